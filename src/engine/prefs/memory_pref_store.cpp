@@ -1,0 +1,66 @@
+// The memory store: the same behaviour as the database store, kept in a map.
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "engine/prefs/pref_store.h"
+
+namespace engine {
+namespace {
+
+class MemoryPrefStore final : public PrefStore {
+ public:
+  bool HasKey(std::string_view key) override { return m_values.find(key) != m_values.end(); }
+
+  int GetInt(std::string_view key, int defaultValue) override { return Get<int>(key, defaultValue); }
+  float GetFloat(std::string_view key, float defaultValue) override { return Get<float>(key, defaultValue); }
+  std::string GetString(std::string_view key, std::string_view defaultValue) override {
+    return Get<std::string>(key, std::string(defaultValue));
+  }
+
+  bool SetInt(std::string_view key, int value) override { return Set(key, value); }
+  bool SetFloat(std::string_view key, float value) override { return Set(key, value); }
+  bool SetString(std::string_view key, std::string_view value) override { return Set(key, std::string(value)); }
+
+  bool DeleteKey(std::string_view key) override {
+    auto it = m_values.find(key);
+    if (it != m_values.end()) m_values.erase(it);
+    return true;
+  }
+  bool DeleteAll() override {
+    m_values.clear();
+    return true;
+  }
+  void Save() override {}
+  std::string Describe() const override { return "memory"; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  T Get(std::string_view key, T defaultValue) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+  }
+  template <class T>
+  bool Set(std::string_view key, T value) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) {
+      m_values.emplace(std::string(key), std::move(value));
+    } else {
+      it->second = std::move(value);
+    }
+    return true;
+  }
+
+  std::map<std::string, Value, std::less<>> m_values;
+};
+
+}  // namespace
+
+std::unique_ptr<PrefStore> MakeMemoryPrefStore() { return std::make_unique<MemoryPrefStore>(); }
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The key-value preference store: integers, floats and texts under text keys.
+//
+// Each key holds one value of one kind; setting a key replaces its value and its kind. Reading a key as
+// another kind than it holds answers the default, the same as a missing key. Keys are any text, the empty
+// text included. The store is used from the main thread only.
+//
+// Two stores exist: the SQLite store (the player's saves, one database file in the persistent data
+// folder), and the memory store (tests and headless runs: nothing reaches the disk).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefStore {
+ public:
+  enum class Kind { Int = 0, Float = 1, Text = 2 };
+
+  virtual ~PrefStore() = default;
+
+  virtual bool HasKey(std::string_view key) = 0;
+  virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
+
+  // A write returns once it is committed: true then, false (with a logged error) when the storage refused it.
+  virtual bool SetInt(std::string_view key, int value) = 0;
+  virtual bool SetFloat(std::string_view key, float value) = 0;
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool DeleteKey(std::string_view key) = 0;
+  virtual bool DeleteAll() = 0;
+
+  // Every write is committed when it returns, so Save has nothing to make durable; the SQLite store
+  // uses it to fold its write-ahead log back into the database file.
+  virtual void Save() = 0;
+
+  // "memory" or the database file this store keeps its values in.
+  virtual std::string Describe() const = 0;
+};
+
+// The file name of the player's database inside the persistent data folder.
+inline constexpr const char* kPrefsFileName = "prefs.sqlite";
+
+// A store that keeps its values in memory for the life of the object.
+std::unique_ptr<PrefStore> MakeMemoryPrefStore();
+
+// The SQLite store on `file` (created with its folders when missing). A damaged database is moved aside
+// to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started. When the file cannot be
+// opened at all, an error is logged and a memory store is answered, so the game still runs.
+std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file);
+
+// Chooses a store from the `--prefs` option: "memory" gives a memory store; an empty choice gives the
+// player's database in `persistentDataDir`; any other text is the path of a database file.
+std::unique_ptr<PrefStore> OpenPrefStore(std::string_view choice, const std::filesystem::path& persistentDataDir);
+
+// The process-wide store the game reads and writes. Until one is installed it is a memory store, so code
+// that runs before start-up (tests among it) never touches the player's saves.
+PrefStore& Prefs();
+
+// Installs the process-wide store; null installs a fresh memory store. Answers the previous store.
+std::unique_ptr<PrefStore> SetPrefs(std::unique_ptr<PrefStore> store);
+
+}  // namespace engine
