@@ -1,0 +1,31 @@
+#pragma once
+// The gate through which game code reads and writes the engine's preference store.
+//
+// One switch, m_Is_Enable, on from process start. While it is off every read answers a fixed fallback
+// (integers -1, floats -1.0, texts empty, keys absent) and every write or deletion is dropped, so the
+// game can run without touching the player's saves. The store itself commits every write, so Save has
+// nothing left to do.
+
+#include <string>
+#include <string_view>
+
+class PlayerPrefences {
+ public:
+  static inline bool m_Is_Enable = true;
+
+  static int GetInt(std::string_view key);
+  static int GetInt(std::string_view key, int defaultValue);
+  static float GetFloat(std::string_view key);
+  static float GetFloat(std::string_view key, float defaultValue);
+  static std::string GetString(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static bool HasKey(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static void Save();
+};
