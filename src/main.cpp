@@ -1,7 +1,133 @@
 // Tile Runner: picks a backend from the command line and starts the game.
+//
+//   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]
+//              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
+//               --product NAME --package DIR --data DIR]
+//
+// The window backend comes later; until then every run is headless.
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/input/scripted_input.h"
+#include "engine/log.h"
+#include "engine/scene/scene.h"
+
+#ifndef TR_PACKAGE_DIR
+#define TR_PACKAGE_DIR "package"
+#endif
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long long frames = -1;
+  float dt = 1.0f / 60.0f;
+  std::string inputFile;
+  std::string prefs;  // "memory", a path, or empty for the default store
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]\n"
+               "                  [--screen WxH] [--dpi N] [--memory MB] [--language NAME] [--network none|carrier|lan]\n"
+               "                  [--product NAME] [--package DIR] [--data DIR]\n");
+}
+
+bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "tilerunner: %s needs a value\n", argv[i]);
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--headless") {
+      opt.headless = true;
+    } else if (arg == "--frames") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      opt.frames = std::strtoll(std::string(v).c_str(), &end, 10);
+      if (!end || *end != '\0' || opt.frames < 0) {
+        std::fprintf(stderr, "tilerunner: --frames wants a count of 0 or more, got \"%s\"\n", std::string(v).c_str());
+        return false;
+      }
+    } else if (arg == "--dt") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      opt.dt = std::strtof(std::string(v).c_str(), &end);
+      if (!end || *end != '\0' || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
+        std::fprintf(stderr, "tilerunner: --dt wants seconds per frame above 0, got \"%s\"\n", std::string(v).c_str());
+        return false;
+      }
+    } else if (arg == "--input") {
+      if (!value(v)) return false;
+      opt.inputFile = v;
+    } else if (arg == "--prefs") {
+      if (!value(v)) return false;
+      opt.prefs = v;
+    } else if (engine::Device::IsOption(arg)) {
+      if (!value(v)) return false;
+      std::string error;
+      if (!engine::Device::ApplyOption(facts, arg, v, error)) {
+        std::fprintf(stderr, "tilerunner: %s\n", error.c_str());
+        return false;
+      }
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "tilerunner: unknown option \"%s\"\n", argv[i]);
+      Usage();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("tilerunner: starting\n");
+  Options opt;
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
+  if (!ParseArgs(argc, argv, opt, facts)) return 2;
+  engine::Device::Set(facts);
+
+  if (!opt.headless) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && *display) || (wayland && *wayland)) {
+      std::printf("tilerunner: a display is present, but this build has no window yet; running headless\n");
+    } else {
+      std::printf("tilerunner: no display; running headless\n");
+    }
+  }
+
+  std::unique_ptr<engine::ScriptedInput> script;
+  if (!opt.inputFile.empty()) {
+    std::vector<std::string> errors;
+    script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(opt.inputFile, &errors));
+    for (const auto& e : errors) std::fprintf(stderr, "tilerunner: %s: %s\n", opt.inputFile.c_str(), e.c_str());
+  }
+
+  engine::Scene& scene = *engine::Scene::Active();
+  engine::HeadlessSettings settings;
+  settings.frameTime = opt.dt;
+  settings.frames = opt.frames;
+  engine::HeadlessBackend backend(scene, settings);
+  if (script) backend.SetInputSource(script.get());
+
+  const uint64_t frames = backend.Run();
+  std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
+              scene.ObjectCount());
+  scene.Clear();
   return 0;
 }

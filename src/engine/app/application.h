@@ -1,0 +1,34 @@
+#pragma once
+// Process-wide application state: quitting, pause and focus as the frame loop reports them.
+
+namespace engine {
+
+class Application {
+ public:
+  // Asks the frame loop to stop after the current frame (OnApplicationQuit follows).
+  static void Quit() { s_quitRequested = true; }
+  static bool QuitRequested() { return s_quitRequested; }
+  // True while the frame loop is shutting down (inside OnApplicationQuit and the final teardown).
+  static bool IsQuitting() { return s_quitting; }
+  static bool IsPaused() { return s_paused; }
+  static bool IsFocused() { return s_focused; }
+
+  // --- Frame loop side ---
+  static void SetQuitting(bool quitting) { s_quitting = quitting; }
+  static void SetPaused(bool paused) { s_paused = paused; }
+  static void SetFocused(bool focused) { s_focused = focused; }
+  static void Reset() {
+    s_quitRequested = false;
+    s_quitting = false;
+    s_paused = false;
+    s_focused = true;
+  }
+
+ private:
+  static inline bool s_quitRequested = false;
+  static inline bool s_quitting = false;
+  static inline bool s_paused = false;
+  static inline bool s_focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/app/frame_loop.h"
+
+#include "engine/app/application.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Scene& scene) : m_scene(scene) {}
+
+void FrameLoop::RunFrame(float deltaSeconds) {
+  const int fixedSteps = Time::BeginFrame(deltaSeconds);
+  Input::BeginFrame(Time::FrameCount(), m_input);
+  m_scene.RunStarts();
+  for (int i = 0; i < fixedSteps; ++i) {
+    Time::SetInFixedStep(true);
+    m_scene.RunFixedUpdate();
+    Time::SetInFixedStep(false);
+  }
+  m_scene.RunUpdate();
+  m_scene.RunRoutinesAfterUpdate();
+  m_scene.RunLateUpdate();
+  if (m_draw) m_draw();
+  m_scene.RunGui();
+  m_scene.RunRoutinesEndOfFrame();
+  m_scene.RunEndOfFrame();
+  ++m_framesRun;
+  if (m_input && m_input->QuitRequested()) Application::Quit();
+}
+
+void FrameLoop::Pause(bool paused) {
+  if (Application::IsPaused() == paused) return;
+  Application::SetPaused(paused);
+  m_scene.SendApplicationPause(paused);
+}
+
+void FrameLoop::Focus(bool focused) {
+  if (Application::IsFocused() == focused) return;
+  Application::SetFocused(focused);
+  m_scene.SendApplicationFocus(focused);
+}
+
+void FrameLoop::Quit() {
+  if (m_quitSent) return;
+  m_quitSent = true;
+  Application::SetQuitting(true);
+  m_scene.SendApplicationQuit();
+}
+
+}  // namespace engine

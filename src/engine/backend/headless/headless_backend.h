@@ -1,0 +1,47 @@
+#pragma once
+// The headless backend: no window, no sound. Runs the frame loop at a fixed frame time on a virtual clock
+// (real time advances by exactly the frame time each frame), so a run with the same input is the same
+// run every time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/frame_loop.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+class Scene;
+
+struct HeadlessSettings {
+  float frameTime = 1.0f / 60.0f;  // seconds per frame
+  int64_t frames = -1;             // frames to run; negative: until Application::Quit or the input's quit
+};
+
+class HeadlessBackend {
+ public:
+  // Installs a ManualClock for the backend's lifetime (the previous clock comes back afterwards).
+  HeadlessBackend(Scene& scene, HeadlessSettings settings);
+  ~HeadlessBackend();
+
+  void SetInputSource(InputSource* source) { m_loop.SetInputSource(source); }
+  FrameLoop& Loop() { return m_loop; }
+  ManualClock& Clock() { return *m_clock; }
+
+  // Runs one frame: advances the virtual clock by the frame time and runs the frame.
+  void Step();
+  // Runs frames until the frame count is reached or quit is asked for, then sends OnApplicationQuit.
+  // Answers the number of frames run.
+  uint64_t Run();
+
+ private:
+  Scene& m_scene;
+  HeadlessSettings m_settings;
+  std::shared_ptr<ManualClock> m_clock;
+  std::shared_ptr<engine::Clock> m_previousClock;
+  FrameLoop m_loop;
+  InputSource* m_input = nullptr;
+};
+
+}  // namespace engine

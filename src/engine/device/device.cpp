@@ -1,0 +1,170 @@
+#include "engine/device/device.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+
+namespace {
+constexpr std::array<const char*, 43> kLanguageNames = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
+    "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian",
+    "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian",
+    "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish",
+    "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown"};
+static_assert(kLanguageNames.size() == static_cast<size_t>(SystemLanguage::Unknown) + 1);
+
+DeviceFacts& Current() {
+  static DeviceFacts facts = DeviceFacts::Headless();
+  return facts;
+}
+
+bool g_dataFolderExplicit = false;
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* SystemLanguageName(SystemLanguage language) {
+  const auto i = static_cast<size_t>(language);
+  return i < kLanguageNames.size() ? kLanguageNames[i] : "Unknown";
+}
+
+std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
+  for (size_t i = 0; i < kLanguageNames.size(); ++i) {
+    if (name == kLanguageNames[i]) return static_cast<SystemLanguage>(i);
+  }
+  return std::nullopt;
+}
+
+const char* NetworkReachabilityName(NetworkReachability r) {
+  switch (r) {
+    case NetworkReachability::NotReachable:
+      return "NotReachable";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "ReachableViaCarrierDataNetwork";
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "ReachableViaLocalAreaNetwork";
+  }
+  return "NotReachable";
+}
+
+DeviceFacts DeviceFacts::Headless(std::string packageFolder) {
+  DeviceFacts f;
+  f.packageFolder = std::move(packageFolder);
+  f.persistentDataFolder = Device::DefaultPersistentDataFolder(f.productName);
+  return f;
+}
+
+const DeviceFacts& Device::Facts() { return Current(); }
+void Device::Set(const DeviceFacts& facts) { Current() = facts; }
+void Device::Reset() {
+  Current() = DeviceFacts::Headless();
+  g_dataFolderExplicit = false;
+}
+
+std::string Device::DefaultPersistentDataFolder(std::string_view productName) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && *home ? home : ".") + "/.local/share";
+  }
+  return base + "/" + std::string(productName);
+}
+
+bool Device::IsOption(std::string_view name) {
+  return name == "--screen" || name == "--dpi" || name == "--memory" || name == "--language" ||
+         name == "--network" || name == "--product" || name == "--package" || name == "--data";
+}
+
+bool Device::ApplyOption(DeviceFacts& facts, std::string_view name, std::string_view value, std::string& error) {
+  error.clear();
+  const std::string v(value);
+  if (name == "--screen") {
+    const size_t x = value.find('x');
+    int w = 0, h = 0;
+    if (x == std::string_view::npos || !ParseNumber(value.substr(0, x), w) || !ParseNumber(value.substr(x + 1), h) ||
+        w <= 0 || h <= 0) {
+      error = "--screen wants WIDTHxHEIGHT in pixels, got \"" + v + "\"";
+      return false;
+    }
+    facts.screenWidth = w;
+    facts.screenHeight = h;
+    return true;
+  }
+  if (name == "--dpi") {
+    float dpi = 0;
+    if (!ParseNumber(value, dpi) || dpi < 0) {
+      error = "--dpi wants a number of dots per inch (0 for unknown), got \"" + v + "\"";
+      return false;
+    }
+    facts.dpi = dpi;
+    return true;
+  }
+  if (name == "--memory") {
+    int mb = 0;
+    if (!ParseNumber(value, mb) || mb <= 0) {
+      error = "--memory wants megabytes, got \"" + v + "\"";
+      return false;
+    }
+    facts.systemMemoryMb = mb;
+    return true;
+  }
+  if (name == "--language") {
+    auto lang = SystemLanguageFromName(value);
+    if (!lang) {
+      error = "--language wants a language name such as English or ChineseSimplified, got \"" + v + "\"";
+      return false;
+    }
+    facts.systemLanguage = *lang;
+    return true;
+  }
+  if (name == "--network") {
+    if (value == "none") {
+      facts.networkReachability = NetworkReachability::NotReachable;
+    } else if (value == "carrier") {
+      facts.networkReachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+    } else if (value == "lan") {
+      facts.networkReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    } else {
+      error = "--network wants none, carrier or lan, got \"" + v + "\"";
+      return false;
+    }
+    return true;
+  }
+  if (name == "--product") {
+    if (value.empty() || value.find('/') != std::string_view::npos || value == "." || value == "..") {
+      error = "--product wants a plain name, got \"" + v + "\"";
+      return false;
+    }
+    facts.productName = v;
+    if (!g_dataFolderExplicit) facts.persistentDataFolder = DefaultPersistentDataFolder(v);
+    return true;
+  }
+  if (name == "--package" || name == "--data") {
+    if (value.empty()) {
+      error = std::string(name) + " wants a folder";
+      return false;
+    }
+    if (name == "--package") {
+      facts.packageFolder = v;
+    } else {
+      facts.persistentDataFolder = v;
+      g_dataFolderExplicit = true;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace engine

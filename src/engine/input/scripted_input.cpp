@@ -1,0 +1,156 @@
+#include "engine/input/scripted_input.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+template <class T>
+bool Number(std::string_view w, T& out) {
+  auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+  return ec == std::errc() && p == w.data() + w.size();
+}
+}  // namespace
+
+ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::string>* errors) {
+  ScriptedInput script;
+  std::map<int, Vector2> last;
+  int lineNo = 0;
+  size_t pos = 0;
+  auto fail = [&](const std::string& why) {
+    const std::string msg = "line " + std::to_string(lineNo) + ": " + why;
+    LogWarning("Input script: " + msg);
+    if (errors) errors->push_back(msg);
+  };
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    auto w = Words(line);
+    if (w.empty() || w[0].front() == '#') continue;
+    uint64_t frame = 0;
+    if (!Number(w[0], frame) || frame == 0) {
+      fail("a line starts with a frame number of 1 or more");
+      continue;
+    }
+    if (w.size() < 2) {
+      fail("no event after the frame number");
+      continue;
+    }
+    const std::string_view ev = w[1];
+    auto& list = script.m_events[frame];
+    int id = 0;
+    float x = 0, y = 0;
+    if (ev == "down" || ev == "move") {
+      if (w.size() != 5 || !Number(w[2], id) || !Number(w[3], x) || !Number(w[4], y)) {
+        fail(std::string(ev) + " wants a finger and x y");
+        continue;
+      }
+      last[id] = Vector2(x, y);
+      list.push_back(ev == "down" ? InputEvent::TouchDown(id, {x, y}) : InputEvent::TouchMove(id, {x, y}));
+    } else if (ev == "up") {
+      if ((w.size() != 3 && w.size() != 5) || !Number(w[2], id) ||
+          (w.size() == 5 && (!Number(w[3], x) || !Number(w[4], y)))) {
+        fail("up wants a finger and optionally x y");
+        continue;
+      }
+      Vector2 p = w.size() == 5 ? Vector2(x, y) : last[id];
+      list.push_back(InputEvent::TouchUp(id, p));
+    } else if (ev == "cancel") {
+      if (w.size() != 3 || !Number(w[2], id)) {
+        fail("cancel wants a finger");
+        continue;
+      }
+      list.push_back(InputEvent::TouchCancel(id));
+    } else if (ev == "key") {
+      KeyCode key;
+      if (w.size() != 4 || !KeyCodeFromName(w[2], key) || (w[3] != "down" && w[3] != "up")) {
+        fail("key wants a key name and down or up");
+        continue;
+      }
+      list.push_back(w[3] == "down" ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+    } else if (ev == "back") {
+      if (w.size() != 2) {
+        fail("back takes nothing more");
+        continue;
+      }
+      list.push_back(InputEvent::KeyDown(KeyCode::Back));
+      script.m_events[frame + 1].push_back(InputEvent::KeyUp(KeyCode::Back));
+    } else if (ev == "mouse") {
+      if (w.size() != 4 || !Number(w[2], x) || !Number(w[3], y)) {
+        fail("mouse wants x y");
+        continue;
+      }
+      list.push_back(InputEvent::MouseMove({x, y}));
+    } else if (ev == "mousedown" || ev == "mouseup") {
+      if (w.size() != 3 || !Number(w[2], id) || id < 0 || id > 2) {
+        fail(std::string(ev) + " wants a button 0, 1 or 2");
+        continue;
+      }
+      // Pressed where the mouse is when the frame comes; the position is filled in at collection.
+      InputEvent e = ev == "mousedown" ? InputEvent::MouseDown(id, {0, 0}) : InputEvent::MouseUp(id, {0, 0});
+      e.key = KeyCode::Count;  // "use the current mouse position"
+      list.push_back(e);
+    } else if (ev == "quit") {
+      if (script.m_quitFrame == 0 || frame < script.m_quitFrame) script.m_quitFrame = frame;
+    } else {
+      fail("unknown event \"" + std::string(ev) + "\"");
+    }
+    if (list.empty()) script.m_events.erase(frame);
+  }
+  return script;
+}
+
+ScriptedInput ScriptedInput::Load(const std::string& path, std::vector<std::string>* errors) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    const std::string msg = "cannot read input script \"" + path + "\"";
+    LogError("Input script: " + msg);
+    if (errors) errors->push_back(msg);
+    return ScriptedInput();
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), errors);
+}
+
+void ScriptedInput::Collect(uint64_t frame, std::vector<InputEvent>& out) {
+  auto it = m_events.find(frame);
+  if (it != m_events.end()) {
+    for (InputEvent e : it->second) {
+      if ((e.type == InputEvent::Type::MouseDown || e.type == InputEvent::Type::MouseUp) && e.key == KeyCode::Count) {
+        e.position = Input::MousePosition();
+        e.key = KeyCode::Back;
+      }
+      out.push_back(e);
+    }
+  }
+  if (m_quitFrame != 0 && frame >= m_quitFrame) m_quit = true;
+}
+
+size_t ScriptedInput::EventCount() const {
+  size_t n = 0;
+  for (const auto& [frame, list] : m_events) n += list.size();
+  return n;
+}
+
+}  // namespace engine

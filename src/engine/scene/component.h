@@ -1,0 +1,91 @@
+#pragma once
+// The base of every scene component. A component lives on exactly one game object and receives the
+// lifecycle calls described in engine/scene/lifecycle.h; override the hooks you need.
+
+#include <string>
+#include <vector>
+
+#include "engine/routines/routine.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* GetGameObject() const { return m_gameObject; }
+  Transform* GetTransform() const;
+  // The owning object's name and tag.
+  const std::string& Name() const;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // A disabled component gets no per-frame calls; its routines keep running.
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Searches on the owning object, see GameObject.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+  // Starts a routine hosted by this component. Its first step runs before this returns. A component whose
+  // object is inactive cannot host routines: the call logs a warning and answers an empty handle.
+  RoutineHandle StartRoutine(Routine routine);
+  // Stops one routine of this host (an empty or finished handle is ignored) or all of them. Stopping the
+  // routine that is running now takes effect when its current step ends.
+  void StopRoutine(const RoutineHandle& routine);
+  void StopAllRoutines();
+  // Number of routines currently hosted (running or waiting).
+  int RoutineCount() const { return static_cast<int>(m_routines.size()); }
+
+  // Lifecycle hooks, in the order engine/scene/lifecycle.h documents.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGui() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class detail::RoutineScheduler;
+
+  GameObject* m_gameObject = nullptr;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_onEnableCalled = false;  // between OnEnable and OnDisable
+  int m_liveIndex = -1;           // slot in the scene's per-frame list while enabled and active
+  int m_startIndex = -1;          // slot in the scene's start list while start is pending
+  std::vector<detail::RoutineState*> m_routines;
+};
+
+}  // namespace engine
+
+// The search templates of Component are defined in game_object.h, once GameObject is complete.
+#include "engine/scene/game_object.h"

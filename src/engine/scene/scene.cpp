@@ -1,0 +1,482 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log.h"
+#include "engine/routines/detail/routine_scheduler.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+namespace {
+Scene* g_active = nullptr;
+Scene::Loader g_loader;
+
+Scene& DefaultScene() {
+  static Scene scene("Main");
+  return scene;
+}
+
+// Depth first over active objects, in child order; `visit` answers true to stop.
+template <class Visit>
+bool WalkActive(Transform* t, Visit&& visit) {
+  GameObject* go = t->GetGameObject();
+  if (!go->ActiveInHierarchy() || go->IsDestroying()) return false;
+  if (visit(go)) return true;
+  for (int i = 0; i < t->ChildCount(); ++i) {
+    if (WalkActive(t->GetChild(i), visit)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+Scene::Scene(std::string name) : m_name(std::move(name)), m_routines(std::make_unique<detail::RoutineScheduler>()) {}
+
+Scene::~Scene() {
+  Clear();
+  FreeGraveyard();
+  m_routines.reset();
+  if (g_active == this) g_active = nullptr;
+}
+
+Scene* Scene::Active() { return g_active ? g_active : &DefaultScene(); }
+void Scene::SetActive(Scene* scene) { g_active = scene; }
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  if (parent && parent->GetGameObject()->GetScene() != this) {
+    LogError("CreateObject: parent \"" + parent->Name() + "\" belongs to another scene; \"" + name + "\" is made at the root");
+    parent = nullptr;
+  }
+  auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+  GameObject* go = owned.get();
+  go->m_sceneIndex = static_cast<int>(m_objects.size());
+  m_objects.push_back(std::move(owned));
+  ++m_objectCount;
+  Transform* t = go->GetTransform();
+  if (parent) {
+    t->m_parent = parent;
+    parent->m_children.push_back(t);
+  } else {
+    AddRoot(t);
+  }
+  if (!parent || parent->GetGameObject()->ActiveInHierarchy()) Activate(go);
+  return go;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(m_roots.size());
+  for (Transform* t : m_roots) out.push_back(t->GetGameObject());
+  return out;
+}
+
+void Scene::AddRoot(Transform* t) { m_roots.push_back(t); }
+
+void Scene::RemoveRoot(Transform* t) {
+  auto it = std::find(m_roots.begin(), m_roots.end(), t);
+  if (it != m_roots.end()) m_roots.erase(it);
+}
+
+template <class Fn>
+void Scene::CallHook(Component* c, const char* hook, Fn&& fn) {
+  ++m_callDepth;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed: " + e.what());
+  } catch (...) {
+    LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed");
+  }
+  --m_callDepth;
+}
+
+void Scene::AwakeComponent(Component* c) {
+  if (c->m_awoken) return;
+  c->m_awoken = true;
+  CallHook(c, "Awake", [c] { c->Awake(); });
+}
+
+void Scene::EnableComponent(Component* c) {
+  if (c->m_onEnableCalled || dynamic_cast<Transform*>(c)) return;
+  AwakeComponent(c);
+  // Awake may have disabled or destroyed it, or deactivated its object.
+  if (!c->m_enabled || c->IsDestroying() || !c->m_gameObject->ActiveInHierarchy() || c->m_onEnableCalled) return;
+  c->m_onEnableCalled = true;
+  c->m_liveIndex = static_cast<int>(m_live.size());
+  m_live.push_back(c);
+  if (!c->m_started) {
+    c->m_startIndex = static_cast<int>(m_pendingStart.size());
+    m_pendingStart.push_back(c);
+  }
+  CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Scene::DisableComponent(Component* c) {
+  if (!c->m_onEnableCalled) return;
+  c->m_onEnableCalled = false;
+  if (c->m_liveIndex >= 0) {
+    m_live[c->m_liveIndex] = nullptr;
+    c->m_liveIndex = -1;
+    m_liveHasHoles = true;
+  }
+  if (c->m_startIndex >= 0) {
+    m_pendingStart[c->m_startIndex] = nullptr;
+    c->m_startIndex = -1;
+    m_startHasHoles = true;
+  }
+  CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::Activate(GameObject* go) {
+  if (go->m_activeInHierarchy || go->IsDestroying()) return;
+  go->m_activeInHierarchy = true;
+  // By index: hooks may add components.
+  for (size_t i = 0; i < go->m_components.size(); ++i) {
+    Component* c = go->m_components[i].get();
+    if (c->IsDestroying()) continue;
+    AwakeComponent(c);
+    if (!go->m_activeInHierarchy) return;
+    if (c->m_enabled && !c->IsDestroying()) EnableComponent(c);
+    if (!go->m_activeInHierarchy) return;
+  }
+  Transform* t = go->GetTransform();
+  for (size_t i = 0; i < t->m_children.size(); ++i) {
+    GameObject* child = t->m_children[i]->GetGameObject();
+    if (child->m_activeSelf) Activate(child);
+    if (!go->m_activeInHierarchy) return;
+  }
+}
+
+void Scene::Deactivate(GameObject* go) {
+  if (!go->m_activeInHierarchy) return;
+  go->m_activeInHierarchy = false;
+  for (size_t i = 0; i < go->m_components.size(); ++i) {
+    Component* c = go->m_components[i].get();
+    if (!c->m_routines.empty()) m_routines->StopAll(c, false);
+    DisableComponent(c);
+  }
+  Transform* t = go->GetTransform();
+  for (size_t i = 0; i < t->m_children.size(); ++i) Deactivate(t->m_children[i]->GetGameObject());
+}
+
+// ---- Searches ----
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') == std::string_view::npos) {
+    GameObject* found = nullptr;
+    for (Transform* r : m_roots) {
+      if (WalkActive(r, [&](GameObject* go) {
+            if (go->Name() != nameOrPath) return false;
+            found = go;
+            return true;
+          }))
+        break;
+    }
+    return found;
+  }
+  const bool fromRoot = nameOrPath.front() == '/';
+  std::string_view path = fromRoot ? nameOrPath.substr(1) : nameOrPath;
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  GameObject* found = nullptr;
+  auto tryFrom = [&](GameObject* go) {
+    if (go->Name() != first) return false;
+    Transform* t = go->GetTransform()->Find(rest);
+    if (!t || !t->GetGameObject()->ActiveInHierarchy()) return false;
+    found = t->GetGameObject();
+    return true;
+  };
+  for (Transform* r : m_roots) {
+    if (fromRoot) {
+      if (r->GetGameObject()->ActiveInHierarchy() && tryFrom(r->GetGameObject())) break;
+    } else if (WalkActive(r, tryFrom)) {
+      break;
+    }
+  }
+  return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  for (Transform* r : m_roots) {
+    if (WalkActive(r, [&](GameObject* go) {
+          if (!go->CompareTag(tag)) return false;
+          found = go;
+          return true;
+        }))
+      break;
+  }
+  return found;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (Transform* r : m_roots) {
+    WalkActive(r, [&](GameObject* go) {
+      if (go->CompareTag(tag)) out.push_back(go);
+      return false;
+    });
+  }
+  return out;
+}
+
+// ---- Destruction ----
+
+void Scene::Destroy(Object* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds <= 0.0f) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      go->m_destroying = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+      if (dynamic_cast<Transform*>(c)) {
+        LogError("Destroy: a Transform cannot be destroyed on its own; destroy \"" + c->Name() + "\" instead");
+        return;
+      }
+      c->m_destroying = true;
+    }
+  }
+  m_pendingDestroy.push_back({Handle<Object>(object), Time::TimeSinceStart() + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(c);
+  }
+  FreeGraveyard();
+}
+
+void Scene::DestroyObjectNow(GameObject* go) {
+  if (!go->LifeRecord()->alive) return;
+  go->m_destroying = true;
+  Transform* t = go->GetTransform();
+  // Children first, last child first so that the list shrinks from the end.
+  while (!t->m_children.empty()) DestroyObjectNow(t->m_children.back()->GetGameObject());
+
+  go->m_activeInHierarchy = false;
+  for (size_t i = 0; i < go->m_components.size(); ++i) {
+    Component* c = go->m_components[i].get();
+    c->m_destroying = true;
+    m_routines->StopAll(c, true);
+    DisableComponent(c);
+  }
+  for (size_t i = 0; i < go->m_components.size(); ++i) {
+    Component* c = go->m_components[i].get();
+    if (c->m_awoken && !dynamic_cast<Transform*>(c)) CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+    // Routines started by OnDestroy must not outlive the component.
+    if (!c->m_routines.empty()) m_routines->StopAll(c, true);
+  }
+  // OnDestroy may have attached new children; they go too.
+  while (!t->m_children.empty()) DestroyObjectNow(t->m_children.back()->GetGameObject());
+
+  if (t->m_parent) {
+    t->m_parent->RemoveChild(t);
+    t->m_parent = nullptr;
+  } else {
+    RemoveRoot(t);
+  }
+  for (auto& c : go->m_components) c->MarkGone();
+  go->MarkGone();
+
+  const int index = go->m_sceneIndex;
+  std::unique_ptr<GameObject> owned = std::move(m_objects[index]);
+  if (index != static_cast<int>(m_objects.size()) - 1) {
+    m_objects[index] = std::move(m_objects.back());
+    m_objects[index]->m_sceneIndex = index;
+  }
+  m_objects.pop_back();
+  --m_objectCount;
+  Bury(std::move(owned));
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  if (!c->LifeRecord()->alive) return;
+  if (dynamic_cast<Transform*>(c)) {
+    LogError("DestroyImmediate: a Transform cannot be destroyed on its own; destroy \"" + c->Name() + "\" instead");
+    return;
+  }
+  c->m_destroying = true;
+  m_routines->StopAll(c, true);
+  DisableComponent(c);
+  if (c->m_awoken) CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (!c->m_routines.empty()) m_routines->StopAll(c, true);
+  c->MarkGone();
+  c->m_gameObject->RemoveComponentNow(c);
+}
+
+void Scene::Bury(std::unique_ptr<Object> object) { m_graveyard.push_back(std::move(object)); }
+
+void Scene::FreeGraveyard() {
+  if (m_callDepth > 0 || m_routines->InStep()) return;
+  while (!m_graveyard.empty()) {
+    std::vector<std::unique_ptr<Object>> dead = std::move(m_graveyard);
+    m_graveyard.clear();
+    dead.clear();
+  }
+}
+
+void Scene::Clear() {
+  while (!m_roots.empty()) DestroyObjectNow(m_roots.back()->GetGameObject());
+  m_pendingDestroy.clear();
+  CompactLists();
+  FreeGraveyard();
+}
+
+// ---- Loading ----
+
+void Scene::SetLoader(Loader loader) { g_loader = std::move(loader); }
+
+bool Scene::Load(std::string_view sceneName) {
+  if (m_inFrame) {
+    m_pendingLoad = std::string(sceneName);
+    m_loadRequested = true;
+    return static_cast<bool>(g_loader);
+  }
+  m_pendingLoad = std::string(sceneName);
+  CarryOutLoad();
+  return m_loadedSceneName == sceneName && static_cast<bool>(g_loader);
+}
+
+void Scene::CarryOutLoad() {
+  m_loadRequested = false;
+  const std::string name = std::move(m_pendingLoad);
+  m_pendingLoad.clear();
+  std::vector<Transform*> roots = m_roots;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    GameObject* go = (*it)->GetGameObject();
+    if (!go->IsKeptAcrossLoads()) DestroyObjectNow(go);
+  }
+  FreeGraveyard();
+  if (!g_loader) {
+    LogError("Scene load: no scene loader is set; cannot load \"" + name + "\"");
+    m_loadedSceneName.clear();
+    return;
+  }
+  if (!g_loader(*this, name)) {
+    LogError("Scene load: unknown scene \"" + name + "\"");
+    m_loadedSceneName.clear();
+    return;
+  }
+  m_loadedSceneName = name;
+}
+
+// ---- Frame steps ----
+
+template <class Fn>
+void Scene::ForEachLive(const char* hook, Fn&& fn) {
+  const size_t n = m_live.size();
+  ++m_callDepth;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = m_live[i];
+    if (!c || !c->m_started) continue;
+    try {
+      fn(c);
+    } catch (const std::exception& e) {
+      LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed: " + e.what());
+    } catch (...) {
+      LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed");
+    }
+  }
+  --m_callDepth;
+  FreeGraveyard();
+}
+
+void Scene::RunStarts() {
+  m_inFrame = true;
+  // The list may grow while it runs: components enabled by a Start start in this pass.
+  for (size_t i = 0; i < m_pendingStart.size(); ++i) {
+    Component* c = m_pendingStart[i];
+    if (!c) continue;
+    m_pendingStart[i] = nullptr;
+    c->m_startIndex = -1;
+    c->m_started = true;
+    CallHook(c, "Start", [c] { c->Start(); });
+  }
+  m_pendingStart.clear();
+  m_startHasHoles = false;
+  FreeGraveyard();
+}
+
+void Scene::RunFixedUpdate() { ForEachLive("FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
+void Scene::RunUpdate() { ForEachLive("Update", [](Component* c) { c->Update(); }); }
+
+void Scene::RunRoutinesAfterUpdate() {
+  m_routines->ResumeAfterUpdate(Time::FrameCount(), Time::TimeSinceStart(), Time::RealtimeSinceStartup());
+  FreeGraveyard();
+}
+
+void Scene::RunLateUpdate() { ForEachLive("LateUpdate", [](Component* c) { c->LateUpdate(); }); }
+void Scene::RunGui() { ForEachLive("OnGui", [](Component* c) { c->OnGui(); }); }
+
+void Scene::RunRoutinesEndOfFrame() {
+  m_routines->ResumeEndOfFrame();
+  FreeGraveyard();
+}
+
+void Scene::RunEndOfFrame() {
+  // Destruction asked for during the frame, including by on-destroy hooks of this pass.
+  const double now = Time::TimeSinceStart();
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (auto& p : m_pendingDestroy) (p.at <= now + 1e-9 ? due : later).push_back(std::move(p));
+  m_pendingDestroy = std::move(later);
+  while (!due.empty()) {
+    for (auto& p : due) {
+      Object* o = p.object.Get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyObjectNow(go);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(c);
+      }
+    }
+    due.clear();
+    std::vector<PendingDestroy> keep;
+    for (auto& p : m_pendingDestroy) (p.at <= now + 1e-9 ? due : keep).push_back(std::move(p));
+    m_pendingDestroy = std::move(keep);
+  }
+  if (m_loadRequested) CarryOutLoad();
+  CompactLists();
+  FreeGraveyard();
+  m_inFrame = false;
+}
+
+void Scene::CompactLists() {
+  if (m_callDepth > 0) return;  // a pass over the lists is running
+  if (m_liveHasHoles) {
+    size_t out = 0;
+    for (Component* c : m_live) {
+      if (!c) continue;
+      c->m_liveIndex = static_cast<int>(out);
+      m_live[out++] = c;
+    }
+    m_live.resize(out);
+    m_liveHasHoles = false;
+  }
+  if (m_startHasHoles) {
+    size_t out = 0;
+    for (Component* c : m_pendingStart) {
+      if (!c) continue;
+      c->m_startIndex = static_cast<int>(out);
+      m_pendingStart[out++] = c;
+    }
+    m_pendingStart.resize(out);
+    m_startHasHoles = false;
+  }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  ForEachLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+void Scene::SendApplicationFocus(bool focused) {
+  ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+void Scene::SendApplicationQuit() {
+  ForEachLive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,264 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+float SafeDivide(float a, float b) { return std::abs(b) < 1e-12f ? 0.0f : a / b; }
+}  // namespace
+
+Transform::Transform() = default;
+Transform::~Transform() = default;
+
+void Transform::SetLocalRotation(const Quaternion& rotation) { m_localRotation = glm::normalize(rotation); }
+Vector3 Transform::LocalEulerAngles() const { return ToEulerAngles(m_localRotation); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Euler(degrees); }
+
+Vector3 Transform::Position() const {
+  return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+  m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+  Quaternion q = m_localRotation;
+  for (const Transform* p = m_parent; p; p = p->m_parent) q = p->m_localRotation * q;
+  return q;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+  m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::EulerAngles() const { return ToEulerAngles(Rotation()); }
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+
+Vector3 Transform::LossyScale() const {
+  Vector3 s = m_localScale;
+  for (const Transform* p = m_parent; p; p = p->m_parent) s *= p->m_localScale;
+  return s;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
+Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
+void Transform::SetForward(const Vector3& direction) { SetRotation(LookRotation(direction, Vector3(0, 1, 0))); }
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+  Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                  glm::scale(Matrix4(1.0f), m_localScale);
+  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  Vector3 v = m_localRotation * (p * m_localScale) + m_localPosition;
+  return m_parent ? m_parent->TransformPoint(v) : v;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  Vector3 v = m_parent ? m_parent->InverseTransformPoint(p) : p;
+  v = glm::inverse(m_localRotation) * (v - m_localPosition);
+  return Vector3(SafeDivide(v.x, m_localScale.x), SafeDivide(v.y, m_localScale.y), SafeDivide(v.z, m_localScale.z));
+}
+
+Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+  Vector3 r = m_localRotation * (v * m_localScale);
+  return m_parent ? m_parent->TransformVector(r) : r;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  Vector3 r = m_parent ? m_parent->InverseTransformVector(v) : v;
+  r = glm::inverse(m_localRotation) * r;
+  return Vector3(SafeDivide(r.x, m_localScale.x), SafeDivide(r.y, m_localScale.y), SafeDivide(r.z, m_localScale.z));
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    SetPosition(Position() + TransformDirection(translation));
+  } else {
+    SetPosition(Position() + translation);
+  }
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+  const Quaternion q = Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(m_localRotation * q);
+  } else {
+    SetRotation(q * Rotation());
+  }
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+  const Quaternion q = AngleAxis(degrees, axis);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(m_localRotation * q);
+  } else {
+    SetRotation(q * Rotation());
+  }
+}
+
+void Transform::RotateAround(const Vector3& worldPoint, const Vector3& worldAxis, float degrees) {
+  const Quaternion q = AngleAxis(degrees, worldAxis);
+  SetPosition(worldPoint + q * (Position() - worldPoint));
+  SetRotation(q * Rotation());
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+  const Vector3 dir = worldTarget - Position();
+  if (glm::length(dir) < 1e-6f) return;
+  SetRotation(LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+  if (!target) {
+    LogError("LookAt: null target for \"" + Name() + "\"");
+    return;
+  }
+  LookAt(target->Position(), worldUp);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_parent) return;
+  if (parent && parent->IsChildOf(this)) {
+    LogError("SetParent: \"" + Name() + "\" cannot become a child of itself or of its own child \"" + parent->Name() + "\"");
+    return;
+  }
+  GameObject* go = GetGameObject();
+  Scene* scene = go->GetScene();
+  if (parent && parent->GetGameObject()->GetScene() != scene) {
+    LogError("SetParent: \"" + Name() + "\" and \"" + parent->Name() + "\" belong to different scenes");
+    return;
+  }
+  const Vector3 worldPos = Position();
+  const Quaternion worldRot = Rotation();
+  const Vector3 worldScale = LossyScale();
+  const bool wasActive = go->ActiveInHierarchy();
+
+  if (m_parent) {
+    m_parent->RemoveChild(this);
+  } else {
+    scene->RemoveRoot(this);
+  }
+  m_parent = parent;
+  if (parent) {
+    parent->m_children.push_back(this);
+  } else {
+    scene->AddRoot(this);
+  }
+
+  if (worldPositionStays) {
+    m_localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+    m_localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * worldRot : worldRot);
+    const Vector3 ps = parent ? parent->LossyScale() : Vector3(1, 1, 1);
+    m_localScale = Vector3(SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z));
+  }
+
+  if (go->IsDestroying()) return;
+  const bool nowActive = go->ActiveSelf() && (!parent || parent->GetGameObject()->ActiveInHierarchy());
+  if (nowActive && !wasActive) {
+    scene->Activate(go);
+  } else if (!nowActive && wasActive) {
+    scene->Deactivate(go);
+  }
+}
+
+Transform* Transform::Root() const {
+  const Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_children.size())) {
+    LogError("GetChild: index " + std::to_string(index) + " out of range on \"" + Name() + "\" (" +
+             std::to_string(m_children.size()) + " children)");
+    return nullptr;
+  }
+  return m_children[index];
+}
+
+namespace {
+// Depth first with backtracking over repeated sibling names.
+Transform* FindPath(const Transform* from, const std::vector<std::string_view>& parts, size_t i) {
+  if (i == parts.size()) return const_cast<Transform*>(from);
+  for (int c = 0; c < from->ChildCount(); ++c) {
+    Transform* child = from->GetChild(c);
+    if (child->Name() != parts[i]) continue;
+    if (Transform* found = FindPath(child, parts, i + 1)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Transform* Transform::Find(std::string_view path) const {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return FindPath(this, parts, 0);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  if (!ancestor) return false;
+  for (const Transform* t = this; t; t = t->m_parent) {
+    if (t == ancestor) return true;
+  }
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  const std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->Roots();
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end()) return;
+  list.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
+  SetSiblingIndex(static_cast<int>(list.size()));
+}
+
+void Transform::DetachChildren() {
+  std::vector<Transform*> children = m_children;
+  for (Transform* c : children) c->SetParent(nullptr, true);
+}
+
+void Transform::RemoveChild(Transform* child) {
+  auto it = std::find(m_children.begin(), m_children.end(), child);
+  if (it != m_children.end()) m_children.erase(it);
+}
+
+}  // namespace engine

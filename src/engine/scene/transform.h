@@ -1,0 +1,109 @@
+#pragma once
+// The position, rotation and scale of a game object and its place in the hierarchy.
+//
+// Axes: +X right, +Y up, +Z forward. Euler angles are in degrees and mean: rotate z degrees about Z, then
+// x about X, then y about Y (q = Ry * Rx * Rz); they are read back in [0, 360). Rotations by a positive
+// angle turn +Z towards +X about +Y, +Y towards +Z about +X, +X towards +Y about +Z.
+// World values are computed from the chain of parents on each call; setting a world value converts it
+// into the local one.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/rotation.h"
+#include "engine/math/types.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+ public:
+  Transform();
+  ~Transform() override;
+
+  // Local values, relative to the parent.
+  const Vector3& LocalPosition() const { return m_localPosition; }
+  void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+  const Quaternion& LocalRotation() const { return m_localRotation; }
+  void SetLocalRotation(const Quaternion& rotation);
+  Vector3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+  const Vector3& LocalScale() const { return m_localScale; }
+  void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+
+  // World values.
+  Vector3 Position() const;
+  void SetPosition(const Vector3& position);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& rotation);
+  Vector3 EulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
+  // The world scale, approximate under rotated non-uniform parents (the product of the local scales).
+  Vector3 LossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  // The object's axes in world space.
+  Vector3 Forward() const;
+  Vector3 Right() const;
+  Vector3 Up() const;
+  // Turns the object so that its forward axis points along the given world direction.
+  void SetForward(const Vector3& direction);
+
+  Matrix4 LocalToWorldMatrix() const;
+  Matrix4 WorldToLocalMatrix() const;
+
+  // Conversions. Points take position, rotation and scale; directions only rotation; vectors rotation
+  // and scale.
+  Vector3 TransformPoint(const Vector3& localPoint) const;
+  Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+  Vector3 TransformDirection(const Vector3& localDirection) const;
+  Vector3 InverseTransformDirection(const Vector3& worldDirection) const;
+  Vector3 TransformVector(const Vector3& localVector) const;
+  Vector3 InverseTransformVector(const Vector3& worldVector) const;
+
+  // Moves and turns.
+  void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(const Vector3& worldPoint, const Vector3& worldAxis, float degrees);
+  // Turns the forward axis towards the target, keeping the up axis as close to worldUp as possible.
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3(0, 1, 0));
+  void LookAt(const Transform* target, const Vector3& worldUp = Vector3(0, 1, 0));
+
+  // Hierarchy. Children keep the order in which they were attached (sibling names may repeat).
+  Transform* Parent() const { return m_parent; }
+  // Moves this object under `parent` (null: to the root), as the last child. With worldPositionStays
+  // the world pose is kept and the local values change; without it the local values are kept.
+  // Parenting an object under itself or one of its own descendants is refused with an error line.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* Root() const;
+  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  // Null (with an error line) for an index out of range.
+  Transform* GetChild(int index) const;
+  // Finds a descendant by a '/'-separated path of child names ("state01/jiduan/lizi"); inactive children
+  // count. Where siblings share a name, they are tried in child order and the first one under which the
+  // rest of the path exists wins. An empty path answers this transform.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;  // true for the transform itself too
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Moves every child to the root, keeping their world poses.
+  void DetachChildren();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void RemoveChild(Transform* child);
+
+  Vector3 m_localPosition{0, 0, 0};
+  Quaternion m_localRotation{1, 0, 0, 0};
+  Vector3 m_localScale{1, 1, 1};
+  Transform* m_parent = nullptr;
+  std::vector<Transform*> m_children;
+};
+
+}  // namespace engine
