@@ -16,6 +16,13 @@ class Debuger {
   // Off until the launcher sets it.
   static inline bool EnableLog = false;
 
+  // The launcher's scene value for the switch: on in debug builds, off in release builds.
+#ifdef NDEBUG
+  static constexpr bool DebugBuildDefault = false;
+#else
+  static constexpr bool DebugBuildDefault = true;
+#endif
+
   template <class T>
   static void Log(const T& message, const engine::GameObject* context = nullptr) {
     if (EnableLog) Write(Level::Info, Text(message), context);
