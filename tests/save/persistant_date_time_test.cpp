@@ -1,0 +1,124 @@
+#include "save/persistant_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <memory>
+
+#include "engine/time/clock.h"
+#include "save_fixture.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace std::chrono;
+using save_test::SaveFixture;
+using PersistedDateTime = Persistant::DateTime;
+
+class PersistantDateTimeTest : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    m_clock = std::make_shared<engine::ManualClock>();
+    m_previousClock = engine::Clock::Install(m_clock);
+  }
+  void TearDown() override {
+    engine::Clock::Install(m_previousClock);
+    SaveFixture::TearDown();
+  }
+  static ::DateTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+    return *DateTimeTool::Make(y, mo, d, h, mi, s, ms);
+  }
+  void SetNow(::DateTime t) { m_clock->SetUtcNow(time_point_cast<system_clock::duration>(t)); }
+
+  std::shared_ptr<engine::ManualClock> m_clock;
+  std::shared_ptr<engine::Clock> m_previousClock;
+};
+
+TEST_F(PersistantDateTimeTest, MissingKeyNeverWrites) {
+  PersistedDateTime never("LastDeath");
+  EXPECT_EQ(never.Get(), PersistedDateTime::MinValue());
+  EXPECT_EQ(never.GetTicks(), 0);
+  EXPECT_EQ(never.GetTicksAsInt(), 0);
+  EXPECT_FALSE(never.HasValue());
+  EXPECT_FALSE(Store().HasKey("LastDeath"));
+  EXPECT_NEAR(never.GetSecondsSinceNow(), 6.39e10, 0.01e10);
+
+  const ::DateTime start = At(2024, 3, 5, 7, 8, 9);
+  PersistedDateTime withStart("Recharge", start);
+  EXPECT_EQ(withStart.Get(), start);
+  EXPECT_TRUE(withStart.HasValue());
+  EXPECT_FALSE(Store().HasKey("Recharge"));
+}
+
+TEST_F(PersistantDateTimeTest, RoundTripsThroughRestartWithoutFractions) {
+  SetNow(At(2026, 12, 28, 12, 0, 0, 750));
+  PersistedDateTime stamp("Stamp", "Stamp", "Lives");
+  stamp.SetAsNow();
+  EXPECT_EQ(Store().GetString("Stamp"), "2026-12-28 12:00:00");
+  SetNow(At(2026, 12, 28, 12, 0, 1, 750));
+  EXPECT_NEAR(stamp.GetSecondsSinceNow(), 1.0f, 1e-3);
+
+  Persistant::SimulateRestart();
+  EXPECT_NEAR(stamp.GetSecondsSinceNow(), 1.75f, 1e-3);
+  PersistedDateTime again("Stamp");
+  EXPECT_EQ(again.Get(), At(2026, 12, 28, 12, 0, 0));
+  EXPECT_TRUE(again.HasValue());
+  EXPECT_EQ(again.GetYear(), 2026);
+  EXPECT_EQ(again.GetMonth(), 12);
+  EXPECT_EQ(again.GetDay(), 28);
+  EXPECT_EQ(again.GetDayOfYear(), 362);
+  EXPECT_EQ(again.GetHour(), 12);
+  EXPECT_EQ(again.GetMillisecond(), 0);
+}
+
+TEST_F(PersistantDateTimeTest, StoredTextUsesFixedPattern) {
+  PersistedDateTime value("Fixed");
+  value.Set(At(2024, 3, 5, 7, 8, 9));
+  EXPECT_EQ(Store().GetString("Fixed"), "2024-03-05 07:08:09");
+  value.Set(At(987, 1, 2, 3, 4, 5));
+  EXPECT_EQ(Store().GetString("Fixed"), "0987-01-02 03:04:05");
+}
+
+TEST_F(PersistantDateTimeTest, DamagedTextAnswersDefaultAndWritesNothing) {
+  const char* damaged[] = {"yesterday", "2024-13-05 07:08:09", "2024-03-05", "2024-03-05 07:08:09 extra", ""};
+  const ::DateTime start = At(2020, 1, 1, 0, 0, 0);
+  for (const char* text : damaged) {
+    Persistant::SimulateRestart();
+    Store().SetString("Damaged", text);
+    PersistedDateTime value("Damaged", start);
+    testing_support::LogCapture log;
+    EXPECT_EQ(value.Get(), start) << text;
+    EXPECT_FALSE(value.HasValue()) << text;
+    EXPECT_EQ(Store().GetString("Damaged"), text);
+  }
+}
+
+TEST_F(PersistantDateTimeTest, SetComparesTicksAfterLoading) {
+  Store().SetString("Early", "2024-03-05 07:08:09");
+  PersistedDateTime value("Early", At(2000, 1, 1, 0, 0, 0));
+  // Equal to the starting value but not to the stored one: written.
+  value.Set(At(2000, 1, 1, 0, 0, 0));
+  EXPECT_EQ(Store().GetString("Early"), "2000-01-01 00:00:00");
+  Store().DeleteKey("Early");
+  value.Set(At(2000, 1, 1, 0, 0, 0));  // same ticks as held: nothing written
+  EXPECT_FALSE(Store().HasKey("Early"));
+}
+
+TEST_F(PersistantDateTimeTest, ElapsedUnitsAndSigns) {
+  PersistedDateTime value("Units", At(2026, 1, 1, 0, 0, 0));
+  const ::DateTime later = At(2026, 1, 2, 6, 0, 0);
+  EXPECT_FLOAT_EQ(value.GetDaysSince(later), 1.25f);
+  EXPECT_EQ(value.GetDaysSinceAsInt(later), 1);
+  EXPECT_FLOAT_EQ(value.GetHoursSince(later), 30.0f);
+  EXPECT_EQ(value.GetMinutesSinceAsInt(later), 1800);
+  EXPECT_EQ(value.GetMillisecondsSinceAsInt(later), 108000000);
+  SetNow(At(2025, 12, 31, 23, 0, 0));
+  EXPECT_FLOAT_EQ(value.GetHoursSinceNow(), -1.0f);
+  EXPECT_EQ(value.GetSecondsSinceNowAsInt(), -3600);
+  PersistedDateTime never("Never");
+  EXPECT_EQ(never.GetMillisecondsSinceNowAsInt(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
