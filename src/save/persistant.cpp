@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-std::map<std::string, std::string, std::less<>>& Persistant::allKeys() {
-  static std::map<std::string, std::string, std::less<>> keys;
+Persistant::KeyCatalogue& Persistant::allKeys() {
+  static KeyCatalogue keys(false);
   return keys;
 }
 
@@ -33,8 +33,8 @@ void Persistant::ClassTypePersistant::ConfigurePersistant(std::string_view key, 
   preferencesKey = std::string(key);
   hasNoLocalValue = true;
   m_generation = processGeneration();
-  auto& keys = allKeys();
-  if (keys.find(preferencesKey) == keys.end()) keys.emplace(preferencesKey, Name);
+  KeyCatalogue& keys = allKeys();
+  if (!keys.ContainsKey(preferencesKey)) keys.Add(preferencesKey, Name);
 }
 
 bool Persistant::ClassTypePersistant::IsNotHeld() {

@@ -12,12 +12,12 @@
 // call Persistant::SimulateRestart(): every existing value then forgets what it holds and loads again.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "app/core/debuger.h"
+#include "collections/smart_dict.h"
 #include "save/number_format.h"
 #include "save/player_prefences.h"
 
@@ -36,8 +36,9 @@ class Persistant {
   class String;
   class DateTime;
 
-  // Every configured key mapped to the display name of the first value configured on it.
-  static const std::map<std::string, std::string, std::less<>>& AllKeys() { return allKeys(); }
+  using KeyCatalogue = ArrayUtils::SmartDict<std::string, std::string>;
+  // Every configured key mapped to the display name of the first value configured on it (no duplicates).
+  static KeyCatalogue& AllKeys() { return allKeys(); }
 
   // The store commits every write; kept for the quit, pause and resume calls that ask for it.
   static void Save() { PlayerPrefences::Save(); }
@@ -54,7 +55,7 @@ class Persistant {
 
  private:
   friend class ClassTypePersistant;
-  static std::map<std::string, std::string, std::less<>>& allKeys();
+  static KeyCatalogue& allKeys();
   static std::uint64_t& processGeneration();
 };
 

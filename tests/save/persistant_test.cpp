@@ -140,12 +140,12 @@ TEST_F(PersistantTest, DisplayNamesAndCatalogue) {
   for (const Case& c : cases) {
     Persistant::Int value(c.key, c.variable, c.owner);
     EXPECT_EQ(value.GetName(), c.name);
-    EXPECT_EQ(Persistant::AllKeys().at(c.key), c.name);
+    EXPECT_EQ(Persistant::AllKeys().Item(c.key), c.name);
   }
   // Two values on one key: the catalogue keeps the first name; each keeps its own held value.
   Persistant::Int counter("CatShared", "Counter", 0);
   Persistant::Bool setting("CatShared", "Setting", true);
-  EXPECT_EQ(Persistant::AllKeys().at("CatShared"), "Counter");
+  EXPECT_EQ(Persistant::AllKeys().Item("CatShared"), "Counter");
   EXPECT_EQ(counter.Get(), 0);
   // The counter created the entry with 0, which the setting then loads as false.
   EXPECT_FALSE(setting.Get());
