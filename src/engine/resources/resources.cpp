@@ -215,7 +215,7 @@ std::shared_ptr<Asset> Resources::Decode(std::string_view path, ResourceRoot roo
   std::string name(path);
   switch (kind) {
     case AssetKind::Template: {
-      auto tmpl = Template::FromText(bytes, file.string());
+      auto tmpl = Template::FromText(bytes, path);
       if (!tmpl) return nullptr;
       return std::make_shared<TemplateAsset>(std::move(name), root, file, std::move(bytes), std::move(tmpl));
     }

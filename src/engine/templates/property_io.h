@@ -77,7 +77,7 @@ class PropertyIO {
     auto it = m_properties.find(key);
     if (it == m_properties.end()) return;
     if (!FromJson(*it, value)) {
-      LogWarning("TMPL: " + m_where + ": the property \"" + key + "\" has a value of the wrong shape: " + it->dump());
+      LogWarning("TMPL: " + m_where + ": the property \"" + key + "\" could not be set from " + it->dump());
     }
   }
 
