@@ -29,6 +29,28 @@ bool WalkActive(Transform* t, Visit&& visit) {
   }
   return false;
 }
+// Follows a path of child names through active objects only, backtracking over repeated names.
+GameObject* FindActivePath(Transform* from, const std::vector<std::string_view>& parts, size_t i) {
+  if (i == parts.size()) return from->GetGameObject();
+  for (int c = 0; c < from->ChildCount(); ++c) {
+    Transform* child = from->GetChild(c);
+    if (child->Name() != parts[i] || !child->GetGameObject()->ActiveInHierarchy()) continue;
+    if (GameObject* found = FindActivePath(child, parts, i + 1)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
 }  // namespace
 
 Scene::Scene(std::string name) : m_name(std::move(name)), m_routines(std::make_unique<detail::RoutineScheduler>()) {}
@@ -176,17 +198,13 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return found;
   }
   const bool fromRoot = nameOrPath.front() == '/';
-  std::string_view path = fromRoot ? nameOrPath.substr(1) : nameOrPath;
-  const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  const std::vector<std::string_view> parts = SplitPath(nameOrPath);
+  if (parts.empty()) return nullptr;
   GameObject* found = nullptr;
   auto tryFrom = [&](GameObject* go) {
-    if (go->Name() != first) return false;
-    Transform* t = go->GetTransform()->Find(rest);
-    if (!t || !t->GetGameObject()->ActiveInHierarchy()) return false;
-    found = t->GetGameObject();
-    return true;
+    if (go->Name() != parts[0]) return false;
+    found = FindActivePath(go->GetTransform(), parts, 1);
+    return found != nullptr;
   };
   for (Transform* r : m_roots) {
     if (fromRoot) {

@@ -1,0 +1,242 @@
+// The order of lifecycle calls inside one frame and across frames.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "engine/routines/routine.h"
+#include "engine/support/engine_fixture.h"
+#include "engine/support/recorder.h"
+#include "support/log_capture.h"
+
+using engine_test::Journal;
+using engine_test::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class LifecycleTest : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Time::SetFixedDeltaTime(1000.0f);  // keeps fixed steps out of the journals unless a test wants them
+  }
+  Journal j;
+};
+
+// A component whose routines write to the journal at their resume points, so the routine steps show
+// their place among the frame's calls.
+class RoutineRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Start() override {
+    Note("Start");
+    StartRoutine(AfterUpdate());
+    StartRoutine(AtEndOfFrame());
+  }
+  engine::Routine AfterUpdate() {
+    co_await engine::WaitForNextFrame();
+    Note("NextFrameRoutine");
+  }
+  engine::Routine AtEndOfFrame() {
+    co_await engine::WaitForEndOfFrame();
+    Note("EndOfFrameRoutine");
+  }
+};
+
+TEST_F(LifecycleTest, CreationAndEnableRunInsideTheCallStartWaitsForTheFrame) {
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<Recorder>(&j, "a");
+  EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable"));
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.OnGui"));
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("a.Update", "a.LateUpdate", "a.OnGui"));
+}
+
+TEST_F(LifecycleTest, OneFrameInDocumentedOrderWithRoutinesAndEndOfFrameDestruction) {
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<RoutineRecorder>(&j, "a");
+  Frame();  // Start; both routines wait
+  j.clear();
+  Frame();
+  // The end-of-frame routine resumed in the first frame already; the next-frame one resumes now.
+  EXPECT_THAT(j, ElementsAre("a.FixedUpdate", "a.Update", "a.NextFrameRoutine", "a.LateUpdate", "a.OnGui"));
+
+  auto* b = engine::GameObject::Create("b");
+  b->AddComponent<RoutineRecorder>(&j, "b");
+  Frame();
+  j.clear();
+  engine::Object::Destroy(b);
+  Frame();
+  EXPECT_THAT(j, ElementsAre("a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "b.NextFrameRoutine",
+                             "a.LateUpdate", "b.LateUpdate", "a.OnGui", "b.OnGui", "b.OnDisable", "b.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, EndOfFrameRoutineRunsAfterDrawingOnItsFirstFrame) {
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<RoutineRecorder>(&j, "a");
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.OnGui", "a.EndOfFrameRoutine"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameAndMissesThisFramesLateUpdate) {
+  class Spawner : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void Update() override {
+      Note("Update");
+      if (!spawned) {
+        spawned = true;
+        GetGameObject()->AddComponent<Recorder>(m_journal, "late");
+      }
+    }
+    bool spawned = false;
+  };
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<Spawner>(&j, "s");
+  Frame();
+  EXPECT_THAT(j, ElementsAre("s.Awake", "s.OnEnable", "s.Start", "s.Update", "late.Awake", "late.OnEnable",
+                             "s.LateUpdate", "s.OnGui"));
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("late.Start", "s.Update", "late.Update", "s.LateUpdate", "late.LateUpdate", "s.OnGui",
+                             "late.OnGui"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentGetsOnlyAwake) {
+  auto* parent = engine::GameObject::Create("p");
+  parent->SetActive(false);
+  auto* child = engine::GameObject::Create("c", parent->GetTransform());
+  child->AddComponent<Recorder>(&j, "c");
+  auto* off = child->AddComponent<Recorder>(&j, "off");
+  off->SetEnabled(false);
+  parent->AddComponent<Recorder>(&j, "p");
+  EXPECT_THAT(j, IsEmpty());
+  Frame();
+  EXPECT_THAT(j, IsEmpty());
+
+  parent->SetActive(true);
+  EXPECT_THAT(j, ElementsAre("p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "off.Awake"));
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnGui",
+                             "c.OnGui"));
+  j.clear();
+  off->SetEnabled(true);
+  EXPECT_THAT(j, ElementsAre("off.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationDoesNotRepeatAwakeOrStart) {
+  auto* parent = engine::GameObject::Create("p");
+  auto* child = engine::GameObject::Create("c", parent->GetTransform());
+  parent->AddComponent<Recorder>(&j, "p");
+  child->AddComponent<Recorder>(&j, "c");
+  Frame();
+  j.clear();
+  parent->SetActive(false);
+  EXPECT_THAT(j, ElementsAre("p.OnDisable", "c.OnDisable"));
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, IsEmpty());
+  parent->SetActive(true);
+  Frame();
+  EXPECT_THAT(j, ElementsAre("p.OnEnable", "c.OnEnable", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
+                             "p.OnGui", "c.OnGui"));
+}
+
+TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
+  auto* hidden = engine::GameObject::Create("hidden");
+  hidden->SetActive(false);
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<Recorder>(&j, "a");
+  j.clear();
+  go->GetTransform()->SetParent(hidden->GetTransform());
+  EXPECT_THAT(j, ElementsAre("a.OnDisable"));
+  go->GetTransform()->SetParent(nullptr);
+  EXPECT_THAT(j, ElementsAre("a.OnDisable", "a.OnEnable"));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledDuringUpdateIsNotCalledAgainThatFrame) {
+  class Disabler : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void Update() override {
+      Note("Update");
+      if (target) target->SetEnabled(false);
+    }
+    Recorder* target = nullptr;
+  };
+  auto* go = engine::GameObject::Create("a");
+  auto* first = go->AddComponent<Disabler>(&j, "first");
+  auto* second = go->AddComponent<Recorder>(&j, "second");
+  Frame();
+  first->target = second;
+  j.clear();
+  Frame();
+  EXPECT_THAT(j, ElementsAre("first.Update", "second.OnDisable", "first.LateUpdate", "first.OnGui"));
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachEnabledComponents) {
+  auto* go = engine::GameObject::Create("a");
+  go->AddComponent<Recorder>(&j, "a");
+  auto* off = go->AddComponent<Recorder>(&j, "off");
+  off->SetEnabled(false);
+  Frame();
+  j.clear();
+  Loop().Pause(true);
+  Loop().Pause(true);  // no change, no call
+  Loop().Focus(false);
+  Loop().Pause(false);
+  Loop().Quit();
+  Loop().Quit();
+  EXPECT_THAT(j, ElementsAre("a.Pause", "a.Blur", "a.Resume", "a.Quit"));
+}
+
+TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+  class Thrower : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  testing_support::LogCapture log;
+  engine::GameObject::Create("bad")->AddComponent<Thrower>(&j, "bad");
+  engine::GameObject::Create("good")->AddComponent<Recorder>(&j, "good");
+  j.clear();
+  Frame();
+  EXPECT_TRUE(log.Contains("Update of a component on \"bad\" failed: boom"));
+  EXPECT_THAT(j, ElementsAre("bad.Start", "good.Start", "good.Update", "bad.LateUpdate", "good.LateUpdate",
+                             "bad.OnGui", "good.OnGui"));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
+  struct Row {
+    float dt;
+    float scale;
+    std::vector<int> stepsPerFrame;
+  };
+  const Row rows[] = {
+      {0.02f, 1.0f, {1, 1, 1}},
+      {0.01f, 1.0f, {0, 1, 0, 1}},
+      {0.05f, 1.0f, {2, 3, 2}},  // 0.05, 0.10, 0.15 of game time at 0.02 a step
+      {0.02f, 0.5f, {0, 1, 0, 1}},
+      {0.02f, 0.0f, {0, 0}},
+      {2.0f, 1.0f, {16, 17}},  // capped at 1/3 s of game time a frame; the remainder carries over
+  };
+  for (const Row& row : rows) {
+    engine::Time::Reset();
+    engine::Time::SetTimeScale(row.scale);
+    std::vector<int> got;
+    for (size_t i = 0; i < row.stepsPerFrame.size(); ++i) got.push_back(engine::Time::BeginFrame(row.dt));
+    EXPECT_EQ(got, row.stepsPerFrame) << "dt " << row.dt << " scale " << row.scale;
+  }
+}
+
+}  // namespace
