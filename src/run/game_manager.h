@@ -4,6 +4,11 @@
 #include <optional>
 
 #include "app/device/device_quality_checker.h"
+#include "ball/crown_random.h"
+#include "collections/list.h"
+#include "engine/math/types.h"
+
+class SmartBoard;
 
 class GameManager {
  public:
@@ -15,4 +20,18 @@ class GameManager {
   static inline std::optional<DeviceQualityChecker::Quality> DebugQuality;
   // When true, rewarded videos are barred on the lowest device tier.
   static inline bool DontShowVideosPoorQualityDevice = false;
+
+  // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
+  static inline std::optional<int> m_WorldNum;
+  static int WorldNum() { return m_WorldNum.value_or(1); }
+  // The world's index (0-based), the index of every per-world table.
+  static int WorldIndex() { return WorldNum() - 1; }
+  // Rows between the level's first row and the run's start; 0 in an ordinary run.
+  static inline int StartOffset = 0;
+  // The run's crown and box pool.
+  static inline CrownRandom m_CrownRandom;
+  // Positions of the walls that kill a ball passing beside the track; the tile builder appends them.
+  static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
+  // The run's track board.
+  static inline SmartBoard* TileBoard = nullptr;
 };
