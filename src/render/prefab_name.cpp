@@ -1,0 +1,148 @@
+#include "render/prefab_name.h"
+
+#include <array>
+
+namespace {
+// One entry per value, in value order.
+constexpr std::array<std::string_view, prefab_names::Count> kNames = {
+    "TileX", "TileX1", "TileX2a", "TileX2b", "TileX3", "TileX4", "TileT", "TileT1a", "TileT1b", "TileT2", "TileL",
+    "TileL1", "TileI", "TileD", "TileO", "TileOD", "TileLv10", "Riser", "Floater", "LV9_Floater", "Crusher",
+    "Pounder", "Slasher", "BinaryMini", "Roller", "Wyrm", "TreeTall", "TreeSmall1", "TreeSmall2", "TreePalm",
+    "TreePalmAlt", "Tower", "Shinto", "Building", "Turret", "Switcher", "Lv8Switcher", "Lv8Pillar", "Lv8TreeTall",
+    "Lv8TreeSmall1", "Lv8TreeSmall2", "Lv8Shinto", "Them14TreeTall", "Them14TreeSmall1", "Them14TreeSmall2",
+    "Them14Shinto", "BlockDownOneLine01", "BlockDownOneLine02", "BlockDownOneLine03", "BlockDownOneLine04",
+    "BlockDownOneLine05", "BlockDownOneLine06", "BlockDownOneLine07", "BlockDownOneLine08", "OneBlockInToOffD",
+    "OneBlockInToOff", "OneBlockOffToInD", "Pillar", "PillarLaser", "Lv9PillarLaser", "RadioTower", "PyramidSmall",
+    "PyramidMid", "PyramidBig", "Laser", "FloodLaser", "Spotlight", "FloodLight", "TeslaTower", "Turbine",
+    "PickupBig", "PickupStar", "pickupCrown", "PickupText", "Speed", "Save", "Firework", "ArrowMover",
+    "ArrowMoverAuto", "ArrowSlider", "Block1", "Block2", "Block3L", "Block3R", "Block4L", "Block4R", "Block5",
+    "Block8L", "Block8R", "midground9", "midground10L", "midground10R", "midground11L", "midground11R",
+    "midground12L", "midground12R", "midground13L", "midground13R", "midground14", "midground15", "midground16",
+    "Root", "RootDebug", "Ball", "FinishLine", "Heat", "Particles_Laser", "Portal", "PortalStart", "PortalEnd",
+    "Holder", "DebugText", "Normal", "Super", "Sound", "Particles_PickupBig", "Particles_PickupBigLight",
+    "Particles_PickupStar", "Particles_PickupStarLight", "EnemyRedLaserH", "EnemyRedLaserV", "EnemyGreenLaserH",
+    "EnemyGreenLaserV", "TrrigerRedLaser", "TrrigerGreenLaser", "EnemyFloaterAirFallGround", "EnemyRotateFourBlock",
+    "EnemyLv9TakeBack", "EnemyLv10TakeBack", "Lv9Switcher", "Lv9Pillar", "EnemeyLaserBlock", "EnemyRetroSnaker01",
+    "EnemyRetroSnaker02", "EnemySnakerWallRight", "EnemySnakerWallLeft", "EnemySnakerFrontMove",
+    "EnemySnakerCoiled01", "EnemySnakerLeftMove", "EnemySnakerRightMove", "EnemyVerticalCannon", "RoadUp",
+    "EnemyJumpLtoR1", "EnemyJumpRtoL1", "EnemyLeaningRiser", "EnemyJumpFromL2", "EnemyJumpFromR2", "EnemyMiracle",
+    "EnemyLeaningTower", "EnemyCollapseTower", "EnemyTower", "EnemyFallHammerL", "EnemyFallHammerR", "Lv10Crusher",
+    "Lv10Shinto", "Lv10Pillar", "Lv10PillarLaser", "Lv10Riser", "EnemyTombstone1", "EnemyTombstone2", "EnemyGhost",
+    "EnemyGhostL", "EnemyGhostR", "EnemyWitchSoup", "EnemySkeletonHand", "EnemySkeletonL", "EnemySkeletonR",
+    "EnemySkeleton1", "EnemySkeleton2", "EnemyGhostFormation1", "EnemyGhostFormation2", "EnemyBatSwarm",
+    "EnemyPumpkinLantern", "Lv11TreeSmall", "LV11TreeTall", "EnemyDoorOpen", "EnemyDoorClose",
+    "Lv11EnemyPillarLaser", "Lv14UFO", "LV14RadioTower", "LV14EnemyBuilding", "LV14Shinto", "LV14EnemyRiser",
+    "LV14EnemyRoller", "EnemyChrisCard_Tree", "EnemyChrisCard_Snowman", "EnemyChrisCard_Spirit",
+    "EnemyChrisCard_GingerbreadMan", "EnemyChrisCard_Reindeer", "EnemyChrisCard_Environmental",
+    "EnemyChrisCard_SantaClaus", "ChristmasTreeTo3D", "SnowManTo3D", "ChristmasManTo3D", "CakeManTo3D",
+    "ChristmasMan3D", "ChristmasManRoller", "JingleDoor", "SnowMan3D", "CakeManToLeft", "CakeManToRight",
+    "GiftBallnoon", "Fireworks", "RotateChristmasTree", "Lv15Bigtree", "Lv15Slasher", "Lv15Riser", "Lv15Talltree",
+    "MoveJumpLeft", "MoveJumpRight", "EnemyPanda", "EnemyPendulumL", "EnemyPendulumR", "EnemyStakesL",
+    "EnemyStakesR", "LV17Shinto", "LV17Laser", "Particles_PickupBox", "Particles_PickupCrown", "EnemyExtendTile1",
+    "EnemyExtendTile2", "EnemyExtendTile3", "EnemyExtendTile4", "EnemySmallBean", "EnemyBigBean",
+    "EnemyDestroy1Left", "EnemyDestroy1Right", "EnemyDestroy2Left", "EnemyDestroy2Right", "EnemyBee", "SuperJumper",
+    "EnemyGamePad", "EnemyPlane", "midground19", "EnemyDestroy3", "EnemyCube1", "EnemyCube3Pillar", "EnemyCube3",
+    "EnemyCube6", "EnemyCube9", "EnemyCube4", "EnemyCubeHob", "EnemyCubeTurn", "EnemyCube5", "EnemyLevel23TileDown",
+    "EnemyHalfround", "TurnTile", "EnemyLv20FlyCube", "EnemyLv20RollerLeft", "EnemyLv20Rollerright",
+    "EnemyLv20CubeDes", "EnemyPoker1", "EnemyPoker2Left", "EnemyPoker2Right", "EnemyPoker3Left", "EnemyPoker3Right",
+    "EnemySuccessiveJump", "EnemyMagicDove", "EnemyPoker1Lean", "EnemyPokerTree", "EnemyTileWhite", "EnemyTileBlack",
+    "EnemyUmbrellaLeft", "EnemyUmbrellaRight", "EnemyPokerDoor", "EnemyBigJoker", "EnemySmallJoker",
+    "EnemySoldierLeft", "EnemySoldierRight", "BeanLv25Accelerate", "BeanLv25Deceleration", "PickDownLv25Cube",
+    "PickDownLv25Cube1", "EnemyLv25Brigde", "BeanLv25BrigdeUp", "EnemyLv25Sound", "BeanLv25BrigdeDown",
+    "SimulationJumpTitle", "EnemyLv25SoundLeft", "EnemyLv25SoundRight", "EnemyLv25XiaoBianLeft",
+    "EnemyLv25XiaoBianRight", "EnemyLv25AirEye", "EnemyLv25Tape", "EnemyLv25CubeLive", "EnemyLv25CubeDie",
+    "EnemyLv25MoveDici", "EnemyLv25Sound3", "EnemyLv25CocountTree", "EnemyLv25DownLightning", "EnemyLv25GunLun",
+    "SuperJumperFictitious", "EnemyLv25Gyroscope", "EnemyLv25Spring", "BackwardQueryLv26shunyiStart",
+    "BackwardQueryLv26shunyiEnd", "BackwardQueryLv26shangpoLeft", "BackwardQueryLv26shangpoRight", "EnemyLv26Door",
+    "EnemyLv26Pillars1", "EnemyLv26God1", "EnemyLv26FirePlace", "EnemyLv26Castle", "EnemyLv26Pillars2",
+    "EnemyLv26Dici", "EnemyLv26God2", "EnemyLv26DaDiShuLife", "EnemyLv26DaDiShuDie", "EnemyLv26Owl", "EnemyLv26Tree",
+    "EnemyLv26Snow", "EnemyLv28Wall", "EnemyLv28Wall2", "BeanLv28BouncePlate", "BeanLv28BasketballStandsLeft",
+    "BeanLv28BasketballStandsRight", "BeanLv28BasketballStandsCenter", "BeanLv28Net", "EnemyLv28NetDie",
+    "EnemyLv28BlackPlayer", "EnemyLv28PlayerLeft", "EnemyLv28PlayerRight", "EnemyLv28HatPlayer", "EnemyLv28Tyre",
+    "EnemyLv28Doors", "EnemyLv28Doors2", "EnemyLv28GunLun", "BeanSimulationNet", "EnemySimulationDie",
+    "BeanLv28Button", "BeanJump10Tile", "BeanBack6Tile", "EnemyLv30Frankenstein", "EnemyLv30Corpse",
+    "EnemyLv30WitchRight", "EnemyLv30SpiderDie", "EnemyLv30SpiderLife", "EnemyLv30Pumpkin", "EnemyLv30Tombstone",
+    "EnemyLv30Vampire", "EnemyLv30Pumpkin2", "EnemyLv30Door", "EnemyLv30Vampire2", "EnemyLv30MoveAfterTile",
+    "EnemyLv30MoveBeforeTile", "EnemyLv30WitchLeft", "BeanLv30Cobweb", "BeanSimulationDeceleration",
+    "EnemyLv30SkeletonHand", "BeanLv32StartReverse", "BeanLv32EndReverse", "BeanLv32Button",
+    "EnemyLv32VerticalLever", "EnemyLv32Door", "EnemyLv32AirWheel", "EnemyLv32LightLeft", "EnemyLv32LightRight",
+    "EnemyLv32HorizontalLever", "EnemyLv32ColumnSlider", "EnemyLv32LongColumnSlider", "EnemyLv32GunLun",
+    "EnemyLv32Cannon", "GroundTileLeft", "GroundTileRight", "GIFT_08", "EnemyLv34Snow", "EnemyLv34ColumnSlider",
+    "EnemyLv34Tree2", "EnemyLv34GunLun", "BeanLv34Jump1Tile", "EnemyLv34AirStart", "EnemyLv34AirPaintball",
+    "EnemyLv34AirBell", "EnemyLv34AirSocks", "EnemyLv34BigCane", "EnemyLv34Lollipop", "EnemyLv34Tree1",
+    "EnemyLv34SmallCane", "BeanLv34GiftBox", "EnemyLv34Lutou", "EnemyLv34FirePlace", "EnemyLv34Door1",
+    "EnemyLv34Door2", "EnemyLv34FatherChristmas", "EnemyLv34GiftBox2", "BeanLv34FatherChristmaShow",
+    "BeanLv34FatherChristmaHide", "EnemyLv34LollipopRight", "EnemyLv34LollipopLeft", "EnemyLv37Forward1Tile",
+    "EnemyLv37Forward2Tile", "EnemyLv37Forward3Tile", "EnemyLv37Forward4Tile", "EnemyLv37Forward5Tile",
+    "GroundTileBefore", "GroundTileAfter", "EnemyLv37Frisbee", "EnemyLv37Pan", "EnemyLv37Sound",
+    "EnemyLv37RobotLeft", "EnemyLv37RobotRight", "EnemyLv37Door", "EnemyLv37KeyboardRight", "EnemyLv37Gear",
+    "EnemyLv37GunLun", "EnemyLv37KeyboardLeft", "Lv37Pillar", "EnemyLv40PyramidBack", "EnemyLv40PyramidRight",
+    "EnemyLv40PyramidLeft", "EnemyLv40Bug", "EnemyLv40Door", "EnemyLv40Column1", "EnemyLv40Column2", "EnemyLv40Eye",
+    "EnemyLv40BackTriangle", "EnemyLv40Triangle", "EnemyLv40Snake", "EnemyLv40LeftWall", "EnemyLv40RightWall",
+    "EnemyLv40_5TileLeft", "EnemyLv40_5TileRight", "EnemyLv40_4TileLeft", "EnemyLv40_4TileRight",
+    "EnemyLv40_3TileLeft", "EnemyLv40_3TileRight", "EnemyLv40_2TileLeft", "EnemyLv40_2TileRight",
+    "BeanLv40ShowButton", "BeanLv40HideButton", "EnemyLv40_CrossLeft", "EnemyLv40_CrossRight",
+    "EnemyLv40DownJumpFromL1", "EnemyLv40DownJumpFromR1", "EnemyLv40DownJumpFromL2", "EnemyLv40DownJumpFromR2",
+    "EnemyLv42ThreeGlass", "EnemyLv42Column", "EnemyLv42Rise", "EnemyLv42FieryRings", "EnemyLv42PendulumLeft",
+    "EnemyLv42PendulumRight", "EnemyLv42MonocycleRight", "EnemyLv42MonocycleLeft", "BeanLv42ClownDown",
+    "EnemyLv42ClownUp", "EnemyLv42TrojanLeft", "EnemyLv42TrojanRight", "EnemyLv42Door", "SimulationAirKillBall",
+    "EnemyLv42Circle", "BeanLv44_Net", "BeanLv44_Hand", "EnemyLv44SlowPlayer", "EnemyLv44AD", "EnemyLv44Flag",
+    "EnemyLv44Trophy", "EnemyLv44Scoreboard", "EnemyLv44Triangular", "EnemyLv44TriangularLeft",
+    "EnemyLv44TriangularRight", "EnemyLv44FlyLeft", "EnemyLv44FlyRight", "EnemyLv44Red", "EnemyLv44Yellow",
+    "EnemyLv44_RightBottom", "EnemyLv44_LeftBottom", "EnemyLv44_RightTop", "EnemyLv44_LeftTop", "EnemyLv44GunLun",
+    "BeanLv44BouncePlate", "BeanLv44ShootBall", "ParticlesLv44Lihua", "EnemyLv46GunLun", "EnemyLv46Light1",
+    "EnemyLv46Light2", "EnemyLv46door", "EnemyLv46fan", "EnemyLv46door2", "EnemyLv46DoubleTriangle",
+    "EnemyLv46Triangle", "EnemyLv46Column1", "EnemyLv46Column2", "EnemyLv46Column3", "EnemyLv46Column4",
+    "EnemyLv46Circle", "EnemyLv46JiguanAnimation", "EnemyLv46JiguanNotAnimation", "EnemyLv46ColumnLeft",
+    "EnemyLv46ColumnRight", "EnemyLv46Club1", "EnemyLv46Club2", "BeanLv48Fly", "Enemy_550_Level48DoorLife",
+    "Enemy_551_Level48DoorDie", "Enemy_552_Level48sanjiao", "Enemy_553_Level48xingxing", "Enemy_554_Level48zhuzi",
+    "Enemy_555_Level48door", "Enemy_556_Level48clockLeft", "Enemy_557_Level48clockRight", "Enemy_558_Level48sanjiao",
+    "Enemy_559_Level48sanjiaoLeft", "Enemy_560_Level48Club", "Enemy_563_Level48Left", "Enemy_564_Level48Right",
+    "Enemy_565_Level48CenterLeft", "Enemy_566_Level48dunzi", "Enemy_567_Level48dunzi", "Enemy_568_Level48dunzi",
+    "Enemy_569_Level48dunzi", "Enemy_570_Level48dunzi", "Enemy_571_Level48Downxing", "Enemy_572_Level48lowDunLeft",
+    "Enemy_573_Level48lowDunRight", "Enemy_574_Level48hightDunLeft", "Enemy_575_Level48hightDunRight",
+    "Enemy_576_Level48zhuziLeft", "Enemy_577_Level48zhuziRight", "Enemy_578_Level48ClockLeft",
+    "Enemy_579_Level48ClockRight", "Enemy_580_Level48baizhong", "Enemy_581_Level48sanjiaoRight",
+    "Enemy_582_Level48CenterRight", "BeanDouableJumpTile", "EnemyLv50GunLun", "Enemy_586_Level50SecondFloorGunlun",
+    "SecondFloor_594_Laser", "Enemy_595_Level50_sanjiao", "Enemy_596_Level50_Monster", "Enemy_597_Level50_Dunzi",
+    "Enemy_598_Level50_ShanziRight", "Enemy_599_Level50_ShanziLeft", "Enemy_600_Level50_Door",
+    "Enemy_601_Level50_DoorDie", "Enemy_602_Level50_Cake", "Bean_603_Level50_PipeIn", "Bean_604_Level50_PipeOut",
+    "Enemy_605_Level50_String_3", "Enemy_606_Level50_String_Y", "Enemy_607_Level50_String_E",
+    "Enemy_608_Level50_String_A", "Enemy_609_Level50_String_R", "Enemy_610_Level50_String_S",
+    "Enemy_611_Level50_3Years", "Enemy_612_Level50_star", "Enemy_629_Level52_Dapao", "Enemy_631_Level52_Bianfu",
+    "Enemy_633_Level52_Guiwawa_Right", "Enemy_635_Level52_Guiwawa_Left", "Enemy_637_Level52_Nanguaren_Left",
+    "Enemy_639_Level52_Nanguaren_Right", "Enemy_641_Level52_Kulou1", "Enemy_643_Level52_Kulou2",
+    "Enemy_645_Level52_YanjinrenLeft", "Enemy_647_Level52_lazhu", "Enemy_649_Level52_Hand_Left",
+    "Enemy_651_Level52_Hand_Right", "Enemy_653_Level52_Dianju_Left", "Enemy_655_Level52_Dianju_Right",
+    "Enemy_657_Level52_Door1", "Enemy_659_Level52_Door2", "Enemy_661_Level52_Door3", "Enemy_663_Level52_Nanguatang",
+    "Enemy_665_Level52_Nanguaguai_Left", "Enemy_667_Level52_Nanguaguai_Right",
+    "Enemy_669_Level52_Nanguaguai_Forword", "Second_Enemy_628_Level52_Dapao", "Second_Enemy_630_Level52_Bianfu",
+    "Second_Enemy_632_Level52_Guiwawa_Right", "Second_Enemy_634_Level52_Guiwawa_Left",
+    "Second_Enemy_636_Level52_Nanguaren_Left", "Second_Enemy_638_Level52_Nanguaren_Right",
+    "Second_Enemy_640_Level52_Kulou1", "Second_Enemy_642_Level52_Kulou2", "Second_Enemy_625_Level52_Yanjinren",
+    "Second_Enemy_646_Level52_lazhu", "Second_Enemy_648_Level52_Hand_Left", "Second_Enemy_650_Level52_Hand_Right",
+    "Second_Enemy_652_Level52_Dianju_Left", "Second_Enemy_654_Level52_Dianju_Right",
+    "Second_Enemy_656_Level52_Door1", "Second_Enemy_658_Level52_Door2", "Second_Enemy_660_Level52_Door3",
+    "Second_Enemy_662_Level52_Nanguatang", "Second_Enemy_664_Level52_Nanguaguai_Left",
+    "Second_Enemy_666_Level52_Nanguaguai_Right", "Second_Enemy_668_Level52_Nanguaguai_Forword", "Null",
+};
+}  // namespace
+
+namespace prefab_names {
+
+std::string_view Name(PrefabName name) {
+  const int v = static_cast<int>(name);
+  return v >= 0 && v < Count ? kNames[static_cast<size_t>(v)] : std::string_view();
+}
+
+bool FromName(std::string_view name, PrefabName* out) {
+  for (int i = 0; i < Count; ++i) {
+    if (kNames[static_cast<size_t>(i)] == name) {
+      if (out) *out = static_cast<PrefabName>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace prefab_names
