@@ -11,6 +11,7 @@
 // A value reads the store at most once per process. Tests that simulate a restart over the same store
 // call Persistant::SimulateRestart(): every existing value then forgets what it holds and loads again.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -318,13 +319,15 @@ class Persistant::Bool : public Persistant::ClassTypePersistantBasic<bool> {
   explicit Bool(std::string_view key, std::string_view variableName = {}, std::string_view ownerName = {}) {
     ConfigurePersistantBasic(key, variableName, ownerName);
   }
-  // A text literal is a name, never a starting value.
-  Bool(std::string_view key, const char* variableName) : Bool(key, std::string_view(variableName)) {}
-  Bool(std::string_view key, bool startingValue) { ConfigurePersistantBasic(key, {}, {}, startingValue); }
-  Bool(std::string_view key, std::string_view variableName, bool startingValue) {
+  // Starting values must be bool itself, so a text literal is always taken as a name.
+  Bool(std::string_view key, std::same_as<bool> auto startingValue) {
+    ConfigurePersistantBasic(key, {}, {}, startingValue);
+  }
+  Bool(std::string_view key, std::string_view variableName, std::same_as<bool> auto startingValue) {
     ConfigurePersistantBasic(key, variableName, {}, startingValue);
   }
-  Bool(std::string_view key, std::string_view variableName, std::string_view ownerName, bool startingValue) {
+  Bool(std::string_view key, std::string_view variableName, std::string_view ownerName,
+       std::same_as<bool> auto startingValue) {
     ConfigurePersistantBasic(key, variableName, ownerName, startingValue);
   }
 

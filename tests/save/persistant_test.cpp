@@ -181,3 +181,16 @@ TEST_F(PersistantTest, IntTextForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersistantTest, TextArgumentsAreNamesNeverStartingValues) {
+  Persistant::Bool named("NamedBool", "Sound", "Settings");
+  EXPECT_EQ(named.GetName(), "Settings's Sound");
+  EXPECT_FALSE(named.Get());  // no starting value: the invalid value false
+  Persistant::Bool started("StartedBool", "Music", true);
+  EXPECT_EQ(started.GetName(), "Music");
+  EXPECT_TRUE(started.Get());
+}
+
+}  // namespace
