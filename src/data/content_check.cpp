@@ -1,0 +1,280 @@
+#include "data/content_check.h"
+
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "data/local_model_manager.h"
+#include "data/table_color.h"
+#include "data/table_compiler.h"
+
+namespace data {
+namespace {
+
+template <class Row>
+using Rows = std::vector<std::unique_ptr<Row>>;
+
+class Checker {
+ public:
+  explicit Checker(const TableFileLookup& lookup) : m_lookup(lookup) {}
+
+  template <class Row>
+  Rows<Row> Load() {
+    Rows<Row> rows;
+    const TableBytes bytes = m_lookup(Row::data_file);
+    if (!bytes) {
+      Fault(Row::data_file, "the table is missing");
+      return rows;
+    }
+    if (!ReadRows<Row>(bytes, Row::data_file, rows)) {
+      Fault(Row::data_file, "the table file is damaged (" + std::to_string(rows.size()) + " whole rows)");
+    }
+    std::set<int32_t> seen;
+    for (const auto& row : rows) {
+      if (!seen.insert(row->id).second) Fault(Row::data_file, "id " + std::to_string(row->id) + " occurs twice");
+    }
+    return rows;
+  }
+
+  void Fault(const std::string& table, const std::string& what) { m_faults.push_back(table + ": " + what); }
+  template <class Row>
+  void Fault(const Row& row, const std::string& what) {
+    Fault(Row::data_file, "row " + std::to_string(row.id) + ": " + what);
+  }
+
+  std::vector<std::string> TakeFaults() { return std::move(m_faults); }
+
+ private:
+  const TableFileLookup& m_lookup;
+  std::vector<std::string> m_faults;
+};
+
+template <class Row>
+std::set<int32_t> Ids(const Rows<Row>& rows) {
+  std::set<int32_t> ids;
+  for (const auto& row : rows) ids.insert(row->id);
+  return ids;
+}
+
+bool IsWorld(int32_t n) { return n >= 1 && n <= kWorldCount; }
+
+// Splits "4-9-17" (or "5,9") into its numbers; false when a part is not a decimal integer.
+bool ParseNumberList(std::string_view text, char separator, std::vector<int32_t>& numbers) {
+  if (text.empty()) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    int32_t value = 0;
+    if (!ParseInt32(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), value)) {
+      return false;
+    }
+    numbers.push_back(value);
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
+  Checker check(lookup);
+
+  const auto texts = check.Load<Language_languagetable>();
+  const auto logograms = check.Load<Language_logogramtable>();
+  const auto attributes = check.Load<Levels_LevelAttribute>();
+  const auto levels = check.Load<Levels_levelTable>();
+  const auto experience = check.Load<Levels_LevelExperience>();
+  const auto lists = check.Load<Levels_LevelList>();
+  const auto unlimited = check.Load<Levels_LevelUnlimited>();
+  const auto props = check.Load<Prop_prop>();
+  const auto unlocks = check.Load<Prop_unlock>();
+  const auto tokens = check.Load<Prop_tokensproduct>();
+  const auto products = check.Load<Prop_product>();
+  const auto gifts = check.Load<Prop_gift>();
+  const auto balls = check.Load<Balls_ballsTable>();
+  const auto messages = check.Load<Balls_ballMessage>();
+  const auto rewards = check.Load<Activity_reward>();
+  const auto countries = check.Load<CountryList_country>();
+  const auto errors = check.Load<Error_errorTable>();
+
+  const auto textIds = Ids(texts);
+  const auto propIds = Ids(props);
+  const auto productIds = Ids(products);
+  const auto giftIds = Ids(gifts);
+
+  const auto needText = [&](const auto& row, int32_t id, const char* column, bool noneAllowed) {
+    if (noneAllowed && id == -1) return;
+    if (!textIds.contains(id)) check.Fault(row, std::string(column) + " names text " + std::to_string(id) + ", which Language_languagetable lacks");
+  };
+  const auto needProp = [&](const auto& row, int32_t id, const char* column) {
+    if (id == -1) return;
+    if (!propIds.contains(id)) check.Fault(row, std::string(column) + " names prop " + std::to_string(id) + ", which Prop_prop lacks");
+  };
+  const auto needColor = [&](const auto& row, const std::string& text, const char* column) {
+    engine::Color color;
+    if (!ParseTableColor(text, color)) check.Fault(row, std::string(column) + " '" + text + "' is not an RRGGBBAA colour");
+  };
+  const auto needWorld = [&](const auto& row, int32_t n, const char* column) {
+    if (!IsWorld(n)) check.Fault(row, std::string(column) + " " + std::to_string(n) + " is no world 1.." + std::to_string(kWorldCount));
+  };
+
+  // Levels.
+  if (!Ids(attributes).contains(1)) check.Fault(Levels_LevelAttribute::data_file, "the row with id 1 (the first world) is missing");
+  for (const auto& row : attributes) {
+    needWorld(*row, row->level, "level");
+    needColor(*row, row->levelName, "levelName");
+    needColor(*row, row->Disabled, "Disabled");
+    needColor(*row, row->levelNameEffect, "levelNameEffect");
+    needColor(*row, row->EffectDisabled, "EffectDisabled");
+    needColor(*row, row->wroldFront, "wroldFront");
+    needText(*row, row->LanguageID, "LanguageID", false);
+    if (row->levelType < 0 || row->levelType > 2) check.Fault(*row, "levelType " + std::to_string(row->levelType) + " is not 0, 1 or 2");
+    if (row->LevelDifficulty < 1 || row->LevelDifficulty > 6) check.Fault(*row, "LevelDifficulty " + std::to_string(row->LevelDifficulty) + " is not 1..6");
+    if (row->HideLanguage < -1 || row->HideLanguage > 11) check.Fault(*row, "HideLanguage " + std::to_string(row->HideLanguage) + " is not -1 or a language 0..11");
+  }
+  const auto levelIds = Ids(levels);
+  for (int n = 1; n <= kWorldCount; ++n) {
+    if (!levelIds.contains(n)) check.Fault(Levels_levelTable::data_file, "world " + std::to_string(n) + " has no row");
+  }
+  for (const auto& row : levels) needWorld(*row, row->id, "id");
+  std::set<int32_t> trialWorlds;
+  for (const auto& row : experience) {
+    needWorld(*row, row->level, "level");
+    if (!trialWorlds.insert(row->level).second) check.Fault(*row, "world " + std::to_string(row->level) + " has a second trial row");
+    if (!productIds.contains(row->product_id)) check.Fault(*row, "product_id " + std::to_string(row->product_id) + " names no Prop_product row");
+    if (!(row->experience_progress > 0.0f && row->experience_progress <= 1.0f)) check.Fault(*row, "experience_progress is not a fraction in (0, 1]");
+    needColor(*row, row->title_color, "title_color");
+    needColor(*row, row->sub_title_color, "sub_title_color");
+  }
+  for (const auto& row : lists) {
+    std::vector<int32_t> worlds;
+    if (!ParseNumberList(row->levelNumber, '-', worlds)) {
+      check.Fault(*row, "levelNumber '" + row->levelNumber + "' is not world numbers joined by '-'");
+    }
+    for (const int32_t n : worlds) needWorld(*row, n, "levelNumber lists");
+  }
+  std::set<int32_t> unlimitedWorlds;
+  for (const auto& row : unlimited) {
+    needWorld(*row, row->levelNumber, "levelNumber");
+    if (!unlimitedWorlds.insert(row->levelNumber).second) check.Fault(*row, "world " + std::to_string(row->levelNumber) + " has a second pass");
+  }
+
+  // Props, products and unlocks.
+  for (const auto& row : props) {
+    if (row->key.empty()) check.Fault(*row, "key is empty");
+    if (row->back_up_key.empty()) check.Fault(*row, "back_up_key is empty");
+  }
+  for (const auto& row : unlocks) {
+    needWorld(*row, row->id, "id");
+    if (row->name.empty()) check.Fault(*row, "name (the lock-state key) is empty");
+    if (row->unlock_type < 1 || row->unlock_type > 7) check.Fault(*row, "unlock_type " + std::to_string(row->unlock_type) + " is not 1..7");
+    if (row->unlock_type == 1 || row->unlock_type == 3) needWorld(*row, row->unlock_level, "unlock_level");
+    needProp(*row, row->unlock_prop, "unlock_prop");
+  }
+  for (const auto& row : tokens) {
+    if (row->count < 0) check.Fault(*row, "count (a price) is negative");
+  }
+  for (const auto& row : products) {
+    if (row->gift_id == -1) {
+      if (row->prop_id == -1) check.Fault(*row, "grants nothing: prop_id and gift_id are both -1");
+    } else if (!giftIds.contains(row->gift_id)) {
+      check.Fault(*row, "gift_id " + std::to_string(row->gift_id) + " names no Prop_gift row");
+    }
+    needProp(*row, row->prop_id, "prop_id");
+  }
+  for (const auto& row : gifts) {
+    needProp(*row, row->prop_1, "prop_1");
+    needProp(*row, row->prop_2, "prop_2");
+    needProp(*row, row->prop_3, "prop_3");
+    needProp(*row, row->prop_4, "prop_4");
+    needProp(*row, row->prop_5, "prop_5");
+  }
+
+  // Balls, roles, tower, errors.
+  const auto ballIds = Ids(balls);
+  for (int n = 1; n <= kBallCount; ++n) {
+    if (!ballIds.contains(n)) check.Fault(Balls_ballsTable::data_file, "ball type " + std::to_string(n) + " has no row");
+  }
+  std::map<int32_t, int32_t> ballOfWorld;
+  for (const auto& row : balls) {
+    needProp(*row, row->prop_id, "prop_id");
+    int32_t percent = 0;
+    if (!ParseInt32(row->probability, percent) || percent < 0 || percent > 100) {
+      check.Fault(*row, "probability '" + row->probability + "' is not a per cent 0..100");
+    }
+    if (row->level_num == "-1") continue;
+    std::vector<int32_t> worlds;
+    if (!ParseNumberList(row->level_num, ',', worlds)) {
+      check.Fault(*row, "level_num '" + row->level_num + "' is not \"-1\" or world numbers joined by ','");
+    }
+    for (const int32_t n : worlds) {
+      needWorld(*row, n, "level_num lists");
+      const auto [it, fresh] = ballOfWorld.emplace(n, row->id);
+      if (!fresh) check.Fault(*row, "world " + std::to_string(n) + " is already in the level_num of ball " + std::to_string(it->second));
+    }
+  }
+  std::set<int32_t> roleBalls;
+  for (const auto& row : messages) {
+    if (!ballIds.contains(row->balltype)) check.Fault(*row, "balltype " + std::to_string(row->balltype) + " names no ball");
+    if (!roleBalls.insert(row->balltype).second) check.Fault(*row, "ball " + std::to_string(row->balltype) + " has a second entry");
+    needText(*row, row->languageid, "languageid", true);
+    needText(*row, row->sublanguageid, "sublanguageid", true);
+  }
+  if (rewards.empty()) check.Fault(Activity_reward::data_file, "the tower needs at least one row");
+  for (const auto& row : rewards) needWorld(*row, row->level, "level");
+  for (const auto& row : countries) {
+    if (row->code.empty()) check.Fault(*row, "code is empty");
+  }
+  const auto errorIds = Ids(errors);
+  for (const int32_t id : {1000, 1001}) {
+    if (!errorIds.contains(id)) check.Fault(Error_errorTable::data_file, "the dialog " + std::to_string(id) + " is missing");
+  }
+  for (const auto& row : errors) {
+    needText(*row, row->titleId, "titleId", false);
+    needText(*row, row->contentId, "contentId", false);
+    needText(*row, row->yesId, "yesId", false);
+  }
+
+  // Languages: every translation keeps the placeholders of its English text, so callers can fill them in
+  // any language.
+  const auto placeholders = [](const std::string& text) {
+    std::multiset<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+      const std::size_t close = text.find('}', open);
+      if (close == std::string::npos) break;
+      found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
+  };
+  for (const auto& row : texts) {
+    const auto english = placeholders(row->english);
+    const std::string* cells[] = {&row->spanish, &row->chinesesimplified, &row->chinesetraditional, &row->japanese,
+                                  &row->french,  &row->german,            &row->italian,            &row->dutch,
+                                  &row->russian, &row->arabic,            &row->korean};
+    static constexpr const char* kColumns[] = {"spanish", "chinesesimplified", "chinesetraditional", "japanese",
+                                               "french",  "german",            "italian",            "dutch",
+                                               "russian", "arabic",            "korean"};
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+      if (placeholders(*cells[i]) != english) check.Fault(*row, std::string(kColumns[i]) + " does not keep the placeholders of its English text");
+    }
+  }
+
+  // Languages.
+  static constexpr const char* kCodes[] = {"en", "es", "zh_cn", "zh_tw", "ja", "fr", "de", "it", "nl", "ru", "ar", "ko"};
+  std::set<int32_t> languages;
+  for (const auto& row : logograms) {
+    if (row->typeid_ < 0 || row->typeid_ > 11) {
+      check.Fault(*row, "typeid " + std::to_string(row->typeid_) + " is no language 0..11");
+      continue;
+    }
+    if (row->id != row->typeid_ + 1) check.Fault(*row, "id must be typeid + 1");
+    if (row->logogram != kCodes[row->typeid_]) check.Fault(*row, "logogram '" + row->logogram + "' should be '" + kCodes[row->typeid_] + "'");
+    languages.insert(row->typeid_);
+  }
+  for (int t = 0; t < 12; ++t) {
+    if (!languages.contains(t)) check.Fault(Language_logogramtable::data_file, "language " + std::to_string(t) + " has no row");
+  }
+  return check.TakeFaults();
+}
+
+}  // namespace data

@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Writes the design tables of the game as readable sources under content/Base/ExcelData/.
+
+The worlds, props, products, balls, tower floors, countries and error dialogs are generated here from a few
+design rules so that the rows stay consistent with one another; the interface texts come from texts.py.
+Run it after changing either file:  python3 tools/tables/make_tables.py
+"""
+import colorsys
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import texts  # noqa: E402
+
+WORLDS = 53
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Base", "ExcelData")
+
+
+def write(name, header, rows):
+    path = os.path.join(OUT, name + ".tsv")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\t".join(header) + "\n")
+        for row in rows:
+            cells = []
+            for cell in row:
+                if isinstance(cell, float):
+                    cell = repr(cell)
+                cell = str(cell).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
+                cells.append(cell)
+            assert len(cells) == len(header), (name, row)
+            f.write("\t".join(cells) + "\n")
+
+
+def hexcolor(r, g, b, a=1.0):
+    return "".join("%02X" % round(max(0.0, min(1.0, c)) * 255) for c in (r, g, b, a))
+
+
+def difficulty(n):
+    return 1 + (n - 1) * 6 // WORLDS
+
+
+# Worlds that are rewards of events rather than stations of the main road, and worlds kept out of lists.
+REWARD_WORLDS = {46, 47, 48}
+HIDDEN_WORLDS = {52}
+# Worlds reached through the level-list tab instead of the home carousel.
+LIST_TAB_WORLDS = {46, 47, 48, 49, 50, 51, 52, 53}
+# Worlds with their own single leaderboard.
+SINGLE_BOARD_WORLDS = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50}
+# Worlds whose crowns are placed at random when random crowns are on.
+RANDOM_CROWN_WORLDS = {8, 16, 24, 32, 40}
+
+
+def world_colors(n):
+    hue = ((n - 1) * 0.61803398875) % 1.0
+    name = colorsys.hsv_to_rgb(hue, 0.35, 1.0)
+    effect = colorsys.hsv_to_rgb(hue, 0.8, 0.45)
+    front = colorsys.hsv_to_rgb((hue + 0.08) % 1.0, 0.7, 0.85)
+    return (hexcolor(*name), hexcolor(0.62, 0.62, 0.62), hexcolor(*effect), hexcolor(0.25, 0.25, 0.25),
+            hexcolor(*front))
+
+
+def level_tables():
+    rows = []
+    for n in range(1, WORLDS + 1):
+        name, disabled, effect, effect_disabled, front = world_colors(n)
+        level_type = 1 if n in REWARD_WORLDS else 2 if n in HIDDEN_WORLDS else 0
+        rows.append([n, n, name, disabled, effect, effect_disabled, front, 40, 10000 + n, level_type, difficulty(n), -1])
+    write("Levels_LevelAttribute", ["id", "level", "levelName", "Disabled", "levelNameEffect", "EffectDisabled",
+                                    "wroldFront", "FontSize", "LanguageID", "levelType", "LevelDifficulty",
+                                    "HideLanguage"], rows)
+
+    rows = []
+    for n in range(1, WORLDS + 1):
+        rows.append([n, "World %d: %s" % (n, texts.WORLD_NAMES[n - 1][0]), 1, 2 if n in LIST_TAB_WORLDS else 1,
+                     60 + 4 * n, 3, 2 if n in RANDOM_CROWN_WORLDS else 1, 1 if n in SINGLE_BOARD_WORLDS else 0])
+    write("Levels_levelTable", ["id", "notes", "isbuild", "isopen", "diamonds", "crowns", "crowns_type",
+                                "single_leaderboard"], rows)
+
+    rows = []
+    for i, (world, product) in enumerate(TRIAL_WORLDS):
+        en = texts.WORLD_NAMES[world - 1][0]
+        rows.append([i + 1, "Trial of world %d" % world, world, 0.3, 10 + 5 * i, "Textures/Trial/trial_%02d" % world,
+                     en, "Try it before you unlock it", "FFFFFFFF", "FFE38AFF", i + 1,
+                     "Textures/Trial/redeem_%02d" % world, product])
+    write("Levels_LevelExperience", ["id", "notes", "level", "experience_progress", "frag_num", "level_icon_path",
+                                     "title", "sub_title", "title_color", "sub_title_color", "sortID",
+                                     "redeem_level_icon_path", "product_id"], rows)
+
+    rows = []
+    for grade in range(1, 7):
+        worlds = [n for n in range(1, WORLDS + 1) if difficulty(n) == grade]
+        rows.append([grade, "Difficulty %d" % grade, "-".join(str(n) for n in worlds)])
+    write("Levels_LevelList", ["id", "notes", "levelNumber"], rows)
+
+    rows = [[5000 + n, "Unlimited revives in world %d" % n, 20 + 10 * difficulty(n), n] for n in range(1, WORLDS + 1)]
+    write("Levels_LevelUnlimited", ["id", "notes", "diamond_price", "levelNumber"], rows)
+
+
+# Props: (id, note, name, type, key stem, starting count).
+PROPS = [
+    (1, "lives (balls)", "Ball", 1, "ball", 10),
+    (3, "shields", "Shield", 1, "shield", 3),
+    (4, "keys", "Key", 1, "key", 0),
+    (5, "revive hearts", "Heart", 1, "fuhuo", 0),
+    (6, "super hearts", "Super Heart", 1, "super_heart", 0),
+    (7, "unlocks song A", "Song A", 2, "song_a", 0),
+    (8, "unlimited revive for two hours", "Unlimited Revive 2h", 3, "unlimited_revive_2h", 0),
+    (9, "unlimited revive for 24 hours", "Unlimited Revive 24h", 3, "unlimited_revive_24h", 0),
+    (10, "unlimited balls for 24 hours", "Unlimited Balls 24h", 3, "unlimited_ball_24h", 0),
+    (11, "revive privilege for 14 days", "Revive Privilege", 3, "revive_privilege", 0),
+    (12, "diamonds", "Diamond", 1, "diamond", 0),
+]
+BALL_NAMES = ["DefaultBall", "ShieldBall", "Basketball", "MummyBall", "EyeBall", "MechanicsBall", "SnowBall",
+              "SoundBall", "FloatBall", "ClownBall", "FootBall", "SongBall", "NanguaBall"]
+for t, name in enumerate(BALL_NAMES, start=1):
+    PROPS.append((t + 99, "owns the %s skin" % name, name, 4, "ball_skin_%d" % t, 1 if t == 1 else 0))
+PROPS += [
+    (1000, "level fragments of the old road", "Fragment", 1, "fragment", 0),
+    (1013, "collection fragments", "Collect Fragment", 1, "collect_fragment", 0),
+    (1014, "role fragments", "Role Fragment", 1, "role_fragment", 0),
+    (1015, "level fragments", "Level Fragment", 1, "level_fragment", 0),
+    (2001, "song A remix", "Song A Remix", 2, "song_a_remix", 0),
+    (2002, "song B", "Song B", 2, "song_b", 0),
+    (2003, "song B remix", "Song B Remix", 2, "song_b_remix", 0),
+    (2004, "song C", "Song C", 2, "song_c", 0),
+]
+
+# Trial worlds and the product whose prop unlocks each.
+TRIAL_WORLDS = [(46, 301), (47, 302), (48, 303), (49, 304), (50, 305)]
+
+
+def prop_tables():
+    write("Prop_prop", ["id", "note", "name", "type", "key", "back_up_key", "default_num"],
+          [[i, note, name, typ, "prop_" + stem, "prop_" + stem + "_seeded", num]
+           for i, note, name, typ, stem, num in PROPS])
+
+    rows = []
+    trial_prop = {world: prop for (world, _), prop in zip(TRIAL_WORLDS, [7, 2001, 2002, 2003, 2004])}
+    for n in range(2, WORLDS + 1):
+        if n == 50:
+            kind = 6      # bought for diamonds after a video offer
+        elif n in (53, 52, 31, 12, 11, 30):
+            kind = 7      # bought with tokens
+        elif n in (46, 47, 48):
+            kind = 3      # reward worlds open with the progress of the world before them
+        elif n in (49, 51):
+            kind = 5      # accumulated purchase
+        elif n % 9 == 0:
+            kind = 4      # tickets
+        else:
+            kind = 1      # progress of the world before
+        rows.append([n, "Unlock of world %d" % n, "level_lock_state_%d" % n, str(n), 3 if kind == 4 else 0, 0, kind,
+                     80, n - 1, trial_prop.get(n, -1)])
+    write("Prop_unlock", ["id", "note", "name", "level", "key", "last_time", "unlock_type", "unlock_process",
+                          "unlock_level", "unlock_prop"], rows)
+
+    tokens = [(1, "World 53", 120), (2, "World 52", 120), (3, "World 31", 100), (4, "World 12", 80),
+              (5, "World 11", 80), (6, "World 30", 100), (7, "Every world of the set", 400),
+              (15, "World 46", 150)]
+    tokens += [(2001, "World 47 and song A remix", 150), (2002, "World 48 and song B", 150),
+               (2003, "Song B remix", 180), (2004, "World 50 and song C", 180)]
+    write("Prop_tokensproduct", ["id", "note", "count"], [[i, note, c] for i, note, c in tokens])
+
+    products = [
+        (101, "Small diamond pack", "Diamonds 100", 12, 100, -1, "tilerunner.diamonds.100", "0.99"),
+        (102, "Medium diamond pack", "Diamonds 550", 12, 550, -1, "tilerunner.diamonds.550", "4.99"),
+        (103, "Large diamond pack", "Diamonds 1200", 12, 1200, -1, "tilerunner.diamonds.1200", "9.99"),
+        (104, "Huge diamond pack", "Diamonds 2500", 12, 2500, -1, "tilerunner.diamonds.2500", "19.99"),
+        (105, "Giant diamond pack", "Diamonds 6500", 12, 6500, -1, "tilerunner.diamonds.6500", "49.99"),
+        (201, "Starter gift", "Starter Gift", -1, 1, 1, "tilerunner.gift.starter", "1.99"),
+        (202, "Medium gift", "Medium Gift", -1, 1, 2, "tilerunner.gift.medium", "4.99"),
+        (203, "Great gift", "Great Gift", -1, 1, 3, "tilerunner.gift.great", "9.99"),
+        (204, "Shield pack", "Shields 5", 3, 5, -1, "tilerunner.shields.5", "1.99"),
+        (205, "Heart pack", "Hearts 5", 5, 5, -1, "tilerunner.hearts.5", "1.99"),
+        (206, "Unlimited revives for 24 hours", "Unlimited Revive 24h", 9, 1, -1, "tilerunner.revive.24h", "2.99"),
+        (207, "Revive privilege for 14 days", "Revive Privilege", 11, 1, -1, "tilerunner.revive.14d", "6.99"),
+        (208, "Remove ads gift", "No Ads Gift", -1, 1, 4, "tilerunner.gift.noads", "3.99"),
+    ]
+    for (world, product), prop in zip(TRIAL_WORLDS, [7, 2001, 2002, 2003, 2004]):
+        products.append((product, "Unlock of world %d" % world, "World %d" % world, prop, 1, -1,
+                         "tilerunner.world.%d" % world, "1.99"))
+    write("Prop_product", ["id", "note", "name", "prop_id", "count", "gift_id", "product_id_android",
+                           "product_id_ios", "sence", "default_price", "china_price"],
+          [[i, note, name, prop, count, gift, android, android.replace("tilerunner.", "tilerunner.ios."), 0,
+            "$" + price, "¥" + str(round(float(price) * 7, 2))]
+           for i, note, name, prop, count, gift, android, price in products])
+
+    gifts = [
+        (1, "Starter gift", [(12, 200, 1), (3, 3, 1), (5, 2, 1), (-1, 0, 0), (-1, 0, 0)]),
+        (2, "Medium gift", [(12, 500, 1), (3, 6, 1), (5, 8, 1), (4, 3, 1), (-1, 0, 0)]),
+        (3, "Great gift", [(12, 1200, 1), (3, 12, 1), (5, 15, 1), (4, 6, 1), (9, 1, 3)]),
+        (4, "Remove ads gift", [(12, 300, 1), (3, 5, 1), (-1, 0, 0), (5, 5, 1), (-1, 0, 0)]),
+    ]
+    rows = []
+    for i, name, slots in gifts:
+        row = [i, name, name]
+        for prop, count, typ in slots:
+            row += [prop, count, typ]
+        rows.append(row + [0])
+    write("Prop_gift", ["id", "note", "name"] + [c % k for k in range(1, 6) for c in ("prop_%d", "count_%d", "type_%d")]
+          + ["extend"], rows)
+
+    write("Prop_cnproduct", ["id", "note", "prop_id", "count", "gift_id", "product_id_android", "default_price",
+                             "scene"],
+          [[i, note, prop, count, gift, android, "¥" + str(round(float(price) * 7, 2)), 0]
+           for i, note, _, prop, count, gift, android, price in products[:5]])
+
+
+def ball_tables():
+    # (rotation speed, ability chance in per cent, effect length in seconds, trial runs, worlds it is put on in)
+    design = [
+        (1.0, 0, 0.0, 0, "-1"), (1.0, 30, 5.0, 3, "3"), (1.2, 25, 0.0, 3, "7"), (0.9, 30, 0.0, 3, "14"),
+        (1.0, 20, 0.0, 3, "19"), (1.1, 35, 4.0, 3, "22"), (0.8, 25, 6.0, 3, "26"), (1.0, 30, 0.0, 3, "29,33"),
+        (0.7, 25, 5.0, 3, "36"), (1.0, 20, 0.0, 3, "39"), (1.3, 30, 0.0, 3, "41"), (1.0, 30, 0.0, 3, "44"),
+        (1.0, 40, 3.0, 3, "-1"),
+    ]
+    rows = []
+    for t, (name, (speed, chance, duration, trials, worlds)) in enumerate(zip(BALL_NAMES, design), start=1):
+        rows.append([t, name, "Prefabs/Balls/" + name, 20000 + t, speed, str(chance), duration,
+                     "ball_trial_runs_%d" % t, 3 if t in (12, 13) else 1, trials, t + 99, t, worlds])
+    write("Balls_ballsTable", ["id", "note", "path", "languageid", "rotationspeed", "probability", "duration",
+                               "testkey", "test_type", "testnum", "prop_id", "sortid", "level_num"], rows)
+
+    rows = []
+    for t, name in enumerate(BALL_NAMES, start=1):
+        rows.append([t, name, t, 20000 + t, 20100 + t, "role_" + name.lower(), t, 0 if t == 1 else 10 + 5 * t])
+    write("Balls_ballMessage", ["id", "note", "balltype", "languageid", "sublanguageid", "iconname", "sortid",
+                                "unlocknum"], rows)
+
+    # The climbing tower: ten floors, each a world with one or two rewards.
+    floors = [(3, [(2, 1, 1, 0, 0, 0)]), (7, [(2, 1, 0, 1, 0, 0)]), (12, [(3, 1, 1, 0, 1, 0)]),
+              (14, [(3, 2, 0, 1, 0, 0)]), (19, [(4, 2, 1, 0, 1, 0), (0, 0, 0, 0, 0, 1)]),
+              (22, [(4, 2, 1, 1, 0, 0)]), (26, [(5, 3, 0, 1, 1, 0)]), (29, [(5, 3, 1, 0, 1, 0)]),
+              (33, [(6, 3, 1, 1, 1, 0)]), (36, [(8, 4, 2, 1, 2, 0), (0, 0, 0, 0, 0, 1)])]
+    rows = []
+    for floor, (world, rewards) in enumerate(floors, start=1):
+        for role, level, health, shield, heart, new_role in rewards:
+            rows.append([len(rows) + 1, "Floor %d" % floor, world, role, level, health, shield, heart, new_role])
+    write("Activity_reward", ["id", "note", "level", "role_frag", "level_frag", "health", "shield", "heart",
+                              "new_role"], rows)
+
+    write("CountryList_country", ["id", "note", "code"],
+          [[i, name, code] for i, (code, name) in enumerate(texts.COUNTRIES, start=1)])
+
+    write("Error_errorTable", ["id", "notes", "titleId", "contentId", "yesId", "count"], [
+        [1000, "Not enough free storage: {0} MB more are needed", 901, 902, 903, 1],
+        [1001, "Storage permission missing: {0}", 904, 905, 906, 2],
+    ])
+
+
+def language_tables():
+    header = ["id", "notes", "english", "spanish", "chinesesimplified", "chinesetraditional", "japanese", "french",
+              "german", "italian", "dutch", "russian", "arabic", "korean"]
+    rows = []
+    for text_id, note, *translations in texts.all_rows():
+        assert len(translations) == 12, text_id
+        rows.append([text_id, note] + list(translations))
+    rows.sort(key=lambda r: r[0])
+    write("Language_languagetable", header, rows)
+    # The Chinese table ships beside it with the same columns; the game reads its texts from the main table.
+    write("LanguageCn_languagetable", header,
+          [r[:2] + [r[4]] * 12 for r in rows if r[0] < 10000])
+
+    codes = ["en", "es", "zh_cn", "zh_tw", "ja", "fr", "de", "it", "nl", "ru", "ar", "ko"]
+    names = ["English", "Español", "简体中文", "繁體中文", "日本語", "Français", "Deutsch", "Italiano", "Nederlands",
+             "Русский", "العربية", "한국어"]
+    write("Language_logogramtable", ["id", "notes", "typeid", "logogram", "languageName", "logopath"],
+          [[t + 1, codes[t], t, codes[t], names[t], "Textures/Language/logo_" + codes[t]] for t in range(12)])
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    level_tables()
+    prop_tables()
+    ball_tables()
+    language_tables()
