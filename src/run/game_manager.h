@@ -3,23 +3,19 @@
 
 #include <optional>
 
-#include "app/device/device_quality_checker.h"
 #include "ball/crown_random.h"
 #include "collections/list.h"
 #include "engine/math/types.h"
+#include "run/game_manager_device.h"
 
 class SmartBoard;
 
-class GameManager {
+// GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice.
+class GameManager : public GameManagerDevice {
  public:
   // The run seed: every run initialisation restarts the shared random sequence from it, so a level's
   // generated track is the same on every play.
   static inline int RandomSeed = 35;
-
-  // A development override of the device tier; the tier copies it once, at its first use.
-  static inline std::optional<DeviceQualityChecker::Quality> DebugQuality;
-  // When true, rewarded videos are barred on the lowest device tier.
-  static inline bool DontShowVideosPoorQualityDevice = false;
 
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;
