@@ -1,0 +1,131 @@
+#include "app/device/device_quality_util.h"
+
+#include <charconv>
+#include <vector>
+
+#include "app/core/debuger.h"
+#include "engine/log.h"
+#include "net/cloud_utils.h"
+#include "net/native_utils.h"
+#include "save/player_prefences.h"
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const char* blanks = " \t\r\n";
+  size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A whole integer, surrounding blanks and a leading '+' allowed.
+std::optional<int> ParseInt(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool DeviceQualityUtil::IfUserHaveSet() { return PlayerPrefences::HasKey(GAME_RENDERING_QUALITY); }
+
+std::optional<DeviceQualityUtil::Quality> DeviceQualityUtil::StoredQuality() {
+  if (!IfUserHaveSet()) return std::nullopt;
+  const int stored = PlayerPrefences::GetInt(GAME_RENDERING_QUALITY, 0);
+  std::optional<Quality> tier = DeviceQualityChecker::QualityFromInt(stored);
+  if (!tier && s_reportedBadStoredValue != stored) {
+    // Reported once per bad value: the tier is asked many times a frame.
+    s_reportedBadStoredValue = stored;
+    Debuger::LogError("DVQL: ERROR: the stored rendering quality " + std::to_string(stored) +
+                      " is no quality tier; it is ignored");
+  }
+  return tier;
+}
+
+DeviceQualityUtil::Quality DeviceQualityUtil::DefaultQuality() {
+  if (std::optional<Quality> stored = StoredQuality()) return *stored;
+  return DeviceQualityChecker::GetDeviceQuality();
+}
+
+DeviceQualityUtil::Quality DeviceQualityUtil::NextQuality() {
+  const Quality current = DefaultQuality();
+  if (current == Quality::High) qualityDirection = -1;
+  if (current == Quality::Pour) qualityDirection = 1;
+  return static_cast<Quality>(static_cast<int>(current) + qualityDirection);
+}
+
+void DeviceQualityUtil::SetDefaultQuality(Quality quality) {
+  PlayerPrefences::SetInt(GAME_RENDERING_QUALITY, static_cast<int>(quality));
+}
+
+void DeviceQualityUtil::SetDefaultQuality(int quality) {
+  std::optional<Quality> tier = DeviceQualityChecker::QualityFromInt(quality);
+  if (!tier) {
+    Debuger::LogError("DVQL: ERROR: " + std::to_string(quality) + " is no quality tier; the choice is not stored");
+    return;
+  }
+  SetDefaultQuality(*tier);
+}
+
+void DeviceQualityUtil::InitDeviceName() { _deviceName = NativeUtils::Instance().Call_string("getDevice"); }
+
+void DeviceQualityUtil::InitBlackListByCloud() { InitBlackList(CloudUtils::Get_Cloud_Android_BlackList()); }
+
+void DeviceQualityUtil::InitBlackList(std::string_view text) {
+  std::map<std::string, Quality, std::less<>> list;
+  for (std::string_view entry : Split(text, ',')) {
+    if (entry.empty()) continue;
+    std::vector<std::string_view> parts = Split(entry, ':');
+    if (parts.size() != 2) continue;
+    std::optional<int> number = ParseInt(parts[1]);
+    if (!number) {
+      engine::LogError("BlackList Parse Error");
+      continue;
+    }
+    const std::string_view name = parts[0];
+    if (name.empty()) continue;
+    std::optional<Quality> tier = DeviceQualityChecker::QualityFromInt(*number);
+    if (!tier) {
+      engine::LogError("BlackList Quality Out Of Range: " + std::string(entry));
+      continue;
+    }
+    if (list.count(name) != 0) {
+      engine::LogError("BlackList Contains RepeatItem!");
+      continue;
+    }
+    list.emplace(std::string(name), *tier);
+  }
+  _blackList = std::move(list);
+}
+
+bool DeviceQualityUtil::IfInBlackList(std::optional<Quality>& quality) {
+  if (_deviceName == DefaultDeviceName) InitDeviceName();
+  if (!_blackList) InitBlackListByCloud();
+  auto it = _blackList->find(_deviceName);
+  if (it == _blackList->end()) return false;
+  quality = it->second;
+  engine::LogInfo("In BlackList" + _deviceName + ":" + std::to_string(static_cast<int>(it->second)));
+  return true;
+}
+
+void DeviceQualityUtil::ResetCache() {
+  qualityDirection = -1;
+  _blackList.reset();
+  _deviceName = std::string(DefaultDeviceName);
+  s_reportedBadStoredValue.reset();
+}

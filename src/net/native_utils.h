@@ -1,0 +1,30 @@
+#pragma once
+// The bridge to the app's Android side: methods called by name on the app's helper object.
+//
+// A desktop has no Android side, so the bridge answers from a small table of stand-in values:
+//   "getDevice"       the device model name: "Desktop"
+//   "getBuildConfig"  whether this is a development build: true unless built with NDEBUG
+// A method the table does not know answers "" or false, with a log line. Tests (and a desktop launcher
+// that wants another answer) replace entries with SetAnswer.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class NativeUtils {
+ public:
+  static NativeUtils& Instance();
+
+  std::string Call_string(std::string_view method);
+  bool Call_bool(std::string_view method);
+
+  void SetAnswer(std::string_view method, std::string value);
+  void SetAnswer(std::string_view method, bool value);
+  // Back to the stand-in values above.
+  void ResetAnswers();
+
+ private:
+  NativeUtils();
+  std::map<std::string, std::variant<std::string, bool>, std::less<>> m_answers;
+};
