@@ -15,7 +15,9 @@
 #include "engine/device/device.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
 
 #ifndef TR_PACKAGE_DIR
 #define TR_PACKAGE_DIR "package"
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
   engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
   if (!ParseArgs(argc, argv, opt, facts)) return 2;
   engine::Device::Set(facts);
+  engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
 
   if (!opt.headless) {
     const char* display = std::getenv("DISPLAY");
@@ -119,6 +122,8 @@ int main(int argc, char** argv) {
   }
 
   engine::Scene& scene = *engine::Scene::Active();
+  engine::UseTemplateScenes();
+  scene.Load(engine::kBootSceneName);
   engine::HeadlessSettings settings;
   settings.frameTime = opt.dt;
   settings.frames = opt.frames;
@@ -129,5 +134,6 @@ int main(int argc, char** argv) {
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
   scene.Clear();
+  engine::SetPrefs(nullptr);  // closes the player's database
   return 0;
 }

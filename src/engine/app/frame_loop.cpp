@@ -1,6 +1,7 @@
 #include "engine/app/frame_loop.h"
 
 #include "engine/app/application.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -11,6 +12,8 @@ FrameLoop::FrameLoop(Scene& scene) : m_scene(scene) {}
 void FrameLoop::RunFrame(float deltaSeconds) {
   const int fixedSteps = Time::BeginFrame(deltaSeconds);
   Input::BeginFrame(Time::FrameCount(), m_input);
+  // Loads spread over frames advance before the routines that wait for them resume.
+  Resources::Instance().Update();
   m_scene.RunStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     Time::SetInFixedStep(true);

@@ -24,6 +24,9 @@ enum class AssetKind { Text, Template, Texture, AudioClip, Data };
 
 const char* AssetKindName(AssetKind kind);
 
+// True for a JSON document in the template format's shape: an object with "root" or "objects".
+bool IsTemplateDocument(const nlohmann::json& document);
+
 class Asset {
  public:
   Asset(AssetKind kind, std::string path, ResourceRoot root, std::filesystem::path file, std::string bytes)

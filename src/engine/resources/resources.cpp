@@ -85,6 +85,10 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
 
 }  // namespace
 
+bool IsTemplateDocument(const nlohmann::json& document) {
+  return document.is_object() && (document.contains("root") || document.contains("objects"));
+}
+
 const char* AssetKindName(AssetKind kind) {
   switch (kind) {
     case AssetKind::Text: return "text";
@@ -214,16 +218,21 @@ std::shared_ptr<Asset> Resources::Decode(std::string_view path, ResourceRoot roo
   const AssetKind kind = KindOfFile(file);
   std::string name(path);
   switch (kind) {
-    case AssetKind::Template: {
-      auto tmpl = Template::FromText(bytes, path);
-      if (!tmpl) return nullptr;
-      return std::make_shared<TemplateAsset>(std::move(name), root, file, std::move(bytes), std::move(tmpl));
-    }
+    case AssetKind::Template:
     case AssetKind::Data: {
       nlohmann::json data = nlohmann::json::parse(bytes, nullptr, false);
       if (data.is_discarded()) {
+        if (kind == AssetKind::Template) {
+          Template::FromText(bytes, path);  // logs where the text goes wrong
+          return nullptr;
+        }
         LogError("RSRC: ERROR: the data asset " + file.string() + " is not valid JSON");
         return nullptr;
+      }
+      if (kind == AssetKind::Template && IsTemplateDocument(data)) {
+        auto tmpl = Template::FromJson(data, path);
+        if (!tmpl) return nullptr;
+        return std::make_shared<TemplateAsset>(std::move(name), root, file, std::move(bytes), std::move(tmpl));
       }
       return std::make_shared<DataAsset>(std::move(name), root, file, std::move(bytes), std::move(data));
     }

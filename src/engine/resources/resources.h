@@ -13,7 +13,8 @@
 // resolves (through links) outside its root is refused too: a path never escapes its root.
 //
 // Kinds, by the file's last extension:
-//   .json                                        Template  (TemplateAsset, engine/templates/template.h)
+//   .json    a JSON document with "root" or "objects": Template (TemplateAsset, engine/templates/template.h);
+//            any other JSON document (settings and the like): Data
 //   .asset                                       Data      (DataAsset, a JSON document of values)
 //   .png .jpg .jpeg .tga .bmp .gif .ktx          Texture   (TextureAsset, encoded bytes)
 //   .ogg .wav .mp3 .flac                         AudioClip (AudioClipAsset, encoded bytes)

@@ -105,6 +105,7 @@ TEST_F(ResourcesTest, EachKindLoadsAsItsType) {
   Package("T/music.ogg", "OggS");
   Package("T/layout.asset", R"({"rows": [1, 2]})");
   Package("T/toast.json", R"({"root": {"name": "Toast"}})");
+  Package("T/settings.json", R"({"desKey": "k"})");
 
   auto text = m_resources.Load<engine::TextAsset>("T/level");
   ASSERT_TRUE(text);
@@ -122,6 +123,13 @@ TEST_F(ResourcesTest, EachKindLoadsAsItsType) {
   auto tmpl = m_resources.Load<engine::TemplateAsset>("T/toast");
   ASSERT_TRUE(tmpl);
   EXPECT_EQ(tmpl->GetTemplate()->Roots().at(0).name, "Toast");
+  // A JSON document not shaped as a template is a data asset.
+  auto settings = m_resources.Load<engine::DataAsset>("T/settings");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->Data()["desKey"], "k");
+  testing_support::LogCapture log;
+  EXPECT_EQ(m_resources.Load<engine::TemplateAsset>("T/settings"), nullptr);
+  EXPECT_TRUE(log.Contains("is of kind data asset, not template"));
 }
 
 TEST_F(ResourcesTest, CacheHandsOutOneObjectUntilReleased) {

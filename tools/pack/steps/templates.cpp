@@ -1,0 +1,80 @@
+// Checks every JSON file of the content before it goes into the package as it is: every ".json" and ".asset"
+// file must be valid JSON, and a ".json" document shaped as a template (an object with "root" or "objects")
+// must follow the template format (docs/templates.md). A bad file fails
+// the build with its name, the line and column of the fault and what is wrong, so a broken template never
+// reaches a player.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/asset.h"
+#include "engine/templates/template.h"
+#include "pack_step.h"
+
+namespace {
+
+// Line and column (from 1) of a byte offset in a text.
+std::string Position(const std::string& text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+class TemplatesStep : public pack::PackStep {
+ public:
+  const char* Name() const override { return "templates"; }
+
+  bool Claims(const std::string& relative) const override {
+    return relative.ends_with(".json") || relative.ends_with(".asset");
+  }
+
+  bool Build(const pack::StepContext& context, const std::string& relative) override {
+    const std::string where = "templates: content/" + relative;
+    std::ifstream in(context.contentDir / relative, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      context.errors->push_back(where + ": cannot be read");
+      return false;
+    }
+    nlohmann::json document;
+    try {
+      document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      // The parser counts the byte it stopped at from 1.
+      const size_t at = e.byte > 0 ? e.byte - 1 : 0;
+      context.errors->push_back(where + ": invalid JSON at " + Position(text, at) + ": " + e.what());
+      return false;
+    }
+    if (relative.ends_with(".json") && engine::IsTemplateDocument(document)) {
+      const std::string fault = engine::Template::Validate(document);
+      if (!fault.empty()) {
+        context.errors->push_back(where + ": not a valid template: " + fault);
+        return false;
+      }
+    }
+    const std::filesystem::path out = context.packageDir / relative;
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) {
+      context.errors->push_back("templates: cannot write " + out.string());
+      return false;
+    }
+    return true;
+  }
+};
+
+const pack::RegisterStep<TemplatesStep> kRegistered;
+
+}  // namespace
