@@ -18,6 +18,12 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 }  // namespace
 
+std::any EventObject::CharsToString(const std::any& chars) {
+  const char* text = chars.type() == typeid(char*) ? std::any_cast<char*>(chars) : std::any_cast<const char*>(chars);
+  if (!text) return {};
+  return std::string(text);
+}
+
 void EventObject::ReportWrongPayload(const std::type_info& wanted) const {
   std::string text = "EVSY: ERROR: event " + std::to_string(m_eventId);
   std::string_view name = LocalMessageTypeName(m_eventId);

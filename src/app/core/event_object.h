@@ -13,6 +13,7 @@
 //   }
 
 #include <any>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -20,7 +21,10 @@
 
 class EventObject {
  public:
-  EventObject(int eventid, std::any eventObject = {}) : m_eventId(eventid), m_eventObject(std::move(eventObject)) {}
+  // A text given as a character pointer travels as a std::string (a null pointer as no payload), so
+  // receivers read every text payload as std::string.
+  EventObject(int eventid, std::any eventObject = {})
+      : m_eventId(eventid), m_eventObject(TextAsString(std::move(eventObject))) {}
   EventObject(LocalMessageType eventid, std::any eventObject = {})
       : EventObject(static_cast<int>(eventid), std::move(eventObject)) {}
 
@@ -47,5 +51,10 @@ class EventObject {
   std::any m_eventObject;
 
  private:
+  static std::any TextAsString(std::any payload) {
+    if (payload.type() == typeid(const char*) || payload.type() == typeid(char*)) return CharsToString(payload);
+    return payload;
+  }
+  static std::any CharsToString(const std::any& chars);
   void ReportWrongPayload(const std::type_info& wanted) const;
 };

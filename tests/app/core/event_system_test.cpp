@@ -244,6 +244,15 @@ TEST_F(EventSystemTest, WrongPayloadTypeIsLoggedAndIgnoredByThatObserver) {
   EXPECT_TRUE(log.Contains("but carries none"));
 }
 
+TEST_F(EventSystemTest, TextPayloadsAlwaysTravelAsStrings) {
+  const char* none = nullptr;
+  EventObject literal(LocalMessageType::CC_CLOSE_VIEW, "ResultNormalViewModule");
+  EventObject null(LocalMessageType::CC_REFRESH_LOADING_TXT, none);
+  ASSERT_NE(literal.PayloadIf<std::string>(), nullptr);
+  EXPECT_EQ(*literal.PayloadIf<std::string>(), "ResultNormalViewModule");
+  EXPECT_FALSE(null.HasPayload());
+}
+
 TEST_F(EventSystemTest, OptionalPayloadReadsWithoutLogging) {
   testing_support::LogCapture log;
   EventObject none(LocalMessageType::CC_REFRESH_LOADING_TXT);
