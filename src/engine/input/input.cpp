@@ -65,6 +65,12 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && s_
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kMouseButtons && s_mouseUp[b]; }
 
 void Input::BeginFrame(uint64_t frame, InputSource* source) {
+  std::vector<InputEvent> events;
+  if (source) source->Collect(frame, events);
+  events.insert(events.end(), s_injected.begin(), s_injected.end());
+  s_injected.clear();
+  if (s_hook) s_hook(frame, events);
+
   // Age last frame's state: finished touches go, the others stand still until an event moves them.
   s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(),
                                  [](const Touch& t) {
@@ -79,12 +85,6 @@ void Input::BeginFrame(uint64_t frame, InputSource* source) {
   std::fill(std::begin(s_keysUp), std::end(s_keysUp), false);
   std::fill(std::begin(s_mouseDown), std::end(s_mouseDown), false);
   std::fill(std::begin(s_mouseUp), std::end(s_mouseUp), false);
-
-  std::vector<InputEvent> events;
-  if (source) source->Collect(frame, events);
-  events.insert(events.end(), s_injected.begin(), s_injected.end());
-  s_injected.clear();
-  if (s_hook) s_hook(frame, events);
   Apply(events);
 }
 
@@ -147,13 +147,13 @@ void Input::Apply(const std::vector<InputEvent>& events) {
         break;
       case InputEvent::Type::MouseDown:
         if (e.id < 0 || e.id >= kMouseButtons) break;
-        s_mousePosition = e.position;
+        if (!e.atMouse) s_mousePosition = e.position;
         if (!s_mouse[e.id]) s_mouseDown[e.id] = true;
         s_mouse[e.id] = true;
         break;
       case InputEvent::Type::MouseUp:
         if (e.id < 0 || e.id >= kMouseButtons) break;
-        s_mousePosition = e.position;
+        if (!e.atMouse) s_mousePosition = e.position;
         if (s_mouse[e.id]) s_mouseUp[e.id] = true;
         s_mouse[e.id] = false;
         break;

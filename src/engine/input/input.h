@@ -41,6 +41,7 @@ struct InputEvent {
   int id = 0;              // finger id, or mouse button (0 left, 1 right, 2 middle)
   Vector2 position{0, 0};  // touch and mouse events
   KeyCode key = KeyCode::Back;
+  bool atMouse = false;    // mouse buttons: pressed where the mouse is, ignoring `position`
 
   static InputEvent TouchDown(int id, Vector2 p) { return {Type::TouchDown, id, p, KeyCode::Back}; }
   static InputEvent TouchMove(int id, Vector2 p) { return {Type::TouchMove, id, p, KeyCode::Back}; }
@@ -84,14 +85,15 @@ class Input {
 
   // Events queued from code are delivered at the start of the next frame, after the frame's source.
   static void Inject(const InputEvent& event) { s_injected.push_back(event); }
-  // A callback run at the start of each frame, before the state is updated, that may add events for that
-  // frame from what it sees of the game (automatic players, reactive tests). Empty to remove it.
+  // A callback run at the start of each frame, while the state still shows the previous frame, that may
+  // add events for the new frame from what it sees of the game (automatic players, reactive tests).
+  // Empty to remove it.
   using FrameHook = std::function<void(uint64_t frame, std::vector<InputEvent>& out)>;
   static void SetFrameHook(FrameHook hook) { s_hook = std::move(hook); }
 
   // --- Frame loop side ---
-  // Moves the state to the new frame: drops touches that ended, ages phases, applies the events of the
-  // source, the injected ones and the hook's, in that order.
+  // Moves the state to the new frame: gathers the events of the source, the injected ones and the hook's,
+  // in that order; drops touches that ended, ages phases; then applies the events.
   static void BeginFrame(uint64_t frame, InputSource* source);
   // Applies events directly (used by BeginFrame; tests may call it).
   static void Apply(const std::vector<InputEvent>& events);

@@ -106,9 +106,8 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
         fail(std::string(ev) + " wants a button 0, 1 or 2");
         continue;
       }
-      // Pressed where the mouse is when the frame comes; the position is filled in at collection.
       InputEvent e = ev == "mousedown" ? InputEvent::MouseDown(id, {0, 0}) : InputEvent::MouseUp(id, {0, 0});
-      e.key = KeyCode::Count;  // "use the current mouse position"
+      e.atMouse = true;
       list.push_back(e);
     } else if (ev == "quit") {
       if (script.m_quitFrame == 0 || frame < script.m_quitFrame) script.m_quitFrame = frame;
@@ -136,13 +135,7 @@ ScriptedInput ScriptedInput::Load(const std::string& path, std::vector<std::stri
 void ScriptedInput::Collect(uint64_t frame, std::vector<InputEvent>& out) {
   auto it = m_events.find(frame);
   if (it != m_events.end()) {
-    for (InputEvent e : it->second) {
-      if ((e.type == InputEvent::Type::MouseDown || e.type == InputEvent::Type::MouseUp) && e.key == KeyCode::Count) {
-        e.position = Input::MousePosition();
-        e.key = KeyCode::Back;
-      }
-      out.push_back(e);
-    }
+    out.insert(out.end(), it->second.begin(), it->second.end());
   }
   if (m_quitFrame != 0 && frame >= m_quitFrame) m_quit = true;
 }
