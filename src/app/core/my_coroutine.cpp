@@ -24,6 +24,13 @@ CoroutineScript* CoroutineData::GetCoroutineScript(int key) {
       !it->second->GetGameObject()->IsDestroying()) {
     return it->second.Get();
   }
+  if (!Alive(m_gameObject)) {
+    // The type's object went by other means: remake it, and forget the hosts that went with it.
+    engine::GameObject* parent = Alive(m_parent) ? m_parent.Get() : nullptr;
+    m_gameObject = engine::GameObject::Create("Coroutine_" + std::to_string(m_type),
+                                              parent ? parent->GetTransform() : nullptr);
+    m_coroutinesScript.clear();
+  }
   engine::GameObject* host =
       engine::GameObject::Create("Coroutine_" + std::to_string(m_type) + "_" + std::to_string(key),
                                  m_gameObject->GetTransform());

@@ -207,6 +207,17 @@ TEST_F(KeyedHostTest, ARoutineMayRemoveItsOwnKeyAndAHostDestroyedElsewhereIsRema
   Frames(3);
   EXPECT_EQ(steps, 2);
 
+  // The type's object destroyed elsewhere: the next start remakes it in its place under the parent.
+  engine::Object::DestroyImmediate(CoroutineManager::Parent()->ChildAt(0));
+  int remade = 0;
+  CoroutineManager::CreateCoroutine(4, 2, CountFrames(remade, 2));
+  EXPECT_EQ(ChildNames(CoroutineManager::Parent()), (std::vector<std::string>{"Coroutine_4"}));
+  EXPECT_EQ(ChildNames(CoroutineManager::Parent()->ChildAt(0)), (std::vector<std::string>{"Coroutine_4_2"}));
+  MyCoroutine::CoroutineData& data = CoroutineManager::GetCoroutineData(4);
+  engine::Object::DestroyImmediate(data.m_gameObject.Get());
+  ASSERT_NE(data.GetCoroutineScript(3), nullptr);
+  EXPECT_EQ(data.m_gameObject->Name(), "Coroutine_4");
+
   int again = 0;
   MyCoroutine::CoroutineScript* host = CoroutineManager::GetCoroutineScript(4, 1);
   engine::Object::DestroyImmediate(host->GetGameObject());
