@@ -1,0 +1,39 @@
+// One frame of 10,000 objects, each with one trivial per-frame component. The budget is 1 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/app/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+ public:
+  void Update() override { angle += 1.0f; }
+  float angle = 0.0f;
+};
+
+void BM_FrameOf10000Objects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  engine::Time::Reset();
+  engine::Scene scene("Bench");
+  engine::Scene::SetActive(&scene);
+  for (int i = 0; i < objects; ++i) scene.CreateObject("o" + std::to_string(i))->AddComponent<Spinner>();
+  engine::FrameLoop loop(scene);
+  loop.RunFrame(1.0f / 60.0f);  // the Start pass
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) loop.RunFrame(1.0f / 60.0f);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
+  char label[64];
+  std::snprintf(label, sizeof label, "%.3f ms per frame (budget 1 ms)", ms);
+  state.SetLabel(label);
+  state.SetItemsProcessed(state.iterations() * objects);
+  engine::Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_FrameOf10000Objects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
