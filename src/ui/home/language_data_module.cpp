@@ -1,0 +1,45 @@
+#include "ui/home/language_data_module.h"
+
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "save/player_prefences.h"
+
+namespace {
+LanguageDataModule* g_registered = nullptr;
+}
+
+LanguageDataModule::LanguageDataModule() {
+  Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+  g_registered = this;
+  LanguageManager::SetDataModuleLookup([] { return static_cast<LanguageDataSource*>(g_registered); });
+}
+
+LanguageDataModule::~LanguageDataModule() {
+  Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+  if (g_registered == this) g_registered = nullptr;
+}
+
+int LanguageDataModule::CurrentLanguage() { return PlayerPrefences::GetInt(kChosenLanguageKey, 0); }
+
+void LanguageDataModule::SetCurrentLanguage(int language) { PlayerPrefences::SetInt(kChosenLanguageKey, language); }
+
+bool LanguageDataModule::IsFirstLogin() {
+  if (PlayerPrefences::HasKey(kFirstLoginKey)) return false;
+  PlayerPrefences::SetInt(kFirstLoginKey, 1);
+  PlayerPrefences::Save();
+  return true;
+}
+
+void LanguageDataModule::HandleEvent(const EventObject& eventObject) {
+  if (!eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE)) return;
+  int language = 0;
+  if (const auto* type = eventObject.PayloadIf<LanguageType>()) {
+    language = static_cast<int>(*type);
+  } else if (const int* value = eventObject.PayloadAs<int>()) {
+    language = *value;
+  } else {
+    return;
+  }
+  SetCurrentLanguage(language);
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// LanguageDataModule: holds the interface language. The current language lives in the preference store
+// under "Chosen Language" and is read on every call; the module stores a language announced on the bus
+// (CC_REFRESH_LANGUAGE, from the first launch or the language picker) and tells the world lists to reload
+// their names (CC_REFRESH_LOADWORLDSBYLEVELNUMBER).
+
+#include "app/core/event_observer.h"
+#include "data/language_manager.h"
+
+class LanguageDataModule : public LanguageDataSource, public EventObserver {
+ public:
+  static constexpr const char* kChosenLanguageKey = "Chosen Language";
+  static constexpr const char* kFirstLoginKey = "l_idlc";
+
+  // Subscribes to CC_REFRESH_LANGUAGE and offers itself to the text service.
+  LanguageDataModule();
+  ~LanguageDataModule() override;
+  LanguageDataModule(const LanguageDataModule&) = delete;
+  LanguageDataModule& operator=(const LanguageDataModule&) = delete;
+
+  // The stored language, 0 (English) when absent.
+  int CurrentLanguage() override;
+  void SetCurrentLanguage(int language);
+  // False once "l_idlc" exists; otherwise sets it and answers true, so once per installation.
+  bool IsFirstLogin() override;
+
+  // CC_REFRESH_LANGUAGE: the payload (a LanguageType or an int) becomes the current language, then
+  // CC_REFRESH_LOADWORLDSBYLEVELNUMBER goes out with no payload. Other events are not handled.
+  void HandleEvent(const EventObject& eventObject) override;
+};
