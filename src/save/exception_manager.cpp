@@ -1,0 +1,117 @@
+#include "save/exception_manager.h"
+
+#include <cmath>
+
+#include "app/core/debuger.h"
+#include "save/number_format.h"
+
+namespace {
+
+std::string Replace(std::string text, std::string_view placeholder, const std::string& with) {
+  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + with.size())) {
+    text.replace(at, placeholder.size(), with);
+  }
+  return text;
+}
+
+}  // namespace
+
+ExceptionManager::ExceptionManager() { SetServices({}); }
+
+void ExceptionManager::SetServices(Services services) {
+  if (!services.isYesDialogOpen) services.isYesDialogOpen = [] { return false; };
+  if (!services.checkSelfPermission) services.checkSelfPermission = [] { return false; };
+  if (!services.getPathMemory) services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1}; };
+  if (!services.showDialog) services.showDialog = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
+  if (!services.errorRow) services.errorRow = [](int) { return std::optional<ErrorRow>(); };
+  if (!services.text) services.text = [](int) { return std::string(); };
+  if (!services.stopDownloads) services.stopDownloads = [] {};
+  if (!services.showYesDialog) {
+    services.showYesDialog = [](const std::string&, const std::string&, std::function<void()>, bool) {};
+  }
+  m_services = std::move(services);
+}
+
+void ExceptionManager::Handle() {
+  if (m_services.isYesDialogOpen()) return;
+  if (!IsHavePermissions()) {
+    ShowOpenPermissionsWindow();
+    return;
+  }
+  int missing = 0;
+  if (IsCanMem(m_services.needMemMb, missing)) return;
+  Debuger::Log("打开通知界面内存已满！！！");
+  ShowUnCanMemWindow(missing);
+}
+
+bool ExceptionManager::IsHavePermissions() const { return m_services.checkSelfPermission(); }
+
+bool ExceptionManager::IsCanMem(int mb, int& freedMem) const {
+  const std::int64_t bytes = m_services.getPathMemory(m_services.localBasePath, m_services.packageId);
+  const int freeMb = bytes > 0 ? static_cast<int>(std::floor(static_cast<float>(bytes) * (1.0f / 1048576.0f))) : 0;
+  if (freeMb >= mb) {
+    freedMem = 0;
+    return true;
+  }
+  freedMem = mb - freeMb;
+  return false;
+}
+
+float ExceptionManager::GetLaveMem() const {
+  const std::int64_t bytes = m_services.getPathMemory(m_services.localBasePath, m_services.packageId);
+  Debuger::Log("GetLaveMem()----------->long:" + std::to_string(bytes));
+  return bytes > 0 ? static_cast<float>(bytes) : 0.0f;
+}
+
+void ExceptionManager::ShowUnCanMemWindow(int needMem) {
+  Debuger::Log("打开通知界面内存已满！！！");
+  ShowNativeDialog(kFreeSpaceDialogId, needMem);
+}
+
+void ExceptionManager::ShowOpenPermissionsWindow() { ShowNativeDialog(kPermissionDialogId, std::nullopt); }
+
+void ExceptionManager::ShowErrorWindow(int id) { ShowNativeDialog(id, std::nullopt); }
+
+void ExceptionManager::ShowNativeDialog(int id, std::optional<int> missingMb) {
+  const std::optional<ErrorRow> row = m_services.errorRow(id);
+  if (!row || !IsCanShow(id, row->count)) return;
+  const std::string title = m_services.text(row->titleId);
+  std::string content = m_services.text(row->contentId);
+  if (id == kFreeSpaceDialogId && missingMb) content = Replace(content, "{0}", std::to_string(*missingMb));
+  const std::string button = m_services.text(row->yesId);
+  ShowErrorActive(title, content, button, id);
+}
+
+bool ExceptionManager::IsCanShow(int id, int count) const {
+  auto it = m_counts.find(id);
+  return it == m_counts.end() || it->second <= count;
+}
+
+void ExceptionManager::ShowErrorActive(const std::string& title, const std::string& content, const std::string& button,
+                                       int id) {
+  m_services.showDialog(title, content, button, std::to_string(id));
+}
+
+void ExceptionManager::HanleErrorWindow(std::string_view idText) {
+  int id = 0;
+  if (!save_format::ParseInt(idText, id)) {
+    Debuger::LogError("EXMN: ERROR: ignored a dialog answer with the id \"" + std::string(idText) + "\"");
+    return;
+  }
+  ++m_counts[id];
+  if (id == kFreeSpaceDialogId) {
+    m_services.stopDownloads();
+  } else if (id == kPermissionDialogId) {
+    Debuger::Log("---------------------->Game Quit!!!");
+  }
+}
+
+void ExceptionManager::ShowErrorWindow(int errorId, ErrorEvent errorEvent) {
+  const std::optional<ErrorRow> row = m_services.errorRow(errorId);
+  if (!row) return;
+  const std::string message = Replace(row->notes, "{0}", std::to_string(errorId));
+  const std::string button = m_services.text(kYesButtonTextId);
+  m_services.showYesDialog(message, button, [errorEvent, errorId] {
+    if (errorEvent) errorEvent(errorId);
+  }, false);
+}

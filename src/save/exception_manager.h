@@ -1,0 +1,88 @@
+#pragma once
+// The storage check after a failed file operation, and the native error dialogs it shows.
+//
+// When a file operation fails: unless the in-game yes-dialog is open, the app's storage permission is asked
+// for (dialog 1001 when it is missing), then the free space at the content folder (dialog 1000 with the
+// missing megabytes when less than the required amount is left). A dialog is shown until the player has
+// answered it more than its row's count allows in this process; answering dialog 1000 stops the downloads.
+//
+// The facilities this needs belong to later parts of the game (the device bridge, the error table and texts,
+// the screen registry, the download queues), which install them through SetServices at start-up. Until then
+// the bridge answers as it does when it is off: no permission, 1 byte free, and dialogs show nothing.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/singleton.h"
+
+class ExceptionManager {
+ public:
+  using ErrorEvent = std::function<void(int errorId)>;
+
+  static constexpr int kFreeSpaceDialogId = 1000;
+  static constexpr int kPermissionDialogId = 1001;
+  static constexpr int kYesButtonTextId = 76;
+
+  // What the dialogs need of an error-table row.
+  struct ErrorRow {
+    int id = 0;
+    std::string notes;  // the in-game message, with "{0}" for the error id
+    int titleId = 0;
+    int contentId = 0;
+    int yesId = 0;
+    int count = 0;      // answers after which the dialog is no longer shown
+  };
+
+  struct Services {
+    std::function<bool()> isYesDialogOpen;
+    std::function<bool()> checkSelfPermission;
+    std::function<std::int64_t(const std::string& path, const std::string& packageId)> getPathMemory;
+    std::function<void(const std::string& title, const std::string& content, const std::string& button,
+                       const std::string& id)>
+        showDialog;
+    std::function<std::optional<ErrorRow>(int id)> errorRow;
+    std::function<std::string(int textId)> text;
+    std::function<void()> stopDownloads;
+    std::function<void(const std::string& message, const std::string& button, std::function<void()> onPress,
+                       bool big)>
+        showYesDialog;
+    std::string localBasePath;  // the content folder, ending in "/"
+    std::string packageId;
+    int needMemMb = 50;         // free megabytes that content installs require
+  };
+
+  void SetServices(Services services);
+  const Services& GetServices() const { return m_services; }
+
+  void Handle();
+  // The player's answer to a native dialog; `id` is the dialog id as decimal text.
+  void HanleErrorWindow(std::string_view id);
+  void ShowErrorWindow(int id);
+  void ShowErrorWindow(int errorId, ErrorEvent errorEvent);
+
+  // Free bytes at the content folder, 0 when the bridge answers nothing positive.
+  float GetLaveMem() const;
+  // Answers recorded per dialog id in this process.
+  const std::map<int, int>& Counts() const { return m_counts; }
+  // Forgets the recorded answers (tests that simulate a new launch).
+  void ResetCounts() { m_counts.clear(); }
+
+ private:
+  friend class Singleton<ExceptionManager>;
+  ExceptionManager();
+
+  bool IsHavePermissions() const;
+  bool IsCanMem(int mb, int& freedMem) const;
+  void ShowUnCanMemWindow(int needMem);
+  void ShowOpenPermissionsWindow();
+  void ShowNativeDialog(int id, std::optional<int> missingMb);
+  bool IsCanShow(int id, int count) const;
+  void ShowErrorActive(const std::string& title, const std::string& content, const std::string& button, int id);
+
+  Services m_services;
+  std::map<int, int> m_counts;
+};

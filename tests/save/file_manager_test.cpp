@@ -1,0 +1,137 @@
+#include "save/file_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "save/exception_manager.h"
+#include "save/file_error.h"
+#include "support/log_capture.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using save_test::TempFolder;
+
+// Counts the storage checks that failures run.
+class FileManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ExceptionManager::Services services;
+    services.isYesDialogOpen = [this] {
+      ++m_checks;
+      return true;  // nothing further: only the count matters here
+    };
+    services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1024}; };
+    Singleton<ExceptionManager>::GetSingleton().SetServices(services);
+  }
+  void TearDown() override { Singleton<ExceptionManager>::GetSingleton().SetServices({}); }
+
+  int m_checks = 0;
+  TempFolder m_dir;
+};
+
+TEST_F(FileManagerTest, MissingSourcesAreNotFailures) {
+  EXPECT_EQ(FileManager::ReadAllText(m_dir / "missing.txt"), "");
+  EXPECT_FALSE(FileManager::ReadAllBytes(m_dir / "missing.bin").has_value());
+  FileManager::DeleteFile(m_dir / "missing.txt");
+  FileManager::CopyFile(m_dir / "missing.txt", m_dir / "out/copy.txt");
+  EXPECT_FALSE(fs::exists(m_dir / "out"));
+  EXPECT_EQ(m_checks, 0);
+  EXPECT_THROW(FileManager::GetLength(m_dir / "missing.txt"), FileError);
+  EXPECT_EQ(m_checks, 0);
+}
+
+TEST_F(FileManagerTest, WriteIntoMissingFolderChecksStorageAndRaisesWithLabel) {
+  try {
+    FileManager::WriteAllText(m_dir / "no/such/file.txt", "x");
+    FAIL() << "no error raised";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("WriteAllText(string path, string info) ------>\n", 0), 0u) << e.what();
+  }
+  EXPECT_EQ(m_checks, 1);
+}
+
+TEST_F(FileManagerTest, DiskFullMessageCarriesFreeBytes) {
+  try {
+    FileManager::Fail("WriteAllBytes(string path, byte[] bytes) ------>",
+                      std::system_error(std::make_error_code(std::errc::no_space_on_device), "Disk full"), true);
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("WriteAllBytes(string path, byte[] bytes) ------>1024b    \nDisk full", 0), 0u)
+        << e.what();
+  }
+}
+
+TEST_F(FileManagerTest, TextRoundTripsInEveryEncoding) {
+  const std::string text = "Tile \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x8E\xB2";  // CJK and an emoji
+  for (auto encoding : {FileManager::Encoding::Utf8, FileManager::Encoding::Utf8WithBom,
+                        FileManager::Encoding::Utf16LittleEndian, FileManager::Encoding::Utf16BigEndian}) {
+    FileManager::WriteAllText(m_dir / "t.txt", text, encoding);
+    EXPECT_EQ(FileManager::ReadAllText(m_dir / "t.txt"), text);
+  }
+  FileManager::WriteAllText(m_dir / "plain.txt", "abc");
+  EXPECT_EQ(TempFolder::Read(m_dir / "plain.txt"), "abc");  // no byte-order mark
+  EXPECT_EQ(FileManager::GetLength(m_dir / "plain.txt"), 3);
+  EXPECT_EQ(FileManager::GetMD5String(FileManager::GetBytesByString("abc")), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(FileManagerTest, FailedReplaceLeavesTheOldFile) {
+  TempFolder::Write(m_dir / "save.txt", "old");
+  fs::permissions(m_dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  if (::access(m_dir.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  EXPECT_THROW(FileManager::WriteAllText(m_dir / "save.txt", "new"), FileError);
+  EXPECT_THROW(FileManager::CopyFile(m_dir / "save.txt", m_dir / "save.txt"), FileError);
+  fs::permissions(m_dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(TempFolder::Read(m_dir / "save.txt"), "old");
+}
+
+TEST_F(FileManagerTest, CopyFileCreatesFolderAndReplacesTarget) {
+  TempFolder::Write(m_dir / "a.txt", "fresh");
+  TempFolder::Write(m_dir / "deep/b.txt", "stale");
+  FileManager::CopyFile(m_dir / "a.txt", m_dir / "new/dir/a.txt");
+  FileManager::CopyFile(m_dir / "a.txt", m_dir / "deep/b.txt");
+  EXPECT_EQ(TempFolder::Read(m_dir / "new/dir/a.txt"), "fresh");
+  EXPECT_EQ(TempFolder::Read(m_dir / "deep/b.txt"), "fresh");
+  for (const auto& entry : fs::recursive_directory_iterator(m_dir.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(FileManagerTest, CopyDirectoryCopiesTreeAndLogsEachFile) {
+  FileManager::CopyDirectory(m_dir / "nothing", m_dir / "only-target");
+  EXPECT_TRUE(fs::is_directory(m_dir / "only-target"));
+
+  TempFolder::Write(m_dir / "src/x.txt", "x");
+  TempFolder::Write(m_dir / "src/sub/y.txt", "y");
+  testing_support::LogCapture log;
+  FileManager::CopyDirectory(m_dir / "src", m_dir / "dst");
+  EXPECT_EQ(TempFolder::Read(m_dir / "dst/x.txt"), "x");
+  EXPECT_EQ(TempFolder::Read(m_dir / "dst/sub/y.txt"), "y");
+  EXPECT_EQ(log.Count("拷贝文件 --->"), 2u);
+}
+
+TEST_F(FileManagerTest, DeletesTreesWithReadOnlyFilesAndMatchedFiles) {
+  TempFolder::Write(m_dir / "tree/a.txt", "a");
+  TempFolder::Write(m_dir / "tree/sub/b.txt", "b");
+  fs::permissions(m_dir / "tree/sub/b.txt", fs::perms::owner_read);
+  fs::permissions(m_dir / "tree/sub", fs::perms::owner_read | fs::perms::owner_exec);
+  FileManager::DelectDirectory(m_dir / "tree");
+  EXPECT_FALSE(fs::exists(m_dir / "tree"));
+
+  TempFolder::Write(m_dir / "d/one.tmp", "1");
+  TempFolder::Write(m_dir / "d/two.txt", "2");
+  TempFolder::Write(m_dir / "d/s/three.tmp", "3");
+  const auto files = FileManager::GetFiles(m_dir / "d", {"*.tmp", "*.*"});
+  EXPECT_EQ(std::count(files.begin(), files.end(), m_dir / "d/one.tmp"), 2);  // matched by both patterns
+  FileManager::DeleteFiles(m_dir / "d", {"*.tmp", "*.*"});
+  EXPECT_FALSE(fs::exists(m_dir / "d/one.tmp"));
+  EXPECT_FALSE(fs::exists(m_dir / "d/two.txt"));
+  EXPECT_FALSE(fs::exists(m_dir / "d/s/three.tmp"));
+  EXPECT_EQ(m_checks, 0);
+}
+
+}  // namespace
