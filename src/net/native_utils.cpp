@@ -1,6 +1,11 @@
 #include "net/native_utils.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "save/exception_manager.h"
 
 namespace {
 
@@ -24,6 +29,7 @@ void NativeUtils::ResetAnswers() {
   m_answers.clear();
   m_answers.emplace("getDevice", std::string("Desktop"));
   m_answers.emplace("getBuildConfig", kDevelopmentBuild);
+  m_answers.emplace("checkSelfPermission", true);
 }
 
 void NativeUtils::SetAnswer(std::string_view method, std::string value) {
@@ -51,3 +57,27 @@ bool NativeUtils::Call_bool(std::string_view method) {
   Debuger::LogError("NTUT: ERROR: the native side has no truth method \"" + std::string(method) + "\"");
   return false;
 }
+
+std::int64_t NativeUtils::Call_long(std::string_view method, const std::vector<std::string>& args) {
+  if (method == "getPathMemory" && !args.empty()) {
+    std::error_code ec;
+    std::filesystem::path path = args[0];
+    // The folder may not exist yet; its nearest existing parent is on the same storage.
+    while (!path.empty() && !std::filesystem::exists(path, ec)) path = path.parent_path();
+    const auto space = std::filesystem::space(path.empty() ? "." : path, ec);
+    return ec ? 1 : static_cast<std::int64_t>(space.available);
+  }
+  Debuger::LogError("NTUT: ERROR: the native side has no number method \"" + std::string(method) + "\"");
+  return 1;
+}
+
+void NativeUtils::Call(std::string_view method, const std::vector<std::string>& args) {
+  if (method == "showDialog" && args.size() == 4) {
+    Debuger::Log("NTUT: dialog \"" + args[0] + "\": " + args[1] + " [" + args[2] + "]");
+    CallDialog(args[3]);
+    return;
+  }
+  Debuger::LogError("NTUT: ERROR: the native side has no method \"" + std::string(method) + "\"");
+}
+
+void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }

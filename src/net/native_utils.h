@@ -4,13 +4,18 @@
 // A desktop has no Android side, so the bridge answers from a small table of stand-in values:
 //   "getDevice"       the device model name: "Desktop"
 //   "getBuildConfig"  whether this is a development build: true unless built with NDEBUG
+//   "checkSelfPermission"  whether the app holds its storage permission: true
+//   "getPathMemory" (path, package id)  the free bytes of the storage that holds the path (1 when unknown)
+//   "showDialog" (title, content, button, id)  logs the dialog and answers it at once through CallDialog
 // A method the table does not know answers "" or false, with a log line. Tests (and a desktop launcher
 // that wants another answer) replace entries with SetAnswer.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class NativeUtils {
  public:
@@ -18,6 +23,11 @@ class NativeUtils {
 
   std::string Call_string(std::string_view method);
   bool Call_bool(std::string_view method);
+  std::int64_t Call_long(std::string_view method, const std::vector<std::string>& args);
+  void Call(std::string_view method, const std::vector<std::string>& args);
+
+  // The Android side's message when the player answers a native dialog: hands the id to the storage check.
+  static void CallDialog(std::string_view id);
 
   void SetAnswer(std::string_view method, std::string value);
   void SetAnswer(std::string_view method, bool value);
