@@ -1,0 +1,79 @@
+// The headless backend: fixed frame time on a virtual clock, for a number of frames or until quit.
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/input/scripted_input.h"
+#include "engine/routines/routine.h"
+#include "engine/support/engine_fixture.h"
+
+namespace {
+
+class Counter : public engine::Component {
+ public:
+  void Update() override { ++updates; }
+  void OnApplicationQuit() override { ++quits; }
+  int updates = 0;
+  int quits = 0;
+};
+
+class HeadlessTest : public engine_test::EngineTest {};
+
+TEST_F(HeadlessTest, RunsTheAskedFramesOnVirtualTime) {
+  auto* c = engine::GameObject::Create("c")->AddComponent<Counter>();
+  const double realBefore = engine::Clock::Current().RealTime();
+  {
+    engine::HeadlessBackend backend(S(), {0.05f, 20});
+    EXPECT_EQ(backend.Run(), 20u);
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0, 1e-6) << "real time is the backend's virtual clock";
+    EXPECT_NEAR(engine::Time::TimeSinceStart(), 1.0, 1e-5);
+  }
+  EXPECT_EQ(c->updates, 20);
+  EXPECT_EQ(c->quits, 1);
+  EXPECT_EQ(engine::Clock::Current().RealTime(), realBefore) << "the previous clock is back";
+}
+
+TEST_F(HeadlessTest, StopsWhenTheGameQuitsOrTheScriptEnds) {
+  class Quitter : public engine::Component {
+   public:
+    void Update() override {
+      if (engine::Time::FrameCount() == 7) engine::Application::Quit();
+    }
+  };
+  engine::GameObject::Create("q")->AddComponent<Quitter>();
+  {
+    engine::HeadlessBackend backend(S(), {1.0f / 60.0f, -1});
+    EXPECT_EQ(backend.Run(), 7u);
+  }
+  TearDown();
+  SetUp();  // script frames count from the first frame of the run
+  auto script = engine::ScriptedInput::Parse("3 quit\n");
+  engine::HeadlessBackend backend(S(), {1.0f / 60.0f, 100});
+  backend.SetInputSource(&script);
+  EXPECT_EQ(backend.Run(), 3u);
+}
+
+TEST_F(HeadlessTest, SameInputGivesTheSameRun) {
+  auto run = [&] {
+    TearDown();
+    SetUp();
+    class Tracker : public engine::Component {
+     public:
+      void Update() override {
+        if (engine::Input::TouchCount() > 0) trace.push_back(engine::Input::GetTouch(0).position.x + engine::Time::DeltaTime());
+      }
+      std::vector<float> trace;
+    };
+    auto* t = engine::GameObject::Create("t")->AddComponent<Tracker>();
+    auto script = engine::ScriptedInput::Parse("2 down 0 10 10\n3 move 0 20 10\n5 up 0\n");
+    engine::HeadlessBackend backend(S(), {0.02f, 10});
+    backend.SetInputSource(&script);
+    backend.Run();
+    return t->trace;
+  };
+  const auto first = run();
+  EXPECT_EQ(first.size(), 4u);
+  EXPECT_EQ(first, run());
+}
+
+}  // namespace
