@@ -4,7 +4,9 @@
 //              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
 //               --product NAME --package DIR --data DIR]
 //
-// The window backend comes later; until then every run is headless.
+// The window backend comes later; until then every run is headless. A run started without --headless
+// and without --frames (the play script's run) stops after kDefaultPlayFrames frames so that it can say
+// what happened; with --headless and no --frames it runs until the game or the input script quits.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +26,8 @@
 #endif
 
 namespace {
+
+constexpr long long kDefaultPlayFrames = 600;  // frames; 10 s of game at the default 1/60 s
 
 struct Options {
   bool headless = false;
@@ -56,18 +60,20 @@ bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) 
       opt.headless = true;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
+      const std::string text(v);
       char* end = nullptr;
-      opt.frames = std::strtoll(std::string(v).c_str(), &end, 10);
-      if (!end || *end != '\0' || opt.frames < 0) {
-        std::fprintf(stderr, "tilerunner: --frames wants a count of 0 or more, got \"%s\"\n", std::string(v).c_str());
+      opt.frames = std::strtoll(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || opt.frames < 0) {
+        std::fprintf(stderr, "tilerunner: --frames wants a count of 0 or more, got \"%s\"\n", text.c_str());
         return false;
       }
     } else if (arg == "--dt") {
       if (!value(v)) return false;
+      const std::string text(v);
       char* end = nullptr;
-      opt.dt = std::strtof(std::string(v).c_str(), &end);
-      if (!end || *end != '\0' || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
-        std::fprintf(stderr, "tilerunner: --dt wants seconds per frame above 0, got \"%s\"\n", std::string(v).c_str());
+      opt.dt = std::strtof(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
+        std::fprintf(stderr, "tilerunner: --dt wants seconds per frame above 0 and at most 10, got \"%s\"\n", text.c_str());
         return false;
       }
     } else if (arg == "--input") {
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     } else {
       std::printf("tilerunner: no display; running headless\n");
     }
+    if (opt.frames < 0) opt.frames = kDefaultPlayFrames;
   }
 
   std::unique_ptr<engine::ScriptedInput> script;
@@ -133,6 +140,10 @@ int main(int argc, char** argv) {
   const uint64_t frames = backend.Run();
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
+  for (engine::GameObject* root : scene.RootObjects()) {
+    std::printf("tilerunner:   %s (%d children)%s\n", root->Name().c_str(), root->ChildCount(),
+                root->ActiveSelf() ? "" : " inactive");
+  }
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
   return 0;
