@@ -119,6 +119,7 @@ Resources::~Resources() = default;
 
 void Resources::SetFolder(ResourceRoot root, fs::path folder) {
   m_folders[static_cast<int>(root)] = std::move(folder);
+  if (root == ResourceRoot::Package) m_listings.clear();
   const std::string prefix = CacheKey("", root);
   for (auto it = m_cache.begin(); it != m_cache.end();) {
     it = it->first.compare(0, prefix.size(), prefix) == 0 ? m_cache.erase(it) : std::next(it);
@@ -167,6 +168,24 @@ AssetKind Resources::KindOfFile(const fs::path& file) {
   return AssetKind::Text;
 }
 
+const std::vector<std::pair<std::string, bool>>& Resources::Listing(const fs::path& folder, ResourceRoot root) const {
+  // The package does not change while the game runs, so its folder listings are read once; the persistent
+  // data folder changes under downloads and is listed each time.
+  if (root == ResourceRoot::Package) {
+    auto it = m_listings.find(folder.native());
+    if (it != m_listings.end()) return it->second;
+    std::error_code ec;
+    auto entries = SortedEntries(folder);
+    if (!fs::is_directory(folder, ec)) {
+      m_scratch = std::move(entries);
+      return m_scratch;
+    }
+    return m_listings.emplace(folder.native(), std::move(entries)).first->second;
+  }
+  m_scratch = SortedEntries(folder);
+  return m_scratch;
+}
+
 std::optional<fs::path> Resources::Resolve(std::string_view path, ResourceRoot root) const {
   const fs::path base = Folder(root);
   if (base.empty() || !IsSafeRelativePath(path)) return std::nullopt;
@@ -179,7 +198,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, ResourceRoot r
       continue;
     }
     bool found = false;
-    for (const auto& [name, isFolder] : SortedEntries(folder)) {
+    for (const auto& [name, isFolder] : Listing(folder, root)) {
       if (isFolder && EqualsIgnoringCase(name, parts[i])) {
         folder /= name;
         found = true;
@@ -193,7 +212,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, ResourceRoot r
   if (fs::is_regular_file(folder / last, ec)) {
     file = folder / last;
   } else {
-    const auto entries = SortedEntries(folder);
+    const auto& entries = Listing(folder, root);
     for (int pass = 0; pass < 2 && !file; ++pass) {
       for (const auto& [name, isFolder] : entries) {
         if (isFolder) continue;

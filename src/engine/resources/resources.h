@@ -9,6 +9,8 @@
 //      Otherwise the file is the first, in byte order of names, whose name minus its last extension is the
 //      last part ("geoBuffer0.txt" for "geoBuffer0"; "a.b.json" for "a.b"); failing that, the first whose
 //      name minus its last extension matches ignoring ASCII case.
+// The package is read-only, so each of its folders is listed once (until SetFolder); the persistent data
+// folder is listed at each lookup, as downloads change it.
 // Paths that are empty, absolute, contain "\", NUL, empty parts, "." or ".." are refused, and a file that
 // resolves (through links) outside its root is refused too: a path never escapes its root.
 //
@@ -120,10 +122,14 @@ class Resources {
   void Advance(size_t budget);
   void LogMissing(std::string_view path, ResourceRoot root) const;
   static void LogWrongKind(std::string_view path, const Asset& asset, AssetKind wanted);
+  // A folder's entries (name, is-folder) in byte order of names.
+  const std::vector<std::pair<std::string, bool>>& Listing(const std::filesystem::path& folder, ResourceRoot root) const;
 
   std::filesystem::path m_folders[2];
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_cache;
   std::vector<std::unique_ptr<Pending>> m_pending;
+  mutable std::map<std::string, std::vector<std::pair<std::string, bool>>, std::less<>> m_listings;
+  mutable std::vector<std::pair<std::string, bool>> m_scratch;
 };
 
 // A load spread over frames.

@@ -175,9 +175,9 @@ TEST_F(ResourcesTest, MissingAndWrongKindAreLoggedAndAnswerNull) {
   EXPECT_EQ(m_resources.CachedCount(), 1);
 
   Package("Bad/data.asset", "{ not json");
+  Package("Bad/tmpl.json", "[1, 2");
   EXPECT_EQ(m_resources.Load<engine::DataAsset>("Bad/data"), nullptr);
   EXPECT_TRUE(log.Contains("RSRC: ERROR: the data asset"));
-  Package("Bad/tmpl.json", "[1, 2");
   EXPECT_EQ(m_resources.Load<engine::TemplateAsset>("Bad/tmpl"), nullptr);
   EXPECT_TRUE(log.Contains("TMPL: ERROR: bad template"));
   EXPECT_EQ(m_resources.Load<engine::TextAsset>("../escape"), nullptr);
@@ -279,6 +279,16 @@ TEST_F(ResourcesTest, WriteFileReplacesWholeFilesUnderTheDataFolderOnly) {
   EXPECT_FALSE(fs::exists(m_folder.Path() / "escaped.txt"));
   EXPECT_FALSE(m_resources.ReadFile("../package/x", ResourceRoot::PersistentData));
   EXPECT_FALSE(m_resources.ReadFile("not-there.txt", ResourceRoot::PersistentData));
+}
+
+TEST_F(ResourcesTest, DownloadsArriveInTheDataFolderWhileRunning) {
+  testing_support::LogCapture log;
+  m_folder.Write("data/Pack/World/Level23/other.txt", "x");
+  EXPECT_EQ(m_resources.Load<engine::TextAsset>("Pack/World/Level23/piece", ResourceRoot::PersistentData), nullptr);
+  ASSERT_TRUE(m_resources.WriteFile("Pack/World/Level23/piece.txt", "downloaded"));
+  auto piece = m_resources.Load<engine::TextAsset>("Pack/World/Level23/piece", ResourceRoot::PersistentData);
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->Text(), "downloaded");
 }
 
 TEST_F(ResourcesTest, ChangingARootForgetsWhatCameFromIt) {
