@@ -332,12 +332,13 @@ class MathUtils {
 
   static bool IsWithin(int value, int minimum, int maximum) { return minimum <= value && value <= maximum; }
   static bool IsBetween(int value, int minimum, int maximum) { return minimum < value && value < maximum; }
-  static bool IsNotWithin(int value, int minimum, int maximum) { return value < minimum || value > maximum; }
-  static bool IsNotBetween(int value, int minimum, int maximum) { return value <= minimum || value >= maximum; }
+  static bool IsNotWithin(int value, int minimum, int maximum) { return !IsWithin(value, minimum, maximum); }
+  static bool IsNotBetween(int value, int minimum, int maximum) { return !IsBetween(value, minimum, maximum); }
   static bool IsWithin(float value, float minimum, float maximum) { return minimum <= value && value <= maximum; }
   static bool IsBetween(float value, float minimum, float maximum) { return minimum < value && value < maximum; }
-  static bool IsNotWithin(float value, float minimum, float maximum) { return value < minimum || value > maximum; }
-  static bool IsNotBetween(float value, float minimum, float maximum) { return value <= minimum || value >= maximum; }
+  // The negations of the positive tests, so a NaN value is never within and always not within.
+  static bool IsNotWithin(float value, float minimum, float maximum) { return !IsWithin(value, minimum, maximum); }
+  static bool IsNotBetween(float value, float minimum, float maximum) { return !IsBetween(value, minimum, maximum); }
 
   static bool IsWithin(int value, int minimum, int maximum, bool* wasBelow);
   static bool IsBetween(int value, int minimum, int maximum, bool* wasBelow);

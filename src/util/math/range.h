@@ -39,7 +39,7 @@ class MathUtils::Range {
   virtual bool HasWithin(float q, bool* wasBelow) const { return MathUtils::IsWithin(q, m_min, m_max, wasBelow); }
   virtual bool HasWithin(float q, float* overshoot) const { return MathUtils::IsWithin(q, m_min, m_max, overshoot); }
   virtual bool HasWithin(float q, bool* wasBelow, float* overshoot) const { return MathUtils::IsWithin(q, m_min, m_max, wasBelow, overshoot); }
-  virtual bool HasNotWithin(float q) const { return q < m_min || q > m_max; }
+  virtual bool HasNotWithin(float q) const { return !HasWithin(q); }
   virtual bool HasNotWithin(float q, bool* wasBelow) const { return MathUtils::IsNotWithin(q, m_min, m_max, wasBelow); }
   virtual bool HasNotWithin(float q, float* overshoot) const { return MathUtils::IsNotWithin(q, m_min, m_max, overshoot); }
   virtual bool HasNotWithin(float q, bool* wasBelow, float* overshoot) const { return MathUtils::IsNotWithin(q, m_min, m_max, wasBelow, overshoot); }
@@ -47,7 +47,7 @@ class MathUtils::Range {
   virtual bool HasBetween(float q, bool* wasBelow) const { return MathUtils::IsBetween(q, m_min, m_max, wasBelow); }
   virtual bool HasBetween(float q, float* overshoot) const { return MathUtils::IsBetween(q, m_min, m_max, overshoot); }
   virtual bool HasBetween(float q, bool* wasBelow, float* overshoot) const { return MathUtils::IsBetween(q, m_min, m_max, wasBelow, overshoot); }
-  virtual bool HasNotBetween(float q) const { return q <= m_min || q >= m_max; }
+  virtual bool HasNotBetween(float q) const { return !HasBetween(q); }
   virtual bool HasNotBetween(float q, bool* wasBelow) const { return MathUtils::IsNotBetween(q, m_min, m_max, wasBelow); }
   virtual bool HasNotBetween(float q, float* overshoot) const { return MathUtils::IsNotBetween(q, m_min, m_max, overshoot); }
   virtual bool HasNotBetween(float q, bool* wasBelow, float* overshoot) const { return MathUtils::IsNotBetween(q, m_min, m_max, wasBelow, overshoot); }

@@ -1,0 +1,295 @@
+#pragma once
+// ErrorStrings: the catalogue of error texts of the utility libraries. Each builder returns one text that
+// begins with "Error" (the two parse texts: "Erorr"), a three-letter code of the fault kind and " - ",
+// filled with the names and values the caller passes. The builders only build text; callers log it
+// through Debuger.
+//
+// The type named in a text is the static type T of the argument (TypeName, a fixed name per type); the
+// short name is the part after the last "/" when the name holds one. A value's text is its own text
+// form: numbers in decimal (floats in the general form), text as it is, records by their ToString(), a
+// null pointer as the empty text.
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "util/math/number_text.h"
+#include "util/math/type_name.h"
+
+namespace engine {
+class GameObject;
+class Component;
+class Transform;
+}  // namespace engine
+
+class ErrorStrings {
+ public:
+  // ---- Generic builders ----
+
+  template <class T>
+  static std::string ActedAlreadyOn(const T& alreadyActedVariable, std::string_view variableName,
+                                    std::string_view actionDescription) {
+    const std::string action(actionDescription);
+    return "Error ACT - attempt to " + action + " already " + action + "ed '" + ValueText(alreadyActedVariable) +
+           "' named '" + std::string(variableName) + "'  " + TypeString<T>(true);
+  }
+
+  template <class T>
+  static std::string AttemptToAddDuplicate(const T& variableTriedToAdd, std::string_view nameOfVariable,
+                                           std::string_view nameOfListTriedToAddTo) {
+    const std::string value = ValueText(variableTriedToAdd);
+    return "Error ARL - attempt to add ANOTHER '" + std::string(nameOfVariable) + "' with a value of " + value +
+           " to the list '" + std::string(nameOfListTriedToAddTo) + "', which already contained a " + value + "   " +
+           TypeString<T>(true);
+  }
+
+  template <class T>
+  static std::string CaseUnhandled(const T& unhandledCase, std::string_view caseVariableName,
+                                   std::string_view nameOfFunction) {
+    return "Error UHA - a case statement in function named '" + std::string(nameOfFunction) +
+           "' does not yet contain code to handle the case of '" + ValueText(unhandledCase) +
+           "' for the variable named " + std::string(caseVariableName) + "  " + TypeString<T>(true);
+  }
+
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, int minValidIndex,
+                                     int arrayLength);
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, int arrayLength) {
+    return IndexOutOfRange(outOfRangeIndexValue, std::string_view(), 0, arrayLength);
+  }
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, int arrayLength) {
+    return IndexOutOfRange(outOfRangeIndexValue, indexVariableName, 0, arrayLength);
+  }
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, int minValidIndex, int arrayLength) {
+    return IndexOutOfRange(outOfRangeIndexValue, std::string_view(), minValidIndex, arrayLength);
+  }
+  template <class T>
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, std::span<const T> array) {
+    return IndexOutOfRange(outOfRangeIndexValue, std::string_view(), 0, static_cast<int>(array.size()));
+  }
+  template <class T>
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, std::span<const T> array) {
+    return IndexOutOfRange(outOfRangeIndexValue, indexVariableName, 0, static_cast<int>(array.size()));
+  }
+  template <class T>
+  static std::string IndexOutOfRange(int outOfRangeIndexValue, int minValidIndex, std::span<const T> array) {
+    return IndexOutOfRange(outOfRangeIndexValue, std::string_view(), minValidIndex, static_cast<int>(array.size()));
+  }
+
+  template <class T>
+  static std::string ValueOutOfRange(const T& outOfRangeValue, std::string_view outOfRangeVariableName,
+                                     const T& rangeMinimumValue, const T& rangeMaximumValue) {
+    return "Error OOR - recieved a '" + std::string(outOfRangeVariableName) + "' with a value of " +
+           ValueText(outOfRangeValue) + " out the expected range of " + ValueText(rangeMinimumValue) + " to " +
+           ValueText(rangeMaximumValue) + "  " + TypeString<T>(true);
+  }
+  // The minimum is T's default value (0 for numbers).
+  template <class T>
+  static std::string ValueOutOfRange(const T& outOfRangeValue, std::string_view outOfRangeVariableName,
+                                     const T& rangeMaximumValue) {
+    return ValueOutOfRange(outOfRangeValue, outOfRangeVariableName, T{}, rangeMaximumValue);
+  }
+
+  template <class T>
+  static std::string NoComponentFound(const engine::GameObject* gameObject) {
+    return NoComponentFoundText(std::string(TypeName<T>()), gameObject);
+  }
+
+  template <class T>
+  static std::string ParseFailed(std::string_view unparsableString, std::string_view nameOfStringVariable) {
+    return "Erorr UPA - unable to parse '" + std::string(nameOfStringVariable) + "'s value of " +
+           std::string(unparsableString) + " into " + An(TypeName<T>());
+  }
+  template <class T>
+  static std::string ParseFailed(std::string_view unparsableString, std::string_view nameOfStringVariable,
+                                 std::string_view wholeUnparsableString) {
+    const std::string name(nameOfStringVariable);
+    return "Erorr UPA - unable to parse part of '" + name + "'s, specifically " + std::string(unparsableString) +
+           " into " + An(TypeName<T>()) + ",(" + name + "'s whole value was '" + std::string(wholeUnparsableString) + "'";
+  }
+
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch) {
+    return "Error UFD - unable to find a " + ShortenedTypeString<T>(false) + " using search-name '" +
+           std::string(nameUsedToSearch) + "'";
+  }
+  template <class T>
+  static std::string UnableToFind(const T& /*unfoundVariable*/, std::string_view nameUsedToSearch) {
+    return UnableToFind<T>(nameUsedToSearch);
+  }
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind) {
+    return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) +
+           "/s using search-name '" + std::string(nameUsedToSearch) + "'";
+  }
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind, int totalActuallyFound) {
+    return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
+           std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) + "/s using search-name '" +
+           std::string(nameUsedToSearch) + "'";
+  }
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch, std::string_view parentSearchedUnder) {
+    return "Error UFD - unable to find a " + ShortenedTypeString<T>(false) + " under '" +
+           std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+  }
+  template <class T>
+  static std::string UnableToFind(const T& /*unfoundVariable*/, std::string_view nameUsedToSearch,
+                                  std::string_view parentSearchedUnder) {
+    return UnableToFind<T>(nameUsedToSearch, parentSearchedUnder);
+  }
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind,
+                                  std::string_view parentSearchedUnder) {
+    return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) +
+           "/s under '" + std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+  }
+  template <class T>
+  static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind, int totalActuallyFound,
+                                  std::string_view parentSearchedUnder) {
+    return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
+           std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) + "/s under '" +
+           std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+  }
+
+  template <class T>
+  static std::string UnableToFindInList(const T& unlistedVar, std::string_view varName, std::string_view listName) {
+    return "Error ULV - unable to find '" + std::string(varName) + "' of value '" + ValueText(unlistedVar) +
+           "' under list named '" + std::string(listName) + "'  " + TypeString<T>(true);
+  }
+
+  // An index of −1 leaves out the "at index" part.
+  template <class T>
+  static std::string UnexpectedDuplicate(const T& duplicateVariable, std::string_view nameOfDuplicateVariable,
+                                         std::string_view nameOfListContainingDuplicate, int indexOfDuplicateVariable = -1) {
+    std::string text = "Error DUP - a duplicate '" + std::string(nameOfDuplicateVariable) + "' value of " +
+                       ValueText(duplicateVariable) + " was found under '" + std::string(nameOfListContainingDuplicate) + "'";
+    if (indexOfDuplicateVariable != -1) text += " at index " + std::to_string(indexOfDuplicateVariable);
+    return text + "  " + TypeString<T>(true);
+  }
+
+  template <class T>
+  static std::string ValueNull(const T& /*nullVar*/, std::string_view nullVarName, std::string_view parentName = {}) {
+    return NullText(std::string(TypeName<T>()), nullVarName, parentName);
+  }
+  // Names whichever of the two values is missing (a null pointer, or an empty optional).
+  template <class T>
+  static std::string ValueNull(const T& maybeNullVariable1, std::string_view nameOfMaybeNullVariable1,
+                               const T& maybeNullVariable2, std::string_view nameOfMaybeNullVariable2,
+                               std::string_view parentName) {
+    const bool firstMissing = IsMissing(maybeNullVariable1);
+    const bool secondMissing = IsMissing(maybeNullVariable2);
+    const std::string shortName = ShortenedTypeString<T>(false);
+    std::string text;
+    if (firstMissing && secondMissing) {
+      text = "Error NLS - recieved two null " + shortName + "-type variables named '" +
+             std::string(nameOfMaybeNullVariable1) + "' and '" + std::string(nameOfMaybeNullVariable2) + "'";
+    } else if (firstMissing) {
+      text = NullText(std::string(TypeName<T>()), nameOfMaybeNullVariable1, {});
+    } else if (secondMissing) {
+      text = NullText(std::string(TypeName<T>()), nameOfMaybeNullVariable2, {});
+    } else {
+      text = "Error NNL - the function ValueNull was passed two NOT Null " + shortName + "-type variables named '" +
+             std::string(nameOfMaybeNullVariable1) + "' and '" + std::string(nameOfMaybeNullVariable2) +
+             "' - double check the error-handling functions that incorrectly said one of these values was null";
+    }
+    if (!parentName.empty()) text += " under parent named '" + std::string(parentName) + "'";
+    return text;
+  }
+
+  template <class T>
+  static std::string ValueUnexpected(const T& unexpectedVar, std::string_view varName) {
+    return "Error EXV - recieved unexpected value for '" + std::string(varName) + "' of '" + ValueText(unexpectedVar) +
+           "'  " + TypeString<T>(true);
+  }
+
+  template <class T>
+  static std::string ValuesUnequal(const T& firstVariable, std::string_view nameOfFirstVariable, const T& secondVariable,
+                                   std::string_view nameOfSecondVariable) {
+    return "Error UEQ - the variables '" + std::string(nameOfFirstVariable) + "' and '" +
+           std::string(nameOfSecondVariable) + "' were NOT equal as expected(their values were " +
+           ValueText(firstVariable) + " and " + ValueText(secondVariable) + " respectively,  " + TypeString<T>(true);
+  }
+
+  static std::string ValueUneven(int unevenInteger, std::string_view nameOfInteger);
+  static std::string ValueUneven(float unevenFloat, std::string_view nameOfFloat);
+
+  static std::string FunctionAlreadyInitialized(std::string_view nameOfFunction);
+  static std::string FunctionAlreadyInitialized(std::string_view nameOfFunction, std::string_view nameOfClass);
+  static std::string FunctionNotInitialized(std::string_view nameOfFunction);
+  static std::string FunctionNotInitialized(std::string_view nameOfFunction, std::string_view nameOfClass);
+  static std::string FunctionNotOverriden(std::string_view nameOfFunction);
+  static std::string FunctionNotOverriden(std::string_view nameOfFunction, std::string_view nameOfClass);
+  static std::string Impossible();
+  static std::string NullButton();
+  // A missing button (null, or being destroyed) gives the null-button text.
+  static std::string UncodedButton(const engine::GameObject* button);
+  static std::string UncodedButton(const engine::Component* button);
+  static std::string UncodedButton(const engine::Transform* button);
+
+  // ---- Text helpers ----
+
+  static bool IsEmptyString(std::string_view queryString) { return queryString.empty(); }
+  static bool IsntEmptyString(std::string_view queryString) { return !queryString.empty(); }
+  // "an " before a lower-case vowel, else "a ".
+  static std::string An(std::string_view text);
+  template <class T>
+  static std::string TypeString(bool bracket) {
+    const std::string text = "variable type: " + ShortenedTypeString<T>(true);
+    return bracket ? "(" + text + ")" : text;
+  }
+  template <class T>
+  static std::string TypeString(const T& /*variable*/, bool bracket) {
+    return TypeString<T>(bracket);
+  }
+  template <class T>
+  static std::string ShortenedTypeString(bool /*bracket*/) {
+    const std::string_view name = TypeName<T>();
+    const auto slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+  }
+  template <class T>
+  static std::string ShortenedTypeString(const T& /*variable*/, bool bracket) {
+    return ShortenedTypeString<T>(bracket);
+  }
+
+  // The text form of a value as the builders write it.
+  template <class T>
+  static std::string ValueText(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return value ? "True" : "False";
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return number_text::General(static_cast<float>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+      return std::to_string(value);
+    } else if constexpr (std::is_enum_v<T>) {
+      return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      return std::string(std::string_view(value));
+    } else if constexpr (std::is_pointer_v<T>) {
+      if (value == nullptr) return std::string();
+      return ValueText(*value);
+    } else if constexpr (requires { value.ToString(); }) {
+      return std::string(value.ToString());
+    } else if constexpr (requires { value.has_value(); *value; }) {
+      return value.has_value() ? ValueText(*value) : std::string();
+    } else {
+      return std::string();
+    }
+  }
+
+ private:
+  template <class T>
+  static bool IsMissing(const T& value) {
+    if constexpr (std::is_pointer_v<T>) {
+      return value == nullptr;
+    } else if constexpr (requires { value.has_value(); }) {
+      return !value.has_value();
+    } else {
+      return false;
+    }
+  }
+  static std::string NullText(const std::string& fullTypeName, std::string_view name, std::string_view parentName);
+  static std::string NoComponentFoundText(const std::string& fullTypeName, const engine::GameObject* gameObject);
+};

@@ -1,0 +1,111 @@
+#include "util/math/random_next.h"
+
+#include "app/core/debuger.h"
+#include "util/math/number_text.h"
+
+void Randomizer::RandomNext::ConfigureRandNext(int min, int max, std::optional<int> startingAt, bool indexMode) {
+  m_indexMode = indexMode;
+  const int top = indexMode ? max - 1 : max;
+  if (top == min) {
+    m_singleMode = true;
+    m_single = min;
+    return;
+  }
+  m_singleMode = false;
+  m_range = std::make_unique<MathUtils::RangeInt>(min, top, indexMode);
+  m_previous = std::make_unique<MathUtils::BufferInt>(MathUtils::HalfCeiled(static_cast<float>(m_range->Length())));
+  if (startingAt) ForceTo(*startingAt);
+}
+
+void Randomizer::RandomNext::ReconfigureRandChoice(int newMin, int newMax, std::optional<int> startingAt,
+                                                   bool clearCurrentValues) {
+  const int top = m_indexMode ? newMax - 1 : newMax;
+  if (top == newMin) {
+    // An existing range and window are kept for a later reconfiguration.
+    m_singleMode = true;
+    m_single = newMin;
+    return;
+  }
+  m_singleMode = false;
+  if (m_range) {
+    m_range->SetMinMax(newMin, top);
+  } else {
+    m_range = std::make_unique<MathUtils::RangeInt>(newMin, top, m_indexMode);
+  }
+  const int windowLength = MathUtils::HalfCeiled(static_cast<float>(m_range->Length()));
+  if (m_previous) {
+    m_previous->SetNewLength(windowLength, clearCurrentValues);
+  } else {
+    m_previous = std::make_unique<MathUtils::BufferInt>(windowLength);
+  }
+  if (startingAt) ForceTo(*startingAt);
+}
+
+void Randomizer::RandomNext::Record(int value) {
+  if (!m_previous) {
+    Debuger::LogError("RNNT: ERROR: attempt to record a choice of " + std::to_string(value) +
+                      " on a chooser of a single value");
+    return;
+  }
+  m_previous->Add(value);
+  m_hasValue = true;
+}
+
+int Randomizer::RandomNext::GetNext(bool confirmed) {
+  if (m_singleMode || !m_range) return m_single;
+  int v = m_range->Random();
+  if (!m_previous->IsEmpty()) {
+    for (int i = 0;; ++i) {
+      if (i >= m_range->Length()) {
+        v = m_range->GetRandomWithin();
+        Debuger::LogError("MTUT: ERROR: UCC: randNext class was unable to choose a new next choice after " +
+                          std::to_string(m_range->Length()) + " attempts - clearing buffer of previous choices(" +
+                          m_previous->ToString() + ")and choosing " + std::to_string(v) + " instead");
+        m_previous->Clear();
+        break;
+      }
+      if (!m_previous->Contains(v)) break;
+      v = m_range->GetAppendedWithin(v);
+    }
+  }
+  Record(v);
+  if (confirmed) {
+    Record(v);
+  } else {
+    m_unconfirmedChoice = v;
+  }
+  return v;
+}
+
+void Randomizer::RandomNext::ConfirmChoice() {
+  if (!m_unconfirmedChoice) {
+    Debuger::LogWarning("RNNT: Attempt to confirm choice when no choice has been confirmed");
+    return;
+  }
+  Record(*m_unconfirmedChoice);
+  m_unconfirmedChoice.reset();
+}
+
+int Randomizer::RandomNext::GetValue() {
+  if (m_singleMode) return m_single;
+  if (m_hasValue && m_previous && !m_previous->IsEmpty()) return m_previous->GetLast();
+  return GetNext(true);
+}
+
+int Randomizer::RandomNext::ForceTo(int forcedValue) {
+  if (Contains(forcedValue)) Record(forcedValue);
+  return forcedValue;
+}
+
+std::string Randomizer::RandomNext::ToString() const {
+  if (!m_hasValue || !m_previous || !m_range) return "Rand choice: [empty]";
+  return "Rand choice: [" + std::to_string(m_previous->GetLast()) + m_range->ToString() + m_previous->ToString() + "]";
+}
+
+Randomizer::RandomRoller::RandomRoller(float chance_) : chance(chance_) {
+  if (chance_ < 0 || chance_ > 1) {
+    Debuger::Log("MTUT: ERROR: OOR: recieved a 'chance' with a value of " + number_text::General(chance_) +
+                 " out the expected range of 0 to 1");
+    chance = 0.5f;
+  }
+}
