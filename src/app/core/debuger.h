@@ -43,10 +43,18 @@ class Debuger {
 
   template <class T>
   static std::string Text(const T& message) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    if constexpr (std::is_null_pointer_v<T>) {
+      return "Null";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      if constexpr (std::is_pointer_v<std::decay_t<T>>) {
+        if (!message) return "Null";
+      }
       return std::string(std::string_view(message));
     } else if constexpr (std::is_same_v<T, bool>) {
       return message ? "True" : "False";
+    } else if constexpr (std::is_enum_v<T> && !requires(std::ostream& o, const T& v) { o << v; }) {
+      // A scoped enumeration without its own text form is written as its number.
+      return std::to_string(static_cast<std::underlying_type_t<T>>(message));
     } else {
       std::ostringstream out;
       out << message;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/log_capture.h"
 
 namespace {
@@ -23,6 +26,17 @@ TEST(DebugerTest, EachEntryWritesAtItsLevelWhenOn) {
   EXPECT_EQ(log.Lines()[2].text, "GMMN: ERROR: broken");
   EXPECT_EQ(log.Lines()[3].text, "42");
   EXPECT_EQ(log.Lines()[4].text, "True");
+}
+
+TEST(DebugerTest, MessagesOfAnyKindAreWrittenInTheirTextForm) {
+  enum class Kind { A, B };
+  const char* nothing = nullptr;
+  LogCapture log(true);
+  Debuger::Log(nothing);
+  Debuger::Log(nullptr);
+  Debuger::Log(Kind::B);
+  Debuger::Log(std::string("text"));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Null", "Null", "1", "text"}));
 }
 
 TEST(DebugerTest, AllSixEntriesAreSilentWhenOff) {
