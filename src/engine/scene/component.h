@@ -3,6 +3,7 @@
 // lifecycle calls described in engine/scene/lifecycle.h; override the hooks you need.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/routines/routine.h"
@@ -69,6 +70,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
+
+  // A message by method name with one text argument (empty when none), as platform bridges deliver them
+  // through GameObject::SendMessage. Answer true when this component handles the method.
+  virtual bool OnMessage(std::string_view method, std::string_view argument) { return false; }
 
  private:
   friend class GameObject;

@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <exception>
+
 #include "engine/log.h"
 #include "engine/scene/scene.h"
 
@@ -93,6 +95,26 @@ void GameObject::RemoveComponentNow(Component* component) {
       return;
     }
   }
+}
+
+bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
+  if (!m_activeInHierarchy || IsDestroying()) {
+    LogWarning("SendMessage " + std::string(method) + ": \"" + m_name + "\" is inactive");
+    return false;
+  }
+  bool handled = false;
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    Component* c = m_components[i].get();
+    if (!c->Enabled() || c->IsDestroying()) continue;
+    try {
+      handled = c->OnMessage(method, argument) || handled;
+    } catch (const std::exception& e) {
+      LogError("SendMessage " + std::string(method) + " on \"" + m_name + "\" failed: " + e.what());
+    }
+    if (!m_activeInHierarchy) break;
+  }
+  if (!handled) LogWarning("SendMessage " + std::string(method) + " has no receiver on \"" + m_name + "\"");
+  return handled;
 }
 
 GameObject* GameObject::ParentObject() const {

@@ -101,6 +101,11 @@ class GameObject final : public Object {
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+  // Offers a message by method name to every enabled component of this object, in the order they were
+  // added (Component::OnMessage). Answers whether one handled it; an unhandled message, or one sent to an
+  // inactive object, is logged as a warning.
+  bool SendMessage(std::string_view method, std::string_view argument = {});
+
   // The hierarchy seen from the object (the same as through its Transform).
   GameObject* ParentObject() const;
   int ChildCount() const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -138,6 +139,36 @@ TEST_F(FindTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
   a->GetTransform()->SetParent(nullptr);
   a->GetTransform()->SetParent(p->GetTransform());
   EXPECT_EQ(order(), (std::vector<engine::GameObject*>{c, b, a})) << "re-attached children go last";
+}
+
+}  // namespace
+
+namespace {
+
+class Receiver : public engine::Component {
+ public:
+  bool OnMessage(std::string_view method, std::string_view argument) override {
+    if (method != "onShareResult") return false;
+    got.emplace_back(argument);
+    return true;
+  }
+  std::vector<std::string> got;
+};
+
+TEST_F(FindTest, MessagesByMethodNameReachEnabledComponents) {
+  testing_support::LogCapture log;
+  auto* bridge = Make("NativeBridge");
+  auto* a = bridge->AddComponent<Receiver>();
+  auto* b = bridge->AddComponent<Receiver>();
+  b->SetEnabled(false);
+  EXPECT_TRUE(engine::GameObject::Find("NativeBridge")->SendMessage("onShareResult", "1|ok"));
+  EXPECT_EQ(a->got, std::vector<std::string>{"1|ok"});
+  EXPECT_TRUE(b->got.empty());
+  EXPECT_FALSE(bridge->SendMessage("unknownMethod"));
+  EXPECT_TRUE(log.Contains("SendMessage unknownMethod has no receiver on \"NativeBridge\""));
+  bridge->SetActive(false);
+  EXPECT_FALSE(bridge->SendMessage("onShareResult", "x"));
+  EXPECT_EQ(a->got.size(), 1u);
 }
 
 }  // namespace
