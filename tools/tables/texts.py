@@ -5,6 +5,8 @@ dutch, russian, arabic, korean): the column order of the language table. A place
 by the code that shows the text and must appear in every language.
 """
 
+import texts_ui  # noqa: E402
+
 # The world names, text ids 10001..10053.
 WORLD_NAMES = [
     ("Neon Dawn", "Amanecer de neón", "霓虹黎明", "霓虹黎明", "ネオンの夜明け", "Aube néon", "Neon-Morgen", "Alba al neon", "Neondageraad", "Неоновый рассвет", "فجر النيون", "네온 새벽"),
@@ -137,4 +139,7 @@ def all_rows():
         rows.append((20100 + t, "ability of ball %d; {0} is its chance in per cent" % t) + tuple(ability))
     for text_id, (note, translations) in TEXTS.items():
         rows.append((text_id, note) + tuple(translations))
+    rows += texts_ui.rows()
+    ids = [r[0] for r in rows]
+    assert len(ids) == len(set(ids)), "a text id is written twice"
     return rows
