@@ -6,7 +6,8 @@
 //  - name: specialise ArrayUtils::TypeName<T>; otherwise the qualified name is used with every scope
 //    separator written as '+' (a record SegmentTracker::SegmentID is named "SegmentTracker+SegmentID");
 //  - text: a member `ToString()`, a free `ToString(value)` found by argument lookup, or `operator<<`;
-//    a record with none of them prints its type name;
+//    a record with none of them prints its type name; an enumeration prints its value's name from its
+//    EnumTable, or its number when it has none;
 //  - equality: `operator==`, or a member `Equals(other)`.
 
 #include <charconv>
@@ -20,6 +21,8 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+
+#include "util/math/enum_utils.h"
 
 namespace ArrayUtils {
 
@@ -83,6 +86,9 @@ template <class T>
 concept HasFreeToString = requires(const T& v) {
   { ToString(v) } -> std::convertible_to<std::string>;
 };
+// An enumeration whose values are named through its EnumTable.
+template <class T>
+concept HasEnumTable = std::is_enum_v<T> && requires { EnumTable<T>::entries; };
 template <class T>
 concept Streamable = requires(std::ostream& out, const T& v) { out << v; };
 template <class T>
@@ -123,6 +129,8 @@ std::string ElementText(const T& value) {
     return std::string(value.ToString());
   } else if constexpr (detail::HasFreeToString<T>) {
     return std::string(ToString(value));
+  } else if constexpr (detail::HasEnumTable<T>) {
+    return EnumUtils::ToString(value);
   } else if constexpr (std::is_enum_v<T>) {
     return std::to_string(static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (detail::Streamable<T>) {

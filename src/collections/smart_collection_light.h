@@ -256,6 +256,8 @@ class ClassTypeSmartCollectionLight {
   ClassTypeSmartCollectionLight() = default;
   ClassTypeSmartCollectionLight(const ClassTypeSmartCollectionLight&) = default;
   ClassTypeSmartCollectionLight& operator=(const ClassTypeSmartCollectionLight&) = default;
+  ClassTypeSmartCollectionLight(ClassTypeSmartCollectionLight&&) noexcept = default;
+  ClassTypeSmartCollectionLight& operator=(ClassTypeSmartCollectionLight&&) noexcept = default;
 
   // ---- hooks (virtual slots 4 to 14) -------------------------------------------------------------------
 
