@@ -6,6 +6,7 @@ by the code that shows the text and must appear in every language.
 """
 
 import texts_ui  # noqa: E402
+import texts_ui2  # noqa: E402
 
 # The world names, text ids 10001..10053.
 WORLD_NAMES = [
@@ -139,7 +140,7 @@ def all_rows():
         rows.append((20100 + t, "ability of ball %d; {0} is its chance in per cent" % t) + tuple(ability))
     for text_id, (note, translations) in TEXTS.items():
         rows.append((text_id, note) + tuple(translations))
-    rows += texts_ui.rows()
+    rows += texts_ui.rows() + texts_ui2.rows()
     ids = [r[0] for r in rows]
     assert len(ids) == len(set(ids)), "a text id is written twice"
     return rows
