@@ -1,0 +1,38 @@
+// Speed of the collections the run keeps its data in: filling and reading a long list, and one weighted
+// draw that avoids recent picks, as level construction makes them.
+#include <benchmark/benchmark.h>
+
+#include "app/core/debuger.h"
+#include "collections/list.h"
+#include "collections/weighted_list_random.h"
+#include "util/math/randomizer.h"
+
+namespace {
+
+// Adding 100,000 integers to a list made with no starting size (so it grows one slot per add) and reading
+// every one back through the indexer. Budget: 5 ms per iteration.
+void ListAddAndReadBack(benchmark::State& state) {
+  Debuger::EnableLog = false;
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    ArrayUtils::List<int> list;
+    for (int i = 0; i < count; ++i) list.Add(i);
+    long long sum = 0;
+    for (int i = 0; i < list.Length(); ++i) sum += list.Item(i);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ListAddAndReadBack)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One GetRandomNext from 50 values of weights 1 to 5 with a window of the last 3 picks. Budget: 1 µs.
+void WeightedDrawAvoidingRecentPicks(benchmark::State& state) {
+  Debuger::EnableLog = false;
+  Randomizer::SeedRandom(35);
+  ArrayUtils::WeightedListRandom<int> chooser(1, 3);
+  for (int value = 0; value < 50; ++value) chooser.Add(value, 1 + value % 5);
+  for (auto _ : state) benchmark::DoNotOptimize(chooser.GetRandomNext());
+}
+BENCHMARK(WeightedDrawAvoidingRecentPicks)->Unit(benchmark::kNanosecond);
+
+}  // namespace
