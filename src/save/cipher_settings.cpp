@@ -72,3 +72,7 @@ void InstallCipherSettings(const CipherSettings& settings) {
   }
   Current() = checked;
 }
+
+void InstallCipherSettingsFromPackage(const std::filesystem::path& packageDir) {
+  InstallCipherSettings(ReadCipherSettingsFile(packageDir / kCipherSettingsPath).settings);
+}

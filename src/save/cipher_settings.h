@@ -35,3 +35,5 @@ CipherSettingsRead ReadCipherSettingsFile(const std::filesystem::path& file);
 // The process-wide settings the ciphers use; the defaults until the game installs the package's file.
 const CipherSettings& CurrentCipherSettings();
 void InstallCipherSettings(const CipherSettings& settings);
+// Reads the package's settings file and installs what it holds (defaults for anything unusable).
+void InstallCipherSettingsFromPackage(const std::filesystem::path& packageDir);

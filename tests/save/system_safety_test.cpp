@@ -130,3 +130,17 @@ TEST(CipherSettingsTest, InstalledSettingsDriveTheDefaultCipher) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CipherSettingsTest, BuiltPackageCarriesTheSettingsFile) {
+  const CipherSettings before = CurrentCipherSettings();
+  InstallCipherSettings(CipherSettings{"ABCDEFGH", "ABCDEFGH"});
+  InstallCipherSettingsFromPackage(TR_PACKAGE_DIR);
+  EXPECT_EQ(CurrentCipherSettings().desKey, CipherSettings::kDefaultDesKey);
+  EXPECT_EQ(CurrentCipherSettings().desIv, CipherSettings::kDefaultDesIv);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TR_PACKAGE_DIR) / kCipherSettingsPath));
+  InstallCipherSettings(before);
+}
+
+}  // namespace
