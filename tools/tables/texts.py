@@ -20,7 +20,8 @@ WORLD_NAMES = [
     ("Sky Garden", "Jardín del cielo", "天空花园", "天空花園", "空の庭園", "Jardin céleste", "Himmelsgarten", "Giardino del cielo", "Hemeltuin", "Небесный сад", "حديقة السماء", "하늘 정원"),
     ("Midnight City", "Ciudad de medianoche", "午夜城市", "午夜城市", "真夜中の街", "Ville de minuit", "Mitternachtsstadt", "Città di mezzanotte", "Middernachtstad", "Полночный город", "مدينة منتصف الليل", "한밤의 도시"),
     ("Candy Land", "Tierra de caramelo", "糖果乐园", "糖果樂園", "キャンディランド", "Pays des bonbons", "Süßigkeitenland", "Terra dei dolci", "Snoepland", "Страна сладостей", "أرض الحلوى", "캔디 랜드"),
-    ("Thunder Valley", "Valle del trueno", "雷霆山谷", "雷霆山谷", "雷の谷", "Vallée du tonnerre", "Donnertal", "Valle del tuono", "Dondervallei", "Долина грома", "وادي الرعد", "천둥 계곡"),
+    # World 11's name also captions the level-set tab of the home screen, whose set it opens.
+    ("Halloween", "Halloween", "万圣节", "萬聖節", "ハロウィン", "Halloween", "Halloween", "Halloween", "Halloween", "Хэллоуин", "الهالوين", "할로윈"),
     ("Golden Temple", "Templo dorado", "黄金神殿", "黃金神殿", "黄金の神殿", "Temple d'or", "Goldener Tempel", "Tempio d'oro", "Gouden tempel", "Золотой храм", "المعبد الذهبي", "황금 사원"),
     ("Pixel Storm", "Tormenta de píxeles", "像素风暴", "像素風暴", "ピクセルストーム", "Tempête de pixels", "Pixelsturm", "Tempesta di pixel", "Pixelstorm", "Пиксельный шторм", "عاصفة البكسل", "픽셀 폭풍"),
     ("Moonlight Lake", "Lago de luz de luna", "月光湖", "月光湖", "月光の湖", "Lac au clair de lune", "Mondscheinsee", "Lago al chiaro di luna", "Maanlichtmeer", "Лунное озеро", "بحيرة ضوء القمر", "달빛 호수"),
