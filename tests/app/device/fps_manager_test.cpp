@@ -14,7 +14,7 @@ namespace {
 using app_core_test::SceneTest;
 
 TEST(FpsCountTest, TheLabelShowsWholeFramesPerSecondOfTheLastWindow) {
-  // Exact windows, frame by frame, as the Part counts them.
+  // Windows counted frame by frame: the frame that opens a window counts in it.
   struct Window {
     int framesBeforeClose;  // frames counted before the one that closes the window
     int64_t closeAtMs;
