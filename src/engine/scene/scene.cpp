@@ -385,12 +385,12 @@ void Scene::CarryOutLoad() {
 // ---- Frame steps ----
 
 template <class Fn>
-void Scene::ForEachLive(const char* hook, Fn&& fn) {
+void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly) {
   const size_t n = m_live.size();
   ++m_callDepth;
   for (size_t i = 0; i < n; ++i) {
     Component* c = m_live[i];
-    if (!c || !c->m_started) continue;
+    if (!c || (startedOnly && !c->m_started)) continue;
     try {
       fn(c);
     } catch (const std::exception& e) {
@@ -488,13 +488,13 @@ void Scene::CompactLists() {
 }
 
 void Scene::SendApplicationPause(bool paused) {
-  ForEachLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+  ForEachLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); }, false);
 }
 void Scene::SendApplicationFocus(bool focused) {
-  ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); }, false);
 }
 void Scene::SendApplicationQuit() {
-  ForEachLive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+  ForEachLive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); }, false);
 }
 
 }  // namespace engine

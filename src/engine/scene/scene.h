@@ -117,7 +117,7 @@ class Scene {
   void CallHook(Component* component, const char* hook, Fn&& fn);
   void CarryOutLoad();
   template <class Fn>
-  void ForEachLive(const char* hook, Fn&& fn);
+  void ForEachLive(const char* hook, Fn&& fn, bool startedOnly = true);
 
   std::string m_name;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // owner; index kept in GameObject::m_sceneIndex

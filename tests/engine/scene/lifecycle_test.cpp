@@ -194,10 +194,13 @@ TEST_F(LifecycleTest, ApplicationEventsReachEnabledComponents) {
   Loop().Pause(true);
   Loop().Pause(true);  // no change, no call
   Loop().Focus(false);
+  EXPECT_THAT(j, ElementsAre("a.Pause", "a.Blur"));
+  engine::GameObject::Create("fresh")->AddComponent<Recorder>(&j, "fresh");  // not started yet
+  j.clear();
   Loop().Pause(false);
   Loop().Quit();
   Loop().Quit();
-  EXPECT_THAT(j, ElementsAre("a.Pause", "a.Blur", "a.Resume", "a.Quit"));
+  EXPECT_THAT(j, ElementsAre("a.Resume", "fresh.Resume", "a.Quit", "fresh.Quit"));
 }
 
 TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
