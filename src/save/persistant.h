@@ -19,10 +19,13 @@
 
 #include "app/core/debuger.h"
 #include "collections/smart_dict.h"
+#include "engine/scene/component.h"
 #include "save/number_format.h"
 #include "save/player_prefences.h"
 
-class Persistant {
+// Also a scene component: placed on a scene object, it asks the store to save when the application quits,
+// pauses or resumes, and when a level is loaded.
+class Persistant : public engine::Component {
  public:
   template <class T>
   class Nullable;
@@ -43,6 +46,9 @@ class Persistant {
 
   // The store commits every write; kept for the quit, pause and resume calls that ask for it.
   static void Save() { PlayerPrefences::Save(); }
+  void OnApplicationQuit() override { Save(); }
+  void OnApplicationPause(bool) override { Save(); }
+  void OnLevelLoad() { Save(); }
 
   // Makes every persisted value of this process load its entry again at its next use, as after a
   // restart of the game over the same store. The key catalogue is kept.
