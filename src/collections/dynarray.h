@@ -17,7 +17,8 @@ template <class T>
 class Dynarray {
  public:
   explicit Dynarray(int maximumArrayLength) : m_maxLength(maximumArrayLength) { Clear(); }
-  explicit Dynarray(const std::vector<T>& startingValues) : Dynarray(static_cast<int>(startingValues.size()), startingValues) {}
+  explicit Dynarray(const std::vector<T>& startingValues)
+      : Dynarray(static_cast<int>(startingValues.size()), startingValues) {}
   // Values beyond the capacity are dropped.
   Dynarray(int maximumLength, const std::vector<T>& startingValues) : m_maxLength(maximumLength) {
     Clear();
@@ -106,8 +107,8 @@ class Dynarray {
   // A copy of exactly the current entries, shared by every caller until the next change; none when empty.
   std::shared_ptr<const std::vector<T>> GetStored() {
     if (!m_storedValuesUpToDate) {
-      m_storedValues = m_isEmpty ? nullptr
-                                 : std::make_shared<const std::vector<T>>(m_values.begin(), m_values.begin() + m_length);
+      m_storedValues =
+          m_isEmpty ? nullptr : std::make_shared<const std::vector<T>>(m_values.begin(), m_values.begin() + m_length);
       m_storedValuesUpToDate = true;
     }
     return m_storedValues;

@@ -88,9 +88,13 @@ concept HasFreeToString = requires(const T& v) {
 };
 // An enumeration whose values are named through its EnumTable.
 template <class T>
-concept HasEnumTable = std::is_enum_v<T> && requires { EnumTable<T>::entries; };
+concept HasEnumTable = std::is_enum_v<T> && requires {
+  EnumTable<T>::entries;
+};
 template <class T>
-concept Streamable = requires(std::ostream& out, const T& v) { out << v; };
+concept Streamable = requires(std::ostream& out, const T& v) {
+  out << v;
+};
 template <class T>
 concept HasEqualityOperator = requires(const T& a, const T& b) {
   { a == b } -> std::convertible_to<bool>;

@@ -22,7 +22,9 @@ class GeniList : public ClassTypeReIndexedCollectionLight<T> {
   using Base::ToString;
 
   GeniList() { this->InitializeSmartCollection(startFull, classCode, className); }
-  explicit GeniList(int startingSize) { this->InitializeSmartCollection(startingSize, startFull, classCode, className); }
+  explicit GeniList(int startingSize) {
+    this->InitializeSmartCollection(startingSize, startFull, classCode, className);
+  }
   // Each starting value is added in order, so the list presents one logical entry per starting value and
   // stores each distinct value once.
   explicit GeniList(const std::vector<T>& startingValues) {
@@ -43,7 +45,9 @@ class GeniList : public ClassTypeReIndexedCollectionLight<T> {
   }
 
   std::string ToString() const override { return Base::ArrayToString(std::string(), false); }
-  std::string ToString(const std::string& entryFormat) const override { return Base::ArrayToString(entryFormat, false); }
+  std::string ToString(const std::string& entryFormat) const override {
+    return Base::ArrayToString(entryFormat, false);
+  }
 
  protected:
   void OnAdd(int indexAdded, bool addedToEnd) override { Base::AddReferences(indexAdded, addedToEnd, 1); }

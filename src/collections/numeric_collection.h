@@ -75,10 +75,18 @@ class ClassTypeSmartCollectionNumeric : public ClassTypeSmartCollection<T> {
       const T& entry = Base::Slot(i);
       bool replace = false;
       switch (goal) {
-        case Operation::Minimum: replace = Adapter().IsSmaller(entry, result); break;
-        case Operation::Maximum: replace = Adapter().IsLarger(entry, result); break;
-        case Operation::Smallest: replace = Adapter().IsAbsSmaller(entry, result); break;
-        case Operation::Largest: replace = Adapter().IsAbsLarger(entry, result); break;
+        case Operation::Minimum:
+          replace = Adapter().IsSmaller(entry, result);
+          break;
+        case Operation::Maximum:
+          replace = Adapter().IsLarger(entry, result);
+          break;
+        case Operation::Smallest:
+          replace = Adapter().IsAbsSmaller(entry, result);
+          break;
+        case Operation::Largest:
+          replace = Adapter().IsAbsLarger(entry, result);
+          break;
       }
       if (replace) result = entry;
     }

@@ -43,8 +43,8 @@ class ClassTypeParallelMultiCollection : public ClassTypeParallelCollectionLight
     if (!Base::CanReturnString(text)) return text;
     for (int s = 0; s < indexer->Size(); ++s) {
       if (s > 0) text += indexer->GetSeperatorFor(s);
-      text += s < Base::length() ? Base::EntryToString(s)
-                                 : DefaultText<T1>() + " : " + ElementText(Base::GetParallel(s));
+      text +=
+          s < Base::length() ? Base::EntryToString(s) : DefaultText<T1>() + " : " + ElementText(Base::GetParallel(s));
     }
     return text;
   }

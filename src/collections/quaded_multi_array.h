@@ -29,8 +29,12 @@ class ClassTypeQuadedMultiCollection : public ClassTypeParallelMultiCollection<T
     int single;
     if (Base::CanGetIndex(indices, single)) FlagAs(trueOrFalse, specialOrNormal, single);
   }
-  void FlagAs(bool trueOrFalse, bool specialOrNormal, Pair p) { FlagAs(trueOrFalse, specialOrNormal, detail::PairList(p)); }
-  void FlagAs(bool trueOrFalse, bool specialOrNormal, Trio t) { FlagAs(trueOrFalse, specialOrNormal, detail::TrioList(t)); }
+  void FlagAs(bool trueOrFalse, bool specialOrNormal, Pair p) {
+    FlagAs(trueOrFalse, specialOrNormal, detail::PairList(p));
+  }
+  void FlagAs(bool trueOrFalse, bool specialOrNormal, Trio t) {
+    FlagAs(trueOrFalse, specialOrNormal, detail::TrioList(t));
+  }
 
   // The truth; the special flag stays as it was.
   void FlagAs(bool trueOrFalse, int singleIndex) { FlagAs(trueOrFalse, IsSpecial(singleIndex), singleIndex); }
@@ -42,7 +46,9 @@ class ClassTypeQuadedMultiCollection : public ClassTypeParallelMultiCollection<T
   void FlagAs(bool trueOrFalse, Trio t) { FlagAs(trueOrFalse, detail::TrioList(t)); }
 
   // The special flag; the truth stays as it was.
-  void FlagSpecialAs(bool specialOrNormal, int singleIndex) { FlagAs(IsTrue(singleIndex), specialOrNormal, singleIndex); }
+  void FlagSpecialAs(bool specialOrNormal, int singleIndex) {
+    FlagAs(IsTrue(singleIndex), specialOrNormal, singleIndex);
+  }
   void FlagSpecialAs(bool specialOrNormal, const Indices& indices) {
     int single;
     if (Base::CanGetIndex(indices, single)) FlagSpecialAs(specialOrNormal, single);

@@ -37,7 +37,9 @@ class SmartDict {
   };
 
   explicit SmartDict(bool allowDuplicateKeys)
-      : keys(std::make_shared<List<K>>()), values(std::make_shared<List<V>>()), allowDuplicateKeys(allowDuplicateKeys) {}
+      : keys(std::make_shared<List<K>>()),
+        values(std::make_shared<List<V>>()),
+        allowDuplicateKeys(allowDuplicateKeys) {}
 
   // Adopts the two lists as they are, shared with the caller. They are meant to have equal lengths;
   // a mismatch is reported, since every positional operation assumes it.

@@ -52,8 +52,12 @@ class ClassTypeTrinitiedMultiCollection : public ClassTypeParallelMultiCollectio
     int single;
     if (Base::CanGetIndex(indices, single)) FlagSpecialTrueAs(specialTrueOrFalse, single);
   }
-  void FlagSpecialTrueAs(bool specialTrueOrFalse, Pair p) { FlagSpecialTrueAs(specialTrueOrFalse, detail::PairList(p)); }
-  void FlagSpecialTrueAs(bool specialTrueOrFalse, Trio t) { FlagSpecialTrueAs(specialTrueOrFalse, detail::TrioList(t)); }
+  void FlagSpecialTrueAs(bool specialTrueOrFalse, Pair p) {
+    FlagSpecialTrueAs(specialTrueOrFalse, detail::PairList(p));
+  }
+  void FlagSpecialTrueAs(bool specialTrueOrFalse, Trio t) {
+    FlagSpecialTrueAs(specialTrueOrFalse, detail::TrioList(t));
+  }
 
   bool IsTrue(int index) const { return Base::GetParallel(index).IsTrue(); }
   bool IsFalse(int index) const { return Base::GetParallel(index).IsFalse(); }

@@ -30,39 +30,62 @@ class TypeInterface {
   StoredType storedType() const { return m_storedType; }
 
   T GetZeroValue() const {
-    if constexpr (IsInteger) return 0;
-    else if constexpr (IsPair) return MathUtils::IntPair(0, 0);
-    else if constexpr (IsFloat) return 0.0f;
-    else if constexpr (IsBool) return false;
-    else return T{};
+    if constexpr (IsInteger)
+      return 0;
+    else if constexpr (IsPair)
+      return MathUtils::IntPair(0, 0);
+    else if constexpr (IsFloat)
+      return 0.0f;
+    else if constexpr (IsBool)
+      return false;
+    else
+      return T{};
   }
   T GetOneValue() const {
-    if constexpr (IsInteger) return 1;
-    else if constexpr (IsPair) return MathUtils::IntPair(1, 1);
-    else if constexpr (IsFloat) return 1.0f;
-    else if constexpr (IsBool) return true;
-    else return T{};
+    if constexpr (IsInteger)
+      return 1;
+    else if constexpr (IsPair)
+      return MathUtils::IntPair(1, 1);
+    else if constexpr (IsFloat)
+      return 1.0f;
+    else if constexpr (IsBool)
+      return true;
+    else
+      return T{};
   }
   T GetSentinalValue() const {
-    if constexpr (IsInteger) return -1;
-    else if constexpr (IsPair) return MathUtils::IntPair(-1, -1);
-    else if constexpr (IsFloat) return -1.0f;
-    else return T{};
+    if constexpr (IsInteger)
+      return -1;
+    else if constexpr (IsPair)
+      return MathUtils::IntPair(-1, -1);
+    else if constexpr (IsFloat)
+      return -1.0f;
+    else
+      return T{};
   }
 
   T AbsOf(const T& value) const {
-    if constexpr (IsInteger) return value < 0 ? -value : value;
-    else if constexpr (IsPair) return MathUtils::IntPair(std::abs(value.x), std::abs(value.y));
-    else if constexpr (IsFloat) return value < 0 ? -value : value;
-    else return T{};
+    if constexpr (IsInteger)
+      return value < 0 ? -value : value;
+    else if constexpr (IsPair)
+      return MathUtils::IntPair(std::abs(value.x), std::abs(value.y));
+    else if constexpr (IsFloat)
+      return value < 0 ? -value : value;
+    else
+      return T{};
   }
 
   T SumOf(const T& firstValue, const T& secondValue) const {
-    if constexpr (IsInteger || IsFloat) return firstValue + secondValue;
-    else if constexpr (IsPair) return MathUtils::IntPair(firstValue.x + secondValue.x, firstValue.y + secondValue.y);
-    else if constexpr (IsString) return firstValue + secondValue;
-    else if constexpr (IsBool) return firstValue && secondValue;
-    else return T{};
+    if constexpr (IsInteger || IsFloat)
+      return firstValue + secondValue;
+    else if constexpr (IsPair)
+      return MathUtils::IntPair(firstValue.x + secondValue.x, firstValue.y + secondValue.y);
+    else if constexpr (IsString)
+      return firstValue + secondValue;
+    else if constexpr (IsBool)
+      return firstValue && secondValue;
+    else
+      return T{};
   }
 
   // Integers truncate toward zero; floats follow float rules.
@@ -104,23 +127,32 @@ class TypeInterface {
   }
 
   float DivideByIntAsFloat(const T& dividee, int divider) const {
-    if constexpr (IsInteger) return static_cast<float>(dividee) / static_cast<float>(divider);
-    else if constexpr (IsPair) return static_cast<float>(dividee.x + dividee.y) / static_cast<float>(divider);
-    else if constexpr (IsFloat) return dividee / static_cast<float>(divider);
-    else return 0.0f;
+    if constexpr (IsInteger)
+      return static_cast<float>(dividee) / static_cast<float>(divider);
+    else if constexpr (IsPair)
+      return static_cast<float>(dividee.x + dividee.y) / static_cast<float>(divider);
+    else if constexpr (IsFloat)
+      return dividee / static_cast<float>(divider);
+    else
+      return 0.0f;
   }
 
   // Strict comparisons: equal values are neither smaller nor larger. Pairs compare the sums of their
   // components, texts their lengths; booleans and unsupported kinds never compare.
   bool IsSmaller(const T& firstValue, const T& secondValue) const {
-    if constexpr (IsInteger || IsFloat) return firstValue < secondValue;
-    else if constexpr (IsPair) return firstValue.x + firstValue.y < secondValue.x + secondValue.y;
-    else if constexpr (IsString) return firstValue.size() < secondValue.size();
-    else return false;
+    if constexpr (IsInteger || IsFloat)
+      return firstValue < secondValue;
+    else if constexpr (IsPair)
+      return firstValue.x + firstValue.y < secondValue.x + secondValue.y;
+    else if constexpr (IsString)
+      return firstValue.size() < secondValue.size();
+    else
+      return false;
   }
   bool IsLarger(const T& firstValue, const T& secondValue) const { return IsSmaller(secondValue, firstValue); }
   bool IsAbsSmaller(const T& firstValue, const T& secondValue) const {
-    if constexpr (IsInteger || IsFloat) return IsSmaller(AbsOf(firstValue), AbsOf(secondValue));
+    if constexpr (IsInteger || IsFloat)
+      return IsSmaller(AbsOf(firstValue), AbsOf(secondValue));
     else if constexpr (IsPair) {
       return std::abs(firstValue.x) + std::abs(firstValue.y) < std::abs(secondValue.x) + std::abs(secondValue.y);
     } else if constexpr (IsString) {
@@ -138,11 +170,16 @@ class TypeInterface {
   explicit TypeInterface(DeferStoreType) {}
 
   void StoreType() {
-    if constexpr (IsFloat) m_storedType = StoredType::Float;
-    else if constexpr (IsInteger) m_storedType = StoredType::Integer;
-    else if constexpr (IsPair) m_storedType = StoredType::IntegerPair;
-    else if constexpr (IsString) m_storedType = StoredType::String;
-    else if constexpr (IsBool) m_storedType = StoredType::Bool;
+    if constexpr (IsFloat)
+      m_storedType = StoredType::Float;
+    else if constexpr (IsInteger)
+      m_storedType = StoredType::Integer;
+    else if constexpr (IsPair)
+      m_storedType = StoredType::IntegerPair;
+    else if constexpr (IsString)
+      m_storedType = StoredType::String;
+    else if constexpr (IsBool)
+      m_storedType = StoredType::Bool;
     else {
       TryDebugError("create");
       m_storedType = StoredType::Null;

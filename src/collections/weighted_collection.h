@@ -61,7 +61,9 @@ class ClassTypeWeightedCollection : public ClassTypeReIndexedCollection<T> {
 
   // The logical entries: each stored value as often as its weight.
   std::string ToString() const override { return Base::ArrayToString(std::string(), false); }
-  std::string ToString(const std::string& entryFormat) const override { return Base::ArrayToString(entryFormat, false); }
+  std::string ToString(const std::string& entryFormat) const override {
+    return Base::ArrayToString(entryFormat, false);
+  }
 
  protected:
   ClassTypeWeightedCollection() = default;
@@ -78,7 +80,9 @@ class WeightedList : public ClassTypeWeightedCollection<T> {
   static constexpr bool startFull = false;
 
   WeightedList() { this->InitializeSmartCollection(startFull, classCode, className); }
-  explicit WeightedList(int startingSize) { this->InitializeSmartCollection(startingSize, startFull, classCode, className); }
+  explicit WeightedList(int startingSize) {
+    this->InitializeSmartCollection(startingSize, startFull, classCode, className);
+  }
   explicit WeightedList(const std::vector<T>& startingValues) : WeightedList() { this->SmartAdd(startingValues); }
 };
 

@@ -91,9 +91,9 @@ class WeightedListRandom : public ClassTypeWeightedCollection<T> {
       Debuger::LogWarning(
           "ARUT.WTRN: ERROR: Unable to GetRandomNext() entry for WeightedListRandom, as there are apparently NO "
           "available entries that have not recently been returned\n  Total entries: " +
-          std::to_string(Base::LengthReal()) + "\n  Total previous tracked indexes: " +
-          std::to_string(previous->Length()) + "\n  Entries: " + Base::ToString(true) +
-          "\n  Previously tracked indexes: " + previous->ToString());
+          std::to_string(Base::LengthReal()) +
+          "\n  Total previous tracked indexes: " + std::to_string(previous->Length()) +
+          "\n  Entries: " + Base::ToString(true) + "\n  Previously tracked indexes: " + previous->ToString());
       chosen = GetRandomIndexPreverified();
     }
     int position = PositionOf(chosen);

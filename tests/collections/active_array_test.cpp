@@ -1,10 +1,11 @@
+#include "collections/active_array.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "collections/active_array.h"
 #include "collections/dynarray.h"
 #include "support/log_capture.h"
 #include "util/math/randomizer.h"

@@ -96,9 +96,10 @@ TEST(ValueRecords, FailedReadNamesTheRecordTypeAndItsDefault) {
   List<SegmentTracker::SegmentID> segments{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
   LogCapture log;
   EXPECT_EQ(segments.Item(5), SegmentTracker::SegmentID{});
-  EXPECT_EQ(log.Texts(), std::vector<std::string>{
-                             "LIST: attempt to get value from List using the invalid index: 5 (outside of current index "
-                             "range 0 to 2 (2).  Returning default SegmentTracker+SegmentID value of 0"});
+  EXPECT_EQ(log.Texts(),
+            std::vector<std::string>{
+                "LIST: attempt to get value from List using the invalid index: 5 (outside of current index "
+                "range 0 to 2 (2).  Returning default SegmentTracker+SegmentID value of 0"});
 
   List<MathUtils::IntTrio> cells;
   log.Clear();

@@ -1,10 +1,11 @@
+#include "collections/multi_collection.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "collections/booleaned_multi_array.h"
-#include "collections/multi_collection.h"
 #include "collections/quaded_multi_array.h"
 #include "collections/trinitied_multi_array.h"
 #include "support/log_capture.h"

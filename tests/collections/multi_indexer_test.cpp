@@ -36,7 +36,7 @@ TEST(MultiIndexer, SeparatorsCountRolledOverDimensions) {
     std::string separator;
   };
   const std::vector<Case> cases = {
-      {{3, 2}, 3, 1, "\n"}, {{3, 2}, 4, 0, ", "}, {{3, 2}, 0, 0, ", "},
+      {{3, 2}, 3, 1, "\n"},      {{3, 2}, 4, 0, ", "},    {{3, 2}, 0, 0, ", "},
       {{2, 2, 2}, 4, 2, "\n\n"}, {{2, 2, 2}, 2, 1, "\n"}, {{2, 2, 2}, 5, 0, ", "},
   };
   for (const auto& c : cases) {
@@ -55,10 +55,12 @@ TEST(MultiIndexer, RefusedPositionsAndTheirMessages) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{6}, 6,
+      {{6},
+       6,
        "ARUT: CTMC: Problem with received single index: 6,\n  which is outside the range of this array (whose "
        "indexes are 0 to 5)\n  dimensionBases: 1, 3"},
-      {{2, 2}, 8,
+      {{2, 2},
+       8,
        "ARUT: CTMC: Problem converting indices: 2, 2 indexes to a 2-dimensional index: 8,\n  which is outside the "
        "range of this array (whose indexes are 0 to 5)\n  dimensionBases: 1, 3"},
       {{1, 1, 1}, -1, "ARUT: CTMC: Received 3 indexes for a 2-dimensional array"},

@@ -31,16 +31,20 @@ class HookProbe : public ArrayUtils::ClassTypeSmartCollection<int> {
   bool allowGrowth = true;
 
   using ClassTypeSmartCollectionLight::EnactContract;
-  using ClassTypeSmartCollectionLight::size;
   using ClassTypeSmartCollectionLight::length;
+  using ClassTypeSmartCollectionLight::size;
 
  protected:
   void PreInitialize() override { calls.push_back("PreInitialize"); }
   void OnInitialize(const std::vector<int>* startingValues) override {
     calls.push_back(startingValues ? "OnInitialize(values)" : "OnInitialize()");
   }
-  void PreClear(bool removeEntries) override { calls.push_back(std::string("PreClear(") + (removeEntries ? "true)" : "false)")); }
-  void OnClear(bool removeEntries) override { calls.push_back(std::string("OnClear(") + (removeEntries ? "true)" : "false)")); }
+  void PreClear(bool removeEntries) override {
+    calls.push_back(std::string("PreClear(") + (removeEntries ? "true)" : "false)"));
+  }
+  void OnClear(bool removeEntries) override {
+    calls.push_back(std::string("OnClear(") + (removeEntries ? "true)" : "false)"));
+  }
   void PreChange(int index, const int& value) override {
     calls.push_back("PreChange(" + std::to_string(index) + "," + std::to_string(value) + ")");
   }
@@ -197,9 +201,9 @@ TEST(CollectionLifecycle, HooksOfConfigurationClearAndWrite) {
   probe.SetItem(3, 1);  // invalid: no hook
   probe.Clear();
   probe.Reset();
-  EXPECT_EQ(probe.calls, (std::vector<std::string>{"PreInitialize", "OnInitialize()", "OnAdd(0,true)",
-                                                   "PreChange(0,6)", "OnChange(0,6)", "PreClear(true)",
-                                                   "OnClear(true)", "PreClear(false)", "OnClear(false)"}));
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"PreInitialize", "OnInitialize()", "OnAdd(0,true)", "PreChange(0,6)",
+                                                   "OnChange(0,6)", "PreClear(true)", "OnClear(true)",
+                                                   "PreClear(false)", "OnClear(false)"}));
 
   HookProbe withValues(std::vector<int>{1, 2});
   EXPECT_EQ(withValues.calls.back(), "OnInitialize(values)");
@@ -235,7 +239,9 @@ TEST(CollectionRemoval, ContractRulesAndHookArguments) {
       {"RemoveFirst 5 clears", [](HookProbe& p) { p.RemoveFirst(5); }, "Null", {"PreClear(true)", "OnClear(true)"}},
       {"RemoveLast 2", [](HookProbe& p) { p.RemoveLast(2); }, "3", {"OnContract(1,2)"}},
       {"RemoveLast 3 clears", [](HookProbe& p) { p.RemoveLast(3); }, "Null", {"PreClear(true)", "OnClear(true)"}},
-      {"contract all", [](HookProbe& p) { p.EnactContract(0, 3); }, "Null",
+      {"contract all",
+       [](HookProbe& p) { p.EnactContract(0, 3); },
+       "Null",
        {"PreClear(true)", "OnClear(true)", "OnContract(0,3)"}},
   };
   for (const auto& c : cases) {
@@ -462,8 +468,9 @@ TEST(CollectionQuery, FirstAndLastOfAnEmptyCollectionAnswerTheDefault) {
   emptied.RemoveFirst(2);
   EXPECT_EQ(emptied.Last(), 0);
   EXPECT_EQ(log.Lines().size(), 3u);
-  EXPECT_EQ(log.Lines()[0].text,
-            "LIST: attempt to read the first entry of List while it holds no entries.  Returning default int value of 0");
+  EXPECT_EQ(
+      log.Lines()[0].text,
+      "LIST: attempt to read the first entry of List while it holds no entries.  Returning default int value of 0");
 
   List<int> some({4, 5});
   EXPECT_EQ(some.First(), 4);

@@ -71,12 +71,13 @@ TEST_F(DictTest, PositionMessagesAreErrorsWithTheRangeOfTheKeys) {
   EXPECT_FALSE(valid);
   two.SetValueByIndex(-1, 9, valid);
   EXPECT_FALSE(valid);
-  EXPECT_EQ(log.Texts(),
-            (std::vector<std::string>{
-                "SMDT: attempt to get value from a SmartDict using the invalid index: 5 (outside of current index range "
-                "of 0 to 1)",
-                "SMDT: attempt to set value of '0' for a SmartDict using the invalid index: -1 (outside of current "
-                "index range of 0 to 1).  Returning int value of 0"}));
+  EXPECT_EQ(
+      log.Texts(),
+      (std::vector<std::string>{
+          "SMDT: attempt to get value from a SmartDict using the invalid index: 5 (outside of current index range "
+          "of 0 to 1)",
+          "SMDT: attempt to set value of '0' for a SmartDict using the invalid index: -1 (outside of current "
+          "index range of 0 to 1).  Returning int value of 0"}));
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Info);
 }
 
@@ -141,7 +142,8 @@ TEST(SmartDictValues, MissingObjectsAnswerNoneAndPrintEmpty) {
   LogCapture log;
   EXPECT_EQ(dict.Item(3), nullptr);
   EXPECT_EQ(dict.Item(1), &first);
-  EXPECT_EQ(log.Texts(), std::vector<std::string>{"SMDT: attempt to get value from a SmartDict using the invalid key: '3'"});
+  EXPECT_EQ(log.Texts(),
+            std::vector<std::string>{"SMDT: attempt to get value from a SmartDict using the invalid key: '3'"});
 }
 
 TEST(SmartDictValues, AdoptedListsAreShared) {

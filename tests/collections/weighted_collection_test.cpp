@@ -1,3 +1,5 @@
+#include "collections/weighted_collection.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "collections/geni_list.h"
-#include "collections/weighted_collection.h"
 #include "collections/weighted_list_random.h"
 #include "support/log_capture.h"
 #include "util/math/randomizer.h"
@@ -76,9 +77,10 @@ TEST(WeightedList, ZeroAndNegativeWeights) {
 
   WeightedListRandom<int> chooser;
   EXPECT_EQ(chooser.Add(5, -2), -1);
-  EXPECT_EQ(log.Texts(), std::vector<std::string>{
-                             "WTLR: Input error: received invalid value of -2 for weights in Weighted List Random.Add() "
-                             "- please enter a value of 1 or more"});
+  EXPECT_EQ(log.Texts(),
+            std::vector<std::string>{
+                "WTLR: Input error: received invalid value of -2 for weights in Weighted List Random.Add() "
+                "- please enter a value of 1 or more"});
   EXPECT_EQ(chooser.LengthReal(), 0);
 }
 
@@ -115,8 +117,9 @@ TEST(WeightedList, OutOfRangeLogicalIndexAnswersDefaultAndRefusesTheWrite) {
   list.SetItem(-1, 1);
   EXPECT_EQ(list.ToString(), "7, 7, 8");
   EXPECT_EQ(log.Count("LIST: attempt to get value from List using the invalid index: "), 3u);
-  EXPECT_TRUE(log.Contains("WTLT: attempt to get value from Weighted List using the invalid index: 3 (outside of "
-                           "current index range 0 to 3 (2).  Returning default int value of 0"));
+  EXPECT_TRUE(
+      log.Contains("WTLT: attempt to get value from Weighted List using the invalid index: 3 (outside of "
+                   "current index range 0 to 3 (2).  Returning default int value of 0"));
   EXPECT_TRUE(log.Contains("WTLT: attempt to set value of 1 for Weighted List using the invalid index: 5"));
 }
 
