@@ -185,8 +185,9 @@ class EnumUtils {
 
   // An optional sign then decimal digits, the whole text; nothing else.
   static std::optional<int> ReadInt(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    const bool plusSign = !text.empty() && text.front() == '+';
+    if (plusSign) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plusSign && text.front() == '-')) return std::nullopt;
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;

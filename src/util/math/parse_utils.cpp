@@ -24,8 +24,9 @@ std::string_view TrimWhiteSpace(std::string_view text) {
 // The number part after white space is removed: a sign and then what from_chars reads, nothing more.
 std::optional<int> ReadInt(std::string_view text) {
   text = TrimWhiteSpace(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
+  const bool plusSign = !text.empty() && text.front() == '+';
+  if (plusSign) text.remove_prefix(1);
+  if (text.empty() || text.front() == '+' || (plusSign && text.front() == '-')) return std::nullopt;
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -34,8 +35,9 @@ std::optional<int> ReadInt(std::string_view text) {
 
 std::optional<float> ReadFloat(std::string_view text) {
   text = TrimWhiteSpace(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
+  const bool plusSign = !text.empty() && text.front() == '+';
+  if (plusSign) text.remove_prefix(1);
+  if (text.empty() || text.front() == '+' || (plusSign && text.front() == '-')) return std::nullopt;
   // Only digits, a point, a sign and an exponent may appear; this keeps out "inf", "nan" and hex forms.
   for (char c : text) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
