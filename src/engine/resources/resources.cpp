@@ -454,4 +454,46 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativeName, Re
   return ReadWhole(*file);
 }
 
+bool Resources::DeletePath(std::string_view relativeName) {
+  const fs::path base = Folder(ResourceRoot::PersistentData);
+  const auto target = SafeJoin(base, relativeName);
+  if (base.empty() || !target || !IsInside(target->parent_path(), base)) {
+    LogError("RSRC: ERROR: refused to delete \"" + std::string(relativeName) +
+             "\": not a plain relative name under the persistent data folder");
+    return false;
+  }
+  std::error_code ec;
+  // A link is removed itself; what it points at is left alone.
+  fs::remove_all(*target, ec);
+  if (ec) {
+    LogError("RSRC: ERROR: cannot delete " + target->string() + ": " + ec.message());
+    return false;
+  }
+  const std::string prefix = target->string() + "/";
+  for (auto it = m_cache.begin(); it != m_cache.end();) {
+    const std::string file = it->second->File().string();
+    const bool gone = it->second->Root() == ResourceRoot::PersistentData && (file == target->string() || file.rfind(prefix, 0) == 0);
+    it = gone ? m_cache.erase(it) : std::next(it);
+  }
+  return true;
+}
+
+std::vector<std::string> Resources::ListFiles(std::string_view relativeFolder, ResourceRoot root) const {
+  std::vector<std::string> files;
+  const fs::path base = Folder(root);
+  std::optional<fs::path> folder = relativeFolder.empty() ? std::optional<fs::path>(base) : SafeJoin(base, relativeFolder);
+  if (base.empty() || !folder || !IsInside(*folder, base)) {
+    LogError("RSRC: ERROR: refused to list \"" + std::string(relativeFolder) + "\": not a plain relative name under " +
+             RootName(root));
+    return files;
+  }
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) files.push_back(fs::relative(it->path(), base, typeError).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace engine

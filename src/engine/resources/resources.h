@@ -104,6 +104,12 @@ class Resources {
   // assets of that file. Both refuse (logged) a name that would leave the root.
   bool WriteFile(std::string_view relativeName, std::string_view bytes);
   std::optional<std::string> ReadFile(std::string_view relativeName, ResourceRoot root) const;
+  // Deletes a file or a folder with everything in it under the persistent data folder; true when nothing
+  // is left there by that name. Forgets cached assets from it.
+  bool DeletePath(std::string_view relativeName);
+  // Every file below a folder of a root (its relative names from the root, '/'-separated, in byte order);
+  // an empty name lists the whole root.
+  std::vector<std::string> ListFiles(std::string_view relativeFolder, ResourceRoot root) const;
 
   // The file for an exact relative name under a folder, or nothing when the name is not a safe relative
   // path (rules above). Does not touch the disk.

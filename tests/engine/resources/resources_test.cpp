@@ -291,6 +291,35 @@ TEST_F(ResourcesTest, DownloadsArriveInTheDataFolderWhileRunning) {
   EXPECT_EQ(piece->Text(), "downloaded");
 }
 
+TEST_F(ResourcesTest, ListingAndDeletingStayInsideTheDataFolder) {
+  ASSERT_TRUE(m_resources.WriteFile("Repositorys/ANDROID/Resources/Pack/Music/Music5.ab", "a"));
+  ASSERT_TRUE(m_resources.WriteFile("Repositorys/ANDROID/Resources/Pack/Music/Music6.ab", "b"));
+  ASSERT_TRUE(m_resources.WriteFile("Repositorys/manifest.txt", "m"));
+  EXPECT_EQ(m_resources.ListFiles("Repositorys/ANDROID", ResourceRoot::PersistentData),
+            (std::vector<std::string>{"Repositorys/ANDROID/Resources/Pack/Music/Music5.ab",
+                                      "Repositorys/ANDROID/Resources/Pack/Music/Music6.ab"}));
+  EXPECT_EQ(m_resources.ListFiles("", ResourceRoot::PersistentData).size(), 3u);
+  auto manifest = m_resources.Load<engine::TextAsset>("Repositorys/manifest", ResourceRoot::PersistentData);
+  ASSERT_TRUE(manifest);
+
+  EXPECT_TRUE(m_resources.DeletePath("Repositorys/ANDROID"));
+  EXPECT_TRUE(m_resources.DeletePath("Repositorys/ANDROID"));  // nothing left: still true
+  EXPECT_EQ(m_resources.ListFiles("", ResourceRoot::PersistentData), (std::vector<std::string>{"Repositorys/manifest.txt"}));
+  EXPECT_TRUE(m_resources.DeletePath("Repositorys/manifest.txt"));
+  EXPECT_FALSE(m_resources.IsCached("Repositorys/manifest", ResourceRoot::PersistentData));
+
+  const fs::path keep = m_folder.Write("keep.txt", "outside");
+  fs::create_directory_symlink(m_folder.Path(), m_folder.Path() / "data" / "up");
+  testing_support::LogCapture log;
+  EXPECT_FALSE(m_resources.DeletePath("../keep.txt"));
+  EXPECT_FALSE(m_resources.DeletePath("up/keep.txt"));
+  EXPECT_TRUE(m_resources.ListFiles("../", ResourceRoot::PersistentData).empty());
+  EXPECT_TRUE(m_resources.ListFiles("up", ResourceRoot::PersistentData).empty());
+  EXPECT_TRUE(m_resources.DeletePath("up"));  // the link goes, not what it points at
+  EXPECT_TRUE(fs::exists(keep));
+  EXPECT_EQ(log.Count("RSRC: ERROR: refused to"), 4u);
+}
+
 TEST_F(ResourcesTest, ChangingARootForgetsWhatCameFromIt) {
   Package("A/x.txt", "one");
   m_folder.Write("data/A/x.txt", "two");
