@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace {
@@ -54,6 +56,65 @@ const char* NetworkReachabilityName(NetworkReachability r) {
       return "ReachableViaLocalAreaNetwork";
   }
   return "NotReachable";
+}
+
+SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
+  // Language code, then territory or script, as in "zh_TW.UTF-8@x" or "sr_RS@latin".
+  const size_t end = locale.find_first_of(".@");
+  const std::string_view base = locale.substr(0, end);
+  const size_t sep = base.find_first_of("_-");
+  const std::string_view code = base.substr(0, sep);
+  const std::string_view region = sep == std::string_view::npos ? std::string_view() : base.substr(sep + 1);
+  if (code.empty() || code == "C" || code == "POSIX") return SystemLanguage::English;
+  if (code == "zh") {
+    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant") return SystemLanguage::ChineseTraditional;
+    if (region == "CN" || region == "SG" || region == "Hans") return SystemLanguage::ChineseSimplified;
+    return SystemLanguage::Chinese;
+  }
+  struct Row {
+    const char* code;
+    SystemLanguage language;
+  };
+  static constexpr Row kCodes[] = {
+      {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
+      {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
+      {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
+      {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
+      {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
+      {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
+      {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+      {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},
+      {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
+      {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
+      {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian},
+      {"hr", SystemLanguage::SerboCroatian}, {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+      {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
+      {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+      {"vi", SystemLanguage::Vietnamese},
+  };
+  for (const Row& row : kCodes) {
+    if (code == row.code) return row.language;
+  }
+  return SystemLanguage::Unknown;
+}
+
+DeviceFacts DeviceFacts::Desktop(std::string packageFolder) {
+  DeviceFacts f = Headless(std::move(packageFolder));
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages > 0 && pageSize > 0) {
+    f.systemMemoryMb = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+  }
+  for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value && *value) {
+      // LANGUAGE may list several, separated by ':'; the first counts.
+      std::string_view v(value);
+      f.systemLanguage = SystemLanguageFromLocale(v.substr(0, v.find(':')));
+      break;
+    }
+  }
+  return f;
 }
 
 DeviceFacts DeviceFacts::Headless(std::string packageFolder) {

@@ -11,7 +11,9 @@
 //   package folder  the build's package folder                 --package DIR
 //   data folder     $XDG_DATA_HOME/<product>, or ~/.local/share/<product> without XDG_DATA_HOME
 //                                                              --data DIR
-// The desktop backend starts from the same values except that it measures the screen and memory.
+// The desktop answers (DeviceFacts::Desktop) start from the same values but measure the system memory and
+// read the language from the locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); a window backend sets the
+// screen it opens.
 
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ enum class SystemLanguage {
 const char* SystemLanguageName(SystemLanguage language);
 // The language of a name (case-sensitive, as SystemLanguageName spells it); nothing for an unknown name.
 std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
+// The language of a POSIX locale name such as "de_DE.UTF-8", "zh_TW" or "pt"; Unknown when the language
+// is not in the enumeration, English for "C" and "POSIX".
+SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 const char* NetworkReachabilityName(NetworkReachability reachability);
@@ -47,6 +52,8 @@ struct DeviceFacts {
 
   // The fixed values of the headless backend; the folders follow the rules above.
   static DeviceFacts Headless(std::string packageFolder = "package");
+  // The desktop's own answers where it has them (memory, language), the headless values elsewhere.
+  static DeviceFacts Desktop(std::string packageFolder = "package");
 };
 
 class Device {

@@ -124,3 +124,44 @@ TEST(RandomTest, RangesStayInBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeviceTest, LocaleNamesMapToLanguages) {
+  struct Row {
+    const char* locale;
+    engine::SystemLanguage language;
+  };
+  const Row rows[] = {
+      {"de_DE.UTF-8", engine::SystemLanguage::German},
+      {"en_US", engine::SystemLanguage::English},
+      {"C", engine::SystemLanguage::English},
+      {"POSIX", engine::SystemLanguage::English},
+      {"zh_CN.UTF-8", engine::SystemLanguage::ChineseSimplified},
+      {"zh_TW", engine::SystemLanguage::ChineseTraditional},
+      {"zh", engine::SystemLanguage::Chinese},
+      {"pt_BR", engine::SystemLanguage::Portuguese},
+      {"nb_NO", engine::SystemLanguage::Norwegian},
+      {"sr_RS@latin", engine::SystemLanguage::SerboCroatian},
+      {"eo", engine::SystemLanguage::Unknown},
+  };
+  for (const Row& row : rows) EXPECT_EQ(engine::SystemLanguageFromLocale(row.locale), row.language) << row.locale;
+}
+
+TEST(DeviceTest, DesktopMeasuresMemoryAndReadsTheLocale) {
+  const char* old = std::getenv("LANGUAGE");
+  const std::string saved = old ? old : "";
+  setenv("LANGUAGE", "fr_FR:en", 1);
+  const engine::DeviceFacts f = engine::DeviceFacts::Desktop("pkg");
+  EXPECT_EQ(f.systemLanguage, engine::SystemLanguage::French);
+  EXPECT_GT(f.systemMemoryMb, 0);
+  EXPECT_EQ(f.packageFolder, "pkg");
+  EXPECT_EQ(f.screenWidth * 16, f.screenHeight * 9) << "portrait 9:16";
+  if (old) {
+    setenv("LANGUAGE", saved.c_str(), 1);
+  } else {
+    unsetenv("LANGUAGE");
+  }
+}
+
+}  // namespace
