@@ -144,6 +144,22 @@ TEST_F(SlotHostTest, HostsAreRemadeAfterTheirObjectIsGone) {
   EXPECT_EQ(after, 2);
 }
 
+TEST_F(SlotHostTest, BothHostsAndTheirRoutinesSurviveASceneLoad) {
+  engine::Scene::SetLoader([](engine::Scene&, std::string_view) { return true; });
+  int slot = 0, keyed = 0;
+  CoroutineManager::CreateCoroutine(kToast, CountFrames(slot, 10));
+  MyCoroutine::CoroutineManager::CreateCoroutine(MyCoroutine::CoroutineType::AssetBundle, 7, CountFrames(keyed, 10));
+  engine::GameObject::Create("MenuOnly");
+  ASSERT_TRUE(S().Load("Game"));
+  EXPECT_EQ(S().Find("MenuOnly"), nullptr);
+  Frames(3);
+  EXPECT_EQ(slot, 4);
+  EXPECT_EQ(keyed, 4);
+  EXPECT_NE(S().Find("CoroutinesParent/Coroutine_4/Coroutine_4_7"), nullptr);
+  engine::Scene::SetLoader(nullptr);
+  MyCoroutine::CoroutineManager::DestroyAllCoroutine();
+}
+
 class KeyedHostTest : public SceneTest {
  protected:
   void TearDown() override {
