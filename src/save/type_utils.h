@@ -125,6 +125,9 @@ std::string ToString(const T& value) {
     return std::to_string(value.x) + ", " + std::to_string(value.y);
   } else if constexpr (std::is_same_v<T, std::string>) {
     return value;
+  } else if constexpr (std::is_pointer_v<T> && requires { std::string(value->Name()); }) {
+    // Scene objects and components by their object's name.
+    return value ? std::string(value->Name()) : std::string("null");
   } else {
     Debuger::LogError("TYUT: ERROR: Attempt to convert a value of type '" + ArrayUtils::TypeName<T>::Get() +
                       "' to a string.   However, this specific type of value has not yet been configured for ToString()");

@@ -41,6 +41,13 @@ TEST(TypeUtilsTest, TextForms) {
   EXPECT_EQ(TypeUtils::ToString(std::string("x")), "x");
   testing_support::LogCapture log;
   EXPECT_EQ(TypeUtils::ToString(3.0), "3");
+  struct Named {
+    std::string Name() const { return "Ball"; }
+  };
+  const Named named;
+  const Named* absent = nullptr;
+  EXPECT_EQ(TypeUtils::ToString(&named), "Ball");
+  EXPECT_EQ(TypeUtils::ToString(absent), "null");
   struct Unknown {};
   EXPECT_EQ(TypeUtils::ToString(Unknown{}), "");
   EXPECT_TRUE(log.Contains("TYUT: ERROR: Attempt to convert a value of type"));
