@@ -3,6 +3,7 @@
 // index list (one index per dimension, or one element taken as a flat index), a pair or a trio. The
 // dimensions are fixed at construction; every cell is an entry from the start.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class ClassTypeMultiCollection : public ClassTypeSmartCollectionLight<T> {
     int single;
     if (indexer->CanGetIndex(indices, single)) Base::Set(single, value);
   }
+  // `grid.Item({2, 1})` reads as an index list rather than as a pair or a trio.
+  T Item(std::initializer_list<int> indices) { return Item(std::vector<int>(indices)); }
+  void SetItem(std::initializer_list<int> indices, const T& value) { SetItem(std::vector<int>(indices), value); }
   T Item(MathUtils::IntPair indexPair) { return Item(detail::PairList(indexPair)); }
   void SetItem(MathUtils::IntPair indexPair, const T& value) { SetItem(detail::PairList(indexPair), value); }
   T Item(MathUtils::IntTrio indexTrio) { return Item(detail::TrioList(indexTrio)); }

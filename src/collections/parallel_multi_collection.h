@@ -2,6 +2,7 @@
 // Grids whose cells also carry a companion (a flag, a Tri or a Quad), built on the parallel collections:
 // writing a cell's value resets its companion.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class ClassTypeParallelMultiCollection : public ClassTypeParallelCollectionLight
     int single;
     if (CanGetIndex(indices, single)) Base::Set(single, value);
   }
+  // `grid.Item({2, 1})` reads as an index list rather than as a pair or a trio.
+  T1 Item(std::initializer_list<int> indices) { return Item(std::vector<int>(indices)); }
+  void SetItem(std::initializer_list<int> indices, const T1& value) { SetItem(std::vector<int>(indices), value); }
   T1 Item(MathUtils::IntPair indexPair) { return Item(detail::PairList(indexPair)); }
   void SetItem(MathUtils::IntPair indexPair, const T1& value) { SetItem(detail::PairList(indexPair), value); }
   T1 Item(MathUtils::IntTrio indexTrio) { return Item(detail::TrioList(indexTrio)); }

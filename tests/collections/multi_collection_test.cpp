@@ -36,6 +36,9 @@ TEST(MultiArray, EveryAddressFormReachesTheSameCell) {
   EXPECT_EQ(grid.Item(Indices{2, 1}), 7);
   EXPECT_EQ(grid.Item(Indices{5}), 7);
   EXPECT_EQ(grid.Item(5), 7);
+  grid.SetItem({0, 1}, 3);  // a braced list is an index list
+  EXPECT_EQ(grid.Item({0, 1}), 3);
+  EXPECT_EQ(grid.Item(3), 3);
 
   MultiArray<int> cube(IntTrio(2, 2, 2));
   cube.SetItem(IntTrio(1, 0, 1), 4);

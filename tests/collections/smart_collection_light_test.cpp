@@ -513,3 +513,18 @@ TEST(CollectionText, FloatEqualityTreatsNaNAndSignedZero) {
   EXPECT_TRUE(list.Contains(std::nanf("")));
   EXPECT_TRUE(list.Contains(-0.0f));
 }
+
+TEST(CollectionIndexer, BracketsReadAndWriteThroughTheValidatedSteps) {
+  HookProbe probe(std::vector<int>{3, 1});
+  probe.calls.clear();
+  probe[1] = 8;
+  int read = probe[1];
+  EXPECT_EQ(read, 8);
+  probe[0] = probe[1];
+  EXPECT_EQ(probe.ToString(), "8, 8");
+  EXPECT_EQ(probe.calls,
+            (std::vector<std::string>{"PreChange(1,8)", "OnChange(1,8)", "PreChange(0,8)", "OnChange(0,8)"}));
+  LogCapture log;
+  probe[5] = 1;
+  EXPECT_EQ(log.Lines().size(), 1u);
+}

@@ -123,6 +123,16 @@ TEST(WeightedList, OutOfRangeLogicalIndexAnswersDefaultAndRefusesTheWrite) {
   EXPECT_TRUE(log.Contains("WTLT: attempt to set value of 1 for Weighted List using the invalid index: 5"));
 }
 
+TEST(WeightedChooser, OutOfRangeLogicalIndexAnswersDefaultAndRefusesTheWrite) {
+  WeightedListRandom<int> chooser;
+  chooser.Add(7, 2);
+  LogCapture log;
+  EXPECT_EQ(chooser.Item(2), 0);
+  chooser.SetItem(2, 5);
+  EXPECT_EQ(chooser.ToString(), "7, 7");
+  EXPECT_TRUE(log.Contains("WTLR: attempt to set value of 5 for Weighted List Random using the invalid index: 2"));
+}
+
 TEST(WeightedList, RemovalsKeepTheIndexListReferringToTheRightValues) {
   WeightedList<std::string> list;
   list.Add("a", 2);
