@@ -11,6 +11,7 @@
 #include "data/table_color.h"
 #include "data/table_compiler.h"
 #include "data/table_schemas.h"
+#include "engine/resources/resources.h"
 #include "support/log_capture.h"
 #include "table_test_support.h"
 
@@ -138,6 +139,40 @@ TEST(CompiledContent, RowsTheGameLooksUpDirectly) {
     EXPECT_EQ(languages[i]->id, languages[i]->typeid_ + 1);
     EXPECT_EQ(languages[i]->logogram, codes[i]);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own road to the tables: the engine's resources over the package folder.
+TEST(CompiledContent, TheDefaultLoaderReadsThePackageThroughTheEngineResources) {
+  auto& resources = engine::Resources::Instance();
+  const auto previousFolder = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  const auto previousLoader = data::SetTableBytesLoader(nullptr);
+  auto& m = Singleton<LocalModelManager>::GetSingleton();
+  m.ResetForTests();
+  {
+    testing_support::LogCapture capture;
+    EXPECT_EQ(m.GetLevels_levelTableModelInstance().GetAllElements().size(), 53u);
+    EXPECT_NE(m.GetLanguage_languagetableModelInstance().GetElementById(59), nullptr);
+    Language_cntableModel cn;
+    EXPECT_FALSE(cn.GetAllElements().empty());
+    EXPECT_TRUE(capture.Lines().empty());
+  }
+  // A package without the tables gives empty models and no log line.
+  resources.SetFolder(engine::ResourceRoot::Package, std::string(TR_BINARY_DIR) + "/no-such-package");
+  m.ResetForTests();
+  {
+    testing_support::LogCapture capture;
+    EXPECT_TRUE(m.GetLevels_levelTableModelInstance().GetAllElements().empty());
+    EXPECT_EQ(m.GetLevels_levelTableModelInstance().GetElementById(1), nullptr);
+    EXPECT_TRUE(capture.Lines().empty());
+  }
+  m.ResetForTests();
+  data::SetTableBytesLoader(previousLoader);
+  resources.SetFolder(engine::ResourceRoot::Package, previousFolder);
 }
 
 }  // namespace
