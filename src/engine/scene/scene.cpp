@@ -13,9 +13,11 @@ namespace {
 Scene* g_active = nullptr;
 Scene::Loader g_loader;
 
+// The default scene is never torn down by static destruction: its components' on-destroy hooks could
+// otherwise run after the game's own statics are gone. The frame loop's owner clears it at quit.
 Scene& DefaultScene() {
-  static Scene scene("Main");
-  return scene;
+  static Scene* scene = new Scene("Main");
+  return *scene;
 }
 
 // Depth first over active objects, in child order; `visit` answers true to stop.

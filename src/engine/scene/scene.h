@@ -25,7 +25,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   // The scene that GameObject::Create, GameObject::Find and friends use. There is always one: a default
-  // scene is made on first use. SetActive(nullptr) goes back to the default scene.
+  // scene is made on first use and lives for the process (clear it at quit; it is not torn down by
+  // static destruction). SetActive(nullptr) goes back to the default scene.
   static Scene* Active();
   static void SetActive(Scene* scene);
 
