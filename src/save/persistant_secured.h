@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "save/persistant.h"
+#include "util/math/range.h"
 
 class PersistantSecured {
  public:
@@ -258,21 +259,18 @@ class PersistantSecured::IntRanged : public PersistantSecured::Int {
   }
 
   void SetInsecured(int newValue) override {
-    if (newValue < m_minimum || newValue > m_maximum) newValue = newValue <= m_minimum ? m_minimum : m_maximum;
+    if (newValue < range.Min() || newValue > range.Max()) newValue = newValue <= range.Min() ? range.Min() : range.Max();
     Int::SetInsecured(newValue);
   }
 
-  bool SetToMin() { return Set(m_minimum); }
-  bool SetToMax() { return Set(m_maximum); }
-  int Minimum() const { return m_minimum; }
-  int Maximum() const { return m_maximum; }
+  bool SetToMin() { return Set(range.Min()); }
+  bool SetToMax() { return Set(range.Max()); }
+  const MathUtils::RangeInt& Range() const { return range; }
 
-  virtual float GetAsPercent() {
-    return static_cast<float>(Get() - m_minimum) / static_cast<float>(m_maximum - m_minimum);
-  }
+  virtual float GetAsPercent() { return range.ToPercent(Get()); }
   virtual int GetAsPercentageInt();
-  bool IsMinimum() { return Get() == m_minimum; }
-  bool IsMaximum() { return Get() == m_maximum; }
+  bool IsMinimum() { return Get() == range.Min(); }
+  bool IsMaximum() { return Get() == range.Max(); }
   bool IsNotMinimum() { return !IsMinimum(); }
   bool IsNotMaximum() { return !IsMaximum(); }
   bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
@@ -295,13 +293,11 @@ class PersistantSecured::IntRanged : public PersistantSecured::Int {
  protected:
   void ConfigureIntRangedSecured(std::string_view key, int minimum, int maximum, std::string_view variableName,
                                  std::string_view ownerName, std::optional<int> start) {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    range = MathUtils::RangeInt(minimum, maximum);
     ConfigureSecured(key, variableName, ownerName, start ? *start : minimum);
   }
 
-  int m_minimum = 0;
-  int m_maximum = 0;
+  MathUtils::RangeInt range{0, 0};
 };
 
 class PersistantSecured::IntPercentage : public PersistantSecured::IntRanged {
@@ -383,14 +379,15 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   }
 
   void SetInsecured(float newValue) override {
-    if (newValue < m_minimum || newValue > m_maximum) newValue = newValue <= m_minimum ? m_minimum : m_maximum;
+    if (newValue < range.Min() || newValue > range.Max()) newValue = newValue <= range.Min() ? range.Min() : range.Max();
     Float::SetInsecured(newValue);
   }
 
-  virtual float GetAsPercent() { return (Get() - m_minimum) / (m_maximum - m_minimum); }
+  const MathUtils::Range& Range() const { return range; }
+  virtual float GetAsPercent() { return range.ToPercent(Get()); }
   int GetAsPercentageInt();
-  bool IsMinimum() { return Persistant::ApproximatelyEqual(Get(), m_minimum); }
-  bool IsMaximum() { return Persistant::ApproximatelyEqual(Get(), m_maximum); }
+  bool IsMinimum() { return Persistant::ApproximatelyEqual(Get(), range.Min()); }
+  bool IsMaximum() { return Persistant::ApproximatelyEqual(Get(), range.Max()); }
   bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
   bool IsBelowPercent(float percent, bool exclusive) {
     return exclusive ? GetAsPercent() < percent : GetAsPercent() <= percent;
@@ -404,13 +401,11 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   void ConfigureFloatRangedSecured(std::string_view key, float minimum, float maximum,
                                    std::string_view variableName, std::string_view ownerName,
                                    std::optional<float> start) {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    range = MathUtils::Range(minimum, maximum);
     ConfigureSecured(key, variableName, ownerName, start ? *start : minimum);
   }
 
-  float m_minimum = 0.0f;
-  float m_maximum = 0.0f;
+  MathUtils::Range range{0.0f, 0.0f};
 };
 
 class PersistantSecured::Float01 : public PersistantSecured::FloatRanged {
