@@ -528,3 +528,25 @@ TEST(CollectionIndexer, BracketsReadAndWriteThroughTheValidatedSteps) {
   probe[5] = 1;
   EXPECT_EQ(log.Lines().size(), 1u);
 }
+
+TEST(FixedArray, HoldsAtLeastOneEntryAndCopiesItsValues) {
+  struct Case {
+    const char* name;
+    Array<int> array;
+    std::string text;
+  };
+  std::vector<int> values{1, 2, 3};
+  Case cases[] = {
+      {"length 0", Array<int>(0), "0"},
+      {"negative length", Array<int>(-2), "0"},
+      {"no values", Array<int>(std::vector<int>{}), "0"},
+      {"three values", Array<int>(values), "1, 2, 3"},
+  };
+  values[0] = 9;  // the array keeps its own copy
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.array.ToString(), c.text);
+    EXPECT_TRUE(c.array.IsFull());
+    EXPECT_EQ(c.array.ToArray().size(), static_cast<size_t>(c.array.Length()));
+  }
+}
