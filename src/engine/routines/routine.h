@@ -24,6 +24,8 @@
 // destroys or deactivates its own host finishes its current step normally; it is then ended without
 // being resumed again. An exception escaping a routine body is logged and ends that routine only.
 // Coroutine frames are owned by the engine; the Routine value passed to StartRoutine gives them away.
+// Pass what a routine needs as parameters (copied into its frame): a coroutine lambda's captures live in
+// the lambda object, which is usually gone before the routine's later steps run.
 
 #include <coroutine>
 #include <cstdint>

@@ -287,3 +287,77 @@ TEST_F(RoutineTest, RoutineStartedFromAnotherRoutineRunsItsFirstStepAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Routines that end each other or their hosts at awkward moments; the sanitizer build shows any use of
+// a finished frame.
+TEST_F(RoutineTest, StoppingFromOtherRoutinesAndHooksIsSafe) {
+  struct Shared {
+    engine::RoutineHandle victim;
+    engine::RoutineHandle parent;
+    int victimSteps = 0;
+    int childSteps = 0;
+  } sh;
+  auto victim = [](Shared* s) -> engine::Routine {
+    for (;;) {
+      ++s->victimSteps;
+      co_await engine::WaitForNextFrame();
+    }
+  };
+  auto killer = [](Host* h, Shared* s) -> engine::Routine {
+    co_await engine::WaitForEndOfFrame();
+    h->StopRoutine(s->victim);  // waiting, not running: ends at once
+    h->StopRoutine(s->victim);  // twice is harmless
+  };
+  auto child = [](Shared* s) -> engine::Routine {
+    for (int i = 0; i < 3; ++i) {
+      ++s->childSteps;
+      co_await engine::WaitForNextFrame();
+    }
+  };
+  auto parent = [child](Shared* s) -> engine::Routine { co_await child(s); };
+  sh.victim = host->StartRoutine(victim(&sh));
+  host->StartRoutine(killer(host, &sh));
+  sh.parent = host->StartRoutine(parent(&sh));
+  EXPECT_EQ(host->RoutineCount(), 4);
+  host->StopRoutine(sh.parent);  // the parent goes; its child runs on by itself
+  Frames(5);
+  EXPECT_FALSE(sh.victim);
+  EXPECT_EQ(sh.victimSteps, 2);  // at the start and after the first frame's Update; stopped at its end
+  EXPECT_EQ(sh.childSteps, 3);
+  EXPECT_EQ(host->RoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, HostDestroyedFromItsOwnEndOfFrameRoutineAndFromOnDisable) {
+  class Stopper : public engine::Component {
+   public:
+    void OnDisable() override { StopAllRoutines(); }
+  };
+  auto* s = engine::GameObject::Create("s")->AddComponent<Stopper>();
+  auto waiting = [](int* n) -> engine::Routine {
+    for (;;) {
+      ++*n;
+      co_await engine::WaitForSeconds(0.01f);
+    }
+  };
+  int n = 0;
+  s->StartRoutine(waiting(&n));
+  auto selfDestroy = [](Host* h) -> engine::Routine {
+    co_await engine::WaitForEndOfFrame();
+    engine::Object::DestroyImmediate(h->GetGameObject());
+    co_await engine::WaitForNextFrame();  // never resumed
+    ADD_FAILURE() << "resumed after its host was destroyed";
+  };
+  engine::Handle<Host> hh(host);
+  host->StartRoutine(selfDestroy(host));
+  Frame();
+  EXPECT_FALSE(hh);
+  s->SetEnabled(false);
+  const int before = n;
+  Frames(3);
+  EXPECT_EQ(n, before);
+  EXPECT_EQ(S().Routines().Count(), 0u);
+}
+
+}  // namespace
