@@ -117,7 +117,8 @@ constexpr std::array<EncodeConfig::KeyRow, EncodeConfig::kKeyCount> kRows = {{
     {EncodeConfig::Key::KEY_COLLECT_DATA_NUMBER, "KEY_COLLECT_DATA_NUMBER"},
     {EncodeConfig::Key::KEY_COLLECT_DATA_Level_, "KEY_COLLECT_DATA_Level_"},
     {EncodeConfig::Key::KEY_DIAMOND_CONSUME, "KEY_DIAMOND_CONSUME"},
-    {EncodeConfig::Key::KEY_DIAMOND_BUY, "KEY_DIAMOND_BUY"},}};
+    {EncodeConfig::Key::KEY_DIAMOND_BUY, "KEY_DIAMOND_BUY"},
+}};
 
 }  // namespace
 

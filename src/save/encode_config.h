@@ -21,12 +21,12 @@ class EncodeConfig {
     KEY_DEATH_NUM = 0,
     KEY_NEW_USER_FIRST_ROUND = 1,
     KEY_SINGLE_LEADERBOARD_SHOW_DIALOG = 2,
-    KEY_REWARD_GUIDE = 3,  // enciphered; + level number: "OpenOver" once the reward-level guide was opened
+    KEY_REWARD_GUIDE = 3,        // enciphered; + level number: "OpenOver" once the reward-level guide was opened
     KEY_UNLOCK_TIME_Level_ = 4,  // + level number: universal-time ticks
     KEY_XIAO_KAIPING_TIME = 5,
     KEY_UNLOCK_REWARD_TIME_Level_ = 6,  // + world number: local-time ticks, default "0"
     KEY_QUALITY_SELECT_RED_POINT = 7,
-    KEY_USER_NET_ID = 8,  // enciphered: the game server user id
+    KEY_USER_NET_ID = 8,    // enciphered: the game server user id
     KEY_USER_NET_TYPE = 9,  // enciphered: the id type of the user id
     KEY_LevelList_RedPoint = 10,
     KEY_LEVELLISTLOGINDATA_ = 11,  // enciphered; + 53: a decimal count
@@ -45,22 +45,22 @@ class EncodeConfig {
     KEY_Show_Level_List = 24,
     KEY_LEVEL_SET_LAST_COME_IN_INFO = 25,
     KEY_LEVEL_SET_FREE_ENTER_ = 26,  // + level number: "1" or "0"
-    key_show_shield_ad = 27,  // engine text entry: "yyyy-MM-dd"
-    key_show_shield_ad_count = 28,  // engine integer entry
+    key_show_shield_ad = 27,         // engine text entry: "yyyy-MM-dd"
+    key_show_shield_ad_count = 28,   // engine integer entry
     KEY_SHEILD_BALL_TEST_THREE = 29,
     KEY_SHOW_CLIMB_TOWER = 30,
     KEY_CURRENT_USER_BALL = 31,
     KEY_SHOW_CLIMB_TOWER_TIME = 32,
-    Key_Continuity_Pass_Level_ = 33,  // enciphered; + (level index + 1): "last,streak,best"
+    Key_Continuity_Pass_Level_ = 33,    // enciphered; + (level index + 1): "last,streak,best"
     KEY_SINGLE_LEADERBOARD_DATA_ = 34,  // + level number
     KEY_CLIMBING_TOWER_CURRENT_LEVEL = 35,
     KEY_CLIMBING_TOWER_CURRENT_STATE = 36,
     KEY_ARCHIVING_FREE_BALL = 37,
-    KEY_LATEST_ACTIVE_DATE = 38,  // enciphered: "yyyy-MM-dd"
-    KEY_SHOW_DUN_AD = 39,  // enciphered: "1" or "0"
-    KEY_START_WELFARE_DUN_DATE = 40,  // engine text entry: "yyyy-MM-dd"
-    KEY_START_WELFARE_DUN_COUNT = 41,  // engine integer entry
-    KEY_START_WELFARE_PAGE_DATE = 42,  // engine text entry: "yyyy-MM-dd"
+    KEY_LATEST_ACTIVE_DATE = 38,        // enciphered: "yyyy-MM-dd"
+    KEY_SHOW_DUN_AD = 39,               // enciphered: "1" or "0"
+    KEY_START_WELFARE_DUN_DATE = 40,    // engine text entry: "yyyy-MM-dd"
+    KEY_START_WELFARE_DUN_COUNT = 41,   // engine integer entry
+    KEY_START_WELFARE_PAGE_DATE = 42,   // engine text entry: "yyyy-MM-dd"
     KEY_START_WELFARE_PAGE_COUNT = 43,  // engine integer entry
     KEY_MAIN_VIEW_SHOW_RED = 44,
     KEY_SHOW_RESULT_WELFARE_NUM = 45,
@@ -126,7 +126,8 @@ class EncodeConfig {
     KEY_COLLECT_DATA_NUMBER = 133,
     KEY_COLLECT_DATA_Level_ = 134,  // enciphered; + level number: comma-separated "1"/"0" flags
     KEY_DIAMOND_CONSUME = 137,
-    KEY_DIAMOND_BUY = 138,  };
+    KEY_DIAMOND_BUY = 138,
+  };
   static constexpr int kKeyCount = 109;
 
   // The preference key of a catalogue value: its name. Empty text for a number that names no value.

@@ -21,8 +21,10 @@ ExceptionManager::ExceptionManager() { SetServices({}); }
 void ExceptionManager::SetServices(Services services) {
   if (!services.isYesDialogOpen) services.isYesDialogOpen = [] { return false; };
   if (!services.checkSelfPermission) services.checkSelfPermission = [] { return false; };
-  if (!services.getPathMemory) services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1}; };
-  if (!services.showDialog) services.showDialog = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
+  if (!services.getPathMemory)
+    services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1}; };
+  if (!services.showDialog)
+    services.showDialog = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
   if (!services.errorRow) services.errorRow = [](int) { return std::optional<ErrorRow>(); };
   if (!services.text) services.text = [](int) { return std::string(); };
   if (!services.stopDownloads) services.stopDownloads = [] {};
@@ -111,7 +113,10 @@ void ExceptionManager::ShowErrorWindow(int errorId, ErrorEvent errorEvent) {
   if (!row) return;
   const std::string message = Replace(row->notes, "{0}", std::to_string(errorId));
   const std::string button = m_services.text(kYesButtonTextId);
-  m_services.showYesDialog(message, button, [errorEvent, errorId] {
-    if (errorEvent) errorEvent(errorId);
-  }, false);
+  m_services.showYesDialog(
+      message, button,
+      [errorEvent, errorId] {
+        if (errorEvent) errorEvent(errorId);
+      },
+      false);
 }

@@ -34,7 +34,7 @@ class ExceptionManager {
     int titleId = 0;
     int contentId = 0;
     int yesId = 0;
-    int count = 0;      // answers after which the dialog is no longer shown
+    int count = 0;  // answers after which the dialog is no longer shown
   };
 
   struct Services {
@@ -47,12 +47,11 @@ class ExceptionManager {
     std::function<std::optional<ErrorRow>(int id)> errorRow;
     std::function<std::string(int textId)> text;
     std::function<void()> stopDownloads;
-    std::function<void(const std::string& message, const std::string& button, std::function<void()> onPress,
-                       bool big)>
+    std::function<void(const std::string& message, const std::string& button, std::function<void()> onPress, bool big)>
         showYesDialog;
     std::string localBasePath;  // the content folder, ending in "/"
     std::string packageId;
-    int needMemMb = 50;         // free megabytes that content installs require
+    int needMemMb = 50;  // free megabytes that content installs require
   };
 
   void SetServices(Services services);

@@ -88,7 +88,8 @@ std::string Utf8ToUtf16(std::string_view text, bool littleEndian) {
       code = c & 0x1F;
       extra = 1;
     }
-    for (size_t k = 1; k <= extra && i + k < text.size(); ++k) code = (code << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
+    for (size_t k = 1; k <= extra && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
     i += extra + 1;
     if (code >= 0x10000) {
       code -= 0x10000;
@@ -103,10 +104,14 @@ std::string Utf8ToUtf16(std::string_view text, bool littleEndian) {
 
 std::string Encode(std::string_view info, FileManager::Encoding encoding) {
   switch (encoding) {
-    case FileManager::Encoding::Utf8: return std::string(info);
-    case FileManager::Encoding::Utf8WithBom: return "\xEF\xBB\xBF" + std::string(info);
-    case FileManager::Encoding::Utf16LittleEndian: return "\xFF\xFE" + Utf8ToUtf16(info, true);
-    case FileManager::Encoding::Utf16BigEndian: return "\xFE\xFF" + Utf8ToUtf16(info, false);
+    case FileManager::Encoding::Utf8:
+      return std::string(info);
+    case FileManager::Encoding::Utf8WithBom:
+      return "\xEF\xBB\xBF" + std::string(info);
+    case FileManager::Encoding::Utf16LittleEndian:
+      return "\xFF\xFE" + Utf8ToUtf16(info, true);
+    case FileManager::Encoding::Utf16BigEndian:
+      return "\xFE\xFF" + Utf8ToUtf16(info, false);
   }
   return std::string(info);
 }
@@ -321,7 +326,7 @@ void FileManager::DeleteFile(const std::vector<std::string>& paths) {
 }
 
 std::vector<std::string> FileManager::GetFiles(const std::string& directoryName,
-                                              const std::vector<std::string>& searchPatterns) {
+                                               const std::vector<std::string>& searchPatterns) {
   std::vector<std::string> found;
   std::vector<fs::path> files, folders;
   for (const auto& entry : fs::directory_iterator(directoryName)) {

@@ -52,7 +52,8 @@ class FileManager {
   static std::string GetMD5String(const Bytes& bytes);
 
   // Files directly in the folder matching each pattern in turn, then the same for every subfolder.
-  static std::vector<std::string> GetFiles(const std::string& directoryName, const std::vector<std::string>& searchPatterns);
+  static std::vector<std::string> GetFiles(const std::string& directoryName,
+                                           const std::vector<std::string>& searchPatterns);
 
   // Writes `data` to a temporary file beside `path` and renames it over `path`. Raises std::system_error.
   static void WriteReplacing(const std::filesystem::path& path, const void* data, size_t size);

@@ -111,8 +111,8 @@ std::string FormatInt(long long value, std::string_view pattern) {
   bool hasPrecision = false;
   if (StandardPattern(pattern, letter, precision, hasPrecision)) {
     if (letter == 'D') {
-      std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                    : static_cast<unsigned long long>(value));
+      std::string digits =
+          std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
       while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
       return value < 0 ? "-" + digits : digits;
     }

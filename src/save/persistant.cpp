@@ -20,8 +20,7 @@ bool Persistant::ApproximatelyEqual(float a, float b) {
   return std::fabs(a - b) < tolerance;
 }
 
-std::string Persistant::DisplayName(std::string_view key, std::string_view variableName,
-                                    std::string_view ownerName) {
+std::string Persistant::DisplayName(std::string_view key, std::string_view variableName, std::string_view ownerName) {
   std::string name(variableName.empty() ? key : variableName);
   if (!ownerName.empty()) name = std::string(ownerName) + "'s " + name;
   return name;
@@ -80,11 +79,10 @@ void Persistant::ClassTypePersistant::SaveValue() {
 
 std::string Persistant::ClassTypePersistant::GetDebugWritingString(std::string_view debugValue, bool success) const {
   if (success) {
-    return "IAPM DEBUG: " + Name + " wrote value " + std::string(debugValue) + " to Preferences key " +
-           preferencesKey;
+    return "IAPM DEBUG: " + Name + " wrote value " + std::string(debugValue) + " to Preferences key " + preferencesKey;
   }
-  return "IAPM DEBUG: " + Name + " skipped writing invalid value " + std::string(debugValue) +
-         " to Preferences key " + preferencesKey;
+  return "IAPM DEBUG: " + Name + " skipped writing invalid value " + std::string(debugValue) + " to Preferences key " +
+         preferencesKey;
 }
 
 std::string Persistant::ClassTypePersistant::GetDebugReadingString(bool storeSuccess, bool localSuccess) const {

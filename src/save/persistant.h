@@ -69,13 +69,21 @@ class Persistant : public engine::Component {
 template <class T>
 std::string PersistantTypeName();
 template <>
-inline std::string PersistantTypeName<int>() { return "Int32"; }
+inline std::string PersistantTypeName<int>() {
+  return "Int32";
+}
 template <>
-inline std::string PersistantTypeName<float>() { return "Single"; }
+inline std::string PersistantTypeName<float>() {
+  return "Single";
+}
 template <>
-inline std::string PersistantTypeName<bool>() { return "Boolean"; }
+inline std::string PersistantTypeName<bool>() {
+  return "Boolean";
+}
 template <>
-inline std::string PersistantTypeName<std::string>() { return "String"; }
+inline std::string PersistantTypeName<std::string>() {
+  return "String";
+}
 
 template <class T>
 std::string PersistantDefaultText() {

@@ -97,7 +97,9 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
   }
   bool CannotAppend(int index) { return !CanAppend(index); }
   bool CannotAppend(int index, T appendAmmount) { return !CanAppend(index, appendAmmount); }
-  bool CannotAppend(int index, T appendAmmount, T& appendedValue) { return !CanAppend(index, appendAmmount, appendedValue); }
+  bool CannotAppend(int index, T appendAmmount, T& appendedValue) {
+    return !CanAppend(index, appendAmmount, appendedValue);
+  }
 
   void Add(const T& newValue) {
     TryLoadValue();
@@ -139,7 +141,8 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
   void Clear() {
     TryLoadValue();
     if (IsEmpty()) return;
-    for (int i = 0; i < static_cast<int>(localValues.size()); ++i) PlayerPrefences::DeleteKey(GetPreferencesEntryNameFor(i));
+    for (int i = 0; i < static_cast<int>(localValues.size()); ++i)
+      PlayerPrefences::DeleteKey(GetPreferencesEntryNameFor(i));
     localValues.clear();
     hasArray = false;
     sorted = false;
@@ -227,7 +230,8 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
   // Drops held elements past `length` without writing; used when stored data disagrees with itself.
   void TruncateHeld(int length) {
     TryLoadValue();
-    if (length >= 0 && static_cast<size_t>(length) < localValues.size()) localValues.resize(static_cast<size_t>(length));
+    if (length >= 0 && static_cast<size_t>(length) < localValues.size())
+      localValues.resize(static_cast<size_t>(length));
   }
 
  protected:
@@ -251,7 +255,8 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
 
   void WriteToPreferences() override {
     if (!hasArray) return;
-    for (int i = 0; i < static_cast<int>(localValues.size()); ++i) WriteValueToPreferences(GetPreferencesEntryNameFor(i), i);
+    for (int i = 0; i < static_cast<int>(localValues.size()); ++i)
+      WriteValueToPreferences(GetPreferencesEntryNameFor(i), i);
     PlayerPrefences::SetInt(preferencesKey, static_cast<int>(localValues.size()));
   }
 
@@ -347,11 +352,14 @@ class PersistantCollection::IntList : public PersistantCollection::ClassTypePers
   explicit IntList(std::string_view key, std::string_view variableName = {}, std::string_view ownerName = {}) {
     ConfigureList(key, variableName, ownerName, false, std::nullopt);
   }
-  IntList(std::string_view key, std::same_as<bool> auto autoSort) { ConfigureList(key, {}, {}, autoSort, std::nullopt); }
+  IntList(std::string_view key, std::same_as<bool> auto autoSort) {
+    ConfigureList(key, {}, {}, autoSort, std::nullopt);
+  }
   IntList(std::string_view key, std::string_view variableName, std::same_as<bool> auto autoSort) {
     ConfigureList(key, variableName, {}, autoSort, std::nullopt);
   }
-  IntList(std::string_view key, std::string_view variableName, std::string_view ownerName, std::same_as<bool> auto autoSort) {
+  IntList(std::string_view key, std::string_view variableName, std::string_view ownerName,
+          std::same_as<bool> auto autoSort) {
     ConfigureList(key, variableName, ownerName, autoSort, std::nullopt);
   }
   IntList(std::string_view key, int maxLength) { ConfigureList(key, {}, {}, false, maxLength); }
@@ -362,8 +370,8 @@ class PersistantCollection::IntList : public PersistantCollection::ClassTypePers
     ConfigureList(key, variableName, ownerName, false, maxLength);
   }
   // Both settings at once, which the game never asks for; kept so the misconfiguration is logged.
-  IntList(std::string_view key, std::string_view variableName, std::string_view ownerName, std::same_as<bool> auto autoSort,
-          int maxLength) {
+  IntList(std::string_view key, std::string_view variableName, std::string_view ownerName,
+          std::same_as<bool> auto autoSort, int maxLength) {
     ConfigureList(key, variableName, ownerName, autoSort, maxLength);
   }
 
@@ -371,7 +379,9 @@ class PersistantCollection::IntList : public PersistantCollection::ClassTypePers
   int GetOneValue() const override { return oneValue; }
   int GetZeroValue() const override { return zeroValue; }
   int GetInvalidValue() const override { return invalidValue; }
-  int GetSummed(int firstValue, int indexOfSecondValue) const override { return firstValue + localValues[indexOfSecondValue]; }
+  int GetSummed(int firstValue, int indexOfSecondValue) const override {
+    return firstValue + localValues[indexOfSecondValue];
+  }
   int AppendAndGetValue(int index, int appendAmmount) override { return localValues[index] += appendAmmount; }
   float GetAsFloat(int index) const override { return static_cast<float>(localValues[index]); }
   bool IsValueEqualTo(const int& queryValue, int index) const override { return queryValue == localValues[index]; }
@@ -408,8 +418,8 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
   }
   void Add(const K& newKey, const V& newValue) {
     if (!CanAdd(newKey, newValue)) {
-      Debuger::LogError("PSID: ERROR: Attempted to add duplicate key of " + KeyText(newKey) + " to Persistant.IntDict " +
-                        Name + "\nCurrent values are: " + ToString());
+      Debuger::LogError("PSID: ERROR: Attempted to add duplicate key of " + KeyText(newKey) +
+                        " to Persistant.IntDict " + Name + "\nCurrent values are: " + ToString());
     }
   }
   bool CanAdd(const K& newKey, const V& newValue) {
@@ -529,7 +539,8 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
     const size_t values = GetStoredValues().size();
     if (keys == values) return;
     Debuger::LogError("PSID: ERROR: " + Name + " has " + std::to_string(keys) + " stored keys but " +
-                      std::to_string(values) + " stored values; reading the first " + std::to_string(std::min(keys, values)));
+                      std::to_string(values) + " stored values; reading the first " +
+                      std::to_string(std::min(keys, values)));
     TruncateStored(static_cast<int>(std::min(keys, values)));
   }
 
@@ -598,21 +609,24 @@ class PersistantCollection::IntDict : public PersistantCollection::ClassTypePers
   IntDict() = default;
   explicit IntDict(std::string_view key, std::string_view variableName = {}, std::string_view ownerName = {})
       : IntDict(key, variableName, ownerName, false, defaultDefaultValue) {}
-  IntDict(std::string_view key, std::same_as<bool> auto autoSort) : IntDict(key, {}, {}, autoSort, defaultDefaultValue) {}
+  IntDict(std::string_view key, std::same_as<bool> auto autoSort)
+      : IntDict(key, {}, {}, autoSort, defaultDefaultValue) {}
   IntDict(std::string_view key, std::string_view variableName, std::same_as<bool> auto autoSort)
       : IntDict(key, variableName, {}, autoSort, defaultDefaultValue) {}
-  IntDict(std::string_view key, std::string_view variableName, std::string_view ownerName, std::same_as<bool> auto autoSort)
+  IntDict(std::string_view key, std::string_view variableName, std::string_view ownerName,
+          std::same_as<bool> auto autoSort)
       : IntDict(key, variableName, ownerName, autoSort, defaultDefaultValue) {}
   IntDict(std::string_view key, int defaultValue) : IntDict(key, {}, {}, false, defaultValue) {}
   IntDict(std::string_view key, std::string_view variableName, int defaultValue)
       : IntDict(key, variableName, {}, false, defaultValue) {}
   IntDict(std::string_view key, std::string_view variableName, std::string_view ownerName, int defaultValue)
       : IntDict(key, variableName, ownerName, false, defaultValue) {}
-  IntDict(std::string_view key, std::same_as<bool> auto autoSort, int defaultValue) : IntDict(key, {}, {}, autoSort, defaultValue) {}
+  IntDict(std::string_view key, std::same_as<bool> auto autoSort, int defaultValue)
+      : IntDict(key, {}, {}, autoSort, defaultValue) {}
   IntDict(std::string_view key, std::string_view variableName, std::same_as<bool> auto autoSort, int defaultValue)
       : IntDict(key, variableName, {}, autoSort, defaultValue) {}
-  IntDict(std::string_view key, std::string_view variableName, std::string_view ownerName, std::same_as<bool> auto autoSort,
-          int defaultValue) {
+  IntDict(std::string_view key, std::string_view variableName, std::string_view ownerName,
+          std::same_as<bool> auto autoSort, int defaultValue) {
     ConfigureDict(key, variableName, ownerName, autoSort, defaultValue, oneValueConstant);
   }
 
@@ -628,7 +642,9 @@ class PersistantCollection::IntDict : public PersistantCollection::ClassTypePers
   void SetStoredValues(const std::vector<int>& newValues) override { values->Set(newValues); }
   void SetStoredValue(int index, const int& newValue) override { values->CanSet(index, newValue); }
   int AppendStoredValue(int index, const int& appendAmmount) override { return values->Append(index, appendAmmount); }
-  bool ContainsStoredKey(const int& queryKey, int& foundAtIndex) override { return keys->Contains(queryKey, foundAtIndex); }
+  bool ContainsStoredKey(const int& queryKey, int& foundAtIndex) override {
+    return keys->Contains(queryKey, foundAtIndex);
+  }
   bool ContainsStoredValue(const int& queryValue, int& foundAtIndex) override {
     return values->Contains(queryValue, foundAtIndex);
   }

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 
-Persistant::DateTime::Time Persistant::DateTime::MinValue() {
-  return Time(DateTimeTicks(-kEpochTicks));
-}
+Persistant::DateTime::Time Persistant::DateTime::MinValue() { return Time(DateTimeTicks(-kEpochTicks)); }
 
 void Persistant::DateTime::ConfigureDateTime(std::string_view key, std::string_view variableName,
                                              std::string_view ownerName, std::optional<Time> start) {
@@ -35,8 +33,8 @@ bool Persistant::DateTime::ReadFromPreferences() {
       localValue = *parsed;
       return true;
     }
-    Debuger::LogError("PRST: ERROR: Stored date-time of " + Name + " under key " + preferencesKey +
-                      " is damaged: \"" + text + "\"; using its default");
+    Debuger::LogError("PRST: ERROR: Stored date-time of " + Name + " under key " + preferencesKey + " is damaged: \"" +
+                      text + "\"; using its default");
     localValue = startingValue ? *startingValue : MinValue();
     return false;
   }
@@ -64,14 +62,22 @@ int Persistant::DateTime::Field(Time time, char field) {
   const year_month_day ymd{sys_days(day)};
   const auto inDay = time - day;
   switch (field) {
-    case 'y': return static_cast<int>(ymd.year());
-    case 'M': return static_cast<int>(static_cast<unsigned>(ymd.month()));
-    case 'd': return static_cast<int>(static_cast<unsigned>(ymd.day()));
-    case 'j': return static_cast<int>((sys_days(day) - sys_days(ymd.year() / January / 1)).count()) + 1;
-    case 'H': return static_cast<int>(duration_cast<hours>(inDay).count());
-    case 'm': return static_cast<int>(duration_cast<minutes>(inDay).count() % 60);
-    case 's': return static_cast<int>(duration_cast<seconds>(inDay).count() % 60);
-    case 'f': return static_cast<int>(duration_cast<milliseconds>(inDay).count() % 1000);
+    case 'y':
+      return static_cast<int>(ymd.year());
+    case 'M':
+      return static_cast<int>(static_cast<unsigned>(ymd.month()));
+    case 'd':
+      return static_cast<int>(static_cast<unsigned>(ymd.day()));
+    case 'j':
+      return static_cast<int>((sys_days(day) - sys_days(ymd.year() / January / 1)).count()) + 1;
+    case 'H':
+      return static_cast<int>(duration_cast<hours>(inDay).count());
+    case 'm':
+      return static_cast<int>(duration_cast<minutes>(inDay).count() % 60);
+    case 's':
+      return static_cast<int>(duration_cast<seconds>(inDay).count() % 60);
+    case 'f':
+      return static_cast<int>(duration_cast<milliseconds>(inDay).count() % 1000);
   }
   return 0;
 }

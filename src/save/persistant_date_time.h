@@ -25,7 +25,9 @@ class Persistant::DateTime : public Persistant::ClassTypePersistant {
   DateTime() = default;
   explicit DateTime(std::string_view key) { ConfigureDateTime(key, {}, {}, std::nullopt); }
   DateTime(std::string_view key, Time startingValue) { ConfigureDateTime(key, {}, {}, startingValue); }
-  DateTime(std::string_view key, std::string_view variableName) { ConfigureDateTime(key, variableName, {}, std::nullopt); }
+  DateTime(std::string_view key, std::string_view variableName) {
+    ConfigureDateTime(key, variableName, {}, std::nullopt);
+  }
   DateTime(std::string_view key, std::string_view variableName, Time startingValue) {
     ConfigureDateTime(key, variableName, {}, startingValue);
   }
@@ -80,13 +82,13 @@ class Persistant::DateTime : public Persistant::ClassTypePersistant {
   TimeSpan GetSinceNow() { return GetSince(DateTimeTool::NowGreenTime()); }
   TimeSpan GetSinceNow(bool& r) { return GetSince(DateTimeTool::NowGreenTime(), r); }
 
-#define TR_PERSISTED_DATE_TIME_UNIT(Unit, TicksPerUnit)                                                        \
-  float Get##Unit##Since(Time t) { return Total(GetSince(t), TicksPerUnit); }                                  \
-  float Get##Unit##Since(Time t, bool& r) { return Total(GetSince(t, r), TicksPerUnit); }                      \
-  int Get##Unit##SinceAsInt(Time t) { return Whole(GetSince(t), TicksPerUnit); }                               \
-  int Get##Unit##SinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TicksPerUnit); }                   \
-  float Get##Unit##SinceNow() { return Total(GetSinceNow(), TicksPerUnit); }                                   \
-  float Get##Unit##SinceNow(bool& r) { return Total(GetSinceNow(r), TicksPerUnit); }                           \
+#define TR_PERSISTED_DATE_TIME_UNIT(Unit, TicksPerUnit)                                      \
+  float Get##Unit##Since(Time t) { return Total(GetSince(t), TicksPerUnit); }                \
+  float Get##Unit##Since(Time t, bool& r) { return Total(GetSince(t, r), TicksPerUnit); }    \
+  int Get##Unit##SinceAsInt(Time t) { return Whole(GetSince(t), TicksPerUnit); }             \
+  int Get##Unit##SinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TicksPerUnit); } \
+  float Get##Unit##SinceNow() { return Total(GetSinceNow(), TicksPerUnit); }                 \
+  float Get##Unit##SinceNow(bool& r) { return Total(GetSinceNow(r), TicksPerUnit); }         \
   int Get##Unit##SinceNowAsInt() { return Whole(GetSinceNow(), TicksPerUnit); }
   TR_PERSISTED_DATE_TIME_UNIT(Milliseconds, TimeSpan::TicksPerMillisecond)
   TR_PERSISTED_DATE_TIME_UNIT(Seconds, TimeSpan::TicksPerSecond)

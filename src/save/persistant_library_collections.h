@@ -54,7 +54,9 @@ class PersistantCollection::Array : public ArrayUtils::Array<T> {
 
  protected:
   using Hooks = persisted_detail::EntryHooks<T, Array>;
-  void OnInitialize(const std::vector<T>* startingValues) override { Hooks::Fill(*this, preferencesInterface, startingValues); }
+  void OnInitialize(const std::vector<T>* startingValues) override {
+    Hooks::Fill(*this, preferencesInterface, startingValues);
+  }
   void PreClear(bool removeEntries) override {
     if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
   }
@@ -96,7 +98,9 @@ class PersistantCollection::List : public ArrayUtils::List<T> {
 
  protected:
   using Hooks = persisted_detail::EntryHooks<T, List>;
-  void OnInitialize(const std::vector<T>* startingValues) override { Hooks::Fill(*this, preferencesInterface, startingValues); }
+  void OnInitialize(const std::vector<T>* startingValues) override {
+    Hooks::Fill(*this, preferencesInterface, startingValues);
+  }
   void PreClear(bool removeEntries) override {
     if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
   }
@@ -128,7 +132,9 @@ class PersistantCollection::Buffer : public ArrayUtils::Buffer<T> {
 
  protected:
   using Hooks = persisted_detail::EntryHooks<T, Buffer>;
-  void OnInitialize(const std::vector<T>* startingValues) override { Hooks::Fill(*this, preferencesInterface, startingValues); }
+  void OnInitialize(const std::vector<T>* startingValues) override {
+    Hooks::Fill(*this, preferencesInterface, startingValues);
+  }
   void PreClear(bool removeEntries) override {
     if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
   }

@@ -253,13 +253,14 @@ class PersistantSecured::IntRanged : public PersistantSecured::Int {
   IntRanged(std::string_view key, int minimum, int maximum, std::string_view variableName, int startingValue) {
     ConfigureIntRangedSecured(key, minimum, maximum, variableName, {}, startingValue);
   }
-  IntRanged(std::string_view key, int minimum, int maximum, std::string_view variableName,
-            std::string_view ownerName, int startingValue) {
+  IntRanged(std::string_view key, int minimum, int maximum, std::string_view variableName, std::string_view ownerName,
+            int startingValue) {
     ConfigureIntRangedSecured(key, minimum, maximum, variableName, ownerName, startingValue);
   }
 
   void SetInsecured(int newValue) override {
-    if (newValue < range.Min() || newValue > range.Max()) newValue = newValue <= range.Min() ? range.Min() : range.Max();
+    if (newValue < range.Min() || newValue > range.Max())
+      newValue = newValue <= range.Min() ? range.Min() : range.Max();
     Int::SetInsecured(newValue);
   }
 
@@ -369,8 +370,7 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   FloatRanged(std::string_view key, float minimum, float maximum, float startingValue) {
     ConfigureFloatRangedSecured(key, minimum, maximum, {}, {}, startingValue);
   }
-  FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName,
-              float startingValue) {
+  FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName, float startingValue) {
     ConfigureFloatRangedSecured(key, minimum, maximum, variableName, {}, startingValue);
   }
   FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName,
@@ -379,7 +379,8 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   }
 
   void SetInsecured(float newValue) override {
-    if (newValue < range.Min() || newValue > range.Max()) newValue = newValue <= range.Min() ? range.Min() : range.Max();
+    if (newValue < range.Min() || newValue > range.Max())
+      newValue = newValue <= range.Min() ? range.Min() : range.Max();
     Float::SetInsecured(newValue);
   }
 
@@ -398,9 +399,8 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   }
 
  protected:
-  void ConfigureFloatRangedSecured(std::string_view key, float minimum, float maximum,
-                                   std::string_view variableName, std::string_view ownerName,
-                                   std::optional<float> start) {
+  void ConfigureFloatRangedSecured(std::string_view key, float minimum, float maximum, std::string_view variableName,
+                                   std::string_view ownerName, std::optional<float> start) {
     range = MathUtils::Range(minimum, maximum);
     ConfigureSecured(key, variableName, ownerName, start ? *start : minimum);
   }

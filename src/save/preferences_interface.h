@@ -73,7 +73,9 @@ class PreferencesInterface : public TypeInterface<T> {
   bool CanFind(std::string_view keyPostfix) { return CanFindInPreferences(ToKey(keyPostfix)); }
   bool CanFind(T& foundValue) { return CanFindInPreferences(key, foundValue); }
   bool CanFind(int keyIndex, T& foundValue) { return CanFindInPreferences(ToKey(keyIndex), foundValue); }
-  bool CanFind(std::string_view keyPostfix, T& foundValue) { return CanFindInPreferences(ToKey(keyPostfix), foundValue); }
+  bool CanFind(std::string_view keyPostfix, T& foundValue) {
+    return CanFindInPreferences(ToKey(keyPostfix), foundValue);
+  }
 
   T Read() { return ReadFromPreferences(key); }
   T Read(int keyIndex) { return ReadFromPreferences(ToKey(keyIndex)); }
@@ -85,8 +87,9 @@ class PreferencesInterface : public TypeInterface<T> {
       bool found = false;
       T value = ReadFromPreferences(ToKey(i), found);
       if (!found) {
-        value = startingValues && i < static_cast<int>(startingValues->size()) ? (*startingValues)[static_cast<size_t>(i)]
-                                                                               : m_defaultValue;
+        value = startingValues && i < static_cast<int>(startingValues->size())
+                    ? (*startingValues)[static_cast<size_t>(i)]
+                    : m_defaultValue;
       }
       slots[static_cast<size_t>(i)] = value;
     }
@@ -110,17 +113,27 @@ class PreferencesInterface : public TypeInterface<T> {
 
   void WriteToPreferences(const std::string& entry, const T& value) {
     switch (this->storedType()) {
-      case StoredType::Integer: PlayerPrefences::SetInt(entry, Convert<T, int>(value)); return;
+      case StoredType::Integer:
+        PlayerPrefences::SetInt(entry, Convert<T, int>(value));
+        return;
       case StoredType::IntegerPair:
         if constexpr (std::is_same_v<T, MathUtils::IntPair>) {
           PlayerPrefences::SetInt(entry + ".x", value.x);
           PlayerPrefences::SetInt(entry + ".y", value.y);
         }
         return;
-      case StoredType::Float: PlayerPrefences::SetFloat(entry, Convert<T, float>(value)); return;
-      case StoredType::String: PlayerPrefences::SetString(entry, Convert<T, std::string>(value)); return;
-      case StoredType::Bool: PlayerPrefences::SetInt(entry, Convert<T, bool>(value) ? 1 : 0); return;
-      case StoredType::Null: TryDebugError("write to"); return;
+      case StoredType::Float:
+        PlayerPrefences::SetFloat(entry, Convert<T, float>(value));
+        return;
+      case StoredType::String:
+        PlayerPrefences::SetString(entry, Convert<T, std::string>(value));
+        return;
+      case StoredType::Bool:
+        PlayerPrefences::SetInt(entry, Convert<T, bool>(value) ? 1 : 0);
+        return;
+      case StoredType::Null:
+        TryDebugError("write to");
+        return;
     }
   }
 
@@ -132,16 +145,21 @@ class PreferencesInterface : public TypeInterface<T> {
     wasFound = CanFindInPreferences(entry);
     if (!wasFound) return m_defaultValue;
     switch (this->storedType()) {
-      case StoredType::Integer: return Convert<int, T>(PlayerPrefences::GetInt(entry));
+      case StoredType::Integer:
+        return Convert<int, T>(PlayerPrefences::GetInt(entry));
       case StoredType::IntegerPair:
         if constexpr (std::is_same_v<T, MathUtils::IntPair>) {
           return MathUtils::IntPair(PlayerPrefences::GetInt(entry + ".x"), PlayerPrefences::GetInt(entry + ".y"));
         }
         return T{};
-      case StoredType::Float: return Convert<float, T>(PlayerPrefences::GetFloat(entry));
-      case StoredType::String: return Convert<std::string, T>(PlayerPrefences::GetString(entry));
-      case StoredType::Bool: return Convert<bool, T>(PlayerPrefences::GetInt(entry) == 1);
-      case StoredType::Null: break;
+      case StoredType::Float:
+        return Convert<float, T>(PlayerPrefences::GetFloat(entry));
+      case StoredType::String:
+        return Convert<std::string, T>(PlayerPrefences::GetString(entry));
+      case StoredType::Bool:
+        return Convert<bool, T>(PlayerPrefences::GetInt(entry) == 1);
+      case StoredType::Null:
+        break;
     }
     TryDebugError("read from");
     return T{};

@@ -33,8 +33,8 @@ std::optional<SystemSafety::Bytes> Encrypt(const std::uint8_t* plain, size_t len
   SystemSafety::Bytes buffer(length + pad);
   if (length > 0) std::memcpy(buffer.data(), plain, length);
   std::memset(buffer.data() + length, static_cast<int>(pad), pad);
-  cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), kBlock, ivBytes, buffer.size(),
-              buffer.data(), buffer.data());
+  cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), kBlock, ivBytes, buffer.size(), buffer.data(),
+              buffer.data());
   return buffer;
 }
 
@@ -45,8 +45,8 @@ std::optional<SystemSafety::Bytes> Decrypt(const SystemSafety::Bytes& cipher, st
   if (!PrepareDes(key, iv, ctx, ivBytes)) return std::nullopt;
   if (cipher.empty() || cipher.size() % kBlock != 0) return std::nullopt;
   SystemSafety::Bytes plain(cipher.size());
-  cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), kBlock, ivBytes, cipher.size(),
-              plain.data(), cipher.data());
+  cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), kBlock, ivBytes, cipher.size(), plain.data(),
+              cipher.data());
   const size_t pad = plain.back();
   if (pad < 1 || pad > kBlock) return std::nullopt;
   for (size_t i = plain.size() - pad; i < plain.size(); ++i) {
@@ -116,8 +116,7 @@ std::optional<std::string> SystemSafety::StringDecryptByDES(std::string_view enc
   return StringDecryptByDES(encryptedString, s.desKey, s.desIv);
 }
 
-std::optional<std::string> SystemSafety::PathEncryptToStringByMD5(const std::filesystem::path& path,
-                                                                  int bufferSize) {
+std::optional<std::string> SystemSafety::PathEncryptToStringByMD5(const std::filesystem::path& path, int bufferSize) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::string();
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);

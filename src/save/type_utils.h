@@ -74,18 +74,26 @@ std::optional<To> TryConvert(const From& value) {
   } else if constexpr (std::is_same_v<From, MathUtils::IntPair> || std::is_same_v<To, MathUtils::IntPair>) {
     return std::nullopt;
   } else if constexpr (std::is_same_v<To, std::string>) {
-    if constexpr (std::is_same_v<From, bool>) return std::string(value ? "True" : "False");
+    if constexpr (std::is_same_v<From, bool>)
+      return std::string(value ? "True" : "False");
     else if constexpr (std::is_same_v<From, float> || std::is_same_v<From, double>) {
       return save_format::FloatText(static_cast<float>(value));
-    } else if constexpr (std::is_integral_v<From>) return std::to_string(value);
-    else if constexpr (std::is_convertible_v<const From&, std::string_view>) return std::string(std::string_view(value));
-    else return std::nullopt;
+    } else if constexpr (std::is_integral_v<From>)
+      return std::to_string(value);
+    else if constexpr (std::is_convertible_v<const From&, std::string_view>)
+      return std::string(std::string_view(value));
+    else
+      return std::nullopt;
   } else if constexpr (std::is_convertible_v<const From&, std::string_view>) {
     const std::string_view text(value);
-    if constexpr (std::is_same_v<To, bool>) return ParseFlag(text);
-    else if constexpr (std::is_same_v<To, int>) return ParseInt(text);
-    else if constexpr (std::is_same_v<To, float>) return ParseFloat(text);
-    else return std::nullopt;
+    if constexpr (std::is_same_v<To, bool>)
+      return ParseFlag(text);
+    else if constexpr (std::is_same_v<To, int>)
+      return ParseInt(text);
+    else if constexpr (std::is_same_v<To, float>)
+      return ParseFloat(text);
+    else
+      return std::nullopt;
   } else if constexpr (std::is_same_v<To, bool> && std::is_arithmetic_v<From>) {
     return value != 0;
   } else if constexpr (std::is_same_v<To, int> && std::is_same_v<From, bool>) {
@@ -95,7 +103,8 @@ std::optional<To> TryConvert(const From& value) {
   } else if constexpr (std::is_same_v<To, float> && std::is_arithmetic_v<From>) {
     return static_cast<float>(value);
   } else if constexpr (std::is_same_v<To, int> && std::is_integral_v<From>) {
-    if (value > static_cast<From>(2147483647) || (std::is_signed_v<From> && value < static_cast<From>(-2147483647 - 1))) {
+    if (value > static_cast<From>(2147483647) ||
+        (std::is_signed_v<From> && value < static_cast<From>(-2147483647 - 1))) {
       return std::nullopt;
     }
     return static_cast<int>(value);
@@ -129,8 +138,9 @@ std::string ToString(const T& value) {
     // Scene objects and components by their object's name.
     return value ? std::string(value->Name()) : std::string("null");
   } else {
-    Debuger::LogError("TYUT: ERROR: Attempt to convert a value of type '" + ArrayUtils::TypeName<T>::Get() +
-                      "' to a string.   However, this specific type of value has not yet been configured for ToString()");
+    Debuger::LogError(
+        "TYUT: ERROR: Attempt to convert a value of type '" + ArrayUtils::TypeName<T>::Get() +
+        "' to a string.   However, this specific type of value has not yet been configured for ToString()");
     return {};
   }
 }

@@ -108,7 +108,8 @@ void SortedEntries(const fs::path& folder, std::vector<fs::path>& files, std::ve
 
 // Writes the folder as prefix/ and its files; subfolders follow even when the files failed.
 bool WriteFolder(Writer& writer, const fs::path& folder, const std::string& parentName) {
-  const std::string prefix = parentName.empty() ? folder.filename().string() : parentName + "/" + folder.filename().string();
+  const std::string prefix =
+      parentName.empty() ? folder.filename().string() : parentName + "/" + folder.filename().string();
   bool result = true;
   std::vector<fs::path> files, folders;
   try {
@@ -188,10 +189,9 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
   if (zipFilePath.empty()) throw FileNotFoundError("压缩文件不不能为空！");
   if (!fs::is_regular_file(zipFilePath)) throw FileNotFoundError("压缩文件: " + zipFilePath + " 不存在!");
   int openError = 0;
-  std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &openError),
-                                                   [](zip_t* z) {
-                                                     if (z) zip_discard(z);
-                                                   });
+  std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &openError), [](zip_t* z) {
+    if (z) zip_discard(z);
+  });
   try {
     if (!archive) {
       zip_error_t e;
@@ -211,7 +211,8 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
       const std::string name = rawName;
       const std::optional<fs::path> output = SafeOutputPath(base, name);
       if (!output) {
-        Debuger::Log("UNZP: skipped the entry \"" + name + "\" of " + zipFilePath + ": it leads outside " + base.string());
+        Debuger::Log("UNZP: skipped the entry \"" + name + "\" of " + zipFilePath + ": it leads outside " +
+                     base.string());
         continue;
       }
       const bool isFolder = name.back() == '/' || name.back() == '\\';
@@ -219,12 +220,13 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
       if (!folder.empty()) FileManager::CreateDirectory(folder.string());
       if (isFolder) continue;
 
-      std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0),
-                                                              &zip_fclose);
+      std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+          zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0), &zip_fclose);
       if (!entry) throw FileError(zip_strerror(archive.get()));
       std::string data;
       zip_int64_t read = 0;
-      while ((read = zip_fread(entry.get(), block.data(), block.size())) > 0) data.append(block.data(), static_cast<size_t>(read));
+      while ((read = zip_fread(entry.get(), block.data(), block.size())) > 0)
+        data.append(block.data(), static_cast<size_t>(read));
       if (read < 0) throw FileError(zip_file_strerror(entry.get()));
       FileManager::WriteReplacing(*output, data.data(), data.size());
     }

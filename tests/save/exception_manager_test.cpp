@@ -32,13 +32,17 @@ class ExceptionManagerTest : public ::testing::Test {
     };
     s.text = [](int textId) {
       switch (textId) {
-        case 2: return std::string("Free {0} MB to go on");
-        case 76: return std::string("OK");
-        default: return "text" + std::to_string(textId);
+        case 2:
+          return std::string("Free {0} MB to go on");
+        case 76:
+          return std::string("OK");
+        default:
+          return "text" + std::to_string(textId);
       }
     };
     s.stopDownloads = [this] { ++m_stops; };
-    s.showYesDialog = [this](const std::string& message, const std::string& button, std::function<void()> press, bool big) {
+    s.showYesDialog = [this](const std::string& message, const std::string& button, std::function<void()> press,
+                             bool big) {
       m_yesMessage = message + "|" + button + (big ? "|big" : "|small");
       m_press = std::move(press);
     };

@@ -1,11 +1,10 @@
 #include "save/file_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "save/exception_manager.h"
 #include "save/file_error.h"
@@ -61,7 +60,8 @@ TEST_F(FileManagerTest, DiskFullMessageCarriesFreeBytes) {
     FileManager::Fail("WriteAllBytes(string path, byte[] bytes) ------>",
                       std::system_error(std::make_error_code(std::errc::no_space_on_device), "Disk full"), true);
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("WriteAllBytes(string path, byte[] bytes) ------>1024b    \nDisk full", 0), 0u)
+    EXPECT_EQ(std::string(e.what()).rfind("WriteAllBytes(string path, byte[] bytes) ------>1024b    \nDisk full", 0),
+              0u)
         << e.what();
   }
 }

@@ -193,8 +193,9 @@ TEST_F(PersistantCollectionTest, RunningValueAverages) {
   RunningValue broken("Broken");
   testing_support::LogCapture log;
   EXPECT_FLOAT_EQ(broken.GetAverage(), std::numeric_limits<float>::max());
-  EXPECT_TRUE(log.Contains("PSRV: ERROR: Error in Persistant.RunningValue.GetAverage - somehow count had a value of 0, "
-                           "while sum had a value of 12.  Recheck logic"));
+  EXPECT_TRUE(
+      log.Contains("PSRV: ERROR: Error in Persistant.RunningValue.GetAverage - somehow count had a value of 0, "
+                   "while sum had a value of 12.  Recheck logic"));
 }
 
 }  // namespace

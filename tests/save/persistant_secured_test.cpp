@@ -24,8 +24,22 @@ class PersistantSecuredTest : public SaveFixture {
 TEST_F(PersistantSecuredTest, CheckKeyIsReversedKeyBetweenSAndK) { EXPECT_EQ(Secured::KeyFor("GRN"), "SNRGK"); }
 
 TEST_F(PersistantSecuredTest, CheckTextRoundTripsAndStaysPrintable) {
-  const int values[] = {0, 1, 31, 32, 33, 1023, 1024, 120, 9999, 123456789, std::numeric_limits<int>::max(),
-                        -1, -31, -32, -1000, std::numeric_limits<int>::min()};
+  const int values[] = {0,
+                        1,
+                        31,
+                        32,
+                        33,
+                        1023,
+                        1024,
+                        120,
+                        9999,
+                        123456789,
+                        std::numeric_limits<int>::max(),
+                        -1,
+                        -31,
+                        -32,
+                        -1000,
+                        std::numeric_limits<int>::min()};
   for (int v : values) {
     const std::string text = Secured::CalculateSecurityStringFor(v);
     ASSERT_FALSE(text.empty());

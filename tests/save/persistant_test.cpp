@@ -165,7 +165,8 @@ TEST_F(PersistantTest, NullableLogsWhenReadEmpty) {
   testing_support::LogCapture log;
   Persistant::Nullable<int> empty;
   EXPECT_EQ(empty.Value(), 0);
-  EXPECT_TRUE(log.Contains("PSNL: Attempt to get Nullable<Int32>'s value before any value was defined!  Returning 0 instead"));
+  EXPECT_TRUE(
+      log.Contains("PSNL: Attempt to get Nullable<Int32>'s value before any value was defined!  Returning 0 instead"));
   Persistant::Nullable<int> five(5);
   EXPECT_EQ(five.Value(), 5);
   five.Nullify();

@@ -35,7 +35,8 @@ TEST(SystemSafetyTest, MatchesPinnedCipherTexts) {
 }
 
 TEST(SystemSafetyTest, RoundTripsAndSizesCipherByBlocks) {
-  const std::string texts[] = {"", "7", "1234567", "12345678", "0,0,0", "\xE4\xB8\xAD\xE6\x96\x87", std::string(100, 'x')};
+  const std::string texts[] = {
+      "", "7", "1234567", "12345678", "0,0,0", "\xE4\xB8\xAD\xE6\x96\x87", std::string(100, 'x')};
   for (const std::string& text : texts) {
     auto cipher = SystemSafety::StringEncryptByDES(text);
     ASSERT_TRUE(cipher.has_value());
@@ -60,8 +61,8 @@ TEST(SystemSafetyTest, FailuresAnswerNothingAndNeverLogThePlainText) {
   };
   const Bad bad[] = {
       {"not base64", "%%%not base64%%%"},
-      {"wrong length", "QUJD"},                 // 3 bytes
-      {"bad padding", "AAAAAAAAAAA="},          // 8 zero bytes decipher to garbage padding
+      {"wrong length", "QUJD"},         // 3 bytes
+      {"bad padding", "AAAAAAAAAAA="},  // 8 zero bytes decipher to garbage padding
       {"truncated base64", "+l2pw2qvwZc"},
   };
   for (const Bad& b : bad) {
@@ -79,7 +80,8 @@ TEST(SystemSafetyTest, FileDigestIsBase64Md5) {
   const auto abc = dir / "abc.bin";
   std::ofstream(empty, std::ios::binary).close();
   std::ofstream(abc, std::ios::binary) << "abc";
-  EXPECT_EQ(SystemSafety::PathEncryptToStringByMD5(empty, 16384), std::optional<std::string>("1B2M2Y8AsgTpgAmY7PhCfg=="));
+  EXPECT_EQ(SystemSafety::PathEncryptToStringByMD5(empty, 16384),
+            std::optional<std::string>("1B2M2Y8AsgTpgAmY7PhCfg=="));
   // MD5("abc") = 900150983cd24fb0d6963f7d28e17f72; a buffer smaller than the file takes several reads.
   EXPECT_EQ(SystemSafety::PathEncryptToStringByMD5(abc, 2), std::optional<std::string>("kAFQmDzST7DWlj99KOF/cg=="));
   EXPECT_EQ(SystemSafety::PathEncryptToStringByMD5(dir / "missing.bin", 16384), std::optional<std::string>(""));

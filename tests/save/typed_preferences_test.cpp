@@ -82,9 +82,10 @@ TEST_F(TypedPreferencesTest, UnsupportedElementTypeLogsEveryUse) {
   testing_support::LogCapture log;
   TypeUtils::PreferencesInterface<double> doubles("D");
   // Made before its key is set, so the key in the text is still empty.
-  EXPECT_TRUE(log.Contains("PCPM: ERROR: Attempt to create a PreferencesInterface of type 'double' for Persistant "
-                           "variable with a Preferences key of ''.   However, this specific type of "
-                           "PreferencesInterface which has not yet been configured"));
+  EXPECT_TRUE(
+      log.Contains("PCPM: ERROR: Attempt to create a PreferencesInterface of type 'double' for Persistant "
+                   "variable with a Preferences key of ''.   However, this specific type of "
+                   "PreferencesInterface which has not yet been configured"));
   doubles.Write(1.0, 0);
   EXPECT_TRUE(log.Contains("Attempt to write to a PreferencesInterface"));
   EXPECT_FALSE(Store().HasKey("D00"));

@@ -59,7 +59,8 @@ TEST_F(ZipTest, PacksFolderContentOrFolderWithItsName) {
 
   EXPECT_TRUE(Zip::CreatZip(m_dir / "a", m_dir / "top.zip"));
   const auto top = EntryNames(m_dir / "top.zip");
-  EXPECT_EQ(std::set<std::string>(top.begin(), top.end()), (std::set<std::string>{"a/", "a/x", "a/y", "a/s/", "a/s/z"}));
+  EXPECT_EQ(std::set<std::string>(top.begin(), top.end()),
+            (std::set<std::string>{"a/", "a/x", "a/y", "a/s/", "a/s/z"}));
 
   EXPECT_TRUE(Zip::CreatZip(m_dir / "a/x", m_dir / "one.zip"));
   EXPECT_EQ(EntryNames(m_dir / "one.zip"), std::vector<std::string>{"x"});
