@@ -30,8 +30,8 @@
 //   9. End of frame: objects and components given to Destroy are destroyed (see above), then a scene load
 //      asked for during the frame is carried out.
 //   Steps 3, 4, 6 and 7 call enabled components of active objects in the order they were enabled; a
-//   component enabled during a step is called from the next frame on, one disabled during a step is not
-//   called again in it.
+//   component enabled during a step is called from the next step on (from the next frame when it has not
+//   started yet); one disabled during a step is not called again in it.
 //
 // Application events, between frames, to every enabled component of an active object:
 //   OnApplicationPause(paused), OnApplicationFocus(focused), and OnApplicationQuit once when the frame

@@ -46,6 +46,9 @@ TEST_F(TransformTest, EulerAnglesFollowTheDocumentedOrderAndReadBackInRange) {
       {{-10, -20, -30}, {350, 340, 330}},
       {{89, 10, 0}, {89, 10, 0}},
       {{180, 0, 0}, {0, 180, 180}},  // the same rotation, read back in the canonical form
+      {{90, 30, 0}, {90, 30, 0}},    // straight down: y and z share an axis, all of it goes to y
+      {{90, 0, 30}, {90, 330, 0}},
+      {{270, 10, 0}, {270, 10, 0}},
   };
   for (const Row& row : rows) {
     const Vector3 back = engine::ToEulerAngles(engine::Euler(row.set));
