@@ -135,3 +135,22 @@ TEST_F(FileManagerTest, DeletesTreesWithReadOnlyFilesAndMatchedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileManagerTest, NestedFailuresAreReportedAndWrappedAtEachLevel) {
+  TempFolder::Write(m_dir / "a.txt", "a");
+  testing_support::LogCapture log;
+  try {
+    FileManager::CopyFile(m_dir / "a.txt", m_dir / "a.txt/inside/b.txt");  // a file stands where a folder must go
+    FAIL() << "no error raised";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(".CopyFile(string from, string to) ------>\nCreateDirectory ------>\n", 0), 0u)
+        << e.what();
+  }
+  EXPECT_EQ(m_checks, 2);
+  EXPECT_TRUE(log.Contains("CreateDirectory is miss  "));
+  EXPECT_EQ(TempFolder::Read(m_dir / "a.txt"), "a");
+}
+
+}  // namespace
