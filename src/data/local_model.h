@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,13 @@
 #include "data/table_source.h"
 
 namespace data {
+
+// The big-endian int32 row count in the first four bytes of a table file (fewer bytes count as zeros).
+inline int32_t ReadRowCount(std::string_view bytes) {
+  uint32_t raw = 0;
+  for (std::size_t i = 0; i < 4; ++i) raw = (raw << 8) | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+  return static_cast<int32_t>(raw);
+}
 
 // Reads the rows of one table file into `out`, appending each whole row, in file order. A damaged file
 // (too short for its count, a string length below 2) ends the reading at the damaged row with one log
@@ -27,9 +35,7 @@ bool ReadRows(const TableBytes& bytes, const std::string& resourcePath, std::vec
       throw TableReadError("a table needs four bytes for its row count, the file has " +
                            std::to_string(bytes->size()));
     }
-    uint32_t raw = 0;
-    for (int i = 0; i < 4; ++i) raw = (raw << 8) | static_cast<unsigned char>((*bytes)[i]);
-    const auto count = static_cast<int32_t>(raw);
+    const int32_t count = ReadRowCount(*bytes);
     if (count <= 0) return true;
     int32_t position = 4;
     for (int32_t i = 0; i < count; ++i) {
@@ -86,11 +92,7 @@ class LocalModel {
 
   static std::string GetDbFileName(const std::string& fileName) { return std::string(data::kTableFolder) + fileName; }
 
-  static int32_t GetElementCount(const std::string& bytes) {
-    uint32_t raw = 0;
-    for (int i = 0; i < 4 && i < static_cast<int>(bytes.size()); ++i) raw = (raw << 8) | static_cast<unsigned char>(bytes[i]);
-    return static_cast<int32_t>(raw);
-  }
+  static int32_t GetElementCount(const std::string& bytes) { return data::ReadRowCount(bytes); }
 
   std::vector<std::unique_ptr<T>> beans;
   std::unordered_map<Key, const T*> beansMap;
