@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-  std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / ("prefs-bench-" + std::string(6, 'X'))).string();
   return mkdtemp(pattern.data());
 }
 
@@ -34,9 +34,11 @@ BENCHMARK(BM_PrefsCommittedIntWrites)->UseRealTime();
 void BM_PrefsCommittedStringWrites(benchmark::State& state) {
   const fs::path folder = FreshFolder();
   auto store = engine::OpenPrefStoreFile(folder / "prefs.sqlite");
-  const std::string value(64, 'v');
+  // A new text each time: SQLite skips rewriting a row whose value did not change.
+  std::string value(64, 'v');
   int i = 0;
   for (auto _ : state) {
+    value.replace(0, 13, std::to_string(1000000000000LL + i));  // same length each time
     benchmark::DoNotOptimize(store->SetString("KEY_SAVE_" + std::to_string(i % 500), value));
     ++i;
   }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // A package folder like a world's piece folder: `count` small templates.
 struct Package {
   explicit Package(int count) {
-    std::string pattern = (fs::temp_directory_path() / "resources-bench-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / ("resources-bench-" + std::string(6, 'X'))).string();
     root = mkdtemp(pattern.data());
     fs::create_directories(root / "Pack/World/Level23/Enemies");
     for (int i = 0; i < count; ++i) {

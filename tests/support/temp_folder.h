@@ -14,7 +14,7 @@ namespace testing_support {
 class TempFolder {
  public:
   explicit TempFolder(std::string_view prefix = "tr-test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::string(6, 'X'))).string();
     m_path = mkdtemp(pattern.data());
   }
   ~TempFolder() {

@@ -15,28 +15,14 @@
 #include <vector>
 
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::PrefStore;
 
 namespace {
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-  }
-  const fs::path& Path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
+using testing_support::TempFolder;
 
 struct StoreKind {
   const char* name;
@@ -48,7 +34,7 @@ std::string StoreName(const testing::TestParamInfo<StoreKind>& info) { return in
 class PrefStoreBehaviour : public testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override { m_store = GetParam().open(m_folder.Path()); }
-  TempFolder m_folder;
+  TempFolder m_folder{"prefs-test"};
   std::unique_ptr<PrefStore> m_store;
 };
 
