@@ -1,0 +1,52 @@
+#include "net/storage_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "net/native_utils.h"
+#include "save/exception_manager.h"
+
+namespace {
+
+class StorageBridgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Manager().SetServices({});
+    Manager().ResetCounts();
+  }
+  void TearDown() override {
+    Manager().SetServices({});
+    Manager().ResetCounts();
+    NativeUtils::Instance().ResetAnswers();
+  }
+  static ExceptionManager& Manager() { return Singleton<ExceptionManager>::GetSingleton(); }
+};
+
+TEST_F(StorageBridgeTest, DesktopAnswersPermissionAndRealFreeSpace) {
+  EXPECT_TRUE(NativeUtils::Instance().Call_bool("checkSelfPermission"));
+  const auto temp = std::filesystem::temp_directory_path();
+  const std::int64_t free = NativeUtils::Instance().Call_long("getPathMemory", {(temp / "not/yet/made").string(), "pkg"});
+  EXPECT_EQ(free, static_cast<std::int64_t>(std::filesystem::space(temp).available));
+  EXPECT_EQ(NativeUtils::Instance().Call_long("noSuchMethod", {}), 1);
+}
+
+TEST_F(StorageBridgeTest, ConnectedCheckShowsNativeDialogWhichIsAnsweredAtOnce) {
+  ExceptionManager::Services services;
+  int stops = 0;
+  services.errorRow = [](int id) -> std::optional<ExceptionManager::ErrorRow> {
+    if (id == ExceptionManager::kFreeSpaceDialogId) return ExceptionManager::ErrorRow{id, "", 1, 2, 3, 1};
+    return std::nullopt;
+  };
+  services.stopDownloads = [&] { ++stops; };
+  services.needMemMb = 1 << 30;  // more than any disk has: the free-space dialog is due
+  Manager().SetServices(services);
+  StorageBridge::Connect(std::filesystem::temp_directory_path().string() + "/", "com.example.tilerunner");
+  EXPECT_EQ(Manager().GetServices().needMemMb, 1 << 30);  // what the owners set is kept
+
+  Manager().Handle();
+  EXPECT_EQ(Manager().Counts().at(ExceptionManager::kFreeSpaceDialogId), 1);
+  EXPECT_EQ(stops, 1);
+}
+
+}  // namespace
