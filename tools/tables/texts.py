@@ -60,7 +60,7 @@ WORLD_NAMES = [
     ("Witch Forest", "Bosque de brujas", "女巫森林", "女巫森林", "魔女の森", "Forêt des sorcières", "Hexenwald", "Bosco delle streghe", "Heksenbos", "Лес ведьм", "غابة الساحرات", "마녀의 숲"),
     ("Bone Yard", "Cementerio de huesos", "骸骨墓地", "骸骨墓地", "骨の墓場", "Cimetière des os", "Knochenfriedhof", "Cimitero delle ossa", "Botenkerkhof", "Кладбище костей", "مقبرة العظام", "뼈의 묘지"),
     ("Galaxy Rush", "Carrera galáctica", "银河冲刺", "銀河衝刺", "ギャラクシーラッシュ", "Ruée galactique", "Galaxiensprint", "Corsa galattica", "Melkwegrace", "Галактический рывок", "اندفاع المجرة", "은하 질주"),
-    ("Song of Veyland", "Canción de Veyland", "维兰之歌", "維蘭之歌", "ヴェイランドの歌", "Chant de Veyland", "Lied von Veyland", "Canzone di Veyland", "Lied van Veyland", "Песнь Вейланда", "أغنية فيلاند", "베일랜드의 노래"),
+    ("Midnight Song", "Canción de medianoche", "午夜之歌", "午夜之歌", "真夜中の歌", "Chanson de minuit", "Mitternachtslied", "Canzone di mezzanotte", "Middernachtlied", "Полуночная песня", "أغنية منتصف الليل", "한밤의 노래"),
     ("Invisible Blocks", "Bloques invisibles", "隐形方块", "隱形方塊", "見えないブロック", "Blocs invisibles", "Unsichtbare Blöcke", "Blocchi invisibili", "Onzichtbare blokken", "Невидимые блоки", "الكتل الخفية", "보이지 않는 블록"),
     ("Secret Track", "Pista secreta", "秘密轨道", "秘密軌道", "秘密のトラック", "Piste secrète", "Geheime Strecke", "Pista segreta", "Geheime baan", "Секретная трасса", "المسار السري", "비밀 트랙"),
     ("Final Horizon", "Horizonte final", "终极地平线", "終極地平線", "最後の地平線", "Horizon final", "Letzter Horizont", "Orizzonte finale", "Laatste horizon", "Последний горизонт", "الأفق الأخير", "마지막 지평선"),
