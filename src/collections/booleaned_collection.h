@@ -3,6 +3,7 @@
 // index outside the companion list is reported by it ("SMCL", "Smart Collection"); a read answers false,
 // so IsFalse answers true there, and a write is dropped.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class BooleanedArray : public ClassTypeBooleanedCollectionLight<T> {
   explicit BooleanedArray(const std::vector<T>& startingValues) {
     this->InitializeParallelCollection(startingValues, startFull, classCode, className);
   }
+  BooleanedArray(std::initializer_list<T> startingValues) : BooleanedArray(std::vector<T>(startingValues)) {}
 };
 
 template <class T>
@@ -69,6 +71,7 @@ class BooleanedList : public ClassTypeBooleanedCollection<T> {
   explicit BooleanedList(const std::vector<T>& startingValues) {
     this->InitializeParallelCollection(startingValues, startFull, classCode, className);
   }
+  BooleanedList(std::initializer_list<T> startingValues) : BooleanedList(std::vector<T>(startingValues)) {}
 };
 
 }  // namespace ArrayUtils

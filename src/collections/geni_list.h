@@ -3,6 +3,7 @@
 // added value that is already stored only gets a new entry referring to the stored copy. Writing a logical
 // entry replaces the stored copy, so every entry that shares it changes too.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class GeniList : public ClassTypeReIndexedCollectionLight<T> {
     this->InitializeSmartCollection(static_cast<int>(startingValues.size()), startFull, classCode, className);
     for (const T& value : startingValues) Add(value);
   }
+  GeniList(std::initializer_list<T> startingValues) : GeniList(std::vector<T>(startingValues)) {}
 
   // Answers the storage position of the most recently stored distinct value, whether or not this call
   // stored anything.

@@ -3,6 +3,7 @@
 // times in the index list, so a uniform draw over the logical entries picks stored values in proportion
 // to their weights.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ class WeightedList : public ClassTypeWeightedCollection<T> {
     this->InitializeSmartCollection(startingSize, startFull, classCode, className);
   }
   explicit WeightedList(const std::vector<T>& startingValues) : WeightedList() { this->SmartAdd(startingValues); }
+  WeightedList(std::initializer_list<T> startingValues) : WeightedList(std::vector<T>(startingValues)) {}
 };
 
 }  // namespace ArrayUtils

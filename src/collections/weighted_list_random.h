@@ -4,6 +4,7 @@
 // recently: the storage positions of its last picks sit in a sliding window, so a heavy value counts as
 // one pick.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class WeightedListRandom : public ClassTypeWeightedCollection<T> {
   explicit WeightedListRandom(const std::vector<T>& startingValues) : WeightedListRandom() {
     this->SmartAdd(startingValues);
   }
+  // WeightedListRandom<int>{3} counts the single value 3; WeightedListRandom<int>(3) sets a starting size.
+  WeightedListRandom(std::initializer_list<T> startingValues) : WeightedListRandom(std::vector<T>(startingValues)) {}
 
   // Forgets the remembered picks; the window keeps its capacity.
   void ClearPrevious() {

@@ -90,6 +90,9 @@ TEST(BooleanedList, StartingValuesGetFalseFlagsAndComeBackEmptyAfterClear) {
   list.Clear();
   list.Add(8, true);
   EXPECT_EQ(list.ToString(), "8 : True");
+
+  BooleanedList<int> braced{4, 5};
+  EXPECT_EQ(braced.ToString(), "4 : False, 5 : False");
 }
 
 TEST(BooleanedArray, FlagsOfAFixedArray) {

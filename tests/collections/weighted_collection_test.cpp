@@ -95,6 +95,9 @@ TEST(WeightedList, SmartAddCountsDistinctValuesInOrderOfFirstAppearance) {
   EXPECT_EQ(counted.LengthReal(), 2);
   EXPECT_EQ(counted.ToString(true), "X, Y");
   EXPECT_EQ(counted.ToString(), "X, X, X, Y");
+
+  WeightedListRandom<int> braced{3, 1, 3};  // values, not a starting size and window
+  EXPECT_EQ(braced.ToString(), "3, 3, 1");
 }
 
 TEST(WeightedList, WritingALogicalEntryChangesEveryEntryOfThatValue) {
