@@ -2,7 +2,8 @@
 // file must be valid JSON, and a ".json" document shaped as a template (an object with "root" or "objects")
 // must follow the template format (docs/templates.md). A bad file fails
 // the build with its name, the line and column of the fault and what is wrong, so a broken template never
-// reaches a player.
+// reaches a player. A step that turns particular JSON sources into something else must claim them first:
+// steps are asked in the order their files link, and this one claims every JSON file it is offered.
 
 #include <filesystem>
 #include <fstream>
