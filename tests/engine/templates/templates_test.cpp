@@ -52,6 +52,13 @@ struct Link : engine::Component {
 // A component type nobody registers.
 struct Unlisted : engine::Component {};
 
+// Registered at static-initialisation time, as a game folder's component would be.
+struct Registered : engine::Component {
+  int count = 0;
+};
+TR_REGISTER_COMPONENT(Registered, "TestRegistered");
+struct Other : engine::Component {};
+
 class TemplatesTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -321,6 +328,27 @@ TEST_F(TemplatesTest, CopyOfALiveObjectIsIndependentAndRemapsItsInnerReferences)
   EXPECT_EQ(copyRootLink->label, "root");
   EXPECT_EQ(copyChildLink->steps.size(), 2u);
   EXPECT_TRUE(copyRootLink->partner);
+}
+
+TEST_F(TemplatesTest, RegistryRefusesClashingNamesAndTypes) {
+  auto& registry = engine::ComponentRegistry::Instance();
+  ASSERT_TRUE(registry.Find("TestRegistered"));
+  EXPECT_EQ(registry.Find("TestRegistered")->typeName, "TestRegistered");
+  testing_support::LogCapture log;
+  EXPECT_TRUE(registry.Register<Registered>("TestRegistered"));  // the same pair again is harmless
+  EXPECT_FALSE(registry.Register<Other>("TestRegistered"));
+  EXPECT_TRUE(log.Contains("is already taken by another type"));
+  EXPECT_FALSE(registry.Register<Registered>("TestRegisteredAgain"));
+  EXPECT_TRUE(log.Contains("cannot also be \"TestRegisteredAgain\""));
+  EXPECT_FALSE(registry.Register<Other>(""));
+  EXPECT_EQ(registry.Find("TestRegisteredAgain"), nullptr);
+  Registered live;
+  EXPECT_EQ(registry.Find(live)->typeName, "TestRegistered");
+  // A type without a Properties member has no properties: values given for it are ignored.
+  auto tmpl = Parse(R"({"root": {"components": [{"type": "TestRegistered", "properties": {"count": 3}}]}})");
+  GameObject* root = Build(*tmpl);
+  ASSERT_TRUE(root && root->GetComponent<Registered>());
+  EXPECT_EQ(root->GetComponent<Registered>()->count, 0);
 }
 
 TEST_F(TemplatesTest, DocumentFormRoundTrips) {
