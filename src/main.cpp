@@ -2,7 +2,7 @@
 //
 //   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]
 //              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
-//               --product NAME --package DIR --data DIR]
+//               --product NAME --app-id ID --package DIR --data DIR]
 //
 // The window backend comes later; until then every run is headless. A run started without --headless
 // and without --frames (the play script's run) stops after kDefaultPlayFrames frames so that it can say
@@ -41,7 +41,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]\n"
                "                  [--screen WxH] [--dpi N] [--memory MB] [--language NAME] [--network none|carrier|lan]\n"
-               "                  [--product NAME] [--package DIR] [--data DIR]\n");
+               "                  [--product NAME] [--app-id ID] [--package DIR] [--data DIR]\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) {

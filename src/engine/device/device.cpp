@@ -145,7 +145,7 @@ std::string Device::DefaultPersistentDataFolder(std::string_view productName) {
 
 bool Device::IsOption(std::string_view name) {
   return name == "--screen" || name == "--dpi" || name == "--memory" || name == "--language" ||
-         name == "--network" || name == "--product" || name == "--package" || name == "--data";
+         name == "--network" || name == "--product" || name == "--package" || name == "--data" || name == "--app-id";
 }
 
 bool Device::ApplyOption(DeviceFacts& facts, std::string_view name, std::string_view value, std::string& error) {
@@ -210,6 +210,16 @@ bool Device::ApplyOption(DeviceFacts& facts, std::string_view name, std::string_
     }
     facts.productName = v;
     if (!g_dataFolderExplicit) facts.persistentDataFolder = DefaultPersistentDataFolder(v);
+    return true;
+  }
+  if (name == "--app-id") {
+    const bool plain = !value.empty() && value.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") == std::string_view::npos;
+    if (!plain) {
+      error = "--app-id wants letters, digits, dots and underscores, got \"" + v + "\"";
+      return false;
+    }
+    facts.applicationIdentifier = v;
     return true;
   }
   if (name == "--package" || name == "--data") {

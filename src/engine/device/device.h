@@ -8,6 +8,7 @@
 //   system language English                                    --language NAME (a SystemLanguage name)
 //   network         ReachableViaLocalAreaNetwork               --network none|carrier|lan
 //   product name    "tilerunner"                               --product NAME
+//   app identifier  "com.tilerunner.game"                      --app-id ID
 //   package folder  the build's package folder                 --package DIR
 //   data folder     $XDG_DATA_HOME/<product>, or ~/.local/share/<product> without XDG_DATA_HOME
 //                                                              --data DIR
@@ -47,6 +48,7 @@ struct DeviceFacts {
   SystemLanguage systemLanguage = SystemLanguage::English;
   NetworkReachability networkReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string productName = "tilerunner";
+  std::string applicationIdentifier = "com.tilerunner.game";  // the package identifier of the app
   std::string packageFolder;         // the read-only package built from content/
   std::string persistentDataFolder;  // writable; downloaded content, saves
 
@@ -72,6 +74,7 @@ class Device {
   static const char* LanguageName() { return SystemLanguageName(Facts().systemLanguage); }
   static NetworkReachability Reachability() { return Facts().networkReachability; }
   static const std::string& ProductName() { return Facts().productName; }
+  static const std::string& ApplicationIdentifier() { return Facts().applicationIdentifier; }
   static const std::string& PackageFolder() { return Facts().packageFolder; }
   static const std::string& PersistentDataFolder() { return Facts().persistentDataFolder; }
 

@@ -31,7 +31,8 @@ TEST(DeviceTest, CommandLineOptions) {
       {"--dpi", "0", true},           {"--dpi", "-3", false},           {"--memory", "1024", true},
       {"--memory", "lots", false},    {"--language", "German", true},   {"--language", "Klingon", false},
       {"--network", "none", true},    {"--network", "wifi", false},     {"--product", "../etc", false},
-      {"--data", "/tmp/trdata", true}, {"--package", "", false},
+      {"--data", "/tmp/trdata", true}, {"--package", "", false},    {"--app-id", "com.x.y", true},
+      {"--app-id", "a b", false},
   };
   engine::DeviceFacts f = engine::DeviceFacts::Headless();
   for (const Row& row : rows) {
@@ -46,6 +47,7 @@ TEST(DeviceTest, CommandLineOptions) {
   EXPECT_EQ(f.systemLanguage, engine::SystemLanguage::German);
   EXPECT_EQ(f.networkReachability, engine::NetworkReachability::NotReachable);
   EXPECT_EQ(f.persistentDataFolder, "/tmp/trdata");
+  EXPECT_EQ(f.applicationIdentifier, "com.x.y");
   std::string error;
   EXPECT_FALSE(engine::Device::ApplyOption(f, "--frames", "3", error));
   EXPECT_TRUE(error.empty()) << "not a device option";
