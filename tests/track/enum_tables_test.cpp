@@ -10,6 +10,7 @@
 #include "render/prefab_type.h"
 #include "track/tile_types.h"
 #include "track/tile_val.h"
+#include "track/tile_val_enum.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST(TileValTest, ExactlyTheUnnamedCodesLackANameAndTheLoaderCanAsk) {
   EXPECT_EQ(tile_vals::Name(551), "Enemy_550_Level48DoorLife");
   EXPECT_EQ(static_cast<int>(TileVal::Second_Jump), 671);
   EXPECT_EQ(static_cast<int>(TileVal::StartSecondGroundTile), 589);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TileValTest, TheGenericEnumerationHelpersKnowEveryNamedCode) {
+  for (int code = -1; code <= tile_vals::MaxCode + 1; ++code) {
+    EXPECT_EQ(EnumUtils::CanParseToEnum<TileVal>(code), tile_vals::HasName(code)) << code;
+  }
+  EXPECT_EQ(EnumUtils::ToString(TileVal::EnemyLv20Rollerright), "EnemyLv20Rollerright");
 }
 
 }  // namespace
