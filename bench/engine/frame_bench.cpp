@@ -37,3 +37,20 @@ void BM_FrameOf10000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameOf10000Objects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Building and clearing a scene of 10,000 objects, as a scene load does.
+void BM_CreateAndClear10000Objects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  engine::Time::Reset();
+  engine::Scene scene("Bench");
+  for (auto _ : state) {
+    for (int i = 0; i < objects; ++i) scene.CreateObject("o")->AddComponent<Spinner>();
+    scene.Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_CreateAndClear10000Objects)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

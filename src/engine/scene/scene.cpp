@@ -98,8 +98,9 @@ std::vector<GameObject*> Scene::RootObjects() const {
 void Scene::AddRoot(Transform* t) { m_roots.push_back(t); }
 
 void Scene::RemoveRoot(Transform* t) {
-  auto it = std::find(m_roots.begin(), m_roots.end(), t);
-  if (it != m_roots.end()) m_roots.erase(it);
+  // From the back: clearing a scene removes the newest roots first.
+  auto it = std::find(m_roots.rbegin(), m_roots.rend(), t);
+  if (it != m_roots.rend()) m_roots.erase(std::next(it).base());
 }
 
 template <class Fn>

@@ -257,8 +257,9 @@ void Transform::DetachChildren() {
 }
 
 void Transform::RemoveChild(Transform* child) {
-  auto it = std::find(m_children.begin(), m_children.end(), child);
-  if (it != m_children.end()) m_children.erase(it);
+  // From the back: destroying a subtree removes the last children first.
+  auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+  if (it != m_children.rend()) m_children.erase(std::next(it).base());
 }
 
 }  // namespace engine
