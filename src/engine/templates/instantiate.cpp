@@ -142,7 +142,14 @@ class Builder final : public ReferenceMap {
       return nullptr;
     }
     // Ids inside the nested template live under the nesting object's id ("button/label").
-    innerScope = scope + (node.id.empty() ? "#" + std::to_string(m_anonymous++) : node.id) + "/";
+    innerScope = scope;
+    if (node.id.empty()) {
+      innerScope += '#';
+      innerScope += std::to_string(m_anonymous++);
+    } else {
+      innerScope += node.id;
+    }
+    innerScope += '/';
     m_sources.push_back(path);
     GameObject* object = Build(asset->GetTemplate()->Roots().front(), parent, innerScope, isRoot, activeAfter);
     m_sources.pop_back();
@@ -225,11 +232,18 @@ class Writer final : public ReferenceMap {
 
  private:
   void Number(const GameObject& object) {
-    m_ids[&object] = "o" + std::to_string(m_ids.size());
+    m_ids[&object] = GeneratedId('o');
     for (Component* c : object.AllComponents()) {
-      if (!dynamic_cast<Transform*>(c)) m_ids[c] = "c" + std::to_string(m_ids.size());
+      if (!dynamic_cast<Transform*>(c)) m_ids[c] = GeneratedId('c');
     }
     for (int i = 0; i < object.ChildCount(); ++i) Number(*object.ChildAt(i));
+  }
+
+  // "o<n>" for objects, "c<n>" for components, n counting both.
+  std::string GeneratedId(char kind) const {
+    std::string id(1, kind);
+    id += std::to_string(m_ids.size());
+    return id;
   }
 
   TemplateNode Node(const GameObject& object) {
