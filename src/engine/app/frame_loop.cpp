@@ -1,6 +1,10 @@
 #include "engine/app/frame_loop.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/app/application.h"
+#include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -23,7 +27,13 @@ void FrameLoop::RunFrame(float deltaSeconds) {
   m_scene.RunUpdate();
   m_scene.RunRoutinesAfterUpdate();
   m_scene.RunLateUpdate();
-  if (m_draw) m_draw();
+  if (m_draw) {
+    try {
+      m_draw();
+    } catch (const std::exception& e) {
+      LogError(std::string("Drawing failed: ") + e.what());
+    }
+  }
   m_scene.RunGui();
   m_scene.RunRoutinesEndOfFrame();
   m_scene.RunEndOfFrame();

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <exception>
 #include <cctype>
 #include <string>
 
@@ -69,7 +70,13 @@ void Input::BeginFrame(uint64_t frame, InputSource* source) {
   if (source) source->Collect(frame, events);
   events.insert(events.end(), s_injected.begin(), s_injected.end());
   s_injected.clear();
-  if (s_hook) s_hook(frame, events);
+  if (s_hook) {
+    try {
+      s_hook(frame, events);
+    } catch (const std::exception& e) {
+      LogError(std::string("Input: the frame hook failed: ") + e.what());
+    }
+  }
 
   // Age last frame's state: finished touches go, the others stand still until an event moves them.
   s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(),

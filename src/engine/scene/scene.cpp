@@ -377,7 +377,15 @@ void Scene::CarryOutLoad() {
     m_loadedSceneName.clear();
     return;
   }
-  if (!g_loader(*this, name)) {
+  bool known = false;
+  try {
+    known = g_loader(*this, name);
+  } catch (const std::exception& e) {
+    LogError("Scene load: loading \"" + name + "\" failed: " + e.what());
+    m_loadedSceneName.clear();
+    return;
+  }
+  if (!known) {
     LogError("Scene load: unknown scene \"" + name + "\"");
     m_loadedSceneName.clear();
     return;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/scene/handle.h"
 #include "engine/support/engine_fixture.h"
 #include "engine/support/recorder.h"
@@ -181,6 +183,23 @@ TEST_F(DestroyTest, SceneLoadAskedDuringAFrameHappensAtItsEnd) {
   EXPECT_EQ(engine::GameObject::Find("old"), nullptr);
   EXPECT_NE(engine::GameObject::Find("new"), nullptr);
   engine::Scene::SetLoader(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DestroyTest, AFailingLoaderIsLoggedAndLeavesTheKeptObjects) {
+  testing_support::LogCapture log;
+  engine::Scene::SetLoader([](engine::Scene&, std::string_view) -> bool { throw std::runtime_error("bad template"); });
+  auto* kept = engine::GameObject::Create("kept");
+  engine::GameObject::DontDestroyOnLoad(kept);
+  EXPECT_FALSE(S().Load("Boot"));
+  EXPECT_TRUE(log.Contains("loading \"Boot\" failed: bad template"));
+  EXPECT_EQ(engine::GameObject::Find("kept"), kept);
+  engine::Scene::SetLoader(nullptr);
+  EXPECT_FALSE(S().Load("Boot"));
+  EXPECT_TRUE(log.Contains("no scene loader is set"));
 }
 
 }  // namespace
