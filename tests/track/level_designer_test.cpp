@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "run/game_manager.h"
 #include "support/log_capture.h"
+#include "track/world_rhythm.h"
 
 namespace {
 
@@ -144,6 +147,32 @@ TEST(ColourTableTest, KeysFallBackToTheDefaultEntry) {
   EXPECT_NEAR(LevelDesigner::ExtendTileColorFor(35).g, 246.0f / 255.0f, 1e-6);
   EXPECT_EQ(LevelDesigner::ExtendTileColorFor(12), LevelDesigner::ExtendTileColorFor(-1));
   EXPECT_NEAR(LevelDesigner::CrownFrontColor(40).g, 177.0f / 255.0f, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, ResetRewindsFilledRhythmsAndSkipsEmptySlots) {
+  auto& slot = LevelDesigner::GetWorldRhythm(4);
+  auto rhythm = std::make_shared<LevelDesigner::WorldRhythm>();
+  rhythm->lastPeriod = 2;
+  rhythm->currentPeriod = 2;
+  rhythm->inLastPeriod = true;
+  slot = rhythm;
+  LevelDesigner::Reset();  // every other slot is still empty
+  EXPECT_EQ(rhythm->currentPeriod, 0);
+  EXPECT_FALSE(rhythm->inLastPeriod);
+  slot.reset();
+}
+
+TEST_F(WorldTest, AThemePositionOutsideTheListIsLoggedAndClamped) {
+  Play(1);
+  testing_support::LogCapture log;
+  LevelDesigner::CurrentWorldTheme().themeIndexCurrent = 99;
+  EXPECT_EQ(LevelDesigner::CurrentWorldThemeNumber(), 1) << "the last theme of world 1 is number 1";
+  EXPECT_TRUE(log.Contains("LVLD: ERROR: theme position 99 is outside 0 to 4"));
+  EXPECT_FALSE(LevelDesigner::ShouldRecolorWorld(1000));
 }
 
 }  // namespace
