@@ -1,6 +1,7 @@
 #include "track/small_values.h"
 
 #include "app/core/debuger.h"
+#include "util/math/error_strings.h"
 #include "util/math/math_utils.h"
 
 namespace {
@@ -38,6 +39,5 @@ bool floatTriBool::NotNull(int index) const {
 }
 
 void floatTriBool::PrintRangeError(int index) {
-  Debuger::Log("Error OOR - recieved an 'index' index with an invalid value of " + std::to_string(index) +
-               "(outside range of 0 to 2)");
+  Debuger::Log(ErrorStrings::IndexOutOfRange(index, "index", 0, 3));
 }
