@@ -1,0 +1,67 @@
+#pragma once
+// What the drawing needs from a GPU backend. The frame's drawing (engine/render/render_pipeline.h) culls,
+// sorts and batches, then hands the device batches of equal mesh, material and overrides with one model
+// matrix per instance. The window backend implements it with OpenGL; without one nothing is drawn and the
+// pipeline's statistics still say what would have been.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class MaterialProperties;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+struct DrawBatch {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  const MaterialProperties* overrides = nullptr;  // null: none
+  const Matrix4* models = nullptr;                // `count` model matrices
+  int count = 0;
+};
+
+struct CameraFrame {
+  Matrix4 view{1.0f};
+  Matrix4 projection{1.0f};
+  Vector3 position{0, 0, 0};
+  Color clearColor{0, 0, 0, 1};
+  bool clearColorBuffer = true;
+  bool clearDepth = true;
+  Vector4 viewportPixels{0, 0, 1, 1};  // x, y, w, h in target pixels
+  RenderTexture* target = nullptr;     // null: the screen (or the frame's offscreen image when effects run)
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  // Size of the drawable in pixels (the window's, scaled by the render scale).
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void BeginCamera(const CameraFrame& frame) = 0;
+  virtual void Draw(const DrawBatch& batch) = 0;
+  virtual void EndCamera() {}
+  // A full-screen pass: draws `source` through the material (null: a plain copy) into `destination`
+  // (null: the screen).
+  virtual void Blit(Texture* source, RenderTexture* destination, const Material* material) = 0;
+  // Copies the last frame's screen pixels into a texture of its size (bottom row first).
+  virtual bool ReadScreen(Texture& into) = 0;
+  // Whether full-screen image effects can run.
+  virtual bool SupportsImageEffects() const { return true; }
+  // Ensures a shader can be used (compiled); false when it cannot.
+  virtual bool Prepare(class Shader& shader) { return true; }
+  // Text lines drawn over the frame at the end (the debug overlay).
+  virtual void DrawOverlayText(const std::vector<std::string>& lines) {}
+};
+
+// The device in use; null without a window backend.
+RenderDevice* ActiveRenderDevice();
+void SetActiveRenderDevice(RenderDevice* device);
+
+}  // namespace engine

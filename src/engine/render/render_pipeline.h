@@ -1,0 +1,49 @@
+#pragma once
+// One frame's drawing. For every enabled camera in depth order:
+//   1. collect: every enabled renderer of an active object whose layer the camera sees (PrepareDraw runs
+//      once per frame for each), culled against the camera's view frustum by its world bounds;
+//   2. sort: by render queue, then opaque (queue < 2500) front to back by material and mesh so equal
+//      ones are adjacent, transparent back to front; sorting order breaks ties;
+//   3. batch: neighbours with the same mesh, material and equal overrides become one instanced draw;
+//   4. draw through the active RenderDevice (nothing without one), then the camera's image effects.
+// Parked and hidden objects (far along x, or at -1000) fall outside the frustum and cost one bounds test.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+struct RenderStats {
+  int cameras = 0;
+  int renderersConsidered = 0;  // enabled and active, seen by the camera's layers
+  int renderersCulled = 0;      // outside the frustum
+  int renderersDrawn = 0;
+  int batches = 0;              // draw calls sent to the device
+  int imageEffects = 0;         // full-screen passes run
+};
+
+struct VisibleItem {
+  Renderer* renderer = nullptr;
+  int materialIndex = 0;
+  int queue = 0;
+  float distance = 0.0f;
+};
+
+class RenderPipeline {
+ public:
+  // Draws the frame with every camera; answers what it did. Without a device, it culls and sorts only.
+  static RenderStats RenderFrame(RenderDevice* device);
+  // Steps 1 and 2 for one camera (tests read culling and order here).
+  static std::vector<VisibleItem> Collect(const Camera& camera, RenderStats* stats = nullptr);
+  // The statistics of the last RenderFrame.
+  static const RenderStats& LastStats();
+  // Whether a world box is inside a camera's view.
+  static bool InFrustum(const Camera& camera, const struct Bounds& bounds);
+};
+
+}  // namespace engine

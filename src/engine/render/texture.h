@@ -1,0 +1,99 @@
+#pragma once
+// Textures: RGBA pixels kept in memory, uploaded to the GPU by the window backend when they change.
+//
+// A texture is made from a PNG (or another stb_image format) in the package, created empty and written in
+// place, or filled from a file later: at once (LoadImage) or over later frames by handle (FillFromFileOverFrames,
+// see engine/render/texture_loader.h). Textures are shared by shared_ptr; the GPU copy follows `Version()`.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/types.h"
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear };
+
+class Texture {
+ public:
+  // An empty RGBA texture, every pixel transparent black. Sizes below 1 become 1.
+  Texture(int width, int height, std::string name = "Texture");
+  virtual ~Texture() = default;
+
+  // Decodes an image file's bytes (PNG, JPEG, TGA, BMP, GIF); null (logged) when they are not an image.
+  static std::shared_ptr<Texture> FromEncoded(std::string_view bytes, std::string name);
+  // The texture at a package path (without extension), decoded once and cached by path; null (logged)
+  // when missing.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  // A 1x1 texture of one colour, shared ("white", "black", "grey", "bump" name the shader defaults).
+  static std::shared_ptr<Texture> Builtin(std::string_view name);
+
+  const std::string& Name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+
+  // Replaces the pixels from decoded image bytes; false (logged, pixels kept) when they are not an image.
+  bool LoadImage(std::string_view encodedBytes);
+  // Pixels, bottom row first, 4 bytes each (r, g, b, a).
+  const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+  // Resizes (dropping the pixels) or writes pixels in place; out-of-range writes are ignored.
+  void Resize(int width, int height);
+  void SetPixel(int x, int y, const Color& color);
+  Color GetPixel(int x, int y) const;
+  // Copies raw RGBA bytes in; a wrong length is refused (logged).
+  bool SetPixelData(const std::vector<uint8_t>& rgba);
+  // Marks the pixels changed so the GPU copy is updated before the next draw.
+  void Apply() { ++m_version; }
+  uint64_t Version() const { return m_version; }
+
+  TextureWrap Wrap() const { return m_wrap; }
+  void SetWrap(TextureWrap wrap) { m_wrap = wrap; ++m_version; }
+  TextureFilter Filter() const { return m_filter; }
+  void SetFilter(TextureFilter filter) { m_filter = filter; ++m_version; }
+
+  // A number that names this texture to native code (the render-event hook hands it on); never 0.
+  uint64_t NativeHandle() const { return m_handle; }
+  static Texture* FromNativeHandle(uint64_t handle);
+
+  // The backend's GPU object, kept here so the texture and its GPU copy go away together.
+  struct GpuData {
+    virtual ~GpuData() = default;
+  };
+  std::unique_ptr<GpuData>& Gpu() { return m_gpu; }
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+ protected:
+  std::string m_name;
+  int m_width = 1;
+  int m_height = 1;
+  std::vector<uint8_t> m_pixels;
+  uint64_t m_version = 1;
+  TextureWrap m_wrap = TextureWrap::Repeat;
+  TextureFilter m_filter = TextureFilter::Bilinear;
+  uint64_t m_handle = 0;
+  std::unique_ptr<GpuData> m_gpu;
+};
+
+// An image the GPU draws into: a camera's target or a full-screen pass's source and destination. Its
+// pixels live on the GPU; ReadPixels copies them into a Texture (engine/render/screen_capture.h).
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height, bool withDepth = true, std::string name = "RenderTexture");
+  bool HasDepth() const { return m_depth; }
+
+  // Temporary images for image-effect chains, reused by size.
+  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, bool withDepth = false);
+  static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+
+ private:
+  bool m_depth;
+};
+
+}  // namespace engine
