@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/core/debuger.h"
+#include "engine/platform/key_store.h"
 #include "save/cipher_settings.h"
 
 namespace {
@@ -89,7 +90,8 @@ std::optional<std::string> SystemSafety::StringEncryptByDES(std::string_view enc
                                                             std::string_view iv) {
   auto cipher = Encrypt(reinterpret_cast<const std::uint8_t*>(encryptInfo.data()), encryptInfo.size(), key, iv);
   if (!cipher) {
-    Debuger::Log("String Encrypt By DES is error!!!! ");
+    // The plain text stays out of the log: it is the value being protected.
+    Debuger::Log("String Encrypt By DES is error!!!! : the key and the vector must be 8 bytes each");
     return std::nullopt;
   }
   return ToBase64(cipher->data(), cipher->size());
@@ -154,4 +156,36 @@ std::string SystemSafety::BytesEncryptToStringByMD5(const Bytes& bytes) {
 
 std::string SystemSafety::StringEncryptByMD5(std::string_view text) {
   return BytesEncryptToStringByMD5(Bytes(text.begin(), text.end()));
+}
+
+std::optional<SystemSafety::Bytes> SystemSafety::BytesEncryptByRSA(const Bytes& data, std::string_view key) {
+  std::optional<Bytes> cipher = engine::KeyStore::EncryptPkcs1(key, data);
+  if (!cipher) {
+    Debuger::Log("Bytes Encrypt By RSA is error!!!! : " + std::to_string(data.size()) +
+                 " bytes do not fit the key of container " + std::string(key));
+  }
+  return cipher;
+}
+
+std::optional<SystemSafety::Bytes> SystemSafety::BytesDecryptByRSA(const Bytes& data, std::string_view key) {
+  std::optional<Bytes> plain = engine::KeyStore::DecryptPkcs1(key, data);
+  if (!plain) Debuger::Log("Bytes Decrypt By RSA is error!!!! : not a cipher text of container " + std::string(key));
+  return plain;
+}
+
+std::optional<std::string> SystemSafety::StringEncryptByRSA(std::string_view text, std::string_view key) {
+  const std::optional<Bytes> cipher = BytesEncryptByRSA(Bytes(text.begin(), text.end()), key);
+  if (!cipher) return std::nullopt;
+  return ToBase64(cipher->data(), cipher->size());
+}
+
+std::optional<std::string> SystemSafety::StringDecryptByRSA(std::string_view encryptedString, std::string_view key) {
+  const std::optional<Bytes> cipher = FromBase64(encryptedString);
+  if (!cipher) {
+    Debuger::Log("String Decrypt By RSA is error!!!! : not Base64");
+    return std::nullopt;
+  }
+  const std::optional<Bytes> plain = BytesDecryptByRSA(*cipher, key);
+  if (!plain) return std::nullopt;
+  return std::string(plain->begin(), plain->end());
 }

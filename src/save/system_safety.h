@@ -1,5 +1,5 @@
 #pragma once
-// DES text cipher and MD5 digests.
+// DES text cipher, MD5 digests and the RSA helpers over the platform key store.
 //
 // Cipher: DES in CBC mode with PKCS#7 padding over the UTF-8 bytes of the text; the enciphered form is
 // standard Base64 (with "=" padding, no line breaks) of the cipher bytes, so n plain bytes give
@@ -39,6 +39,14 @@ class SystemSafety {
   static Bytes BytesEncryptByMD5(const Bytes& bytes);
   static std::string BytesEncryptToStringByMD5(const Bytes& bytes);
   static std::string StringEncryptByMD5(std::string_view text);
+
+  // RSA with PKCS#1 v1.5 padding, using the key pair of the platform key store's container named `key` (made
+  // on first use). The text forms encipher the UTF-8 bytes of the text and answer Base64, and the reverse.
+  // A failure (input too long for the key, cipher text not of this key, bad Base64) answers nothing, logged.
+  static std::optional<Bytes> BytesEncryptByRSA(const Bytes& data, std::string_view key);
+  static std::optional<Bytes> BytesDecryptByRSA(const Bytes& data, std::string_view key);
+  static std::optional<std::string> StringEncryptByRSA(std::string_view text, std::string_view key);
+  static std::optional<std::string> StringDecryptByRSA(std::string_view encryptedString, std::string_view key);
 
   static std::string ToBase64(const std::uint8_t* data, size_t length);
   static std::optional<Bytes> FromBase64(std::string_view text);

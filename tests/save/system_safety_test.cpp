@@ -53,7 +53,7 @@ TEST(SystemSafetyTest, FailuresAnswerNothingAndNeverLogThePlainText) {
   EXPECT_FALSE(SystemSafety::StringEncryptByDES("secret-value", "short", kIv).has_value());
   EXPECT_FALSE(SystemSafety::StringEncryptByDES("secret-value", kKey, "123456789").has_value());
   EXPECT_FALSE(log.Contains("secret-value"));
-  EXPECT_TRUE(log.Contains("String Encrypt By DES is error!!!! "));
+  EXPECT_TRUE(log.Contains("String Encrypt By DES is error!!!! : "));
 
   struct Bad {
     const char* what;
