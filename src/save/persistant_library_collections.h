@@ -126,6 +126,12 @@ class PersistantCollection::Buffer : public ArrayUtils::Buffer<T> {
   friend struct persisted_detail::EntryHooks<T, Buffer>;
 
  public:
+  // The buffer is set up as a plain sliding window, so its messages carry the plain buffer's code and name;
+  // these name the persisted kind.
+  static constexpr const char* classCode = "PTBF";
+  static constexpr const char* className = "Persistant Buffer";
+  static constexpr bool startFull = false;
+
   Buffer(std::string_view preferencesKey, int startingSize) : preferencesInterface(preferencesKey) {
     Base::InitializeBuffer(startingSize);
   }

@@ -108,13 +108,23 @@ class PreferencesInterface : public TypeInterface<T> {
     m_defaultValue = std::move(defaultValue);
   }
 
+  // Between the element type and the type an entry is stored as.
+  template <class To>
+  static To ConvertTo(const T& value) {
+    return Convert<T, To>(value);
+  }
+  template <class From>
+  static T ConvertFrom(const From& value) {
+    return Convert<From, T>(value);
+  }
+
   std::string ToKey(std::string_view keyPostfix) const { return key + std::string(keyPostfix); }
   std::string ToKey(int keyIndex) const { return key + save_format::FormatInt(keyIndex, indexFormat); }
 
   void WriteToPreferences(const std::string& entry, const T& value) {
     switch (this->storedType()) {
       case StoredType::Integer:
-        PlayerPrefences::SetInt(entry, Convert<T, int>(value));
+        PlayerPrefences::SetInt(entry, ConvertTo<int>(value));
         return;
       case StoredType::IntegerPair:
         if constexpr (std::is_same_v<T, MathUtils::IntPair>) {
@@ -123,13 +133,13 @@ class PreferencesInterface : public TypeInterface<T> {
         }
         return;
       case StoredType::Float:
-        PlayerPrefences::SetFloat(entry, Convert<T, float>(value));
+        PlayerPrefences::SetFloat(entry, ConvertTo<float>(value));
         return;
       case StoredType::String:
-        PlayerPrefences::SetString(entry, Convert<T, std::string>(value));
+        PlayerPrefences::SetString(entry, ConvertTo<std::string>(value));
         return;
       case StoredType::Bool:
-        PlayerPrefences::SetInt(entry, Convert<T, bool>(value) ? 1 : 0);
+        PlayerPrefences::SetInt(entry, ConvertTo<bool>(value) ? 1 : 0);
         return;
       case StoredType::Null:
         TryDebugError("write to");
@@ -146,18 +156,18 @@ class PreferencesInterface : public TypeInterface<T> {
     if (!wasFound) return m_defaultValue;
     switch (this->storedType()) {
       case StoredType::Integer:
-        return Convert<int, T>(PlayerPrefences::GetInt(entry));
+        return ConvertFrom(PlayerPrefences::GetInt(entry));
       case StoredType::IntegerPair:
         if constexpr (std::is_same_v<T, MathUtils::IntPair>) {
           return MathUtils::IntPair(PlayerPrefences::GetInt(entry + ".x"), PlayerPrefences::GetInt(entry + ".y"));
         }
         return T{};
       case StoredType::Float:
-        return Convert<float, T>(PlayerPrefences::GetFloat(entry));
+        return ConvertFrom(PlayerPrefences::GetFloat(entry));
       case StoredType::String:
-        return Convert<std::string, T>(PlayerPrefences::GetString(entry));
+        return ConvertFrom(PlayerPrefences::GetString(entry));
       case StoredType::Bool:
-        return Convert<bool, T>(PlayerPrefences::GetInt(entry) == 1);
+        return ConvertFrom(PlayerPrefences::GetInt(entry) == 1);
       case StoredType::Null:
         break;
     }
