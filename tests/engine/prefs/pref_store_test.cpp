@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -271,5 +272,31 @@ INSTANTIATE_TEST_SUITE_P(
                              for (std::streamoff at = 4096; at + 64 < size; at += 1024) Overwrite(f, at, std::string(64, '\xff'));
                            }}),
     DamageName);
+
+// Damage found while the game runs (not at opening): the store starts afresh and the write goes through.
+TEST(PrefStoreDamageWhileOpen, DamagedPagesMetByAStatementAreRecovered) {
+  TempFolder folder("prefs-test");
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  auto store = engine::OpenPrefStoreFile(file);
+  for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+
+  // Another connection changes the database and folds the log into the file, so the store's cached pages
+  // are stale and its next statement reads the file itself.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 'y' WHERE key = 'key1'", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  const auto size = static_cast<std::streamoff>(fs::file_size(file));
+  for (std::streamoff at = 4096; at + 64 < size; at += 1024) Overwrite(file, at, std::string(64, '\xff'));
+
+  testing_support::LogCapture log;
+  EXPECT_TRUE(store->SetInt("after", 7));
+  EXPECT_EQ(store->GetInt("after", -1), 7);
+  EXPECT_TRUE(log.Contains("is damaged"));
+  EXPECT_TRUE(log.Contains("started a fresh one"));
+  store.reset();
+  EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("after", -1), 7);
+}
 
 }  // namespace
