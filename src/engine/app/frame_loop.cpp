@@ -16,6 +16,22 @@ FrameLoop::FrameLoop(Scene& scene) : m_scene(scene) {}
 void FrameLoop::RunFrame(float deltaSeconds) {
   const int fixedSteps = Time::BeginFrame(deltaSeconds);
   Input::BeginFrame(Time::FrameCount(), m_input);
+  for (InputEvent::Type e : Input::TakeApplicationEvents()) {
+    switch (e) {
+      case InputEvent::Type::AppPause:
+        Pause(true);
+        break;
+      case InputEvent::Type::AppResume:
+        Pause(false);
+        break;
+      case InputEvent::Type::AppFocusLost:
+        Focus(false);
+        break;
+      default:
+        Focus(true);
+        break;
+    }
+  }
   // Loads spread over frames advance before the routines that wait for them resume.
   Resources::Instance().Update();
   m_scene.RunStarts();

@@ -164,6 +164,12 @@ void Input::Apply(const std::vector<InputEvent>& events) {
         if (s_mouse[e.id]) s_mouseUp[e.id] = true;
         s_mouse[e.id] = false;
         break;
+      case InputEvent::Type::AppPause:
+      case InputEvent::Type::AppResume:
+      case InputEvent::Type::AppFocusLost:
+      case InputEvent::Type::AppFocusGained:
+        s_appEvents.push_back(e.type);
+        break;
     }
   }
 }
@@ -179,6 +185,7 @@ void Input::Reset() {
   s_mousePosition = Vector2(0, 0);
   s_injected.clear();
   s_hook = nullptr;
+  s_appEvents.clear();
 }
 
 }  // namespace engine

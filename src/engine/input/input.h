@@ -36,7 +36,12 @@ bool KeyCodeFromName(std::string_view name, KeyCode& key);  // case-insensitive;
 
 // One raw event, as backends, scripts and tests deliver them.
 struct InputEvent {
-  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp };
+  enum class Type {
+    TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp,
+    // The application going to the background and back, losing and regaining focus. The frame loop
+    // turns them into OnApplicationPause and OnApplicationFocus before the frame's Start pass.
+    AppPause, AppResume, AppFocusLost, AppFocusGained
+  };
   Type type = Type::TouchDown;
   int id = 0;              // finger id, or mouse button (0 left, 1 right, 2 middle)
   Vector2 position{0, 0};  // touch and mouse events
@@ -52,6 +57,7 @@ struct InputEvent {
   static InputEvent MouseMove(Vector2 p) { return {Type::MouseMove, 0, p, KeyCode::Back}; }
   static InputEvent MouseDown(int button, Vector2 p) { return {Type::MouseDown, button, p, KeyCode::Back}; }
   static InputEvent MouseUp(int button, Vector2 p) { return {Type::MouseUp, button, p, KeyCode::Back}; }
+  static InputEvent Application(Type t) { return {t, 0, {0, 0}, KeyCode::Back}; }
 };
 
 // Where a frame's events come from: the window backend, a script (engine/input/scripted_input.h), or code.
@@ -97,6 +103,8 @@ class Input {
   static void BeginFrame(uint64_t frame, InputSource* source);
   // Applies events directly (used by BeginFrame; tests may call it).
   static void Apply(const std::vector<InputEvent>& events);
+  // The application events of this frame, in order (the frame loop takes them).
+  static std::vector<InputEvent::Type> TakeApplicationEvents() { return std::move(s_appEvents); }
   // Clears all state, queued events and the hook.
   static void Reset();
 
@@ -112,6 +120,7 @@ class Input {
   static inline bool s_mouseUp[kMouseButtons] = {};
   static inline std::vector<InputEvent> s_injected;
   static inline FrameHook s_hook;
+  static inline std::vector<InputEvent::Type> s_appEvents;
 };
 
 }  // namespace engine

@@ -109,6 +109,14 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
       InputEvent e = ev == "mousedown" ? InputEvent::MouseDown(id, {0, 0}) : InputEvent::MouseUp(id, {0, 0});
       e.atMouse = true;
       list.push_back(e);
+    } else if (ev == "pause" || ev == "resume" || ev == "blur" || ev == "focus") {
+      if (w.size() != 2) {
+        fail(std::string(ev) + " takes nothing more");
+        continue;
+      }
+      using T = InputEvent::Type;
+      const T t = ev == "pause" ? T::AppPause : ev == "resume" ? T::AppResume : ev == "blur" ? T::AppFocusLost : T::AppFocusGained;
+      list.push_back(InputEvent::Application(t));
     } else if (ev == "quit") {
       if (script.m_quitFrame == 0 || frame < script.m_quitFrame) script.m_quitFrame = frame;
     } else {

@@ -13,6 +13,8 @@
 //   <frame> mouse <x> <y>              the mouse moves
 //   <frame> mousedown <button>         a mouse button (0 left, 1 right, 2 middle) at the mouse position
 //   <frame> mouseup <button>
+//   <frame> pause | resume             the application goes to the background, or comes back
+//   <frame> blur | focus               it loses or regains focus
 //   <frame> quit                       the run ends after this frame
 //
 // Example: press in the middle at frame 10, slide right for two frames, lift at frame 13.

@@ -99,3 +99,29 @@ TEST_F(HeadlessTest, DisplayRequestsAreKeptButDoNotChangeTheFrameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, ScriptedPauseAndFocusReachComponentsBeforeTheFrame) {
+  class Watcher : public engine::Component {
+   public:
+    void Update() override { log.push_back("update@" + std::to_string(engine::Time::FrameCount())); }
+    void OnApplicationPause(bool p) override {
+      log.push_back(std::string(p ? "pause@" : "resume@") + std::to_string(engine::Time::FrameCount()));
+    }
+    void OnApplicationFocus(bool f) override {
+      log.push_back(std::string(f ? "focus@" : "blur@") + std::to_string(engine::Time::FrameCount()));
+    }
+    std::vector<std::string> log;
+  };
+  auto* w = engine::GameObject::Create("w")->AddComponent<Watcher>();
+  auto script = engine::ScriptedInput::Parse("2 blur\n2 pause\n3 pause\n4 resume\n4 focus\n");
+  engine::HeadlessBackend backend(S(), {0.02f, 4});
+  backend.SetInputSource(&script);
+  backend.Run();
+  EXPECT_EQ(w->log, (std::vector<std::string>{"update@1", "blur@2", "pause@2", "update@2", "update@3", "resume@4",
+                                              "focus@4", "update@4"}));
+  EXPECT_FALSE(engine::Application::IsPaused());
+}
+
+}  // namespace
