@@ -2,6 +2,7 @@
 // The run controller's class-wide run state: the values other subsystems read while a run is set up and played.
 
 #include <optional>
+#include <string>
 
 #include "ball/crown_random.h"
 #include "collections/list.h"
@@ -30,4 +31,11 @@ class GameManager : public GameManagerDevice {
   static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
   // The run's track board.
   static inline SmartBoard* TileBoard = nullptr;
+
+  // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
+  static std::string IntToChar(int integer) {
+    if (integer < 0) return "MIN";
+    if (integer >= 26) return "MAX";
+    return std::string(1, static_cast<char>('A' + integer));
+  }
 };

@@ -262,6 +262,8 @@ int LevelDesigner::ClampedIndex(int worldIndex, const char* query) {
   return clamped;
 }
 
+std::string LevelDesigner::MaxDifficultyAsChar() { return GameManager::IntToChar(MaxDifficulty); }
+
 const MathUtils::Range& LevelDesigner::GlobalVelocityRange() { return C().globalVelocityRange; }
 
 engine::Color LevelDesigner::CrownBackColor(int worldNum) { return Lookup(C().crownBackData, worldNum); }

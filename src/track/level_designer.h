@@ -30,6 +30,8 @@ class LevelDesigner {
   static constexpr int WorldCount = 53;
   // The highest segment difficulty a level file may hold.
   static constexpr int MaxDifficulty = 53;
+  // MaxDifficulty as a difficulty letter ("MAX").
+  static std::string MaxDifficultyAsChar();
 
   // Rows per second; every world's velocities are fractions of this range (fractions above 1 are kept).
   static const MathUtils::Range& GlobalVelocityRange();

@@ -54,6 +54,11 @@ TEST_F(WorldTest, CatalogueNumbersFollowFromTheWorldTable) {
     EXPECT_EQ(w.Name, std::to_string(c.world));
   }
   EXPECT_EQ(LevelDesigner::GetName(53), "53");
+  EXPECT_EQ(LevelDesigner::MaxDifficultyAsChar(), "MAX");
+  EXPECT_EQ(GameManager::IntToChar(-1), "MIN");
+  EXPECT_EQ(GameManager::IntToChar(0), "A");
+  EXPECT_EQ(GameManager::IntToChar(25), "Z");
+  EXPECT_EQ(GameManager::IntToChar(26), "MAX");
 }
 
 TEST_F(WorldTest, WorldThreeVelocityTimeAndRow) {
