@@ -26,6 +26,12 @@
 
 class TilePool;
 
+namespace engine {
+class Animation;
+class AudioSource;
+class ParticleSystem;
+}  // namespace engine
+
 class Tile : public engine::Component {
  public:
   using Type = tile_types::Type;
@@ -82,17 +88,17 @@ class Tile : public engine::Component {
   engine::Transform* m_GeoTransform = nullptr;
   engine::Transform* m_AdditionTransform = nullptr;
   engine::Transform* AnimTransform = nullptr;
-  engine::Component* newAnimTrasFromAnimation = nullptr;  // the addition's clip player
+  engine::Animation* newAnimTrasFromAnimation = nullptr;  // the addition's clip player
   engine::Transform* AltAnimTransform = nullptr;
   std::vector<engine::Transform*> AnimPartTransforms;
   engine::Transform* ShadowTransform = nullptr;
   engine::Transform* ShadowAltTransform = nullptr;
   engine::Transform* SliderTransform = nullptr;
   engine::Transform* PickupTransform = nullptr;
-  engine::Component* AudioPlayer = nullptr;        // audio source of the addition's "sound" child
-  engine::Component* AltAudioPlayer = nullptr;     // audio source of its "altSound" child
-  engine::Component* TileParticle = nullptr;       // particle system
-  engine::Component* AnimParticleSystem = nullptr;  // particle system of the animated part
+  engine::AudioSource* AudioPlayer = nullptr;     // the addition's "sound" child
+  engine::AudioSource* AltAudioPlayer = nullptr;  // its "altSound" child
+  engine::ParticleSystem* TileParticle = nullptr;
+  engine::ParticleSystem* AnimParticleSystem = nullptr;  // of the animated part
   ArrayUtils::List<MathUtils::IntTrio> tileSection;
   ArrayUtils::List<IndexedTransform> childrenTileGeos;
   float _geoRotations = 0.0f;
