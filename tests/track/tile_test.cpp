@@ -100,6 +100,15 @@ TEST_F(TrackTest, EdgesAndTheirMirrors) {
   }
 }
 
+TEST_F(TrackTest, AnEdgeOutsideTheEnumerationIsLoggedAndSetsNoFlags) {
+  testing_support::LogCapture log;
+  Tile* t = Configure(T::Ground, D::Null, 1, Direction::Null, static_cast<E>(20), true);
+  EXPECT_FALSE(t->HasEdge);
+  EXPECT_FALSE(t->HasTopEdge || t->HasBottomEdge || t->HasLeftEdge || t->HasRightEdge);
+  EXPECT_TRUE(log.Contains("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of 20 (Flipped: True, "
+                           "Tile: Ground.TileX @ (3, 2)).  Check logic"));
+}
+
 TEST_F(TrackTest, MirroredTileFacesTheOtherWay) {
   EXPECT_EQ(Configure(T::Ground, D::Null, 27, Direction::Left, E::Null, true)->direction, Direction::Right);
   EXPECT_EQ(Configure(T::Ground, D::Null, 27, Direction::Left, E::Null, false)->direction, Direction::Left);
