@@ -1,0 +1,58 @@
+#pragma once
+// The pixels the widget toolkit draws from: sprite atlases, textures of texture widgets and the shared
+// text atlas. RGBA, 4 bytes a pixel, top row first (the order image files and rasterised text come in);
+// the window backend uploads an image again whenever its version changes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/types.h"
+
+namespace engine {
+
+class UIImage {
+ public:
+  // A transparent image; sizes below 1 become 1.
+  UIImage(int width, int height, std::string name = "UIImage");
+
+  // Decodes PNG, JPEG, TGA, BMP or GIF bytes; null (logged) when they are not an image.
+  static std::shared_ptr<UIImage> FromEncoded(std::string_view bytes, std::string name);
+  // The image at a package path (a texture resource, without extension), decoded once and cached; null
+  // (logged) when missing.
+  static std::shared_ptr<UIImage> Load(std::string_view path);
+  // A 1x1 opaque white image, shared.
+  static std::shared_ptr<UIImage> White();
+
+  const std::string& Name() const { return m_name; }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+  std::vector<uint8_t>& MutablePixels() { return m_pixels; }
+  // Drops the pixels (all transparent) and takes the new size.
+  void Resize(int width, int height);
+  void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // The pixel at (x, y) from the top-left; transparent black outside the image.
+  Color GetPixel(int x, int y) const;
+  // Marks the pixels changed.
+  void Touch() { ++m_version; }
+  uint64_t Version() const { return m_version; }
+
+  // The window backend's GPU copy, kept here so the image and its copy go away together.
+  struct GpuData {
+    virtual ~GpuData() = default;
+  };
+  std::unique_ptr<GpuData>& Gpu() { return m_gpu; }
+
+ private:
+  std::string m_name;
+  int m_width;
+  int m_height;
+  std::vector<uint8_t> m_pixels;
+  uint64_t m_version = 1;
+  std::unique_ptr<GpuData> m_gpu;
+};
+
+}  // namespace engine
