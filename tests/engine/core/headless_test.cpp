@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
-#include "engine/app/display.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/input/scripted_input.h"
 #include "engine/routines/routine.h"
@@ -75,27 +74,6 @@ TEST_F(HeadlessTest, SameInputGivesTheSameRun) {
   const auto first = run();
   EXPECT_EQ(first.size(), 4u);
   EXPECT_EQ(first, run());
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(HeadlessTest, DisplayRequestsAreKeptButDoNotChangeTheFrameTime) {
-  engine::Display::SetTargetFrameRate(1);
-  engine::Display::SetVSyncCount(0);
-  engine::Display::SetResolution(1281, 720, true);
-  engine::Display::SetResolution(0, 5, false);  // refused
-  engine::Display::SetNeverSleep(true);
-  engine::HeadlessBackend backend(S(), {0.02f, 5});
-  backend.Run();
-  EXPECT_NEAR(engine::Time::TimeSinceStart(), 0.1, 1e-5);
-  EXPECT_EQ(engine::Display::TargetFrameRate(), 1);
-  EXPECT_EQ(engine::Display::VSyncCount(), 0);
-  EXPECT_EQ(engine::Display::ResolutionWidth(), 1281);
-  EXPECT_TRUE(engine::Display::FullScreen());
-  EXPECT_TRUE(engine::Display::NeverSleep());
-  EXPECT_EQ(engine::Device::ScreenWidth(), 1080) << "the logical screen stays";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/app/application.h"
-#include "engine/app/display.h"
 #include "engine/app/frame_loop.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -26,7 +25,6 @@ class EngineTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Device::Reset();
     engine::Application::Reset();
-    engine::Display::Reset();
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
     m_scene = std::make_unique<engine::Scene>("Test");
