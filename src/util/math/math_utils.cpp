@@ -187,8 +187,9 @@ int MathUtils::Rebounded(int value, int minIndex, int maxIndex) {
   const int span = WrappingDifference(hi, lo);
   // Folding on a period of twice the span gives one reflection for a value just outside and keeps
   // reflecting for values further out.
-  const int t = Indexed(WrappingDifference(value, lo), 2 * span);
-  return lo + (t <= span ? t : 2 * span - t);
+  const int period = WrappingProduct(2, span);
+  const int t = Indexed(WrappingDifference(value, lo), period);
+  return lo + (t <= span ? t : period - t);
 }
 
 float MathUtils::ReboundedFloat(float value, float min, float max) {

@@ -9,6 +9,7 @@ void Randomizer::RandomNext::ConfigureRandNext(int min, int max, std::optional<i
   if (top == min) {
     m_singleMode = true;
     m_single = min;
+    if (startingAt) RefuseWithoutRange("start value", *startingAt);
     return;
   }
   m_singleMode = false;
@@ -24,6 +25,7 @@ void Randomizer::RandomNext::ReconfigureRandChoice(int newMin, int newMax, std::
     // An existing range and window are kept for a later reconfiguration.
     m_singleMode = true;
     m_single = newMin;
+    if (startingAt) RefuseWithoutRange("start value", *startingAt);
     return;
   }
   m_singleMode = false;
@@ -41,10 +43,14 @@ void Randomizer::RandomNext::ReconfigureRandChoice(int newMin, int newMax, std::
   if (startingAt) ForceTo(*startingAt);
 }
 
+void Randomizer::RandomNext::RefuseWithoutRange(const char* what, int value) const {
+  Debuger::LogError(std::string("RNNT: ERROR: a ") + what + " of " + std::to_string(value) +
+                    " needs a range of two or more values - ignoring it");
+}
+
 void Randomizer::RandomNext::Record(int value) {
   if (!m_previous) {
-    Debuger::LogError("RNNT: ERROR: attempt to record a choice of " + std::to_string(value) +
-                      " on a chooser of a single value");
+    RefuseWithoutRange("choice", value);
     return;
   }
   m_previous->Add(value);
@@ -93,6 +99,10 @@ int Randomizer::RandomNext::GetValue() {
 }
 
 int Randomizer::RandomNext::ForceTo(int forcedValue) {
+  if (!m_range || m_singleMode) {
+    RefuseWithoutRange("forced value", forcedValue);
+    return forcedValue;
+  }
   if (Contains(forcedValue)) Record(forcedValue);
   return forcedValue;
 }

@@ -36,10 +36,11 @@ class Randomizer::RandomNext {
   int GetNext() { return GetNext(true); }
   // The single value, else the newest recorded value, else a confirmed draw.
   int GetValue();
-  // Records forcedValue when the range holds it; answers forcedValue either way.
+  // Records forcedValue when the range holds it; answers forcedValue either way. A chooser of a single
+  // value has no range: a forced value or a start value is logged and ignored.
   int ForceTo(int forcedValue);
   // Both ends included; false in single mode.
-  bool Contains(int queryValue) const { return m_range && m_range->HasWithin(queryValue); }
+  bool Contains(int queryValue) const { return !m_singleMode && m_range && m_range->HasWithin(queryValue); }
 
   bool IsSingleMode() const { return m_singleMode; }
   const MathUtils::RangeInt* GetRange() const { return m_range.get(); }
@@ -58,6 +59,7 @@ class Randomizer::RandomNext {
 
  private:
   void Record(int value);
+  void RefuseWithoutRange(const char* what, int value) const;
 
   std::unique_ptr<MathUtils::RangeInt> m_range;
   std::unique_ptr<MathUtils::BufferInt> m_previous;

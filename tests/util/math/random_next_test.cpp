@@ -100,6 +100,20 @@ TEST_F(RandomNextTest, ReconfigureKeepsOrReplacesTheWindow) {
   EXPECT_EQ(chooser.GetValue(), 1);
 }
 
+TEST_F(RandomNextTest, StartValueWithoutARangeIsLoggedAndIgnored) {
+  testing_support::LogCapture log;
+  Randomizer::RandomIndex one(3, 4, 7);
+  EXPECT_TRUE(one.IsSingleMode());
+  EXPECT_EQ(one.GetValue(), 3);
+  EXPECT_EQ(one.ForceTo(3), 3);
+  EXPECT_FALSE(one.Contains(3));
+  Randomizer::RandomNextConfirmed single(2, 2);
+  single.ConfirmLastChoice();
+  EXPECT_EQ(log.Count("RNNT: ERROR: a start value of 7 needs a range of two or more values"), 1u);
+  EXPECT_EQ(log.Count("RNNT: ERROR: a forced value of 3 needs a range of two or more values"), 1u);
+  EXPECT_EQ(log.Count("RNNT: Attempt to confirm choice when no choice has been confirmed"), 1u);
+}
+
 TEST_F(RandomNextTest, RollerChance) {
   testing_support::LogCapture log;
   Randomizer::RandomRoller wild(1.5f);
