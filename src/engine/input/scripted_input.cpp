@@ -75,6 +75,29 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
       }
       Vector2 p = w.size() == 5 ? Vector2(x, y) : last[id];
       list.push_back(InputEvent::TouchUp(id, p));
+    } else if (ev == "tap") {
+      if (w.size() != 5 || !Number(w[2], id) || !Number(w[3], x) || !Number(w[4], y)) {
+        fail("tap wants a finger and x y");
+        continue;
+      }
+      last[id] = Vector2(x, y);
+      list.push_back(InputEvent::TouchDown(id, {x, y}));
+      script.m_events[frame + 1].push_back(InputEvent::TouchUp(id, {x, y}));
+    } else if (ev == "slide") {
+      float x1 = 0, y1 = 0;
+      int steps = 0;
+      if (w.size() != 8 || !Number(w[2], id) || !Number(w[3], x) || !Number(w[4], y) || !Number(w[5], x1) ||
+          !Number(w[6], y1) || !Number(w[7], steps) || steps < 1 || steps > 100000) {
+        fail("slide wants a finger, x0 y0 x1 y1 and a number of frames from 1");
+        continue;
+      }
+      list.push_back(InputEvent::TouchDown(id, {x, y}));
+      for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        script.m_events[frame + i].push_back(InputEvent::TouchMove(id, {x + (x1 - x) * t, y + (y1 - y) * t}));
+      }
+      script.m_events[frame + steps + 1].push_back(InputEvent::TouchUp(id, {x1, y1}));
+      last[id] = Vector2(x1, y1);
     } else if (ev == "cancel") {
       if (w.size() != 3 || !Number(w[2], id)) {
         fail("cancel wants a finger");

@@ -8,6 +8,10 @@
 //   <frame> move <finger> <x> <y>      it moves
 //   <frame> up <finger> [<x> <y>]      it is lifted (at its last position when none is given)
 //   <frame> cancel <finger>            the system takes it away
+//   <frame> tap <finger> <x> <y>       down at this frame, up at the next
+//   <frame> slide <finger> <x0> <y0> <x1> <y1> <frames>
+//                                      down at (x0, y0), then one move per frame in equal steps reaching
+//                                      (x1, y1) after <frames> frames (1 or more), up the frame after that
 //   <frame> key <name> down|up         a key (back or escape, space, return, left, right, up, down)
 //   <frame> back                       the back key goes down and, the frame after, up again
 //   <frame> mouse <x> <y>              the mouse moves

@@ -121,6 +121,26 @@ TEST_F(InputTest, ScriptDrivesFramesAndReportsBadLines) {
   EXPECT_TRUE(script.QuitRequested());
 }
 
+TEST_F(InputTest, TapAndSlideExpandIntoFrames) {
+  std::vector<std::string> errors;
+  auto script = engine::ScriptedInput::Parse("1 tap 0 10 20\n4 slide 1 100 0 200 50 2\n9 slide 1 0 0 1 1 0\n", &errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("line 3:"), std::string::npos);
+  Loop().SetInputSource(&script);
+  std::vector<std::string> seen;
+  for (int f = 1; f <= 8; ++f) {
+    Frame();
+    std::string s = std::to_string(f) + ":";
+    for (const auto& t : Input::Touches()) {
+      s += std::string(engine::TouchPhaseName(t.phase)) + "(" + std::to_string(int(t.position.x)) + "," +
+           std::to_string(int(t.position.y)) + ")";
+    }
+    seen.push_back(s);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:Began(10,20)", "2:Ended(10,20)", "3:", "4:Began(100,0)",
+                                            "5:Moved(150,25)", "6:Moved(200,50)", "7:Ended(200,50)", "8:"}));
+}
+
 TEST_F(InputTest, MissingScriptFileIsAnErrorAndAnEmptyScript) {
   testing_support::LogCapture log;
   std::vector<std::string> errors;
