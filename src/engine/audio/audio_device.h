@@ -56,7 +56,7 @@ class SilentAudioDevice : public AudioDevice {
   float Time(VoiceId voice) const override;
   void SetTime(VoiceId voice, float seconds) override;
   // Advances every playing voice by seconds x pitch; a one-shot voice that passes its clip's end stops
-  // and rewinds, a looping one wraps.
+  // and rewinds, a looping one wraps. A voice started during the current frame is not advanced by it.
   void Update(float realSeconds) override;
 
  private:

@@ -66,6 +66,7 @@ class AudioSource : public Component {
   AudioDevice::VoiceId m_voice = 0;
   AudioDevice* m_voiceDevice = nullptr;
   float m_pendingTime = 0.0f;
+  std::string m_clipPath;  // the package path the clip came from, when it came from one
 };
 
 }  // namespace engine

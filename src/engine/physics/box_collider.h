@@ -3,6 +3,7 @@
 // object. Rays hit it while it is enabled and its object active (engine/physics/physics.h).
 // Template properties: "center", "size", "isTrigger".
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -18,15 +19,19 @@ class BoxCollider : public Component {
   Vector3 size{1, 1, 1};
   bool isTrigger = false;
 
-  // Every enabled collider of active objects, in the order they were enabled.
+  // Every enabled collider of active objects, in no fixed order.
   static const std::vector<BoxCollider*>& All();
+  // Grows each time a collider is enabled; ties between hits go to the lower number.
+  uint64_t EnableSerial() const { return m_enableSerial; }
 
   void OnEnable() override;
   void OnDisable() override;
+  ~BoxCollider() override { OnDisable(); }
   void Properties(PropertyIO& io);
 
  private:
   int m_allIndex = -1;
+  uint64_t m_enableSerial = 0;
 };
 
 }  // namespace engine

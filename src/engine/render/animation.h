@@ -109,6 +109,7 @@ class Animation : public Component {
 
  private:
   void Apply(AnimationState& state);
+  void Step(AnimationState& state, float seconds);
   std::vector<std::unique_ptr<AnimationState>> m_states;
   std::shared_ptr<AnimationClip> m_defaultClip;
   std::string m_defaultName;

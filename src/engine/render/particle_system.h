@@ -91,7 +91,6 @@ class ParticleSystem : public Renderer {
   bool m_paused = false;
   float m_time = 0.0f;
   float m_emitCarry = 0.0f;
-  int m_cycle = 0;
   uint32_t m_rng = 1;
   std::shared_ptr<Mesh> m_mesh;
 };

@@ -74,7 +74,7 @@ class Renderer : public Component, public ColorTarget {
   Color AnimatedColor() const override;
   void SetAnimatedColor(const Color& color) override;
 
-  // Every enabled renderer of active objects, in the order they were enabled (the draw's source list).
+  // Every enabled renderer of active objects, in no fixed order (the draw sorts them).
   static const std::vector<Renderer*>& All();
 
   void OnEnable() override;

@@ -22,7 +22,7 @@ class Texture {
  public:
   // An empty RGBA texture, every pixel transparent black. Sizes below 1 become 1.
   Texture(int width, int height, std::string name = "Texture");
-  virtual ~Texture() = default;
+  virtual ~Texture();
 
   // Decodes an image file's bytes (PNG, JPEG, TGA, BMP, GIF); null (logged) when they are not an image.
   static std::shared_ptr<Texture> FromEncoded(std::string_view bytes, std::string name);

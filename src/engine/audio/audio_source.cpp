@@ -1,0 +1,147 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/log.h"
+#include "engine/templates/property_io.h"
+
+namespace engine {
+
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() {
+  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) m_voiceDevice->DestroyVoice(m_voice);
+}
+
+AudioDevice::VoiceId AudioSource::Voice() {
+  AudioDevice& device = ActiveAudioDevice();
+  if (m_voice && m_voiceDevice == &device) return m_voice;
+  // First use, or the device was replaced: a new voice with this source's state.
+  m_voice = device.CreateVoice();
+  m_voiceDevice = &device;
+  device.SetClip(m_voice, m_clip);
+  device.Apply(m_voice, m_settings);
+  if (m_pendingTime > 0.0f) device.SetTime(m_voice, m_pendingTime);
+  return m_voice;
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  m_clip = std::move(clip);
+  m_pendingTime = 0.0f;
+  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) m_voiceDevice->SetClip(m_voice, m_clip);
+}
+
+std::string AudioSource::ClipName() const { return m_clip ? m_clip->Name() : std::string(); }
+
+void AudioSource::Play() {
+  if (!m_clip) {
+    LogWarning("AUDI: " + Name() + ": an audio source without a clip cannot play");
+    return;
+  }
+  ActiveAudioDevice().Play(Voice());
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+  if (!clip) return;
+  AudioDevice& device = ActiveAudioDevice();
+  // One-shot voices are left to the device: they are short and end by themselves. The silent device
+  // keeps no sound, so the voice is dropped as soon as it is made there.
+  const auto voice = device.CreateVoice();
+  VoiceSettings s = m_settings;
+  s.loop = false;
+  s.volume = std::clamp(m_settings.volume * volumeScale, 0.0f, 1.0f);
+  device.SetClip(voice, std::move(clip));
+  device.Apply(voice, s);
+  device.Play(voice);
+  if (std::string_view(device.Name()) == "silent") device.DestroyVoice(voice);
+}
+
+void AudioSource::Stop() {
+  m_pendingTime = 0.0f;
+  if (m_voice) ActiveAudioDevice().Stop(Voice());
+}
+
+void AudioSource::Pause() {
+  if (m_voice) ActiveAudioDevice().Pause(Voice());
+}
+
+void AudioSource::UnPause() {
+  if (m_voice && m_clip) ActiveAudioDevice().Play(Voice());
+}
+
+bool AudioSource::IsPlaying() const {
+  return m_voice && m_voiceDevice == &ActiveAudioDevice() && m_voiceDevice->IsPlaying(m_voice);
+}
+
+float AudioSource::Time() const {
+  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) return m_voiceDevice->Time(m_voice);
+  return m_pendingTime;
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (!m_clip) {
+    LogWarning("AUDI: " + Name() + ": the playback time of a source without a clip stays 0");
+    return;
+  }
+  m_pendingTime = std::clamp(seconds, 0.0f, m_clip->Length());
+  ActiveAudioDevice().SetTime(Voice(), m_pendingTime);
+}
+
+void AudioSource::SetLoop(bool loop) {
+  m_settings.loop = loop;
+  if (m_voice) ActiveAudioDevice().Apply(Voice(), m_settings);
+}
+void AudioSource::SetMute(bool mute) {
+  m_settings.mute = mute;
+  if (m_voice) ActiveAudioDevice().Apply(Voice(), m_settings);
+}
+void AudioSource::SetVolume(float volume) {
+  m_settings.volume = std::clamp(volume, 0.0f, 1.0f);
+  if (m_voice) ActiveAudioDevice().Apply(Voice(), m_settings);
+}
+void AudioSource::SetPanStereo(float pan) {
+  m_settings.pan = std::clamp(pan, -1.0f, 1.0f);
+  if (m_voice) ActiveAudioDevice().Apply(Voice(), m_settings);
+}
+void AudioSource::SetPitch(float pitch) {
+  m_settings.pitch = std::max(0.01f, pitch);
+  if (m_voice) ActiveAudioDevice().Apply(Voice(), m_settings);
+}
+
+void AudioSource::Awake() {}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && m_clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Update() { TickAudio(); }
+
+void AudioSource::Properties(PropertyIO& io) {
+  AssetRef<AudioClipAsset> ref;
+  if (!io.IsReading()) ref.path = m_clipPath;
+  io.Field("clip", ref);
+  if (io.IsReading() && ref.path != m_clipPath) {
+    m_clipPath = ref.path;
+    SetClip(ref.asset ? AudioClip::Load(ref.path) : nullptr);
+  }
+  io.Field("playOnAwake", playOnAwake);
+  bool loop = m_settings.loop, mute = m_settings.mute;
+  float volume = m_settings.volume, pan = m_settings.pan, pitch = m_settings.pitch;
+  io.Field("loop", loop);
+  io.Field("mute", mute);
+  io.Field("volume", volume);
+  io.Field("panStereo", pan);
+  io.Field("pitch", pitch);
+  if (io.IsReading()) {
+    m_settings.loop = loop;
+    m_settings.mute = mute;
+    m_settings.volume = std::clamp(volume, 0.0f, 1.0f);
+    m_settings.pan = std::clamp(pan, -1.0f, 1.0f);
+    m_settings.pitch = std::max(0.01f, pitch);
+  }
+}
+
+}  // namespace engine

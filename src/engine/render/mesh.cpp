@@ -1,0 +1,157 @@
+#include "engine/render/mesh.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr const char* kNames[] = {"Box", "Sphere", "Cylinder", "Cone", "Pyramid", "Quad", "Plane"};
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char x = (a[i] >= 'A' && a[i] <= 'Z') ? char(a[i] + 32) : a[i];
+    const char y = (b[i] >= 'A' && b[i] <= 'Z') ? char(b[i] + 32) : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Appends one flat quad (four corners counter-clockwise seen from the front) with its own normal.
+void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+  const Vector3 n = glm::normalize(glm::cross(b - a, c - a));
+  const uint32_t base = static_cast<uint32_t>(m.positions.size());
+  m.positions.insert(m.positions.end(), {a, b, c, d});
+  m.normals.insert(m.normals.end(), {n, n, n, n});
+  m.uvs.insert(m.uvs.end(), {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void AddTriangle(Mesh& m, Vector3 a, Vector3 b, Vector3 c) {
+  const Vector3 n = glm::normalize(glm::cross(b - a, c - a));
+  const uint32_t base = static_cast<uint32_t>(m.positions.size());
+  m.positions.insert(m.positions.end(), {a, b, c});
+  m.normals.insert(m.normals.end(), {n, n, n});
+  m.uvs.insert(m.uvs.end(), {Vector2(0, 0), Vector2(1, 0), Vector2(0.5f, 1)});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+}
+
+void BuildBox(Mesh& m, Vector3 h) {
+  // Front faces wind counter-clockwise seen from outside.
+  AddQuad(m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z});      // +z
+  AddQuad(m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z});  // -z
+  AddQuad(m, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z});      // +x
+  AddQuad(m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z});  // -x
+  AddQuad(m, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z});      // +y
+  AddQuad(m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z});  // -y
+}
+
+void BuildSphere(Mesh& m, Vector3 h) {
+  const int seg = 24, rings = 16;
+  for (int r = 0; r <= rings; ++r) {
+    const float v = static_cast<float>(r) / rings;
+    const float phi = v * kPi;
+    for (int s = 0; s <= seg; ++s) {
+      const float u = static_cast<float>(s) / seg;
+      const float theta = u * 2.0f * kPi;
+      const Vector3 dir(std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta));
+      m.positions.push_back(dir * h);
+      m.normals.push_back(glm::normalize(dir / glm::max(h, Vector3(1e-6f))));
+      m.uvs.emplace_back(u, v);
+    }
+  }
+  for (int r = 0; r < rings; ++r) {
+    for (int s = 0; s < seg; ++s) {
+      const uint32_t a = r * (seg + 1) + s, b = a + seg + 1;
+      m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  }
+}
+
+// A cylinder or cone along y: the top radius scales the ring at the top (0 for a cone).
+void BuildRevolved(Mesh& m, Vector3 h, float topScale, int seg) {
+  for (int s = 0; s < seg; ++s) {
+    const float t0 = 2.0f * kPi * s / seg, t1 = 2.0f * kPi * (s + 1) / seg;
+    const Vector3 b0(std::cos(t0) * h.x, -h.y, std::sin(t0) * h.z), b1(std::cos(t1) * h.x, -h.y, std::sin(t1) * h.z);
+    const Vector3 u0(b0.x * topScale, h.y, b0.z * topScale), u1(b1.x * topScale, h.y, b1.z * topScale);
+    if (topScale > 0.0f) {
+      AddQuad(m, b1, b0, u0, u1);
+      AddTriangle(m, Vector3(0, h.y, 0), u1, u0);
+    } else {
+      AddTriangle(m, b1, b0, Vector3(0, h.y, 0));
+    }
+    AddTriangle(m, Vector3(0, -h.y, 0), b0, b1);
+  }
+}
+
+void BuildPyramid(Mesh& m, Vector3 h) {
+  const Vector3 top(0, h.y, 0);
+  const Vector3 c[4] = {{-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}};
+  for (int i = 0; i < 4; ++i) AddTriangle(m, c[i], c[(i + 1) % 4], top);
+  AddQuad(m, c[3], c[2], c[1], c[0]);
+}
+
+}  // namespace
+
+const char* PrimitiveTypeName(PrimitiveType type) { return kNames[static_cast<int>(type)]; }
+
+bool PrimitiveTypeFromName(std::string_view name, PrimitiveType& type) {
+  for (int i = 0; i < 7; ++i) {
+    if (EqualsIgnoreCase(name, kNames[i])) {
+      type = static_cast<PrimitiveType>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+uint64_t Mesh::NextId() {
+  static uint64_t next = 1;
+  return next++;
+}
+
+void Mesh::RecalculateBounds() {
+  if (positions.empty()) {
+    m_bounds = {};
+    return;
+  }
+  Vector3 lo = positions.front(), hi = positions.front();
+  for (const Vector3& p : positions) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  m_bounds = Bounds::FromMinMax(lo, hi);
+  MarkChanged();
+}
+
+std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, const Vector3& size) {
+  static std::map<std::tuple<int, float, float, float>, std::shared_ptr<Mesh>> cache;
+  const auto key = std::make_tuple(static_cast<int>(type), size.x, size.y, size.z);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto mesh = std::make_shared<Mesh>(PrimitiveTypeName(type));
+  const Vector3 h = size * 0.5f;
+  switch (type) {
+    case PrimitiveType::Box: BuildBox(*mesh, h); break;
+    case PrimitiveType::Sphere: BuildSphere(*mesh, h); break;
+    case PrimitiveType::Cylinder: BuildRevolved(*mesh, h, 1.0f, 24); break;
+    case PrimitiveType::Cone: BuildRevolved(*mesh, h, 0.0f, 24); break;
+    case PrimitiveType::Pyramid: BuildPyramid(*mesh, h); break;
+    // A quad faces -z: seen from a camera at -z looking along +z its corners run counter-clockwise.
+    case PrimitiveType::Quad: AddQuad(*mesh, {h.x, -h.y, 0}, {-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0});
+      std::swap(mesh->uvs[0], mesh->uvs[1]);
+      std::swap(mesh->uvs[2], mesh->uvs[3]);
+      break;
+    case PrimitiveType::Plane: AddQuad(*mesh, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z}, {-h.x, 0, -h.z}); break;
+  }
+  mesh->RecalculateBounds();
+  cache.emplace(key, mesh);
+  return mesh;
+}
+
+}  // namespace engine

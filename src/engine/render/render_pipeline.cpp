@@ -1,0 +1,206 @@
+#include "engine/render/render_pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/debug_overlay.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_events.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+
+RenderDevice* g_device = nullptr;
+RenderStats g_lastStats;
+
+struct Frustum {
+  Vector4 planes[6];  // inside when dot(plane.xyz, p) + plane.w >= 0
+};
+
+Frustum FrustumOf(const Matrix4& vp) {
+  Frustum f;
+  const glm::mat4 m = glm::transpose(vp);  // rows of vp as columns
+  f.planes[0] = m[3] + m[0];
+  f.planes[1] = m[3] - m[0];
+  f.planes[2] = m[3] + m[1];
+  f.planes[3] = m[3] - m[1];
+  f.planes[4] = m[3] + m[2];
+  f.planes[5] = m[3] - m[2];
+  for (auto& p : f.planes) {
+    const float len = glm::length(Vector3(p));
+    if (len > 0) p /= len;
+  }
+  return f;
+}
+
+bool BoxInside(const Frustum& f, const Bounds& b) {
+  for (const auto& p : f.planes) {
+    const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
+    if (glm::dot(Vector3(p), b.center) + p.w < -r) return false;
+  }
+  return true;
+}
+
+constexpr int kTransparentFrom = 2500;
+
+std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustum, RenderStats* stats) {
+  std::vector<VisibleItem> items;
+  const Vector3 eye = camera.GetTransform()->Position();
+  const Vector3 forward = camera.GetTransform()->Forward();
+  for (Renderer* r : Renderer::All()) {
+    if (!r->ShouldDraw() || !camera.SeesLayer(r->GetGameObject()->Layer())) continue;
+    if (stats) ++stats->renderersConsidered;
+    const Bounds b = r->WorldBounds();
+    if (!BoxInside(frustum, b)) {
+      if (stats) ++stats->renderersCulled;
+      continue;
+    }
+    const float distance = glm::dot(b.center - eye, forward);
+    const auto& materials = r->GetSharedMaterials();
+    for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
+      if (!materials[i]) continue;
+      items.push_back(VisibleItem{r, i, materials[i]->RenderQueue(), distance});
+    }
+  }
+  std::sort(items.begin(), items.end(), [](const VisibleItem& a, const VisibleItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    if (a.queue >= kTransparentFrom) {
+      if (a.distance != b.distance) return a.distance > b.distance;
+      return a.renderer->InstanceId() < b.renderer->InstanceId();
+    }
+    const Material* ma = a.renderer->GetSharedMaterials()[a.materialIndex].get();
+    const Material* mb = b.renderer->GetSharedMaterials()[b.materialIndex].get();
+    if (ma->Id() != mb->Id()) return ma->Id() < mb->Id();
+    const auto meshA = a.renderer->DrawMesh(), meshB = b.renderer->DrawMesh();
+    const uint64_t ia = meshA ? meshA->Id() : 0, ib = meshB ? meshB->Id() : 0;
+    if (ia != ib) return ia < ib;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.renderer->InstanceId() < b.renderer->InstanceId();
+  });
+  return items;
+}
+
+void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, RenderStats& stats) {
+  static std::vector<Matrix4> models;
+  size_t i = 0;
+  while (i < items.size()) {
+    const VisibleItem& first = items[i];
+    Renderer* r = first.renderer;
+    const auto mesh = r->DrawMesh();
+    const Material* material = r->GetSharedMaterials()[first.materialIndex].get();
+    const MaterialProperties* overrides = r->HasPropertyBlock() ? &r->PropertyBlock().Properties() : nullptr;
+    models.clear();
+    models.push_back(r->DrawMatrix());
+    r->SetVisibleForFrame(true);
+    size_t j = i + 1;
+    for (; j < items.size(); ++j) {
+      Renderer* o = items[j].renderer;
+      if (items[j].queue != first.queue) break;
+      if (o->GetSharedMaterials()[items[j].materialIndex].get() != material) break;
+      const auto otherMesh = o->DrawMesh();
+      if (otherMesh != mesh) break;
+      const MaterialProperties* oo = o->HasPropertyBlock() ? &o->PropertyBlock().Properties() : nullptr;
+      if ((oo == nullptr) != (overrides == nullptr)) break;
+      if (oo && !oo->SameValues(*overrides)) break;
+      models.push_back(o->DrawMatrix());
+      o->SetVisibleForFrame(true);
+    }
+    if (mesh && !mesh->indices.empty()) {
+      device.Draw(DrawBatch{mesh.get(), material, overrides, models.data(), static_cast<int>(models.size())});
+      ++stats.batches;
+    }
+    stats.renderersDrawn += static_cast<int>(j - i);
+    i = j;
+  }
+}
+
+}  // namespace
+
+RenderDevice* ActiveRenderDevice() { return g_device; }
+void SetActiveRenderDevice(RenderDevice* device) { g_device = device; }
+
+bool RenderPipeline::InFrustum(const Camera& camera, const Bounds& bounds) {
+  return BoxInside(FrustumOf(camera.ViewProjectionMatrix()), bounds);
+}
+
+std::vector<VisibleItem> RenderPipeline::Collect(const Camera& camera, RenderStats* stats) {
+  return CollectWith(camera, FrustumOf(camera.ViewProjectionMatrix()), stats);
+}
+
+const RenderStats& RenderPipeline::LastStats() { return g_lastStats; }
+
+RenderStats RenderPipeline::RenderFrame(RenderDevice* device) {
+  RenderStats stats;
+  RenderEvents::RunPending();
+  // Copy: preparing a renderer may not enable or disable others, but be safe against it.
+  const std::vector<Renderer*> renderers = Renderer::All();
+  for (Renderer* r : renderers) {
+    r->SetVisibleForFrame(false);
+    r->PrepareDraw();
+  }
+  for (Camera* camera : Camera::AllCameras()) {
+    ++stats.cameras;
+    auto items = Collect(*camera, &stats);
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* e : camera->GetComponents<ImageEffect>()) {
+      if (e->IsActiveAndEnabled()) effects.push_back(e);
+    }
+    if (!device) {
+      for (const auto& item : items) item.renderer->SetVisibleForFrame(true);
+      stats.renderersDrawn += static_cast<int>(items.size());
+      continue;
+    }
+    const bool runEffects = !effects.empty() && device->SupportsImageEffects();
+    std::shared_ptr<RenderTexture> offscreen;
+    CameraFrame frame;
+    frame.view = camera->ViewMatrix();
+    frame.projection = camera->ProjectionMatrix();
+    frame.position = camera->GetTransform()->Position();
+    frame.clearColor = camera->backgroundColor;
+    frame.clearColorBuffer = camera->clearFlags == CameraClearFlags::SolidColor;
+    frame.clearDepth = camera->clearFlags != CameraClearFlags::Nothing;
+    frame.target = camera->TargetTexture();
+    const float tw = frame.target ? frame.target->Width() : device->Width();
+    const float th = frame.target ? frame.target->Height() : device->Height();
+    frame.viewportPixels = Vector4(camera->viewport.x * tw, camera->viewport.y * th, camera->viewport.z * tw,
+                                   camera->viewport.w * th);
+    if (runEffects) {
+      offscreen = RenderTexture::GetTemporary(static_cast<int>(tw), static_cast<int>(th), true);
+      frame.target = offscreen.get();
+      // The effects read the whole image, so the first clear covers all of it.
+      frame.clearColorBuffer = true;
+    }
+    device->BeginCamera(frame);
+    DrawItems(*device, items, stats);
+    device->EndCamera();
+    if (runEffects) {
+      std::shared_ptr<RenderTexture> source = offscreen;
+      for (size_t k = 0; k < effects.size(); ++k) {
+        const bool last = k + 1 == effects.size();
+        std::shared_ptr<RenderTexture> dest =
+            last ? nullptr : RenderTexture::GetTemporary(static_cast<int>(tw), static_cast<int>(th), false);
+        effects[k]->OnRenderImage(source.get(), last ? camera->TargetTexture() : dest.get());
+        ++stats.imageEffects;
+        RenderTexture::ReleaseTemporary(source);
+        source = dest;
+      }
+    }
+  }
+  if (device) {
+    device->DrawOverlayText(DebugOverlay::Lines());
+  }
+  ScreenCapture::ServePending(device);
+  g_lastStats = stats;
+  return stats;
+}
+
+}  // namespace engine

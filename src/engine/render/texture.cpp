@@ -1,0 +1,171 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include <stb/stb_image.h>
+
+#include "engine/log.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<uint64_t, Texture*>& Handles() {
+  static std::unordered_map<uint64_t, Texture*> handles;
+  return handles;
+}
+
+uint64_t NextHandle() {
+  static uint64_t next = 1;
+  return next++;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Decodes into RGBA with the bottom row first, as GL and the pixel accessors read it.
+bool DecodeImage(std::string_view bytes, int& w, int& h, std::vector<uint8_t>& out) {
+  if (bytes.empty()) return false;
+  int channels = 0;
+  stbi_set_flip_vertically_on_load_thread(1);
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) return false;
+  out.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : m_name(std::move(name)), m_width(std::max(1, width)), m_height(std::max(1, height)),
+      m_pixels(static_cast<size_t>(m_width) * m_height * 4, 0), m_handle(NextHandle()) {
+  Handles()[m_handle] = this;
+}
+
+Texture::~Texture() { Handles().erase(m_handle); }
+
+Texture* Texture::FromNativeHandle(uint64_t handle) {
+  auto it = Handles().find(handle);
+  return it == Handles().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::string name) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  if (!DecodeImage(bytes, w, h, pixels)) {
+    LogError("RNDR: ERROR: \"" + name + "\" is not an image that can be read (" + stbi_failure_reason() + ")");
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(w, h, std::move(name));
+  texture->m_pixels = std::move(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> cache;
+  if (auto it = cache.find(path); it != cache.end()) {
+    if (auto alive = it->second.lock()) return alive;
+  }
+  auto asset = Resources::Instance().Load<TextureAsset>(path);
+  if (!asset) return nullptr;
+  auto texture = FromEncoded(asset->Bytes(), std::string(path));
+  if (texture) cache[std::string(path)] = texture;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<Texture>, std::less<>> builtins;
+  if (auto it = builtins.find(name); it != builtins.end()) return it->second;
+  Color c(1, 1, 1, 1);
+  if (name == "black") c = Color(0, 0, 0, 1);
+  else if (name == "grey" || name == "gray") c = Color(0.5f, 0.5f, 0.5f, 1);
+  else if (name == "bump") c = Color(0.5f, 0.5f, 1, 1);
+  else if (name == "clear") c = Color(0, 0, 0, 0);
+  auto texture = std::make_shared<Texture>(1, 1, std::string(name));
+  texture->SetPixel(0, 0, c);
+  builtins.emplace(std::string(name), texture);
+  return texture;
+}
+
+bool Texture::LoadImage(std::string_view encodedBytes) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  if (!DecodeImage(encodedBytes, w, h, pixels)) {
+    LogError("RNDR: ERROR: the bytes given to the texture \"" + m_name + "\" are not an image");
+    return false;
+  }
+  m_width = w;
+  m_height = h;
+  m_pixels = std::move(pixels);
+  Apply();
+  return true;
+}
+
+void Texture::Resize(int width, int height) {
+  m_width = std::max(1, width);
+  m_height = std::max(1, height);
+  m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+  Apply();
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+  p[0] = ToByte(color.r);
+  p[1] = ToByte(color.g);
+  p[2] = ToByte(color.b);
+  p[3] = ToByte(color.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, m_width - 1);
+  y = std::clamp(y, 0, m_height - 1);
+  const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+  return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+}
+
+bool Texture::SetPixelData(const std::vector<uint8_t>& rgba) {
+  if (rgba.size() != m_pixels.size()) {
+    LogError("RNDR: ERROR: " + std::to_string(rgba.size()) + " bytes given to the texture \"" + m_name + "\" of " +
+             std::to_string(m_width) + "x" + std::to_string(m_height) + ", which takes " + std::to_string(m_pixels.size()));
+    return false;
+  }
+  m_pixels = rgba;
+  Apply();
+  return true;
+}
+
+RenderTexture::RenderTexture(int width, int height, bool withDepth, std::string name)
+    : Texture(width, height, std::move(name)), m_depth(withDepth) {}
+
+namespace {
+std::vector<std::pair<std::shared_ptr<RenderTexture>, bool>>& TemporaryPool() {
+  static std::vector<std::pair<std::shared_ptr<RenderTexture>, bool>> pool;  // texture, in use
+  return pool;
+}
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, bool withDepth) {
+  for (auto& [texture, inUse] : TemporaryPool()) {
+    if (!inUse && texture->Width() == width && texture->Height() == height && texture->HasDepth() == withDepth) {
+      inUse = true;
+      return texture;
+    }
+  }
+  auto texture = std::make_shared<RenderTexture>(width, height, withDepth, "Temporary");
+  TemporaryPool().emplace_back(texture, true);
+  return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+  for (auto& [t, inUse] : TemporaryPool()) {
+    if (t == texture) inUse = false;
+  }
+}
+
+}  // namespace engine
