@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -57,6 +58,20 @@ TEST(RandomizerSequence, SeedThirtyFiveIsFixedAcrossMachines) {
   EXPECT_EQ(Randomizer::GetRandom(), r1);
   std::mt19937 reference(35u);
   EXPECT_EQ(r0, static_cast<float>(reference() >> 8) / 16777215.0f);
+}
+
+TEST(RandomizerSequence, FirstDrawOfTheProcessSeedsWithTheRunSeed) {
+  // Re-run in a fresh process so that no earlier draw has seeded the source already.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool seededBefore = Randomizer::HaveSeededRandomizer();
+        const float first = Randomizer::GetRandom();
+        std::mt19937 reference(35u);
+        const bool matches = first == static_cast<float>(reference() >> 8) / 16777215.0f;
+        std::exit(!seededBefore && matches && Randomizer::HaveSeededRandomizer() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RandomizerSequence, IntegerDrawsStayInRange) {
