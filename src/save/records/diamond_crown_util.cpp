@@ -1,0 +1,45 @@
+#include "save/records/diamond_crown_util.h"
+
+#include <string>
+
+#include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "data/local_model_manager.h"
+#include "save/records/record_services.h"
+
+namespace {
+
+const Levels_levelTable* LevelRow(int levelNumber) {
+  if (levelNumber < 1 || levelNumber > DiamondCrownUtil::kLevelCount) {
+    Debuger::LogError("DiamondCrownUtil: ERROR: level number " + std::to_string(levelNumber) +
+                      " is outside 1.." + std::to_string(DiamondCrownUtil::kLevelCount) + "; answering 0");
+    return nullptr;
+  }
+  const Levels_levelTable* row =
+      Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(levelNumber);
+  if (!row) Debuger::LogError("DiamondCrownUtil: ERROR: no level table row for level " + std::to_string(levelNumber));
+  return row;
+}
+
+}  // namespace
+
+int DiamondCrownUtil::GetDiamondsByWorld(int index) const {
+  const Levels_levelTable* row = LevelRow(index);
+  return row ? row->diamonds : 0;
+}
+
+int DiamondCrownUtil::GetCrownsByWorld(int index) const {
+  const Levels_levelTable* row = LevelRow(index);
+  return row ? row->crowns : 0;
+}
+
+// The catalogue answers its fallback entry (-1) for a level without its own colour.
+engine::Color DiamondCrownUtil::GetCrownBackColorByWorld(int index) {
+  const auto& colour = RecordServices::Current().crownBackColor;
+  return colour ? colour(index) : engine::Color(0.0f);
+}
+
+engine::Color DiamondCrownUtil::GetCrownFrontColorByWorld(int index) {
+  const auto& colour = RecordServices::Current().crownFrontColor;
+  return colour ? colour(index) : engine::Color(0.0f);
+}

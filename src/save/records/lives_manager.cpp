@@ -1,0 +1,71 @@
+#include "save/records/lives_manager.h"
+
+#include "save/player_prefences.h"
+#include "save/records/prop_util.h"
+#include "save/records/record_services.h"
+
+int LivesManager::StartingLives() {
+  static const int startingLives = RecordServices::Current().StartingLives();
+  return startingLives;
+}
+
+void LivesManager::TryInitialize() {
+  if (isInitialized) return;
+  isInitialized = true;
+  isRecharging();
+  rechargeStartTime();
+}
+
+Persistant::Bool& LivesManager::isRecharging() {
+  static Persistant::Bool value("RIS", "Is Recharging");
+  return value;
+}
+
+Persistant::DateTime& LivesManager::rechargeStartTime() {
+  static Persistant::DateTime value("RTI", "Recharge Start Time");
+  return value;
+}
+
+int LivesManager::LivesLeft() {
+  TryInitialize();
+  return PropUtil::Get_Ball();
+}
+
+void LivesManager::TakeLife() { PropUtil::Set_Ball(LivesLeft() - 1); }
+
+void LivesManager::RechargeLives(int livesToAdd) { PropUtil::Set_Ball(LivesLeft() + livesToAdd); }
+
+void LivesManager::StartLivesRecharging() {
+  TryInitialize();
+  rechargeStartTime().SetAsNow();
+  isRecharging().Set(true);
+  if (const auto& notify = RecordServices::Current().ensureNotificationsAreSet) notify();
+}
+
+bool LivesManager::LivesHaveRecharged(float secondsForRecharge, float& secondsUntilRecharge) {
+  TryInitialize();
+  if (isRecharging().Get()) {
+    secondsUntilRecharge = secondsForRecharge - rechargeStartTime().GetSecondsSinceNow();
+    return secondsUntilRecharge <= 0.0f;
+  }
+  StartLivesRecharging();
+  secondsUntilRecharge = secondsForRecharge;
+  return false;
+}
+
+bool LivesManager::HasCompletedRecharge(float secondsForRecharge) {
+  TryInitialize();
+  return isRecharging().Get() && secondsForRecharge - rechargeStartTime().GetSecondsSinceNow() <= 0.0f;
+}
+
+bool LivesManager::LivesAreRechargingNow() {
+  TryInitialize();
+  return isRecharging().Get();
+}
+
+bool LivesManager::HasRechargeLives() { return PlayerPrefences::HasKey("LMHASRECLIVE"); }
+
+void LivesManager::SetRechargeLives() {
+  PlayerPrefences::SetInt("LMHASRECLIVE", 1);
+  PlayerPrefences::Save();
+}

@@ -1,0 +1,6 @@
+#include "save/records/record_services.h"
+
+RecordServices& RecordServices::Current() {
+  static RecordServices services;
+  return services;
+}
