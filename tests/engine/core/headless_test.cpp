@@ -5,7 +5,7 @@
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/input/scripted_input.h"
 #include "engine/routines/routine.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

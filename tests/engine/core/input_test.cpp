@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/input/scripted_input.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 using engine::Input;
@@ -104,12 +104,16 @@ TEST_F(InputTest, ScriptDrivesFramesAndReportsBadLines) {
     Frame();
     EXPECT_EQ(Input::TouchCount(), perFrame[f].touches) << "frame " << f + 1;
     EXPECT_EQ(Input::BackKeyDown(), perFrame[f].back) << "frame " << f + 1;
-    if (f + 1 == 3) EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    if (f + 1 == 3) {
+      EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    }
     if (f + 1 == 4) {
       EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
       EXPECT_EQ(Input::GetTouch(0).position, engine::Vector2(600, 300)) << "lifted where it last was";
     }
-    if (f + 1 == 5) EXPECT_TRUE(Input::GetKeyUp(engine::KeyCode::Back));
+    if (f + 1 == 5) {
+      EXPECT_TRUE(Input::GetKeyUp(engine::KeyCode::Back));
+    }
     if (f + 1 == 6) {
       EXPECT_TRUE(Input::GetMouseButtonDown(1));
       EXPECT_EQ(Input::MousePosition(), engine::Vector2(10, 20));

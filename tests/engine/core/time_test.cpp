@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/routines/detail/routine_scheduler.h"
 #include "engine/routines/routine.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 using engine_test::Journal;
@@ -172,13 +172,11 @@ TEST_F(RoutineTest, StoppingOwnHostFinishesTheCurrentStepSafely) {
       int afterStop = 0;
       int laterSteps = 0;
     } st;
-    Host* h = host;
-    How how = row.how;
-    auto body = [](Host* h, How how, State* st) -> engine::Routine {
+    auto body = [](Host* h, How how, State* state) -> engine::Routine {
       co_await engine::WaitForNextFrame();
       switch (how) {
         case How::StopSelf:
-          h->StopRoutine(st->self);
+          h->StopRoutine(state->self);
           break;
         case How::StopAll:
           h->StopAllRoutines();
@@ -196,13 +194,13 @@ TEST_F(RoutineTest, StoppingOwnHostFinishesTheCurrentStepSafely) {
           h->SetEnabled(false);
           break;
       }
-      ++st->afterStop;  // the rest of the step runs
+      ++state->afterStop;  // the rest of the step runs
       for (;;) {
         co_await engine::WaitForNextFrame();
-        ++st->laterSteps;
+        ++state->laterSteps;
       }
     };
-    st.self = h->StartRoutine(body(h, how, &st));
+    st.self = host->StartRoutine(body(host, row.how, &st));
     Frames(4);
     EXPECT_EQ(st.afterStop, 1);
     EXPECT_EQ(st.laterSteps > 0, row.keepsRunning);

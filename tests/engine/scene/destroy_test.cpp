@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/scene/handle.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "engine/support/recorder.h"
 #include "support/log_capture.h"
 

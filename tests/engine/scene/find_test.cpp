@@ -1,7 +1,7 @@
 // Finding objects by name, path and tag, and components by type up and down the hierarchy.
 #include <gtest/gtest.h>
 
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/random/random.h"
 #include "engine/routines/detail/routine_scheduler.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

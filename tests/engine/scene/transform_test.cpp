@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/rotation.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {

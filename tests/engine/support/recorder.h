@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/support/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace engine_test {
 
