@@ -81,6 +81,8 @@ int PropUtil::ReadCounter(int id, int fallback) {
 }
 
 bool PropUtil::WriteCounter(int id, int value, bool announce) {
+  // Seeding first: a row seeded after this write would have its new count replaced by the first count.
+  TryInitialize();
   const Prop_prop* row = getItem(id);
   if (!row) {
     LogMissingRow(id, "nothing stored");
@@ -124,6 +126,7 @@ void PropUtil::addProp(int Prize_ID, int Prize_Count) {
 }
 
 bool PropUtil::AddBall(int ID) {
+  TryInitialize();  // a skin seeded after being granted would lose its marker
   const Prop_prop* row = getItem(ID);
   if (!row) {
     LogMissingRow(ID, "ball skin not granted");
