@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine for each test: its own active scene, time and input reset, the device facts at their
-// headless values, a virtual clock, and a frame loop stepped by hand with Frame().
+// headless values, the engine's random generator at its start seed, a virtual clock, and a frame loop
+// stepped by hand with Frame().
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/app/frame_loop.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/random/random.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
@@ -25,6 +27,7 @@ class EngineTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Device::Reset();
     engine::Application::Reset();
+    engine::Random::InitState(engine::RandomGenerator::kDefaultSeed);
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
     m_scene = std::make_unique<engine::Scene>("Test");

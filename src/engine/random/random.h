@@ -15,7 +15,9 @@ class RandomGenerator {
  public:
   using State = std::array<uint32_t, 4>;
 
-  explicit RandomGenerator(uint32_t seed = 0x2545F491u) { Seed(seed); }
+  static constexpr uint32_t kDefaultSeed = 0x2545F491u;
+
+  explicit RandomGenerator(uint32_t seed = kDefaultSeed) { Seed(seed); }
   void Seed(uint32_t seed);
   State GetState() const { return m_state; }
   // A state of all zeros is replaced by the seed-0 state (the generator would stick at zero).
@@ -37,7 +39,7 @@ class RandomGenerator {
   State m_state{};
 };
 
-// The engine-wide generator.
+// The engine-wide generator, seeded with RandomGenerator::kDefaultSeed at start.
 class Random {
  public:
   static RandomGenerator& Engine();
