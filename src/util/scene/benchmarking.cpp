@@ -1,0 +1,108 @@
+#include "util/scene/benchmarking.h"
+
+#include "app/core/debuger.h"
+#include "util/math/number_text.h"
+
+float Benchmarking::StartTiming() {
+  const float lap = GetSecondsTimed();
+  benchmarkTimer() = DateTimeTool::NowGreenTime();
+  return lap;
+}
+
+float Benchmarking::StartTiming(int timeStreamNumber) {
+  SwitchToTimeStream(timeStreamNumber);
+  return StartTiming();
+}
+
+void Benchmarking::SwitchToTimeStream(int timeStreamNumber) {
+  if (timeStreamNumber < 0 || timeStreamNumber > maxTimeStreamNumber) {
+    Debuger::LogError(std::string(ClassCode) + ": ERROR: Attempt to switch to time stream number " +
+                      std::to_string(timeStreamNumber) + ", which is outside the valid range of 0 to " +
+                      std::to_string(maxTimeStreamNumber) + ". Defaulting to 0");
+    timeStreamNumber = 0;
+  }
+  currentBenchmarkTimer = timeStreamNumber;
+}
+
+bool Benchmarking::CanGetSecondsTimed(float* totalSecondsTimed) {
+  const std::optional<DateTime>& start = benchmarkTimer();
+  if (!start) {
+    if (totalSecondsTimed) *totalSecondsTimed = -1.0f;
+    return false;
+  }
+  const double milliseconds = DateTimeTool::TimeSpanForDateTime(*start, DateTimeTool::NowGreenTime()).TotalMilliseconds();
+  if (totalSecondsTimed) *totalSecondsTimed = static_cast<float>(milliseconds / 1000.0);
+  return true;
+}
+
+float Benchmarking::GetSecondsTimed() {
+  float seconds = -1.0f;
+  CanGetSecondsTimed(&seconds);
+  return seconds;
+}
+
+bool Benchmarking::CanGetSecondsTimedString(std::optional<std::string>* text) {
+  float seconds = -1.0f;
+  const bool started = CanGetSecondsTimed(&seconds);
+  if (text) {
+    if (started) {
+      *text = number_text::Fixed(seconds, 2);
+    } else {
+      text->reset();
+    }
+  }
+  return started;
+}
+
+std::optional<std::string> Benchmarking::GetSecondsTimedString() {
+  std::optional<std::string> text;
+  CanGetSecondsTimedString(&text);
+  return text;
+}
+
+bool Benchmarking::CanGetSecondsTimedString(std::optional<std::string>* text, float totalEventsCounted) {
+  float seconds = -1.0f;
+  const bool started = CanGetSecondsTimed(&seconds);
+  if (text) {
+    if (started) {
+      *text = number_text::Fixed(totalEventsCounted, 0) + " in " + number_text::Fixed(seconds, 3) + " = " +
+              number_text::Fixed(seconds / totalEventsCounted, 4);
+    } else {
+      text->reset();
+    }
+  }
+  return started;
+}
+
+std::optional<std::string> Benchmarking::GetSecondsTimedString(float totalEventsCounted) {
+  std::optional<std::string> text;
+  CanGetSecondsTimedString(&text, totalEventsCounted);
+  return text;
+}
+
+void Benchmarking::TryDebugSecondsTimed() {
+  if (const std::optional<std::string> text = GetSecondsTimedString()) Debuger::Log(std::string(ClassCode) + ": " + *text);
+}
+
+void Benchmarking::TryDebugSecondsTimed(float totalEventsCounted) {
+  if (const std::optional<std::string> text = GetSecondsTimedString(totalEventsCounted)) {
+    Debuger::Log(std::string(ClassCode) + ": " + *text);
+  }
+}
+
+void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix) {
+  if (const std::optional<std::string> text = GetSecondsTimedString()) {
+    Debuger::Log(std::string(ClassCode) + ": " + std::string(debugPrefix) + ": " + *text);
+  }
+}
+
+void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix, float totalEventsCounted) {
+  if (const std::optional<std::string> text = GetSecondsTimedString(totalEventsCounted)) {
+    Debuger::Log(std::string(ClassCode) + ": " + std::string(debugPrefix) + ": " + *text);
+  }
+}
+
+void Benchmarking::ClearAllTimeStreams() {
+  benchmarkTimers.fill(std::nullopt);
+  currentBenchmarkTimer = 0;
+}
