@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/app/frame_systems.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,7 @@ void FrameLoop::RunFrame(float deltaSeconds) {
   }
   // Loads spread over frames advance before the routines that wait for them resume.
   Resources::Instance().Update();
+  FrameSystems::Run(FramePhase::EarlyUpdate);
   m_scene.RunStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     Time::SetInFixedStep(true);
@@ -43,6 +45,7 @@ void FrameLoop::RunFrame(float deltaSeconds) {
   m_scene.RunUpdate();
   m_scene.RunRoutinesAfterUpdate();
   m_scene.RunLateUpdate();
+  FrameSystems::Run(FramePhase::BeforeDrawing);
   if (m_draw) {
     try {
       m_draw();
@@ -53,6 +56,7 @@ void FrameLoop::RunFrame(float deltaSeconds) {
   m_scene.RunGui();
   m_scene.RunRoutinesEndOfFrame();
   m_scene.RunEndOfFrame();
+  FrameSystems::Run(FramePhase::AfterFrame);
   ++m_framesRun;
   if (m_input && m_input->QuitRequested()) Application::Quit();
 }

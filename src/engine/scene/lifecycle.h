@@ -16,7 +16,8 @@
 //     components end; handles read as gone once it returns.
 //
 // Each frame, in this order (engine/app/frame_loop.h):
-//   1. Time::BeginFrame (frame time, frame count) and the frame's input (engine/input/input.h).
+//   1. Time::BeginFrame (frame time, frame count) and the frame's input (engine/input/input.h), then the
+//      application events the input carried, then the EarlyUpdate engine systems (engine/app/frame_systems.h).
 //   2. Start for every enabled component of an active object that has not started yet, in the order they
 //      were enabled. Components enabled during this pass start in the same pass. Start therefore comes
 //      after Awake and OnEnable and before the component's first FixedUpdate or Update, never inside the
@@ -25,10 +26,10 @@
 //   4. Update.
 //   5. Routines waiting for the next frame, for game or real seconds, or on a condition resume.
 //   6. LateUpdate.
-//   7. Drawing: the backend draws, then OnGui.
+//   7. Drawing: the BeforeDrawing engine systems, the backend draws, then OnGui.
 //   8. Routines waiting for the end of the frame resume.
 //   9. End of frame: objects and components given to Destroy are destroyed (see above), then a scene load
-//      asked for during the frame is carried out.
+//      asked for during the frame is carried out, then the AfterFrame engine systems run.
 //   Steps 3, 4, 6 and 7 call enabled components of active objects in the order they were enabled; a
 //   component enabled during a step is called from the next step on (from the next frame when it has not
 //   started yet); one disabled during a step is not called again in it.

@@ -1,11 +1,15 @@
 // The headless backend: fixed frame time on a virtual clock, for a number of frames or until quit.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/app/application.h"
+#include "engine/app/frame_systems.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/input/scripted_input.h"
 #include "engine/routines/routine.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -100,6 +104,40 @@ TEST_F(HeadlessTest, ScriptedPauseAndFocusReachComponentsBeforeTheFrame) {
   EXPECT_EQ(w->log, (std::vector<std::string>{"update@1", "blur@2", "pause@2", "update@2", "update@3", "resume@4",
                                               "focus@4", "update@4"}));
   EXPECT_FALSE(engine::Application::IsPaused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, EngineSystemsRunAtTheirPointsOfTheFrame) {
+  class Probe : public engine::Component {
+   public:
+    explicit Probe(std::vector<std::string>* j) : j(j) {}
+    void Start() override { j->push_back("Start"); }
+    void LateUpdate() override { j->push_back("LateUpdate"); }
+    void OnGui() override { j->push_back("OnGui"); }
+    std::vector<std::string>* j;
+  };
+  testing_support::LogCapture log;
+  std::vector<std::string> j;
+  engine::GameObject::Create("p")->AddComponent<Probe>(&j);
+  const auto early = engine::FrameSystems::Register(engine::FramePhase::EarlyUpdate, "early", [&] { j.push_back("early"); });
+  engine::FrameSystems::Register(engine::FramePhase::BeforeDrawing, "draw", [&] { j.push_back("draw"); });
+  engine::FrameSystems::Id after = 0;
+  after = engine::FrameSystems::Register(engine::FramePhase::AfterFrame, "after", [&] {
+    j.push_back("after");
+    engine::FrameSystems::Unregister(after);  // once only
+  });
+  engine::FrameSystems::Register(engine::FramePhase::AfterFrame, "broken", [] { throw std::runtime_error("no device"); });
+  Frame();
+  engine::FrameSystems::Unregister(early);
+  Frame();
+  EXPECT_EQ(j, (std::vector<std::string>{"early", "Start", "LateUpdate", "draw", "OnGui", "after", "LateUpdate", "draw",
+                                         "OnGui"}));
+  EXPECT_EQ(log.Count("\"broken\" failed: no device"), 2u);
+  EXPECT_EQ(engine::FrameSystems::Count(), 2);
+  engine::FrameSystems::Clear();
 }
 
 }  // namespace
