@@ -57,10 +57,13 @@ void BuildSphere(Mesh& m, Vector3 h) {
   for (int r = 0; r <= rings; ++r) {
     const float v = static_cast<float>(r) / rings;
     const float phi = v * kPi;
+    // The poles are one point exactly, so no sliver triangle there points the wrong way.
+    const float ringRadius = (r == 0 || r == rings) ? 0.0f : std::sin(phi);
+    const float ringHeight = r == 0 ? -1.0f : (r == rings ? 1.0f : -std::cos(phi));
     for (int s = 0; s <= seg; ++s) {
       const float u = static_cast<float>(s) / seg;
       const float theta = u * 2.0f * kPi;
-      const Vector3 dir(std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta));
+      const Vector3 dir(ringRadius * std::cos(theta), ringHeight, ringRadius * std::sin(theta));
       m.positions.push_back(dir * h);
       m.normals.push_back(glm::normalize(dir / glm::max(h, Vector3(1e-6f))));
       m.uvs.emplace_back(u, v);

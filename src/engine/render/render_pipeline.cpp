@@ -83,6 +83,9 @@ std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustu
     const auto meshA = a.renderer->DrawMesh(), meshB = b.renderer->DrawMesh();
     const uint64_t ia = meshA ? meshA->Id() : 0, ib = meshB ? meshB->Id() : 0;
     if (ia != ib) return ia < ib;
+    // Renderers without overrides go first, so the ones that can share a draw stay together.
+    const bool oa = a.renderer->HasPropertyBlock(), ob = b.renderer->HasPropertyBlock();
+    if (oa != ob) return ob;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.renderer->InstanceId() < b.renderer->InstanceId();
   });
