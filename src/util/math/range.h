@@ -172,7 +172,8 @@ class MathUtils::RangeInt {
  private:
   void Recompute() { m_length = MathUtils::AbsInt(m_max - m_min) + (m_indexMode ? 1 : 0); }
   int Shifted(int v, int step, bool inclusive) const {
-    const int w = v + step;
+    // Wraps instead of overflowing at the int limits; the wrap into the range follows either way.
+    const int w = static_cast<int>(static_cast<unsigned>(v) + static_cast<unsigned>(step));
     if (inclusive ? HasWithin(w) : HasBetween(w)) return w;
     return MathUtils::Indexed(w, m_min, m_max);
   }
@@ -234,7 +235,8 @@ class MathUtils::Index : public MathUtils::RangeInt {
   }
   bool Move(int by) {
     if (!m_isValid) return false;
-    m_value = Indexed(m_value + by);
+    // Whole laps are dropped first, so a large step cannot overflow.
+    m_value = Indexed(m_value + by % Length());
     return true;
   }
 

@@ -89,6 +89,10 @@ TEST(Index, StepsWithWrapAround) {
   EXPECT_EQ(index.GetPrevious(), 3);
   EXPECT_EQ(index.GetAppended(6), 1);
   EXPECT_EQ(index.ToString(), "1");
+  EXPECT_EQ(index.GetAppended(2147483647), 0);  // 2147483647 is 3 past a whole number of laps of 4
+  EXPECT_EQ(index.GetDescended(2147483647), 1);
+  // At the int limit the step wraps rather than overflowing, and still lands inside the range.
+  EXPECT_TRUE(RangeInt(0, 4).HasWithin(RangeInt(0, 4).GetAppendedWithin(2147483647)));
 }
 
 TEST(Index, SetAndReset) {
