@@ -14,7 +14,7 @@ void DiamondManager::Init() {
   m_initialized = true;
   LocalModelManager& tables = Singleton<LocalModelManager>::GetSingleton();
   for (const auto& row : tables.GetProp_tokensproductModelInstance().GetAllElements()) {
-    mDicPropTokensProduct[row->id] = row.get();
+    mDicPropTokensProduct[row->id] = row->count;
   }
   for (const auto& row : tables.GetLevels_LevelUnlimitedModelInstance().GetAllElements()) {
     mDicLevelUnlimited.insert_or_assign(row->levelNumber, LevelUnlimited(row->id, row->diamond_price));
@@ -28,7 +28,7 @@ void DiamondManager::BuyGoodsWithDiamond(int id, BuyCallBack successResultCallba
     engine::LogError("Levelid error");
     return;
   }
-  SetData(id, it->second->count, std::move(successResultCallback), std::move(failedResultCallback));
+  SetData(id, it->second, std::move(successResultCallback), std::move(failedResultCallback));
 }
 
 void DiamondManager::BuyGoodsWithDiamond(int id, int price, BuyCallBack successResultCallback,

@@ -14,8 +14,6 @@
 
 #include "app/core/singleton.h"
 
-struct Prop_tokensproduct;
-
 class LevelUnlimited {
  public:
   LevelUnlimited(int id, int diamondprice) : mID(id), mDiamond_Price(diamondprice) {}
@@ -51,7 +49,7 @@ class DiamondManager {
   void Buy();
 
   bool m_initialized = false;
-  std::map<int, const Prop_tokensproduct*> mDicPropTokensProduct;
+  std::map<int, int> mDicPropTokensProduct;  // goods id to its price (the row's `count`)
   std::map<int, LevelUnlimited> mDicLevelUnlimited;
   int mId = 0;
   int mPrice = 0;

@@ -92,11 +92,11 @@ TEST_F(PropsShieldTest, ShowsAtOnceInTheFirstListedWorldAndStaysQuietWithoutSoun
 TEST_F(PropsShieldTest, BlinksEveryFourthFrameForHalfASecondThenRestoresTheBall) {
   PropsShield::UseShield();
   PropsShield::TriggerShield();
-  // 0.1 s frames: the colour changes at frames 0 and 4; the fifth frame uses the last of the half second.
-  for (int frame = 0; frame < 4; ++frame) Frame(0.1f);
+  // 1/16 s frames (exact in float): the colour changes at frames 0 and 4; the eighth frame ends the half second.
+  for (int frame = 0; frame < 7; ++frame) Frame(0.0625f);
   EXPECT_EQ(PropsShield::State, PropsShield::ShieldState::Trigger);
   EXPECT_EQ(hidden, 0);
-  Frame(0.1f);
+  Frame(0.0625f);
   ASSERT_EQ(colours.size(), 3u);
   EXPECT_EQ(colours[0], PropsShield::colorSet[0]);
   EXPECT_EQ(colours[1], PropsShield::colorSet[1]);
@@ -104,7 +104,7 @@ TEST_F(PropsShieldTest, BlinksEveryFourthFrameForHalfASecondThenRestoresTheBall)
   EXPECT_EQ(PropsShield::State, PropsShield::ShieldState::Over);
   EXPECT_EQ(PropsShield::shieldDuration, 0.0f);
   EXPECT_EQ(hidden, 1);
-  Frame(0.1f);
+  Frame(0.0625f);
   EXPECT_EQ(colours.size(), 3u);  // over: nothing more
   EXPECT_TRUE(indices.empty());
 }
