@@ -1,6 +1,8 @@
 // Tile Runner: picks a backend from the command line and starts the game.
 //
 //   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]
+//              [--start-time system|YYYY-MM-DDTHH:MM:SS]  (the virtual wall clock's start, UTC; default
+//              2026-01-01T00:00:00 so that runs repeat)
 //              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
 //               --product NAME --app-id ID --package DIR --data DIR]
 //
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +38,13 @@ struct Options {
   float dt = 1.0f / 60.0f;
   std::string inputFile;
   std::string prefs;  // "memory", a path, or empty for the default store
+  std::optional<engine::Clock::TimePoint> startTime;  // the virtual wall clock's start
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]\n"
+               "                  [--start-time system|YYYY-MM-DDTHH:MM:SS]\n"
                "                  [--screen WxH] [--dpi N] [--memory MB] [--language NAME] [--network none|carrier|lan]\n"
                "                  [--product NAME] [--app-id ID] [--package DIR] [--data DIR]\n");
 }
@@ -74,6 +79,14 @@ bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) 
       opt.dt = std::strtof(text.c_str(), &end);
       if (text.empty() || *end != '\0' || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
         std::fprintf(stderr, "tilerunner: --dt wants seconds per frame above 0 and at most 10, got \"%s\"\n", text.c_str());
+        return false;
+      }
+    } else if (arg == "--start-time") {
+      if (!value(v)) return false;
+      opt.startTime = engine::ParseStartTime(v);
+      if (!opt.startTime) {
+        std::fprintf(stderr, "tilerunner: --start-time wants \"system\" or a UTC time like 2026-01-01T00:00:00, got \"%s\"\n",
+                     std::string(v).c_str());
         return false;
       }
     } else if (arg == "--input") {
@@ -129,12 +142,14 @@ int main(int argc, char** argv) {
   }
 
   engine::Scene& scene = *engine::Scene::Active();
-  engine::UseTemplateScenes();
-  scene.Load(engine::kBootSceneName);
   engine::HeadlessSettings settings;
   settings.frameTime = opt.dt;
   settings.frames = opt.frames;
+  settings.startTime = opt.startTime;
+  // The backend's clock is in place before the boot scene's objects wake up and read it.
   engine::HeadlessBackend backend(scene, settings);
+  engine::UseTemplateScenes();
+  scene.Load(engine::kBootSceneName);
   if (script) backend.SetInputSource(script.get());
 
   const uint64_t frames = backend.Run();

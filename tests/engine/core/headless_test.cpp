@@ -141,3 +141,28 @@ TEST_F(HeadlessTest, EngineSystemsRunAtTheirPointsOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessStartTimeTest, ParsesUtcTimesAndSystem) {
+  using namespace std::chrono;
+  EXPECT_EQ(engine::ParseStartTime("2026-01-01T00:00:00"), engine::ManualClock::DefaultStart());
+  EXPECT_EQ(engine::ParseStartTime("2026-01-02 03:04:05"), engine::ManualClock::DefaultStart() + hours(27) + minutes(4) + seconds(5));
+  const auto sys = engine::ParseStartTime("system");
+  ASSERT_TRUE(sys);
+  EXPECT_LT(abs(*sys - system_clock::now()), seconds(5));
+  for (const char* bad : {"", "2026-02-30T00:00:00", "2026-01-01", "2026-01-01T24:00:00", "2026-01-01X00:00:00",
+                          "2026-01-01T00:00:00Z", "tomorrow"}) {
+    EXPECT_FALSE(engine::ParseStartTime(bad)) << bad;
+  }
+}
+
+TEST_F(HeadlessTest, TheBackendClockStartsWhereAsked) {
+  engine::HeadlessSettings settings{0.5f, 4};
+  settings.startTime = engine::ParseStartTime("2030-06-01T12:00:00");
+  engine::HeadlessBackend backend(S(), settings);
+  backend.Run();
+  EXPECT_EQ(engine::Clock::Current().UtcNow(), *engine::ParseStartTime("2030-06-01T12:00:02"));
+}
+
+}  // namespace

@@ -72,6 +72,7 @@ TEST_F(MainCliTest, BadOptionsAreRefusedWithAMessage) {
       {"--headless --dt abc", "--dt wants seconds per frame"},
       {"--headless --language Klingon", "--language wants a language name"},
       {"--headless --screen big", "--screen wants WIDTHxHEIGHT"},
+      {"--headless --start-time later", "--start-time wants"},
       {"--nonsense", "unknown option \"--nonsense\""},
   };
   for (const Row& row : rows) {

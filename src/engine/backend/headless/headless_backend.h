@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "engine/app/frame_loop.h"
@@ -17,11 +19,18 @@ class Scene;
 struct HeadlessSettings {
   float frameTime = 1.0f / 60.0f;  // seconds per frame
   int64_t frames = -1;             // frames to run; negative: until Application::Quit or the input's quit
+  // The wall clock at the start of the run (UTC); ManualClock::DefaultStart() unless set.
+  std::optional<Clock::TimePoint> startTime;
 };
+
+// Reads a start time for the virtual wall clock: "system" (the real clock's now) or a UTC time written
+// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS". Nothing for anything else.
+std::optional<Clock::TimePoint> ParseStartTime(std::string_view text);
 
 class HeadlessBackend {
  public:
   // Installs a ManualClock for the backend's lifetime (the previous clock comes back afterwards).
+  // Make the backend before loading the first scene, so that everything the scene does sees this clock.
   HeadlessBackend(Scene& scene, HeadlessSettings settings);
   ~HeadlessBackend();
 

@@ -1,0 +1,59 @@
+#pragma once
+// The OpenGL 3.3 core drawing device (through libepoxy). Everything a frame draws goes into the frame
+// image, an offscreen image of the logical screen's shape whose size is the window's fitted area times
+// the render scale; Present scales it into the window with black bars where the shapes differ, so
+// resizing the window or going full screen never changes what the game sees.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Shader;
+
+namespace sdl {
+
+class GlDevice final : public RenderDevice {
+ public:
+  GlDevice();
+  ~GlDevice() override;
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  // Sets the frame image's size (made again when it changes).
+  void SetFrameSize(int width, int height);
+  // Draws the frame image into the window's drawable of that size, fitted into `fit` (x, y, w, h).
+  void Present(int drawableWidth, int drawableHeight, const Vector4& fit);
+
+  int Width() const override { return m_width; }
+  int Height() const override { return m_height; }
+  void BeginCamera(const CameraFrame& frame) override;
+  void Draw(const DrawBatch& batch) override;
+  void EndCamera() override;
+  void Blit(Texture* source, RenderTexture* destination, const Material* material) override;
+  bool ReadScreen(Texture& into) override;
+  bool SupportsImageEffects() const override { return true; }
+  bool Prepare(Shader& shader) override;
+  void DrawOverlayText(const std::vector<std::string>& lines) override;
+
+  // Draw calls and triangles sent since the last call (the benchmark reads them).
+  struct Counters {
+    int drawCalls = 0;
+    int64_t triangles = 0;
+  };
+  Counters TakeCounters();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> m_impl;
+  int m_width = 1;
+  int m_height = 1;
+};
+
+}  // namespace sdl
+}  // namespace engine
