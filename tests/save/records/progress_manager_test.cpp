@@ -138,7 +138,8 @@ TEST_F(ProgressManagerTest, DebugResultAppliesOnlyOffTheReleaseSwitch) {
   EXPECT_EQ(ProgressManager::GetCrowns(2), 3);
 }
 
-TEST(ScoreManagerTest, VitaMakesLivesFiveAtATime) {
+TEST_F(ProgressManagerTest, VitaMakesLivesFiveAtATime) {
+  ScoreManager::Initialize();
   ScoreManager::SetVita(7);
   EXPECT_FLOAT_EQ(ScoreManager::Lives, 1.4f);
   EXPECT_EQ(ScoreManager::LivesAsInt, 1);
