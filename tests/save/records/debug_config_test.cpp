@@ -8,7 +8,12 @@
 #include "app/core/debuger.h"
 #include "engine/time/time.h"
 #include "records_fixture.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/game_object.h"
+#include "save/records/debug_timer.h"
 #include "save/records/prop_util.h"
+#include "support/log_capture.h"
+#include "util/scene/benchmarking.h"
 
 namespace {
 
@@ -94,6 +99,23 @@ TEST_F(DebugConfigTest, AddPropGrantsAThousandOfEveryCounterAndEverySkin) {
   EXPECT_TRUE(PropUtil::HasBall(PropUtil::ID_SHIELDBALL));
   EXPECT_TRUE(PropUtil::HasBall(PropUtil::ID_BASKETBALL));
   EXPECT_EQ(PropUtil::Unlimited_Ball_24h(), 0);  // balls never run out: nothing to grant
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugTimerTest, ShowsTheBenchmarkSecondsOnItsTextMeshAndLogsThem) {
+  Benchmarking::SwitchToTimeStream(0);
+  Benchmarking::StartTiming();
+  engine::GameObject* object = engine::GameObject::Create("debug timer");
+  auto* mesh = object->AddComponent<engine::TextMesh>();
+  auto* timer = object->AddComponent<DebugTimer>();
+  testing_support::LogCapture log;
+  timer->Start();
+  EXPECT_EQ(mesh->Text(), "0.00 O");
+  EXPECT_TRUE(log.Contains("BNMK: Debug Scene Start"));
+  engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace
