@@ -766,7 +766,7 @@ class TransformUtils {
                                                bool sortByNumber = false);
   // Sorted ascending by the signed number after the prefix; names without one sort as their position in
   // the subtree list plus 1000, so they follow the numbered ones in found order. Equal numbers keep their
-  // found order. The parent must be present.
+  // found order. A missing parent is logged and answers absent.
   static std::optional<TransformArray> SortedSearch(std::string_view transformName, engine::Transform* parent);
   static std::optional<TransformArray> UnsortedSearch(std::string_view transformName, engine::Transform* parent);
   // The same prefix test over the given transforms themselves (not their descendants).

@@ -205,7 +205,10 @@ std::optional<TransformUtils::TransformArray> TransformUtils::FindAll(std::strin
 
 std::optional<TransformUtils::TransformArray> TransformUtils::SortedSearch(std::string_view transformName,
                                                                            engine::Transform* parent) {
-  if (!parent) return std::nullopt;
+  if (!parent) {
+    Debuger::LogError(std::string_view("TFUT: ERROR: Null transform passed to SortedSearch"));
+    return std::nullopt;
+  }
   const TransformArray subtree = SubtreeList(parent);
   ArrayUtils::List<NumberedTransform> found(static_cast<int>(subtree.size()));
   for (size_t i = 0; i < subtree.size(); ++i) {
@@ -234,7 +237,10 @@ std::optional<TransformUtils::TransformArray> TransformUtils::SortedSearch(std::
 
 std::optional<TransformUtils::TransformArray> TransformUtils::UnsortedSearch(std::string_view transformName,
                                                                              engine::Transform* parent) {
-  if (!parent) return std::nullopt;
+  if (!parent) {
+    Debuger::LogError(std::string_view("TFUT: ERROR: Null transform passed to UnsortedSearch"));
+    return std::nullopt;
+  }
   return UnsortedSearch(transformName, std::span<engine::Transform* const>(SubtreeList(parent)));
 }
 

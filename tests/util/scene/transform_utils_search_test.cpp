@@ -154,6 +154,11 @@ TEST_F(SearchTest, PrefixSearchesWithoutMatchOrParent) {
   testing_support::LogCapture log;
   EXPECT_FALSE(TU::FindAll("Child", nullptr).has_value());
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"TFUT: ERROR: Null transform passed to FindAll"}));
+  log.Clear();
+  EXPECT_FALSE(TU::SortedSearch("Child", nullptr).has_value());
+  EXPECT_FALSE(TU::UnsortedSearch("Child", static_cast<engine::Transform*>(nullptr)).has_value());
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"TFUT: ERROR: Null transform passed to SortedSearch",
+                                                   "TFUT: ERROR: Null transform passed to UnsortedSearch"}));
 
   // The array form tests the given elements only.
   engine::Transform* lone = Node("Childish");
