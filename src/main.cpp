@@ -1,13 +1,14 @@
 // Tile Runner: picks a backend from the command line and starts the game.
 //
-//   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]
+//   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH] [--screenshot FILE]
 //              [--start-time system|YYYY-MM-DDTHH:MM:SS]  (the virtual wall clock's start, UTC; default
 //              2026-01-01T00:00:00 so that runs repeat)
 //              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
 //               --product NAME --app-id ID --package DIR --data DIR]
 //
-// The window backend comes later; until then every run is headless. A run started without --headless
-// and without --frames (the play script's run) stops after kDefaultPlayFrames frames so that it can say
+// A run without --headless opens the window when a display is there (--screenshot FILE writes the last
+// frame drawn, or F12 in the window). A headless run started without --headless and without --frames
+// (the play script's run without a display) stops after kDefaultPlayFrames frames so that it can say
 // what happened; with --headless and no --frames it runs until the game or the input script quits.
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <string_view>
 
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/render/render_components.h"
 #include "engine/device/device.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log.h"
@@ -37,13 +40,14 @@ struct Options {
   long long frames = -1;
   float dt = 1.0f / 60.0f;
   std::string inputFile;
+  std::string screenshot;  // a PNG written after the last frame (window runs)
   std::string prefs;  // "memory", a path, or empty for the default store
   std::optional<engine::Clock::TimePoint> startTime;  // the virtual wall clock's start
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH]\n"
+               "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH] [--screenshot FILE]\n"
                "                  [--start-time system|YYYY-MM-DDTHH:MM:SS]\n"
                "                  [--screen WxH] [--dpi N] [--memory MB] [--language NAME] [--network none|carrier|lan]\n"
                "                  [--product NAME] [--app-id ID] [--package DIR] [--data DIR]\n");
@@ -89,6 +93,9 @@ bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) 
                      std::string(v).c_str());
         return false;
       }
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return false;
+      opt.screenshot = v;
     } else if (arg == "--input") {
       if (!value(v)) return false;
       opt.inputFile = v;
@@ -123,16 +130,9 @@ int main(int argc, char** argv) {
   engine::Device::Set(facts);
   engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
 
-  if (!opt.headless) {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display && *display) || (wayland && *wayland)) {
-      std::printf("tilerunner: a display is present, but this build has no window yet; running headless\n");
-    } else {
-      std::printf("tilerunner: no display; running headless\n");
-    }
-    if (opt.frames < 0) opt.frames = kDefaultPlayFrames;
-  }
+  // A display opens the window; without one (or when the window cannot be made) the run is headless.
+  bool window = !opt.headless && engine::sdl::SdlBackend::DisplayAvailable();
+  if (!opt.headless && !window) std::printf("tilerunner: no display; running headless\n");
 
   std::unique_ptr<engine::ScriptedInput> script;
   if (!opt.inputFile.empty()) {
@@ -141,18 +141,40 @@ int main(int argc, char** argv) {
     for (const auto& e : errors) std::fprintf(stderr, "tilerunner: %s: %s\n", opt.inputFile.c_str(), e.c_str());
   }
 
+  engine::RegisterRenderComponents();
+  engine::sdl::InstallDesktopServices();
   engine::Scene& scene = *engine::Scene::Active();
-  engine::HeadlessSettings settings;
-  settings.frameTime = opt.dt;
-  settings.frames = opt.frames;
-  settings.startTime = opt.startTime;
-  // The backend's clock is in place before the boot scene's objects wake up and read it.
-  engine::HeadlessBackend backend(scene, settings);
-  engine::UseTemplateScenes();
-  scene.Load(engine::kBootSceneName);
-  if (script) backend.SetInputSource(script.get());
+  uint64_t frames = 0;
+  if (window) {
+    engine::sdl::SdlSettings windowSettings;
+    windowSettings.frames = opt.frames;
+    windowSettings.screenshotFile = opt.screenshot;
+    engine::sdl::SdlBackend backend(scene, windowSettings);
+    window = backend.Ok();
+    if (window) {
+      engine::UseTemplateScenes();
+      scene.Load(engine::kBootSceneName);
+      if (script) backend.SetInputSource(script.get());
+      frames = backend.Run();
+    } else {
+      std::printf("tilerunner: the window cannot be opened; running headless\n");
+    }
+  }
+  if (!window) {
+    if (!opt.headless && opt.frames < 0) opt.frames = kDefaultPlayFrames;
+    if (!opt.screenshot.empty()) std::printf("tilerunner: nothing is drawn without a window, so no screenshot is written\n");
+    engine::HeadlessSettings settings;
+    settings.frameTime = opt.dt;
+    settings.frames = opt.frames;
+    settings.startTime = opt.startTime;
+    // The backend's clock is in place before the boot scene's objects wake up and read it.
+    engine::HeadlessBackend backend(scene, settings);
+    engine::UseTemplateScenes();
+    scene.Load(engine::kBootSceneName);
+    if (script) backend.SetInputSource(script.get());
 
-  const uint64_t frames = backend.Run();
+    frames = backend.Run();
+  }
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
   for (engine::GameObject* root : scene.RootObjects()) {

@@ -25,7 +25,9 @@
 //                   on 0/1, start, end, unused); tr_Ambient (vec4); tr_Time (vec4: t, t/20, t*2, t*3)
 //                   tr_CameraPosition (vec3); tr_ScreenSize (vec4: width, height, 1/width, 1/height)
 //   helpers         vec3 tr_ApplyFog(vec3 color, float distance): linear fog by distance from the camera
-// Keywords enabled on the material arrive as "#define NAME 1".
+// Keywords enabled on the material arrive as "#define NAME 1". Full-screen passes (Graphics::Blit) draw one
+// quad whose tr_Position.xy is already in clip space (-1..1) with tr_UV 0..1, and the source image as
+// "_MainTex"; their vertex stage writes gl_Position = vec4(tr_Position.xy, 0.0, 1.0).
 
 #include <memory>
 #include <string>

@@ -1,0 +1,633 @@
+#include "engine/backend/sdl/gl_device.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/sdl_text.h"
+#include "engine/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/time/time.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+
+// GPU objects kept on meshes, textures and shaders can outlive the context (shared primitives live for the
+// process). Each remembers the context it was made in and is only deleted, or used, while that one lives.
+uint64_t g_context = 0;
+bool g_contextAlive = false;
+bool Live(uint64_t context) { return g_contextAlive && context == g_context; }
+
+struct GlMesh final : Mesh::GpuData {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  uint64_t version = 0;
+  GLsizei indexCount = 0;
+  uint64_t context = g_context;
+  ~GlMesh() override {
+    if (!Live(context)) return;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+  }
+};
+
+struct GlTexture final : Texture::GpuData {
+  GLuint texture = 0;
+  GLuint fbo = 0;
+  GLuint depth = 0;
+  uint64_t version = 0;
+  int width = 0, height = 0;
+  uint64_t context = g_context;
+  ~GlTexture() override {
+    if (!Live(context)) return;
+    glDeleteTextures(1, &texture);
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+  }
+};
+
+struct Program {
+  GLuint id = 0;
+  bool ok = false;
+  std::unordered_map<std::string, GLint> locations;
+  GLint view = -1, projection = -1, viewProjection = -1, fogColor = -1, fogParams = -1, ambient = -1, time = -1,
+        camera = -1, screen = -1;
+  GLint Location(const std::string& name) {
+    auto it = locations.find(name);
+    if (it != locations.end()) return it->second;
+    const GLint loc = glGetUniformLocation(id, name.c_str());
+    locations.emplace(name, loc);
+    return loc;
+  }
+};
+
+struct GlShader final : Shader::GpuData {
+  std::map<std::string, Program> programs;  // by keyword set
+  uint64_t context = g_context;
+  ~GlShader() override {
+    if (!Live(context)) return;
+    for (auto& [k, p] : programs) glDeleteProgram(p.id);
+  }
+};
+
+const char* kCommon = R"(
+uniform mat4 tr_View;
+uniform mat4 tr_Projection;
+uniform mat4 tr_ViewProjection;
+uniform vec4 tr_FogColor;
+uniform vec4 tr_FogParams;
+uniform vec4 tr_Ambient;
+uniform vec4 tr_Time;
+uniform vec3 tr_CameraPosition;
+uniform vec4 tr_ScreenSize;
+vec3 tr_ApplyFog(vec3 color, float distance) {
+  if (tr_FogParams.x < 0.5) return color;
+  float f = clamp((distance - tr_FogParams.y) / max(tr_FogParams.z - tr_FogParams.y, 1e-5), 0.0, 1.0);
+  return mix(color, tr_FogColor.rgb, f);
+}
+)";
+
+const char* kVertexInputs = R"(
+layout(location = 0) in vec3 tr_Position;
+layout(location = 1) in vec3 tr_Normal;
+layout(location = 2) in vec2 tr_UV;
+layout(location = 3) in vec4 tr_Color;
+layout(location = 4) in mat4 tr_Model;
+)";
+
+// The built-in copy and overlay programs.
+const char* kCopyVertex = R"(
+out vec2 v_uv;
+void main() { v_uv = tr_UV; gl_Position = vec4(tr_Position.xy, 0.0, 1.0); }
+)";
+const char* kCopyFragment = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_color;
+void main() { o_color = texture(_MainTex, v_uv) * _Color; }
+)";
+
+std::string Declarations(const Shader& shader) {
+  std::string out;
+  for (const auto& p : shader.Properties()) {
+    switch (p.type) {
+      case ShaderPropertyType::Color:
+      case ShaderPropertyType::Vector: out += "uniform vec4 " + p.name + ";\n"; break;
+      case ShaderPropertyType::Float: out += "uniform float " + p.name + ";\n"; break;
+      case ShaderPropertyType::Texture:
+        out += "uniform sampler2D " + p.name + ";\nuniform vec4 " + p.name + "_ST;\n";
+        break;
+    }
+  }
+  return out;
+}
+
+GLuint Compile(GLenum stage, const std::string& source, const std::string& name, std::string& log) {
+  const GLuint s = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char buffer[2048] = {};
+    glGetShaderInfoLog(s, sizeof buffer, nullptr, buffer);
+    log += std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + buffer;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+Program Link(const std::string& defines, const std::string& declarations, const std::string& vertex,
+             const std::string& fragment, const std::string& name) {
+  Program p;
+  std::string log;
+  const std::string head = "#version 330 core\n" + defines + kCommon + declarations;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, head + kVertexInputs + "#line 1\n" + vertex, name, log);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, head + "#line 1\n" + fragment, name, log);
+  if (vs && fs) {
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char buffer[2048] = {};
+      glGetProgramInfoLog(p.id, sizeof buffer, nullptr, buffer);
+      log += std::string("link: ") + buffer;
+      glDeleteProgram(p.id);
+      p.id = 0;
+    }
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  if (!p.id) {
+    LogError("RNDR: ERROR: the shader \"" + name + "\" does not compile: " + log);
+    return p;
+  }
+  p.ok = true;
+  p.view = glGetUniformLocation(p.id, "tr_View");
+  p.projection = glGetUniformLocation(p.id, "tr_Projection");
+  p.viewProjection = glGetUniformLocation(p.id, "tr_ViewProjection");
+  p.fogColor = glGetUniformLocation(p.id, "tr_FogColor");
+  p.fogParams = glGetUniformLocation(p.id, "tr_FogParams");
+  p.ambient = glGetUniformLocation(p.id, "tr_Ambient");
+  p.time = glGetUniformLocation(p.id, "tr_Time");
+  p.camera = glGetUniformLocation(p.id, "tr_CameraPosition");
+  p.screen = glGetUniformLocation(p.id, "tr_ScreenSize");
+  return p;
+}
+
+}  // namespace
+
+struct GlDevice::Impl {
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  GLuint instanceVbo = 0;
+  size_t instanceCapacity = 0;
+  GLuint quadVao = 0, quadVbo = 0;  // full-screen quad in clip space
+  Program copy;
+  CameraFrame camera;
+  Vector4 viewport{0, 0, 1, 1};
+  int boundWidth = 1, boundHeight = 1;
+  Counters counters;
+  std::shared_ptr<Texture> overlayTexture;
+  std::string overlayText;
+
+  GlTexture* Upload(Texture& texture) {
+    auto& gpu = texture.Gpu();
+    if (gpu && !Live(static_cast<GlTexture*>(gpu.get())->context)) gpu.reset();
+    if (!gpu) gpu = std::make_unique<GlTexture>();
+    auto* t = static_cast<GlTexture*>(gpu.get());
+    if (!t->texture) glGenTextures(1, &t->texture);
+    if (auto* rt = dynamic_cast<RenderTexture*>(&texture)) {
+      if (t->fbo && t->width == rt->Width() && t->height == rt->Height()) return t;
+      glBindTexture(GL_TEXTURE_2D, t->texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt->Width(), rt->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      if (!t->fbo) glGenFramebuffers(1, &t->fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->texture, 0);
+      if (rt->HasDepth()) {
+        if (!t->depth) glGenRenderbuffers(1, &t->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, rt->Width(), rt->Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depth);
+      }
+      t->width = rt->Width();
+      t->height = rt->Height();
+      return t;
+    }
+    if (t->version == texture.Version()) return t;
+    glBindTexture(GL_TEXTURE_2D, t->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().data());
+    const bool point = texture.Filter() == TextureFilter::Point;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = texture.Wrap() == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    t->version = texture.Version();
+    t->width = texture.Width();
+    t->height = texture.Height();
+    return t;
+  }
+
+  GlMesh* Upload(const Mesh& constMesh) {
+    Mesh& mesh = const_cast<Mesh&>(constMesh);
+    auto& gpu = mesh.Gpu();
+    if (gpu && !Live(static_cast<GlMesh*>(gpu.get())->context)) gpu.reset();
+    if (!gpu) gpu = std::make_unique<GlMesh>();
+    auto* m = static_cast<GlMesh*>(gpu.get());
+    if (m->vao && m->version == mesh.Version()) return m;
+    if (!m->vao) {
+      glGenVertexArrays(1, &m->vao);
+      glGenBuffers(1, &m->vbo);
+      glGenBuffers(1, &m->ibo);
+      glBindVertexArray(m->vao);
+      glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+      const GLsizei stride = kFloatsPerVertex * sizeof(float);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+      glEnableVertexAttribArray(3);
+      glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+      for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4), reinterpret_cast<void*>(c * sizeof(Vector4)));
+        glVertexAttribDivisor(4 + c, 1);
+      }
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
+    }
+    std::vector<float> data;
+    const size_t n = mesh.positions.size();
+    data.resize(n * kFloatsPerVertex);
+    for (size_t i = 0; i < n; ++i) {
+      float* v = &data[i * kFloatsPerVertex];
+      const Vector3 p = mesh.positions[i];
+      const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+      const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
+      const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color(1);
+      const float values[kFloatsPerVertex] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+      std::memcpy(v, values, sizeof values);
+    }
+    glBindVertexArray(m->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+    m->indexCount = static_cast<GLsizei>(mesh.indices.size());
+    m->version = mesh.Version();
+    return m;
+  }
+
+  Program* ProgramFor(Shader& shader, const Material* material) {
+    auto& gpu = shader.Gpu();
+    if (gpu && !Live(static_cast<GlShader*>(gpu.get())->context)) gpu.reset();
+    if (!gpu) gpu = std::make_unique<GlShader>();
+    auto* s = static_cast<GlShader*>(gpu.get());
+    std::string keywords;
+    if (material) {
+      for (const auto& k : material->Keywords()) keywords += "#define " + k + " 1\n";
+    }
+    auto it = s->programs.find(keywords);
+    if (it == s->programs.end()) {
+      it = s->programs.emplace(keywords, Link(keywords, Declarations(shader), shader.VertexSource(), shader.FragmentSource(),
+                                              shader.Name()))
+               .first;
+      if (!it->second.ok) shader.SetSupported(false);
+    }
+    return it->second.ok ? &it->second : nullptr;
+  }
+
+  void SetEngineUniforms(Program& p, const Matrix4& view, const Matrix4& projection) {
+    const Matrix4 vp = projection * view;
+    glUniformMatrix4fv(p.view, 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform4fv(p.fogColor, 1, glm::value_ptr(RenderSettings::FogColor()));
+    glUniform4f(p.fogParams, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
+                RenderSettings::FogEndDistance(), 0.0f);
+    glUniform4fv(p.ambient, 1, glm::value_ptr(RenderSettings::AmbientLight()));
+    const float t = static_cast<float>(Time::TimeSinceStart());
+    glUniform4f(p.time, t, t / 20.0f, t * 2.0f, t * 3.0f);
+    glUniform3fv(p.camera, 1, glm::value_ptr(camera.position));
+    glUniform4f(p.screen, static_cast<float>(boundWidth), static_cast<float>(boundHeight), 1.0f / boundWidth,
+                1.0f / boundHeight);
+  }
+
+  // Binds every property the program can read: the shader's declared ones (with their defaults), and any
+  // other the material or the overrides carry that the GLSL declares itself.
+  void BindProperties(Program& p, const Shader& shader, const Material* material, const MaterialProperties* overrides,
+                      Texture* mainTextureOverride) {
+    int unit = 0;
+    auto find = [&](const std::string& name) -> const MaterialProperty* {
+      if (overrides) {
+        if (const auto* o = overrides->Find(name)) return o;
+      }
+      return material ? material->Properties().Find(name) : nullptr;
+    };
+    auto bindTexture = [&](const std::string& name, Texture* texture, const Vector4& st) {
+      const GLint loc = p.Location(name);
+      if (loc < 0) return;
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, Upload(*texture)->texture);
+      glUniform1i(loc, unit);
+      ++unit;
+      const GLint st_loc = p.Location(name + "_ST");
+      if (st_loc >= 0) glUniform4fv(st_loc, 1, glm::value_ptr(st));
+    };
+    auto bindValue = [&](const MaterialProperty& prop) {
+      const GLint loc = p.Location(prop.name);
+      if (loc < 0) return;
+      if (prop.kind == PropertyKind::Float) glUniform1f(loc, prop.value.x);
+      else if (prop.kind != PropertyKind::Texture) glUniform4fv(loc, 1, glm::value_ptr(prop.value));
+    };
+    for (const auto& decl : shader.Properties()) {
+      if (decl.type == ShaderPropertyType::Texture) {
+        const MaterialProperty* prop = find(decl.name);
+        Texture* texture = prop && prop->texture ? prop->texture.get() : nullptr;
+        if (decl.name == "_MainTex" && mainTextureOverride) texture = mainTextureOverride;
+        if (!texture) texture = Texture::Builtin(decl.defaultTexture).get();
+        bindTexture(decl.name, texture, prop ? prop->scaleOffset : Vector4(1, 1, 0, 0));
+        continue;
+      }
+      const MaterialProperty* prop = find(decl.name);
+      const GLint loc = p.Location(decl.name);
+      if (loc < 0) continue;
+      const Vector4 v = prop && prop->kind != PropertyKind::Texture ? prop->value : decl.defaultValue;
+      if (decl.type == ShaderPropertyType::Float) glUniform1f(loc, v.x);
+      else glUniform4fv(loc, 1, glm::value_ptr(v));
+    }
+    auto bindUndeclared = [&](const MaterialProperties& props) {
+      for (const auto& prop : props.Items()) {
+        if (shader.HasProperty(prop.name)) continue;
+        if (prop.kind == PropertyKind::Texture) {
+          if (prop.texture) bindTexture(prop.name, prop.texture.get(), prop.scaleOffset);
+        } else {
+          bindValue(prop);
+        }
+      }
+    };
+    if (material) bindUndeclared(material->Properties());
+    if (overrides) bindUndeclared(*overrides);
+  }
+
+  void ApplyState(const Shader& shader) {
+    if (shader.Blend() == BlendMode::Off) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      if (shader.Blend() == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      else glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    }
+    glDepthMask(shader.ZWrite() ? GL_TRUE : GL_FALSE);
+    if (shader.ZTest()) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    if (shader.Cull() == CullMode::Off) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(shader.Cull() == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+  }
+
+  void BindTarget(RenderTexture* target, int frameWidth, int frameHeight) {
+    if (target) {
+      GlTexture* t = Upload(*target);
+      glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+      boundWidth = target->Width();
+      boundHeight = target->Height();
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+      boundWidth = frameWidth;
+      boundHeight = frameHeight;
+    }
+  }
+
+  void DrawQuad() {
+    glBindVertexArray(quadVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++counters.drawCalls;
+    counters.triangles += 2;
+  }
+};
+
+GlDevice::GlDevice() : m_impl(std::make_unique<Impl>()) {
+  ++g_context;
+  g_contextAlive = true;
+  glGenBuffers(1, &m_impl->instanceVbo);
+  // A quad over the whole target: clip-space positions with texture coordinates.
+  const float quad[] = {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1, 1, 1, 1, 1};
+  glGenVertexArrays(1, &m_impl->quadVao);
+  glGenBuffers(1, &m_impl->quadVbo);
+  glBindVertexArray(m_impl->quadVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_impl->quadVbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttrib4f(3, 1, 1, 1, 1);
+  m_impl->copy = Link("", "", kCopyVertex, kCopyFragment, "Engine/Copy");
+  // The engine's world is left-handed and the view flips z for GL, so front faces wind clockwise on screen.
+  glFrontFace(GL_CW);
+  SetFrameSize(1, 1);
+}
+
+GlDevice::~GlDevice() {
+  glDeleteFramebuffers(1, &m_impl->frameFbo);
+  glDeleteTextures(1, &m_impl->frameColor);
+  glDeleteRenderbuffers(1, &m_impl->frameDepth);
+  glDeleteBuffers(1, &m_impl->instanceVbo);
+  glDeleteVertexArrays(1, &m_impl->quadVao);
+  glDeleteBuffers(1, &m_impl->quadVbo);
+  glDeleteProgram(m_impl->copy.id);
+  g_contextAlive = false;
+}
+
+void GlDevice::SetFrameSize(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (m_impl->frameFbo && width == m_width && height == m_height) return;
+  m_width = width;
+  m_height = height;
+  if (!m_impl->frameFbo) {
+    glGenFramebuffers(1, &m_impl->frameFbo);
+    glGenTextures(1, &m_impl->frameColor);
+    glGenRenderbuffers(1, &m_impl->frameDepth);
+  }
+  glBindTexture(GL_TEXTURE_2D, m_impl->frameColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindRenderbuffer(GL_RENDERBUFFER, m_impl->frameDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_impl->frameFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_impl->frameColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_impl->frameDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    LogError("RNDR: ERROR: the frame image of " + std::to_string(width) + "x" + std::to_string(height) + " cannot be made");
+  }
+}
+
+void GlDevice::BeginCamera(const CameraFrame& frame) {
+  Impl& d = *m_impl;
+  d.camera = frame;
+  d.BindTarget(frame.target, m_width, m_height);
+  glViewport(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
+             static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
+            static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
+  GLbitfield clear = 0;
+  if (frame.clearColorBuffer) {
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  if (frame.clearDepth) {
+    glDepthMask(GL_TRUE);
+    clear |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (clear) glClear(clear);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Draw(const DrawBatch& batch) {
+  Impl& d = *m_impl;
+  if (!batch.mesh || !batch.material || !batch.material->GetShader()) return;
+  Shader& shader = *batch.material->GetShader();
+  if (!shader.IsSupported()) return;
+  Program* program = d.ProgramFor(shader, batch.material);
+  if (!program) return;
+  GlMesh* mesh = d.Upload(*batch.mesh);
+  if (mesh->indexCount == 0) return;
+  glUseProgram(program->id);
+  d.SetEngineUniforms(*program, d.camera.view, d.camera.projection);
+  d.BindProperties(*program, shader, batch.material, batch.overrides, nullptr);
+  d.ApplyState(shader);
+  const size_t bytes = static_cast<size_t>(batch.count) * sizeof(Matrix4);
+  glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+  if (bytes > d.instanceCapacity) {
+    d.instanceCapacity = std::max(bytes, d.instanceCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.models);
+  glBindVertexArray(mesh->vao);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  ++d.counters.drawCalls;
+  d.counters.triangles += static_cast<int64_t>(mesh->indexCount / 3) * batch.count;
+}
+
+void GlDevice::EndCamera() {}
+
+void GlDevice::Blit(Texture* source, RenderTexture* destination, const Material* material) {
+  Impl& d = *m_impl;
+  d.BindTarget(destination, m_width, m_height);
+  glViewport(0, 0, d.boundWidth, d.boundHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  Program* program = nullptr;
+  Shader* shader = material ? material->GetShader().get() : nullptr;
+  if (shader && shader->IsSupported()) program = d.ProgramFor(*shader, material);
+  if (!program) program = &d.copy;
+  glUseProgram(program->id);
+  d.SetEngineUniforms(*program, Matrix4(1.0f), Matrix4(1.0f));
+  if (program == &d.copy) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source ? d.Upload(*source)->texture : d.Upload(*Texture::Builtin("black"))->texture);
+    glUniform1i(program->Location("_MainTex"), 0);
+    glUniform4f(program->Location("_Color"), 1, 1, 1, 1);
+  } else {
+    d.BindProperties(*program, *shader, material, nullptr, source);
+  }
+  d.DrawQuad();
+  glDepthMask(GL_TRUE);
+}
+
+bool GlDevice::ReadScreen(Texture& into) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
+  into.Resize(m_width, m_height);
+  std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The picture is opaque whatever the shaders wrote into alpha.
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return into.SetPixelData(pixels);
+}
+
+bool GlDevice::Prepare(Shader& shader) {
+  if (!shader.IsSupported()) return false;
+  return m_impl->ProgramFor(shader, nullptr) != nullptr;
+}
+
+void GlDevice::DrawOverlayText(const std::vector<std::string>& lines) {
+  Impl& d = *m_impl;
+  if (lines.empty()) return;
+  std::string text;
+  for (const auto& l : lines) text += (text.empty() ? "" : "\n") + l;
+  if (text != d.overlayText || !d.overlayTexture) {
+    d.overlayText = text;
+    d.overlayTexture = RenderText(text, 16, Color(1, 1, 1, 1), Color(0, 0, 0, 0.6f));
+  }
+  if (!d.overlayTexture) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, d.frameFbo);
+  const int w = std::min(d.overlayTexture->Width(), m_width), h = std::min(d.overlayTexture->Height(), m_height);
+  glViewport(0, m_height - h, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(d.copy.id);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, d.Upload(*d.overlayTexture)->texture);
+  glUniform1i(d.copy.Location("_MainTex"), 0);
+  glUniform4f(d.copy.Location("_Color"), 1, 1, 1, 1);
+  d.DrawQuad();
+  glDisable(GL_BLEND);
+}
+
+void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableWidth, drawableHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
+  glBlitFramebuffer(0, 0, m_width, m_height, static_cast<GLint>(fit.x), static_cast<GLint>(fit.y),
+                    static_cast<GLint>(fit.x + fit.z), static_cast<GLint>(fit.y + fit.w), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlDevice::Counters GlDevice::TakeCounters() {
+  Counters c = m_impl->counters;
+  m_impl->counters = {};
+  return c;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,16 @@
+#pragma once
+// The OpenAL Soft sound device: one source per voice, clips uploaded once as buffers. Stereo pan places
+// the source on a half circle in front of the listener. Opening fails (answering null) on machines
+// without sound, and the engine keeps its silent device.
+
+#include <memory>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<AudioDevice> OpenOpenAlDevice();
+// Installs libsndfile as the decoder of sound assets (Ogg Vorbis, WAV, FLAC).
+void InstallSndfileDecoder();
+
+}  // namespace engine::sdl

@@ -1,0 +1,302 @@
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/backend/sdl/gl_device.h"
+#include "engine/backend/sdl/openal_device.h"
+#include "engine/backend/sdl/sdl_text.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/render/display.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool KeyOf(SDL_Keycode sym, KeyCode& key) {
+  switch (sym) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: key = KeyCode::Back; return true;
+    case SDLK_SPACE: key = KeyCode::Space; return true;
+    case SDLK_RETURN: key = KeyCode::Return; return true;
+    case SDLK_LEFT: key = KeyCode::Left; return true;
+    case SDLK_RIGHT: key = KeyCode::Right; return true;
+    case SDLK_UP: key = KeyCode::Up; return true;
+    case SDLK_DOWN: key = KeyCode::Down; return true;
+    default: return false;
+  }
+}
+
+std::string ScreenshotName() {
+  const std::time_t now = std::time(nullptr);
+  char buffer[64];
+  std::strftime(buffer, sizeof buffer, "tilerunner-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  return buffer;
+}
+
+}  // namespace
+
+void InstallDesktopServices() {
+  InstallSndfileDecoder();
+}
+
+struct SdlBackend::Impl : InputSource {
+  SdlSettings settings;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<GlDevice> device;
+  std::vector<InputEvent> pending;
+  InputSource* script = nullptr;
+  std::map<SDL_FingerID, int> fingers;
+  int nextFinger = 1;
+  int displayVersion = -1;
+  bool fullscreen = false;
+  Vector4 fit{0, 0, 1, 1};
+  int drawableWidth = 1, drawableHeight = 1;
+  double lastTime = 0.0;
+  double nextFrameAt = 0.0;
+
+  void Collect(uint64_t frame, std::vector<InputEvent>& out) override {
+    out.insert(out.end(), pending.begin(), pending.end());
+    pending.clear();
+    if (script) script->Collect(frame, out);
+  }
+  bool QuitRequested() const override { return script && script->QuitRequested(); }
+
+  // The logical screen's shape fitted into the drawable.
+  void Layout() {
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    const float logicalAspect = static_cast<float>(Device::ScreenWidth()) / std::max(1, Device::ScreenHeight());
+    float w = static_cast<float>(drawableWidth), h = w / logicalAspect;
+    if (h > drawableHeight) {
+      h = static_cast<float>(drawableHeight);
+      w = h * logicalAspect;
+    }
+    fit = Vector4((drawableWidth - w) * 0.5f, (drawableHeight - h) * 0.5f, w, h);
+    const float scale = Display::RenderScale();
+    device->SetFrameSize(std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale)));
+  }
+
+  // Window pixels (origin top left) to the logical screen (origin bottom left).
+  Vector2 ToLogical(float wx, float wy) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float px = wx * drawableWidth / std::max(1, ww), py = (wh - wy) * drawableHeight / std::max(1, wh);
+    return Vector2((px - fit.x) / fit.z * Device::ScreenWidth(), (py - fit.y) / fit.w * Device::ScreenHeight());
+  }
+
+  void ApplyDisplay() {
+    if (displayVersion == Display::Version()) return;
+    displayVersion = Display::Version();
+    if (SDL_GL_SetSwapInterval(Display::VSyncCount()) != 0 && Display::VSyncCount() != 0) SDL_GL_SetSwapInterval(1);
+    if (Display::ScreenSleepAllowed()) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+    Layout();
+  }
+};
+
+bool SdlBackend::DisplayAvailable() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!((display && *display) || (wayland && *wayland))) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_unique<Impl>()), m_loop(scene) {
+  Impl& d = *m_impl;
+  d.settings = std::move(settings);
+  // Each kind of input is taken once: no mouse made from touches, no touches made from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    LogError(std::string("SDLB: ERROR: SDL does not start: ") + SDL_GetError());
+    return;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (d.settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+  d.window = SDL_CreateWindow(d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, d.settings.windowWidth), std::max(1, d.settings.windowHeight), flags);
+  if (!d.window) {
+    LogError(std::string("SDLB: ERROR: the window cannot be opened: ") + SDL_GetError());
+    return;
+  }
+  d.context = SDL_GL_CreateContext(d.window);
+  if (!d.context) {
+    LogError(std::string("SDLB: ERROR: no OpenGL 3.3 core context: ") + SDL_GetError());
+    return;
+  }
+  SDL_GL_MakeCurrent(d.window, d.context);
+  LogInfo(std::string("SDLB: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  d.device = std::make_unique<GlDevice>();
+  SetActiveRenderDevice(d.device.get());
+  InstallDesktopServices();
+  if (InitText()) {
+    TextMesh::SetRasterizer([](const std::string& text, int size) { return RenderText(text, size, Color(1, 1, 1, 1)); });
+  }
+  if (d.settings.sound) {
+    if (auto audio = OpenOpenAlDevice()) SetAudioDevice(std::move(audio));
+  }
+  d.ApplyDisplay();
+  m_loop.SetInputSource(&d);
+  m_loop.SetDrawHook([this] {
+    Impl& impl = *m_impl;
+    const uint64_t frame = m_loop.FramesRun() + 1;
+    if (!impl.settings.screenshotFile.empty()) {
+      const bool last = impl.settings.screenshotFrame < 0 && impl.settings.frames >= 0 &&
+                        static_cast<int64_t>(frame) == impl.settings.frames;
+      if (static_cast<int64_t>(frame) == impl.settings.screenshotFrame || last) {
+        ScreenCapture::CaptureToFile(impl.settings.screenshotFile);
+      }
+    }
+    RenderPipeline::RenderFrame(impl.device.get());
+  });
+  d.lastTime = Clock::Current().RealTime();
+  m_ok = true;
+}
+
+SdlBackend::~SdlBackend() {
+  Impl& d = *m_impl;
+  if (ActiveRenderDevice() == d.device.get()) SetActiveRenderDevice(nullptr);
+  TextMesh::SetRasterizer(nullptr);
+  ShutdownText();
+  // GL objects kept by meshes and textures die with the context; their handles are dropped unused.
+  d.device.reset();
+  if (d.context) SDL_GL_DeleteContext(d.context);
+  if (d.window) SDL_DestroyWindow(d.window);
+  SDL_Quit();
+}
+
+void SdlBackend::Step() {
+  Impl& d = *m_impl;
+  d.script = m_script;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Application::Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: m_loop.Focus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: m_loop.Focus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: m_loop.Pause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: m_loop.Pause(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: d.Layout(); break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+          d.fullscreen = !d.fullscreen;
+          SDL_SetWindowFullscreen(d.window, d.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          d.Layout();
+          break;
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+          ScreenCapture::CaptureToFile(ScreenshotName());
+          break;
+        }
+        KeyCode key;
+        if (e.key.repeat || !KeyOf(e.key.keysym.sym, key)) break;
+        d.pending.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        const Vector2 p = d.ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        d.pending.push_back(InputEvent::MouseMove(p));
+        if (e.motion.state & SDL_BUTTON_LMASK) d.pending.push_back(InputEvent::TouchMove(0, p));
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        const Vector2 p = d.ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        d.pending.push_back(down ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button, p));
+        if (button == 0) d.pending.push_back(down ? InputEvent::TouchDown(0, p) : InputEvent::TouchUp(0, p));
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(d.window, &w, &h);
+        const Vector2 p = d.ToLogical(e.tfinger.x * w, e.tfinger.y * h);
+        int id;
+        if (e.type == SDL_FINGERDOWN) {
+          id = d.nextFinger++;
+          d.fingers[e.tfinger.fingerId] = id;
+          d.pending.push_back(InputEvent::TouchDown(id, p));
+        } else {
+          auto it = d.fingers.find(e.tfinger.fingerId);
+          if (it == d.fingers.end()) break;
+          id = it->second;
+          if (e.type == SDL_FINGERMOTION) {
+            d.pending.push_back(InputEvent::TouchMove(id, p));
+          } else {
+            d.pending.push_back(InputEvent::TouchUp(id, p));
+            d.fingers.erase(it);
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  d.ApplyDisplay();
+  const double now = Clock::Current().RealTime();
+  const float dt = static_cast<float>(std::max(0.0, now - d.lastTime));
+  d.lastTime = now;
+  m_loop.RunFrame(dt);
+  d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
+  SDL_GL_SwapWindow(d.window);
+  // At most the target frame rate (60 when none is set), whatever vertical sync does.
+  const int target = Display::TargetFrameRate() > 0 ? std::min(Display::TargetFrameRate(), 60) : 60;
+  const double period = 1.0 / target;
+  const double after = Clock::Current().RealTime();
+  if (d.nextFrameAt <= 0.0 || after - d.nextFrameAt > period) d.nextFrameAt = after;
+  d.nextFrameAt += period;
+  if (d.nextFrameAt > after) std::this_thread::sleep_for(std::chrono::duration<double>(d.nextFrameAt - after));
+}
+
+uint64_t SdlBackend::Run() {
+  if (!m_ok) return 0;
+  const uint64_t start = m_loop.FramesRun();
+  while (!Application::QuitRequested()) {
+    if (m_impl->settings.frames >= 0 && m_loop.FramesRun() - start >= static_cast<uint64_t>(m_impl->settings.frames)) break;
+    Step();
+  }
+  m_loop.Quit();
+  return m_loop.FramesRun() - start;
+}
+
+}  // namespace engine::sdl
