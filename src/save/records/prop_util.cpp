@@ -66,8 +66,11 @@ void PropUtil::TryInitialize() {
       PersistantSecured::IntRanged shields("PROP_SHIELD", 0, PropsShield::MaximumShield, PropsShield::StartingShield);
       first = shields.Get();
     }
-    // A row whose count could not be stored stays unseeded and is tried again at the next launch.
-    if (WriteEnciphered(row->key, save_format::IntText(first))) store.SetInt(row->back_up_key, 1);
+    // A skin row given a first count (the default ball) starts owned: its entry holds the marker word, the
+    // only value that reads as owned. A row whose value could not be stored stays unseeded and is tried
+    // again at the next launch.
+    const std::string value = IsBallSkin(row->id) && first > 0 ? std::string(HAS_BALL) : save_format::IntText(first);
+    if (WriteEnciphered(row->key, value)) store.SetInt(row->back_up_key, 1);
   }
 }
 

@@ -7,8 +7,9 @@
 //
 // Seeding: the first use in a process gives every row whose `back_up_key` integer entry is unset its first
 // count (balls from the secured value "LVS", shields from "PROP_SHIELD", the rest from `default_num`, never
-// below 0) and then marks the row seeded, so a row keeps its count across launches and a row new to the
-// table is seeded at the next launch. Every write seeds first, so no write is ever replaced by a first count.
+// below 0; a ball skin with a first count above 0 starts owned) and then marks the row seeded, so a row
+// keeps its count across launches and a row new to the table is seeded at the next launch. Every write
+// seeds first, so no write is ever replaced by a first count.
 //
 // Guards: an id without a table row is logged; reads answer 0 (or the getter's fallback) and writes are
 // refused. A change that would take a count below 0 is refused with a log line, so an over-spend never
