@@ -1,7 +1,6 @@
-#include "ball/ball.h"
-
 #include <gtest/gtest.h>
 
+#include "ball/ball.h"
 #include "engine/scene/game_object.h"
 #include "save/records/record_services.h"
 #include "util/scene/transform_utils.h"

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr unsigned kModulusBits = 2048;
-constexpr unsigned kSexpLimit = 8192;   // largest modulus accepted when reading a stored pair
+constexpr unsigned kSexpLimit = 8192;  // largest modulus accepted when reading a stored pair
 
 // Nettle's random callback over the system's random source.
 void SystemRandom(void*, size_t length, std::uint8_t* out) {

@@ -11,8 +11,8 @@ namespace {
 
 const Levels_levelTable* LevelRow(int levelNumber) {
   if (levelNumber < 1 || levelNumber > DiamondCrownUtil::kLevelCount) {
-    Debuger::LogError("DiamondCrownUtil: ERROR: level number " + std::to_string(levelNumber) +
-                      " is outside 1.." + std::to_string(DiamondCrownUtil::kLevelCount) + "; answering 0");
+    Debuger::LogError("DiamondCrownUtil: ERROR: level number " + std::to_string(levelNumber) + " is outside 1.." +
+                      std::to_string(DiamondCrownUtil::kLevelCount) + "; answering 0");
     return nullptr;
   }
   const Levels_levelTable* row =

@@ -80,8 +80,10 @@ void DiamondManager::SetDiamondConsume(int num) {
   const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, "0");
   int total = 0;
   if (!save_format::ParseInt(stored, total)) {
-    Debuger::LogError("DiamondManager: ERROR: the stored diamond total \"" + stored + "\" is not a number; counting from 0");
+    Debuger::LogError("DiamondManager: ERROR: the stored diamond total \"" + stored +
+                      "\" is not a number; counting from 0");
     total = 0;
   }
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, save_format::IntText(static_cast<long long>(total) + num));
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME,
+                                 save_format::IntText(static_cast<long long>(total) + num));
 }

@@ -104,7 +104,8 @@ bool PropUtil::WriteCounter(int id, int value, bool announce) {
 std::string PropUtil::KeyAttributionJson() { return "{\n    \"attr_event_type\": \"get_key\"\n}"; }
 
 void PropUtil::ReportKeyGain() {
-  if (const auto& report = RecordServices::Current().reportAttribution) report(kKeyAttributionEvent, KeyAttributionJson());
+  if (const auto& report = RecordServices::Current().reportAttribution)
+    report(kKeyAttributionEvent, KeyAttributionJson());
 }
 
 void PropUtil::addProp(int Prize_ID, int Prize_Count) {
@@ -205,9 +206,7 @@ int PropUtil::Unlimited_Revive_24h() {
   TryInitialize();
   return ReadCounter(ID_UNLIMITED_REVIVE_FOR_24_HOURS, 0);
 }
-bool PropUtil::Unlimited_Revive_24h(int value) {
-  return WriteCounter(ID_UNLIMITED_REVIVE_FOR_24_HOURS, value, true);
-}
+bool PropUtil::Unlimited_Revive_24h(int value) { return WriteCounter(ID_UNLIMITED_REVIVE_FOR_24_HOURS, value, true); }
 
 int PropUtil::Unlimited_Ball_24h() {
   TryInitialize();

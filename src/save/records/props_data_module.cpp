@@ -9,8 +9,8 @@
 namespace User::Props::Data {
 
 std::string Archiving::ToString() const {
-  return "Archiving: revives " + std::to_string(m_reviveCount) + ", bought " + std::to_string(BuyCount()) +
-         ", props " + std::to_string(PropCount());
+  return "Archiving: revives " + std::to_string(m_reviveCount) + ", bought " + std::to_string(BuyCount()) + ", props " +
+         std::to_string(PropCount());
 }
 
 int Archiving::PropCount() const { return PlayerPrefences::GetInt(kPropCountKey, m_propDefaultCount); }
@@ -59,11 +59,10 @@ void Archiving::HandleEvent(const EventObject& eventObject) {
 PropsDataModule::~PropsDataModule() {
   if (!m_subscribed) return;
   EventSystem& bus = Singleton<EventSystem>::GetSingleton();
-  for (LocalMessageType id :
-       {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_ENTER_LEVEL,
-        LocalMessageType::CC_SET_REVIVEONCE, LocalMessageType::CC_RESET_SHOWBUYREVIVECOUNT,
-        LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, LocalMessageType::CC_EXPEND_REVIVEPROP,
-        LocalMessageType::CC_SET_REVIVEPROP}) {
+  for (LocalMessageType id : {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_ENTER_LEVEL,
+                              LocalMessageType::CC_SET_REVIVEONCE, LocalMessageType::CC_RESET_SHOWBUYREVIVECOUNT,
+                              LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, LocalMessageType::CC_EXPEND_REVIVEPROP,
+                              LocalMessageType::CC_SET_REVIVEPROP}) {
     bus.UnSubscribeEvent(id, this);
   }
 }
@@ -72,11 +71,10 @@ void PropsDataModule::SubscribeEvents() {
   if (m_subscribed) return;
   m_subscribed = true;
   EventSystem& bus = Singleton<EventSystem>::GetSingleton();
-  for (LocalMessageType id :
-       {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_ENTER_LEVEL,
-        LocalMessageType::CC_SET_REVIVEONCE, LocalMessageType::CC_RESET_SHOWBUYREVIVECOUNT,
-        LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, LocalMessageType::CC_EXPEND_REVIVEPROP,
-        LocalMessageType::CC_SET_REVIVEPROP}) {
+  for (LocalMessageType id : {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_ENTER_LEVEL,
+                              LocalMessageType::CC_SET_REVIVEONCE, LocalMessageType::CC_RESET_SHOWBUYREVIVECOUNT,
+                              LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, LocalMessageType::CC_EXPEND_REVIVEPROP,
+                              LocalMessageType::CC_SET_REVIVEPROP}) {
     bus.SubscribeEvent(id, this);
   }
 }

@@ -22,9 +22,9 @@ class PropsShield {
 
   // Blue, yellow, black, green, grey, grey, white.
   static constexpr std::array<engine::Color, 7> colorSet = {
-      engine::Color(0.0f, 0.0f, 1.0f, 1.0f),       engine::Color(1.0f, 0.921569f, 0.015686f, 1.0f),
-      engine::Color(0.0f, 0.0f, 0.0f, 1.0f),       engine::Color(0.0f, 1.0f, 0.0f, 1.0f),
-      engine::Color(0.5f, 0.5f, 0.5f, 1.0f),       engine::Color(0.5f, 0.5f, 0.5f, 1.0f),
+      engine::Color(0.0f, 0.0f, 1.0f, 1.0f), engine::Color(1.0f, 0.921569f, 0.015686f, 1.0f),
+      engine::Color(0.0f, 0.0f, 0.0f, 1.0f), engine::Color(0.0f, 1.0f, 0.0f, 1.0f),
+      engine::Color(0.5f, 0.5f, 0.5f, 1.0f), engine::Color(0.5f, 0.5f, 0.5f, 1.0f),
       engine::Color(1.0f, 1.0f, 1.0f, 1.0f)};
 
   static inline float shieldDuration = kBlinkSeconds;

@@ -11,11 +11,11 @@
 
 struct RecordServices {
   // Run control (GameManager).
-  std::function<int()> worldNum;        // the number (1-based) of the level being played; 1
-  std::function<int()> ballRowNum;      // the ball's current row number; 0
-  std::function<int()> startingLives;   // the starting-lives setting; 15
-  std::function<bool()> disableSounds;  // the run has switched its sounds off; false
-  std::function<void(bool)> setNotDeath;  // the ball does not die while set; nothing
+  std::function<int()> worldNum;                    // the number (1-based) of the level being played; 1
+  std::function<int()> ballRowNum;                  // the ball's current row number; 0
+  std::function<int()> startingLives;               // the starting-lives setting; 15
+  std::function<bool()> disableSounds;              // the run has switched its sounds off; false
+  std::function<void(bool)> setNotDeath;            // the ball does not die while set; nothing
   std::function<void()> ensureNotificationsAreSet;  // the HUD's recharge notifications; nothing
 
   // The ball's shield (Ball::ShowShield, Ball::HideShield, its ShieldSound); nothing.

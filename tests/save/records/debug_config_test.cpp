@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/core/debuger.h"
-#include "engine/time/time.h"
-#include "records_fixture.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time.h"
+#include "records_fixture.h"
 #include "save/records/debug_timer.h"
 #include "save/records/prop_util.h"
 #include "support/log_capture.h"

@@ -181,7 +181,7 @@ TEST_F(PlayerProfilerTest, InterstitialStampIsMadeWhenAbsentAndCountsUp) {
   Store().SetString("InsterTimerK", DateTimeTool::DateTimeToString(earlier, "yyyy-MM-dd HH:mm:ss"));
   const int seconds = InterstitialTimer::SecondsSinceInterstitial();
   EXPECT_GE(seconds, 30);
-  EXPECT_LE(seconds, 32);  // rounded up, and the test may cross a second
+  EXPECT_LE(seconds, 32);                          // rounded up, and the test may cross a second
   Store().SetString("InsterTimerK", "yesterday");  // damaged: made again
   EXPECT_LE(InterstitialTimer::SecondsSinceInterstitial(), 1);
 }

@@ -99,7 +99,8 @@ TEST_F(ProgressManagerTest, CompletionStreakCountsOnlyRecordedRunsOfLeaderboardL
 
 TEST_F(ProgressManagerTest, DamagedStreakStartsAgainFromZero) {
   for (const char* damaged : {"1,2", "a,b,c", "", "1,2,3,4", "1,2,"}) {
-    ASSERT_TRUE(EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::Key_Continuity_Pass_Level_, 1), damaged));
+    ASSERT_TRUE(
+        EncodeConfig::setConfig(EncodeConfig::KeyName(EncodeConfig::Key::Key_Continuity_Pass_Level_, 1), damaged));
     EXPECT_EQ(ProgressManager::GetStreak(0), "0,0,0") << damaged;
     Run(0, 100);
     EXPECT_EQ(StoredStreak(1), "1,1,1") << damaged;
