@@ -10,9 +10,8 @@
 // The same seed therefore gives the same sequence on every machine.
 //
 // The first draw made before any SeedRandom call seeds the generator with the run seed, 35, the value of
-// the run controller's GameManager::RandomSeed (the run controller sits above this library, so the value is
-// repeated here rather than read from it); the run controller calls SeedRandom(GameManager::RandomSeed)
-// at the start of every run.
+// the run controller's GameManager::RandomSeed (read from its small seed header, which needs nothing of the
+// run); the run controller calls SeedRandom(GameManager::RandomSeed) at the start of every run.
 // Main thread only: the state is process-wide and unlocked.
 
 #include <functional>
@@ -22,6 +21,7 @@
 
 #include "app/core/debuger.h"
 #include "engine/math/types.h"
+#include "run/game_manager_seed.h"
 #include "util/math/enum_utils.h"
 #include "util/math/type_name.h"
 
@@ -33,8 +33,6 @@ class Randomizer {
   class RandomIndexConfirmed;
   class RandomRoller;
 
-  // The run seed used by the lazy seeding; equal to GameManager::RandomSeed.
-  static constexpr int runSeed = 35;
   // Added to the upper bound of the integer draw, so the top value comes less often than the others.
   static constexpr float randIntSpacer = 0.4f;
   // The number of GetRandomOne calls since the process started; never reset, not even by SeedRandom.
