@@ -12,13 +12,12 @@
 #include <string>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class PropertyIO;
-class RenderTexture;
-class Texture;
 
 class ImageEffect : public Component {
  public:

@@ -279,6 +279,7 @@ void SdlBackend::Step() {
   m_loop.RunFrame(dt);
   d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
   SDL_GL_SwapWindow(d.window);
+  if (d.settings.uncapped) return;
   // At most the target frame rate (60 when none is set), whatever vertical sync does.
   const int target = Display::TargetFrameRate() > 0 ? std::min(Display::TargetFrameRate(), 60) : 60;
   const double period = 1.0 / target;

@@ -30,6 +30,7 @@ struct SdlSettings {
   int64_t screenshotFrame = -1;   // negative: after the last frame run
   bool hidden = false;            // no visible window (benchmarks and tests still draw)
   bool sound = true;              // open the sound device
+  bool uncapped = false;          // no frame-rate cap (benchmarks measure what the machine reaches)
 };
 
 class SdlBackend {
