@@ -92,8 +92,6 @@ class UICamera : public Component {
     Handle<GameObject> hovered;
   };
   void ProcessPointer(bool reprocess);
-  void HandlePointer(bool isDown, bool wentDown, bool wentUp, bool fromTouch, Vector2 position);
-  void ReleasePointer(bool fromTouch, bool overPressed);
 
   static inline bool s_inputEnabled = true;
   bool m_useTouch = true;

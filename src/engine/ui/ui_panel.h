@@ -39,6 +39,9 @@ namespace engine {
 class PropertyIO;
 class UIPanel;
 class UIWidget;
+namespace detail {
+struct UIFrameContext;
+}
 
 // One batch of widget triangles drawn with one image. Positions are in world UI units.
 class UIDrawCall {
@@ -115,7 +118,8 @@ class UIPanel : public Component {
   bool IsVisible(const UIWidget& widget) const;
 
   // The draw calls of the last drawn frame, in draw order.
-  const std::vector<std::unique_ptr<UIDrawCall>>& DrawCalls() const { return m_drawCalls; }
+  std::vector<UIDrawCall*> DrawCalls() const;
+  int DrawCallCount() const { return m_drawCallCount; }
   // The render queue of its first draw call; 0 to follow the panel before it.
   int StartingRenderQueue() const { return m_startingRenderQueue; }
   void SetStartingRenderQueue(int queue) { m_startingRenderQueue = queue; }
@@ -124,6 +128,10 @@ class UIPanel : public Component {
   std::vector<UIWidget*> Widgets() const;
   // Asks the panel to rebuild everything before the next draw.
   void Refresh() { m_rebuild = true; }
+
+  // Grows with every layout pass and whenever a panel goes away; a widget's draw call is valid only
+  // for the epoch it was drawn in.
+  static uint64_t DrawEpoch() { return s_drawEpoch; }
 
   // Every enabled panel of an active object, in depth order (ties in the order they were enabled).
   static std::vector<UIPanel*> SortedList();
@@ -147,7 +155,9 @@ class UIPanel : public Component {
 
  private:
   friend class UISystem;
-  void BuildDrawCalls(int& nextQueue, uint64_t frame);
+  void BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget*>& widgets, int& nextQueue);
+  int m_drawCallCount = 0;
+  std::vector<std::unique_ptr<UIDrawCall>> m_drawCallPool;
 
   int m_depth = 0;
   int m_authoredDepth = kUnsetDepth;
@@ -159,9 +169,9 @@ class UIPanel : public Component {
   Vector2 m_clipSoftness{4, 4};
   int m_startingRenderQueue = 0;
   bool m_rebuild = true;
-  std::vector<std::unique_ptr<UIDrawCall>> m_drawCalls;
   uint64_t m_enableOrder = 0;
   int m_allIndex = -1;
+  static inline uint64_t s_drawEpoch = 1;
 };
 
 }  // namespace engine

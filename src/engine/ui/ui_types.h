@@ -33,7 +33,8 @@ struct UIRect {
   float Height() const { return yMax - yMin; }
   Vector2 Center() const { return {(xMin + xMax) * 0.5f, (yMin + yMax) * 0.5f}; }
   bool Contains(const Vector2& p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-  bool Overlaps(const UIRect& o) const { return xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax; }
+  // Sharing only an edge is not overlapping.
+  bool Overlaps(const UIRect& o) const { return xMin < o.xMax && o.xMin < xMax && yMin < o.yMax && o.yMin < yMax; }
   bool IsEmpty() const { return xMax < xMin || yMax < yMin; }
   static UIRect FromCenter(Vector2 center, Vector2 size) {
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, center.x + size.x * 0.5f, center.y + size.y * 0.5f};

@@ -14,8 +14,9 @@
 //
 // Template properties: "width", "height" (int), "pivot" (a UIPivot name such as "Center"), "depth" (int),
 // "color" ([r, g, b, a] 0..1), "alpha" (float), and the anchors "leftAnchor", "rightAnchor",
-// "bottomAnchor", "topAnchor": { "target": {"object": id} | "path": "child/path" | none for the screen,
-// "relative": 0..1, "absolute": int }, "anchorEveryFrame" (bool).
+// "bottomAnchor", "topAnchor": { "relative": 0..1, "absolute": units, "path": "child/path" } with the
+// target given by "path" or by "leftAnchorTarget" (and so on: {"object": id}), or neither for the screen;
+// "anchorEveryFrame" (bool).
 
 #include <memory>
 #include <optional>
@@ -83,7 +84,7 @@ class UIWidget : public Component {
   UIDrawCall* DrawBatch() const;
   int RenderQueue() const;
   // Whether it was drawn in the last frame (culled widgets are not).
-  bool IsVisible() const { return m_visible; }
+  bool IsVisible() const;
 
   UIAnchorPoint& LeftAnchor() { return m_anchors[0]; }
   UIAnchorPoint& RightAnchor() { return m_anchors[1]; }
@@ -125,12 +126,13 @@ class UIWidget : public Component {
   Color m_color{1, 1, 1, 1};
   UIAnchorPoint m_anchors[4];
   bool m_anchorEveryFrame = true;
-  bool m_changed = true;
+  mutable bool m_changed = true;
 
  private:
   friend class UISystem;
   friend class UIPanel;
   std::string m_pivotName = "Center";
+  UIGeometry m_geometry;  // local units, rebuilt when changed
   bool m_visible = false;
   UIDrawCall* m_drawCall = nullptr;
   uint64_t m_drawFrame = 0;

@@ -1,0 +1,126 @@
+#include "engine/ui/ui_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
+  return cache;
+}
+
+// Signed distance from a point to a rounded rectangle centred at the origin (negative inside).
+float RoundedBoxDistance(float px, float py, float halfW, float halfH, float radius) {
+  float qx = std::fabs(px) - (halfW - radius);
+  float qy = std::fabs(py) - (halfH - radius);
+  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Paints a shape into a square of the image: alpha(distance) gives each pixel's coverage.
+template <class Alpha>
+void Paint(UIImage& image, int x0, int y0, int w, int h, float radius, Alpha alpha) {
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float px = x + 0.5f - w * 0.5f, py = y + 0.5f - h * 0.5f;
+      float d = RoundedBoxDistance(px, py, w * 0.5f, h * 0.5f, radius);
+      float a = std::clamp(alpha(d), 0.0f, 1.0f);
+      image.SetPixel(x0 + x, y0 + y, 255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f)));
+    }
+  }
+}
+
+std::shared_ptr<UIAtlas> MakeBuiltin() {
+  auto image = std::make_shared<UIImage>(256, 192, "Builtin");
+  auto atlas = std::make_shared<UIAtlas>("Builtin", image);
+  // Shapes sit one pixel inside their rectangles' neighbours, so filtering never bleeds between them.
+  Paint(*image, 0, 0, 8, 8, 0.0f, [](float) { return 1.0f; });
+  atlas->AddSprite({"white", 2, 2, 4, 4, 0, 0, 0, 0});
+  Paint(*image, 8, 0, 64, 64, 22.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"round", 8, 0, 64, 64, 26, 26, 26, 26});
+  Paint(*image, 72, 0, 64, 64, 32.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"circle", 72, 0, 64, 64, 0, 0, 0, 0});
+  Paint(*image, 136, 0, 96, 96, 40.0f, [](float d) {
+    float t = std::clamp((-d) / 24.0f, 0.0f, 1.0f);  // fades in over 24 pixels inside the edge
+    return t * t * (3.0f - 2.0f * t);
+  });
+  atlas->AddSprite({"shadow", 136, 0, 96, 96, 44, 44, 44, 44});
+  Paint(*image, 8, 64, 64, 64, 22.0f, [](float d) { return std::min(0.5f - d, d + 4.5f); });
+  atlas->AddSprite({"frame", 8, 64, 64, 64, 26, 26, 26, 26});
+  image->Touch();
+  return atlas;
+}
+
+bool ReadInts(const nlohmann::json& array, int* out, int count) {
+  if (!array.is_array() || static_cast<int>(array.size()) != count) return false;
+  for (int i = 0; i < count; ++i) {
+    if (!array[i].is_number()) return false;
+    out[i] = array[i].get<int>();
+  }
+  return true;
+}
+
+}  // namespace
+
+UIAtlas::UIAtlas(std::string name, std::shared_ptr<UIImage> image) : m_name(std::move(name)), m_image(std::move(image)) {
+  if (!m_image) m_image = UIImage::White();
+}
+
+std::shared_ptr<UIAtlas> UIAtlas::Builtin() {
+  auto& cache = Cache();
+  auto it = cache.find("Builtin");
+  if (it != cache.end()) return it->second;
+  auto atlas = MakeBuiltin();
+  cache["Builtin"] = atlas;
+  return atlas;
+}
+
+std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
+  if (path.empty() || path == "Builtin") return Builtin();
+  auto& cache = Cache();
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
+  auto data = Resources::Instance().Load<DataAsset>(path);
+  if (!data) return nullptr;
+  const auto& doc = data->Data();
+  if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() || !doc.contains("sprites") ||
+      !doc["sprites"].is_object()) {
+    LogError("UIKT: ERROR: the atlas \"" + std::string(path) + "\" needs a \"texture\" path and a \"sprites\" object");
+    return nullptr;
+  }
+  auto image = UIImage::Load(doc["texture"].get<std::string>());
+  if (!image) return nullptr;
+  auto atlas = std::make_shared<UIAtlas>(std::string(path), image);
+  for (const auto& [name, entry] : doc["sprites"].items()) {
+    int rect[4] = {0, 0, 0, 0}, border[4] = {0, 0, 0, 0};
+    if (!entry.is_object() || !ReadInts(entry.value("rect", nlohmann::json()), rect, 4) ||
+        (entry.contains("border") && !ReadInts(entry["border"], border, 4))) {
+      LogWarning("UIKT: the sprite \"" + name + "\" of the atlas \"" + std::string(path) +
+                 "\" needs \"rect\": [x, y, w, h] and an optional \"border\": [l, b, r, t]; left out");
+      continue;
+    }
+    atlas->AddSprite({name, rect[0], rect[1], rect[2], rect[3], border[0], border[1], border[2], border[3]});
+  }
+  cache[std::string(path)] = atlas;
+  return atlas;
+}
+
+void UIAtlas::ClearCache() { Cache().clear(); }
+
+const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
+  auto it = m_sprites.find(name);
+  return it == m_sprites.end() ? nullptr : &it->second;
+}
+
+void UIAtlas::AddSprite(UISpriteData sprite) {
+  std::string key = sprite.name;
+  m_sprites[key] = std::move(sprite);
+}
+
+}  // namespace engine

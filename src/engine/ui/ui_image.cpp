@@ -1,0 +1,89 @@
+#include "engine/ui/ui_image.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/log.h"
+#include "engine/resources/resources.h"
+
+// The decoder is compiled privately into this file so it never clashes with another user of stb_image.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+
+UIImage::UIImage(int width, int height, std::string name)
+    : m_name(std::move(name)), m_width(std::max(1, width)), m_height(std::max(1, height)),
+      m_pixels(static_cast<size_t>(m_width) * m_height * 4, 0) {}
+
+std::shared_ptr<UIImage> UIImage::FromEncoded(std::string_view bytes, std::string name) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                        &w, &h, &channels, 4);
+  if (!data) {
+    LogError("UIKT: ERROR: \"" + name + "\" is not an image (" + std::string(stbi_failure_reason()) + ")");
+    return nullptr;
+  }
+  auto image = std::make_shared<UIImage>(w, h, std::move(name));
+  std::copy(data, data + static_cast<size_t>(w) * h * 4, image->m_pixels.begin());
+  stbi_image_free(data);
+  return image;
+}
+
+std::shared_ptr<UIImage> UIImage::Load(std::string_view path) {
+  static std::map<std::string, std::weak_ptr<UIImage>, std::less<>> cache;
+  auto it = cache.find(path);
+  if (it != cache.end()) {
+    if (auto live = it->second.lock()) return live;
+  }
+  auto asset = Resources::Instance().Load<TextureAsset>(path);
+  if (!asset) return nullptr;
+  auto image = FromEncoded(asset->Bytes(), std::string(path));
+  if (image) cache[std::string(path)] = image;
+  return image;
+}
+
+std::shared_ptr<UIImage> UIImage::White() {
+  static std::shared_ptr<UIImage> white = [] {
+    auto image = std::make_shared<UIImage>(1, 1, "White");
+    image->SetPixel(0, 0, 255, 255, 255, 255);
+    return image;
+  }();
+  return white;
+}
+
+void UIImage::Resize(int width, int height) {
+  m_width = std::max(1, width);
+  m_height = std::max(1, height);
+  m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+  ++m_version;
+}
+
+void UIImage::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+  p[0] = r;
+  p[1] = g;
+  p[2] = b;
+  p[3] = a;
+}
+
+Color UIImage::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+  const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace engine

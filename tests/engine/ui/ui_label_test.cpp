@@ -1,0 +1,155 @@
+// Labels: sizes of CJK and Arabic texts, the font chosen per text, right-to-left order, shaping, wrapping.
+
+#include "engine/ui/ui_label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/detail/text_engine.h"
+#include "support/log_capture.h"
+#include "ui_fixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::UILabel;
+using engine::detail::TextEngine;
+
+class UILabelTest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    if (!TextEngine::Instance().FontsAvailable()) GTEST_SKIP() << "the system fonts are not installed";
+    m_panel = MakePanel("P", 1);
+  }
+  UILabel* MakeLabel(const std::string& text, int fontSize, UILabel::Overflow overflow = UILabel::Overflow::ResizeFreely) {
+    auto* label = engine::GameObject::Create("label", m_panel->GetTransform())->AddComponent<UILabel>();
+    label->SetOverflow(overflow);
+    label->SetFontSize(fontSize);
+    label->SetText(text);
+    return label;
+  }
+  engine::UIPanel* m_panel = nullptr;
+};
+
+TEST_F(UILabelTest, SizesOfCjkAndArabicTexts) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* font;      // part of the font file's name
+    float minWidth, maxWidth;
+    bool rightToLeft;
+  };
+  // Four CJK characters at 40 pixels are four full-width cells; the Arabic phrase is shorter than its
+  // letters set apart.
+  const Case cases[] = {
+      {"Chinese", "开始游戏", "wqy", 150, 170, false},
+      {"Japanese", "ゲーム開始", "wqy", 190, 210, false},
+      {"Korean", "게임 시작", "wqy", 150, 200, false},
+      {"Arabic", "ابدأ اللعبة", "DejaVuSans", 120, 260, true},
+      {"Russian", "Начать игру", "DejaVuSans", 180, 300, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UILabel* label = MakeLabel(c.text, 40);
+    engine::Vector2 size = label->PrintedSize();
+    EXPECT_GE(size.x, c.minWidth);
+    EXPECT_LE(size.x, c.maxWidth);
+    EXPECT_GE(size.y, 40.0f);
+    EXPECT_LE(size.y, 60.0f);
+    EXPECT_NE(label->FontFile().find(c.font), std::string::npos) << label->FontFile();
+    EXPECT_EQ(label->IsRightToLeft(), c.rightToLeft);
+    EXPECT_EQ(label->Width(), static_cast<int>(std::ceil(size.x))) << "it takes the size of its text";
+    EXPECT_EQ(label->LineCount(), 1);
+  }
+}
+
+TEST_F(UILabelTest, ArabicLettersJoin) {
+  // Shaped, the letters of a word take their joined forms, narrower than the same letters standing alone.
+  auto& text = TextEngine::Instance();
+  float joined = text.MeasureLine("سلام", 40, false);
+  float apart = 0;
+  for (const char* letter : {"س", "ل", "ا", "م"}) apart += text.MeasureLine(letter, 40, false);
+  EXPECT_GT(joined, 0.0f);
+  EXPECT_LT(joined, apart - 5.0f);
+}
+
+TEST_F(UILabelTest, RightToLeftRunsInVisualOrder) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool paragraphRtl;
+    std::vector<std::string> runs;  // left to right on screen, each in its logical order
+  };
+  const Case cases[] = {
+      // The space between the two takes the paragraph's direction and joins the Arabic run.
+      {"Arabic first", "مرحبا abc", true, {"abc", "مرحبا "}},
+      {"Latin first", "abc مرحبا", false, {"abc ", "مرحبا"}},
+      {"number in Arabic", "المستوى 12", true, {"12", "المستوى "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::detail::TextStyle style;
+    style.fontSize = 30;
+    auto layout = TextEngine::Instance().Layout(c.text, style);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    std::vector<std::string> runs;
+    float x = 0;
+    for (const auto& run : layout.lines[0].runs) {
+      runs.push_back(run.text);
+      EXPECT_FLOAT_EQ(run.x, x) << "runs follow each other from the left";
+      x += run.width;
+    }
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(layout.rightToLeft, c.paragraphRtl);
+  }
+}
+
+TEST_F(UILabelTest, OverflowModes) {
+  const std::string text = "Collect every crown on the way to unlock the next world";
+  UILabel* wrapped = MakeLabel(text, 32, UILabel::Overflow::ResizeHeight);
+  wrapped->SetWidth(300);
+  wrapped->ProcessText();
+  EXPECT_GT(wrapped->LineCount(), 2);
+  EXPECT_EQ(wrapped->Width(), 300);
+  EXPECT_LE(wrapped->PrintedSize().x, 300.0f);
+  EXPECT_NEAR(wrapped->Height(), wrapped->PrintedSize().y, 1.0f);
+
+  UILabel* shrunk = MakeLabel(text, 32, UILabel::Overflow::ShrinkContent);
+  shrunk->SetSize(300, 60);
+  shrunk->ProcessText();
+  EXPECT_LT(shrunk->PrintedFontSize(), 32);
+  EXPECT_LE(shrunk->PrintedSize().y, 60.5f);
+
+  UILabel* clamped = MakeLabel(text, 32, UILabel::Overflow::ClampContent);
+  clamped->SetSize(300, 80);
+  clamped->ProcessText();
+  EXPECT_EQ(clamped->LineCount(), 2) << "only the lines that fit";
+
+  UILabel* cjk = MakeLabel("每一关都有三顶皇冠等你收集", 40, UILabel::Overflow::ResizeHeight);
+  cjk->SetWidth(200);
+  cjk->ProcessText();
+  EXPECT_EQ(cjk->LineCount(), 3) << "CJK text breaks between any two characters";
+
+  UILabel* lines = MakeLabel("one\ntwo\nthree", 32);
+  EXPECT_EQ(lines->LineCount(), 3);
+}
+
+TEST_F(UILabelTest, InvalidUtf8IsReplacedAndLogged) {
+  testing_support::LogCapture log;
+  UILabel* label = MakeLabel(std::string("ok\xC3(\xFF"), 32);
+  EXPECT_EQ(label->Text(), "ok\xEF\xBF\xBD(\xEF\xBF\xBD");
+  EXPECT_TRUE(log.Contains("not valid UTF-8"));
+}
+
+TEST_F(UILabelTest, LabelsShareTheTextAtlasAndDrawOnce) {
+  MakeLabel("Play", 40)->SetDepth(1);
+  MakeLabel("设置", 40)->SetDepth(2);
+  MakeLabel("الإعدادات", 40)->SetDepth(3);
+  Frame();
+  ASSERT_EQ(m_panel->DrawCallCount(), 1) << "all text comes from one atlas";
+  EXPECT_GE(m_panel->DrawCalls()[0]->QuadCount(), 3);
+  EXPECT_EQ(m_panel->DrawCalls()[0]->Image(), TextEngine::Instance().Atlas());
+}
+
+}  // namespace
+}  // namespace engine_test
