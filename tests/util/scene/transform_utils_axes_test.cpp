@@ -247,6 +247,30 @@ TEST_F(TransformAxesTest, LookAtTurnsTheLookerAndBlendsFromAMadeParent) {
   EXPECT_EQ(TU::GetLookAtXY(looker, nullptr), Vector2(0.0f));
 }
 
+TEST_F(TransformAxesTest, FacingFromPointsOrTransformsAndAnotherObjectsFacing) {
+  engine::Transform* looker = Node("Looker", nullptr, Vector3(0, 0, 0));
+  engine::Transform* from = Node("From", nullptr, Vector3(0, 0, 5));
+  engine::Transform* to = Node("To", nullptr, Vector3(10, 0, 5));
+  TU::LookFromTo(looker, from, to, 0.5f);
+  EXPECT_NEAR(looker->EulerAngles().y, 45.0f, 1e-3f);
+  TU::LookFromTo(looker, Vector3(0, 0, 5), to, 0.0f);
+  EXPECT_NEAR(looker->EulerAngles().y, 0.0f, 1e-3f);
+  TU::LookFromTo(looker, from, Vector3(-5, 0, 0), 1.0f);
+  EXPECT_NEAR(looker->EulerAngles().y, 270.0f, 1e-3f) << "read back in [0, 360)";
+  const Vector3 before = looker->EulerAngles();
+  TU::LookFromTo(looker, static_cast<engine::Transform*>(nullptr), to, 1.0f);
+  ExpectVec(looker->EulerAngles(), before, 1e-3f);
+
+  // The point in front of one object along another's facing.
+  engine::Transform* facer = Node("Facer");
+  facer->SetEulerAngles(Vector3(0, 90, 0));
+  ExpectVec(TU::GetPositionBefore(from, facer, 2.0f), Vector3(2, 0, 5));
+  testing_support::LogCapture log;
+  ExpectVec(TU::GetPositionBefore(from, nullptr), Vector3(0.0f));
+  ExpectVec(TU::GetLookAt(nullptr, to), Vector3(0.0f));
+  EXPECT_EQ(log.Count("Error NUL"), 2u);
+}
+
 TEST_F(TransformAxesTest, RotationAboutAPointInTheXYPlane) {
   engine::Transform* t = Node("T", nullptr, Vector3(1, 0, 7));
   TU::RotateAroundXY(t, 0.0f, 0.0f, 90.0f);
