@@ -9,6 +9,7 @@
 #include "engine/math/types.h"
 #include "run/game_manager_device.h"
 #include "run/game_manager_seed.h"
+#include "track/segment_type.h"
 
 class SmartBoard;
 
@@ -28,6 +29,23 @@ class GameManager : public GameManagerDevice, public GameManagerSeed {
   static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
   // The run's track board.
   static inline SmartBoard* TileBoard = nullptr;
+  // The absolute track row the ball is on.
+  static inline int BallRowNum = 0;
+
+  // Developer switches, empty in a normal run: a segment kind every choice takes instead of the world's
+  // rhythm, a start row, and a segment index every bucket answers.
+  static inline std::optional<SegmentType> DebugSegmentType;
+  static inline std::optional<int> DebugStart;
+  static inline std::optional<int> DebugSegmentNum;
+
+  // The End segment's row count, and the row of the exit portal (the track's last row).
+  static inline int WorldEndLength = 0;
+  static inline int ExitPortalRow = 0;
+  // The board appended the world's End segment of worldEndLength rows; the track now has worldLength rows.
+  static void SetWorldEnd(int worldEndLength, int worldLength) {
+    WorldEndLength = worldEndLength;
+    ExitPortalRow = worldLength - 1;
+  }
 
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
   static std::string IntToChar(int integer) {

@@ -374,6 +374,32 @@ int LevelDesigner::GetThemeNumberByWorldNumberAddIndex(int worldNumber, int inde
   return list.themes[static_cast<size_t>(index)].WorldThemeNumber;
 }
 
+void LevelDesigner::InitWorldRhythms() {
+  for (auto& rhythm : C().worldRhythms) {
+    std::vector<Period> periods;
+    periods.emplace_back(100, std::vector<SegmentType>{SegmentType::Level});
+    rhythm = std::make_shared<WorldRhythm>(std::move(periods));
+  }
+}
+
+SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
+  SegmentType type = SegmentType::Level;
+  if (GameManager::DebugSegmentType) {
+    type = *GameManager::DebugSegmentType;
+  } else {
+    const float seconds = segmentNum == 0 ? 0.0f : TimeOf(rowNum);
+    const std::shared_ptr<WorldRhythm>& rhythm = GetWorldRhythm(GameManager::WorldIndex());
+    if (rhythm) {
+      bool nextPeriod = false;
+      type = rhythm->ChooseSegmentType(seconds, nextPeriod);
+    } else {
+      Debuger::LogError("LVLD: ERROR: World " + std::to_string(GameManager::WorldNum()) +
+                        " has no rhythm yet (InitWorldRhythms has not run) - choosing a Level segment");
+    }
+  }
+  return SegmentID(type, CurrentWorldData().GetDifficulty(rowNum));
+}
+
 void LevelDesigner::Reset() {
   Catalogue& c = C();
   for (WorldData& w : c.worldData) w.Reset();
@@ -480,6 +506,17 @@ int LevelDesigner::WorldData::RowOf(int secondsPlayed) {
     d = 0.5f * rate * s * s + velocity.Min() * s;
   }
   return static_cast<int>(std::floor(d)) + 3;
+}
+
+int LevelDesigner::WorldData::GetDifficulty(int rowNum) {
+  if (FixedDifficulty || !difficulty) return GameManager::WorldIndex();
+  if (RandomDifficulty) return difficulty->Random();
+  if (DifficultyIsMaxed) return difficulty->Max();
+  if (rowNum < RowOfMaxDifficulty) {
+    return MathUtils::Floored(difficulty->FromPercent(static_cast<float>(rowNum) / RowOfMaxDifficultyAsFloat));
+  }
+  DifficultyIsMaxed = true;
+  return difficulty->Max();
 }
 
 void LevelDesigner::WorldData::Reset() {
@@ -605,4 +642,47 @@ bool LevelDesigner::WorldTheme::ShouldChangeTheme(int rowsIntoLevel) {
 
 void LevelDesigner::WorldTheme::TryChangeGeneratingTheme(int rowsIntoLevel) {
   Walk(themes, themeIndexFinal, themeIndexGenerating, themeIndexGeneratingIsFinal, rowsIntoLevel);
+}
+
+// ---- Rhythms ----
+
+LevelDesigner::Period::Period(int periodTime, const std::vector<SegmentType>& periodChoices) : Time(periodTime) {
+  if (periodChoices.size() == 1) {
+    singleChoice = periodChoices.front();
+  } else if (periodChoices.empty()) {
+    singleChoice = SegmentType::Level;
+  } else {
+    choices = std::make_unique<ArrayUtils::WeightedListRandom<SegmentType>>(periodChoices);
+  }
+}
+
+SegmentType LevelDesigner::Period::ChooseSegmentType() {
+  if (singleChoice) return *singleChoice;
+  return choices->GetRandomNext();
+}
+
+void LevelDesigner::Period::ClearPrevious() {
+  if (!singleChoice && choices) choices->ClearPrevious();
+}
+
+LevelDesigner::WorldRhythm::WorldRhythm(std::vector<Period> rhythmPeriods) : periods(std::move(rhythmPeriods)) {
+  if (periods.empty()) periods.emplace_back(100, std::vector<SegmentType>{SegmentType::Level});
+  lastPeriod = static_cast<int>(periods.size()) - 1;
+  Reset();
+}
+
+void LevelDesigner::WorldRhythm::Reset() {
+  currentPeriod = 0;
+  inLastPeriod = lastPeriod == 0;
+  for (Period& p : periods) p.ClearPrevious();
+}
+
+SegmentType LevelDesigner::WorldRhythm::ChooseSegmentType(float secondsIntoLevel, bool& nextPeriod) {
+  nextPeriod = false;
+  while (!inLastPeriod && static_cast<float>(periods[static_cast<size_t>(currentPeriod)].Time) <= secondsIntoLevel) {
+    ++currentPeriod;
+    nextPeriod = true;
+    if (currentPeriod == lastPeriod) inLastPeriod = true;
+  }
+  return periods[static_cast<size_t>(currentPeriod)].ChooseSegmentType();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "track/segment_type.h"
 #include "util/math/range.h"
 
 class LevelDesigner {
@@ -26,6 +27,7 @@ class LevelDesigner {
   struct Theme;
   class WorldTheme;
   class WorldRhythm;
+  class Period;
 
   static constexpr int WorldCount = 53;
   // The highest segment difficulty a level file may hold.
@@ -47,6 +49,14 @@ class LevelDesigner {
   static WorldTheme& GetWorldTheme(int worldIndex);
   // The rhythm slot of a world; empty until the start-up fills the rhythms.
   static std::shared_ptr<WorldRhythm>& GetWorldRhythm(int worldIndex);
+  // Gives every world its own rhythm: one endless period whose only choice is a Level segment. Calling it
+  // again replaces every rhythm with a fresh one.
+  static void InitWorldRhythms();
+  // The kind and difficulty of the next segment of the current world: segmentNum segments already
+  // travelled, the new segment starting at rowNum. The kind is the debug segment type when set, else the
+  // world's rhythm at the time of that row (0 s for the first segment); a world whose rhythm was never
+  // filled answers Level.
+  static SegmentID GetSegmentChoice(int segmentNum, int rowNum);
   // The name of world number worldNum (1..53).
   static std::string GetName(int worldNum);
 
@@ -154,6 +164,9 @@ class LevelDesigner::WorldData {
   // The velocity at a row: linear from the minimum at row 0 to the maximum at RowOfMaxVelocity; the first
   // row beyond sets VelocityIsMaxed.
   float GetVelocity(int rowNum);
+  // The segment difficulty at a row: the world index for a fixed difficulty, a random one from the range,
+  // or rising from the range's minimum at row 0 to its maximum at RowOfMaxDifficulty, where it stays.
+  int GetDifficulty(int rowNum);
   // Seconds from row 0 to rowNum accelerating uniformly; a row at or below 0 answers 0.
   float TimeOf(int rowNum);
   // The row reached after whole seconds, rounded down, plus 3.

@@ -292,6 +292,22 @@ class Tile : public engine::Component {
   bool IsType(Type queryType) const { return type == queryType; }
   bool IsType(const std::vector<Type>& queryTypes) const;
 
+  // ---- Geometry keys, set while the segment is built; the pools lend the geometry at display ----
+  // Stores the quarter turns and the ground key and material; a tile with an addition checks it.
+  void CreateTile(PrefabType prefabType, PrefabName prefabName, ::MaterialName materialName, float prefabRotations);
+  // The ground key becomes the Null key (no ground); material and turns stay.
+  void CreateEmptyTile();
+  void ChangePrefabTypeTo(PrefabType newPrefabType);
+  void ChangePrefabTypeTo(PrefabType newPrefabType, ::MaterialName newMaterialName);
+  // Six ground templates also set the animation kind (the moving jumps and the ground-tile movers).
+  void SetupTilePrefab(PrefabType prefabType, PrefabName prefabName, ::MaterialName materialName);
+  void AddToTile(PrefabType prefabType, PrefabName prefabName);
+  // Accepts the addition kinds a tile can carry; a pickup makes this a pickup tile.
+  void AddAdditionPrefabToTile();
+  // Gathers the ground geometry of the board tile at childIndex under this tile's ground geometry, so the
+  // two move as one.
+  void ReceiveChild(MathUtils::IntTrio childIndex);
+
   // ---- Sounds ----
   // Creates the shared sound limiter; the first configuration of the process calls it.
   static void InitialiseAudioLimiterLists();

@@ -1,0 +1,688 @@
+#include "track/level_loader.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/core/debuger.h"
+#include "engine/resources/resources.h"
+#include "run/game_manager.h"
+#include "save/system_safety.h"
+#include "ball/crown_random.h"
+#include "track/crown_table.h"
+#include "track/grid_data.h"
+#include "track/level_designer.h"
+#include "track/smart_board.h"
+#include "track/tile_val.h"
+#include "util/math/parse_utils.h"
+
+namespace {
+
+constexpr const char* kBucketFolder = "Buckets/";
+
+// What a structural code is stored as, and whether it opens a new segment at the next row.
+struct MarkerRow {
+  int code;
+  int storedAs;
+  bool startsSegment;
+};
+constexpr MarkerRow kMarkers[] = {
+    {181, 0, true},   {182, 1, true},   {183, 3, true},   {184, 2, true},  {589, 586, true},
+    {185, 0, false},  {186, 1, false},  {187, 3, false},  {188, 2, false},
+};
+
+enum class StampKind { Plus, Only, Not };
+// The three stamp families: their Endless code (world 53, slot 52) and the five codes of worlds 1 to 5.
+struct StampFamily {
+  StampKind kind;
+  int endlessCode;
+  int firstCode;
+};
+constexpr StampFamily kStamps[] = {
+    {StampKind::Plus, 201, 202},
+    {StampKind::Only, 221, 222},
+    {StampKind::Not, 227, 228},
+};
+
+const MarkerRow* FindMarker(int code) {
+  for (const MarkerRow& m : kMarkers) {
+    if (m.code == code) return &m;
+  }
+  return nullptr;
+}
+
+// The family and the slot a stamp names, or null.
+const StampFamily* FindStamp(int code, int& slot) {
+  for (const StampFamily& f : kStamps) {
+    if (code == f.endlessCode) {
+      slot = LevelLoader::WorldSlots - 1;
+      return &f;
+    }
+    if (code >= f.firstCode && code < f.firstCode + 5) {
+      slot = code - f.firstCode;
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Splits a data row at commas into at most RowWidth cells; answers the number of cells the row has.
+int SplitCells(std::string_view line, std::array<std::string_view, LevelLoader::RowWidth>& cells) {
+  int count = 0;
+  size_t start = 0;
+  while (true) {
+    const size_t end = line.find(',', start);
+    const std::string_view cell = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (count < LevelLoader::RowWidth) cells[static_cast<size_t>(count)] = cell;
+    ++count;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return count;
+}
+
+std::string JoinRow(const LevelLoader::Segment& s, int row) {
+  std::string out;
+  for (int c = 0; c < s.Columns(); ++c) {
+    if (c > 0) out += ", ";
+    out += std::to_string(s.Tile(row, c));
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- Segment ----
+
+std::vector<LevelLoader::Segment::Row>& LevelLoader::Segment::rowsList() {
+  static std::vector<Row> rows = [] {
+    std::vector<Row> r;
+    r.reserve(maxSegmentSize);
+    return r;
+  }();
+  return rows;
+}
+
+LevelLoader::Segment::Segment() { rowsList().clear(); }
+
+void LevelLoader::Segment::NewRow() {
+  rowsList().push_back(Row{});
+  ++CurrentRow;
+  CurrentTile = 0;
+}
+
+void LevelLoader::Segment::NewTile(int code) {
+  auto& rows = rowsList();
+  if (CurrentRow < 0 || CurrentRow >= static_cast<int>(rows.size()) || CurrentTile >= RowWidth) return;
+  rows[static_cast<size_t>(CurrentRow)][static_cast<size_t>(CurrentTile)] = code;
+  ++CurrentTile;
+  if (code != 0) IsEmpty = false;
+}
+
+void LevelLoader::Segment::FinalizeSegment() {
+  const auto& rows = rowsList();
+  Tiles.resize(rows.size() * RowWidth);
+  for (size_t r = 0; r < rows.size(); ++r) std::copy(rows[r].begin(), rows[r].end(), Tiles.begin() + r * RowWidth);
+}
+
+// ---- SegmentBucket ----
+
+LevelLoader::SegmentBucket::SegmentBucket(SegmentType bucketType, int difficulty)
+    : ID(bucketType, difficulty), IsLevel(bucketType == SegmentType::Level), IsEnd(bucketType == SegmentType::End) {}
+
+std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::string_view>& fileLines,
+                                                    std::optional<int> startAtLineNum) {
+  FileSection section = FileSection::Start;
+  size_t i = 0;
+  if (startAtLineNum) {
+    StartBucket();
+    section = FileSection::TileSet;
+    i = static_cast<size_t>(std::max(0, *startAtLineNum));
+  }
+  std::optional<size_t> lastLine;
+  std::array<std::string_view, RowWidth> cells;
+  for (; i < fileLines.size() && !lastLine; ++i) {
+    const std::string_view line = fileLines[i];
+    switch (section) {
+      case FileSection::Start:
+        if (line == "[header]") section = FileSection::Header;
+        break;
+      case FileSection::Header:
+        if (line == "[tilesets]") {
+          StartBucket();
+          section = FileSection::TileSet;
+        }
+        break;
+      case FileSection::TileSet:
+        if (line == "[layer]") section = FileSection::TilesStart;
+        break;
+      case FileSection::TilesStart: {
+        const size_t eq = line.find('=');
+        const std::string_view key = line.substr(0, eq);
+        if (key == "type") {
+          type = eq == std::string_view::npos ? std::string() : std::string(line.substr(eq + 1));
+        } else if (key == "data") {
+          section = FileSection::TilesBlank;
+        }
+        break;
+      }
+      case FileSection::TilesBlank: {
+        if (line.empty() || line.find(',') == std::string_view::npos) break;
+        const int found = SplitCells(line, cells);
+        if (found < RowWidth) {
+          Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() + "'s textFile: level line number " +
+                            std::to_string(lineNum + 2) + " has less tiles than its File Header describes(" +
+                            std::to_string(found) + " instead of expected " + std::to_string(RowWidth) + ")");
+          IsAborted = true;
+          section = FileSection::Tiles;
+          break;
+        }
+        bool anyCode = false;
+        for (int c = 0; c < RowWidth && !IsAborted; ++c) {
+          const int code = CanParseToTile(cells[static_cast<size_t>(c)]);
+          if (code < 0) {
+            LogUnconvertible(lineNum + 1, c, cells[static_cast<size_t>(c)]);
+            IsAborted = true;
+          } else if (code != 0) {
+            anyCode = true;
+          }
+        }
+        if (IsAborted) {
+          section = FileSection::Tiles;
+          break;
+        }
+        if (!anyCode) break;
+        section = FileSection::Tiles;
+        NewLine();
+        for (int c = 0; c < RowWidth; ++c) NewTile(cells[static_cast<size_t>(c)]);
+        break;
+      }
+      case FileSection::Tiles: {
+        if (line.empty()) {
+          lastLine = i;
+          break;
+        }
+        if (line.find(',') == std::string_view::npos) break;
+        const int found = SplitCells(line, cells);
+        if (found < RowWidth) {
+          if (!IsAborted) {
+            Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() +
+                              "'s textFile: level line number " + std::to_string(lineNum + 2) +
+                              " has less tiles than its File Header describes(" + std::to_string(found) +
+                              " instead of expected " + std::to_string(RowWidth) + ")");
+          }
+          IsAborted = true;
+          break;
+        }
+        NewLine();
+        for (int c = 0; c < RowWidth; ++c) NewTile(cells[static_cast<size_t>(c)]);
+        break;
+      }
+    }
+  }
+
+  std::optional<int> next;
+  if (lastLine) {
+    for (size_t j = *lastLine + 1; j < fileLines.size(); ++j) {
+      if (!fileLines[j].empty()) {
+        next = static_cast<int>(j);
+        break;
+      }
+    }
+  }
+  IsLoaded = true;
+  EndBucket();
+  return next;
+}
+
+void LevelLoader::SegmentBucket::StartBucket() {
+  Segments.clear();
+  segmentNum = lineNum = tileNum = -1;
+  SegmentsTotal = 0;
+  NewSegment();
+}
+
+void LevelLoader::SegmentBucket::NewSegment() {
+  if (segmentNum != -1) FinalizeLastSegment();
+  Segments.emplace_back();
+  gapLength = 0;
+  nextSegment = lineIsEmpty = segmentWeighted = segmentRestricted = false;
+  ++segmentNum;
+  ++SegmentsTotal;
+}
+
+void LevelLoader::SegmentBucket::NewLine() {
+  if (lineIsEmpty) {
+    ++gapLength;
+    if (gapLength == 4) DebugImpossibleSegment("contained a gap of 4 or more tiles");
+  }
+  lineIsEmpty = true;
+  if (IsAborted) return;
+  if (nextSegment) NewSegment();
+  ++lineNum;
+  Segments.back().NewRow();
+  tileNum = -1;
+}
+
+void LevelLoader::SegmentBucket::NewTile(std::string_view cell) {
+  if (IsAborted || Segments.empty()) return;
+  ++tileNum;
+  int code = CanParseToTile(cell);
+  if (code < 0) {
+    LogUnconvertible(lineNum, tileNum, cell);
+    IsAborted = true;
+    return;
+  }
+  if (const MarkerRow* marker = FindMarker(code)) {
+    if (marker->startsSegment) nextSegment = true;
+    code = marker->storedAs;
+  } else {
+    int slot = 0;
+    if (FindStamp(code, slot)) {
+      ApplyStamp(code);
+      code = 0;
+    }
+  }
+  if (lineIsEmpty && code != 0) {
+    lineIsEmpty = false;
+    gapLength = 0;
+  }
+  Segments.back().NewTile(code);
+}
+
+void LevelLoader::SegmentBucket::ApplyStamp(int code) {
+  int slot = 0;
+  const StampFamily* family = FindStamp(code, slot);
+  if (!family) return;
+  if (!segmentWeighted) {
+    segmentWeights.fill(1);
+    segmentWeighted = true;
+  }
+  int& named = segmentWeights[static_cast<size_t>(slot)];
+  switch (family->kind) {
+    case StampKind::Plus:
+      if (named != 0) ++named;
+      break;
+    case StampKind::Only:
+      for (int k = 0; k < WorldSlots; ++k) {
+        if (k == slot) continue;
+        int& w = segmentWeights[static_cast<size_t>(k)];
+        if (!segmentRestricted || w == 1) w = 0;
+      }
+      segmentRestricted = true;
+      break;
+    case StampKind::Not:
+      named = 0;
+      segmentRestricted = true;
+      break;
+  }
+}
+
+int LevelLoader::SegmentBucket::CanParseToTile(std::string_view cell) const {
+  int value = 0;
+  if (!ParseUtils::CanParseToInt(cell, true, &value)) return -1;
+  if (!tile_vals::HasName(value)) {
+    Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + ", segment " + std::to_string(segmentNum) +
+                      " contains an INVALID tile value of " + std::to_string(value));
+    return -1;
+  }
+  return value;
+}
+
+void LevelLoader::SegmentBucket::LogUnconvertible(int lineIndex, int cellIndex, std::string_view cell) const {
+  Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() + "'s textFile: level line number " +
+                    std::to_string(lineIndex + 1) + ", tile " + std::to_string(cellIndex + 1) + " (Tiled Index '" +
+                    std::to_string(cellIndex) + ", " + std::to_string(lineIndex) +
+                    "') couldn't be converted to an integer(its value is '" + std::string(cell) + "')");
+}
+
+void LevelLoader::SegmentBucket::DebugImpossibleSegment(const std::string& reason, const std::string& extra) const {
+  if (!IsEnd) return;
+  Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + std::to_string(segmentNum) + " is impossible: " + reason +
+                    (extra.empty() ? std::string() : "\n  " + extra));
+}
+
+void LevelLoader::SegmentBucket::FinalizeLastSegment() {
+  if (Segments.empty()) return;
+  Segment& s = Segments.back();
+  s.FinalizeSegment();
+  if (s.IsEmpty) {
+    Debuger::Log("LVLD: ERROR: Found empty segment in Bucket " + ID.ToString() + ", segment " +
+                 std::to_string(segmentNum));
+  }
+  if (s.Rows() > 3) {
+    bool lastRowUsed = false;
+    bool hasJump = false;
+    for (int c = 0; c < s.Columns(); ++c) {
+      if (s.Tile(0, c) != 0) lastRowUsed = true;
+      const int code = s.Tile(3, c);
+      if (code == 2 || code == 86) hasJump = true;
+    }
+    if (!hasJump && !lastRowUsed) {
+      DebugImpossibleSegment("did not have a final jump tile in the 4th row from the end",
+                             "4th row tiles: " + JoinRow(s, 3));
+    }
+  }
+  if (segmentWeighted) {
+    s.Frequencies = segmentWeights;
+    s.IsWeighted = true;
+  }
+}
+
+void LevelLoader::SegmentBucket::EndBucket() {
+  if (segmentNum != -1) FinalizeLastSegment();
+  // A segment that never received a row has no grid to build from.
+  std::erase_if(Segments, [](const Segment& s) { return s.Rows() == 0; });
+  SegmentsTotal = static_cast<int>(Segments.size());
+  CalculateWeights();
+  if (IsLevel) {
+    segmentIndex.emplace(SegmentsTotal, 0);
+    if (GameManager::DebugStart) ApplyDeveloperStart();
+  }
+}
+
+void LevelLoader::SegmentBucket::CalculateWeights() {
+  segmentChoices.clear();
+  segmentChoices.reserve(WorldSlots);
+  const int startingSize = std::max(1, SegmentsTotal);
+  for (int k = 0; k < WorldSlots; ++k) segmentChoices.emplace_back(startingSize, 1);
+  for (int i = 0; i < SegmentsTotal; ++i) {
+    const Segment& s = Segments[static_cast<size_t>(i)];
+    for (int k = 0; k < WorldSlots; ++k) {
+      segmentChoices[static_cast<size_t>(k)].Add(i, s.IsWeighted ? s.Frequencies[static_cast<size_t>(k)] : 1);
+    }
+  }
+}
+
+void LevelLoader::SegmentBucket::ApplyDeveloperStart() {
+  int remainder = *GameManager::DebugStart;
+  for (int i = SegmentsTotal - 1; i >= 0; --i) {
+    const int rows = Segments[static_cast<size_t>(i)].Rows();
+    if (remainder <= rows) {
+      StartOffset = remainder;
+      segmentIndex.emplace(SegmentsTotal, i + 1);
+      return;
+    }
+    remainder -= rows;
+  }
+  Debuger::Log("Debug value not dound, subbing in 0 as starting position for given values");
+  segmentIndex.emplace(SegmentsTotal, 0);
+}
+
+const LevelLoader::Segment* LevelLoader::SegmentBucket::operator[](int index) const {
+  if (index < 0 || index >= static_cast<int>(Segments.size())) {
+    Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + " has no segment " + std::to_string(index) +
+                      " (it holds " + std::to_string(Segments.size()) + ")");
+    return nullptr;
+  }
+  return &Segments[static_cast<size_t>(index)];
+}
+
+void LevelLoader::SegmentBucket::ChooseSegment() {
+  if (!IsLoaded || Segments.empty()) {
+    Debuger::LogError("LVLD: ERROR: Attempt to ChooseSegment() of Bucket " + ID.ToString() +
+                      ", which has not yet been loaded!");
+    return;
+  }
+  if (GameManager::DebugSegmentNum) {
+    LevelLoader::ChosenSegmentIndex = *GameManager::DebugSegmentNum;
+  } else if (IsLevel) {
+    if (segmentIndex) segmentIndex->Descend();
+    LevelLoader::ChosenSegmentIndex = segmentIndex ? segmentIndex->Value() : 0;
+  } else if (IsEnd) {
+    LevelLoader::ChosenSegmentIndex = 0;
+  } else {
+    const int world = std::clamp(GameManager::WorldIndex(), 0, WorldSlots - 1);
+    LevelLoader::ChosenSegmentIndex = segmentChoices[static_cast<size_t>(world)].GetRandomNext();
+  }
+  if (LevelLoader::ChosenSegmentIndex < 0 || LevelLoader::ChosenSegmentIndex >= SegmentsTotal) {
+    Debuger::LogError("LVLD: ERROR: Segment index " + std::to_string(LevelLoader::ChosenSegmentIndex) +
+                      " is outside Bucket " + ID.ToString() + "'s " + std::to_string(SegmentsTotal) +
+                      " segments - using segment 0");
+    LevelLoader::ChosenSegmentIndex = 0;
+  }
+}
+
+void LevelLoader::SegmentBucket::Reset() {
+  if (IsLevel) {
+    if (segmentIndex) segmentIndex->Reset();
+  } else if (!IsEnd) {
+    for (auto& chooser : segmentChoices) chooser.ClearPrevious();
+  }
+}
+
+// ---- BucketGroup ----
+
+LevelLoader::BucketGroup::BucketGroup(SegmentType type, std::string bucketFile)
+    : Type(type), BucketFile(std::move(bucketFile)) {}
+
+std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
+  std::array<int, MaxBuckets> result{};
+  if (Type == SegmentType::Start) return result;
+  int step = 0;
+  try {
+    step = 1;
+    const std::vector<std::string_view> lines = SplitLines(BucketFile);
+    step = 2;
+    std::optional<int> next;
+    for (int d = 0;; ++d) {
+      if (d >= MaxBuckets) {
+        Debuger::LogError("LVLD: ERROR: Encountered difficulty level " + std::to_string(d) + " (" +
+                          GameManager::IntToChar(d) + ") segments in " + segment_types::Name(Type) +
+                          "'s SegmentBucket TextFile, which is above the maximum difficulty level specified in "
+                          "LevelDesigner of " +
+                          std::to_string(LevelDesigner::MaxDifficulty) + " (" + LevelDesigner::MaxDifficultyAsChar() +
+                          ")");
+        break;
+      }
+      segmentBuckets.push_back(std::make_unique<SegmentBucket>(Type, d));
+      next = segmentBuckets.back()->Load(lines, d == 0 ? std::nullopt : next);
+      result[static_cast<size_t>(d)] = segmentBuckets.back()->SegmentsTotal;
+      if (!next) {
+        if (d <= MaxBuckets - 2) result[static_cast<size_t>(d + 1)] = -1;
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    Debuger::LogError("===>LoadLevel.Load==>" + std::to_string(step) + "==>" + e.what());
+  }
+  Loaded = true;
+  SegmentBucket::FinalizeReading();
+  BucketFile.clear();
+  BucketFile.shrink_to_fit();
+  return result;
+}
+
+LevelLoader::SegmentBucket* LevelLoader::BucketGroup::operator[](int segmentDifficulty) {
+  if (segmentBuckets.empty()) return nullptr;
+  const int last = static_cast<int>(segmentBuckets.size()) - 1;
+  const int d = segmentDifficulty < 0 ? 0 : std::min(segmentDifficulty, last);
+  return segmentBuckets[static_cast<size_t>(d)].get();
+}
+
+void LevelLoader::BucketGroup::Reset() {
+  for (auto& bucket : segmentBuckets) bucket->Reset();
+}
+
+// ---- LevelLoader ----
+
+std::map<SegmentType, std::unique_ptr<LevelLoader::BucketGroup>>& LevelLoader::buckets() {
+  static std::map<SegmentType, std::unique_ptr<BucketGroup>> groups;
+  return groups;
+}
+
+LevelLoader::BucketGroup* LevelLoader::Group(SegmentType type) {
+  auto& groups = buckets();
+  const auto it = groups.find(type);
+  return it == groups.end() ? nullptr : it->second.get();
+}
+
+void LevelLoader::Clear() {
+  buckets().clear();
+  readBucketId = loadBucketId = m_startReadRowNumber = m_startLoadRowNumber = -1;
+  ChosenType = SegmentType::Start;
+  ChosenDifficulty = ChosenSegmentIndex = 0;
+}
+
+std::string LevelLoader::PathFor(SegmentType type, int worldNum) {
+  return kBucketFolder + segment_types::Name(type) + std::to_string(worldNum);
+}
+
+void LevelLoader::StoreBucketText(SegmentType segmentType, std::string text) {
+  buckets()[segmentType] = std::make_unique<BucketGroup>(segmentType, std::move(text));
+}
+
+void LevelLoader::ReadBucket(SegmentType segmentType, int worldNum, std::optional<int> rewriteFromRow) {
+  engine::Resources& resources = engine::Resources::Instance();
+  const std::string path = PathFor(segmentType, worldNum);
+  if (buckets().erase(segmentType) > 0) resources.UnloadUnused();
+
+  const auto asset = resources.Load<engine::TextAsset>(path);
+  if (!asset) {
+    Debuger::LogError("LVLD: WARNING: Found NO buckets of type " + segment_types::Name(segmentType) +
+                      "\n  Directory searched: " + kBucketFolder + "\n  First name tried: " + path);
+    return;
+  }
+  std::string text(asset->Text());
+  if (path.find("Level") != std::string::npos) {
+    std::optional<std::string> plain = SystemSafety::StringDecryptByDES(text);
+    if (!plain) {
+      Debuger::LogError("LVLD: ERROR: " + path + " could not be deciphered; its buckets are not stored");
+      resources.Release(path);
+      resources.UnloadUnused();
+      return;
+    }
+    text = std::move(*plain);
+  }
+  if (rewriteFromRow && segmentType == SegmentType::Level) {
+    GridData grid(text);
+    grid.ClearRowsBelow(*rewriteFromRow);
+    grid.Save(text);
+  }
+  StoreBucketText(segmentType, std::move(text));
+  resources.Release(path);
+  resources.UnloadUnused();
+}
+
+void LevelLoader::ReadBucketByType(SegmentType segmentType, int worldNum) {
+  ReadBucket(segmentType, worldNum, std::nullopt);
+}
+
+void LevelLoader::ArchivingReadBucketByType(SegmentType segmentType, int worldNum, int startRowNumber) {
+  ReadBucket(segmentType, worldNum, startRowNumber);
+}
+
+void LevelLoader::LoadBucketByType(SegmentType segmentType, int /*worldNum*/) {
+  if (BucketGroup* group = Group(segmentType)) group->Load();
+}
+
+void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
+  // The tiles built from these files ask the level table whether the world draws its crowns.
+  if (!CrownRandom::LevelCrownsType) ConnectCrownsToLevelTable();
+  const int world = GameManager::WorldNum();
+  if (readBucketId == world && m_startReadRowNumber == startRowNumber) return;
+  TryResetChoices();
+  readBucketId = world;
+  m_startReadRowNumber = startRowNumber;
+  if (isRead) {
+    ArchivingReadBucketByType(SegmentType::Level, world, startRowNumber);
+    ArchivingReadBucketByType(SegmentType::End, world, 0);
+  } else {
+    ReadBucketByType(SegmentType::Level, world);
+    ReadBucketByType(SegmentType::End, world);
+  }
+}
+
+void LevelLoader::LoadLevelBuckets(bool /*isRead*/, int startRowNumber) {
+  const int world = GameManager::WorldNum();
+  if (loadBucketId == world && m_startLoadRowNumber == startRowNumber) return;
+  loadBucketId = world;
+  m_startLoadRowNumber = startRowNumber;
+  LoadBucketByType(SegmentType::Level, world);
+  LoadBucketByType(SegmentType::End, world);
+}
+
+bool LevelLoader::CanBuildWorld() {
+  const int world = GameManager::WorldNum();
+  auto refuse = [world](SegmentType type, const char* why) {
+    Debuger::LogError("LVLD: ERROR: World " + std::to_string(world) + " cannot be played: its " +
+                      segment_types::Name(type) + " file (" + PathFor(type, world) + ") " + why);
+    return false;
+  };
+  BucketGroup* level = Group(SegmentType::Level);
+  if (!level || !level->Loaded) return refuse(SegmentType::Level, "was not found or not read");
+  if (level->BucketCount() == 0) return refuse(SegmentType::Level, "yields no segment");
+  for (const auto& bucket : level->segmentBuckets) {
+    if (bucket->SegmentsTotal == 0) return refuse(SegmentType::Level, "has a layer without any segment");
+  }
+  BucketGroup* end = Group(SegmentType::End);
+  if (!end || !end->Loaded) return refuse(SegmentType::End, "was not found or not read");
+  SegmentBucket* endBucket = (*end)[GameManager::WorldIndex()];
+  if (!endBucket || endBucket->SegmentsTotal == 0) return refuse(SegmentType::End, "yields no segment for this world");
+  return true;
+}
+
+void LevelLoader::TryResetChoices() {
+  for (auto& [type, group] : buckets()) group->Reset();
+}
+
+void LevelLoader::ChooseSegment(int segmentsTravelled, float /*segmentOffset*/, std::optional<SegmentType> forcedType) {
+  SegmentID choice;
+  if (segmentsTravelled == 0 && LevelDesigner::RandomStart()) {
+    choice = SegmentID(SegmentType::Start, 0);
+  } else if (forcedType == SegmentType::End) {
+    choice = SegmentID(SegmentType::End, GameManager::WorldIndex());
+  } else if (forcedType) {
+    choice = SegmentID(*forcedType, 0);
+  } else {
+    const int length = GameManager::TileBoard ? GameManager::TileBoard->Length : 0;
+    choice = LevelDesigner::GetSegmentChoice(segmentsTravelled, length);
+  }
+  ChosenType = choice.Type;
+  ChosenDifficulty = choice.Difficulty;
+  BucketGroup* group = Group(ChosenType);
+  SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
+  if (!bucket) {
+    Debuger::LogError("LVLD: ERROR: No bucket of " + choice.ToString() + " has been read to choose a segment from");
+    return;
+  }
+  bucket->ChooseSegment();
+}
+
+const LevelLoader::Segment* LevelLoader::ChosenSegment() {
+  BucketGroup* group = Group(ChosenType);
+  SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
+  if (!bucket) return nullptr;
+  return (*bucket)[ChosenSegmentIndex];
+}
+
+int LevelLoader::ChosenSegmentLength() {
+  const Segment* s = ChosenSegment();
+  return s ? s->Rows() : 0;
+}
+
+int LevelLoader::ChosenSegmentStart() {
+  BucketGroup* group = Group(ChosenType);
+  SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
+  return bucket ? bucket->StartOffset : 0;
+}
+
+int LevelLoader::ChosenSegmentBucketLength() {
+  BucketGroup* group = Group(ChosenType);
+  SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
+  return bucket ? bucket->SegmentsTotal : 0;
+}

@@ -1,0 +1,14 @@
+#include "track/segment_type.h"
+
+#include "run/game_manager.h"
+
+std::string segment_types::Name(SegmentType type) {
+  switch (type) {
+    case SegmentType::Start: return "Start";
+    case SegmentType::End: return "End";
+    case SegmentType::Level: return "Level";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+std::string SegmentID::DifficultyChar() const { return GameManager::IntToChar(Difficulty); }

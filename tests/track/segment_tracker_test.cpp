@@ -1,0 +1,107 @@
+#include "track/segment_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/log_capture.h"
+
+namespace {
+
+class SegmentTrackerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SegmentTracker::Reset();
+    SegmentTracker::AddNewSurvived = [this](int kind) { m_survived.push_back(kind); };
+  }
+  void TearDown() override { SegmentTracker::AddNewSurvived = {}; }
+  void Add(int number, SegmentType type, int rows, float offset) {
+    SegmentTracker::AddSegment(number, type, 3, number + 10, rows, offset, 4, false);
+  }
+  void Move(int rows) {
+    for (int i = 0; i < rows; ++i) SegmentTracker::OnMoveForward();
+  }
+  std::vector<int> m_survived;
+};
+
+TEST_F(SegmentTrackerTest, TheFirstSegmentCountsFromTheStartingRow) {
+  Add(0, SegmentType::Level, 12, 0.0f);
+  Add(1, SegmentType::End, 8, 12.0f);
+  EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), 10);
+  EXPECT_EQ(SegmentTracker::LastSegmentTypeAsInt(), -1);
+  EXPECT_EQ(SegmentTracker::LastSegmentIDAsString(), "Null");
+  Move(9);
+  EXPECT_TRUE(m_survived.empty());
+  EXPECT_EQ(SegmentTracker::CurrentSegmentCount, 0);
+  Move(1);
+  EXPECT_EQ(m_survived, (std::vector<int>{static_cast<int>(SegmentType::Level)}));
+  EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 1);
+  EXPECT_EQ(SegmentTracker::CurrentSegmentType(), SegmentType::End);
+  EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), 8);
+  EXPECT_EQ(SegmentTracker::LastSegmentID.Number, 0);
+  EXPECT_EQ(SegmentTracker::LastSegmentTypeAsInt(), static_cast<int>(SegmentType::Level));
+  EXPECT_EQ(SegmentTracker::CurrentSegmentCount, 1);
+  EXPECT_EQ(SegmentTracker::CurrentSegmentCountAsString(), "1");
+  EXPECT_EQ(SegmentTracker::CurrentSegmentIDAsString(), "3");
+}
+
+TEST_F(SegmentTrackerTest, TheNextSegmentIsKnownWhileOneIsQueued) {
+  Add(0, SegmentType::Level, 5, 0.0f);
+  Add(1, SegmentType::Level, 4, 5.0f);
+  Add(2, SegmentType::End, 6, 9.0f);
+  Move(3);
+  EXPECT_TRUE(SegmentTracker::HasNextSegment);
+  EXPECT_EQ(SegmentTracker::NextSegmentID.Number, 2);
+  EXPECT_EQ(SegmentTracker::NextSegmentTypeAsInt(), static_cast<int>(SegmentType::End));
+  Move(4);
+  EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 2);
+  EXPECT_FALSE(SegmentTracker::HasNextSegment);
+  EXPECT_EQ(SegmentTracker::NextSegmentIDAsString(), "Null");
+  EXPECT_EQ(SegmentTracker::NextSegmentTypeAsInt(), -1);
+  EXPECT_EQ(m_survived.size(), 2u);
+}
+
+TEST_F(SegmentTrackerTest, LeavingTheLastSegmentBuiltStaysInItAndLogsOnce) {
+  Add(0, SegmentType::Level, 4, 0.0f);
+  testing_support::LogCapture log;
+  Move(2);
+  EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 0);
+  Move(5);
+  EXPECT_EQ(log.Count("no later segment has been built"), 1u);
+  EXPECT_TRUE(m_survived.empty()) << "the segment is not left, so it is not credited yet";
+  Add(1, SegmentType::End, 6, 4.0f);
+  Move(1);
+  EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 1);
+  EXPECT_EQ(m_survived.size(), 1u);
+}
+
+TEST_F(SegmentTrackerTest, AFirstSegmentShorterThanTheStartingRowStillCountsARow) {
+  struct Case {
+    int rows;
+    int left;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 2}}) {
+    SCOPED_TRACE(c.rows);
+    SegmentTracker::Reset();
+    Add(0, SegmentType::Level, c.rows, 0.0f);
+    Add(1, SegmentType::Level, 7, static_cast<float>(c.rows));
+    EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), c.left);
+    Move(c.left);
+    EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 1);
+  }
+}
+
+TEST_F(SegmentTrackerTest, OffsetsAreKeptBySegmentNumber) {
+  Add(0, SegmentType::Level, 5, 0.0f);
+  Add(1, SegmentType::Level, 4, 5.0f);
+  Add(2, SegmentType::Level, 6, 9.0f);
+  EXPECT_FLOAT_EQ(SegmentTracker::GetSegmentOffset(2), 9.0f);
+  testing_support::LogCapture log;
+  EXPECT_FLOAT_EQ(SegmentTracker::GetSegmentOffset(3), 0.0f);
+  EXPECT_TRUE(log.Contains(
+      "SGTK: ERROR: Was unable to find segmentNumber 3 in segmentOffsets, whose indexes range from 0 to 2"));
+  Add(5, SegmentType::Level, 6, 15.0f);
+  EXPECT_TRUE(log.Contains("BTTK: DEBUG: Problem adding Segment Offset - Segment 5's offset was stored under index 3"));
+}
+
+}  // namespace
