@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/app_components.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/render_components.h"
@@ -26,6 +27,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
 
 #ifndef TR_PACKAGE_DIR
 #define TR_PACKAGE_DIR "package"
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
   }
 
   engine::RegisterRenderComponents();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
   engine::sdl::InstallDesktopServices();
   engine::Scene& scene = *engine::Scene::Active();
   uint64_t frames = 0;

@@ -26,6 +26,13 @@ class NativeUtils {
   std::int64_t Call_long(std::string_view method, const std::vector<std::string>& args);
   void Call(std::string_view method, const std::vector<std::string>& args);
 
+  // Marks the launch as opened from a notification; answers the level to open, -1 (none) on the desktop.
+  int LoginFromNotificaiton() {
+    m_loginFromNotification = true;
+    return -1;
+  }
+  bool LoggedInFromNotification() const { return m_loginFromNotification; }
+
   // The Android side's message when the player answers a native dialog: hands the id to the storage check.
   static void CallDialog(std::string_view id);
 
@@ -37,4 +44,5 @@ class NativeUtils {
  private:
   NativeUtils();
   std::map<std::string, std::variant<std::string, bool>, std::less<>> m_answers;
+  bool m_loginFromNotification = false;
 };

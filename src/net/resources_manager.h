@@ -3,6 +3,7 @@
 // Loaded assets are cached by path for the process; a path that found nothing is looked up again on the
 // next request, so content that arrives later is seen.
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,15 @@ class ResourcesManager {
     if (resources.Exists(path)) asset = resources.LoadAsset(path);
     cache[std::string(path)] = asset;
     return asset && asset->Kind() == T::kKind ? std::static_pointer_cast<T>(asset) : nullptr;
+  }
+
+  // Drops those paths from the cache (here and in the engine's) so that their assets can be released.
+  static void Unload(std::initializer_list<std::string_view> paths) {
+    for (std::string_view path : paths) {
+      auto& cache = Cache();
+      if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+      engine::Resources::Instance().Release(path);
+    }
   }
 
   // Forgets every cached asset (the package changed under the game).

@@ -9,12 +9,14 @@
 #include "engine/math/types.h"
 #include "run/game_manager_device.h"
 #include "run/game_manager_seed.h"
+#include "run/game_manager_shell.h"
 #include "track/segment_type.h"
 
 class SmartBoard;
 
-// GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed.
-class GameManager : public GameManagerDevice, public GameManagerSeed {
+// GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
+// GameManagerShell the flags and entry points the menu, the dialogs and level entry use.
+class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;

@@ -4,19 +4,12 @@
 #include "app/core/singleton.h"
 #include "save/player_prefences.h"
 
-namespace {
-LanguageDataModule* g_registered = nullptr;
-}
-
-LanguageDataModule::LanguageDataModule() {
-  Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-  g_registered = this;
-  LanguageManager::SetDataModuleLookup([] { return static_cast<LanguageDataSource*>(g_registered); });
-}
-
 LanguageDataModule::~LanguageDataModule() {
   Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
-  if (g_registered == this) g_registered = nullptr;
+}
+
+void LanguageDataModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
 int LanguageDataModule::CurrentLanguage() { return PlayerPrefences::GetInt(kChosenLanguageKey, 0); }

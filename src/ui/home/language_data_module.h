@@ -1,22 +1,29 @@
 #pragma once
-// LanguageDataModule: holds the interface language. The current language lives in the preference store
-// under "Chosen Language" and is read on every call; the module stores a language announced on the bus
-// (CC_REFRESH_LANGUAGE, from the first launch or the language picker) and tells the world lists to reload
-// their names (CC_REFRESH_LOADWORLDSBYLEVELNUMBER).
+// LanguageDataModule ("LanguageDataModule"): holds the interface language. The current language lives in
+// the preference store under "Chosen Language" and is read on every call; the module stores a language
+// announced on the bus (CC_REFRESH_LANGUAGE, from the first launch or the language picker) and tells the
+// world lists to reload their names (CC_REFRESH_LOADWORLDSBYLEVELNUMBER). The start-up points the text
+// service at the registered module.
 
-#include "app/core/event_observer.h"
+#include <string>
+
+#include "app/framework/module.h"
 #include "data/language_manager.h"
 
-class LanguageDataModule : public LanguageDataSource, public EventObserver {
+class LanguageDataModule : public LanguageDataSource, public DataModule {
  public:
   static constexpr const char* kChosenLanguageKey = "Chosen Language";
   static constexpr const char* kFirstLoginKey = "l_idlc";
 
-  // Subscribes to CC_REFRESH_LANGUAGE and offers itself to the text service.
-  LanguageDataModule();
+  LanguageDataModule() = default;
+  // Leaves the bus, so a module made for a while (tests) never stays subscribed.
   ~LanguageDataModule() override;
   LanguageDataModule(const LanguageDataModule&) = delete;
   LanguageDataModule& operator=(const LanguageDataModule&) = delete;
+
+  std::string GetName() const override { return "LanguageDataModule"; }
+  // Subscribes to CC_REFRESH_LANGUAGE.
+  void SubscribeEvents(EventSystem& eventSystem) override;
 
   // The stored language, 0 (English) when absent.
   int CurrentLanguage() override;

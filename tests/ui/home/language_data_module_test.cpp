@@ -30,12 +30,18 @@ class EventCounter : public EventObserver {
 
 class LanguageDataModuleTest : public ::testing::Test {
  protected:
+  // What registration does: the module hears the bus and the text service finds it.
+  static void Register(LanguageDataModule& module) {
+    module.SubscribeEvents(Singleton<EventSystem>::GetSingleton());
+    LanguageManager::SetDataModuleLookup([&module]() -> LanguageDataSource* { return &module; });
+  }
   void SetUp() override {
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     engine::Device::Reset();
   }
   void TearDown() override {
     engine::Device::Reset();
+    LanguageManager::SetDataModuleLookup(nullptr);
     engine::SetPrefs(std::move(m_previous));
   }
   std::unique_ptr<engine::PrefStore> m_previous;
@@ -61,6 +67,7 @@ TEST_F(LanguageDataModuleTest, FirstLoginAnswersTrueOncePerInstallation) {
 
 TEST_F(LanguageDataModuleTest, AnAnnouncedLanguageIsStoredAndTheWorldListsAreAskedToReload) {
   LanguageDataModule module;
+  Register(module);
   EventCounter reload(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER);
   auto& bus = Singleton<EventSystem>::GetSingleton();
   bus.DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LANGUAGE, LanguageType::Japanese));
@@ -79,6 +86,7 @@ TEST_F(LanguageDataModuleTest, AnAnnouncedLanguageIsStoredAndTheWorldListsAreAsk
 
 TEST_F(LanguageDataModuleTest, TheFirstLaunchStoresTheDeviceLanguageThroughOneAnnouncement) {
   LanguageDataModule module;
+  Register(module);
   auto facts = engine::Device::Facts();
   facts.systemLanguage = engine::SystemLanguage::ChineseTraditional;
   engine::Device::Set(facts);

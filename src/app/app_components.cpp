@@ -1,0 +1,34 @@
+#include "app/app_components.h"
+
+#include "app/framework/update_delegate.h"
+#include "app/framework/view_pool.h"
+#include "app/launcher/constants.h"
+#include "app/launcher/game_launger.h"
+#include "app/level/scene_switcher.h"
+#include "app/menu/loading_bar.h"
+#include "app/widgets/kpl_panel.h"
+#include "app/widgets/popup_motion.h"
+#include "app/widgets/tween_time.h"
+#include "engine/templates/component_registry.h"
+#include "net/local_notification.h"
+
+namespace {
+template <class T>
+void RegisterOnce(engine::ComponentRegistry& registry, const char* name) {
+  if (!registry.Find(name)) registry.Register<T>(name);
+}
+}  // namespace
+
+void RegisterAppComponents() {
+  auto& r = engine::ComponentRegistry::Instance();
+  RegisterOnce<GameLaunger>(r, "GameLaunger");
+  RegisterOnce<Constants>(r, "Constants");
+  RegisterOnce<LocalNotification>(r, "LocalNotification");
+  RegisterOnce<ViewPool>(r, "ViewPool");
+  RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");
+  RegisterOnce<UpdateDelegate>(r, "UpdateDelegate");
+  RegisterOnce<LoadingBar>(r, "LoadingBar");
+  RegisterOnce<KPLPanel>(r, "KPLPanel");
+  RegisterOnce<PopupMotion>(r, "PopupMotion");
+  RegisterOnce<TweenTime>(r, "TweenTime");
+}

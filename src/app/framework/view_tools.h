@@ -1,0 +1,46 @@
+#pragma once
+// Helpers the screens share: the name map of a tree, button and activation helpers of the widget toolkit,
+// and the entry points of the common dialogs and the toast.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/game_object.h"
+
+class ViewTools {
+ public:
+  using Callback = std::function<void()>;
+  using NameMap = std::unordered_map<std::string, engine::GameObject*>;
+
+  // The object of that name in a name map, or null.
+  static engine::GameObject* FindObject(const NameMap& map, const std::string& name) {
+    auto it = map.find(name);
+    return it == map.end() ? nullptr : it->second;
+  }
+  // The first T on the object of that name, or null.
+  template <class T>
+  static T* FindComponent(const NameMap& map, const std::string& name) {
+    engine::GameObject* object = FindObject(map, name);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+
+  // Object name to object over the root and all its descendants, inactive ones included, depth first with
+  // parents before children; a later object of a name replaces the earlier one.
+  static std::unordered_map<std::string, engine::GameObject*> CollectAllGameObjects(engine::GameObject* root);
+  // Adds the callback to the click callbacks of the object's button.
+  static void subscribeButtonEvent(engine::GameObject* object, Callback callback);
+  static void SetActive(engine::GameObject* object, bool active);
+
+  // Opens the two-button dialog, then sets the close button, the message, both button texts, the yes
+  // button's background, the style and both callbacks (an empty callback clears the earlier one).
+  static void ShowYesOrNoDialog(const std::string& message, const std::string& yesText, const std::string& noText,
+                                Callback yes, Callback no, bool showClose, bool big);
+  // The same without the yes button's background and without changing the style.
+  static void ShowYesOrNoDialogNoBtnBg(const std::string& message, const std::string& yesText,
+                                       const std::string& noText, Callback yes, Callback no, bool showClose);
+  // Opens the one-button dialog, then sets message, button text, style and callback.
+  static void ShowYesDialog(const std::string& message, const std::string& yesText, Callback yes, bool big);
+  // Opens the toast with the text for that many seconds.
+  static void ShowToast(const std::string& text, float seconds);
+};

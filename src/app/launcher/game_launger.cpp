@@ -1,0 +1,285 @@
+#include "app/launcher/game_launger.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "app/core/date_time_tool.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/device/fps_manager.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "app/launcher/constants.h"
+#include "app/states/game_app.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
+#include "data/table_color.h"
+#include "engine/device/device.h"
+#include "engine/render/display.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_root.h"
+#include "net/ad_utils.h"
+#include "net/config_manager.h"
+#include "net/local_notification.h"
+#include "net/orbix_sdk_script.h"
+#include "net/replace_controller.h"
+#include "net/resources_manager.h"
+#include "net/storage_bridge.h"
+#include "run/collect_managers.h"
+#include "run/game_stop_run_manager.h"
+#include "save/cipher_settings.h"
+#include "save/encode_config.h"
+#include "save/exception_manager.h"
+#include "save/player_prefences.h"
+#include "save/records/debug_config.h"
+#include "save/records/diamond_manager.h"
+#include "save/records/record_services.h"
+#include "save/system_safety.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/home_page_manager.h"
+#include "ui/home/language_data_module.h"
+#include "ui/home/player_data_module.h"
+
+
+GameLaunger::GameLaunger()
+    : localizeConfig{"English#English",   "French#French",     "German#Germany",
+                     "Spanish#Spanish",   "Italian#Italian",   "Dutch#Dutch",
+                     "Arabic#Arabic",     "Russian#Russian",   "Japanese#Japanese",
+                     "Korean#Korean",     "ChineseSimplified#ChineseSimplified",
+                     "ChineseTraditional#ChineseTraditional"} {}
+
+void GameLaunger::Properties(engine::PropertyIO& io) {
+  io.Field("constants", constants);
+  io.Field("notification", notification);
+  io.Field("m_root", m_root);
+  io.Field("m_viewPool", m_viewPool);
+  io.Field("m_debugEnable", m_debugEnable);
+  io.Field("m_appVersion", m_appVersion);
+  io.Field("versionData", versionData);
+  io.Field("levelCount", levelCount);
+}
+
+std::string GameLaunger::pathPrefix() {
+  auto bytes = SystemSafety::FromBase64(kPathPrefixBase64);
+  if (!bytes || bytes->empty()) return {};
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool GameLaunger::ParseTruth(const std::string& text, bool& value) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return false;
+  const auto last = text.find_last_not_of(" \t\r\n");
+  std::string word = text.substr(first, last - first + 1);
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (word == "true") {
+    value = true;
+    return true;
+  }
+  if (word == "false") {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+void GameLaunger::OnEnable() {
+  if (GameLaunger* live = m_gameLaunger.Get(); live && live != this) {
+    engine::Object::Destroy(GetGameObject());
+    return;
+  }
+  m_gameLaunger = this;
+  engine::GameObject::DontDestroyOnLoad(GetGameObject());
+  Debuger::EnableLog = m_debugEnable;
+  RefreshConfigManager();
+}
+
+void GameLaunger::RefreshConfigManager() {
+  ConfigManager::m_version = versionData;
+  ConfigManager::m_isRelease = true;
+  DebugConfig::IsRelease = true;
+  if (Constants* c = constants.Get()) dataPath = c->dataURL;
+  ConfigManager::m_httpBasePath = useNewURI ? dataPath + pathPrefix() : ServerSettings::Get().contentBasePath;
+}
+
+void GameLaunger::UpdateConstants() {
+  ADUtils::Instance().InitializeAds();
+  Constants* c = constants.Get();
+  if (!c) return;
+  dataPath = c->dataURL;
+  adsInterval = c->AdsInterval;
+  if (!ParseTruth(c->UseNewURI, useNewURI)) {
+    Debuger::LogError("GMLG: ERROR: UseNewURI is not true or false: \"" + c->UseNewURI + "\"");
+    return;
+  }
+  if (!ParseTruth(c->MoreGames, isMoreGames)) {
+    Debuger::LogError("GMLG: ERROR: MoreGames is not true or false: \"" + c->MoreGames + "\"");
+    return;
+  }
+  ConfigManager::m_version = versionData;
+  ConfigManager::m_isRelease = true;
+  ConfigManager::m_httpBasePath = useNewURI ? dataPath + pathPrefix() : ServerSettings::Get().contentBasePath;
+}
+
+void GameLaunger::SwitchToSceneMenu() { Singleton<GameApp>::GetSingleton().ActiveState(StatesNames::Menu); }
+
+bool GameLaunger::HasInternet() {
+  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+}
+
+engine::Color GameLaunger::HexToColor(const std::string& hex) {
+  engine::Color color{1, 1, 1, 1};
+  if (!data::ParseTableColor(hex, color)) {
+    Debuger::LogError("GMLG: ERROR: \"" + hex + "\" is not a colour of eight hexadecimal digits; white is used");
+    return engine::Color{1, 1, 1, 1};
+  }
+  return color;
+}
+
+std::string GameLaunger::ColorToHex(const engine::Color& color) {
+  auto channel = [](float v) {
+    const float scaled = std::nearbyint(v * 255.0f);
+    return static_cast<unsigned>(std::clamp(scaled, 0.0f, 255.0f));
+  };
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b),
+                channel(color.a));
+  return buffer;
+}
+
+void GameLaunger::ConnectServices() {
+  InstallCipherSettingsFromPackage(engine::Device::PackageFolder());
+  const std::string content = engine::Device::PersistentDataFolder() + "/";
+  StorageBridge::Connect(content, engine::Device::ApplicationIdentifier());
+  auto& exceptions = Singleton<ExceptionManager>::GetSingleton();
+  ExceptionManager::Services services = exceptions.GetServices();
+  services.isYesDialogOpen = [] {
+    return Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::DialogYesViewModule);
+  };
+  services.text = [](int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); };
+  services.stopDownloads = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
+  services.showYesDialog = [](const std::string& message, const std::string& button, std::function<void()> onPress,
+                              bool big) { ViewTools::ShowYesDialog(message, button, std::move(onPress), big); };
+  exceptions.SetServices(std::move(services));
+
+  LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);
+  });
+  RecordServices& records = RecordServices::Current();
+  records.openView = [](const std::string& name) { Singleton<ViewModuleManager>::GetSingleton().OpenView(name); };
+  records.isSameDay = [] {
+    auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+    return player ? player->m_isSameDay : true;
+  };
+}
+
+void GameLaunger::Start() {
+  ConnectServices();
+  CollectDataManager::GetInstance().Init();
+  Singleton<DiamondManager>::GetSingleton().Init();
+  NotificationScript::m_builder.CancelledNotification(1);
+  LoginDataModule::Get_Cloud_Hiden_LevelIds();
+
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  views.SetUIRoot(m_root ? m_root->GetGameObject() : nullptr);
+  RefreshLevelData();
+  views.SetViewPool(m_viewPool.Get());
+
+  GameApp& app = Singleton<GameApp>::GetSingleton();
+  app.Starup();
+  auto& language = Singleton<LanguageManager>::GetSingleton();
+  language.SetLanguageForFirstLogin();
+  Singleton<FPSController>::GetSingleton().ShowFPS(GetGameObject());
+  OrbixSDKScript::m_builder.InitMagic(language.GetLogogram());
+  OrbixSDKScript::m_builder.ChangeGameLanguage(language.GetLogogram());
+
+  if (auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule)) {
+    player->RefreshTime();
+    const std::string stored = player->AppVersion();
+    if (stored.empty()) {
+      m_Is_New_User = true;
+      PlayerPrefences::SetInt(kResultPlayTimesKey, 0);
+    }
+    if (stored.empty() || stored != m_appVersion) {
+      player->SetAppVersion(m_appVersion);
+      EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_NEW_VERSION_INSTALL_TIME,
+                                     DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+    }
+    player->SetLoginTimes(player->LoginTimes() + 1);
+  }
+
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  bus.DispatchEvent(LocalMessageType::CC_REFRESH_PROPSDATAMODULE);
+  bus.DispatchEvent(LocalMessageType::CC_GAME_START_INIT);
+  AnalysisJson();
+  SetDrapFrameCloudFlag();
+  app.ActiveState(StatesNames::Menu);
+  LocalizationData();
+  LoadLanguageConfig();
+  engine::Display::SetScreenSleepAllowed(false);
+}
+
+void GameLaunger::RefreshLevelData() {
+  ViewPool* pool = m_viewPool.Get();
+  if (!pool) return;
+  const auto& rows = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements();
+  pool->m_worlds.clear();
+  pool->m_worlds.reserve(rows.size());
+  for (const auto& row : rows) {
+    SelectView::WorldNode node;
+    node.m_levelNumber = row->level;
+    node.m_skinColors.m_levelName = HexToColor(row->levelName);
+    node.m_skinColors.m_levelNameDisabled = HexToColor(row->Disabled);
+    node.m_skinColors.m_levelNameEffect = HexToColor(row->levelNameEffect);
+    node.m_skinColors.m_levelNameEffectDisabled = HexToColor(row->EffectDisabled);
+    node.m_skinColors.m_wroldFront = HexToColor(row->wroldFront);
+    node.m_skinFonts.m_levelNameFontSize = row->FontSize;
+    node.m_skinFonts.m_levelNameLanguageID = row->LanguageID;
+    node.m_levelType = row->levelType;
+    node.m_LevelDifficulty = row->LevelDifficulty;
+    node.m_HideLanguage = row->HideLanguage;
+    pool->m_worlds.push_back(node);
+  }
+}
+
+void GameLaunger::AnalysisJson() {
+  Debuger::Log("homePage GetHomePageData start!!!");
+  const std::string notice = OrbixSDKScript::m_builder.GetHomePageData();
+  auto& homePage = Singleton<HomePageManager>::GetSingleton();
+  homePage.SetJsonInfo(notice);
+  homePage.Check();
+}
+
+void GameLaunger::SetDrapFrameCloudFlag() { GameStopRunManager::SetDrapFrameFlag(); }
+
+void GameLaunger::LocalizationData() {
+  auto text = ResourcesManager::Load<engine::TextAsset>(kLocalizationResource);
+  if (!text) {
+    Debuger::LogError(std::string("GMLG: ERROR: no text resource \"") + kLocalizationResource + "\"");
+    return;
+  }
+  engine::Localization::Load(text->Bytes(), false);
+}
+
+void GameLaunger::LoadLanguageConfig() {
+  std::string candidate = engine::Device::LanguageName();
+  const std::string cached = PlayerPrefences::GetString(kCacheLanguageKey, "");
+  if (!cached.empty()) candidate = cached;
+  if (!candidate.empty()) {
+    for (const std::string& entry : localizeConfig) {
+      if (entry.find(candidate) == std::string::npos) continue;
+      engine::Localization::SetLanguage(candidate);
+      PlayerPrefences::SetString(kCacheLanguageKey, candidate);
+      return;
+    }
+  }
+  engine::Localization::SetLanguage("English");
+  if (LocalNotification* n = notification.Get()) n->ScheduleNotification();
+}

@@ -1,0 +1,174 @@
+#include "app/level/game_tools.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/core/coroutine_manager.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "app/framework/game_type.h"
+#include "app/framework/text_format.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "net/replace_controller.h"
+#include "render/material_manager.h"
+#include "run/collect_managers.h"
+#include "run/game_manager.h"
+#include "run/music_player.h"
+#include "save/encode_config.h"
+#include "save/player_prefences.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/top_view_module.h"
+#include "ui/home/unlock_data_module.h"
+#include "ui/results/recommend_level_data_module.h"
+
+namespace {
+
+EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+UnlockDataModule::eLockState LockStateOf(int level) {
+  auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+  return unlock ? unlock->GetLockState(level) : UnlockDataModule::eLockState::UNLOCK;
+}
+
+bool IsPerfect(int level) {
+  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+}
+
+// A decimal text written by the game; anything else is logged and read as 0.
+int ReadLevelText(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0') {
+    Debuger::LogError("GMTL: ERROR: the stored recommended level \"" + text + "\" is not a number; 0 is used");
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+void GameTools::EnterLevelInMenuByState(int levelNumber) {
+  const UnlockDataModule::eLockState state = LockStateOf(levelNumber);
+  Debuger::Log("GameTools EnterGame state =  " + std::string(UnlockDataModule::LockStateName(state)));
+  using S = UnlockDataModule::eLockState;
+  switch (state) {
+    case S::UNLOCK:
+    case S::VIDEO_TEMPORARY_UNLOCK:
+    case S::REWARD_TEMPORARY_UNLOCK:
+      EnterLevelInMenuImmediately(levelNumber);
+      return;
+    case S::UNFIFISH_lEVEL_LOCK: {
+      auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+      const auto row = unlock ? unlock->GetPropItem(levelNumber) : std::nullopt;
+      auto& texts = Singleton<LanguageManager>::GetSingleton();
+      const std::string message =
+          FormatText(texts.GetInfoByID(161), {std::to_string(row ? row->unlock_level : 0),
+                                              std::to_string(row ? row->unlock_process : 0) + "%"});
+      ViewTools::ShowYesOrNoDialog(message, texts.GetInfoByID(162), texts.GetInfoByID(92),
+                                   [levelNumber] { JumpToSelectViewInMenu(levelNumber); }, nullptr, false, false);
+      return;
+    }
+    case S::TICKETS:
+      Bus().DispatchEvent(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, levelNumber);
+      Views().OpenView(ViewsName::LevelInformationFlowViewModule);
+      return;
+    case S::FREE_PLAY_ONCE: {
+      const std::string key = std::string(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_)) +
+                              std::to_string(levelNumber);
+      if (EncodeConfig::GetConfigUnecode(key, "0") == "1") EncodeConfig::SetConfigUnecode(key, "0");
+      if (levelNumber == ReadLevelText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"))) {
+        RecommendLevelDataModule::canEnter = false;
+      }
+      EnterLevelInMenuImmediately(levelNumber);
+      return;
+    }
+    case S::ACCUMULATE_BUY:
+      if (GameManager::EnterLevelNum() >= kAccumulateEnterLimit) {
+        EnterLevelInMenuImmediately(kAccumulateFallbackLevel);
+      } else {
+        Views().OpenView(ViewsName::AccumulateUnlockViewModule);
+      }
+      return;
+    default:
+      Bus().DispatchEvent(LocalMessageType::CC_OPEN_UNLOCK_VIEW, levelNumber);
+      return;
+  }
+}
+
+void GameTools::EnterLevelInMenuImmediately(int level) {
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Transitioning);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, level);
+}
+
+void GameTools::JumpToSelectViewInMenu(int level) {
+  Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  const int key = home ? home->getIndexByLevelNumber(level) : 0;
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, kCarouselMoveSeconds, false));
+}
+
+void GameTools::EnterLevelInGame(int level) {
+  MusicPlayer::Stop();
+  if (!IsPerfect(level)) {
+    JumptoSelectViewInGame(level);
+    return;
+  }
+  MaterialManager* materials = MaterialManager::m_materialManager;
+  if (materials && materials->IsReadVxr()) {
+    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, [level](bool complete) {
+      if (complete) {
+        EnterLevelInGameImmediately(level);
+      } else {
+        JumptoSelectViewInGame(level);
+      }
+    });
+    return;
+  }
+  if (LockStateOf(level) != UnlockDataModule::eLockState::LOCK) {
+    EnterLevelInGameImmediately(level);
+  } else {
+    JumptoSelectViewInGame(level);
+  }
+}
+
+void GameTools::EnterLevelInGameImmediately(int level) {
+  CollectViewManager::GetInstance().UnloadResource();
+  Views().OpenView(ViewsName::TopViewModule);
+  if (auto* top = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule)) {
+    top->setTopViewModuleStatue(true, level, [level] {
+      GameManager::EndGame(level);
+      CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW);
+      CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW, CloseView());
+    });
+  }
+  MusicPlayer::loadGameMusic(level);
+}
+
+void GameTools::JumptoSelectViewInGame(int level) {
+  Views().CloseAllView();
+  if (auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule)) home->m_NextToLevel = level;
+  Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
+}
+
+engine::Routine GameTools::CloseView() {
+  co_await engine::WaitForEndOfFrame();
+  Views().CloseView(ViewsName::TopViewModule);
+  CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW);
+}
+
+bool GameTools::GetIsPerfectForLevelNumber(int levelNumber) {
+  return PlayerPrefences::GetInt(kPerfectLevelKey + std::to_string(levelNumber), 0) != 0;
+}
+
+void GameTools::SetIsPerfectForLevelNumber(int levelNumber, int isPerfect) {
+  PlayerPrefences::SetInt(kPerfectLevelKey + std::to_string(levelNumber), isPerfect);
+}

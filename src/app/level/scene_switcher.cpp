@@ -1,0 +1,113 @@
+#include "app/level/scene_switcher.h"
+
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/launcher/game_launger.h"
+#include "engine/render/render_settings.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/instantiate.h"
+#include "net/resources_manager.h"
+#include "render/buffer_manager.h"
+
+
+void SceneSwitcher::Properties(engine::PropertyIO& io) {
+  io.Field("menuSceneAmbientColor", menuSceneAmbientColor);
+  io.Field("mainSceneAmbientColor", mainSceneAmbientColor);
+  io.Field("menuSceneNameListToHide", menuSceneNameListToHide);
+  io.Field("menuSceneNameListToDestroy", menuSceneNameListToDestroy);
+  io.Field("menuSceneNameListToLoad", menuSceneNameListToLoad);
+  io.Field("mainSceneNameListToHide", mainSceneNameListToHide);
+  io.Field("mainSceneNameListToDestroy", mainSceneNameListToDestroy);
+  io.Field("mainSceneNameListToLoad", mainSceneNameListToLoad);
+}
+
+SceneSwitcher* SceneSwitcher::Find() {
+  engine::GameObject* object = engine::GameObject::Find(kObjectName);
+  return object ? object->GetComponent<SceneSwitcher>() : nullptr;
+}
+
+void SceneSwitcher::Hide(const std::vector<std::string>& names, std::vector<engine::Handle<engine::GameObject>>& hidden) {
+  hidden.clear();
+  for (const std::string& name : names) {
+    if (engine::GameObject* object = engine::GameObject::Find(name)) {
+      hidden.emplace_back(object);
+      object->SetActive(false);
+    }
+  }
+}
+
+void SceneSwitcher::DestroyNamed(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    // Destruction waits for the end of the frame; the name would still find the object meanwhile.
+    if (object) engine::Object::DestroyImmediate(object);
+  }
+}
+
+void SceneSwitcher::Load(const std::vector<std::string>& paths) {
+  auto& resources = engine::Resources::Instance();
+  for (const std::string& path : paths) {
+    if (!resources.Exists(path)) continue;
+    auto tmpl = resources.Load<engine::TemplateAsset>(path);
+    if (!tmpl) continue;
+    engine::InstantiateOptions options;
+    options.cloneSuffix = false;
+    engine::Instantiate(*tmpl, options);
+  }
+}
+
+void SceneSwitcher::ShowAgain(const std::vector<engine::Handle<engine::GameObject>>& hidden) {
+  for (const auto& handle : hidden) {
+    if (engine::GameObject* object = handle.Get()) object->SetActive(true);
+  }
+}
+
+void SceneSwitcher::SwitchToSceneMain() {
+  engine::RenderSettings::SetAmbientLight(mainSceneAmbientColor);
+  Hide(menuSceneNameListToHide, menuSceneObjListToHide);
+  DestroyNamed(menuSceneNameListToDestroy);
+  engine::Resources::Instance().UnloadUnused();
+  StartRoutine(SlowSwitchToSceneMain());
+}
+
+engine::Routine SceneSwitcher::SlowSwitchToSceneMain() {
+  co_await engine::WaitForEndOfFrame();
+  currentScene = SceneEnum::Main;
+  BufferManager::mergeBuffers();
+  Load(mainSceneNameListToLoad);
+  ShowAgain(mainSceneObjListToHide);
+}
+
+void SceneSwitcher::SwitchToSceneMenu() {
+  engine::RenderSettings::SetAmbientLight(menuSceneAmbientColor);
+  BufferManager::splitBuffers();
+  DestroyNamed(mainSceneNameListToDestroy);
+  Hide(mainSceneNameListToHide, mainSceneObjListToHide);
+  engine::Resources::Instance().UnloadUnused();
+  StartRoutine(SlowSwitchToSceneMenu());
+}
+
+engine::Routine SceneSwitcher::SlowSwitchToSceneMenu() {
+  co_await engine::WaitForEndOfFrame();
+  currentScene = SceneEnum::Menu;
+  Load(menuSceneNameListToLoad);
+  ShowAgain(menuSceneObjListToHide);
+  if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
+    if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
+  }
+  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TopViewModule);
+}
+
+void SceneSwitcher::ReLoadSceneMain() { StartRoutine(SlowLoadMain()); }
+
+engine::Routine SceneSwitcher::SlowLoadMain() {
+  co_await engine::WaitForEndOfFrame();
+  BufferManager::splitBuffers();
+  DestroyNamed(mainSceneNameListToDestroy);
+  co_await engine::WaitForEndOfFrame();
+  BufferManager::mergeBuffers();
+  ShowAgain(mainSceneObjListToHide);
+  Load(mainSceneNameListToLoad);
+}

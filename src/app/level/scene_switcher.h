@@ -1,0 +1,60 @@
+#pragma once
+// Swaps the menu and run object sets in the one scene, on the scene object "SceneSwitcher". Objects of the
+// side being left are hidden (remembered, since hidden objects cannot be found by name) or destroyed,
+// templates of the side being entered are instantiated and its hidden objects shown again, the ambient
+// colour changes, and the world's geometry pools are merged in or split off. Each swap does its first half
+// at once and its second half at the end of the frame, in a routine on this component (two frames for a
+// reload). Names that find no active object and paths that load nothing are skipped.
+//
+// Template properties: "menuSceneAmbientColor", "mainSceneAmbientColor" ([r, g, b, a]) and the six name
+// lists "menuSceneNameListToHide", "menuSceneNameListToDestroy", "menuSceneNameListToLoad",
+// "mainSceneNameListToHide", "mainSceneNameListToDestroy", "mainSceneNameListToLoad".
+
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class PropertyIO;
+}
+
+class SceneSwitcher : public engine::Component {
+ public:
+  enum class SceneEnum { Menu = 0, Main = 1 };
+
+  static constexpr const char* kObjectName = "SceneSwitcher";
+
+  engine::Color menuSceneAmbientColor{0.55f, 0.6f, 0.7f, 1};
+  engine::Color mainSceneAmbientColor{0.8f, 0.8f, 0.8f, 1};
+  std::vector<std::string> menuSceneNameListToHide;
+  std::vector<std::string> menuSceneNameListToDestroy;
+  std::vector<std::string> menuSceneNameListToLoad;
+  std::vector<std::string> mainSceneNameListToHide;
+  std::vector<std::string> mainSceneNameListToDestroy;
+  std::vector<std::string> mainSceneNameListToLoad;
+  static inline SceneEnum currentScene = SceneEnum::Menu;
+  std::vector<engine::Handle<engine::GameObject>> menuSceneObjListToHide;
+  std::vector<engine::Handle<engine::GameObject>> mainSceneObjListToHide;
+
+  // The switcher on the scene object "SceneSwitcher", or null.
+  static SceneSwitcher* Find();
+
+  void SwitchToSceneMain();
+  void SwitchToSceneMenu();
+  void ReLoadSceneMain();
+  engine::Routine SlowSwitchToSceneMain();
+  engine::Routine SlowSwitchToSceneMenu();
+  engine::Routine SlowLoadMain();
+
+  void Properties(engine::PropertyIO& io);
+
+ private:
+  static void Hide(const std::vector<std::string>& names, std::vector<engine::Handle<engine::GameObject>>& hidden);
+  static void DestroyNamed(const std::vector<std::string>& names);
+  static void Load(const std::vector<std::string>& paths);
+  static void ShowAgain(const std::vector<engine::Handle<engine::GameObject>>& hidden);
+};

@@ -1,0 +1,283 @@
+#include "app/menu/loading_controller.h"
+
+#include <cstdlib>
+
+#include "app/core/coroutine_manager.h"
+#include "app/core/date_time_tool.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "app/framework/game_type.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/launcher/game_launger.h"
+#include "app/menu/menu_controller.h"
+#include "app/states/game_app.h"
+#include "app/states/menu_state.h"
+#include "data/language_manager.h"
+#include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
+#include "net/ad_utils.h"
+#include "net/orbix_sdk_script.h"
+#include "net/replace_controller.h"
+#include "net/resources_manager.h"
+#include "net/server_configs.h"
+#include "net/video_sharing_manager.h"
+#include "render/buffer_manager.h"
+#include "render/material_manager.h"
+#include "render/midground_manager.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
+#include "save/encode_config.h"
+#include "save/player_prefences.h"
+#include "save/records/player_profiler.h"
+#include "track/level_designer.h"
+#include "ui/home/climbing_tower.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/home_page_manager.h"
+#include "ui/home/logo_view.h"
+#include "ui/home/player_data_module.h"
+#include "ui/results/recommend_level_data_module.h"
+#include "util/math/math_utils.h"
+
+namespace {
+
+// An integer text written by the game; anything else is logged and read as the default.
+int ReadIntText(const std::string& text, int defaultValue, const char* what) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0') {
+    Debuger::LogError(std::string("LDCT: ERROR: the stored value of ") + what + " is not a whole number; " +
+                      std::to_string(defaultValue) + " is used");
+    return defaultValue;
+  }
+  return static_cast<int>(value);
+}
+
+DataModuleManager& Modules() { return Singleton<DataModuleManager>::GetSingleton(); }
+EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
+
+}  // namespace
+
+void LoadingController::ResetForTests() {
+  alreadyLoaded = false;
+  startingLoad = false;
+  currentWorldIndex = 0;
+  authenticatedPlayer = false;
+  m_IsShowZindelWindow = false;
+}
+
+void LoadingController::Start() {
+  IsUpdateMainMenu = false;
+  ServerConfigs::Refresh();
+  InterstitialTimer::ResetInterstitialTimer();
+  GameHud::CheckBallsHaveRecharged();
+  authenticatedPlayer = true;
+  GameManager::PreStart();
+  startingLoad = !alreadyLoaded;
+  GameManager::SetTargetFrameRate();
+  GameManager::TryClearWorld();
+  loadingStage = LoadingStage::Reading;
+  DisplayLoadingStage();
+
+  if (startingLoad) {
+    MaterialManager::Initialize(1);
+    MaterialManager* materials = MaterialManager::m_materialManager;
+    if (!materials || !materials->IsReadVxr()) {
+      OnStart();
+      return;
+    }
+    materials->SetinitialTextures(false);
+    Singleton<ReplaceController>::GetSingleton().StartCheck([this](int) {
+      MaterialManager::isSetup = false;
+      if (MaterialManager* live = MaterialManager::m_materialManager) live->TrySetup();
+      OnStart();
+    });
+    return;
+  }
+  MaterialManager::Initialize(1);
+  IsUpdateMainMenu = false;
+  OnMainMenuLoaded();
+}
+
+void LoadingController::OnStart() {
+  if (auto* menu = Singleton<GameApp>::GetSingleton().GetState<MenuState>(StatesNames::Menu)) {
+    if (MenuController* controller = menu->GetMenuController()) controller->StartLerp(0, 0, 1);
+  }
+  alreadyLoaded = true;
+  IncrementSessionsPlayerd();
+  loadingStageInterval = 1.0f / EnumUtils::TotalEnumsAsFloat<LoadingStage>();
+  setupComplete = false;
+  loadingTimer = loadingTime;
+  IsUpdateMainMenu = true;
+}
+
+void LoadingController::UpdateMainMenu() {
+  if (!IsUpdateMainMenu) return;
+  if (setupQueued) Setup();
+  loadingTimer -= engine::Time::SmoothDeltaTime();
+  if (loadingTimer > 0) {
+    const float progress = 1.0f - loadingTimer / loadingTime;
+    const float bar = MathUtils::ToPercent(loadingTimer, loadingTime * loadingStageInterval, loadingTime, true);
+    Bus().DispatchEvent(LocalMessageType::CC_LOADING_AMMOUNT, bar);
+    const int reached = MathUtils::FlooredDivision(progress, loadingStageInterval);
+    if (static_cast<int>(loadingStage) < reached) {
+      DisplayLoadingStage();
+      setupQueued = true;
+    }
+    return;
+  }
+  Complete();
+}
+
+void LoadingController::Complete() {
+  // Only once: the menu switches to Ready below, which replaces this controller's per-frame step.
+  IsUpdateMainMenu = false;
+  if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "").empty()) {
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, "0");
+    if (auto* set = Modules().GetDataModule<LevelSetDataModule>(DataNames::LevelSetDataModule)) set->RefreshLevelStateInSet();
+  }
+  if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty()) {
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME,
+                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+  }
+  auto* player = Modules().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+  if (player) player->RefreshPerDayLocalData();
+
+  auto* localZindle = Modules().GetDataModule<LocalZindleDataModule>(DataNames::LocalZindleDataModule);
+  const bool localZindleShows = localZindle && localZindle->CanShow();
+  if (!GameLaunger::m_Is_New_User && !localZindleShows) {
+    if (player && player->LoginTimes() < 6) {
+      ShowZindelWindow(true);
+    } else if (EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_Show_Level_List, "0") != "0") {
+      ShowZindelWindow(true);
+    }
+  }
+
+  OnMainMenuLoaded();
+
+  if (localZindle && localZindle->CanShow() &&
+      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
+                  "KEY_SHOW_LOCAL_ZINDLE") != 0) {
+    localZindle->SetShowed();
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
+  }
+  auto* tower = Modules().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
+  if (tower && tower->CanShow()) {
+    if (ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2,
+                    "KEY_SHOW_CLIMB_TOWER_DAYS") == 2) {
+      Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
+    } else {
+      Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ClimbingTowerViewModule);
+    }
+  }
+  if (RecommendLevelDataModule::CanShow()) {
+    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::RecommendLevelViewModule);
+  }
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, WaitForRefreshTime());
+}
+
+void LoadingController::OnMainMenuLoaded() {
+  MidgroundManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(GameManager::WorldNum()) - 1);
+  Singleton<HomePageManager>::GetSingleton().ShowViewModule();
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready);
+  CheckGDPR();
+  if (!setupComplete) SetupAll();
+}
+
+void LoadingController::Setup() {
+  switch (loadingStage) {
+    case LoadingStage::Configuring:
+      currentWorldIndex = startingLoad ? 0 : GameManager::WorldIndex();
+      break;
+    case LoadingStage::Creating:
+      BufferManager::Initialize();
+      break;
+    case LoadingStage::Spooling:
+      VideoSharingManager::Initialize();
+      break;
+    default:
+      break;
+  }
+  bool wrapped = false;
+  loadingStage = EnumUtils::NextEnum<LoadingStage>(loadingStage, &wrapped);
+  if (wrapped) setupComplete = true;
+  setupQueued = false;
+}
+
+void LoadingController::SetupAll() {
+  while (!setupComplete) Setup();
+  DisplayLoadingStage();
+}
+
+void LoadingController::DisplayLoadingStage() {
+  if (!setupComplete) {
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, Singleton<LanguageManager>::GetSingleton().GetInfoByID(15));
+  } else {
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT);
+  }
+}
+
+void LoadingController::QueueSetup() {
+  DisplayLoadingStage();
+  setupQueued = true;
+}
+
+void LoadingController::ShowZindelWindow(bool isMainView) {
+  m_IsShowZindelWindow = false;
+  auto* zindle = Modules().GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule);
+  if (zindle && zindle->m_isShow) return;
+  auto* player = Modules().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+  m_IsShowZindelWindow = OrbixSDKScript::m_builder.ShowZindleActivity(player ? player->LoginTimes() : 0, isMainView);
+}
+
+void LoadingController::CheckGDPR() {
+  if (ADUtils::Instance().isGDPR) CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_SHOW_GDPR, ShowGDPR());
+}
+
+engine::Routine LoadingController::ShowGDPR() {
+  co_await engine::WaitForSeconds(kGdprDelaySeconds);
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kGdprTemplatePath);
+  if (!tmpl) {
+    Debuger::LogError(std::string("LDCT: ERROR: no consent pop-up at ") + kGdprTemplatePath);
+    co_return;
+  }
+  engine::GameObject* popup = engine::Instantiate(*tmpl);
+  if (!popup) co_return;
+  if (engine::GameObject* uiRoot = engine::GameObject::Find("UI Root")) popup->GetTransform()->SetParent(uiRoot->GetTransform(), true);
+  popup->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+engine::Routine LoadingController::WaitForRefreshTime() {
+  int round = 0;
+  for (;;) {
+    const DateTime now = DateTimeTool::NowTime();
+    const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "");
+    DateTime last = now;
+    if (!stored.empty()) {
+      if (auto parsed = DateTimeTool::StringToDateTime(stored, DateTimeTool::DefaultPattern)) {
+        last = *parsed;
+      } else {
+        Debuger::LogError("LDCT: ERROR: the last recorded time does not read as a date; the clock check starts again");
+      }
+    }
+    if (now < last) Bus().DispatchEvent(LocalMessageType::CC_CHANGE_TIME_FORWARD);
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME,
+                                   DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+    if (round > kClockRoundsPerRefresh - 1) {
+      round = 0;
+      Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TIME);
+    }
+    ++round;
+    co_await engine::WaitForSecondsRealtime(kClockRoundSeconds);
+  }
+}
+
+void LoadingController::IncrementSessionsPlayerd() {
+  PlayerPrefences::SetInt(kSessionsKey, PlayerPrefences::GetInt(kSessionsKey, 0) + 1);
+}
+
+bool LoadingController::IsFirstSessionPlay() { return PlayerPrefences::GetInt("", 0) == 0; }
+bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey("ADSFSS"); }

@@ -1,0 +1,69 @@
+#pragma once
+// The loading run of the menu, made and started by the menu controller each time it enters its Loading
+// phase. At the first menu entry of the process it prepares the materials, waits for the content check
+// when downloaded content is in use, then runs a three-second sequence of seven stages while the loading
+// screen fills its bar (CC_LOADING_AMMOUNT each frame); when the time is up it does the menu's daily
+// checks, opens the pop-ups that are due, switches the menu to Ready and starts the process-long clock
+// routine. At every later entry (back from a run) it switches to Ready at once.
+
+#include "engine/routines/routine.h"
+#include "util/math/enum_utils.h"
+
+class LoadingController {
+ public:
+  enum class LoadingStage { Reading = 0, Loading = 1, Configuring = 2, Creating = 3, Spooling = 4, Extending = 5, Grooving = 6 };
+
+  static constexpr float loadingTime = 3.0f;       // seconds of the timed sequence
+  static constexpr bool Benchmark = false;
+  static constexpr float musicVolumeOfNormal = 0.5f;
+  static constexpr float musicFadeInTime = 3.0f;    // seconds
+  static constexpr float kGdprDelaySeconds = 2.0f;  // game seconds before the consent pop-up
+  static constexpr float kClockRoundSeconds = 30.0f;  // real seconds between clock checks
+  static constexpr int kClockRoundsPerRefresh = 10;   // CC_REFRESH_TIME every this many rounds
+  static constexpr const char* kGdprTemplatePath = "base/popup/GDPRPopUp";
+  static constexpr const char* kSessionsKey = "MMIFSESSPLAY";
+
+  LoadingStage loadingStage = LoadingStage::Reading;
+  bool setupComplete = false;
+  bool setupQueued = false;
+  float loadingTimer = 0.0f;
+  float loadingStageInterval = 0.0f;
+  bool IsUpdateMainMenu = true;
+
+  static inline bool alreadyLoaded = false;
+  static inline bool startingLoad = false;
+  static inline int currentWorldIndex = 0;
+  static inline bool authenticatedPlayer = false;
+  static inline bool m_IsShowZindelWindow = false;
+
+  void Start();
+  void UpdateMainMenu();
+  void OnStart();
+  void OnMainMenuLoaded();
+  void Setup();
+  void SetupAll();
+  void DisplayLoadingStage();
+  void DisplayCurrentLoadingStage() { DisplayLoadingStage(); }
+  void QueueSetup();
+  void ShowZindelWindow(bool isMainView);
+  void CheckGDPR();
+  static engine::Routine ShowGDPR();
+  static engine::Routine WaitForRefreshTime();
+  void IncrementSessionsPlayerd();
+  static bool IsFirstSessionPlay();
+  static bool AdsIsFirstSession();
+
+  // The completion of the timed sequence (time up); public for tests.
+  void Complete();
+  // Puts the process-wide flags back (tests that simulate a fresh process).
+  static void ResetForTests();
+};
+
+template <>
+struct EnumTable<LoadingController::LoadingStage> {
+  static constexpr EnumEntry<LoadingController::LoadingStage> entries[] = {
+      {LoadingController::LoadingStage::Reading, "Reading"},         {LoadingController::LoadingStage::Loading, "Loading"},
+      {LoadingController::LoadingStage::Configuring, "Configuring"}, {LoadingController::LoadingStage::Creating, "Creating"},
+      {LoadingController::LoadingStage::Spooling, "Spooling"},       {LoadingController::LoadingStage::Extending, "Extending"},
+      {LoadingController::LoadingStage::Grooving, "Grooving"}};
+};

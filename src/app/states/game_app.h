@@ -1,0 +1,16 @@
+#pragma once
+// The application's state container and registration lists, a lazy singleton
+// (Singleton<GameApp>::GetSingleton()). Starup registers, in this order, the 28 data modules, the 51
+// screens (all on layer VL_NORMAL in no mutual-exclusion group) and the states "MenuState" and "GameState";
+// the order is the order in which every module hears the bus.
+
+#include "app/states/state.h"
+
+class GameApp : public StateContainer {
+ public:
+  void Starup();
+  void RegisterAllDataModules();
+  void RegisterAllViewModules();
+  void RegisterAllState();
+  void RegisterAllMessage() {}
+};

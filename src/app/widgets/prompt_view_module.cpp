@@ -1,0 +1,39 @@
+#include "app/widgets/prompt_view_module.h"
+
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_label.h"
+
+std::string PromptViewModule::GetName() const { return ViewsName::PromptViewModule; }
+
+engine::GameObject* PromptViewModule::OnCreate() {
+  ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
+  engine::GameObject* root = pool ? pool->m_prompt.Get() : nullptr;
+  if (!root) return nullptr;
+  m_root = root;
+  const auto widgets = ViewTools::CollectAllGameObjects(root);
+  m_finger = ViewTools::FindComponent<engine::TweenPosition>(widgets, "finger");
+  m_tips = ViewTools::FindComponent<engine::UILabel>(widgets, "label_tips");
+  return root;
+}
+
+void PromptViewModule::OnOpen() {
+  if (m_finger) {
+    m_finger->ResetToBeginning();
+    m_finger->PlayForward();
+  }
+  auto& texts = Singleton<LanguageManager>::GetSingleton();
+  const std::string text = mShowFirst ? texts.GetInfoByID(285) + "\n" + texts.GetInfoByID(286)
+                                      : texts.GetInfoByID(293) + "\n" + texts.GetInfoByID(294);
+  if (m_tips) m_tips->SetText(text);
+  mShowFirst = !mShowFirst;
+}
+
+void PromptViewModule::OnClose() {
+  if (m_finger) m_finger->SetEnabled(false);
+}

@@ -1,0 +1,53 @@
+#include "app/widgets/tutorial_view_module.h"
+
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/ui/ui_label.h"
+#include "run/archiving_controller.h"
+#include "run/game_manager.h"
+
+std::string TutorialViewModule::GetName() const { return ViewsName::TutorialViewModule; }
+
+void TutorialViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_TUORIAL_BUTTON_SHOW, this);
+}
+
+void TutorialViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_TUORIAL_BUTTON_SHOW)) ViewTools::SetActive(m_button.Get(), true);
+}
+
+engine::GameObject* TutorialViewModule::OnCreate() {
+  ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
+  engine::GameObject* root = pool ? pool->m_Turorial.Get() : nullptr;
+  if (!root) return nullptr;
+  m_root = root;
+  const auto widgets = ViewTools::CollectAllGameObjects(root);
+  m_button = ViewTools::FindObject(widgets, "btn_yes");
+  ViewTools::subscribeButtonEvent(m_button.Get(), [this] { OnButtonClick(m_button.Get()); });
+  ViewTools::SetActive(m_button.Get(), false);
+  auto& texts = Singleton<LanguageManager>::GetSingleton();
+  if (auto* title = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_prompt")) title->SetText(texts.GetInfoByID(27));
+  if (auto* info = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_info")) info->SetText(texts.GetInfoByID(282));
+  if (auto* yes = ViewTools::FindComponent<engine::UILabel>(widgets, "label_yes")) yes->SetText(texts.GetInfoByID(58));
+  return root;
+}
+
+void TutorialViewModule::OnOpen() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (views.IsOpened(ViewsName::MainViewModule)) views.CloseView(ViewsName::MainViewModule);
+}
+
+void TutorialViewModule::OnButtonClick(engine::GameObject*) {
+  const ArchivingController* archiving = GameManager::m_archivingController;
+  if (archiving && (archiving->m_currentArchivingData || archiving->m_archivingInSituData)) {
+    GameManager::ArchivingEndGame(true);
+  } else {
+    GameManager::endGame = true;
+  }
+  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TutorialViewModule);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The progress-restore screen ("ResumeProgressViewModule").
+
+#include "app/framework/plain_modules.h"
+#include "app/framework/views_name.h"
+
+class ResumeProgressViewModule : public PlainViewModule {
+ public:
+  ResumeProgressViewModule() : PlainViewModule(ViewsName::ResumeProgressViewModule) {}
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The home side's screens that carry no behaviour of their own yet: each opens as an empty tree.
+
+#include "app/framework/plain_modules.h"
+#include "app/framework/views_name.h"
+
+class SettingViewModule : public PlainViewModule {
+ public:
+  SettingViewModule() : PlainViewModule(ViewsName::SettingsViewModule) {}
+};
+
+class SelectLanguageViewModule : public PlainViewModule {
+ public:
+  SelectLanguageViewModule() : PlainViewModule(ViewsName::SelectLanguageViewModule) {}
+};
+
+class UnlockViewModule : public PlainViewModule {
+ public:
+  UnlockViewModule() : PlainViewModule(ViewsName::UnlockViewModule) {}
+};
+
+class RewardLevelGuideViewModule : public PlainViewModule {
+ public:
+  RewardLevelGuideViewModule() : PlainViewModule(ViewsName::RewardLevelGuideViewModule) {}
+};
+
+class ShareViewModule : public PlainViewModule {
+ public:
+  ShareViewModule() : PlainViewModule(ViewsName::ShareViewModule) {}
+};
+
+class LevelListViewModule : public PlainViewModule {
+ public:
+  LevelListViewModule() : PlainViewModule(ViewsName::LevelListViewModule) {}
+};
+
+class DownLoadViewModule : public PlainViewModule {
+ public:
+  DownLoadViewModule() : PlainViewModule(ViewsName::DownLoadViewModule) {}
+};
+
+class DialogAllScreenTipsViewModule : public PlainViewModule {
+ public:
+  DialogAllScreenTipsViewModule() : PlainViewModule(ViewsName::DialogAllScreenTipsViewModule) {}
+};
+
+class LocalZindleViewModule : public PlainViewModule {
+ public:
+  LocalZindleViewModule() : PlainViewModule(ViewsName::LocalZindleViewModule) {}
+};
+
+class LevelInformationFlowViewModule : public PlainViewModule {
+ public:
+  LevelInformationFlowViewModule() : PlainViewModule(ViewsName::LevelInformationFlowViewModule) {}
+};
+
+class TicketsUseUpViewModule : public PlainViewModule {
+ public:
+  TicketsUseUpViewModule() : PlainViewModule(ViewsName::TicketsUseUpViewModule) {}
+};
+
+class ReceiveUnlockLevelViewModule : public PlainViewModule {
+ public:
+  ReceiveUnlockLevelViewModule() : PlainViewModule(ViewsName::ReceiveUnlockLevelFragViewModule) {}
+};
+
+class ClimbTowerRetainViewModule : public PlainViewModule {
+ public:
+  ClimbTowerRetainViewModule() : PlainViewModule(ViewsName::ClimbTowerRetainViewModule) {}
+};
+
+class ExperienceRuleViewModule : public PlainViewModule {
+ public:
+  ExperienceRuleViewModule() : PlainViewModule(ViewsName::ExperienceRuleViewModule) {}
+};
+
+class AccumulateUnlockViewModule : public PlainViewModule {
+ public:
+  AccumulateUnlockViewModule() : PlainViewModule(ViewsName::AccumulateUnlockViewModule) {}
+};
+
+class LevelSetViewModule : public PlainViewModule {
+ public:
+  LevelSetViewModule() : PlainViewModule(ViewsName::LevelSetViewModule) {}
+};
+
+class GetRoleDialogViewModule : public PlainViewModule {
+ public:
+  GetRoleDialogViewModule() : PlainViewModule(ViewsName::GetRoleDialogViewModule) {}
+};

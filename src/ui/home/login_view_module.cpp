@@ -1,0 +1,39 @@
+#include "ui/home/login_view_module.h"
+
+#include "app/core/event_system.h"
+#include "app/level/scene_switcher.h"
+#include "run/game_manager.h"
+
+void LoginViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LOGINKEY, this);
+  eventSystem.SubscribeEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, this);
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, this);
+}
+
+void LoginViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_REFRESH_LOGINKEY)) {
+    if (const MoveInfo* move = eventObject.PayloadAs<MoveInfo>()) m_currentKey = move->m_key;
+  } else if (eventObject.Is(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE)) {
+    if (const SelectType* type = eventObject.PayloadAs<SelectType>()) m_selectType = *type;
+  } else if (eventObject.Is(LocalMessageType::CC_REFRESH_COMEONWORLD)) {
+    // The level-select view's load step: the world, then the run's object set.
+    if (const int* level = eventObject.PayloadAs<int>()) {
+      GameManager::SetWorldNum(*level);
+      if (SceneSwitcher* switcher = SceneSwitcher::Find()) switcher->SwitchToSceneMain();
+    }
+  }
+}
+
+void LoginViewModule::OnOpen() {
+  mIsOpenLoginView = true;
+  if (m_NextToLevel != -1) {
+    m_currentKey = getIndexByLevelNumber(m_NextToLevel);
+    m_NextToLevel = -1;
+  }
+}
+
+void LoginViewModule::OnClose() { mIsOpenLoginView = false; }
+
+int LoginViewModule::getIndexByLevelNumber(int) const { return 0; }
+
+void LoginViewModule::MoveToRight(float) { ++m_currentKey; }
