@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/render/display.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
@@ -174,6 +175,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
       }
     }
     RenderPipeline::RenderFrame(impl.device.get());
+    UIRenderer::Draw(impl.device.get());  // the widget toolkit's batches over the 3D frame
   });
   d.lastTime = Clock::Current().RealTime();
   m_ok = true;

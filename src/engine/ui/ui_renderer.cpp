@@ -1,0 +1,167 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+// The GPU-side copy of a toolkit image: a texture of the render layer, refreshed when the image changes.
+struct ImageTexture : UIImage::GpuData {
+  std::shared_ptr<Texture> texture;
+  uint64_t version = 0;
+};
+
+struct State {
+  std::shared_ptr<Shader> shader;
+  bool shaderTried = false;
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  std::vector<std::shared_ptr<Material>> materials;
+};
+
+State& Drawing() {
+  static State state;
+  return state;
+}
+
+std::shared_ptr<Shader> WidgetShader() {
+  State& s = Drawing();
+  if (!s.shaderTried) {
+    s.shaderTried = true;
+    auto text = Resources::Instance().Load<TextAsset>("UI/Widget");
+    std::string error;
+    if (text) s.shader = Shader::Parse(text->Text(), "UI/Widget", &error);
+    if (!s.shader) LogError("UIKT: ERROR: the widget shader \"UI/Widget\" is missing or bad " + error + "; widgets are not drawn");
+  }
+  return s.shader;
+}
+
+std::shared_ptr<Texture> TextureOf(UIImage& image) {
+  auto& slot = image.Gpu();
+  auto* cached = dynamic_cast<ImageTexture*>(slot.get());
+  if (!cached) {
+    auto fresh = std::make_unique<ImageTexture>();
+    cached = fresh.get();
+    slot = std::move(fresh);
+  }
+  if (!cached->texture || cached->version != image.Version()) {
+    if (!cached->texture || cached->texture->Width() != image.Width() || cached->texture->Height() != image.Height()) {
+      cached->texture = std::make_shared<Texture>(image.Width(), image.Height(), image.Name());
+      cached->texture->SetWrap(TextureWrap::Clamp);
+    }
+    // The render layer keeps rows bottom first; the toolkit's images are top first.
+    const auto& src = image.Pixels();
+    std::vector<uint8_t> rows(src.size());
+    size_t stride = static_cast<size_t>(image.Width()) * 4;
+    for (int y = 0; y < image.Height(); ++y) {
+      std::copy_n(&src[static_cast<size_t>(y) * stride], stride, &rows[static_cast<size_t>(image.Height() - 1 - y) * stride]);
+    }
+    cached->texture->SetPixelData(rows);
+    cached->texture->Apply();
+    cached->version = image.Version();
+  }
+  return cached->texture;
+}
+
+}  // namespace
+
+int UIRenderer::Draw(RenderDevice* device) {
+  if (!device) return 0;
+  UICamera* camera = UICamera::Main();
+  if (!camera || !camera->IsActiveAndEnabled()) return 0;
+  auto shader = WidgetShader();
+  if (!shader) return 0;
+  UISystem::Update();
+  const auto& list = UISystem::DrawList();
+  if (list.empty()) return 0;
+
+  UIRect view = camera->ViewRect();
+  CameraFrame frame;
+  Vector2 centre = view.Center();
+  frame.position = {centre.x, centre.y, 0};
+  frame.view = glm::translate(Matrix4(1.0f), Vector3(-centre.x, -centre.y, 0));
+  frame.projection = glm::ortho(-view.Width() * 0.5f, view.Width() * 0.5f, -view.Height() * 0.5f, view.Height() * 0.5f,
+                                -200000.0f, 200000.0f);
+  frame.clearColorBuffer = false;
+  frame.clearDepth = true;
+  frame.viewportPixels = {0, 0, static_cast<float>(device->Width()), static_cast<float>(device->Height())};
+  device->BeginCamera(frame);
+
+  State& s = Drawing();
+  static const Matrix4 identity(1.0f);
+  int sent = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const UIDrawCall* call = list[i];
+    if (!call->Image() || call->Vertices().empty()) continue;
+    if (s.meshes.size() <= i) {
+      s.meshes.push_back(std::make_shared<Mesh>("UI draw call"));
+      s.materials.push_back(std::make_shared<Material>(shader, "UI draw call"));
+    }
+    Mesh& mesh = *s.meshes[i];
+    mesh.positions.clear();
+    mesh.uvs.clear();
+    mesh.colors.clear();
+    mesh.normals.clear();
+    mesh.indices.clear();
+    const auto& vertices = call->Vertices();
+    for (const UIVertex& v : vertices) {
+      mesh.positions.push_back(v.position);
+      mesh.uvs.push_back({v.uv.x, 1.0f - v.uv.y});
+      mesh.colors.push_back(v.color);
+      mesh.normals.push_back({0, 0, -1});
+    }
+    for (uint32_t q = 0; q + 3 < vertices.size(); q += 4) {
+      for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(q + k);
+    }
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+    Material& material = *s.materials[i];
+    material.SetShader(shader);
+    material.SetTexture("_MainTex", TextureOf(*call->Image()));
+    if (call->IsClipped()) {
+      const UIRect& r = call->ClipRect();
+      material.SetVector("_ClipRect", {r.xMin, r.yMin, r.xMax, r.yMax});
+      material.SetVector("_ClipSoftness", {call->ClipSoftness().x, call->ClipSoftness().y, 0, 0});
+    } else {
+      material.SetVector("_ClipRect", {-1e6f, -1e6f, 1e6f, 1e6f});
+      material.SetVector("_ClipSoftness", {0, 0, 0, 0});
+    }
+    material.SetRenderQueue(call->RenderQueue());
+    DrawBatch batch;
+    batch.mesh = &mesh;
+    batch.material = &material;
+    batch.models = &identity;
+    batch.count = 1;
+    device->Draw(batch);
+    ++sent;
+  }
+  device->EndCamera();
+  return sent;
+}
+
+void UIRenderer::Reset() {
+  State& s = Drawing();
+  s.meshes.clear();
+  s.materials.clear();
+  s.shader = nullptr;
+  s.shaderTried = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Draws the widget batches of the frame (engine/ui/ui_system.h) through the active render device, after
+// the 3D cameras: one orthographic pass per UI camera, each draw call one mesh with the "UI/Widget" shader
+// (content/UI/Widget.shader), its image as the texture and its panel's clip window. Without a device
+// (headless) nothing happens. The window backend calls Draw once per frame.
+
+namespace engine {
+
+class RenderDevice;
+
+class UIRenderer {
+ public:
+  // Answers the number of draw calls sent.
+  static int Draw(RenderDevice* device);
+  // Forgets the meshes, materials and textures made for drawing (a new device).
+  static void Reset();
+};
+
+}  // namespace engine
