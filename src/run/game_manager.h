@@ -12,6 +12,7 @@
 #include "run/game_manager_shell.h"
 #include "track/segment_type.h"
 
+class Ball;
 class SmartBoard;
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
@@ -33,6 +34,14 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static inline SmartBoard* TileBoard = nullptr;
   // The absolute track row the ball is on.
   static inline int BallRowNum = 0;
+  // The starting-lives setting (the remote setting "LivesStarting" refreshes it).
+  static inline int StartingLives = 15;
+  // While set, the ball does not die (a developer switch).
+  static inline bool Not_Death = false;
+  // The run has switched its sounds off.
+  static inline bool DisableSounds = false;
+  // The run's ball.
+  static inline Ball* theBall = nullptr;
 
   // Developer switches, empty in a normal run: a segment kind every choice takes instead of the world's
   // rhythm, a start row, and a segment index every bucket answers.
