@@ -3,6 +3,8 @@
 // background cross-fade. Without downloaded content and without drawn worlds the set-up has nothing to load,
 // so it only records what was asked.
 
+#include "engine/math/types.h"
+
 class MaterialManager {
  public:
   static inline bool isSetup = false;
@@ -29,4 +31,14 @@ class MaterialManager {
   static void MenuEndRecolor() { m_recolorPercent = 1.0f; }
   static void StartSmartLerping(int fromWorldIndex, int toWorldIndex, bool) {}
   static void UpdateLerping(float amount) { m_lerpAmount = amount; }
+
+  // The ball's regular look: the world texture set of its textured material and the colour "_ColorD" of its
+  // material; the shield blink changes the look and puts these back.
+  static inline int currentBallIndex = 0;
+  static inline engine::Color currentBallColor{1.0f, 1.0f, 1.0f, 1.0f};
+  // The look the ball shows now.
+  static inline int m_ballIndex = 0;
+  static inline engine::Color m_ballColor{1.0f, 1.0f, 1.0f, 1.0f};
+  static void SetBallIndex(int i) { m_ballIndex = i; }
+  static void setBallColor(float r, float g, float b, float a) { m_ballColor = engine::Color(r, g, b, a); }
 };
