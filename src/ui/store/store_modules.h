@@ -40,6 +40,8 @@ class ShopDataModule : public PlainDataModule {
 class BuyDiamondDataModule : public PlainDataModule {
  public:
   BuyDiamondDataModule() : PlainDataModule(DataNames::BuyDiamondDataModule) {}
+  // The price of the purchase under way; the diamond top-up screen shows what is missing for it.
+  int m_CurrLevelNum = 0;
 };
 
 class RedeemViewModule : public PlainViewModule {
