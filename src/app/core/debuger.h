@@ -46,7 +46,7 @@ class Debuger {
     if constexpr (std::is_null_pointer_v<T>) {
       return "Null";
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      if constexpr (std::is_pointer_v<std::decay_t<T>>) {
+      if constexpr (std::is_pointer_v<T>) {  // arrays (text literals) are never null
         if (!message) return "Null";
       }
       return std::string(std::string_view(message));
