@@ -1,0 +1,112 @@
+// Level entry from the menu by lock state: which events go out, which screen opens, what is written.
+
+#include "app/level/game_tools.h"
+
+#include <gtest/gtest.h>
+
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "app/framework/game_type.h"
+#include "app/framework/views_name.h"
+#include "app/widgets/dialog_view_module.h"
+#include "save/encode_config.h"
+#include "shell_fixture.h"
+#include "ui/home/home_view_modules.h"
+#include "ui/home/unlock_data_module.h"
+#include "ui/results/recommend_level_data_module.h"
+
+namespace {
+
+using S = UnlockDataModule::eLockState;
+
+class LevelEntryTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // Modules hear the bus for the whole process, so the test program registers one and keeps it.
+    auto& modules = Singleton<DataModuleManager>::GetSingleton();
+    unlock = std::dynamic_pointer_cast<UnlockDataModule>(modules.GetByKey(DataNames::UnlockDataModule));
+    if (!unlock) {
+      unlock = std::make_shared<UnlockDataModule>();
+      modules.RegisterDataModule(unlock);
+    }
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    for (std::shared_ptr<ViewModule> v : std::initializer_list<std::shared_ptr<ViewModule>>{
+             std::make_shared<AccumulateUnlockViewModule>(), std::make_shared<LevelInformationFlowViewModule>(),
+             std::make_shared<UnlockViewModule>()}) {
+      views.RegisterViewModule(v, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+    }
+  }
+  std::shared_ptr<UnlockDataModule> unlock;
+  shell_test::EventLog log{{LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD,
+                            LocalMessageType::CC_OPEN_UNLOCK_VIEW, LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE}};
+};
+
+TEST_F(LevelEntryTest, PlayableStatesDispatchTransitioningAndThenTheLevel) {
+  for (S state : {S::UNLOCK, S::VIDEO_TEMPORARY_UNLOCK, S::REWARD_TEMPORARY_UNLOCK, S::FREE_PLAY_ONCE}) {
+    log.ids.clear();
+    log.payloads.clear();
+    unlock->SetLockState(12, state);
+    GameTools::EnterLevelInMenuByState(12);
+    ASSERT_EQ(log.ids, (std::vector<LocalMessageType>{LocalMessageType::CC_REFRESH_GAMETYPE,
+                                                       LocalMessageType::CC_REFRESH_COMEONWORLD}))
+        << UnlockDataModule::LockStateName(state);
+    EXPECT_EQ(std::any_cast<GameType>(log.payloads[0]), GameType::Transitioning);
+    EXPECT_EQ(std::any_cast<int>(log.payloads[1]), 12);
+  }
+}
+
+TEST_F(LevelEntryTest, LockedStatesAskTheUnlockScreenOnceAndEnterNothing) {
+  for (S state : {S::LOCK, S::VIDEO_BUY, S::VIDEO_TOKENS, static_cast<S>(42)}) {
+    log.ids.clear();
+    unlock->SetLockState(7, state);
+    GameTools::EnterLevelInMenuByState(7);
+    EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_OPEN_UNLOCK_VIEW});
+    EXPECT_EQ(unlock->m_level, 7);
+  }
+  EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::UnlockViewModule));
+}
+
+TEST_F(LevelEntryTest, AccumulatedPurchaseOpensItsScreenUntilSixLevelsWereEnteredToday) {
+  unlock->SetLockState(30, S::ACCUMULATE_BUY);
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "5");
+  GameTools::EnterLevelInMenuByState(30);
+  EXPECT_TRUE(log.ids.empty());
+  EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::AccumulateUnlockViewModule));
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "6");
+  GameTools::EnterLevelInMenuByState(30);
+  ASSERT_EQ(log.ids.size(), 2u);
+  EXPECT_EQ(std::any_cast<int>(log.payloads[1]), 49);
+}
+
+TEST_F(LevelEntryTest, AFreeEntryIsUsedUpAndTheRecommendedLevelLosesItsFreeEntry) {
+  unlock->SetLockState(9, S::FREE_PLAY_ONCE);
+  const std::string key = "KEY_LEVEL_SET_FREE_ENTER_9";
+  EncodeConfig::SetConfigUnecode(key, "1");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "9");
+  RecommendLevelDataModule::canEnter = true;
+  GameTools::EnterLevelInMenuByState(9);
+  EXPECT_EQ(EncodeConfig::GetConfigUnecode(key, ""), "0");
+  EXPECT_FALSE(RecommendLevelDataModule::canEnter);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_REFRESH_COMEONWORLD), 1);
+  // A damaged recommended level reads as 0 and the level still enters.
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "nine");
+  GameTools::EnterLevelInMenuByState(9);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_REFRESH_COMEONWORLD), 2);
+}
+
+TEST_F(LevelEntryTest, TicketsRecordTheLevelAndOpenTheInformationScreen) {
+  unlock->SetLockState(15, S::TICKETS);
+  GameTools::EnterLevelInMenuByState(15);
+  EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE});
+  EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LevelInformationFlowViewModule));
+}
+
+TEST_F(LevelEntryTest, TheContentCompleteFlagIsAPreferenceIntegerPerLevel) {
+  EXPECT_FALSE(GameTools::GetIsPerfectForLevelNumber(3));
+  GameTools::SetIsPerfectForLevelNumber(3, 1);
+  EXPECT_TRUE(GameTools::GetIsPerfectForLevelNumber(3));
+  EXPECT_FALSE(GameTools::GetIsPerfectForLevelNumber(4));
+}
+
+}  // namespace
