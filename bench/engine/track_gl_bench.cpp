@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
@@ -96,6 +97,11 @@ void BM_RunningTrackFrame(benchmark::State& state) {
   settings.windowHeight = 1280;
   settings.sound = false;
   settings.uncapped = true;
+  // TR_TRACK_SHOT=file.png writes the 20th frame, to see what is measured.
+  if (const char* shot = std::getenv("TR_TRACK_SHOT")) {
+    settings.screenshotFile = shot;
+    settings.screenshotFrame = 20;
+  }
   {
     engine::sdl::SdlBackend backend(scene, settings);
     if (!backend.Ok()) {

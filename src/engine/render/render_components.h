@@ -7,5 +7,8 @@
 namespace engine {
 
 void RegisterRenderComponents();
+// Registers the per-frame work of drawing and sound that also runs headless (render events, texture
+// fills, the sound clock) with the frame loop's systems. Once per process.
+void RegisterRenderFrameSystems();
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_loader.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -144,6 +145,7 @@ const RenderStats& RenderPipeline::LastStats() { return g_lastStats; }
 RenderStats RenderPipeline::RenderFrame(RenderDevice* device) {
   RenderStats stats;
   RenderEvents::RunPending();
+  TextureLoader::Update();
   // Copy: preparing a renderer may not enable or disable others, but be safe against it.
   const std::vector<Renderer*> renderers = Renderer::All();
   for (Renderer* r : renderers) {

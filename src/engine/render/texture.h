@@ -2,8 +2,8 @@
 // Textures: RGBA pixels kept in memory, uploaded to the GPU by the window backend when they change.
 //
 // A texture is made from a PNG (or another stb_image format) in the package, created empty and written in
-// place, or filled from a file later: at once (LoadImage) or over later frames by handle (FillFromFileOverFrames,
-// see engine/render/texture_loader.h). Textures are shared by shared_ptr; the GPU copy follows `Version()`.
+// place, or filled from a file: at once (LoadImage, TextureLoader::FillNow) or over later frames by handle
+// (TextureLoader::FillOverFrames, engine/render/texture_loader.h). Textures are shared by shared_ptr; the GPU copy follows `Version()`.
 
 #include <cstdint>
 #include <memory>

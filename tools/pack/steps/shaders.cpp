@@ -1,6 +1,6 @@
 // Checks every shader of the content before it goes into the package as it is: its header must read
-// (engine/render/shader.h), and its @shader name, when given, must match its path under Shaders/, so that
-// a shader looked up by name is the file of that name. A bad shader fails the build with its file and
+// (engine/render/shader.h), and its @shader name, when given, must match its path under Shaders/ (or its
+// whole path elsewhere), so that a shader looked up by name is the file of that name. A bad shader fails the build with its file and
 // the reason.
 
 #include <filesystem>
@@ -23,12 +23,10 @@ class ShadersStep : public pack::PackStep {
     const std::string where = "shaders: content/" + relative;
     std::ifstream in(context.contentDir / relative, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Shader::Find looks under Shaders/; a shader elsewhere is named by its whole path.
     const std::string prefix = "Shaders/";
-    if (relative.rfind(prefix, 0) != 0) {
-      context.errors->push_back(where + ": shaders live under Shaders/");
-      return false;
-    }
-    const std::string name = relative.substr(prefix.size(), relative.size() - prefix.size() - std::string(".shader").size());
+    const size_t from = relative.rfind(prefix, 0) == 0 ? prefix.size() : 0;
+    const std::string name = relative.substr(from, relative.size() - from - std::string(".shader").size());
     std::string error;
     auto shader = engine::Shader::Parse(text, name, &error);
     if (!shader) {
