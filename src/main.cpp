@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
   }
 
   engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
   engine::RegisterUIComponents();
   RegisterAppComponents();
   engine::sdl::InstallDesktopServices();
