@@ -44,6 +44,17 @@ class EventLog : public EventObserver {
   std::vector<LocalMessageType> m_ids;
 };
 
+// Screens hear the bus for the whole process once registered, so a test program registers each screen
+// once and later tests reuse it.
+template <class T, class... Args>
+std::shared_ptr<T> RegisteredView(const std::string& name, Args&&... args) {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (auto existing = std::dynamic_pointer_cast<T>(views.GetViewModule(name))) return existing;
+  auto view = std::make_shared<T>(std::forward<Args>(args)...);
+  views.RegisterViewModule(view, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  return view;
+}
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
