@@ -53,7 +53,7 @@ void BuildBox(Mesh& m, Vector3 h) {
 }
 
 void BuildSphere(Mesh& m, Vector3 h) {
-  const int seg = 24, rings = 16;
+  const int seg = 20, rings = 12;
   for (int r = 0; r <= rings; ++r) {
     const float v = static_cast<float>(r) / rings;
     const float phi = v * kPi;

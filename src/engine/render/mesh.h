@@ -3,7 +3,7 @@
 // generates the primitives the game builds its objects from; each primitive is centred on the origin and
 // sized by `size` (width x, height y, depth z):
 //   Box        a box of that size
-//   Sphere     an ellipsoid inside that box (24 x 16 segments)
+//   Sphere     an ellipsoid inside that box (20 x 12 segments)
 //   Cylinder   a cylinder along y, diameter size.x by size.z (24 segments)
 //   Cone       a cone along y with its tip up
 //   Pyramid    a four-sided pyramid along y with its tip up
