@@ -1,7 +1,6 @@
 #include "save/file_manager.h"
 
 #include <fnmatch.h>
-#include <nettle/md5.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "engine/crypto/md5.h"
 #include "save/exception_manager.h"
 #include "save/file_error.h"
 #include "save/number_format.h"
@@ -367,11 +367,7 @@ std::int64_t FileManager::GetLength(const std::string& path) {
 }
 
 std::string FileManager::GetMD5String(const Bytes& bytes) {
-  md5_ctx ctx;
-  md5_init(&ctx);
-  md5_update(&ctx, bytes.size(), bytes.data());
-  std::uint8_t digest[MD5_DIGEST_SIZE];
-  md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
+  const engine::Md5::Digest digest = engine::Md5::Of(bytes);
   static const char* hex = "0123456789abcdef";
   std::string out;
   for (std::uint8_t b : digest) {

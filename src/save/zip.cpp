@@ -1,14 +1,11 @@
 #include "save/zip.h"
 
-#include <zip.h>
-
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "app/core/debuger.h"
+#include "engine/archive/zip_archive.h"
 #include "save/file_error.h"
 #include "save/file_manager.h"
 
@@ -17,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevel = 6;
-constexpr size_t kUnzipBlock = 2048;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -33,65 +29,23 @@ std::string ArchiveNameFor(const std::string& source, const std::string& archive
   return base + ".zip";
 }
 
+// The archive writer with the packing rules above: every file at level kLevel, AES-256 under the password.
 class Writer {
  public:
-  Writer(const std::string& path, const std::string& password) : m_password(Trimmed(password)) {
-    int error = 0;
-    m_archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!m_archive) {
-      zip_error_t e;
-      zip_error_init_with_code(&e, error);
-      m_error = zip_error_strerror(&e);
-      zip_error_fini(&e);
-    }
+  Writer(const std::string& path, const std::string& password) : m_archive(path) {
+    m_options.compressionLevel = kLevel;
+    m_options.password = Trimmed(password);
   }
-  ~Writer() {
-    if (m_archive) zip_discard(m_archive);
-  }
-  bool IsOpen() const { return m_archive != nullptr; }
-  const std::string& Error() const { return m_error; }
+  bool IsOpen() const { return m_archive.IsOpen(); }
+  const std::string& Error() const { return m_archive.Error(); }
 
-  bool AddDirectory(const std::string& name) {
-    const zip_int64_t index = zip_dir_add(m_archive, name.c_str(), ZIP_FL_ENC_UTF_8);
-    if (index < 0) return Failed();
-    zip_file_set_mtime(m_archive, static_cast<zip_uint64_t>(index), std::time(nullptr), 0);
-    return true;
-  }
-  bool AddFile(const std::string& name, const fs::path& file) {
-    zip_source_t* source = zip_source_file(m_archive, file.c_str(), 0, -1);
-    if (!source) return Failed();
-    const zip_int64_t index = zip_file_add(m_archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (index < 0) {
-      zip_source_free(source);
-      return Failed();
-    }
-    const auto i = static_cast<zip_uint64_t>(index);
-    zip_set_file_compression(m_archive, i, ZIP_CM_DEFLATE, kLevel);
-    zip_file_set_mtime(m_archive, i, std::time(nullptr), 0);
-    if (!m_password.empty() && zip_file_set_encryption(m_archive, i, ZIP_EM_AES_256, m_password.c_str()) < 0) {
-      return Failed();
-    }
-    return true;
-  }
-  bool Close() {
-    if (!m_archive) return false;
-    const bool ok = zip_close(m_archive) == 0;
-    if (!ok) {
-      m_error = zip_strerror(m_archive);
-      zip_discard(m_archive);
-    }
-    m_archive = nullptr;
-    return ok;
-  }
+  bool AddDirectory(const std::string& name) { return m_archive.AddDirectory(name); }
+  bool AddFile(const std::string& name, const fs::path& file) { return m_archive.AddFile(name, file, m_options); }
+  bool Close() { return m_archive.Close(); }
 
  private:
-  bool Failed() {
-    m_error = zip_strerror(m_archive);
-    return false;
-  }
-  zip_t* m_archive = nullptr;
-  std::string m_password;
-  std::string m_error;
+  engine::ZipWriter m_archive;
+  engine::ZipWriter::EntryOptions m_options;
 };
 
 void SortedEntries(const fs::path& folder, std::vector<fs::path>& files, std::vector<fs::path>& folders) {
@@ -188,27 +142,17 @@ bool Zip::ZipNo(const std::string& FolderToZip, const std::string& ZipedFile) {
 bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
   if (zipFilePath.empty()) throw FileNotFoundError("压缩文件不不能为空！");
   if (!fs::is_regular_file(zipFilePath)) throw FileNotFoundError("压缩文件: " + zipFilePath + " 不存在!");
-  int openError = 0;
-  std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, &openError), [](zip_t* z) {
-    if (z) zip_discard(z);
-  });
+  engine::ZipReader archive(zipFilePath);
   try {
-    if (!archive) {
-      zip_error_t e;
-      zip_error_init_with_code(&e, openError);
-      const std::string message = zip_error_strerror(&e);
-      zip_error_fini(&e);
-      throw FileError(message);
-    }
+    if (!archive.IsOpen()) throw FileError(archive.Error());
     const fs::path target = unZipDir.empty() ? fs::path(zipFilePath).parent_path() : fs::path(unZipDir);
     FileManager::CreateDirectory(target.empty() ? "." : target.string());
     const fs::path base = target.empty() ? fs::path(".") : target;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    std::vector<char> block(kUnzipBlock);
-    for (zip_int64_t i = 0; i < count; ++i) {
-      const char* rawName = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-      if (!rawName) continue;
-      const std::string name = rawName;
+    const size_t count = archive.EntryCount();
+    for (size_t i = 0; i < count; ++i) {
+      const std::optional<std::string> entryName = archive.EntryName(i);
+      if (!entryName) continue;
+      const std::string& name = *entryName;
       const std::optional<fs::path> output = SafeOutputPath(base, name);
       if (!output) {
         Debuger::Log("UNZP: skipped the entry \"" + name + "\" of " + zipFilePath + ": it leads outside " +
@@ -220,15 +164,9 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
       if (!folder.empty()) FileManager::CreateDirectory(folder.string());
       if (isFolder) continue;
 
-      std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
-          zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0), &zip_fclose);
-      if (!entry) throw FileError(zip_strerror(archive.get()));
-      std::string data;
-      zip_int64_t read = 0;
-      while ((read = zip_fread(entry.get(), block.data(), block.size())) > 0)
-        data.append(block.data(), static_cast<size_t>(read));
-      if (read < 0) throw FileError(zip_file_strerror(entry.get()));
-      FileManager::WriteReplacing(*output, data.data(), data.size());
+      const std::optional<engine::ZipReader::Bytes> data = archive.ReadEntry(i);
+      if (!data) throw FileError(archive.Error());
+      FileManager::WriteReplacing(*output, data->data(), data->size());
     }
     return true;
   } catch (const std::exception& e) {
