@@ -28,6 +28,11 @@ UIRect BoxOf(const Vector3 (&c)[4]) {
   return r;
 }
 
+// A point of the z = 0 plane through a matrix, spelt out: the UI moves thousands of vertices a frame.
+inline Vector3 Apply(const Matrix4& m, float x, float y) {
+  return {m[0][0] * x + m[1][0] * y + m[3][0], m[0][1] * x + m[1][1] * y + m[3][1], m[0][2] * x + m[1][2] * y + m[3][2]};
+}
+
 UIRect Intersect(const UIRect& a, const UIRect& b) {
   return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
 }
@@ -179,8 +184,7 @@ void UIPanel::BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget
     const Transform* wt = w->GetTransform();
     const Matrix4& m = frame.World(wt);
     UIRect r = w->LocalRect();
-    Vector3 c[4] = {Vector3(m * Vector4(r.xMin, r.yMin, 0, 1)), Vector3(m * Vector4(r.xMin, r.yMax, 0, 1)),
-                    Vector3(m * Vector4(r.xMax, r.yMax, 0, 1)), Vector3(m * Vector4(r.xMax, r.yMin, 0, 1))};
+    Vector3 c[4] = {Apply(m, r.xMin, r.yMin), Apply(m, r.xMin, r.yMax), Apply(m, r.xMax, r.yMax), Apply(m, r.xMax, r.yMin)};
     if (!BoxOf(c).Overlaps(area)) continue;
     std::shared_ptr<UIImage> image = w->MainImage();
     if (!image) continue;
@@ -210,17 +214,24 @@ void UIPanel::BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget
       current->m_clipSoftness = m_clipSoftness;
       current->m_bounds = {1e30f, 1e30f, -1e30f, -1e30f};
     }
+    auto& out = current->m_vertices;
+    size_t first = out.size();
+    out.resize(first + w->m_geometry.vertices.size());
+    UIVertex* dst = out.data() + first;
     for (const UIVertex& v : w->m_geometry.vertices) {
-      UIVertex out = v;
-      out.position = Vector3(m * Vector4(v.position, 1.0f));
-      out.color.a *= alpha;
-      current->m_vertices.push_back(out);
-      UIRect& b = current->m_bounds;
-      b.xMin = std::min(b.xMin, out.position.x);
-      b.yMin = std::min(b.yMin, out.position.y);
-      b.xMax = std::max(b.xMax, out.position.x);
-      b.yMax = std::max(b.yMax, out.position.y);
+      dst->position = Apply(m, v.position.x, v.position.y);
+      dst->uv = v.uv;
+      dst->color = v.color;
+      dst->color.a *= alpha;
+      ++dst;
     }
+    // The widget's corners bound its vertices (fills and effects stay inside or near them).
+    UIRect box = BoxOf(c);
+    UIRect& b = current->m_bounds;
+    b.xMin = std::min(b.xMin, box.xMin);
+    b.yMin = std::min(b.yMin, box.yMin);
+    b.xMax = std::max(b.xMax, box.xMax);
+    b.yMax = std::max(b.yMax, box.yMax);
     current->m_widgets.push_back(w);
     w->m_visible = true;
     w->m_drawCall = current;

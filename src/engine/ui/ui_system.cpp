@@ -28,7 +28,13 @@ const Matrix4& UIFrameContext::World(const Transform* t) {
   auto it = worlds.find(t);
   if (it != worlds.end()) return it->second;
   Matrix4 m = LocalMatrix(t);
-  if (const Transform* parent = t->Parent()) m = World(parent) * m;
+  if (const Transform* parent = t->Parent()) {
+    const Matrix4& p = World(parent);
+    // Parent times child, column by column.
+    Matrix4 out;
+    for (int c = 0; c < 4; ++c) out[c] = p[0] * m[c][0] + p[1] * m[c][1] + p[2] * m[c][2] + p[3] * m[c][3];
+    m = out;
+  }
   return worlds.emplace(t, m).first->second;
 }
 
