@@ -17,6 +17,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "app/record_connection.h"
 #include "app/states/game_app.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
@@ -194,6 +195,7 @@ void GameLaunger::Start() {
 
   GameApp& app = Singleton<GameApp>::GetSingleton();
   app.Starup();
+  ConnectRecordServices();
   auto& language = Singleton<LanguageManager>::GetSingleton();
   language.SetLanguageForFirstLogin();
   Singleton<FPSController>::GetSingleton().ShowFPS(GetGameObject());
