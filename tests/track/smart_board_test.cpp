@@ -207,5 +207,56 @@ TEST_F(SmartBoardTest, ACheckpointRestartCountsFromTheBallsRow) {
   EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), 47);
 }
 
+TEST_F(SmartBoardTest, SectionsOnTheBoardStayInTheirSegment) {
+  World({3, 3}, 5, 1000);
+  m_board.Reset();
+  ASSERT_GE(m_board.SegmentsInUse(), 2);
+  LevelConstructor::Section section = LevelConstructor::GetTileSection(MathUtils::IntTrio(0, 1, 2));
+  EXPECT_EQ(section.Length(), 15);
+  for (int i = 0; i < section.Length(); ++i) EXPECT_EQ(section.ToArray()[static_cast<size_t>(i)].x, 0);
+  EXPECT_EQ(section.Item(0), MathUtils::IntTrio(0, 1, 2));
+  EXPECT_EQ(section.Item(1), MathUtils::IntTrio(0, 2, 2)) << "Top is searched first";
+  std::vector<Tile*> row{m_board.Get(0, 1, 1), m_board.Get(0, 1, 2)};
+  const LevelConstructor::Section around = LevelConstructor::GetSectionAdjacents(row);
+  EXPECT_EQ(around.Length(), 8) << "the two tiles themselves are neighbours of each other";
+  EXPECT_TRUE(around.Contains(MathUtils::IntTrio(0, 1, 3)));
+  EXPECT_FALSE(around.Contains(MathUtils::IntTrio(0, 3, 1))) << "no row 3 in a 3-row segment";
+}
+
+TEST_F(SmartBoardTest, AFakeTileCopiesTheBoardTilesCodeAndKeys) {
+  World({6}, 5, 1000);
+  m_board.Reset();
+  Tile* old = m_board.Get(0, 1, 1);
+  Tile* fake = LevelConstructor::CreateFakeTile(MathUtils::IntTrio(0, 1, 1), MathUtils::IntTrio(0, 1, 2));
+  ASSERT_NE(fake, nullptr);
+  EXPECT_NE(fake, old);
+  EXPECT_EQ(fake->TypeVal, old->TypeVal);
+  EXPECT_EQ(fake->PrefabID, old->PrefabID);
+  EXPECT_FLOAT_EQ(fake->geoRotations(), 0.0f);
+  EXPECT_FLOAT_EQ(fake->position.x, 2.5f);
+  Tile* ground = LevelConstructor::CreateFakeGroundTile(MathUtils::IntTrio(0, 1, 1), MathUtils::IntTrio(0, 2, 3));
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->PrefabID, PrefabID(PrefabType::Ground, PrefabName::TileX));
+  testing_support::LogCapture log;
+  EXPECT_EQ(LevelConstructor::CreateFakeTile(MathUtils::IntTrio(40, 1, 1), MathUtils::IntTrio(0, 1, 2)), nullptr);
+}
+
+TEST_F(SmartBoardTest, AParentTileGathersItsChildsGroundPiece) {
+  World({6}, 5, 1000);
+  m_board.Reset();
+  Tile* parent = m_board.Get(0, 2, 2);
+  Tile* child = m_board.Get(0, 2, 3);
+  parent->m_GeoTransform = m_pools.GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
+  child->m_GeoTransform = m_pools.GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
+  parent->ReceiveChild(child->Index);
+  EXPECT_EQ(child->m_GeoTransform->Parent(), parent->m_GeoTransform);
+  EXPECT_EQ(parent->childrenTileGeos.Length(), 1);
+  EXPECT_TRUE(parent->HasChildGeosDisplayed);
+  testing_support::LogCapture log;
+  parent->ReceiveChild(MathUtils::IntTrio(0, 40, 0));
+  EXPECT_TRUE(log.Contains("the board holds no tile there"));
+  EXPECT_EQ(parent->childrenTileGeos.Length(), 1);
+}
+
 }  // namespace
 }  // namespace track_test
