@@ -1,10 +1,11 @@
 #include "render/prefab_name.h"
 
-#include <array>
+#include "util/math/dense_enum_names.h"
 
 namespace {
+using Names = DenseEnumNames<PrefabName, prefab_names::Count>;
 // One entry per value, in value order.
-constexpr std::array<std::string_view, prefab_names::Count> kNames = {
+constexpr Names::Table kNames = {
     "TileX", "TileX1", "TileX2a", "TileX2b", "TileX3", "TileX4", "TileT", "TileT1a", "TileT1b", "TileT2", "TileL",
     "TileL1", "TileI", "TileD", "TileO", "TileOD", "TileLv10", "Riser", "Floater", "LV9_Floater", "Crusher",
     "Pounder", "Slasher", "BinaryMini", "Roller", "Wyrm", "TreeTall", "TreeSmall1", "TreeSmall2", "TreePalm",
@@ -130,19 +131,8 @@ constexpr std::array<std::string_view, prefab_names::Count> kNames = {
 
 namespace prefab_names {
 
-std::string_view Name(PrefabName name) {
-  const int v = static_cast<int>(name);
-  return v >= 0 && v < Count ? kNames[static_cast<size_t>(v)] : std::string_view();
-}
+std::string_view Name(PrefabName name) { return Names::Name(kNames, name); }
 
-bool FromName(std::string_view name, PrefabName* out) {
-  for (int i = 0; i < Count; ++i) {
-    if (kNames[static_cast<size_t>(i)] == name) {
-      if (out) *out = static_cast<PrefabName>(i);
-      return true;
-    }
-  }
-  return false;
-}
+bool FromName(std::string_view name, PrefabName* out) { return Names::FromName(kNames, name, out); }
 
 }  // namespace prefab_names

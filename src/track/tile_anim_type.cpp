@@ -1,10 +1,11 @@
 #include "track/tile_anim_type.h"
 
-#include <array>
+#include "util/math/dense_enum_names.h"
 
 namespace {
+using Names = DenseEnumNames<tile_types::AnimType, anim_types::Count>;
 // One entry per value, in value order.
-constexpr std::array<std::string_view, anim_types::Count> kNames = {
+constexpr Names::Table kNames = {
     "SuperJumper", "Jump", "MoveJumpLeft", "MoveJumpRight", "Riser", "RiserSlider", "Crusher", "CrusherFaller",
     "BinaryHammer", "BinarySlasher", "BinarySlasherMini", "Roller", "Wyrm", "Floater", "Tower", "TowerSlider",
     "Building", "BuildingSlider", "Tesla", "TeslaSlider", "Tree", "TreeSlider", "PalmTree", "PalmTreeSlider",
@@ -108,19 +109,8 @@ constexpr std::array<std::string_view, anim_types::Count> kNames = {
 
 namespace anim_types {
 
-std::string_view Name(tile_types::AnimType value) {
-  const int v = static_cast<int>(value);
-  return v >= 0 && v < Count ? kNames[static_cast<size_t>(v)] : std::string_view();
-}
+std::string_view Name(tile_types::AnimType value) { return Names::Name(kNames, value); }
 
-bool FromName(std::string_view name, tile_types::AnimType* out) {
-  for (int i = 0; i < Count; ++i) {
-    if (kNames[static_cast<size_t>(i)] == name) {
-      if (out) *out = static_cast<tile_types::AnimType>(i);
-      return true;
-    }
-  }
-  return false;
-}
+bool FromName(std::string_view name, tile_types::AnimType* out) { return Names::FromName(kNames, name, out); }
 
 }  // namespace anim_types

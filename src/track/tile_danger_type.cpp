@@ -1,10 +1,11 @@
 #include "track/tile_danger_type.h"
 
-#include <array>
+#include "util/math/dense_enum_names.h"
 
 namespace {
+using Names = DenseEnumNames<tile_types::DangerType, danger_types::Count>;
 // One entry per value, in value order.
-constexpr std::array<std::string_view, danger_types::Count> kNames = {
+constexpr Names::Table kNames = {
     "Danger", "Heat", "SecondHeat", "Riser", "RiserSlider", "FloaterGround", "FloaterAir", "Crusher", "CrusherSafe",
     "Binary", "BinaryOffset", "BinaryMini", "BinaryMiniOffset", "Roller", "Wyrm", "TallTree", "TallTreeSlider",
     "PalmTree", "PalmTreeSlider", "Pillar", "PillarSlider", "PillarSafe", "PillarSafeSlider", "PillarLaser",
@@ -107,19 +108,8 @@ constexpr std::array<std::string_view, danger_types::Count> kNames = {
 
 namespace danger_types {
 
-std::string_view Name(tile_types::DangerType value) {
-  const int v = static_cast<int>(value);
-  return v >= 0 && v < Count ? kNames[static_cast<size_t>(v)] : std::string_view();
-}
+std::string_view Name(tile_types::DangerType value) { return Names::Name(kNames, value); }
 
-bool FromName(std::string_view name, tile_types::DangerType* out) {
-  for (int i = 0; i < Count; ++i) {
-    if (kNames[static_cast<size_t>(i)] == name) {
-      if (out) *out = static_cast<tile_types::DangerType>(i);
-      return true;
-    }
-  }
-  return false;
-}
+bool FromName(std::string_view name, tile_types::DangerType* out) { return Names::FromName(kNames, name, out); }
 
 }  // namespace danger_types
