@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -90,7 +91,7 @@ int UIRenderer::Draw(RenderDevice* device) {
   if (!shader) return 0;
   UISystem::Update();
   const auto& list = UISystem::DrawList();
-  if (list.empty()) return 0;
+
 
   UIRect view = camera->ViewRect();
   CameraFrame frame;
@@ -106,10 +107,52 @@ int UIRenderer::Draw(RenderDevice* device) {
 
   State& s = Drawing();
   static const Matrix4 identity(1.0f);
+
+  // 3D renderers placed in the UI tree (previews, effects) join the widget batches by render queue; at
+  // an equal queue the renderer draws first, so a queue one above a widget's puts it over that widget and
+  // under whatever the toolkit draws next.
+  struct Item {
+    int queue;
+    int order;
+    const UIDrawCall* call;
+    Renderer* renderer;
+    int material;
+  };
+  std::vector<Item> items;
+  items.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) items.push_back({list[i]->RenderQueue(), static_cast<int>(i), list[i], nullptr, 0});
+  const Transform* rootTransform = camera->Root() ? camera->Root()->GetTransform() : nullptr;
+  if (rootTransform) {
+    int order = static_cast<int>(items.size());
+    for (Renderer* r : Renderer::All()) {
+      if (!r->ShouldDraw() || !r->GetTransform()->IsChildOf(rootTransform)) continue;
+      const auto& materials = r->GetSharedMaterials();
+      for (int m = 0; m < static_cast<int>(materials.size()); ++m) {
+        if (materials[m]) items.push_back({materials[m]->RenderQueue(), order++, nullptr, r, m});
+      }
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return (a.call != nullptr) < (b.call != nullptr);
+  });
+
   int sent = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const UIDrawCall* call = list[i];
+  size_t slot = 0;
+  for (const Item& item : items) {
+    if (item.renderer) {
+      auto mesh = item.renderer->DrawMesh();
+      if (!mesh) continue;
+      Matrix4 model = item.renderer->DrawMatrix();
+      const MaterialProperties* overrides =
+          item.renderer->HasPropertyBlock() ? &item.renderer->PropertyBlock().Properties() : nullptr;
+      device->Draw(DrawBatch{mesh.get(), item.renderer->GetSharedMaterials()[item.material].get(), overrides, &model, 1});
+      ++sent;
+      continue;
+    }
+    const UIDrawCall* call = item.call;
     if (!call->Image() || call->Vertices().empty()) continue;
+    size_t i = slot++;
     if (s.meshes.size() <= i) {
       s.meshes.push_back(std::make_shared<Mesh>("UI draw call"));
       s.materials.push_back(std::make_shared<Material>(shader, "UI draw call"));
