@@ -6,9 +6,11 @@
 #include "app/launcher/game_launger.h"
 #include "app/level/scene_switcher.h"
 #include "app/menu/loading_bar.h"
+#include "app/widgets/icon_mover.h"
 #include "app/widgets/kpl_panel.h"
 #include "app/widgets/popup_motion.h"
 #include "app/widgets/tween_time.h"
+#include "app/widgets/ui_result_recommend_grid.h"
 #include "engine/templates/component_registry.h"
 #include "net/local_notification.h"
 
@@ -31,4 +33,6 @@ void RegisterAppComponents() {
   RegisterOnce<KPLPanel>(r, "KPLPanel");
   RegisterOnce<PopupMotion>(r, "PopupMotion");
   RegisterOnce<TweenTime>(r, "TweenTime");
+  RegisterOnce<IconMover>(r, "IconMover");
+  RegisterOnce<UIResultRecommendGrid>(r, "UIResultRecommendGrid");
 }
