@@ -616,8 +616,12 @@ void GlDevice::DrawOverlayText(const std::vector<std::string>& lines) {
 void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The bars beside the picture are cleared only when there are any.
+  const bool covers = fit.x <= 0.5f && fit.y <= 0.5f && fit.z >= drawableWidth - 1.0f && fit.w >= drawableHeight - 1.0f;
+  if (!covers) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
   glBlitFramebuffer(0, 0, m_width, m_height, static_cast<GLint>(fit.x), static_cast<GLint>(fit.y),
                     static_cast<GLint>(fit.x + fit.z), static_cast<GLint>(fit.y + fit.w), GL_COLOR_BUFFER_BIT, GL_LINEAR);
