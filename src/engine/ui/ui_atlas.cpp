@@ -39,20 +39,20 @@ void Paint(UIImage& image, int x0, int y0, int w, int h, float radius, Alpha alp
 std::shared_ptr<UIAtlas> MakeBuiltin() {
   auto image = std::make_shared<UIImage>(256, 192, "Builtin");
   auto atlas = std::make_shared<UIAtlas>("Builtin", image);
-  // Shapes sit one pixel inside their rectangles' neighbours, so filtering never bleeds between them.
+  // Shapes keep a transparent gap of a few pixels between them, so filtering never bleeds one into another.
   Paint(*image, 0, 0, 8, 8, 0.0f, [](float) { return 1.0f; });
   atlas->AddSprite({"white", 2, 2, 4, 4, 0, 0, 0, 0});
-  Paint(*image, 8, 0, 64, 64, 22.0f, [](float d) { return 0.5f - d; });
-  atlas->AddSprite({"round", 8, 0, 64, 64, 26, 26, 26, 26});
-  Paint(*image, 72, 0, 64, 64, 32.0f, [](float d) { return 0.5f - d; });
-  atlas->AddSprite({"circle", 72, 0, 64, 64, 0, 0, 0, 0});
-  Paint(*image, 136, 0, 96, 96, 40.0f, [](float d) {
+  Paint(*image, 12, 0, 64, 64, 22.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"round", 12, 0, 64, 64, 26, 26, 26, 26});
+  Paint(*image, 80, 0, 64, 64, 32.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"circle", 80, 0, 64, 64, 0, 0, 0, 0});
+  Paint(*image, 148, 0, 96, 96, 40.0f, [](float d) {
     float t = std::clamp((-d) / 24.0f, 0.0f, 1.0f);  // fades in over 24 pixels inside the edge
     return t * t * (3.0f - 2.0f * t);
   });
-  atlas->AddSprite({"shadow", 136, 0, 96, 96, 44, 44, 44, 44});
-  Paint(*image, 8, 64, 64, 64, 22.0f, [](float d) { return std::min(0.5f - d, d + 4.5f); });
-  atlas->AddSprite({"frame", 8, 64, 64, 64, 26, 26, 26, 26});
+  atlas->AddSprite({"shadow", 148, 0, 96, 96, 44, 44, 44, 44});
+  Paint(*image, 12, 70, 64, 64, 22.0f, [](float d) { return std::min(0.5f - d, d + 4.5f); });
+  atlas->AddSprite({"frame", 12, 70, 64, 64, 26, 26, 26, 26});
   image->Touch();
   return atlas;
 }
