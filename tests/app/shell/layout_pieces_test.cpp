@@ -53,3 +53,28 @@ TEST_F(LayoutPiecesTest, AFlyingIconStopsAtItsOwnCounter) {
 }
 
 }  // namespace
+
+#include "app/widgets/screen_fit_tool.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+
+namespace {
+
+TEST_F(LayoutPiecesTest, StretchingAWidgetMakesItTheScreensWidthPlusTheOffset) {
+  engine::UIRoot* root = engine::CreateUIRoot();
+  Frame();
+  auto* widget = engine::GameObject::Create("wide", root->GetTransform())->AddComponent<engine::UISprite>();
+  widget->SetSize(100, 50);
+  const float screenWidth = root->ViewSize().x;
+  ScreenFitTool::SetArrangement(widget, ScreenFitTool::Arrangement::Horizontal, 20);
+  EXPECT_NEAR(widget->Width(), screenWidth + 20, 1.0f);
+  EXPECT_EQ(widget->Height(), 50);
+
+  widget->SetSize(100, 50);
+  ScreenFitTool::SetArrangement(widget, ScreenFitTool::Arrangement::EqualRatioHorizontal, 300 - static_cast<int>(std::nearbyint(screenWidth)));
+  EXPECT_EQ(widget->Width(), 300);
+  EXPECT_EQ(widget->Height(), 150);
+}
+
+}  // namespace
