@@ -31,4 +31,12 @@ TEST(Base64Test, RejectsTextThatIsNotBase64) {
   }
 }
 
+TEST(Base64Test, SkipsSpacesAndLineBreaksOfWrappedText) {
+  for (const char* wrapped : {"Zm9v\nYmFy", "Zm9v YmFy", "Zm9vYmFy\r\n", "\tZm9vYmFy"}) {
+    const auto decoded = Base64::Decode(wrapped);
+    ASSERT_TRUE(decoded) << wrapped;
+    EXPECT_EQ(std::string(decoded->begin(), decoded->end()), "foobar");
+  }
+}
+
 }  // namespace
