@@ -119,8 +119,8 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     }
   }
   if (!keys->is_array()) return fail("a curve's keys are an array");
-  bool needsSmooth = false;
-  std::vector<Keyframe> read;
+  // Keys are read with a mark of whether they carry their own tangents, then put in time order together.
+  std::vector<std::pair<Keyframe, bool>> read;
   for (const auto& k : *keys) {
     if (!k.is_array() || (k.size() != 2 && k.size() != 4 && k.size() != 5)) {
       return fail("a key is [time, value] or [time, value, inTangent, outTangent]: " + k.dump());
@@ -129,28 +129,26 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
       if (!k[i].is_number()) return fail("a key holds numbers: " + k.dump());
     }
     Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
-    if (k.size() >= 4) {
+    const bool ownTangents = k.size() >= 4;
+    if (ownTangents) {
       key.inTangent = k[2].get<float>();
       key.outTangent = k[3].get<float>();
       key.constant = k.size() == 5 && k[4].is_boolean() && k[4].get<bool>();
-    } else {
-      needsSmooth = true;
     }
-    read.push_back(key);
+    read.emplace_back(key, ownTangents);
   }
+  std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first.time < b.first.time; });
+  std::vector<Keyframe> sorted;
+  for (const auto& [key, own] : read) sorted.push_back(key);
   const CurveWrap pre = curve.preWrap, post = curve.postWrap;
-  curve = AnimationCurve(std::move(read));
+  curve = AnimationCurve(std::move(sorted));
   curve.preWrap = pre;
   curve.postWrap = post;
-  if (needsSmooth) {
-    // Keys given without tangents get smooth ones; keys with their own keep them.
-    AnimationCurve smooth = curve;
-    smooth.SmoothTangents();
-    size_t i = 0;
-    for (const auto& k : *keys) {
-      if (k.size() == 2) curve.m_keys[i] = smooth.m_keys[i];
-      ++i;
-    }
+  // Keys given without tangents get smooth ones; keys with their own keep them.
+  AnimationCurve smooth = curve;
+  smooth.SmoothTangents();
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (!read[i].second) curve.m_keys[i] = smooth.m_keys[i];
   }
   out = std::move(curve);
   return true;

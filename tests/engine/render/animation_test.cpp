@@ -260,6 +260,18 @@ TEST(AnimationClipJson, ReadsTracksAndRefusesBadOnes) {
   EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::array(), "bad"), nullptr);
 }
 
+TEST(AnimationCurveJson, KeysOutOfOrderAreSortedWithTheirOwnTangents) {
+  engine::AnimationCurve curve;
+  std::string error;
+  ASSERT_TRUE(engine::AnimationCurve::FromJson(nlohmann::json::parse("[[2, 4], [0, 0, 0, 0], [1, 2]]"), curve, &error)) << error;
+  ASSERT_EQ(curve.Length(), 3);
+  EXPECT_FLOAT_EQ(curve.Keys()[0].time, 0.0f);
+  EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 0.0f) << "its own flat tangent";
+  EXPECT_FLOAT_EQ(curve.Keys()[1].outTangent, 2.0f) << "smooth through its neighbours";
+  EXPECT_FALSE(engine::AnimationCurve::FromJson(nlohmann::json::parse("[[0, \"a\"]]"), curve, &error));
+  EXPECT_NE(error.find("numbers"), std::string::npos);
+}
+
 TEST(AnimationCurveEval, KeysTangentsAndWraps) {
   AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
   EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
