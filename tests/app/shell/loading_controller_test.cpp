@@ -1,0 +1,95 @@
+// The loading run: the timed first load with its stages and bar values, the instant later loads, and the
+// clock routine that notices a clock set back.
+
+#include "app/menu/loading_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/coroutine_manager.h"
+#include "app/framework/game_type.h"
+#include "app/framework/update_delegate.h"
+#include "net/video_sharing_manager.h"
+#include "render/buffer_manager.h"
+#include "run/game_manager.h"
+#include "save/encode_config.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class LoadingControllerTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    LoadingController::ResetForTests();
+  }
+  void TearDown() override {
+    CoroutineManager::DestroyAllCoroutine();
+    LoadingController::ResetForTests();
+    ShellTest::TearDown();
+  }
+  // Runs the controller's per-frame step as the menu controller does.
+  void Drive(LoadingController& loading) {
+    UpdateDelegate::Get(engine::GameObject::Create("driver"))->m_onUpdate = [&loading] { loading.UpdateMainMenu(); };
+  }
+  shell_test::EventLog log{{LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_LOADING_AMMOUNT,
+                            LocalMessageType::CC_CHANGE_TIME_FORWARD}};
+};
+
+TEST_F(LoadingControllerTest, TheFirstLoadRunsEveryStageOnceAndIsReadyAfterThreeSeconds) {
+  const int buffers = BufferManager::m_initializeCount, videos = VideoSharingManager::m_initializeCount;
+  LoadingController loading;
+  loading.Start();
+  Drive(loading);
+  Seconds(2.9f);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_REFRESH_GAMETYPE), 0);
+  Seconds(0.3f);
+  ASSERT_EQ(log.Count(LocalMessageType::CC_REFRESH_GAMETYPE), 1);
+  EXPECT_EQ(BufferManager::m_initializeCount, buffers + 1);
+  EXPECT_EQ(VideoSharingManager::m_initializeCount, videos + 1);
+  EXPECT_TRUE(loading.setupComplete);
+
+  float highest = 0;
+  size_t readyAt = 0;
+  for (size_t i = 0; i < log.ids.size(); ++i) {
+    if (log.ids[i] == LocalMessageType::CC_LOADING_AMMOUNT) highest = std::max(highest, std::any_cast<float>(log.payloads[i]));
+    if (log.ids[i] == LocalMessageType::CC_REFRESH_GAMETYPE) readyAt = i;
+  }
+  EXPECT_GT(highest, 1.0f);  // the bar is not clamped over the last three sevenths of a second
+  EXPECT_EQ(std::any_cast<GameType>(log.payloads[readyAt]), GameType::Ready);
+  EXPECT_EQ(readyAt, log.ids.size() - 1);
+  // The stored defaults of the completion.
+  EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LATEST_TIME_UNLOCK_LEVEL, ""), "0");
+  EXPECT_FALSE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty());
+}
+
+TEST_F(LoadingControllerTest, ALaterLoadIsReadyAtOnceWithoutTheBar) {
+  LoadingController::alreadyLoaded = true;
+  GameManager::SetWorldNum(12);
+  LoadingController loading;
+  loading.Start();
+  EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_REFRESH_GAMETYPE});
+  EXPECT_EQ(LoadingController::currentWorldIndex, 11);
+  EXPECT_TRUE(loading.setupComplete);
+  GameManager::m_WorldNum.reset();
+}
+
+TEST_F(LoadingControllerTest, AClockSetBackIsNoticedWithinARound) {
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, LoadingController::WaitForRefreshTime());
+  Seconds(31.0f);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 0);
+  m_clock->ShiftWallClock(std::chrono::seconds(-3600));
+  Seconds(31.0f);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 1);
+  Seconds(31.0f);
+  EXPECT_EQ(log.Count(LocalMessageType::CC_CHANGE_TIME_FORWARD), 1);
+}
+
+TEST_F(LoadingControllerTest, AStoredTimeThatDoesNotReadKeepsTheClockRoutineGoing) {
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, "yesterday");
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, LoadingController::WaitForRefreshTime());
+  Seconds(1.0f);
+  EXPECT_NE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""), "yesterday");
+  EXPECT_NE(CoroutineManager::HostOf(CoroutineManagerType::WAIT_FOR_REFRESH_TIME), nullptr);
+}
+
+}  // namespace
