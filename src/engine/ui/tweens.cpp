@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/color_target.h"
 #include "engine/templates/property_io.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_panel.h"
@@ -40,11 +41,31 @@ float BounceOut(float t) {
   return 7.5625f * t * t + 0.984375f;
 }
 
-UIColorTarget* ColorTargetOf(GameObject* object) {
+// The colour of an object without a widget: a component of the toolkit's colour kind, else a renderer's
+// animated colour. False when it has neither.
+bool ReadColor(GameObject* object, Color& color) {
   for (Component* c : object->AllComponents()) {
-    if (auto* target = dynamic_cast<UIColorTarget*>(c)) return target;
+    if (auto* target = dynamic_cast<UIColorTarget*>(c)) {
+      color = target->TweenColorValue();
+      return true;
+    }
   }
-  return nullptr;
+  for (Component* c : object->AllComponents()) {
+    if (auto* target = dynamic_cast<ColorTarget*>(c)) {
+      color = target->AnimatedColor();
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteColor(GameObject* object, const Color& color) {
+  for (Component* c : object->AllComponents()) {
+    if (auto* target = dynamic_cast<UIColorTarget*>(c)) return target->SetTweenColorValue(color);
+  }
+  for (Component* c : object->AllComponents()) {
+    if (auto* target = dynamic_cast<ColorTarget*>(c)) return target->SetAnimatedColor(color);
+  }
 }
 }  // namespace
 
@@ -253,8 +274,8 @@ float TweenAlpha::Value() const {
   GameObject* o = GetGameObject();
   if (auto* w = o->GetComponent<UIWidget>()) return w->Alpha();
   if (auto* p = o->GetComponent<UIPanel>()) return p->Alpha();
-  if (auto* c = ColorTargetOf(o)) return c->TweenColorValue().a;
-  return 1.0f;
+  Color color;
+  return ReadColor(o, color) ? color.a : 1.0f;
 }
 void TweenAlpha::SetValue(float alpha) {
   GameObject* o = GetGameObject();
@@ -262,10 +283,11 @@ void TweenAlpha::SetValue(float alpha) {
     w->SetAlpha(alpha);
   } else if (auto* p = o->GetComponent<UIPanel>()) {
     p->SetAlpha(alpha);
-  } else if (auto* c = ColorTargetOf(o)) {
-    Color color = c->TweenColorValue();
+  } else {
+    Color color;
+    if (!ReadColor(o, color)) return;
     color.a = alpha;
-    c->SetTweenColorValue(color);
+    WriteColor(o, color);
   }
 }
 void TweenAlpha::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
@@ -288,13 +310,14 @@ void TweenAlpha::Properties(PropertyIO& io) {
 Color TweenColor::Value() const {
   GameObject* o = GetGameObject();
   if (auto* w = o->GetComponent<UIWidget>()) return w->GetColor();
-  if (auto* c = ColorTargetOf(o)) return c->TweenColorValue();
-  return {1, 1, 1, 1};
+  Color color(1, 1, 1, 1);
+  ReadColor(o, color);
+  return color;
 }
 void TweenColor::SetValue(const Color& color) {
   GameObject* o = GetGameObject();
   if (auto* w = o->GetComponent<UIWidget>()) w->SetColor(color);
-  else if (auto* c = ColorTargetOf(o)) c->SetTweenColorValue(color);
+  else WriteColor(o, color);
 }
 void TweenColor::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
 TweenColor* TweenColor::Begin(GameObject* object, float duration, const Color& color) {

@@ -2,8 +2,8 @@
 // Tweens: components that move one value of their object from `from` to `to` over `duration` seconds,
 // after `delay` seconds, along a curve. They work on widgets and on plain 3D objects alike (position,
 // scale and rotation act on the Transform; alpha and colour on the object's widget, else its panel
-// (alpha), else the colour of the first component that implements UIColorTarget), and can be put in any
-// template, 3D ones included.
+// (alpha), else the colour of the first component that implements UIColorTarget, else a renderer's
+// animated colour (engine/render/color_target.h)), and can be put in any template, 3D ones included.
 //
 // Time. Every tween runs on unscaled time by default (ignoreTimeScale true), so screens animate while the
 // game is paused or slowed; with ignoreTimeScale false it runs on game time (engine/time/time.h).

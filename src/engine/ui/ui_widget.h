@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/math/types.h"
+#include "engine/render/color_target.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/ui_geometry.h"
@@ -43,7 +44,8 @@ struct UIAnchorPoint {
   float absolute = 0.0f;     // UI units added after
 };
 
-class UIWidget : public Component {
+// Widgets are colour targets, so clip animations can drive their colour like a renderer's.
+class UIWidget : public Component, public ColorTarget {
  public:
   UIWidget();
   ~UIWidget() override;
@@ -68,6 +70,8 @@ class UIWidget : public Component {
   void SetColor(const Color& color);
   float Alpha() const { return m_color.a; }
   void SetAlpha(float alpha);
+  Color AnimatedColor() const override { return m_color; }
+  void SetAnimatedColor(const Color& color) override { SetColor(color); }
   // The alpha it draws with: its own times its parent widgets' and its panel's.
   float FinalAlpha() const;
 

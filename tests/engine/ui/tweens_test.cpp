@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
@@ -122,6 +123,22 @@ TEST_F(TweenTest, TransformTweensWorkOnPlainObjects) {
   EXPECT_NEAR(object->GetTransform()->LocalEulerAngles().y, 90.0f, 1e-3);
   EXPECT_FALSE(scale->Enabled());
   EXPECT_FALSE(turn->Enabled());
+}
+
+TEST_F(TweenTest, ColourTweenDrivesARendererOnA3DObject) {
+  auto* gem = engine::GameObject::Create("gem");
+  auto* renderer = gem->AddComponent<engine::MeshRenderer>();
+  renderer->SetAnimatedColor({1, 1, 1, 1});
+  auto* tween = engine::TweenColor::Begin(gem, 0.2f, {0, 0, 1, 1});
+  auto* fade = gem->AddComponent<engine::TweenAlpha>();
+  fade->from = 1.0f;
+  fade->to = 0.5f;
+  fade->SetDuration(0.2f);
+  Frames(2, 0.1f);
+  EXPECT_FALSE(tween->Enabled());
+  EXPECT_NEAR(renderer->AnimatedColor().r, 0.0f, 1e-4);
+  EXPECT_NEAR(renderer->AnimatedColor().b, 1.0f, 1e-4);
+  EXPECT_NEAR(renderer->AnimatedColor().a, 0.5f, 1e-4);
 }
 
 TEST_F(TweenTest, WidthAndColourAndCurves) {
