@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/render/display.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/text_mesh.h"
@@ -224,11 +225,19 @@ void SdlBackend::Step() {
           ScreenCapture::CaptureToFile(ScreenshotName());
           break;
         }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) {
+          if (UIInput* field = UIInput::Selected()) field->Backspace();
+          break;
+        }
         KeyCode key;
         if (e.key.repeat || !KeyOf(e.key.keysym.sym, key)) break;
         d.pending.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
         break;
       }
+      case SDL_TEXTINPUT:
+        // Typed text goes to the widget toolkit's selected input field.
+        if (UIInput* field = UIInput::Selected()) field->Insert(e.text.text);
+        break;
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         const Vector2 p = d.ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
