@@ -1,5 +1,5 @@
 #pragma once
-// Small shared pieces of the widget toolkit: pivots, rectangles and the callback lists that buttons,
+// Small shared parts of the widget toolkit: pivots, rectangles and the callback lists that buttons,
 // toggles, tweens and scroll views call.
 //
 // Units. Widgets are laid out in UI units: pixels of the portrait design resolution that UIRoot names

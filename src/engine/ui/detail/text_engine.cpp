@@ -283,42 +283,42 @@ TextLayout TextEngine::Layout(std::string_view utf8, const TextStyle& style) {
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, levels.data())) {
       std::fill(levels.begin(), levels.end(), 0);
     }
-    struct Piece {
+    struct Span {
       int start, length, level;
     };
-    std::vector<Piece> pieces;
+    std::vector<Span> spans;
     for (int i = 0; i < n;) {
       int j = i;
       while (j < n && levels[j] == levels[i]) ++j;
-      pieces.push_back({i, j - i, levels[i]});
+      spans.push_back({i, j - i, levels[i]});
       i = j;
     }
-    // Rule L2: from the highest level down to the lowest odd one, reverse every run of pieces at or above it.
+    // Rule L2: from the highest level down to the lowest odd one, reverse every run of spans at or above it.
     int maxLevel = 0, minOdd = 255;
-    for (const auto& p : pieces) {
+    for (const auto& p : spans) {
       maxLevel = std::max(maxLevel, p.level);
       if (p.level % 2 == 1) minOdd = std::min(minOdd, p.level);
     }
     for (int level = maxLevel; level >= minOdd && level > 0; --level) {
-      for (size_t i = 0; i < pieces.size();) {
-        if (pieces[i].level < level) {
+      for (size_t i = 0; i < spans.size();) {
+        if (spans[i].level < level) {
           ++i;
           continue;
         }
         size_t j = i;
-        while (j < pieces.size() && pieces[j].level >= level) ++j;
-        std::reverse(pieces.begin() + i, pieces.begin() + j);
+        while (j < spans.size() && spans[j].level >= level) ++j;
+        std::reverse(spans.begin() + i, spans.begin() + j);
         i = j;
       }
     }
     float x = 0;
-    for (const auto& p : pieces) {
+    for (const auto& p : spans) {
       TextRun run;
-      std::u32string_view piece = line.substr(p.start, p.length);
-      run.text = Encode(piece);
+      std::u32string_view span = line.substr(p.start, p.length);
+      run.text = Encode(span);
       run.rightToLeft = p.level % 2 == 1;
       run.x = x;
-      run.width = runWidth(piece, run.rightToLeft);
+      run.width = runWidth(span, run.rightToLeft);
       x += run.width;
       result.runs.push_back(std::move(run));
     }
