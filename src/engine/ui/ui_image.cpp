@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
 // The decoder is compiled privately into this file so it never clashes with another user of stb_image.
@@ -52,6 +53,17 @@ std::shared_ptr<UIImage> UIImage::Load(std::string_view path) {
   if (!asset) return nullptr;
   auto image = FromEncoded(asset->Bytes(), std::string(path));
   if (image) cache[std::string(path)] = image;
+  return image;
+}
+
+std::shared_ptr<UIImage> UIImage::FromTexture(const Texture& texture) {
+  auto image = std::make_shared<UIImage>(texture.Width(), texture.Height(), texture.Name());
+  const auto& src = texture.Pixels();  // bottom row first
+  const size_t stride = static_cast<size_t>(image->m_width) * 4;
+  if (src.size() < stride * image->m_height) return image;
+  for (int y = 0; y < image->m_height; ++y) {
+    std::copy_n(&src[static_cast<size_t>(image->m_height - 1 - y) * stride], stride, &image->m_pixels[y * stride]);
+  }
   return image;
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Texture;
+
 class UIImage {
  public:
   // A transparent image; sizes below 1 become 1.
@@ -23,6 +25,8 @@ class UIImage {
   // The image at a package path (a texture resource, without extension), decoded once and cached; null
   // (logged) when missing.
   static std::shared_ptr<UIImage> Load(std::string_view path);
+  // A copy of a render texture's pixels (downloaded pictures, captures), for texture widgets.
+  static std::shared_ptr<UIImage> FromTexture(const Texture& texture);
   // A 1x1 opaque white image, shared.
   static std::shared_ptr<UIImage> White();
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/render/texture.h"
 #include "ui_fixture.h"
 
 namespace engine_test {
@@ -101,6 +102,23 @@ TEST_F(UISpriteTest, SlicedKeepsBordersAndPixelPerfectSizes) {
   sprite->MakePixelPerfect();
   EXPECT_EQ(sprite->Width(), 64);
   EXPECT_EQ(sprite->Height(), 64);
+}
+
+TEST_F(UISpriteTest, TextureWidgetShowsARenderTextureTheRightWayUp) {
+  engine::Texture picture(4, 4, "avatar");
+  picture.SetPixel(0, 3, {1, 0, 0, 1});  // top-left in the render layer's bottom-up rows
+  auto image = engine::UIImage::FromTexture(picture);
+  ASSERT_EQ(image->Width(), 4);
+  EXPECT_EQ(image->GetPixel(0, 0), engine::Color(1, 0, 0, 1)) << "the toolkit's rows start at the top";
+  auto* panel = MakePanel("P", 1);
+  auto* widget = engine::GameObject::Create("avatar", panel->GetTransform())->AddComponent<engine::UITexture>();
+  widget->SetTexture(image);
+  widget->SetUVRect({0, 0, 0.5f, 0.75f});
+  widget->MakePixelPerfect();
+  EXPECT_EQ(widget->Width(), 2);
+  EXPECT_EQ(widget->Height(), 3) << "the drawn region's pixel size";
+  Frame();
+  EXPECT_TRUE(widget->IsVisible());
 }
 
 TEST_F(UISpriteTest, UnknownSpriteDrawsNothing) {
