@@ -1,6 +1,7 @@
 #include "app/device/fps_manager.h"
 
 #include "app/core/date_time_tool.h"
+#include "engine/render/debug_overlay.h"
 #include "engine/scene/game_object.h"
 #include "net/native_utils.h"
 
@@ -26,10 +27,16 @@ void FPSManager::OnEnable() {
 
 void FPSManager::Start() { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
 
-void FPSManager::Update() { CountFrame(TickToMilliSec(DateTimeTool::NowTime().time_since_epoch().count())); }
+// The count is drawn over the frame as one line of the engine's debug overlay.
+void FPSManager::Update() {
+  CountFrame(TickToMilliSec(DateTimeTool::NowTime().time_since_epoch().count()));
+  engine::DebugOverlay::SetLine(kOverlayKey, Label());
+}
 
 void FPSManager::OnDestroy() {
-  if (m_test.Get() == this) m_test.Reset();
+  if (m_test.Get() != this) return;
+  m_test.Reset();
+  engine::DebugOverlay::RemoveLine(kOverlayKey);
 }
 
 void FPSController::ShowFPS(engine::GameObject* object) {

@@ -21,6 +21,9 @@ class FPSManager : public engine::Component {
   static constexpr int LabelFontSize = 40;
   static constexpr engine::Color LabelColor{1.0f, 0.0f, 0.0f, 1.0f};
 
+  // The debug-overlay line the count is drawn on.
+  static constexpr const char* kOverlayKey = "fps";
+
   // The instance in charge; a second one destroys its own object.
   static inline engine::Handle<FPSManager> m_test;
 

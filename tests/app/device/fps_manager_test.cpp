@@ -5,6 +5,7 @@
 #include "app/core/scene_fixture.h"
 #include "app/core/singleton.h"
 #include "app/device/string_utils.h"
+#include "engine/render/debug_overlay.h"
 #include "engine/scene/game_object.h"
 #include "net/native_utils.h"
 #include "support/log_capture.h"
@@ -114,3 +115,15 @@ TEST(StringUtilsTest, LogsOnlySlowCallsAndOnlyWhenSwitchedOn) {
 }
 
 }  // namespace
+
+TEST_F(FpsMonitorTest, TheCountIsDrawnOnTheDebugOverlayWhileTheMonitorLives) {
+  NativeUtils::Instance().SetAnswer("getBuildConfig", true);
+  engine::DebugOverlay::Clear();
+  engine::GameObject* launcher = engine::GameObject::Create("GameLaunger");
+  Singleton<FPSController>::GetSingleton().ShowFPS(launcher);
+  for (int i = 0; i < 61; ++i) Frame(1.0f / 60.0f);
+  EXPECT_EQ(engine::DebugOverlay::Lines(), std::vector<std::string>{"fps:61"});
+
+  engine::Object::DestroyImmediate(launcher);
+  EXPECT_TRUE(engine::DebugOverlay::Lines().empty());
+}
