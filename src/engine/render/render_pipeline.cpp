@@ -142,7 +142,7 @@ std::vector<VisibleItem> RenderPipeline::Collect(const Camera& camera, RenderSta
 
 const RenderStats& RenderPipeline::LastStats() { return g_lastStats; }
 
-RenderStats RenderPipeline::RenderFrame(RenderDevice* device) {
+RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
   RenderStats stats;
   RenderEvents::RunPending();
   TextureLoader::Update();
@@ -200,12 +200,14 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device) {
       }
     }
   }
-  if (device) {
-    device->DrawOverlayText(DebugOverlay::Lines());
-  }
-  ScreenCapture::ServePending(device);
+  if (finish) FinishFrame(device);
   g_lastStats = stats;
   return stats;
+}
+
+void RenderPipeline::FinishFrame(RenderDevice* device) {
+  if (device) device->DrawOverlayText(DebugOverlay::Lines());
+  ScreenCapture::ServePending(device);
 }
 
 }  // namespace engine

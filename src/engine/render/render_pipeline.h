@@ -37,7 +37,12 @@ struct VisibleItem {
 class RenderPipeline {
  public:
   // Draws the frame with every camera; answers what it did. Without a device, it culls and sorts only.
-  static RenderStats RenderFrame(RenderDevice* device);
+  // With finish, it then calls FinishFrame; a backend that draws more over the scene (the widgets) passes
+  // false and calls FinishFrame itself once everything is drawn.
+  static RenderStats RenderFrame(RenderDevice* device, bool finish = true);
+  // The end of a drawn frame: the debug overlay over everything, then pending frame captures, so that a
+  // screenshot holds exactly what the player sees.
+  static void FinishFrame(RenderDevice* device);
   // Steps 1 and 2 for one camera (tests read culling and order here).
   static std::vector<VisibleItem> Collect(const Camera& camera, RenderStats* stats = nullptr);
   // The statistics of the last RenderFrame.

@@ -175,8 +175,9 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
         ScreenCapture::CaptureToFile(impl.settings.screenshotFile);
       }
     }
-    RenderPipeline::RenderFrame(impl.device.get());
+    RenderPipeline::RenderFrame(impl.device.get(), false);
     UIRenderer::Draw(impl.device.get());  // the widget toolkit's batches over the 3D frame
+    RenderPipeline::FinishFrame(impl.device.get());
   });
   d.lastTime = Clock::Current().RealTime();
   m_ok = true;
