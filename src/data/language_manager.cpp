@@ -107,3 +107,9 @@ std::string LanguageManager::GetLogoPath(LanguageType language) {
   return row ? row->logopath : std::string();
 }
 std::string LanguageManager::GetLogoPath() { return GetLogoPath(GetCurrentLanguage()); }
+
+void LanguageManager::SetUILabelText(int languageId, engine::Handle<engine::UILabel> label) {
+  engine::UILabel* target = label.Get();
+  if (!target) return;
+  target->SetText(Singleton<LanguageManager>::GetSingleton().GetInfoByID(languageId));
+}

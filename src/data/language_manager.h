@@ -9,6 +9,8 @@
 #include <unordered_set>
 
 #include "data/language_type.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/ui_label.h"
 
 namespace engine {
 enum class SystemLanguage;
@@ -56,6 +58,10 @@ class LanguageManager {
 
   // The interface-text service's mapping of a system language on the first launch.
   static LanguageType LanguageForSystemLanguage(engine::SystemLanguage language);
+
+  // Sets a widget label's text to text `languageId` in the current language, when the label still
+  // exists; a missing or destroyed label is left alone and the text is not looked up.
+  static void SetUILabelText(int languageId, engine::Handle<engine::UILabel> label);
 
   // The placeholder a missing text id answers.
   static std::string MissingTextPlaceholder(int id);

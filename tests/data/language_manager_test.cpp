@@ -8,6 +8,9 @@
 #include "data/language_manager.h"
 #include "data/table_format.h"
 #include "engine/device/device.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_label.h"
 #include "support/log_capture.h"
 #include "table_test_support.h"
 
@@ -196,6 +199,24 @@ TEST_F(LanguageManagerTest, CodeAndLogoComeFromTheFirstRowOfTheLanguage) {
   module.current = 2;
   EXPECT_EQ(manager.GetLogogram(), "zh_cn");
   EXPECT_EQ(manager.GetLogoPath(), "logo_cn");
+}
+
+TEST_F(LanguageManagerTest, SetUILabelTextFillsALiveLabelAndLeavesAMissingOneAlone) {
+  engine::Scene scene("Labels");
+  engine::Scene::SetActive(&scene);
+  module.current = 1;
+  engine::UILabel* label = engine::GameObject::Create("Title")->AddComponent<engine::UILabel>();
+  LanguageManager::SetUILabelText(5, label);
+  EXPECT_EQ(label->Text(), "Pausa");
+
+  // A destroyed or absent label is skipped without a lookup: an unknown id would otherwise be logged.
+  engine::Handle<engine::UILabel> gone = label;
+  engine::Object::DestroyImmediate(label->GetGameObject());
+  LogCapture capture;
+  LanguageManager::SetUILabelText(777, gone);
+  LanguageManager::SetUILabelText(777, nullptr);
+  EXPECT_TRUE(capture.Lines().empty());
+  engine::Scene::SetActive(nullptr);
 }
 
 TEST(LanguageType, NamesAndTheNumberOfAValueOutsideTheEnumeration) {
