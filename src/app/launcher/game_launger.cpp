@@ -44,6 +44,7 @@
 #include "save/records/diamond_manager.h"
 #include "save/records/record_services.h"
 #include "save/system_safety.h"
+#include "track/level_designer.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
 #include "ui/home/language_data_module.h"
@@ -223,6 +224,7 @@ void GameLaunger::Start() {
   AnalysisJson();
   SetDrapFrameCloudFlag();
   app.ActiveState(StatesNames::Menu);
+  LevelDesigner::InitWorldRhythms();
   LocalizationData();
   LoadLanguageConfig();
   engine::Display::SetScreenSleepAllowed(false);

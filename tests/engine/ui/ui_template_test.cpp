@@ -114,13 +114,13 @@ TEST_F(UITemplateTest, CopiesCarryWidgetProperties) {
 }
 
 TEST_F(UITemplateTest, SharedLocalisationFileHasEveryLanguageForEveryKey) {
-  ASSERT_TRUE(engine::Localization::LoadResource("UI/Localization"));
+  ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
   const std::vector<std::string> languages = {"English", "French",   "German",   "Spanish",
                                               "Italian", "Dutch",    "Arabic",   "Russian",
                                               "Japanese", "Korean",  "ChineseSimplified", "ChineseTraditional"};
   EXPECT_EQ(engine::Localization::KnownLanguages(), languages);
   auto rows = engine::Localization::ParseCsv(
-      engine::Resources::Instance().Load<engine::TextAsset>("UI/Localization")->Text());
+      engine::Resources::Instance().Load<engine::TextAsset>("Localization")->Text());
   for (size_t r = 1; r < rows.size(); ++r) {
     SCOPED_TRACE(rows[r][0]);
     ASSERT_EQ(rows[r].size(), languages.size() + 1);
