@@ -6,7 +6,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 find_package(nlohmann_json REQUIRED)
 
-set(TR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+# Table rows leave trailing fields at their defaults on purpose, so missing initialisers are not flagged.
+set(TR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
 
 if(TR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
