@@ -4,6 +4,7 @@
 
 #include "app/core/debuger.h"
 #include "engine/device/device.h"
+#include "engine/text/utf8.h"
 #include "save/player_prefences.h"
 
 namespace {
@@ -30,24 +31,6 @@ std::string Lowered(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 uint32_t UpperCodePoint(uint32_t cp) {
@@ -214,7 +197,7 @@ std::string Localizer::ToUpper(std::string_view text) {
       out.push_back(text[i++]);
       continue;
     }
-    AppendUtf8(out, UpperCodePoint(cp));
+    engine::AppendUtf8(out, UpperCodePoint(cp));
     i += extra + 1;
   }
   return out;
