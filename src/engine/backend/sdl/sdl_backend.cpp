@@ -70,6 +70,9 @@ struct SdlBackend::Impl : InputSource {
   int nextFinger = 1;
   int displayVersion = -1;
   bool fullscreen = false;
+  uint64_t runStart = 0;  // frames run before Run started
+  bool screenshotTaken = false;  // the start-up screenshot (settings.screenshotFile) is written
+  int windowedWidth = 1, windowedHeight = 1;  // the window's size before full screen
   Vector4 fit{0, 0, 1, 1};
   int drawableWidth = 1, drawableHeight = 1;
   double lastTime = 0.0;
@@ -102,6 +105,16 @@ struct SdlBackend::Impl : InputSource {
     SDL_GetWindowSize(window, &ww, &wh);
     const float px = wx * drawableWidth / std::max(1, ww), py = (wh - wy) * drawableHeight / std::max(1, wh);
     return Vector2((px - fit.x) / fit.z * Device::ScreenWidth(), (py - fit.y) / fit.w * Device::ScreenHeight());
+  }
+
+  // F11: the whole screen, and back to the window's size before it. Without a window manager nothing
+  // gives the window its old size back, so the backend does.
+  void ToggleFullscreen() {
+    fullscreen = !fullscreen;
+    if (fullscreen) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    Layout();
   }
 
   void ApplyDisplay() {
@@ -168,11 +181,15 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   m_loop.SetDrawHook([this] {
     Impl& impl = *m_impl;
     const uint64_t frame = m_loop.FramesRun() + 1;
-    if (!impl.settings.screenshotFile.empty()) {
-      const bool last = impl.settings.screenshotFrame < 0 && impl.settings.frames >= 0 &&
-                        static_cast<int64_t>(frame) == impl.settings.frames;
-      if (static_cast<int64_t>(frame) == impl.settings.screenshotFrame || last) {
+    // The start-up screenshot: after the frame asked for, or after the last frame of the run, which is
+    // the last of a counted run or the one in which quitting was asked for (closing the window, the game
+    // or its input script).
+    if (!impl.settings.screenshotFile.empty() && !impl.screenshotTaken) {
+      const bool last = (impl.settings.frames >= 0 && frame == impl.runStart + static_cast<uint64_t>(impl.settings.frames)) ||
+                        Application::QuitRequested() || (impl.script && impl.script->QuitRequested());
+      if (impl.settings.screenshotFrame >= 0 ? static_cast<int64_t>(frame) == impl.settings.screenshotFrame : last) {
         ScreenCapture::CaptureToFile(impl.settings.screenshotFile);
+        impl.screenshotTaken = true;
       }
     }
     RenderPipeline::RenderFrame(impl.device.get(), false);
@@ -194,6 +211,8 @@ SdlBackend::~SdlBackend() {
   if (d.window) SDL_DestroyWindow(d.window);
   SDL_Quit();
 }
+
+SDL_Window* SdlBackend::Window() const { return m_impl->window; }
 
 void SdlBackend::Step() {
   Impl& d = *m_impl;
@@ -217,9 +236,7 @@ void SdlBackend::Step() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-          d.fullscreen = !d.fullscreen;
-          SDL_SetWindowFullscreen(d.window, d.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-          d.Layout();
+          d.ToggleFullscreen();
           break;
         }
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
@@ -259,6 +276,8 @@ void SdlBackend::Step() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
+        // Fingers SDL makes from the mouse (where its hint allows it) are the mouse's copies.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
         int w = 1, h = 1;
         SDL_GetWindowSize(d.window, &w, &h);
         const Vector2 p = d.ToLogical(e.tfinger.x * w, e.tfinger.y * h);
@@ -304,9 +323,17 @@ void SdlBackend::Step() {
 uint64_t SdlBackend::Run() {
   if (!m_ok) return 0;
   const uint64_t start = m_loop.FramesRun();
+  m_impl->runStart = start;
   while (!Application::QuitRequested()) {
     if (m_impl->settings.frames >= 0 && m_loop.FramesRun() - start >= static_cast<uint64_t>(m_impl->settings.frames)) break;
     Step();
+  }
+  Impl& d = *m_impl;
+  if (!d.settings.screenshotFile.empty() && !d.screenshotTaken) {
+    // Quitting was asked for after the frame was drawn, or the frame asked for never came.
+    LogWarning("SDLB: the run ended after frame " + std::to_string(m_loop.FramesRun()) + " before its screenshot" +
+               " was taken, so none is written to " + d.settings.screenshotFile);
+    d.screenshotTaken = true;
   }
   m_loop.Quit();
   return m_loop.FramesRun() - start;

@@ -15,6 +15,8 @@
 
 #include "engine/app/frame_loop.h"
 
+struct SDL_Window;
+
 namespace engine {
 
 class Scene;
@@ -47,6 +49,8 @@ class SdlBackend {
   bool Ok() const { return m_ok; }
   FrameLoop& Loop() { return m_loop; }
   void SetInputSource(InputSource* source) { m_script = source; }
+  // The SDL window (null when it could not be made): tests resize it and send it events.
+  SDL_Window* Window() const;
 
   // Runs one frame: events, the frame loop with drawing, presenting.
   void Step();
