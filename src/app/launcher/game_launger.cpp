@@ -44,6 +44,7 @@
 #include "save/records/diamond_manager.h"
 #include "save/records/record_services.h"
 #include "save/system_safety.h"
+#include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
@@ -188,6 +189,7 @@ void GameLaunger::Start() {
   Singleton<DiamondManager>::GetSingleton().Init();
   NotificationScript::m_builder.CancelledNotification(1);
   LoginDataModule::Get_Cloud_Hiden_LevelIds();
+  GetBallCurrentTileByAudio::LoadMap();
 
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   views.SetUIRoot(m_root ? m_root->GetGameObject() : nullptr);
