@@ -16,6 +16,7 @@
 #include "app/menu/menu_controller.h"
 #include "app/states/game_app.h"
 #include "app/states/menu_state.h"
+#include "ball/ball_manager.h"
 #include "data/language_manager.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -177,6 +178,18 @@ void LoadingController::Complete() {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::RecommendLevelViewModule);
   }
   CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_TIME, WaitForRefreshTime());
+  if (player && player->LoginTimes() != 1) {
+    if (!player->m_isSameDay) CheckOwnedBalls();
+    if (player->LoginTimes() == 2) CheckOwnedBalls();
+  }
+}
+
+void LoadingController::CheckOwnedBalls() {
+  std::string owned;
+  for (BallManager::BallType type : BallManager::OwnedBallTypes()) {
+    owned += (owned.empty() ? "" : ", ") + std::to_string(static_cast<int>(type));
+  }
+  Debuger::Log("LDCT: owned ball skins: " + (owned.empty() ? std::string("none") : owned));
 }
 
 void LoadingController::OnMainMenuLoaded() {

@@ -4,7 +4,8 @@
 // when downloaded content is in use, then runs a three-second sequence of seven stages while the loading
 // screen fills its bar (CC_LOADING_AMMOUNT each frame); when the time is up it does the menu's daily
 // checks, opens the pop-ups that are due, switches the menu to Ready and starts the process-long clock
-// routine. At every later entry (back from a run) it switches to Ready at once.
+// routine, and asks the inventory for the owned ball skins on the first launch of a day and on the second
+// launch. At every later entry (back from a run) it switches to Ready at once.
 
 #include "engine/routines/routine.h"
 #include "util/math/enum_utils.h"
@@ -50,6 +51,10 @@ class LoadingController {
   static engine::Routine ShowGDPR();
   static engine::Routine WaitForRefreshTime();
   void IncrementSessionsPlayerd();
+  // Asks the inventory which ball skins the player owns and logs the answer ("LDCT: owned ball skins: ...").
+  // The completion walks it on the first launch of a new day and once more on the second launch ever, never
+  // on the first: the inventory is loaded (and seeded) before the home screen needs it.
+  static void CheckOwnedBalls();
   static bool IsFirstSessionPlay();
   static bool AdsIsFirstSession();
 

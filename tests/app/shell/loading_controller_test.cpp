@@ -11,8 +11,17 @@
 #include "net/video_sharing_manager.h"
 #include "render/buffer_manager.h"
 #include "run/game_manager.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "ball/ball_manager.h"
+#include "data/local_model_manager.h"
+#include "engine/resources/resources.h"
 #include "save/encode_config.h"
+#include "save/records/prop_util.h"
 #include "shell_fixture.h"
+#include "support/log_capture.h"
+#include "ui/home/player_data_module.h"
 
 namespace {
 
@@ -90,6 +99,39 @@ TEST_F(LoadingControllerTest, AStoredTimeThatDoesNotReadKeepsTheClockRoutineGoin
   Seconds(1.0f);
   EXPECT_NE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LAST_RECORD_TIME, ""), "yesterday");
   EXPECT_NE(CoroutineManager::HostOf(CoroutineManagerType::WAIT_FOR_REFRESH_TIME), nullptr);
+}
+
+TEST_F(LoadingControllerTest, TheInventoryIsAskedForOwnedSkinsOnANewDayAndOnTheSecondLaunch) {
+  auto& modules = Singleton<DataModuleManager>::GetSingleton();
+  if (!modules.GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule)) {
+    modules.RegisterDataModule(std::make_shared<PlayerDataModule>());
+  }
+  PlayerDataModule* player = modules.GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+  auto& resources = engine::Resources::Instance();
+  const auto previousPackage = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the shipped prop table
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  PropUtil::SimulateRestart();
+  ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(BallManager::BallType::EyeBall)));
+
+  struct Case {
+    int loginTimes;
+    bool sameDay;
+    size_t walks;
+  };
+  for (const Case c : {Case{1, false, 0}, Case{2, true, 1}, Case{2, false, 2}, Case{3, false, 1}, Case{7, true, 0}}) {
+    player->SetLoginTimes(c.loginTimes);
+    player->m_isSameDay = c.sameDay;
+    testing_support::LogCapture capture;
+    LoadingController loading;
+    loading.Complete();
+    EXPECT_EQ(capture.Count("LDCT: owned ball skins: 5"), c.walks) << "launch " << c.loginTimes << " same day " << c.sameDay;
+    CoroutineManager::DestroyAllCoroutine();
+  }
+  player->m_isSameDay = true;
+  PropUtil::SimulateRestart();
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  resources.SetFolder(engine::ResourceRoot::Package, previousPackage);
 }
 
 }  // namespace
