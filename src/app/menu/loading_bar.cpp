@@ -1,6 +1,7 @@
 #include "app/menu/loading_bar.h"
 
 #include "app/core/debuger.h"
+#include "app/framework/text_format.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -9,13 +10,17 @@
 #include "engine/templates/instantiate.h"
 
 
+namespace {
+constexpr const char* kNoRenderersMessage = "LDBR: ERROR: LoadingBar was unable to find any renderers on {0} or it's children";
+}  // namespace
+
 void LoadingBar::Properties(engine::PropertyIO& io) { io.Field("EstimatedLoadingTime", EstimatedLoadingTime); }
 
 void LoadingBar::Start() {
   renderers.clear();
   for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) renderers.emplace_back(r);
   if (renderers.empty()) {
-    Debuger::LogError("LDBR: ERROR: LoadingBar was unable to find any renderers on " + Name() + " or it's children");
+    Debuger::LogError(FormatText(kNoRenderersMessage, {Name()}));
     valid = false;
     return;
   }
