@@ -40,11 +40,13 @@ class Recorder : public EventObserver {
     std::optional<GameType> gameType;
   };
   Recorder() {
-    for (auto id : {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_GAME_START_INIT,
-                    LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_LOADING_AMMOUNT}) {
-      Singleton<EventSystem>::GetSingleton().SubscribeEvent(id, this);
-    }
+    for (auto id : kIds) Singleton<EventSystem>::GetSingleton().SubscribeEvent(id, this);
   }
+  ~Recorder() override {
+    for (auto id : kIds) Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(id, this);
+  }
+  static constexpr LocalMessageType kIds[] = {LocalMessageType::CC_REFRESH_PROPSDATAMODULE, LocalMessageType::CC_GAME_START_INIT,
+                                              LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_LOADING_AMMOUNT};
   void HandleEvent(const EventObject& e) override {
     Entry entry{e.Type(), engine::Time::TimeSinceStart(), Singleton<GameApp>::GetSingleton().CurrentState() != nullptr, {}};
     if (const GameType* t = e.PayloadIf<GameType>()) entry.gameType = *t;

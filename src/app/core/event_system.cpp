@@ -54,6 +54,14 @@ void EventSystem::UnSubscribeEvent(int eventId, EventObserver* observer) {
   if (EventObserverList* list = Find(eventId)) list->Remove(observer);
 }
 
+void EventSystem::UnSubscribeAll(EventObserver* observer) {
+  for (int id : GetAllKeys()) {
+    EventObserverList* list = Find(id);
+    while (list && list->Remove(observer)) {
+    }
+  }
+}
+
 void EventSystem::DispatchEvent(const EventObject& eventObject) {
   // The list's node never moves while its id stays registered, and lists are never unregistered by the
   // bus, so the pointer stays good through handlers that subscribe to other ids.

@@ -57,6 +57,9 @@ class EventSystem : public RegisterAble<int, EventObserverList> {
     UnSubscribeEvent(static_cast<int>(eventId), observer);
   }
 
+  // Removes every subscription of the observer, on every id (a module leaving the registries).
+  void UnSubscribeAll(EventObserver* observer);
+
   void DispatchEvent(const EventObject& eventObject);
   // Builds the record and dispatches it.
   void DispatchEvent(LocalMessageType eventId, std::any payload = {}) {

@@ -26,10 +26,17 @@ void ViewModuleManager::SetUIRootActive(bool active) {
 void ViewModuleManager::RegisterViewModule(std::shared_ptr<ViewModule> view, ViewLayer layer, MutexType mutex) {
   if (!view) return;
   const std::string name = view->GetName();
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  // A module registered again, or replaced under its name, leaves the bus first: the bus must not outlive
+  // what the registry held, nor hear one module twice.
+  if (std::shared_ptr<ViewModule> old = GetByKey(name)) bus.UnSubscribeAll(old.get());
+  const bool known = ContainsKey(name);
   Register(name, view);
-  view->SubscribeEvents(Singleton<EventSystem>::GetSingleton());
-  m_viewLayers[layer].push_back(name);
-  AddMutexData(mutex, name);
+  view->SubscribeEvents(bus);
+  if (!known) {
+    m_viewLayers[layer].push_back(name);
+    AddMutexData(mutex, name);
+  }
 }
 
 void ViewModuleManager::AddMutexData(MutexType mutex, const std::string& name) {
@@ -38,7 +45,11 @@ void ViewModuleManager::AddMutexData(MutexType mutex, const std::string& name) {
 }
 
 void ViewModuleManager::UnRegisterViewModule(const std::shared_ptr<ViewModule>& view) {
-  if (view) UnRegister(view->GetName());
+  if (!view) return;
+  if (std::shared_ptr<ViewModule> registered = GetByKey(view->GetName())) {
+    Singleton<EventSystem>::GetSingleton().UnSubscribeAll(registered.get());
+  }
+  UnRegister(view->GetName());
 }
 
 std::vector<std::string> ViewModuleManager::GetMutexListByName(const std::string& name) const {

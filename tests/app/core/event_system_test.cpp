@@ -277,4 +277,18 @@ TEST(SingletonTest, AnswersOneInstanceCreatedOnFirstUse) {
   EXPECT_EQ(&Singleton<EventSystem>::GetSingleton(), &Singleton<EventSystem>::GetSingleton());
 }
 
+TEST_F(EventSystemTest, UnsubscribingAllRemovesEveryPlaceOfThatObserverOnEveryId) {
+  Recorder& a = Make("a");
+  Recorder& b = Make("b");
+  bus.SubscribeEvent(kId, &a);
+  bus.SubscribeEvent(kId, &b);
+  bus.SubscribeEvent(kId, &a);
+  bus.SubscribeEvent(kId + 1, &a);
+  a.action = [&](const EventObject&) { bus.UnSubscribeAll(&a); };  // also from inside its own handler
+  Dispatch();
+  Dispatch(kId + 1);
+  Dispatch();
+  EXPECT_EQ(journal, (Journal{"a:19", "b:19", "b:19"}));
+}
+
 }  // namespace

@@ -146,4 +146,50 @@ TEST_F(ViewModuleManagerTest, ADataModuleOfAnotherTypeAnswersNull) {
   EXPECT_EQ(modules.GetDataModule<Wanted>("Missing"), nullptr);
 }
 
+TEST_F(ViewModuleManagerTest, AModuleReplacedOrUnregisteredNoLongerHearsTheBus) {
+  // Screens and data modules that count CC_PROP_REFRESH.
+  class EarScreen : public PlainViewModule {
+   public:
+    EarScreen() : PlainViewModule("Ear") {}
+    void SubscribeEvents(EventSystem& bus) override { bus.SubscribeEvent(LocalMessageType::CC_PROP_REFRESH, this); }
+    void HandleEvent(const EventObject&) override { ++heard; }
+    int heard = 0;
+  };
+  class EarData : public PlainDataModule {
+   public:
+    EarData() : PlainDataModule("EarData") {}
+    void SubscribeEvents(EventSystem& bus) override { bus.SubscribeEvent(LocalMessageType::CC_PROP_REFRESH, this); }
+    void HandleEvent(const EventObject&) override { ++heard; }
+    int heard = 0;
+  };
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  DataModuleManager modules;
+  auto firstScreen = std::make_shared<EarScreen>();
+  auto firstData = std::make_shared<EarData>();
+  views.RegisterViewModule(firstScreen, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  modules.RegisterDataModule(firstData);
+  std::weak_ptr<EarScreen> firstScreenLeft = firstScreen;
+  std::weak_ptr<EarData> firstDataLeft = firstData;
+  firstScreen.reset();  // the registries hold them now
+  firstData.reset();
+
+  auto screen = std::make_shared<EarScreen>();
+  auto data = std::make_shared<EarData>();
+  views.RegisterViewModule(screen, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  views.RegisterViewModule(screen, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);  // again: still heard once
+  modules.RegisterDataModule(data);
+  EXPECT_TRUE(firstScreenLeft.expired());  // replaced and released: the bus must not call them
+  EXPECT_TRUE(firstDataLeft.expired());
+  bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH);
+  EXPECT_EQ(screen->heard, 1);
+  EXPECT_EQ(data->heard, 1);
+  EXPECT_EQ(views.GetAllKeys(), std::vector<std::string>{"Ear"});
+
+  views.UnRegisterViewModule(screen);
+  modules.UnRegisterDataModule(data);
+  bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH);
+  EXPECT_EQ(screen->heard, 1);
+  EXPECT_EQ(data->heard, 1);
+}
+
 }  // namespace
