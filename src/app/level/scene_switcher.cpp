@@ -1,5 +1,7 @@
 #include "app/level/scene_switcher.h"
 
+#include <string_view>
+
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -22,6 +24,10 @@ void SceneSwitcher::Properties(engine::PropertyIO& io) {
   io.Field("mainSceneNameListToDestroy", mainSceneNameListToDestroy);
   io.Field("mainSceneNameListToLoad", mainSceneNameListToLoad);
 }
+
+namespace {
+constexpr const char* kCloneMark = "(Clone)";
+}  // namespace
 
 SceneSwitcher* SceneSwitcher::Find() {
   engine::GameObject* object = engine::GameObject::Find(kObjectName);
@@ -52,9 +58,14 @@ void SceneSwitcher::Load(const std::vector<std::string>& paths) {
     if (!resources.Exists(path)) continue;
     auto tmpl = resources.Load<engine::TemplateAsset>(path);
     if (!tmpl) continue;
-    engine::InstantiateOptions options;
-    options.cloneSuffix = false;
-    engine::Instantiate(*tmpl, options);
+    engine::GameObject* instance = engine::Instantiate(*tmpl);
+    if (!instance) continue;
+    // The instance bears the template's own name, so the lists and the run find it by that name.
+    std::string name = instance->Name();
+    for (size_t at = name.find(kCloneMark); at != std::string::npos; at = name.find(kCloneMark, at)) {
+      name.erase(at, std::string_view(kCloneMark).size());
+    }
+    instance->SetName(name);
   }
 }
 
