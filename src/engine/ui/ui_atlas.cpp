@@ -23,14 +23,23 @@ float RoundedBoxDistance(float px, float py, float halfW, float halfH, float rad
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-// Paints a shape into a square of the image: alpha(distance) gives each pixel's coverage.
+// Paints a shape into a rectangle of the image: alpha(distance) gives each pixel's coverage. The shape
+// lies one pixel inside the rectangle, so the rectangle's outermost rows and columns stay transparent:
+// a sprite's quad edge then always samples transparent texels, and a filtered, enlarged shape fades out
+// evenly on every side (a shape that touched its rectangle, or the image's edge, showed a hard, flat
+// edge there - the top of a large circle looked cut off).
 template <class Alpha>
 void Paint(UIImage& image, int x0, int y0, int w, int h, float radius, Alpha alpha) {
+  constexpr int kRim = 1;
+  const float innerW = static_cast<float>(w - 2 * kRim), innerH = static_cast<float>(h - 2 * kRim);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      float px = x + 0.5f - w * 0.5f, py = y + 0.5f - h * 0.5f;
-      float d = RoundedBoxDistance(px, py, w * 0.5f, h * 0.5f, radius);
-      float a = std::clamp(alpha(d), 0.0f, 1.0f);
+      float a = 0.0f;
+      if (x >= kRim && y >= kRim && x < w - kRim && y < h - kRim) {
+        float px = x - kRim + 0.5f - innerW * 0.5f, py = y - kRim + 0.5f - innerH * 0.5f;
+        float d = RoundedBoxDistance(px, py, innerW * 0.5f, innerH * 0.5f, std::min(radius, std::min(innerW, innerH) * 0.5f));
+        a = std::clamp(alpha(d), 0.0f, 1.0f);
+      }
       image.SetPixel(x0 + x, y0 + y, 255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f)));
     }
   }
@@ -39,20 +48,23 @@ void Paint(UIImage& image, int x0, int y0, int w, int h, float radius, Alpha alp
 std::shared_ptr<UIAtlas> MakeBuiltin() {
   auto image = std::make_shared<UIImage>(256, 192, "Builtin");
   auto atlas = std::make_shared<UIAtlas>("Builtin", image);
-  // Shapes keep a transparent gap of a few pixels between them, so filtering never bleeds one into another.
-  Paint(*image, 0, 0, 8, 8, 0.0f, [](float) { return 1.0f; });
-  atlas->AddSprite({"white", 2, 2, 4, 4, 0, 0, 0, 0});
-  Paint(*image, 12, 0, 64, 64, 22.0f, [](float d) { return 0.5f - d; });
-  atlas->AddSprite({"round", 12, 0, 64, 64, 26, 26, 26, 26});
-  Paint(*image, 80, 0, 64, 64, 32.0f, [](float d) { return 0.5f - d; });
-  atlas->AddSprite({"circle", 80, 0, 64, 64, 0, 0, 0, 0});
-  Paint(*image, 148, 0, 96, 96, 40.0f, [](float d) {
+  // Shapes keep a transparent gap of a few pixels between them and from the image's edges, so filtering
+  // never bleeds one into another.
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) image->SetPixel(x, y, 255, 255, 255, 255);
+  }
+  atlas->AddSprite({"white", 2, 2, 4, 4, 0, 0, 0, 0});  // opaque to past its edges: square, hard sides
+  Paint(*image, 12, 4, 64, 64, 22.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"round", 12, 4, 64, 64, 26, 26, 26, 26});
+  Paint(*image, 80, 4, 64, 64, 32.0f, [](float d) { return 0.5f - d; });
+  atlas->AddSprite({"circle", 80, 4, 64, 64, 0, 0, 0, 0});
+  Paint(*image, 148, 4, 96, 96, 40.0f, [](float d) {
     float t = std::clamp((-d) / 24.0f, 0.0f, 1.0f);  // fades in over 24 pixels inside the edge
     return t * t * (3.0f - 2.0f * t);
   });
-  atlas->AddSprite({"shadow", 148, 0, 96, 96, 44, 44, 44, 44});
-  Paint(*image, 12, 70, 64, 64, 22.0f, [](float d) { return std::min(0.5f - d, d + 4.5f); });
-  atlas->AddSprite({"frame", 12, 70, 64, 64, 26, 26, 26, 26});
+  atlas->AddSprite({"shadow", 148, 4, 96, 96, 44, 44, 44, 44});
+  Paint(*image, 12, 74, 64, 64, 22.0f, [](float d) { return std::min(0.5f - d, d + 4.5f); });
+  atlas->AddSprite({"frame", 12, 74, 64, 64, 26, 26, 26, 26});
   image->Touch();
   return atlas;
 }

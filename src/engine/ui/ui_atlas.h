@@ -6,8 +6,9 @@
 //     "sprites": { "btn_green": { "rect": [x, y, w, h],     pixels, from the image's top-left
 //                                 "border": [l, b, r, t] } } }  the nine-slice borders, optional
 // The atlas "Builtin" needs no file: it is drawn in code and holds "white" (a plain square), "round"
-// (a rounded rectangle with 24-pixel borders for sliced panels and buttons), "circle" and "shadow"
-// (a soft rounded blot for drop shadows).
+// (a rounded rectangle with 26-pixel borders for sliced panels, buttons and bars), "frame" (its outline),
+// "circle" and "shadow" (a soft rounded blot for drop shadows). Every shape but "white" leaves a
+// transparent pixel all round inside its rectangle, so it fades out evenly on every side when enlarged.
 
 #include <map>
 #include <memory>

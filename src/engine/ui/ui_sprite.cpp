@@ -23,10 +23,7 @@ constexpr std::array<const char*, 4> kTypeNames{"Simple", "Sliced", "Tiled", "Fi
 constexpr std::array<const char*, 5> kFillNames{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
 constexpr std::array<const char*, 4> kFlipNames{"Nothing", "Horizontally", "Vertically", "Both"};
 
-// A point of the rectangle in 0..1 on each axis (y up).
-struct Norm {
-  float x, y;
-};
+using Norm = UIBasicSprite::NormPoint;
 
 // The part of a quadrant swept clockwise from direction d0 towards d1 by `t` of a right angle, as a
 // convex quad in normalised quadrant coordinates (p along d0, q along d1, both 0..1).
@@ -46,6 +43,61 @@ struct Quadrant {
   Norm origin;  // in the rectangle's 0..1 space
   Norm d0, d1;  // the quadrant's axes, scaled to its size
 };
+
+// A corner of a clipped piece: its position and its texture coordinate.
+struct ClipVertex {
+  float x, y, u, v;
+};
+
+// Cuts a convex polygon down to the part inside another convex polygon (Sutherland-Hodgman); positions
+// and texture coordinates are interpolated together, so the image stays where it was on the kept part.
+std::vector<ClipVertex> ClipConvex(std::vector<ClipVertex> poly, const std::vector<Vector2>& window) {
+  int n = static_cast<int>(window.size());
+  float twiceArea = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vector2& a = window[i];
+    const Vector2& b = window[(i + 1) % n];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  if (std::fabs(twiceArea) < 1e-6f) return {};
+  const float orientation = twiceArea > 0 ? 1.0f : -1.0f;  // inside lies left of each edge when anticlockwise
+  for (int i = 0; i < n && !poly.empty(); ++i) {
+    const Vector2& a = window[i];
+    const Vector2& b = window[(i + 1) % n];
+    float ex = b.x - a.x, ey = b.y - a.y;
+    if (ex * ex + ey * ey < 1e-12f) continue;  // a repeated corner
+    auto side = [&](const ClipVertex& p) { return orientation * (ex * (p.y - a.y) - ey * (p.x - a.x)); };
+    std::vector<ClipVertex> out;
+    out.reserve(poly.size() + 2);
+    for (size_t k = 0; k < poly.size(); ++k) {
+      const ClipVertex& p = poly[k];
+      const ClipVertex& q = poly[(k + 1) % poly.size()];
+      float sp = side(p), sq = side(q);
+      if (sp >= 0) out.push_back(p);
+      if ((sp >= 0) != (sq >= 0)) {
+        float t = sp / (sp - sq);
+        out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t});
+      }
+    }
+    poly = std::move(out);
+  }
+  return poly;
+}
+
+// A convex polygon as quads of the geometry: a fan from its first corner, two triangles a quad (the last
+// one repeats a corner when the count is odd).
+void AddConvex(UIGeometry& geometry, const std::vector<ClipVertex>& poly, const Color& color) {
+  int n = static_cast<int>(poly.size());
+  for (int i = 1; i + 1 < n; i += 2) {
+    const ClipVertex* c[4] = {&poly[0], &poly[i], &poly[i + 1], &poly[std::min(i + 2, n - 1)]};
+    Vector2 pos[4], tex[4];
+    for (int k = 0; k < 4; ++k) {
+      pos[k] = {c[k]->x, c[k]->y};
+      tex[k] = {c[k]->u, c[k]->v};
+    }
+    geometry.AddQuad(pos, tex, color);
+  }
+}
 
 }  // namespace
 
@@ -94,20 +146,42 @@ void UIBasicSprite::FillRegion(UIGeometry& geometry, Vector4 uv, Vector2 pixelSi
       geometry.AddQuad(r.xMin, r.yMin, r.xMax, r.yMax, uv.x, uv.y, uv.z, uv.w, color);
       return;
     case Type::Sliced: {
-      // Borders keep their pixel size; on a widget smaller than its borders they shrink in proportion.
+      if (m_fillAmount <= 0.0f) return;
+      // Borders keep their pixel size; on a widget smaller than its borders they shrink, on both axes by
+      // the same factor, so rounded corners stay round (a 40-unit bar of 26-pixel borders gets round caps,
+      // not squashed ones).
       float bl = border.x, bb = border.y, br = border.z, bt = border.w;
-      float sx = bl + br > w && bl + br > 0 ? w / (bl + br) : 1.0f;
-      float sy = bb + bt > h && bb + bt > 0 ? h / (bb + bt) : 1.0f;
+      float shrink = std::min(bl + br > w && bl + br > 0 ? w / (bl + br) : 1.0f,
+                              bb + bt > h && bb + bt > 0 ? h / (bb + bt) : 1.0f);
+      float sx = shrink, sy = shrink;
       float xs[4] = {r.xMin, r.xMin + bl * sx, r.xMax - br * sx, r.xMax};
       float ys[4] = {r.yMin, r.yMin + bb * sy, r.yMax - bt * sy, r.yMax};
       float pw = std::max(pixelSize.x, 1.0f), ph = std::max(pixelSize.y, 1.0f);
       float du = uv.z - uv.x, dv = uv.w - uv.y;  // v grows downwards in the image
       float us[4] = {uv.x, uv.x + du * bl / pw, uv.z - du * br / pw, uv.z};
       float vs[4] = {uv.w, uv.w - dv * bb / ph, uv.y + dv * bt / ph, uv.y};
+      // A fill below 1 cuts the nine-slice layout itself, so the kept end keeps its corners and the cut
+      // is a clean edge (a progress bar's rounded left cap stays round at any amount).
+      std::vector<std::vector<Vector2>> windows;
+      if (m_fillAmount < 1.0f) {
+        for (const auto& quad : FillShapes()) {
+          std::vector<Vector2> window;
+          for (const Norm& n : quad) window.push_back({r.xMin + n.x * w, r.yMin + n.y * h});
+          windows.push_back(std::move(window));
+        }
+      }
       for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
           if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-          geometry.AddQuad(xs[x], ys[y], xs[x + 1], ys[y + 1], us[x], vs[y + 1], us[x + 1], vs[y], color);
+          if (windows.empty()) {
+            geometry.AddQuad(xs[x], ys[y], xs[x + 1], ys[y + 1], us[x], vs[y + 1], us[x + 1], vs[y], color);
+            continue;
+          }
+          const std::vector<ClipVertex> slice = {{xs[x], ys[y], us[x], vs[y]},
+                                                 {xs[x], ys[y + 1], us[x], vs[y + 1]},
+                                                 {xs[x + 1], ys[y + 1], us[x + 1], vs[y + 1]},
+                                                 {xs[x + 1], ys[y], us[x + 1], vs[y]}};
+          for (const auto& window : windows) AddConvex(geometry, ClipConvex(slice, window), color);
         }
       }
       return;
@@ -129,18 +203,23 @@ void UIBasicSprite::FillRegion(UIGeometry& geometry, Vector4 uv, Vector2 pixelSi
       break;
   }
 
+  for (const auto& quad : FillShapes()) addNormQuad(quad);
+}
+
+std::vector<std::array<UIBasicSprite::NormPoint, 4>> UIBasicSprite::FillShapes() const {
+  std::vector<std::array<Norm, 4>> shapes;
   float f = m_fillAmount;
-  if (f <= 0.0f) return;
+  if (f <= 0.0f) return shapes;
   switch (m_fillDirection) {
     case FillDirection::Horizontal: {
       float a = m_invert ? 1.0f - f : 0.0f, b = m_invert ? 1.0f : f;
-      addNormQuad({{{a, 0}, {a, 1}, {b, 1}, {b, 0}}});
-      return;
+      shapes.push_back({{{a, 0}, {a, 1}, {b, 1}, {b, 0}}});
+      return shapes;
     }
     case FillDirection::Vertical: {
       float a = m_invert ? 1.0f - f : 0.0f, b = m_invert ? 1.0f : f;
-      addNormQuad({{{0, a}, {0, b}, {1, b}, {1, a}}});
-      return;
+      shapes.push_back({{{0, a}, {0, b}, {1, b}, {1, a}}});
+      return shapes;
     }
     default:
       break;
@@ -170,8 +249,9 @@ void UIBasicSprite::FillRegion(UIGeometry& geometry, Vector4 uv, Vector2 pixelSi
       float py = qd.origin.y + sweep[k].x * qd.d0.y + sweep[k].y * qd.d1.y;
       out[k] = {m_invert ? 1.0f - px : px, py};
     }
-    addNormQuad(out);
+    shapes.push_back(out);
   }
+  return shapes;
 }
 
 void UIBasicSprite::Properties(PropertyIO& io) {

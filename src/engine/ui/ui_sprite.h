@@ -3,8 +3,11 @@
 //
 // UIBasicSprite is what both share: how the image fills the rectangle. Simple stretches it; Sliced keeps
 // the sprite's borders at their pixel size and stretches the middle (panels and buttons of any size);
-// Tiled repeats it; Filled shows only a part, `fillAmount` (0..1) of it, cut horizontally, vertically or
-// radially (90, 180 or 360 degrees, clockwise from the top unless inverted) - progress bars and timers.
+// Tiled repeats it; Filled stretches the whole image and shows only a part, `fillAmount` (0..1) of it,
+// cut horizontally, vertically or radially (90, 180 or 360 degrees, clockwise from the top unless
+// inverted) - timers and bars of plain images. A Sliced sprite with a `fillAmount` below 1 is cut the same
+// way after the nine-slice layout, so its corners keep their shape: the kept end of a rounded progress
+// bar stays round and the cut is a straight edge (use Sliced, not Filled, for bars of bordered sprites).
 //
 // UISprite draws a named sprite of an atlas (engine/ui/ui_atlas.h). UITexture draws a whole image or a
 // region of it (`uvRect`, x, y, width, height in 0..1 of the image).
@@ -15,8 +18,10 @@
 // one), "sprite" (a sprite name); UITexture: "texture" (a texture resource path), "uvRect" ([x, y, w, h]);
 // and those of UIWidget.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_widget.h"
@@ -42,6 +47,14 @@ class UIBasicSprite : public UIWidget {
   void SetFlip(Flip flip);
 
   void Properties(PropertyIO& io);
+
+  // A point of the rectangle in 0..1 on each axis (y up).
+  struct NormPoint {
+    float x, y;
+  };
+  // The part of the rectangle the fill amount shows, as convex quads in 0..1 of the rectangle (none at
+  // 0, the whole rectangle at 1 for the straight fills).
+  std::vector<std::array<NormPoint, 4>> FillShapes() const;
 
  protected:
   // Fills the rectangle with the image region (u0, v0)-(u1, v1) (top-left to bottom-right in 0..1), whose
