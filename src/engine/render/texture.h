@@ -51,6 +51,18 @@ class Texture {
   void Apply() { ++m_version; }
   uint64_t Version() const { return m_version; }
 
+  // A rectangle of pixels, x and y from the bottom-left as the pixels lie.
+  struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // Copies rows of RGBA pixels (bottom row first, `stride` bytes apart) into a rectangle and marks only
+  // that rectangle changed, so the GPU copy updates just it (a text atlas taking one new word). The part
+  // outside the texture is left out.
+  void WriteRegion(const Region& region, const uint8_t* rgba, size_t stride);
+  // The rectangles written since the GPU copy of `version` was made, when every change since then was
+  // such a write; false when the whole texture must be sent again.
+  bool RegionsSince(uint64_t version, std::vector<Region>& out) const;
+
   TextureWrap Wrap() const { return m_wrap; }
   void SetWrap(TextureWrap wrap) { m_wrap = wrap; ++m_version; }
   TextureFilter Filter() const { return m_filter; }
@@ -79,6 +91,13 @@ class Texture {
   TextureFilter m_filter = TextureFilter::Bilinear;
   uint64_t m_handle = 0;
   std::unique_ptr<GpuData> m_gpu;
+
+ private:
+  struct RegionChange {
+    uint64_t version;
+    Region region;
+  };
+  std::vector<RegionChange> m_regionChanges;  // the latest few, oldest first
 };
 
 // An image the GPU draws into: a camera's target or a full-screen pass's source and destination. Its

@@ -92,6 +92,38 @@ void UIImage::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
   p[3] = a;
 }
 
+void UIImage::Touch(const Region& region) {
+  const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
+  const int x1 = std::min(region.x + region.width, m_width), y1 = std::min(region.y + region.height, m_height);
+  if (x0 >= x1 || y0 >= y1) return;
+  constexpr size_t kKeptChanges = 64;
+  if (m_regionChanges.size() >= kKeptChanges) m_regionChanges.erase(m_regionChanges.begin());
+  m_regionChanges.push_back({++m_version, {x0, y0, x1 - x0, y1 - y0}});
+}
+
+bool UIImage::ChangesSince(uint64_t version, std::vector<Region>& out) const {
+  out.clear();
+  if (version >= m_version) return true;
+  // Every version after `version` must be a recorded rectangle; a plain Touch or a resize leaves a gap.
+  size_t first = m_regionChanges.size();
+  while (first > 0 && m_regionChanges[first - 1].version > version) --first;
+  if (m_regionChanges.size() - first != m_version - version) return false;
+  for (size_t i = first; i < m_regionChanges.size(); ++i) out.push_back(m_regionChanges[i].region);
+  constexpr size_t kMostRegions = 8;
+  if (out.size() > kMostRegions) {
+    Region box = out.front();
+    for (const Region& r : out) {
+      const int x1 = std::max(box.x + box.width, r.x + r.width), y1 = std::max(box.y + box.height, r.y + r.height);
+      box.x = std::min(box.x, r.x);
+      box.y = std::min(box.y, r.y);
+      box.width = x1 - box.x;
+      box.height = y1 - box.y;
+    }
+    out.assign(1, box);
+  }
+  return true;
+}
+
 Color UIImage::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
   const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];

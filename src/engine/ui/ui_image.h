@@ -44,6 +44,16 @@ class UIImage {
   void Touch() { ++m_version; }
   uint64_t Version() const { return m_version; }
 
+  // A rectangle of pixels from the top-left.
+  struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // Marks only a rectangle changed (written through MutablePixels), so the GPU copy updates just it.
+  void Touch(const Region& region);
+  // The rectangles changed since `version` when each change since then was such a rectangle, at most a
+  // few of them (more are merged into their bounding box); false when the whole image must be sent.
+  bool ChangesSince(uint64_t version, std::vector<Region>& out) const;
+
   // The window backend's GPU copy, kept here so the image and its copy go away together.
   struct GpuData {
     virtual ~GpuData() = default;
@@ -56,6 +66,11 @@ class UIImage {
   int m_height;
   std::vector<uint8_t> m_pixels;
   uint64_t m_version = 1;
+  struct RegionChange {
+    uint64_t version;
+    Region region;
+  };
+  std::vector<RegionChange> m_regionChanges;  // the latest few, oldest first
   std::unique_ptr<GpuData> m_gpu;
 };
 

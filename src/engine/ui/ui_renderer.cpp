@@ -62,22 +62,38 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
     cached = fresh.get();
     slot = std::move(fresh);
   }
-  if (!cached->texture || cached->version != image.Version()) {
-    if (!cached->texture || cached->texture->Width() != image.Width() || cached->texture->Height() != image.Height()) {
-      cached->texture = std::make_shared<Texture>(image.Width(), image.Height(), image.Name());
-      cached->texture->SetWrap(TextureWrap::Clamp);
+  if (cached->texture && cached->version == image.Version()) return cached->texture;
+  const int width = image.Width(), height = image.Height();
+  const auto& src = image.Pixels();
+  const size_t stride = static_cast<size_t>(width) * 4;
+  // The render layer keeps rows bottom first; the toolkit's images are top first.
+  std::vector<UIImage::Region> changes;
+  if (cached->texture && cached->texture->Width() == width && cached->texture->Height() == height &&
+      image.ChangesSince(cached->version, changes)) {
+    // Only the changed rectangles (a label's new text in the text atlas) are copied and sent.
+    std::vector<uint8_t> rows;
+    for (const UIImage::Region& r : changes) {
+      const size_t rowBytes = static_cast<size_t>(r.width) * 4;
+      rows.resize(rowBytes * r.height);
+      for (int y = 0; y < r.height; ++y) {
+        std::copy_n(&src[static_cast<size_t>(r.y + y) * stride + static_cast<size_t>(r.x) * 4], rowBytes,
+                    &rows[static_cast<size_t>(r.height - 1 - y) * rowBytes]);
+      }
+      cached->texture->WriteRegion({r.x, height - r.y - r.height, r.width, r.height}, rows.data(), rowBytes);
     }
-    // The render layer keeps rows bottom first; the toolkit's images are top first.
-    const auto& src = image.Pixels();
-    std::vector<uint8_t> rows(src.size());
-    size_t stride = static_cast<size_t>(image.Width()) * 4;
-    for (int y = 0; y < image.Height(); ++y) {
-      std::copy_n(&src[static_cast<size_t>(y) * stride], stride, &rows[static_cast<size_t>(image.Height() - 1 - y) * stride]);
-    }
-    cached->texture->SetPixelData(rows);
-    cached->texture->Apply();
     cached->version = image.Version();
+    return cached->texture;
   }
+  if (!cached->texture || cached->texture->Width() != width || cached->texture->Height() != height) {
+    cached->texture = std::make_shared<Texture>(width, height, image.Name());
+    cached->texture->SetWrap(TextureWrap::Clamp);
+  }
+  std::vector<uint8_t> rows(src.size());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&src[static_cast<size_t>(y) * stride], stride, &rows[static_cast<size_t>(height - 1 - y) * stride]);
+  }
+  cached->texture->SetPixelData(rows);
+  cached->version = image.Version();
   return cached->texture;
 }
 

@@ -238,6 +238,27 @@ struct GlDevice::Impl {
     if (t->version == texture.Version()) return t;
     glBindTexture(GL_TEXTURE_2D, t->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Only rectangles written since the GPU copy was made: send just those (text atlases grow by a word).
+    std::vector<Texture::Region> regions;
+    if (t->version != 0 && t->width == texture.Width() && t->height == texture.Height() &&
+        texture.RegionsSince(t->version, regions)) {
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+      for (const Texture::Region& r : regions) {
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.Pixels().data());
+        ++counters.textureRegionUploads;
+        counters.textureBytes += static_cast<int64_t>(r.width) * r.height * 4;
+      }
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+      t->version = texture.Version();
+      return t;
+    }
+    ++counters.textureUploads;
+    counters.textureBytes += static_cast<int64_t>(texture.Width()) * texture.Height() * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().data());
     const bool point = texture.Filter() == TextureFilter::Point;

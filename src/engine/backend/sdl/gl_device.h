@@ -40,10 +40,14 @@ class GlDevice final : public RenderDevice {
   bool Prepare(Shader& shader) override;
   void DrawOverlayText(const std::vector<std::string>& lines) override;
 
-  // Draw calls and triangles sent since the last call (the benchmark reads them).
+  // Draw calls and triangles sent since the last call (the benchmark reads them), and the texture
+  // uploads: whole textures, changed rectangles, and the pixel bytes both sent.
   struct Counters {
     int drawCalls = 0;
     int64_t triangles = 0;
+    int textureUploads = 0;
+    int textureRegionUploads = 0;
+    int64_t textureBytes = 0;
   };
   Counters TakeCounters();
 

@@ -412,6 +412,7 @@ const TextAtlasEntry* TextEngine::Rasterise(const std::string& fontFile, int fon
     im.shelfX = im.shelfY = im.shelfHeight = 0;
     ++m_generation;
     std::fill(m_atlas->MutablePixels().begin(), m_atlas->MutablePixels().end(), 0);
+    m_atlas->Touch();
   }
   TextAtlasEntry entry{im.shelfX + kPadding, im.shelfY + kPadding, w, h, m_generation};
   auto& pixels = m_atlas->MutablePixels();
@@ -430,7 +431,8 @@ const TextAtlasEntry* TextEngine::Rasterise(const std::string& fontFile, int fon
   SDL_FreeSurface(rgba);
   im.shelfX += w + kPadding;
   im.shelfHeight = std::max(im.shelfHeight, h);
-  m_atlas->Touch();
+  // Only the new run's rectangle changed: the GPU copy takes just it.
+  m_atlas->Touch(UIImage::Region{entry.x, entry.y, w, h});
   return &(im.entries[key] = entry);
 }
 

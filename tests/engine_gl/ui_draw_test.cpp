@@ -1,0 +1,177 @@
+// The widget toolkit drawn through OpenGL: what its screens leave in the frame's pixels, and what a text
+// change costs in texture uploads. With TR_UI_SHOTS set to a folder the frames are also written there as
+// PNG files, to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/gl_device.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/detail/text_engine.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_template.h"
+
+namespace {
+
+using engine::Color;
+
+// A third of the 1080 x 1920 design: one window pixel is three UI units.
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+class UIDrawTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
+    facts.screenWidth = kWidth;
+    facts.screenHeight = kHeight;
+    engine::Device::Set(facts);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    s_scene = new engine::Scene("UIDraw");
+    engine::Scene::SetActive(s_scene);
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = kWidth;
+    settings.windowHeight = kHeight;
+    settings.hidden = true;
+    settings.sound = false;
+    s_backend = new engine::sdl::SdlBackend(*s_scene, settings);
+  }
+  static void TearDownTestSuite() {
+    s_scene->Clear();
+    engine::UIRenderer::Reset();
+    delete s_backend;
+    engine::Scene::SetActive(nullptr);
+    delete s_scene;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(s_backend->Ok()) << "no OpenGL 3.3 context under this display";
+    engine::UISystem::Reset();
+    root = engine::CreateUIRoot();
+  }
+  void TearDown() override {
+    s_scene->Clear();
+    engine::UISystem::Reset();
+  }
+
+  // Runs frames and answers the last one's pixels (bottom row first); written to TR_UI_SHOTS/<name>.png
+  // when that is set.
+  std::shared_ptr<engine::Texture> DrawFrames(int count, const std::string& name) {
+    for (int i = 0; i + 1 < count; ++i) s_backend->Step();
+    std::shared_ptr<engine::Texture> frame;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { frame = std::move(t); });
+    s_backend->Step();
+    if (const char* folder = std::getenv("TR_UI_SHOTS"); folder && frame) {
+      engine::ScreenCapture::WritePng(*frame, std::string(folder) + "/" + name + ".png");
+    }
+    return frame;
+  }
+
+  // The window pixel (from the top-left) of a point in UI units.
+  static Color At(const engine::Texture& frame, float uiX, float uiY) {
+    int x = static_cast<int>(uiX / 3.0f + kWidth * 0.5f);
+    int yFromTop = static_cast<int>(kHeight * 0.5f - uiY / 3.0f);
+    return frame.GetPixel(x, kHeight - 1 - yFromTop);
+  }
+
+  engine::UIRoot* root = nullptr;
+  static inline engine::Scene* s_scene = nullptr;
+  static inline engine::sdl::SdlBackend* s_backend = nullptr;
+};
+
+TEST_F(UIDrawTest, LoadingScreenGlowIsRoundAndTheBarCapsAreRound) {
+  engine::GameObject* view = engine::InstantiateUI("UI/Screens/LoadingView");
+  ASSERT_NE(view, nullptr);
+  engine::UINameMap names = engine::CollectObjectsByName(view);
+  ASSERT_TRUE(names.count("LoadingBarFilled") && names.count("Glow") && names.count("LoadingBarBack"));
+  auto* bar = names["LoadingBarFilled"]->GetComponent<engine::UIBasicSprite>();
+  auto* glow = names["Glow"]->GetComponent<engine::UISprite>();
+  auto* back = names["LoadingBarBack"]->GetComponent<engine::UISprite>();
+  const Color backdrop(0.07f, 0.09f, 0.16f, 1);
+  const engine::Vector3 glowCentre = glow->GetTransform()->Position();
+  const float radius = glow->Width() * 0.5f;
+  const engine::Vector3 barCentre = bar->GetTransform()->Position();
+  const float barLeft = barCentre.x - bar->Width() * 0.5f, barHalfHeight = bar->Height() * 0.5f;
+
+  for (float amount : {0.05f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(amount);
+    bar->SetFillAmount(amount);
+    auto frame = DrawFrames(3, "loading_" + std::to_string(static_cast<int>(amount * 100)));
+    ASSERT_NE(frame, nullptr);
+    // The glow is a disc whose edge fades the same way at its top as at its bottom and sides.
+    for (float k : {1.0f, 0.99f, 0.98f, 0.96f, 0.9f}) {
+      SCOPED_TRACE(k);
+      const Color top = At(*frame, glowCentre.x, glowCentre.y + radius * k);
+      const Color bottom = At(*frame, glowCentre.x, glowCentre.y - radius * k);
+      const Color side = At(*frame, glowCentre.x + radius * k, glowCentre.y);
+      EXPECT_NEAR(top.b, bottom.b, 0.03f) << "the glow's top is cut";
+      EXPECT_NEAR(top.b, side.b, 0.03f);
+    }
+    EXPECT_GT(At(*frame, glowCentre.x, glowCentre.y + radius * 0.9f).b, backdrop.b + 0.1f);
+    EXPECT_NEAR(At(*frame, glowCentre.x, glowCentre.y + radius * 1.03f).b, backdrop.b, 0.02f);
+
+    // The bar's left end: green at its middle a few units in, not green at its rounded corner.
+    const Color barBack = At(*frame, back->GetTransform()->Position().x, back->GetTransform()->Position().y +
+                                                                                 back->Height() * 0.5f - 4.0f);
+    const Color capMiddle = At(*frame, barLeft + 6.0f, barCentre.y);
+    const Color capCorner = At(*frame, barLeft + 2.0f, barCentre.y + barHalfHeight - 2.0f);
+    EXPECT_GT(capMiddle.g, 0.7f) << "the left cap is filled to its end";
+    EXPECT_LT(capCorner.g, 0.5f) << "the left cap's corner is round";
+    EXPECT_NEAR(capCorner.g, barBack.g, 0.05f);
+    // Where the fill ends: green just before, the bar's back just after.
+    const float end = barLeft + bar->Width() * amount;
+    if (amount < 1.0f) {
+      EXPECT_GT(At(*frame, end - 6.0f, barCentre.y).g, 0.7f);
+      EXPECT_NEAR(At(*frame, end + 6.0f, barCentre.y).g, barBack.g, 0.05f) << "a clean cut";
+    }
+  }
+}
+
+TEST_F(UIDrawTest, ChangingALabelSendsOnlyItsNewTextToTheGpu) {
+  auto* panelObject = engine::GameObject::Create("Countdown", root->GetTransform());
+  panelObject->AddComponent<engine::UIPanel>();
+  auto* label = engine::GameObject::Create("timer", panelObject->GetTransform())->AddComponent<engine::UILabel>();
+  label->SetFontSize(60);
+  label->SetText("00:10");
+  if (!engine::detail::TextEngine::Instance().FontsAvailable()) GTEST_SKIP() << "no fonts";
+  auto* device = static_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  ASSERT_NE(device, nullptr);
+  DrawFrames(2, "countdown_first");
+  device->TakeCounters();
+  for (int second = 9; second >= 7; --second) {
+    label->SetText("00:0" + std::to_string(second));
+    DrawFrames(1, "countdown");
+    const auto counters = device->TakeCounters();
+    EXPECT_EQ(counters.textureUploads, 0) << "no whole texture is sent again";
+    EXPECT_GE(counters.textureRegionUploads, 1);
+    EXPECT_LT(counters.textureBytes, 64 * 1024) << "one short word, not the 16 MB atlas";
+  }
+  // Text already in the atlas costs nothing.
+  label->SetText("00:10");
+  DrawFrames(1, "countdown");
+  const auto again = device->TakeCounters();
+  EXPECT_EQ(again.textureUploads + again.textureRegionUploads, 0);
+  auto frame = DrawFrames(1, "countdown_last");
+  ASSERT_NE(frame, nullptr);
+  // The text shows: some pixel near the centre is lit.
+  float brightest = 0;
+  for (int x = -60; x <= 60; x += 3) brightest = std::max(brightest, At(*frame, static_cast<float>(x), 0).r);
+  EXPECT_GT(brightest, 0.8f);
+}
+
+}  // namespace
