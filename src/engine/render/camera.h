@@ -37,7 +37,10 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view height, world units
   Vector4 viewport{0, 0, 1, 1};   // x, y, width, height in 0..1 of the screen
-  bool depthTexture = false;      // the camera also renders a depth texture for its shaders
+  // The camera also draws its opaque objects' depth into a depth texture the size of its target, which
+  // its later shaders and image effects read as "_CameraDepthTexture" (engine/render/shader.h). Off: no
+  // such pass, and they read far everywhere. Headless, only the flag.
+  bool depthTexture = false;
 
   // The first enabled camera tagged "MainCamera" (in the order cameras were enabled); null when none.
   static Camera* Main();

@@ -36,17 +36,30 @@ struct CameraFrame {
   bool clearDepth = true;
   Vector4 viewportPixels{0, 0, 1, 1};  // x, y, w, h in target pixels
   RenderTexture* target = nullptr;     // null: the screen (or the frame's offscreen image when effects run)
+  float nearClip = 0.3f;               // the camera's clip planes, for shaders that read depth
+  float farClip = 1000.0f;
+  bool orthographic = false;
 };
 
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
+  // The start of a drawn frame, before its first camera.
+  virtual void BeginFrame() {}
   // Size of the drawable in pixels (the window's, scaled by the render scale).
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   virtual void BeginCamera(const CameraFrame& frame) = 0;
   virtual void Draw(const DrawBatch& batch) = 0;
   virtual void EndCamera() {}
+  // A camera's depth pass (Camera::depthTexture): the draws between these two write only depth, into a
+  // depth texture the size of the frame's target, viewport and clip planes as the frame says. From
+  // EndDepthPass on, every shader drawn reads it as "_CameraDepthTexture", until the next depth pass, a
+  // DropDepthTexture or the next frame.
+  virtual void BeginDepthPass(const CameraFrame& frame) {}
+  virtual void EndDepthPass() {}
+  // Later shaders read "_CameraDepthTexture" as 1 (far) everywhere. Costs nothing.
+  virtual void DropDepthTexture() {}
   // A full-screen pass: draws `source` through the material (null: a plain copy) into `destination`
   // (null: the screen).
   virtual void Blit(Texture* source, RenderTexture* destination, const Material* material) = 0;

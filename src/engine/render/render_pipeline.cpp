@@ -93,10 +93,13 @@ std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustu
   return items;
 }
 
-void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, RenderStats& stats) {
+// Draws items[0, count) as batches. A depth pass draws the same batches again without counting the
+// renderers as drawn.
+void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, size_t count, RenderStats& stats,
+               bool depthPass = false) {
   static std::vector<Matrix4> models;
   size_t i = 0;
-  while (i < items.size()) {
+  while (i < count) {
     const VisibleItem& first = items[i];
     Renderer* r = first.renderer;
     const auto mesh = r->DrawMesh();
@@ -104,9 +107,9 @@ void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, Rend
     const MaterialProperties* overrides = r->HasPropertyBlock() ? &r->PropertyBlock().Properties() : nullptr;
     models.clear();
     models.push_back(r->DrawMatrix());
-    r->SetVisibleForFrame(true);
+    if (!depthPass) r->SetVisibleForFrame(true);
     size_t j = i + 1;
-    for (; j < items.size(); ++j) {
+    for (; j < count; ++j) {
       Renderer* o = items[j].renderer;
       if (items[j].queue != first.queue) break;
       if (o->GetSharedMaterials()[items[j].materialIndex].get() != material) break;
@@ -116,13 +119,13 @@ void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, Rend
       if ((oo == nullptr) != (overrides == nullptr)) break;
       if (oo && !oo->SameValues(*overrides)) break;
       models.push_back(o->DrawMatrix());
-      o->SetVisibleForFrame(true);
+      if (!depthPass) o->SetVisibleForFrame(true);
     }
     if (mesh && !mesh->indices.empty()) {
       device.Draw(DrawBatch{mesh.get(), material, overrides, models.data(), static_cast<int>(models.size())});
       ++stats.batches;
     }
-    stats.renderersDrawn += static_cast<int>(j - i);
+    if (!depthPass) stats.renderersDrawn += static_cast<int>(j - i);
     i = j;
   }
 }
@@ -144,6 +147,7 @@ const RenderStats& RenderPipeline::LastStats() { return g_lastStats; }
 
 RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
   RenderStats stats;
+  if (device) device->BeginFrame();
   RenderEvents::RunPending();
   TextureLoader::Update();
   // Copy: preparing a renderer may not enable or disable others, but be safe against it.
@@ -173,11 +177,26 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
     frame.clearColor = camera->backgroundColor;
     frame.clearColorBuffer = camera->clearFlags == CameraClearFlags::SolidColor;
     frame.clearDepth = camera->clearFlags != CameraClearFlags::Nothing;
+    frame.nearClip = std::max(1e-4f, camera->nearClipPlane);
+    frame.farClip = std::max(frame.nearClip + 1e-3f, camera->farClipPlane);
+    frame.orthographic = camera->orthographic;
     frame.target = camera->TargetTexture();
     const float tw = frame.target ? frame.target->Width() : device->Width();
     const float th = frame.target ? frame.target->Height() : device->Height();
     frame.viewportPixels = Vector4(camera->viewport.x * tw, camera->viewport.y * th, camera->viewport.z * tw,
                                    camera->viewport.w * th);
+    if (camera->depthTexture) {
+      // The opaque items lead the sorted list; the transparent ones write no depth of their own.
+      const size_t opaque = static_cast<size_t>(
+          std::partition_point(items.begin(), items.end(), [](const VisibleItem& v) { return v.queue < kTransparentFrom; }) -
+          items.begin());
+      device->BeginDepthPass(frame);
+      DrawItems(*device, items, opaque, stats, true);
+      device->EndDepthPass();
+      ++stats.depthPasses;
+    } else {
+      device->DropDepthTexture();
+    }
     if (runEffects) {
       offscreen = RenderTexture::GetTemporary(static_cast<int>(tw), static_cast<int>(th), true);
       frame.target = offscreen.get();
@@ -185,7 +204,7 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
       frame.clearColorBuffer = true;
     }
     device->BeginCamera(frame);
-    DrawItems(*device, items, stats);
+    DrawItems(*device, items, items.size(), stats);
     device->EndCamera();
     if (runEffects) {
       std::shared_ptr<RenderTexture> source = offscreen;

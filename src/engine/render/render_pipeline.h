@@ -5,7 +5,11 @@
 //   2. sort: by render queue, then opaque (queue < 2500) front to back by material and mesh so equal
 //      ones are adjacent, transparent back to front; sorting order breaks ties;
 //   3. batch: neighbours with the same mesh, material and equal overrides become one instanced draw;
-//   4. draw through the active RenderDevice (nothing without one), then the camera's image effects.
+//   4. with the camera's depthTexture switch on, draw the opaque batches (queue < 2500) once more into
+//      the camera's depth texture first, which every shader drawn after it reads as "_CameraDepthTexture"
+//      (engine/render/shader.h); a camera with the switch off draws no such pass and its shaders read
+//      depth 1 (far) everywhere;
+//   5. draw through the active RenderDevice (nothing without one), then the camera's image effects.
 // Parked and hidden objects (far along x, or at -1000) fall outside the frustum and cost one bounds test.
 
 #include <cstdint>
@@ -23,8 +27,9 @@ struct RenderStats {
   int renderersConsidered = 0;  // enabled and active, seen by the camera's layers
   int renderersCulled = 0;      // outside the frustum
   int renderersDrawn = 0;
-  int batches = 0;              // draw calls sent to the device
+  int batches = 0;              // draw calls sent to the device, the depth passes' included
   int imageEffects = 0;         // full-screen passes run
+  int depthPasses = 0;          // cameras that drew a depth texture
 };
 
 struct VisibleItem {

@@ -24,7 +24,17 @@
 //   uniforms        tr_View, tr_Projection, tr_ViewProjection (mat4); tr_FogColor (vec4); tr_FogParams (vec4:
 //                   on 0/1, start, end, unused); tr_Ambient (vec4); tr_Time (vec4: t, t/20, t*2, t*3)
 //                   tr_CameraPosition (vec3); tr_ScreenSize (vec4: width, height, 1/width, 1/height)
+//                   tr_CameraClip (vec4: near, far, 1/far, orthographic 0/1) of the camera drawing, also
+//                   in its full-screen passes
+//   depth           _CameraDepthTexture (sampler2D): the scene's depth (0 near .. 1 far, in .r, not
+//                   linear) of the camera drawn last with its depth-texture switch on (Camera::
+//                   depthTexture), for its own shaders after its opaque objects and for its image
+//                   effects; it covers the camera's whole target, so a full-screen pass reads it at
+//                   tr_UV. Without that switch it reads 1 (far) everywhere. Declared by the engine:
+//                   shaders read it and do not declare it themselves.
 //   helpers         vec3 tr_ApplyFog(vec3 color, float distance): linear fog by distance from the camera
+//                   float tr_LinearEyeDepth(float d): a depth texture value as the distance in front of
+//                   the camera (near..far); float tr_Linear01Depth(float d): that distance / far
 // Keywords enabled on the material arrive as "#define NAME 1". Full-screen passes (Graphics::Blit) draw one
 // quad whose tr_Position.xy is already in clip space (-1..1) with tr_UV 0..1, and the source image as
 // "_MainTex"; their vertex stage writes gl_Position = vec4(tr_Position.xy, 0.0, 1.0).

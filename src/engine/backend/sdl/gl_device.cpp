@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/gl_device.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/screen_capture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
@@ -23,6 +25,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+// The texture unit that holds "_CameraDepthTexture" for every program; material textures count up from 0.
+constexpr int kDepthUnit = 15;
 
 // GPU objects kept on meshes, textures and shaders can outlive the context (shared primitives live for the
 // process). Each remembers the context it was made in and is only deleted, or used, while that one lives.
@@ -63,7 +67,7 @@ struct Program {
   bool ok = false;
   std::unordered_map<std::string, GLint> locations;
   GLint view = -1, projection = -1, viewProjection = -1, fogColor = -1, fogParams = -1, ambient = -1, time = -1,
-        camera = -1, screen = -1;
+        camera = -1, screen = -1, clip = -1, depthTexture = -1;
   GLint Location(const std::string& name) {
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;
@@ -92,11 +96,19 @@ uniform vec4 tr_Ambient;
 uniform vec4 tr_Time;
 uniform vec3 tr_CameraPosition;
 uniform vec4 tr_ScreenSize;
+uniform vec4 tr_CameraClip;
+uniform sampler2D _CameraDepthTexture;
 vec3 tr_ApplyFog(vec3 color, float distance) {
   if (tr_FogParams.x < 0.5) return color;
   float f = clamp((distance - tr_FogParams.y) / max(tr_FogParams.z - tr_FogParams.y, 1e-5), 0.0, 1.0);
   return mix(color, tr_FogColor.rgb, f);
 }
+float tr_LinearEyeDepth(float d) {
+  float n = tr_CameraClip.x, f = tr_CameraClip.y;
+  if (tr_CameraClip.w > 0.5) return n + d * (f - n);
+  return n * f / (f - d * (f - n));
+}
+float tr_Linear01Depth(float d) { return tr_LinearEyeDepth(d) * tr_CameraClip.z; }
 )";
 
 const char* kVertexInputs = R"(
@@ -190,6 +202,8 @@ Program Link(const std::string& defines, const std::string& declarations, const 
   p.time = glGetUniformLocation(p.id, "tr_Time");
   p.camera = glGetUniformLocation(p.id, "tr_CameraPosition");
   p.screen = glGetUniformLocation(p.id, "tr_ScreenSize");
+  p.clip = glGetUniformLocation(p.id, "tr_CameraClip");
+  p.depthTexture = glGetUniformLocation(p.id, "_CameraDepthTexture");
   return p;
 }
 
@@ -197,6 +211,16 @@ Program Link(const std::string& defines, const std::string& declarations, const 
 
 struct GlDevice::Impl {
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  // Where this frame's picture is drawn. The window's own framebuffer, when the frame is the window's
+  // size and its first drawing covers all of it, saves the copy from the frame image at Present; the
+  // frame image otherwise (scaled or barred windows, pending captures, frames that draw over leftovers).
+  enum class Screen { Undecided, Image, Window };
+  Screen screen = Screen::Undecided;
+  bool windowUsable = false;  // the window's framebuffer has a depth buffer
+  // The camera depth texture and the framebuffer its pass draws into.
+  GLuint depthFbo = 0, depthTexture = 0;
+  int depthWidth = 0, depthHeight = 0;
+  bool depthPass = false;
   GLuint instanceVbo = 0;
   size_t instanceCapacity = 0;
   GLuint quadVao = 0, quadVbo = 0;  // full-screen quad in clip space
@@ -359,6 +383,33 @@ struct GlDevice::Impl {
     glUniform3fv(p.camera, 1, glm::value_ptr(camera.position));
     glUniform4f(p.screen, static_cast<float>(boundWidth), static_cast<float>(boundHeight), 1.0f / boundWidth,
                 1.0f / boundHeight);
+    glUniform4f(p.clip, camera.nearClip, camera.farClip, 1.0f / camera.farClip, camera.orthographic ? 1.0f : 0.0f);
+    if (p.depthTexture >= 0) glUniform1i(p.depthTexture, kDepthUnit);
+  }
+
+  // What the depth unit holds: the camera depth texture, or white (depth 1, far) without one.
+  void BindDepthUnit(bool withDepth) {
+    const GLuint texture = withDepth ? depthTexture : Upload(*Texture::Builtin("white"))->texture;
+    glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  // The framebuffer of this frame's picture; the first use of a frame chooses it. `coversAll`: that use
+  // overwrites every pixel, so nothing of an earlier frame can show through.
+  GLuint ScreenFbo(int frameWidth, int frameHeight, bool coversAll) {
+    if (screen == Screen::Undecided) {
+      screen = Screen::Image;
+      // A capture reads the frame image, as it always has; the window's pixels may not be readable where
+      // the window is hidden or covered.
+      if (coversAll && windowUsable && !ScreenCapture::HasPending()) {
+        int w = 0, h = 0;
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &w, &h);
+        // A render scale below 1 or bars beside the picture need the scaling copy.
+        if (w == frameWidth && h == frameHeight) screen = Screen::Window;
+      }
+    }
+    return screen == Screen::Window ? 0 : frameFbo;
   }
 
   // Binds every property the program can read: the shader's declared ones (with their defaults), and any
@@ -437,14 +488,14 @@ struct GlDevice::Impl {
     }
   }
 
-  void BindTarget(RenderTexture* target, int frameWidth, int frameHeight) {
+  void BindTarget(RenderTexture* target, int frameWidth, int frameHeight, bool coversAll) {
     if (target) {
       GlTexture* t = Upload(*target);
       glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
       boundWidth = target->Width();
       boundHeight = target->Height();
     } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, ScreenFbo(frameWidth, frameHeight, coversAll));
       boundWidth = frameWidth;
       boundHeight = frameHeight;
     }
@@ -475,6 +526,11 @@ GlDevice::GlDevice() : m_impl(std::make_unique<Impl>()) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
   glVertexAttrib4f(3, 1, 1, 1, 1);
   m_impl->copy = Link("", "", kCopyVertex, kCopyFragment, "Engine/Copy");
+  // The window's framebuffer can take the frame's drawing only with a depth buffer of its own.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depthBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  m_impl->windowUsable = glGetError() == GL_NO_ERROR && depthBits >= 16;
   // The engine's world is left-handed and the view flips z for GL, so front faces wind clockwise on screen.
   glFrontFace(GL_CW);
   SetFrameSize(1, 1);
@@ -488,6 +544,8 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &m_impl->quadVao);
   glDeleteBuffers(1, &m_impl->quadVbo);
   glDeleteProgram(m_impl->copy.id);
+  if (m_impl->depthFbo) glDeleteFramebuffers(1, &m_impl->depthFbo);
+  if (m_impl->depthTexture) glDeleteTextures(1, &m_impl->depthTexture);
   g_contextAlive = false;
 }
 
@@ -516,10 +574,18 @@ void GlDevice::SetFrameSize(int width, int height) {
   }
 }
 
+void GlDevice::BeginFrame() {
+  Impl& d = *m_impl;
+  d.screen = Impl::Screen::Undecided;
+  d.BindDepthUnit(false);
+}
+
 void GlDevice::BeginCamera(const CameraFrame& frame) {
   Impl& d = *m_impl;
   d.camera = frame;
-  d.BindTarget(frame.target, m_width, m_height);
+  const bool coversAll = frame.clearColorBuffer && frame.viewportPixels.x <= 0 && frame.viewportPixels.y <= 0 &&
+                         frame.viewportPixels.z >= m_width && frame.viewportPixels.w >= m_height;
+  d.BindTarget(frame.target, m_width, m_height, coversAll);
   glViewport(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
              static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
   glEnable(GL_SCISSOR_TEST);
@@ -543,6 +609,7 @@ void GlDevice::Draw(const DrawBatch& batch) {
   if (!batch.mesh || !batch.material || !batch.material->GetShader()) return;
   Shader& shader = *batch.material->GetShader();
   if (!shader.IsSupported()) return;
+  if (d.depthPass && !shader.ZWrite()) return;
   Program* program = d.ProgramFor(shader, batch.material);
   if (!program) return;
   GlMesh* mesh = d.Upload(*batch.mesh);
@@ -566,9 +633,61 @@ void GlDevice::Draw(const DrawBatch& batch) {
 
 void GlDevice::EndCamera() {}
 
+void GlDevice::BeginDepthPass(const CameraFrame& frame) {
+  Impl& d = *m_impl;
+  // The texture about to be written must not be read meanwhile.
+  d.BindDepthUnit(false);
+  const int width = frame.target ? frame.target->Width() : m_width;
+  const int height = frame.target ? frame.target->Height() : m_height;
+  if (!d.depthFbo) {
+    glGenFramebuffers(1, &d.depthFbo);
+    glGenTextures(1, &d.depthTexture);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, d.depthFbo);
+  if (width != d.depthWidth || height != d.depthHeight) {
+    glBindTexture(GL_TEXTURE_2D, d.depthTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Depth is read as it lies: no filtering between texels, no comparison.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.depthTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    d.depthWidth = width;
+    d.depthHeight = height;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      LogError("RNDR: ERROR: the camera depth texture of " + std::to_string(width) + "x" + std::to_string(height) +
+               " cannot be made");
+    }
+  }
+  d.camera = frame;
+  d.boundWidth = width;
+  d.boundHeight = height;
+  d.depthPass = true;
+  // The whole texture starts far, so what lies outside the camera's viewport reads as nothing drawn.
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glViewport(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
+             static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
+}
+
+void GlDevice::EndDepthPass() {
+  Impl& d = *m_impl;
+  d.depthPass = false;
+  d.BindDepthUnit(true);
+}
+
+void GlDevice::DropDepthTexture() { m_impl->BindDepthUnit(false); }
+
 void GlDevice::Blit(Texture* source, RenderTexture* destination, const Material* material) {
   Impl& d = *m_impl;
-  d.BindTarget(destination, m_width, m_height);
+  d.BindTarget(destination, m_width, m_height, true);
   glViewport(0, 0, d.boundWidth, d.boundHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -593,7 +712,8 @@ void GlDevice::Blit(Texture* source, RenderTexture* destination, const Material*
 }
 
 bool GlDevice::ReadScreen(Texture& into) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
+  // The picture is where this frame drew it (the window's back buffer before Present swaps it).
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->screen == Impl::Screen::Window ? 0 : m_impl->frameFbo);
   into.Resize(m_width, m_height);
   std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -618,7 +738,7 @@ void GlDevice::DrawOverlayText(const std::vector<std::string>& lines) {
     d.overlayTexture = RenderText(text, 16, Color(1, 1, 1, 1), Color(0, 0, 0, 0.6f));
   }
   if (!d.overlayTexture) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, d.frameFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.ScreenFbo(m_width, m_height, false));
   const int w = std::min(d.overlayTexture->Width(), m_width), h = std::min(d.overlayTexture->Height(), m_height);
   glViewport(0, m_height - h, w, h);
   glDisable(GL_DEPTH_TEST);
@@ -635,6 +755,10 @@ void GlDevice::DrawOverlayText(const std::vector<std::string>& lines) {
 }
 
 void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {
+  const bool drawnInWindow = m_impl->screen == Impl::Screen::Window;
+  m_impl->screen = Impl::Screen::Undecided;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (drawnInWindow) return;  // the picture is already there, covering the whole window
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth, drawableHeight);
   // The bars beside the picture are cleared only when there are any.
@@ -648,6 +772,8 @@ void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit
                     static_cast<GLint>(fit.x + fit.z), static_cast<GLint>(fit.y + fit.w), GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+bool GlDevice::DrawsInWindow() const { return m_impl->screen == Impl::Screen::Window; }
 
 GlDevice::Counters GlDevice::TakeCounters() {
   Counters c = m_impl->counters;

@@ -1,8 +1,11 @@
 #pragma once
-// The OpenGL 3.3 core drawing device (through libepoxy). Everything a frame draws goes into the frame
-// image, an offscreen image of the logical screen's shape whose size is the window's fitted area times
-// the render scale; Present scales it into the window with black bars where the shapes differ, so
-// resizing the window or going full screen never changes what the game sees.
+// The OpenGL 3.3 core drawing device (through libepoxy). A frame draws into the frame image, an offscreen
+// image of the logical screen's shape whose size is the window's fitted area times the render scale;
+// Present scales it into the window with black bars where the shapes differ, so resizing the window or
+// going full screen never changes what the game sees. When no scaling is needed (the frame is the
+// window's size), a frame whose first drawing covers the whole picture (a camera clearing all of it, or
+// the last full-screen pass of an image-effect chain) draws straight into the window instead and saves
+// that copy; frames with a capture pending keep to the frame image, which the capture reads.
 
 #include <cstdint>
 #include <memory>
@@ -31,14 +34,22 @@ class GlDevice final : public RenderDevice {
 
   int Width() const override { return m_width; }
   int Height() const override { return m_height; }
+  void BeginFrame() override;
   void BeginCamera(const CameraFrame& frame) override;
   void Draw(const DrawBatch& batch) override;
   void EndCamera() override;
+  void BeginDepthPass(const CameraFrame& frame) override;
+  void EndDepthPass() override;
+  void DropDepthTexture() override;
   void Blit(Texture* source, RenderTexture* destination, const Material* material) override;
   bool ReadScreen(Texture& into) override;
   bool SupportsImageEffects() const override { return true; }
   bool Prepare(Shader& shader) override;
   void DrawOverlayText(const std::vector<std::string>& lines) override;
+  // Whether this frame's picture went straight into the window's framebuffer rather than the frame image
+  // (until Present): the window is the frame's size, the frame's first drawing covered all of it and no
+  // capture was pending then.
+  bool DrawsInWindow() const;
 
   // Draw calls and triangles sent since the last call (the benchmark reads them), and the texture
   // uploads: whole textures, changed rectangles, and the pixel bytes both sent.
