@@ -6,6 +6,7 @@
 #include "app/launcher/game_launger.h"
 #include "app/level/scene_switcher.h"
 #include "app/menu/loading_bar.h"
+#include "app/widgets/helpers.h"
 #include "app/widgets/icon_mover.h"
 #include "app/widgets/kpl_panel.h"
 #include "app/widgets/popup_motion.h"
@@ -35,4 +36,5 @@ void RegisterAppComponents() {
   RegisterOnce<TweenTime>(r, "TweenTime");
   RegisterOnce<IconMover>(r, "IconMover");
   RegisterOnce<UIResultRecommendGrid>(r, "UIResultRecommendGrid");
+  RegisterOnce<Helpers>(r, "Helpers");
 }

@@ -1,0 +1,121 @@
+// The launcher's pieces that start-up leans on: the content path prefix and base paths, the truth values of
+// the constants, the colour texts of the level table, and the choice of the interface language.
+
+#include "app/launcher/game_launger.h"
+
+#include <gtest/gtest.h>
+
+#include "app/launcher/constants.h"
+#include "engine/device/device.h"
+#include "engine/ui/localization.h"
+#include "net/config_manager.h"
+#include "net/local_notification.h"
+#include "save/player_prefences.h"
+#include "shell_fixture.h"
+#include "support/log_capture.h"
+
+namespace {
+
+class LauncherTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    m_logWasOn = Debuger::EnableLog;  // the launcher copies its switch when enabled
+    engine::GameObject* object = engine::GameObject::Create("GameLaunger");
+    constants = object->AddComponent<Constants>();
+    notification = object->AddComponent<LocalNotification>();
+    launcher = object->AddComponent<GameLaunger>();
+    launcher->constants = constants;
+    launcher->notification = notification;
+    m_previousBase = ConfigManager::m_httpBasePath;
+  }
+  void TearDown() override {
+    ConfigManager::m_httpBasePath = m_previousBase;
+    Debuger::EnableLog = m_logWasOn;
+    engine::Device::Reset();
+    engine::Localization::SetLanguage("English");
+    ShellTest::TearDown();
+  }
+  Constants* constants = nullptr;
+  LocalNotification* notification = nullptr;
+  GameLaunger* launcher = nullptr;
+  std::string m_previousBase;
+  bool m_logWasOn = false;
+};
+
+TEST_F(LauncherTest, TheNewAddressIsTheDataAddressFollowedByTheDecodedPrefix) {
+  EXPECT_EQ(GameLaunger::pathPrefix(), "Orrowen/Quillmarch/");
+  constants->dataURL = "https://content.example/";
+  constants->UseNewURI = "  TRUE ";
+  constants->MoreGames = "False";
+  constants->AdsInterval = 45;
+  launcher->UpdateConstants();
+  EXPECT_TRUE(launcher->useNewURI);
+  EXPECT_FALSE(launcher->isMoreGames);
+  EXPECT_EQ(launcher->adsInterval, 45);
+  EXPECT_EQ(ConfigManager::m_httpBasePath, "https://content.example/Orrowen/Quillmarch/");
+
+  // A text that is no truth value stops at its field: the fields after it keep their values.
+  launcher->isMoreGames = true;
+  constants->UseNewURI = "false";
+  constants->MoreGames = "yes";
+  testing_support::LogCapture log;
+  launcher->UpdateConstants();
+  EXPECT_FALSE(launcher->useNewURI);
+  EXPECT_TRUE(launcher->isMoreGames);
+  EXPECT_EQ(ConfigManager::m_httpBasePath, "https://content.example/Orrowen/Quillmarch/");
+  EXPECT_TRUE(log.Contains("MoreGames is not true or false"));
+}
+
+TEST_F(LauncherTest, ColourTextsAreFourHexadecimalBytesAndBadOnesAreWhite) {
+  struct Case {
+    const char* hex;
+    engine::Color color;
+    const char* back;
+  };
+  const Case cases[] = {
+      {"FF000080", {1, 0, 0, 128 / 255.0f}, "FF000080"},
+      {"0a1B2cFF", {10 / 255.0f, 27 / 255.0f, 44 / 255.0f, 1}, "0A1B2CFF"},
+      {"00000000", {0, 0, 0, 0}, "00000000"},
+      {"FFF", {1, 1, 1, 1}, "FFFFFFFF"},
+      {"GG000000", {1, 1, 1, 1}, "FFFFFFFF"},
+  };
+  for (const Case& c : cases) {
+    const engine::Color color = GameLaunger::HexToColor(c.hex);
+    EXPECT_NEAR(color.r, c.color.r, 1e-6f) << c.hex;
+    EXPECT_NEAR(color.g, c.color.g, 1e-6f) << c.hex;
+    EXPECT_NEAR(color.b, c.color.b, 1e-6f) << c.hex;
+    EXPECT_NEAR(color.a, c.color.a, 1e-6f) << c.hex;
+    EXPECT_EQ(GameLaunger::ColorToHex(color), c.back) << c.hex;
+  }
+  // Channels round to the nearest byte.
+  EXPECT_EQ(GameLaunger::ColorToHex({0.5f, 0.2f, 1.0f, 0.999f}), "8033FFFF");
+}
+
+TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBackToEnglish) {
+  struct Case {
+    const char* stored;
+    engine::SystemLanguage device;
+    const char* language;
+    bool notifications;
+  };
+  const Case cases[] = {
+      {"German", engine::SystemLanguage::Portuguese, "German", false},  // through "German#Germany"
+      {"", engine::SystemLanguage::Japanese, "Japanese", false},
+      {"", engine::SystemLanguage::Portuguese, "English", true},
+      {"Klingon", engine::SystemLanguage::French, "English", true},
+  };
+  for (const Case& c : cases) {
+    engine::DeviceFacts facts = engine::DeviceFacts::Headless();
+    facts.systemLanguage = c.device;
+    engine::Device::Set(facts);
+    PlayerPrefences::SetString(GameLaunger::kCacheLanguageKey, c.stored);
+    notification->m_scheduledDays.clear();
+    launcher->LoadLanguageConfig();
+    EXPECT_EQ(engine::Localization::Language(), c.language) << c.stored << " " << c.language;
+    EXPECT_EQ(!notification->m_scheduledDays.empty(), c.notifications) << c.stored << " " << c.language;
+    if (!c.notifications) EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+  }
+}
+
+}  // namespace
