@@ -142,6 +142,44 @@ TEST_F(UIDrawTest, LoadingScreenGlowIsRoundAndTheBarCapsAreRound) {
   }
 }
 
+TEST_F(UIDrawTest, DialogsDrawTheirTextsInsideTheirWindows) {
+  struct Case {
+    const char* path;
+    const char* window;   // the sprite the texts must lie on
+    const char* message;  // a label given a long text, or null
+  };
+  const Case cases[] = {{"UI/Dialog", "sprite_bg", nullptr},
+                        {"UI/Screens/Dialog", "bg", "getfreeleabel"},
+                        {"UI/Screens/DialogYes", "bg", "getfreeleabel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* dialog = engine::InstantiateUI(c.path);
+    ASSERT_NE(dialog, nullptr);
+    engine::UINameMap names = engine::CollectObjectsByName(dialog);
+    if (c.message) {
+      names[c.message]->GetComponent<engine::UILabel>()->SetText(
+          "Spend 50 diamonds to continue the run from here? Your score and pickups stay as they are.");
+    }
+    std::string shot = c.path;
+    for (char& ch : shot) ch = ch == '/' ? '_' : ch;
+    auto frame = DrawFrames(30, shot);
+    ASSERT_NE(frame, nullptr);
+    const auto* window = names[c.window]->GetComponent<engine::UISprite>();
+    ASSERT_NE(window, nullptr);
+    const engine::UIRect box = window->WorldRect();
+    for (engine::UILabel* label : dialog->GetComponentsInChildren<engine::UILabel>()) {
+      SCOPED_TRACE(label->Name());
+      const engine::UIRect r = label->WorldRect();
+      EXPECT_GE(r.xMin, box.xMin);
+      EXPECT_LE(r.xMax, box.xMax);
+      EXPECT_GE(r.yMin, box.yMin);
+      EXPECT_LE(r.yMax, box.yMax);
+    }
+    dialog->SetActive(false);
+    s_scene->Destroy(dialog);
+  }
+}
+
 TEST_F(UIDrawTest, ChangingALabelSendsOnlyItsNewTextToTheGpu) {
   auto* panelObject = engine::GameObject::Create("Countdown", root->GetTransform());
   panelObject->AddComponent<engine::UIPanel>();

@@ -227,17 +227,24 @@ void UILabel::Fill(UIGeometry& geometry) {
   };
   Color effect = m_effectColor;
   effect.a *= m_color.a;
-  if (m_effect == Effect::Shadow) {
-    emit({m_effectDistance.x, -m_effectDistance.y}, effect);
-  } else if (m_effect == Effect::Outline) {
-    const Vector2 d = m_effectDistance;
-    for (Vector2 o : {Vector2(d.x, d.y), Vector2(-d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, -d.y),
-                      Vector2(d.x, 0), Vector2(-d.x, 0), Vector2(0, d.y), Vector2(0, -d.y)}) {
-      emit(o, effect);
+  const size_t first = geometry.vertices.size();
+  // Rasterising a run may find the atlas full and clear it, wiping the runs placed before it: then the
+  // label is filled once more, into the fresh atlas, where all its runs fit.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const uint64_t generation = engine.Generation();
+    geometry.vertices.resize(first);
+    if (m_effect == Effect::Shadow) {
+      emit({m_effectDistance.x, -m_effectDistance.y}, effect);
+    } else if (m_effect == Effect::Outline) {
+      const Vector2 d = m_effectDistance;
+      for (Vector2 o : {Vector2(d.x, d.y), Vector2(-d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, -d.y),
+                        Vector2(d.x, 0), Vector2(-d.x, 0), Vector2(0, d.y), Vector2(0, -d.y)}) {
+        emit(o, effect);
+      }
     }
+    emit({0, 0}, m_color);
+    if (engine.Generation() == generation) break;
   }
-  emit({0, 0}, m_color);
-  // Rasterising may have cleared a full atlas; the entries used above are of the current generation.
   m_layout->generation = engine.Generation();
 }
 

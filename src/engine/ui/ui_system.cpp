@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/time/time.h"
+#include "engine/ui/detail/text_engine.h"
 #include "engine/ui/detail/ui_frame.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
@@ -86,17 +87,25 @@ void UISystem::Update(bool force) {
     return panels[a]->m_enableOrder < panels[b]->m_enableOrder;
   });
 
-  s_drawList.clear();
-  int queue = UIPanel::kFirstRenderQueue;
+  // A label that finds the text atlas full clears it, and the labels batched before it this frame would
+  // show wiped pixels: then the batching runs once more (those labels lay their text out again).
+  auto& text = detail::TextEngine::Instance();
   int drawn = 0;
-  for (int index : order) {
-    UIPanel* panel = panels[index];
-    panel->BuildDrawCalls(context, perPanel[index], queue);
-    for (int i = 0; i < panel->m_drawCallCount; ++i) {
-      UIDrawCall* call = panel->m_drawCallPool[i].get();
-      s_drawList.push_back(call);
-      drawn += static_cast<int>(call->Widgets().size());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const uint64_t generation = text.Generation();
+    s_drawList.clear();
+    int queue = UIPanel::kFirstRenderQueue;
+    drawn = 0;
+    for (int index : order) {
+      UIPanel* panel = panels[index];
+      panel->BuildDrawCalls(context, perPanel[index], queue);
+      for (int i = 0; i < panel->m_drawCallCount; ++i) {
+        UIDrawCall* call = panel->m_drawCallPool[i].get();
+        s_drawList.push_back(call);
+        drawn += static_cast<int>(call->Widgets().size());
+      }
     }
+    if (text.Generation() == generation) break;
   }
   stats.culled = stats.widgets - drawn;
   stats.drawCalls = static_cast<int>(s_drawList.size());

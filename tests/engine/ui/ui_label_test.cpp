@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/detail/text_engine.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
@@ -149,6 +152,41 @@ TEST_F(UILabelTest, LabelsShareTheTextAtlasAndDrawOnce) {
   ASSERT_EQ(m_panel->DrawCallCount(), 1) << "all text comes from one atlas";
   EXPECT_GE(m_panel->DrawCalls()[0]->QuadCount(), 3);
   EXPECT_EQ(m_panel->DrawCalls()[0]->Image(), TextEngine::Instance().Atlas());
+}
+
+TEST_F(UILabelTest, LabelsKeepTheirTextWhenTheFullTextAtlasStartsAgain) {
+  // Long-running screens (a countdown) keep adding texts until the shared text atlas is full and starts
+  // again empty. The label that finds it full, and every label batched before it in that frame, must
+  // then draw from the fresh atlas: every quad of the frame's text batch shows lit pixels.
+  auto& text = TextEngine::Instance();
+  auto* before = MakeLabel("Score 42 \u0646\u0642\u0627\u0637 x2", 40);  // runs in both directions
+  before->SetDepth(1);
+  auto* big = MakeLabel("start", 260);
+  big->SetDepth(2);
+  Frame();
+  const uint64_t generation = text.Generation();
+  for (int i = 0; i < 400 && text.Generation() == generation; ++i) {
+    // Three runs each: Latin, Arabic, Latin, so a clear can fall between two runs of one label.
+    big->SetText("W" + std::to_string(i) + " \u0643\u0644\u0645\u0629 " + std::to_string(i * 7919) + "Q");
+    Frame();
+  }
+  ASSERT_NE(text.Generation(), generation) << "the atlas never filled";
+  const engine::UIImage& atlas = *text.Atlas();
+  for (UILabel* label : {before, big}) {
+    ASSERT_NE(label->DrawBatch(), nullptr);
+    const auto& vertices = label->DrawBatch()->Vertices();
+    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
+      // The quad's texture rectangle (top-left and bottom-right corners).
+      const engine::Vector2 a = vertices[q + 1].uv, b = vertices[q + 3].uv;
+      int x0 = static_cast<int>(a.x * atlas.Width()), y0 = static_cast<int>(a.y * atlas.Height());
+      int x1 = static_cast<int>(b.x * atlas.Width()), y1 = static_cast<int>(b.y * atlas.Height());
+      float lit = 0;
+      for (int y = y0; y < y1 && lit == 0; ++y) {
+        for (int x = x0; x < x1; ++x) lit = std::max(lit, atlas.GetPixel(x, y).a);
+      }
+      EXPECT_GT(lit, 0.0f) << label->Text() << ": a quad of " << (x1 - x0) << "x" << (y1 - y0) << " shows a wiped part";
+    }
+  }
 }
 
 }  // namespace
