@@ -9,6 +9,26 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_nextDeviceSerial = 1;
+}  // namespace
+
+AudioDevice::AudioDevice() : m_serial(g_nextDeviceSerial++) {}
+
+void AudioDevice::PlayOneShot(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) {
+  std::erase_if(m_oneShots, [this](VoiceId v) {
+    if (IsPlaying(v)) return false;
+    DestroyVoice(v);
+    return true;
+  });
+  if (!clip) return;
+  const VoiceId voice = CreateVoice();
+  SetClip(voice, std::move(clip));
+  Apply(voice, settings);
+  Play(voice);
+  m_oneShots.push_back(voice);
+}
+
 struct SilentAudioDevice::Voice {
   std::shared_ptr<AudioClip> clip;
   VoiceSettings settings;

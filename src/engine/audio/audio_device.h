@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -23,8 +24,12 @@ struct VoiceSettings {
 class AudioDevice {
  public:
   using VoiceId = uint32_t;
+  AudioDevice();
   virtual ~AudioDevice() = default;
   virtual const char* Name() const = 0;
+  // A number no other device of this run has: a device made after another one was destroyed may sit
+  // at the same address, and voices and clip data of the old one must not be taken for its own.
+  uint64_t Serial() const { return m_serial; }
   virtual VoiceId CreateVoice() = 0;
   virtual void DestroyVoice(VoiceId voice) = 0;
   virtual void SetClip(VoiceId voice, std::shared_ptr<AudioClip> clip) = 0;
@@ -38,6 +43,14 @@ class AudioDevice {
   virtual void SetTime(VoiceId voice, float seconds) = 0;
   // Called once per frame with the frame's real seconds.
   virtual void Update(float realSeconds) {}
+
+  // Plays a clip once on a voice of its own that the device drops after it has ended (looked at
+  // whenever another one-shot is played), so a game playing many never runs out of voices.
+  void PlayOneShot(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings);
+
+ private:
+  uint64_t m_serial;
+  std::vector<VoiceId> m_oneShots;
 };
 
 class SilentAudioDevice : public AudioDevice {

@@ -11,15 +11,15 @@ namespace engine {
 AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() {
-  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) m_voiceDevice->DestroyVoice(m_voice);
+  if (m_voice && m_voiceDevice == ActiveAudioDevice().Serial()) ActiveAudioDevice().DestroyVoice(m_voice);
 }
 
 AudioDevice::VoiceId AudioSource::Voice() {
   AudioDevice& device = ActiveAudioDevice();
-  if (m_voice && m_voiceDevice == &device) return m_voice;
+  if (m_voice && m_voiceDevice == device.Serial()) return m_voice;
   // First use, or the device was replaced: a new voice with this source's state.
   m_voice = device.CreateVoice();
-  m_voiceDevice = &device;
+  m_voiceDevice = device.Serial();
   device.SetClip(m_voice, m_clip);
   device.Apply(m_voice, m_settings);
   if (m_pendingTime > 0.0f) device.SetTime(m_voice, m_pendingTime);
@@ -29,7 +29,7 @@ AudioDevice::VoiceId AudioSource::Voice() {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   m_clip = std::move(clip);
   m_pendingTime = 0.0f;
-  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) m_voiceDevice->SetClip(m_voice, m_clip);
+  if (m_voice && m_voiceDevice == ActiveAudioDevice().Serial()) ActiveAudioDevice().SetClip(m_voice, m_clip);
 }
 
 std::string AudioSource::ClipName() const { return m_clip ? m_clip->Name() : std::string(); }
@@ -44,17 +44,11 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
   if (!clip) return;
-  AudioDevice& device = ActiveAudioDevice();
-  // One-shot voices are left to the device: they are short and end by themselves. The silent device
-  // keeps no sound, so the voice is dropped as soon as it is made there.
-  const auto voice = device.CreateVoice();
+  // One-shot voices are left to the device: they are short and end by themselves.
   VoiceSettings s = m_settings;
   s.loop = false;
   s.volume = std::clamp(m_settings.volume * volumeScale, 0.0f, 1.0f);
-  device.SetClip(voice, std::move(clip));
-  device.Apply(voice, s);
-  device.Play(voice);
-  if (std::string_view(device.Name()) == "silent") device.DestroyVoice(voice);
+  ActiveAudioDevice().PlayOneShot(std::move(clip), s);
 }
 
 void AudioSource::Stop() {
@@ -71,11 +65,11 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const {
-  return m_voice && m_voiceDevice == &ActiveAudioDevice() && m_voiceDevice->IsPlaying(m_voice);
+  return m_voice && m_voiceDevice == ActiveAudioDevice().Serial() && ActiveAudioDevice().IsPlaying(m_voice);
 }
 
 float AudioSource::Time() const {
-  if (m_voice && m_voiceDevice == &ActiveAudioDevice()) return m_voiceDevice->Time(m_voice);
+  if (m_voice && m_voiceDevice == ActiveAudioDevice().Serial()) return ActiveAudioDevice().Time(m_voice);
   return m_pendingTime;
 }
 

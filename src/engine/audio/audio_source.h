@@ -64,7 +64,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioClip> m_clip;
   VoiceSettings m_settings;
   AudioDevice::VoiceId m_voice = 0;
-  AudioDevice* m_voiceDevice = nullptr;
+  uint64_t m_voiceDevice = 0;  // the serial of the device the voice belongs to
   float m_pendingTime = 0.0f;
   std::string m_clipPath;  // the package path the clip came from, when it came from one
 };

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -16,19 +17,29 @@ namespace engine::sdl {
 
 namespace {
 
+// The serial of the device whose context is current (0: none). A clip's buffer belongs to the device
+// that made it; a clip outliving its device keeps a name that means nothing to the next one.
+uint64_t g_liveDevice = 0;
+
 struct AlBuffer final : AudioClip::DeviceData {
   ALuint buffer = 0;
+  uint64_t device = 0;
   ~AlBuffer() override {
-    if (buffer) alDeleteBuffers(1, &buffer);
+    if (buffer && device == g_liveDevice) alDeleteBuffers(1, &buffer);
   }
 };
 
 class OpenAlDevice final : public AudioDevice {
  public:
-  OpenAlDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {}
+  OpenAlDevice(ALCdevice* device, ALCcontext* context)
+      : m_device(device), m_context(context), m_stereoAngles(alIsExtensionPresent("AL_EXT_STEREO_ANGLES") == AL_TRUE) {
+    g_liveDevice = Serial();
+  }
   ~OpenAlDevice() override {
     for (auto& [id, v] : m_voices) alDeleteSources(1, &v.source);
     m_voices.clear();
+    // Buffers of clips still alive are freed with the device.
+    g_liveDevice = 0;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_context);
     alcCloseDevice(m_device);
@@ -54,6 +65,7 @@ class OpenAlDevice final : public AudioDevice {
     if (!v) return;
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, 0);
+    v->pendingTime = -1.0f;
     v->clip = std::move(clip);
     if (v->clip) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(BufferOf(*v->clip)));
   }
@@ -63,13 +75,27 @@ class OpenAlDevice final : public AudioDevice {
     alSourcef(v->source, AL_GAIN, s.mute ? 0.0f : s.volume);
     alSourcef(v->source, AL_PITCH, s.pitch);
     alSourcei(v->source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
-    // Pan on a half circle around the listener, as a stereo balance.
+    // A mono clip pans on a half circle in front of the listener. OpenAL does not place clips of more
+    // channels; their channels' angles (left +30 and right -30 degrees at the centre) turn together
+    // towards the side instead, both reaching it at a pan of -1 or 1: a balance.
     alSourcei(v->source, AL_SOURCE_RELATIVE, AL_TRUE);
-    const float angle = s.pan * 1.5707963f;
+    const float angle = s.pan * kQuarterTurn;
     alSource3f(v->source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
+    if (m_stereoAngles) {
+      const float toward = s.pan < 0.0f ? -s.pan : s.pan;
+      const float near = kSixthTurn + (kQuarterTurn - kSixthTurn) * toward;   // the channel on the pan's side
+      const float far = kSixthTurn - (kQuarterTurn + kSixthTurn) * toward;    // the other one, crossing over
+      const ALfloat angles[2] = {s.pan <= 0.0f ? near : far, s.pan <= 0.0f ? -far : -near};
+      alSourcefv(v->source, AL_STEREO_ANGLES, angles);
+    }
   }
   void Play(VoiceId voice) override {
-    if (Voice* v = Find(voice)) alSourcePlay(v->source);
+    Voice* v = Find(voice);
+    if (!v) return;
+    // A time set while stopped is where this play starts.
+    if (v->pendingTime >= 0.0f && !Running(*v)) alSourcef(v->source, AL_SEC_OFFSET, v->pendingTime);
+    v->pendingTime = -1.0f;
+    alSourcePlay(v->source);
   }
   void Pause(VoiceId voice) override {
     if (Voice* v = Find(voice)) alSourcePause(v->source);
@@ -78,6 +104,7 @@ class OpenAlDevice final : public AudioDevice {
     if (Voice* v = Find(voice)) {
       alSourceStop(v->source);
       alSourceRewind(v->source);
+      v->pendingTime = -1.0f;
     }
   }
   bool IsPlaying(VoiceId voice) const override {
@@ -90,28 +117,49 @@ class OpenAlDevice final : public AudioDevice {
   float Time(VoiceId voice) const override {
     auto it = m_voices.find(voice);
     if (it == m_voices.end()) return 0.0f;
+    const Voice& v = it->second;
+    // OpenAL answers 0 for a stopped source whatever offset its next play starts at.
+    if (!Running(v)) return v.pendingTime >= 0.0f ? v.pendingTime : 0.0f;
     ALfloat seconds = 0.0f;
-    alGetSourcef(it->second.source, AL_SEC_OFFSET, &seconds);
+    alGetSourcef(v.source, AL_SEC_OFFSET, &seconds);
     return seconds;
   }
   void SetTime(VoiceId voice, float seconds) override {
-    // OpenAL keeps an offset set on a stopped source for its next play.
-    if (Voice* v = Find(voice)) alSourcef(v->source, AL_SEC_OFFSET, std::max(0.0f, seconds));
+    Voice* v = Find(voice);
+    if (!v) return;
+    seconds = std::max(0.0f, seconds);
+    if (Running(*v)) {
+      alSourcef(v->source, AL_SEC_OFFSET, seconds);
+    } else {
+      v->pendingTime = seconds;  // given to the source when it plays
+    }
   }
 
  private:
+  static constexpr float kQuarterTurn = 1.5707963f;  // radians
+  static constexpr float kSixthTurn = 0.5235988f;    // 30 degrees, a stereo channel's angle at the centre
+
   struct Voice {
     ALuint source = 0;
     std::shared_ptr<AudioClip> clip;
+    float pendingTime = -1.0f;  // seconds set while stopped; negative: none
   };
+  // Playing or paused: the source has a position of its own.
+  static bool Running(const Voice& v) {
+    ALint state = AL_INITIAL;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+  }
   Voice* Find(VoiceId id) {
     auto it = m_voices.find(id);
     return it == m_voices.end() ? nullptr : &it->second;
   }
   ALuint BufferOf(AudioClip& clip) {
     auto& data = clip.Device();
-    if (!data) {
+    auto* existing = dynamic_cast<AlBuffer*>(data.get());
+    if (!existing || existing->device != Serial()) {
       auto b = std::make_unique<AlBuffer>();
+      b->device = Serial();
       alGenBuffers(1, &b->buffer);
       const ALenum format = clip.Channels() >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
       std::vector<int16_t> samples = clip.Samples();
@@ -132,6 +180,7 @@ class OpenAlDevice final : public AudioDevice {
 
   ALCdevice* m_device;
   ALCcontext* m_context;
+  bool m_stereoAngles;  // AL_EXT_STEREO_ANGLES: clips of two channels can be balanced
   std::unordered_map<VoiceId, Voice> m_voices;
   VoiceId m_next = 1;
 };
@@ -168,10 +217,16 @@ bool DecodeWithSndfile(std::string_view bytes, std::vector<int16_t>& samples, in
   if (!sf) return false;
   channels = info.channels;
   frequency = info.samplerate;
-  samples.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(std::max(1, info.channels)));
-  const sf_count_t read = sf_readf_short(sf, samples.data(), info.frames);
-  samples.resize(static_cast<size_t>(std::max<sf_count_t>(0, read)) * static_cast<size_t>(std::max(1, info.channels)));
+  // Read as floats (-1..1 for every kind of file, also floating-point WAV, which libsndfile would hand
+  // out as shorts unscaled, all but silent) and made 16-bit here.
+  const size_t width = static_cast<size_t>(std::max(1, info.channels));
+  std::vector<float> read(static_cast<size_t>(std::max<sf_count_t>(0, info.frames)) * width);
+  const sf_count_t frames = sf_readf_float(sf, read.data(), info.frames);
   sf_close(sf);
+  samples.resize(static_cast<size_t>(std::max<sf_count_t>(0, frames)) * width);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>(std::lrint(std::clamp(read[i], -1.0f, 1.0f) * 32767.0f));
+  }
   return channels > 0 && frequency > 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The OpenAL Soft sound device: one source per voice, clips uploaded once as buffers. Stereo pan places
-// the source on a half circle in front of the listener. Opening fails (answering null) on machines
-// without sound, and the engine keeps its silent device.
+// The OpenAL Soft sound device: one source per voice, clips uploaded once per device as buffers. Stereo
+// pan places a mono clip on a half circle in front of the listener and balances a stereo one. A time
+// set on a stopped source reads back and is where its next play starts. Opening fails (answering null)
+// on machines without sound, and the engine keeps its silent device.
 
 #include <memory>
 

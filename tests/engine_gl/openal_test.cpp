@@ -1,0 +1,402 @@
+// Sound through OpenAL Soft and libsndfile, on OpenAL Soft's file-writing backend (no sound card
+// needed): clips decoded from generated WAV and Ogg Vorbis files, sources whose playback time follows
+// play, pause, stop and set, and what volume, pan and mute do to the mixed output. Without any sound
+// device the engine keeps its silent device and virtual clock.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/backend/sdl/openal_device.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The OpenAL backend that writes the mix to a file; the fallback test's run names one that is not there.
+constexpr const char* kFileBackend = "wave";
+constexpr const char* kMissingBackend = "no-such-backend";
+
+// Writes a sound file through libsndfile: a 440 Hz sine at half scale on the left channel and, for
+// stereo, a 660 Hz one at a quarter on the right.
+bool WriteSound(const std::filesystem::path& file, int format, int channels, int rate, double seconds) {
+  SF_INFO info{};
+  info.channels = channels;
+  info.samplerate = rate;
+  info.format = format;
+  SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!sf) return false;
+  const int frames = static_cast<int>(seconds * rate);
+  std::vector<float> samples(static_cast<size_t>(frames) * channels);
+  for (int i = 0; i < frames; ++i) {
+    samples[static_cast<size_t>(i) * channels] = static_cast<float>(0.5 * std::sin(2 * kPi * 440.0 * i / rate));
+    if (channels > 1) {
+      samples[static_cast<size_t>(i) * channels + 1] = static_cast<float>(0.25 * std::sin(2 * kPi * 660.0 * i / rate));
+    }
+  }
+  const sf_count_t written = sf_writef_float(sf, samples.data(), frames);
+  sf_close(sf);
+  return written == frames;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The largest sample of each channel of a clip, 0..1.
+std::vector<float> Peaks(const engine::AudioClip& clip) {
+  std::vector<float> peaks(static_cast<size_t>(clip.Channels()), 0.0f);
+  const auto& s = clip.Samples();
+  for (size_t i = 0; i < s.size(); ++i) {
+    float& p = peaks[i % peaks.size()];
+    p = std::max(p, std::abs(s[i] / 32768.0f));
+  }
+  return peaks;
+}
+
+std::shared_ptr<engine::AudioClip> Sine(const std::string& name, double seconds, int channels = 1) {
+  testing_support::TempFolder folder("tr-sound");
+  const auto file = folder.Path() / (name + ".wav");
+  if (!WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, channels, 22050, seconds)) return nullptr;
+  return engine::AudioClip::Decode(ReadFile(file), name);
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+TEST(SoundFiles, WavAndOggVorbisDecodeThroughLibsndfile) {
+  engine::sdl::InstallDesktopServices();
+  struct Case {
+    const char* name;
+    int format, channels, rate;
+    float tolerance;  // of the peak level: Vorbis is lossy
+  };
+  const Case cases[] = {
+      {"pcm16-mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 0.01f},
+      {"pcm16-stereo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 0.01f},
+      {"pcm8-mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 11025, 0.02f},
+      {"float-stereo.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 48000, 0.01f},
+      {"vorbis-mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, 0.06f},
+      {"vorbis-stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, 0.06f},
+  };
+  testing_support::TempFolder folder("tr-sound");
+  for (const Case& c : cases) {
+    const auto file = folder.Path() / c.name;
+    ASSERT_TRUE(WriteSound(file, c.format, c.channels, c.rate, 0.5)) << c.name << ": " << sf_strerror(nullptr);
+    auto clip = engine::AudioClip::Decode(ReadFile(file), c.name);
+    ASSERT_NE(clip, nullptr) << c.name;
+    EXPECT_EQ(clip->Name(), c.name);
+    EXPECT_EQ(clip->Channels(), c.channels) << c.name;
+    EXPECT_EQ(clip->Frequency(), c.rate) << c.name;
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f) << c.name;
+    const std::vector<float> peaks = Peaks(*clip);
+    EXPECT_NEAR(peaks[0], 0.5f, c.tolerance) << c.name << ": the left channel's level";
+    if (c.channels > 1) EXPECT_NEAR(peaks[1], 0.25f, c.tolerance) << c.name << ": the right channel's level";
+  }
+  // Bytes that are no sound are refused, not played as noise.
+  EXPECT_EQ(engine::AudioClip::Decode("OggS but not really a sound file", "broken.ogg"), nullptr);
+}
+
+// The mix OpenAL wrote: the largest sample of each output channel.
+std::vector<float> MixPeaks(const std::filesystem::path& file) {
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sf) return {};
+  std::vector<float> samples(static_cast<size_t>(info.frames) * info.channels);
+  const sf_count_t read = sf_readf_float(sf, samples.data(), info.frames);
+  sf_close(sf);
+  std::vector<float> peaks(static_cast<size_t>(info.channels), 0.0f);
+  for (size_t i = 0; i < static_cast<size_t>(read) * info.channels; ++i) {
+    float& p = peaks[i % peaks.size()];
+    p = std::max(p, std::abs(samples[i]));
+  }
+  return peaks;
+}
+
+class OpenAlTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // OpenAL Soft reads its backend and configuration once, when it is first used in the process.
+    s_folder = new testing_support::TempFolder("tr-openal");
+    s_mixFile = s_folder->Path() / "mix.wav";
+    const auto conf = s_folder->Write("alsoft.conf", "[general]\nchannels = stereo\n\n[wave]\nfile = " +
+                                                         s_mixFile.string() + "\n");
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", kFileBackend, 1);
+    engine::sdl::InstallDesktopServices();
+  }
+  static void TearDownTestSuite() {
+    engine::SetAudioDevice(nullptr);
+    delete s_folder;
+    s_folder = nullptr;
+  }
+  void SetUp() override {
+    OpenDevice();
+    m_scene = std::make_unique<engine::Scene>("Sound");
+    engine::Scene::SetActive(m_scene.get());
+    source = engine::GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+  }
+  void TearDown() override {
+    m_scene->Clear();
+    engine::Scene::SetActive(nullptr);
+    m_scene.reset();
+    engine::SetAudioDevice(nullptr);
+  }
+  void OpenDevice() {
+    auto device = engine::sdl::OpenOpenAlDevice();
+    ASSERT_NE(device, nullptr) << "OpenAL Soft's \"" << kFileBackend << "\" backend does not open";
+    ASSERT_STREQ(device->Name(), "openal");
+    engine::SetAudioDevice(std::move(device));
+  }
+  static void ExpectNoAlError(const std::string& where) { EXPECT_EQ(alGetError(), AL_NO_ERROR) << where; }
+
+  engine::AudioSource* source = nullptr;
+  static inline testing_support::TempFolder* s_folder = nullptr;
+  static inline std::filesystem::path s_mixFile;
+
+ private:
+  std::unique_ptr<engine::Scene> m_scene;
+};
+
+TEST_F(OpenAlTest, PlaybackTimeFollowsPlayPauseStopAndSet) {
+  auto clip = Sine("tone", 2.0);
+  ASSERT_NE(clip, nullptr);
+  source->SetClip(clip);
+  EXPECT_EQ(source->ClipName(), "tone");
+  EXPECT_EQ(source->Time(), 0.0f);
+
+  const auto started = std::chrono::steady_clock::now();
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+  Sleep(0.25);
+  const float played = source->Time();
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_GT(played, 0.1f) << "the time runs while the clip plays";
+  EXPECT_LT(played, elapsed + 0.1) << "and no faster than the clock";
+
+  source->Pause();
+  EXPECT_FALSE(source->IsPlaying());
+  const float paused = source->Time();
+  Sleep(0.15);
+  EXPECT_NEAR(source->Time(), paused, 0.001f) << "pausing holds the time";
+  source->UnPause();
+  Sleep(0.15);
+  EXPECT_GT(source->Time(), paused + 0.05f) << "and going on moves it again";
+
+  source->SetTime(1.5f);
+  EXPECT_NEAR(source->Time(), 1.5f, 0.1f) << "set while playing";
+  EXPECT_TRUE(source->IsPlaying());
+
+  source->Stop();
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), 0.0f) << "stopping rewinds";
+
+  // A time set while stopped reads back and is where the next play starts.
+  source->SetTime(0.8f);
+  EXPECT_NEAR(source->Time(), 0.8f, 0.001f);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  EXPECT_GE(source->Time(), 0.79f);
+  EXPECT_LT(source->Time(), 1.2f);
+  ExpectNoAlError("after play, pause, stop and set");
+}
+
+TEST_F(OpenAlTest, LoopingAndOneShotSourcesAtTheirEnd) {
+  struct Case {
+    bool loop;
+    float pitch;
+  };
+  for (const Case c : {Case{true, 1.0f}, Case{false, 1.0f}, Case{false, 2.0f}}) {
+    const std::string name = std::string(c.loop ? "looping" : "one-shot") + " at pitch " + std::to_string(c.pitch);
+    auto clip = Sine("short", 0.3 * c.pitch);
+    source->SetClip(clip);
+    source->SetLoop(c.loop);
+    source->SetPitch(c.pitch);
+    source->Play();
+    Sleep(0.5);
+    if (c.loop) {
+      EXPECT_TRUE(source->IsPlaying()) << name << ": a looping clip goes round";
+      EXPECT_LT(source->Time(), clip->Length()) << name;
+    } else {
+      EXPECT_FALSE(source->IsPlaying()) << name << ": a one-shot clip ends";
+      EXPECT_EQ(source->Time(), 0.0f) << name << ": and is back at its start";
+      source->Play();
+      EXPECT_TRUE(source->IsPlaying()) << name << ": and plays again";
+    }
+    // Stopped, a time set reads back, also on a looping source, and the next play starts there.
+    source->Stop();
+    source->SetTime(0.2f);
+    EXPECT_NEAR(source->Time(), 0.2f, 0.001f) << name;
+    source->Play();
+    EXPECT_GE(source->Time(), 0.19f) << name;
+    source->Stop();
+  }
+  ExpectNoAlError("after looping and one-shot plays");
+}
+
+TEST_F(OpenAlTest, VolumePanAndMuteShapeTheMix) {
+  struct Case {
+    const char* name;
+    int channels;
+    float volume, pan;
+    bool mute;
+    float left, right;  // expected peaks of the mix relative to the centred mono clip's at full volume
+    float tolerance;
+  };
+  // A mono clip is placed on the half circle in front of the listener; a stereo clip is balanced.
+  const Case cases[] = {
+      {"centre", 1, 1.0f, 0.0f, false, 1.0f, 1.0f, 0.05f},
+      {"quarter volume", 1, 0.25f, 0.0f, false, 0.25f, 0.25f, 0.05f},
+      {"muted", 1, 1.0f, 0.0f, true, 0.0f, 0.0f, 0.01f},
+      {"hard left", 1, 1.0f, -1.0f, false, -1.0f, 0.2f, 0.0f},
+      {"hard right", 1, 1.0f, 1.0f, false, 0.2f, -1.0f, 0.0f},
+      {"stereo hard left", 2, 1.0f, -1.0f, false, -1.0f, 0.2f, 0.0f},
+      {"stereo hard right", 2, 1.0f, 1.0f, false, 0.2f, -1.0f, 0.0f},
+  };
+  float reference = 0.0f;
+  for (const Case& c : cases) {
+    // Each mix goes to a file of its own: the device writes it until it closes.
+    engine::SetAudioDevice(nullptr);
+    std::filesystem::remove(s_mixFile);
+    OpenDevice();
+    source->SetClip(Sine("tone", 1.0, c.channels));
+    source->SetVolume(c.volume);
+    source->SetPanStereo(c.pan);
+    source->SetMute(c.mute);
+    source->Play();
+    Sleep(0.3);
+    ExpectNoAlError(c.name);
+    source->Stop();
+    engine::SetAudioDevice(nullptr);
+    const std::vector<float> peaks = MixPeaks(s_mixFile);
+    ASSERT_EQ(peaks.size(), 2u) << c.name << ": a stereo mix in " << s_mixFile;
+    if (reference == 0.0f) {
+      reference = std::max(peaks[0], peaks[1]);
+      ASSERT_GT(reference, 0.1f) << "the centred clip is heard";
+    }
+    const float left = peaks[0] / reference, right = peaks[1] / reference;
+    // A negative expectation: this side carries the sound; the other stays below the given share of it.
+    if (c.left < 0.0f) {
+      EXPECT_GT(left, 0.3f) << c.name;
+      EXPECT_LT(right, c.right * left) << c.name << ": left " << left << ", right " << right;
+    } else if (c.right < 0.0f) {
+      EXPECT_GT(right, 0.3f) << c.name;
+      EXPECT_LT(left, c.left * right) << c.name << ": left " << left << ", right " << right;
+    } else {
+      EXPECT_NEAR(left, c.left, c.tolerance) << c.name;
+      EXPECT_NEAR(right, c.right, c.tolerance) << c.name;
+    }
+  }
+}
+
+TEST_F(OpenAlTest, ClipsPlayOnADeviceOpenedAfterTheOneTheyFirstPlayedOn) {
+  auto clip = Sine("tone", 1.0);
+  source->SetClip(clip);
+  source->Play();
+  Sleep(0.1);
+  EXPECT_GT(source->Time(), 0.0f);
+  // A new device: the clip's sound data belonged to the old one.
+  engine::SetAudioDevice(nullptr);
+  OpenDevice();
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+  Sleep(0.15);
+  EXPECT_GT(source->Time(), 0.05f);
+  ExpectNoAlError("playing on the second device");
+}
+
+TEST_F(OpenAlTest, OneShotsThatHaveEndedGiveTheirVoicesBack) {
+  // OpenAL Soft has 255 sources; far more short one-shots than that over a game.
+  auto blip = Sine("blip", 0.02);
+  for (int i = 0; i < 400; ++i) {
+    source->PlayOneShot(blip, 0.5f);
+    if (i % 50 == 49) Sleep(0.1);
+  }
+  ExpectNoAlError("after 400 one-shots");
+  source->SetClip(Sine("tone", 1.0));
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying()) << "a source made after them still has a voice";
+  ExpectNoAlError("playing after the one-shots");
+}
+
+TEST_F(OpenAlTest, TheWindowBackendPlaysThroughOpenAl) {
+  engine::SetAudioDevice(nullptr);
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
+  engine::Device::Set(facts);
+  engine::Scene scene("Window");
+  engine::sdl::SdlSettings settings;
+  settings.windowWidth = 90;
+  settings.windowHeight = 160;
+  settings.hidden = true;
+  engine::sdl::SdlBackend backend(scene, settings);
+  ASSERT_TRUE(backend.Ok());
+  EXPECT_STREQ(engine::ActiveAudioDevice().Name(), "openal");
+}
+
+// Run by its own test entry with OpenAL pointed at a backend that does not exist: the engine keeps the
+// silent device, whose clock moves with the frames' real time.
+TEST(OpenAlFallback, WithoutASoundDeviceTheSilentClockKeepsTime) {
+  const char* drivers = getenv("ALSOFT_DRIVERS");
+  if (!drivers || std::string(drivers) != kMissingBackend) {
+    GTEST_SKIP() << "needs ALSOFT_DRIVERS=" << kMissingBackend << " before OpenAL starts (its own test entry)";
+  }
+  EXPECT_EQ(engine::sdl::OpenOpenAlDevice(), nullptr);
+
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
+  engine::Device::Set(facts);
+  engine::Scene scene("Silent");
+  engine::Scene::SetActive(&scene);
+  engine::sdl::SdlSettings settings;
+  settings.windowWidth = 90;
+  settings.windowHeight = 160;
+  settings.hidden = true;
+  {
+    engine::sdl::SdlBackend backend(scene, settings);
+    ASSERT_TRUE(backend.Ok());
+    EXPECT_STREQ(engine::ActiveAudioDevice().Name(), "silent");
+    auto* source = engine::GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(engine::AudioClip::Silence("quiet", 5.0f));
+    source->SetLoop(true);
+    backend.Step();
+    source->Play();  // between frames: the next frame's time counts
+    double counted = 0.0;
+    for (int i = 0; i < 10; ++i) {
+      backend.Step();
+      counted += engine::Time::UnscaledDeltaTime();
+    }
+    EXPECT_GT(counted, 0.1);
+    EXPECT_NEAR(source->Time(), counted, 0.002);
+    source->Pause();
+    const float paused = source->Time();
+    for (int i = 0; i < 3; ++i) backend.Step();
+    EXPECT_EQ(source->Time(), paused);
+    source->Stop();
+    source->SetTime(2.5f);
+    EXPECT_EQ(source->Time(), 2.5f) << "a stopped looping source keeps the time set";
+    scene.Clear();
+  }
+  engine::Scene::SetActive(nullptr);
+}
+
+}  // namespace
