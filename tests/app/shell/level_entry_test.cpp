@@ -8,7 +8,16 @@
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
 #include "app/framework/views_name.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
 #include "app/widgets/dialog_view_module.h"
+#include "data/local_model_manager.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_template.h"
+#include "ui/home/login_view_module.h"
 #include "save/encode_config.h"
 #include "shell_fixture.h"
 #include "ui/home/home_view_modules.h"
@@ -107,6 +116,52 @@ TEST_F(LevelEntryTest, TheContentCompleteFlagIsAPreferenceIntegerPerLevel) {
   GameTools::SetIsPerfectForLevelNumber(3, 1);
   EXPECT_TRUE(GameTools::GetIsPerfectForLevelNumber(3));
   EXPECT_FALSE(GameTools::GetIsPerfectForLevelNumber(4));
+}
+
+TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTheLockedWorld) {
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // texts 161, 162, 92
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  engine::RegisterUIComponents();
+  auto* pool = engine::GameObject::Create("Pool")->AddComponent<ViewPool>();
+  pool->m_Dialog = engine::InstantiatePath("UI/Screens/Dialog");
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  views.SetViewPool(pool);
+  shell_test::RegisteredView<DialogViewModule>(ViewsName::DialogViewModule);
+  shell_test::EventLog carousel{{LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LocalMessageType::CC_REFRESH_LOGINKEY}};
+
+  unlock->SetLockState(9, S::UNFIFISH_lEVEL_LOCK);
+  unlock->SetPropItem(9, {7, 80});
+  GameTools::EnterLevelInMenuByState(9);
+  EXPECT_TRUE(log.ids.empty());  // nothing is entered
+  ASSERT_TRUE(views.IsOpened(ViewsName::DialogViewModule));
+  const auto widgets = ViewTools::CollectAllGameObjects(pool->m_Dialog.Get());
+  auto text = [&](const char* name) { return ViewTools::FindObject(widgets, name)->GetComponent<engine::UILabel>()->Text(); };
+  EXPECT_EQ(text("getfreeleabel"), "Reach 80% in world 7 to unlock this world.");
+  EXPECT_EQ(text("yesLabel"), "Go");
+  EXPECT_EQ(text("noLabel"), "Cancel");
+  EXPECT_FALSE(ViewTools::FindObject(widgets, "All_close")->ActiveSelf());
+
+  ViewTools::FindObject(widgets, "yesButton")->GetComponent<engine::UIButton>()->Click();
+  EXPECT_FALSE(views.IsOpened(ViewsName::DialogViewModule));
+  ASSERT_EQ(carousel.ids, (std::vector<LocalMessageType>{LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE,
+                                                          LocalMessageType::CC_REFRESH_LOGINKEY}));
+  EXPECT_EQ(std::any_cast<LoginViewModule::SelectType>(carousel.payloads[0]), LoginViewModule::SelectType::DefaultIn);
+  const auto& move = std::any_cast<const MoveInfo&>(carousel.payloads[1]);
+  EXPECT_FLOAT_EQ(move.m_duration, 0.3f);
+  EXPECT_FALSE(move.m_isEsc);
+  EXPECT_TRUE(log.ids.empty());
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+}
+
+TEST_F(LevelEntryTest, FromARunALevelWithoutItsContentGoesBackToTheMenuWithoutTheOverlay) {
+  shell_test::EventLog esc{{LocalMessageType::CC_GAME_ESC}};
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  views.OpenView(ViewsName::UnlockViewModule);
+  ASSERT_FALSE(GameTools::GetIsPerfectForLevelNumber(14));
+  GameTools::EnterLevelInGame(14);
+  EXPECT_EQ(esc.ids.size(), 1u);
+  EXPECT_FALSE(views.IsOpened(ViewsName::UnlockViewModule));  // every screen closed
+  EXPECT_FALSE(views.IsOpened(ViewsName::TopViewModule));
 }
 
 }  // namespace
