@@ -166,9 +166,12 @@ TEST_F(UIDrawTest, DialogsDrawTheirTextsInsideTheirWindows) {
     ASSERT_NE(frame, nullptr);
     const auto* window = names[c.window]->GetComponent<engine::UISprite>();
     ASSERT_NE(window, nullptr);
-    const engine::UIRect box = window->WorldRect();
     for (engine::UILabel* label : dialog->GetComponentsInChildren<engine::UILabel>()) {
       SCOPED_TRACE(label->Name());
+      // A label lies on the sprite it belongs to: its button's, or the window's.
+      const engine::Transform* parent = label->GetTransform()->Parent();
+      const auto* own = parent ? parent->GetGameObject()->GetComponent<engine::UISprite>() : nullptr;
+      const engine::UIRect box = (own ? own : window)->WorldRect();
       const engine::UIRect r = label->WorldRect();
       EXPECT_GE(r.xMin, box.xMin);
       EXPECT_LE(r.xMax, box.xMax);
