@@ -443,6 +443,16 @@ TEST_F(SdlWindowTest, F11SwitchesFullScreenAndBack) {
   EXPECT_EQ(h, kHeight);
 }
 
+TEST_F(SdlWindowTest, TheScreenSleepSwitchReachesTheWindowAtTheNextFrame) {
+  engine::Display::SetScreenSleepAllowed(true);
+  m_backend->Step();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  engine::Display::SetScreenSleepAllowed(false);
+  m_backend->Step();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "the screen stays awake while the game runs";
+  // (Vertical sync is not looked at: Xvfb's software GL has no swap control.)
+}
+
 // Reads a PNG file into a texture (null when it is not one).
 std::shared_ptr<engine::Texture> ReadPng(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
