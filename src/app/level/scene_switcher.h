@@ -4,7 +4,8 @@
 // templates of the side being entered are instantiated and its hidden objects shown again, the ambient
 // colour changes, and the world's geometry pools are merged in or split off. Each swap does its first half
 // at once and its second half at the end of the frame, in a routine on this component (two frames for a
-// reload). Names that find no active object and paths that load nothing are skipped.
+// reload). Names that find no active object and paths that load nothing are skipped. An instantiated
+// template loses every "(Clone)" from its name, so it bears the template's own name and is found by it.
 //
 // Template properties: "menuSceneAmbientColor", "mainSceneAmbientColor" ([r, g, b, a]) and the six name
 // lists "menuSceneNameListToHide", "menuSceneNameListToDestroy", "menuSceneNameListToLoad",
