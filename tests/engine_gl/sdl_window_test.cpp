@@ -264,6 +264,22 @@ TEST_F(SdlWindowTest, FingersBecomeOneTouchEachWithTheirPhasesAndNoMouseCopies) 
   ASSERT_EQ(Input::TouchCount(), 2);
   ExpectTouch(0, 2, TouchPhase::Ended, {9, 16});
   ExpectTouch(1, 3, TouchPhase::Began, {45, 80});
+
+  // A tap quicker than a frame: down in one frame, ended in the next.
+  Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+  m_backend->Step();
+  m_backend->Step();
+  ASSERT_EQ(Input::TouchCount(), 0);
+  Finger(SDL_FINGERDOWN, 4, 0.25f, 0.75f);
+  Finger(SDL_FINGERUP, 4, 0.25f, 0.75f);
+  m_backend->Step();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  ExpectTouch(0, 4, TouchPhase::Began, {22.5f, 40});
+  m_backend->Step();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  ExpectTouch(0, 4, TouchPhase::Ended, {22.5f, 40});
+  m_backend->Step();
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(SdlWindowTest, TheLeftMouseButtonIsTouchZeroAndTheOthersOnlyButtons) {
