@@ -110,7 +110,9 @@ TEST(SoundFiles, WavAndOggVorbisDecodeThroughLibsndfile) {
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f) << c.name;
     const std::vector<float> peaks = Peaks(*clip);
     EXPECT_NEAR(peaks[0], 0.5f, c.tolerance) << c.name << ": the left channel's level";
-    if (c.channels > 1) EXPECT_NEAR(peaks[1], 0.25f, c.tolerance) << c.name << ": the right channel's level";
+    if (c.channels > 1) {
+      EXPECT_NEAR(peaks[1], 0.25f, c.tolerance) << c.name << ": the right channel's level";
+    }
   }
   // Bytes that are no sound are refused, not played as noise.
   EXPECT_EQ(engine::AudioClip::Decode("OggS but not really a sound file", "broken.ogg"), nullptr);
