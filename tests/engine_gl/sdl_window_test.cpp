@@ -535,3 +535,30 @@ TEST_F(SdlWindowTest, AStartUpScreenshotIsWrittenAfterTheFrameAskedForOrTheLast)
 }
 
 }  // namespace
+
+TEST_F(SdlWindowTest, TouchesHeldWhenTheWindowLosesFocusOrIsMinimisedAreCancelled) {
+  for (Uint8 away : {Uint8{SDL_WINDOWEVENT_FOCUS_LOST}, Uint8{SDL_WINDOWEVENT_MINIMIZED}}) {
+    SCOPED_TRACE(away == SDL_WINDOWEVENT_FOCUS_LOST ? "focus lost" : "minimised");
+    Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    m_backend->Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+
+    WindowEvent(away);
+    m_backend->Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Cancelled);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Cancelled);
+
+    // The lifts that come after the player returns belong to no touch any more.
+    WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    MouseMotion(20, 20, SDL_BUTTON_LMASK);
+    MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 20);
+    m_backend->Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    m_backend->Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+  }
+}

@@ -68,6 +68,7 @@ struct SdlBackend::Impl : InputSource {
   InputSource* script = nullptr;
   std::map<SDL_FingerID, int> fingers;
   int nextFinger = 1;
+  bool mouseTouch = false;  // the left button holds touch 0
   int displayVersion = -1;
   bool fullscreen = false;
   uint64_t runStart = 0;  // frames run before Run started
@@ -86,6 +87,15 @@ struct SdlBackend::Impl : InputSource {
   bool QuitRequested() const override { return script && script->QuitRequested(); }
 
   // The logical screen's shape fitted into the drawable.
+  // A window that loses focus or is minimised sees no more lifts: every touch held then is cancelled,
+  // so no button stays pressed and no drag goes on when the player comes back.
+  void CancelTouches() {
+    for (const auto& [finger, id] : fingers) pending.push_back(InputEvent::TouchCancel(id));
+    fingers.clear();
+    if (mouseTouch) pending.push_back(InputEvent::TouchCancel(0));
+    mouseTouch = false;
+  }
+
   void Layout() {
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     const float logicalAspect = static_cast<float>(Device::ScreenWidth()) / std::max(1, Device::ScreenHeight());
@@ -226,8 +236,14 @@ void SdlBackend::Step() {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: m_loop.Focus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: m_loop.Focus(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: m_loop.Pause(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            d.CancelTouches();
+            m_loop.Focus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            d.CancelTouches();
+            m_loop.Pause(true);
+            break;
           case SDL_WINDOWEVENT_RESTORED: m_loop.Pause(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: d.Layout(); break;
           default: break;
@@ -260,7 +276,7 @@ void SdlBackend::Step() {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         const Vector2 p = d.ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         d.pending.push_back(InputEvent::MouseMove(p));
-        if (e.motion.state & SDL_BUTTON_LMASK) d.pending.push_back(InputEvent::TouchMove(0, p));
+        if (d.mouseTouch && (e.motion.state & SDL_BUTTON_LMASK)) d.pending.push_back(InputEvent::TouchMove(0, p));
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
@@ -270,7 +286,10 @@ void SdlBackend::Step() {
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         d.pending.push_back(down ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button, p));
-        if (button == 0) d.pending.push_back(down ? InputEvent::TouchDown(0, p) : InputEvent::TouchUp(0, p));
+        if (button == 0 && down != d.mouseTouch) {
+          d.mouseTouch = down;
+          d.pending.push_back(down ? InputEvent::TouchDown(0, p) : InputEvent::TouchUp(0, p));
+        }
         break;
       }
       case SDL_FINGERDOWN:
