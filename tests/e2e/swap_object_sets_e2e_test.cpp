@@ -14,6 +14,7 @@
 #include "app/core/singleton.h"
 #include "app/level/scene_switcher.h"
 #include "app/states/game_app.h"
+#include "engine/app/application.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -124,6 +125,7 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   EXPECT_EQ(RootsNamed(scene, "MenuScenery"), 1);  // loaded again under its own name
   EXPECT_FALSE(AnyRootCloneNamed(scene));
   EXPECT_TRUE(app.Equals(std::string(StatesNames::Menu)));  // the launcher re-activated the menu
+  EXPECT_FALSE(engine::Application::RunInBackground()) << "the menu stops running in the background";
 
   // Into the run again: the run's hidden objects come back, next to a fresh run set.
   bus.DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, 1);

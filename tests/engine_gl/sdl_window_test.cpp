@@ -25,6 +25,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -560,5 +561,30 @@ TEST_F(SdlWindowTest, TouchesHeldWhenTheWindowLosesFocusOrIsMinimisedAreCancelle
     EXPECT_EQ(Input::TouchCount(), 0);
     m_backend->Step();
     EXPECT_EQ(Input::TouchCount(), 0);
+  }
+}
+
+TEST_F(SdlWindowTest, WithoutRunningInTheBackgroundNoFrameRunsWhileTheWindowIsOutOfFocus) {
+  struct Case {
+    bool runInBackground;
+    bool framesWhileAway;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.runInBackground ? "running in the background" : "stopping in the background");
+    engine::Application::SetRunInBackground(c.runInBackground);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    m_backend->Step();
+    EXPECT_EQ(Joined(AppCallRecorder::calls), "unfocus") << "the focus call comes whether frames run or not";
+    const uint64_t away = engine::Time::FrameCount();
+    for (int i = 0; i < 3; ++i) m_backend->Step();
+    EXPECT_EQ(engine::Time::FrameCount() > away, c.framesWhileAway);
+
+    AppCallRecorder::calls.clear();
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const uint64_t back = engine::Time::FrameCount();
+    m_backend->Step();
+    EXPECT_EQ(engine::Time::FrameCount(), back + 1);
+    EXPECT_EQ(Joined(AppCallRecorder::calls), "focus");
+    AppCallRecorder::calls.clear();
   }
 }

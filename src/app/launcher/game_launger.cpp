@@ -22,6 +22,7 @@
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "data/table_color.h"
+#include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
 #include "engine/templates/component_registry.h"
@@ -131,7 +132,10 @@ void GameLaunger::UpdateConstants() {
   ConfigManager::m_httpBasePath = useNewURI ? dataPath + pathPrefix() : ServerSettings::Get().contentBasePath;
 }
 
-void GameLaunger::SwitchToSceneMenu() { Singleton<GameApp>::GetSingleton().ActiveState(StatesNames::Menu); }
+void GameLaunger::SwitchToSceneMenu() {
+  engine::Application::SetRunInBackground(false);
+  Singleton<GameApp>::GetSingleton().ActiveState(StatesNames::Menu);
+}
 
 bool GameLaunger::HasInternet() {
   return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;

@@ -12,6 +12,11 @@ class Application {
   static bool IsQuitting() { return s_quitting; }
   static bool IsPaused() { return s_paused; }
   static bool IsFocused() { return s_focused; }
+  // Whether frames go on while the window is out of focus. On (the desktop's way) until the game
+  // switches it off; off, the window backend runs no frames between losing and regaining focus,
+  // as a phone game stops when it is left.
+  static void SetRunInBackground(bool run) { s_runInBackground = run; }
+  static bool RunInBackground() { return s_runInBackground; }
 
   // --- Frame loop side ---
   static void SetQuitting(bool quitting) { s_quitting = quitting; }
@@ -22,6 +27,7 @@ class Application {
     s_quitting = false;
     s_paused = false;
     s_focused = true;
+    s_runInBackground = true;
   }
 
  private:
@@ -29,6 +35,7 @@ class Application {
   static inline bool s_quitting = false;
   static inline bool s_paused = false;
   static inline bool s_focused = true;
+  static inline bool s_runInBackground = true;
 };
 
 }  // namespace engine

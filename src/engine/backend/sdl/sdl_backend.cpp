@@ -227,8 +227,8 @@ SDL_Window* SdlBackend::Window() const { return m_impl->window; }
 void SdlBackend::Step() {
   Impl& d = *m_impl;
   d.script = m_script;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  // One event of the window system into the engine's input and application calls.
+  auto handle = [&](const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
@@ -321,6 +321,15 @@ void SdlBackend::Step() {
       default:
         break;
     }
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  if (!Application::IsFocused() && !Application::RunInBackground() && !Application::QuitRequested()) {
+    // Left in the background: no frame runs; sleep until the window system has news (at most 0.1 s)
+    // and let the first frame back count only its own time.
+    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+    d.lastTime = Clock::Current().RealTime();
+    return;
   }
   d.ApplyDisplay();
   const double now = Clock::Current().RealTime();
