@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
@@ -186,14 +187,22 @@ void BM_RunningTrackFrame(benchmark::State& state) {
       total += s;
       ++frames;
     }
+    // One more frame's drawing, held before Present, tells where the measured frames drew their picture.
+    auto* gl = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+    if (gl) gl->TakeCounters();
+    engine::RenderPipeline::RenderFrame(gl);
+    const bool inWindow = gl && gl->DrawsInWindow();
+    const long long triangles = gl ? static_cast<long long>(gl->TakeCounters().triangles) : 0;
     const auto& stats = engine::RenderPipeline::LastStats();
     state.counters["fps"] = frames / total;
     state.counters["min_fps"] = 1.0 / slowest;
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["culled"] = stats.renderersCulled;
     state.counters["batches"] = stats.batches;
-    std::printf("track frame: %.1f frames a second on average, %.1f at the slowest frame (%d drawn, %d culled, %d draws)\n",
-                frames / total, 1.0 / slowest, stats.renderersDrawn, stats.renderersCulled, stats.batches);
+    std::printf("track frame: %.1f frames a second on average, %.1f at the slowest frame (%d drawn, %d culled, %d draws, "
+                "%lld triangles, the last pass into %s)\n",
+                frames / total, 1.0 / slowest, stats.renderersDrawn, stats.renderersCulled, stats.batches, triangles,
+                inWindow ? "the window" : "the frame image");
     scene.Clear();
   }
   engine::Scene::SetActive(nullptr);

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -52,8 +53,15 @@ void BuildBox(Mesh& m, Vector3 h) {
   AddQuad(m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z});  // -y
 }
 
-void BuildSphere(Mesh& m, Vector3 h) {
-  const int seg = 20, rings = 12;
+// Segments around and rings from pole to pole of the generated sphere and of its coarser versions.
+struct SphereDetail {
+  int segments, rings;
+};
+constexpr SphereDetail kSphereFull{20, 12};
+constexpr SphereDetail kSphereCoarser[] = {{12, 8}, {8, 6}};
+
+void BuildSphere(Mesh& m, Vector3 h, SphereDetail detail = kSphereFull) {
+  const int seg = detail.segments, rings = detail.rings;
   for (int r = 0; r <= rings; ++r) {
     const float v = static_cast<float>(r) / rings;
     const float phi = v * kPi;
@@ -91,6 +99,21 @@ void BuildRevolved(Mesh& m, Vector3 h, float topScale, int seg) {
     }
     AddTriangle(m, Vector3(0, -h.y, 0), b0, b1);
   }
+}
+
+// How far the outline of a sphere of radius 1 built with that detail can fall inside the round one: the
+// deepest edge midpoint (the outline seen from anywhere runs along edges, each deepest at its middle).
+float SphereOutlineError(SphereDetail d) {
+  Mesh unit;
+  BuildSphere(unit, Vector3(1, 1, 1), d);
+  float worst = 0.0f;
+  for (size_t i = 0; i + 2 < unit.indices.size(); i += 3) {
+    for (int e = 0; e < 3; ++e) {
+      const Vector3 a = unit.positions[unit.indices[i + e]], b = unit.positions[unit.indices[i + (e + 1) % 3]];
+      worst = std::max(worst, 1.0f - glm::length((a + b) * 0.5f));
+    }
+  }
+  return std::max(worst, 1e-6f);
 }
 
 void BuildPyramid(Mesh& m, Vector3 h) {
@@ -133,6 +156,20 @@ void Mesh::RecalculateBounds() {
   MarkChanged();
 }
 
+void Mesh::AddCoarserVersion(float maxRadiusPixels, std::shared_ptr<Mesh> mesh) {
+  if (!mesh) return;
+  m_coarser.push_back({maxRadiusPixels, std::move(mesh)});
+  std::stable_sort(m_coarser.begin(), m_coarser.end(),
+                   [](const Coarser& a, const Coarser& b) { return a.maxRadiusPixels > b.maxRadiusPixels; });
+}
+
+const Mesh* Mesh::ForScreenRadius(float radiusPixels) const {
+  for (auto it = m_coarser.rbegin(); it != m_coarser.rend(); ++it) {
+    if (radiusPixels <= it->maxRadiusPixels) return it->mesh.get();
+  }
+  return this;
+}
+
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, const Vector3& size) {
   static std::map<std::tuple<int, float, float, float>, std::shared_ptr<Mesh>> cache;
   const auto key = std::make_tuple(static_cast<int>(type), size.x, size.y, size.z);
@@ -141,7 +178,16 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, const Vector3& size) {
   const Vector3 h = size * 0.5f;
   switch (type) {
     case PrimitiveType::Box: BuildBox(*mesh, h); break;
-    case PrimitiveType::Sphere: BuildSphere(*mesh, h); break;
+    case PrimitiveType::Sphere:
+      BuildSphere(*mesh, h);
+      // Each coarser version serves while its outline stays within half a pixel of the round shape.
+      for (const SphereDetail& d : kSphereCoarser) {
+        auto coarse = std::make_shared<Mesh>(PrimitiveTypeName(type));
+        BuildSphere(*coarse, h, d);
+        coarse->RecalculateBounds();
+        mesh->AddCoarserVersion(0.5f / SphereOutlineError(d), std::move(coarse));
+      }
+      break;
     case PrimitiveType::Cylinder: BuildRevolved(*mesh, h, 1.0f, 24); break;
     case PrimitiveType::Cone: BuildRevolved(*mesh, h, 0.0f, 24); break;
     case PrimitiveType::Pyramid: BuildPyramid(*mesh, h); break;

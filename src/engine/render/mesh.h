@@ -10,6 +10,9 @@
 //   Quad       a rectangle in the xy plane facing -z (towards a camera looking along +z), size.x by size.y
 //   Plane      a rectangle in the xz plane facing +y, size.x by size.z
 // Generated meshes are shared: Mesh::Primitive answers the same object for the same type and size.
+// Generated spheres also carry coarser versions for when they are drawn small: the draw picks the one
+// whose outline stays within half a pixel of the round shape at the sphere's size on screen
+// (CoarserVersions, ForScreenRadius); the renderer's mesh, its bounds and what it reports stay the full one.
 
 #include <cstdint>
 #include <memory>
@@ -54,12 +57,26 @@ class Mesh {
   };
   std::unique_ptr<GpuData>& Gpu() { return m_gpu; }
 
+  // A version with fewer triangles that looks the same while the mesh's bounding radius covers at most
+  // `maxRadiusPixels` on screen.
+  struct Coarser {
+    float maxRadiusPixels = 0.0f;
+    std::shared_ptr<Mesh> mesh;
+  };
+  // Coarsest last (smallest `maxRadiusPixels`).
+  const std::vector<Coarser>& CoarserVersions() const { return m_coarser; }
+  void AddCoarserVersion(float maxRadiusPixels, std::shared_ptr<Mesh> mesh);
+  // The version to draw when the mesh's bounding radius covers `radiusPixels` on screen: the coarsest
+  // that still looks the same, this mesh itself when none does.
+  const Mesh* ForScreenRadius(float radiusPixels) const;
+
  private:
   std::string m_name = "Mesh";
   Bounds m_bounds;
   uint64_t m_version = 1;
   uint64_t m_id = NextId();
   std::unique_ptr<GpuData> m_gpu;
+  std::vector<Coarser> m_coarser;
   static uint64_t NextId();
 };
 

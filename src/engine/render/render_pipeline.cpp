@@ -52,7 +52,14 @@ bool BoxInside(const Frustum& f, const Bounds& b) {
 
 constexpr int kTransparentFrom = 2500;
 
-std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustum, RenderStats* stats) {
+// Pixels per world unit at a distance in front of the camera, over `pixelHeight` pixels of viewport.
+float PixelsPerUnit(const Camera& camera, float distance, float pixelHeight) {
+  if (camera.orthographic) return pixelHeight / std::max(1e-4f, 2.0f * camera.orthographicSize);
+  const float halfHeight = distance * std::tan(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+  return pixelHeight / std::max(1e-6f, 2.0f * halfHeight);
+}
+
+std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustum, RenderStats* stats, float pixelHeight) {
   std::vector<VisibleItem> items;
   const Vector3 eye = camera.GetTransform()->Position();
   const Vector3 forward = camera.GetTransform()->Forward();
@@ -65,10 +72,16 @@ std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustu
       continue;
     }
     const float distance = glm::dot(b.center - eye, forward);
+    const auto drawMesh = r->DrawMesh();
+    const Mesh* mesh = drawMesh.get();
+    if (mesh && !mesh->CoarserVersions().empty() && (camera.orthographic || distance > camera.nearClipPlane)) {
+      const float radius = std::max({b.extents.x, b.extents.y, b.extents.z});
+      mesh = mesh->ForScreenRadius(radius * PixelsPerUnit(camera, distance, pixelHeight));
+    }
     const auto& materials = r->GetSharedMaterials();
     for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
       if (!materials[i]) continue;
-      items.push_back(VisibleItem{r, i, materials[i]->RenderQueue(), distance});
+      items.push_back(VisibleItem{r, i, materials[i]->RenderQueue(), distance, mesh});
     }
   }
   std::sort(items.begin(), items.end(), [](const VisibleItem& a, const VisibleItem& b) {
@@ -81,8 +94,7 @@ std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustu
     const Material* ma = a.renderer->GetSharedMaterials()[a.materialIndex].get();
     const Material* mb = b.renderer->GetSharedMaterials()[b.materialIndex].get();
     if (ma->Id() != mb->Id()) return ma->Id() < mb->Id();
-    const auto meshA = a.renderer->DrawMesh(), meshB = b.renderer->DrawMesh();
-    const uint64_t ia = meshA ? meshA->Id() : 0, ib = meshB ? meshB->Id() : 0;
+    const uint64_t ia = a.mesh ? a.mesh->Id() : 0, ib = b.mesh ? b.mesh->Id() : 0;
     if (ia != ib) return ia < ib;
     // Renderers without overrides go first, so the ones that can share a draw stay together.
     const bool oa = a.renderer->HasPropertyBlock(), ob = b.renderer->HasPropertyBlock();
@@ -102,7 +114,7 @@ void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, size
   while (i < count) {
     const VisibleItem& first = items[i];
     Renderer* r = first.renderer;
-    const auto mesh = r->DrawMesh();
+    const Mesh* mesh = first.mesh;
     const Material* material = r->GetSharedMaterials()[first.materialIndex].get();
     const MaterialProperties* overrides = r->HasPropertyBlock() ? &r->PropertyBlock().Properties() : nullptr;
     models.clear();
@@ -113,8 +125,7 @@ void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, size
       Renderer* o = items[j].renderer;
       if (items[j].queue != first.queue) break;
       if (o->GetSharedMaterials()[items[j].materialIndex].get() != material) break;
-      const auto otherMesh = o->DrawMesh();
-      if (otherMesh != mesh) break;
+      if (items[j].mesh != mesh) break;
       const MaterialProperties* oo = o->HasPropertyBlock() ? &o->PropertyBlock().Properties() : nullptr;
       if ((oo == nullptr) != (overrides == nullptr)) break;
       if (oo && !oo->SameValues(*overrides)) break;
@@ -122,7 +133,7 @@ void DrawItems(RenderDevice& device, const std::vector<VisibleItem>& items, size
       if (!depthPass) o->SetVisibleForFrame(true);
     }
     if (mesh && !mesh->indices.empty()) {
-      device.Draw(DrawBatch{mesh.get(), material, overrides, models.data(), static_cast<int>(models.size())});
+      device.Draw(DrawBatch{mesh, material, overrides, models.data(), static_cast<int>(models.size())});
       ++stats.batches;
     }
     if (!depthPass) stats.renderersDrawn += static_cast<int>(j - i);
@@ -139,8 +150,9 @@ bool RenderPipeline::InFrustum(const Camera& camera, const Bounds& bounds) {
   return BoxInside(FrustumOf(camera.ViewProjectionMatrix()), bounds);
 }
 
-std::vector<VisibleItem> RenderPipeline::Collect(const Camera& camera, RenderStats* stats) {
-  return CollectWith(camera, FrustumOf(camera.ViewProjectionMatrix()), stats);
+std::vector<VisibleItem> RenderPipeline::Collect(const Camera& camera, RenderStats* stats, float pixelHeight) {
+  return CollectWith(camera, FrustumOf(camera.ViewProjectionMatrix()), stats,
+                     pixelHeight > 0 ? pixelHeight : camera.PixelHeight());
 }
 
 const RenderStats& RenderPipeline::LastStats() { return g_lastStats; }
@@ -158,7 +170,13 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
   }
   for (Camera* camera : Camera::AllCameras()) {
     ++stats.cameras;
-    auto items = Collect(*camera, &stats);
+    // Sizes on screen in the pixels the camera draws (the logical screen's without a device).
+    float pixelHeight = 0.0f;
+    if (device) {
+      RenderTexture* target = camera->TargetTexture();
+      pixelHeight = camera->viewport.w * static_cast<float>(target ? target->Height() : device->Height());
+    }
+    auto items = Collect(*camera, &stats, pixelHeight);
     std::vector<ImageEffect*> effects;
     for (ImageEffect* e : camera->GetComponents<ImageEffect>()) {
       if (e->IsActiveAndEnabled()) effects.push_back(e);

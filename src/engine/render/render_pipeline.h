@@ -4,6 +4,8 @@
 //      once per frame for each), culled against the camera's view frustum by its world bounds;
 //   2. sort: by render queue, then opaque (queue < 2500) front to back by material and mesh so equal
 //      ones are adjacent, transparent back to front; sorting order breaks ties;
+//      a mesh with coarser versions (generated spheres) is drawn with the one that looks the same at its
+//      size in the camera's pixels (engine/render/mesh.h);
 //   3. batch: neighbours with the same mesh, material and equal overrides become one instanced draw;
 //   4. with the camera's depthTexture switch on, draw the opaque batches (queue < 2500) once more into
 //      the camera's depth texture first, which every shader drawn after it reads as "_CameraDepthTexture"
@@ -20,6 +22,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Renderer;
 
 struct RenderStats {
@@ -37,6 +40,7 @@ struct VisibleItem {
   int materialIndex = 0;
   int queue = 0;
   float distance = 0.0f;
+  const Mesh* mesh = nullptr;  // what is drawn: the renderer's mesh or a coarser version of it
 };
 
 class RenderPipeline {
@@ -48,8 +52,9 @@ class RenderPipeline {
   // The end of a drawn frame: the debug overlay over everything, then pending frame captures, so that a
   // screenshot holds exactly what the player sees.
   static void FinishFrame(RenderDevice* device);
-  // Steps 1 and 2 for one camera (tests read culling and order here).
-  static std::vector<VisibleItem> Collect(const Camera& camera, RenderStats* stats = nullptr);
+  // Steps 1 and 2 for one camera (tests read culling and order here); sizes on screen are reckoned in
+  // `pixelHeight` pixels over the camera's viewport height (0: the logical screen's).
+  static std::vector<VisibleItem> Collect(const Camera& camera, RenderStats* stats = nullptr, float pixelHeight = 0.0f);
   // The statistics of the last RenderFrame.
   static const RenderStats& LastStats();
   // Whether a world box is inside a camera's view.
