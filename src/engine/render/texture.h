@@ -101,7 +101,8 @@ class Texture {
 };
 
 // An image the GPU draws into: a camera's target or a full-screen pass's source and destination. Its
-// pixels live on the GPU; ReadPixels copies them into a Texture (engine/render/screen_capture.h).
+// pixels live on the GPU: materials and texture widgets show it from there, and the drawn frame is read
+// back into a Texture by a capture (engine/render/screen_capture.h).
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, bool withDepth = true, std::string name = "RenderTexture");
