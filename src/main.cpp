@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/app_components.h"
+#include "app/run_report.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/render_components.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
   }
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
+  for (const std::string& line : DescribeRun()) std::printf("tilerunner: %s\n", line.c_str());
   for (engine::GameObject* root : scene.RootObjects()) {
     std::printf("tilerunner:   %s (%d children)%s\n", root->Name().c_str(), root->ChildCount(),
                 root->ActiveSelf() ? "" : " inactive");

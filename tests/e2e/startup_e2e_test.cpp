@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -143,16 +145,30 @@ TEST(StartupEndToEnd, AFreshStartRegistersEverythingEntersTheMenuAndLoadsUntilRe
   engine::SetPrefs(std::move(previous));
 }
 
-int RunGame(const std::filesystem::path& prefs) {
+// Runs the program headless on the given store; its standard output goes to `output` when given.
+int RunGame(const std::filesystem::path& prefs, std::string* output = nullptr) {
   const std::string command = std::string(TR_BINARY_DIR) + "/src/tilerunner --headless --prefs " + prefs.string() +
-                              " --frames 240 > /dev/null 2>&1";
-  return std::system(command.c_str());
+                              " --frames 240 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    if (output) output->append(buffer, n);
+  }
+  return pclose(pipe);
 }
 
 TEST(StartupEndToEnd, TheProgramStampsANewUserOnceAndCountsEveryLaunch) {
   testing_support::TempFolder folder("tr-e2e");
   const auto store = folder.Path() / "prefs.sqlite";
-  ASSERT_EQ(RunGame(store), 0);
+  std::string report;
+  ASSERT_EQ(RunGame(store, &report), 0);
+  // The run says what it reached: the menu state, ready after loading, on four seconds of game time.
+  for (const char* line : {"tilerunner: ran 240 frames", "tilerunner: state: MenuState\n", "tilerunner: menu: ready\n",
+                           "tilerunner: game time: 4.0 s\n"}) {
+    EXPECT_NE(report.find(line), std::string::npos) << line << " missing from:\n" << report;
+  }
   {
     auto prefs = engine::OpenPrefStoreFile(store);
     EXPECT_EQ(prefs->GetString("AppVersion"), "1.0.1");
