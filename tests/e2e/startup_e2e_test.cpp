@@ -140,6 +140,12 @@ TEST(StartupEndToEnd, AFreshStartRegistersEverythingEntersTheMenuAndLoadsUntilRe
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   EXPECT_TRUE(views.IsOpened(ViewsName::LoginViewModule));
   EXPECT_FALSE(views.IsOpened(ViewsName::LoadingViewModule));
+  // The home screen shows the boot scene's own home tree, open in front of the closed screens.
+  engine::GameObject* home = views.GetViewGameObject(ViewsName::LoginViewModule);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->Name(), "LoginView");
+  EXPECT_NE(home->GetTransform()->Find("Title"), nullptr);
+  EXPECT_LT(home->GetTransform()->LocalPosition().x, 1000.0f);
 
   scene.Clear();
   engine::SetPrefs(std::move(previous));

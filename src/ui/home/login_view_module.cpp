@@ -1,6 +1,9 @@
 #include "ui/home/login_view_module.h"
 
 #include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
 #include "app/level/scene_switcher.h"
 #include "run/game_manager.h"
 
@@ -22,6 +25,12 @@ void LoginViewModule::HandleEvent(const EventObject& eventObject) {
       if (SceneSwitcher* switcher = SceneSwitcher::Find()) switcher->SwitchToSceneMain();
     }
   }
+}
+
+engine::GameObject* LoginViewModule::OnCreate() {
+  ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
+  if (engine::GameObject* root = pool ? pool->m_login.Get() : nullptr) return root;
+  return PlainViewModule::OnCreate();
 }
 
 void LoginViewModule::OnOpen() {

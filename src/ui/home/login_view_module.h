@@ -37,6 +37,8 @@ class LoginViewModule : public PlainViewModule {
 
   void SubscribeEvents(EventSystem& eventSystem) override;
   void HandleEvent(const EventObject& eventObject) override;
+  // The scene's pre-built home tree (the view pool's login tree), or a bare object when the scene has none.
+  engine::GameObject* OnCreate() override;
   void OnOpen() override;
   void OnClose() override;
 
