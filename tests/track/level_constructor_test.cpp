@@ -249,7 +249,9 @@ TEST_F(ConstructionTest, DangersSpreadInTheirShapes) {
       EXPECT_EQ(LevelConstructor::currentSegment.At(c.marked[0].first, c.marked[0].second)->dangerType, DT::Danger)
           << "one side marks Danger even from a heat spreader";
     }
-    if (c.kind == ST::Area) EXPECT_EQ(LevelConstructor::currentSegment.At(1, 1)->dangerType, DT::Heat);
+    if (c.kind == ST::Area) {
+      EXPECT_EQ(LevelConstructor::currentSegment.At(1, 1)->dangerType, DT::Heat);
+    }
   }
 }
 

@@ -88,7 +88,9 @@ TEST(LevelFileParsing, MarkersAreStoredAsTheirPlainCodes) {
     const auto& segments = group.segmentBuckets[0]->Segments;
     ASSERT_EQ(segments.size(), c.opensSegment ? 2u : 1u);
     EXPECT_EQ(segments[0].Tile(1, 1), c.stored);
-    if (c.opensSegment) EXPECT_EQ(segments[1].Rows(), 1);
+    if (c.opensSegment) {
+      EXPECT_EQ(segments[1].Rows(), 1);
+    }
   }
 }
 

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnsubscribeCase{"Itself", "a", {"a:19", "b:19", "c:19"}, {"b:19", "c:19"}},
                       UnsubscribeCase{"TheNextOne", "b", {"a:19", "c:19"}, {"a:19", "c:19"}},
                       UnsubscribeCase{"TheLastOne", "c", {"a:19", "b:19"}, {"a:19", "b:19"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnsubscribeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(EventSystemTest, UnsubscribingAnEarlierObserverDoesNotShiftTheWalk) {
   Recorder& a = Make("a");

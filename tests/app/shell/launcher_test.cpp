@@ -114,7 +114,9 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     launcher->LoadLanguageConfig();
     EXPECT_EQ(engine::Localization::Language(), c.language) << c.stored << " " << c.language;
     EXPECT_EQ(!notification->m_scheduledDays.empty(), c.notifications) << c.stored << " " << c.language;
-    if (!c.notifications) EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+    if (!c.notifications) {
+      EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+    }
   }
 }
 

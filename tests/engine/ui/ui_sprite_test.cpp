@@ -262,7 +262,9 @@ TEST_F(UISpriteTest, BuiltinShapesFadeOutEvenlyOnEverySide) {
     EXPECT_FLOAT_EQ(top, bottom);
     EXPECT_FLOAT_EQ(left, right);
     EXPECT_FLOAT_EQ(top, left);
-    if (std::string(name) != "shadow") EXPECT_GT(top, 0.5f) << "the shape reaches its rim";
+    if (std::string(name) != "shadow") {
+      EXPECT_GT(top, 0.5f) << "the shape reaches its rim";
+    }
   }
 }
 
