@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlackListCase{"TooManyPartsOrNoName", "a:b:1,:1,:x", {}, 1, 0, 0},
         BlackListCase{"TierOutsideTheEnumeration", "z:9,w:-1,z:1", {{"z", Quality::Low}}, 0, 0, 2},
         BlackListCase{"NotAnInteger", "p:1.5,q:,r:99999999999", {}, 3, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BlackListCase>& param) { return std::string(param.param.name); });
 
 TEST_F(DeviceQualityTest, BlackListLooksTheDeviceUpByTheNameTheNativeSideGives) {
   std::optional<Quality> tier;
