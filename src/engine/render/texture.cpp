@@ -149,21 +149,13 @@ void Texture::WriteRegion(const Region& region, const uint8_t* rgba, size_t stri
     const uint8_t* src = rgba + static_cast<size_t>(y - region.y) * stride + static_cast<size_t>(x0 - region.x) * 4;
     std::copy_n(src, rowBytes, &m_pixels[(static_cast<size_t>(y) * m_width + x0) * 4]);
   }
-  constexpr size_t kKeptChanges = 32;
-  if (m_regionChanges.size() >= kKeptChanges) m_regionChanges.erase(m_regionChanges.begin());
-  m_regionChanges.push_back({++m_version, {x0, y0, x1 - x0, y1 - y0}});
+  m_regionChanges.Add(++m_version, {x0, y0, x1 - x0, y1 - y0});
 }
 
 bool Texture::RegionsSince(uint64_t version, std::vector<Region>& out) const {
-  out.clear();
-  if (version >= m_version) return true;
   // Every version after `version` must be one recorded write; any other change (Apply, a new wrap, a
   // resize) leaves a version without a rectangle.
-  size_t first = m_regionChanges.size();
-  while (first > 0 && m_regionChanges[first - 1].version > version) --first;
-  if (m_regionChanges.size() - first != m_version - version) return false;
-  for (size_t i = first; i < m_regionChanges.size(); ++i) out.push_back(m_regionChanges[i].region);
-  return true;
+  return m_regionChanges.Since(version, m_version, out);
 }
 
 RenderTexture::RenderTexture(int width, int height, bool withDepth, std::string name)

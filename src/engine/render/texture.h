@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "engine/render/region_log.h"
 
 namespace engine {
 
@@ -93,11 +94,7 @@ class Texture {
   std::unique_ptr<GpuData> m_gpu;
 
  private:
-  struct RegionChange {
-    uint64_t version;
-    Region region;
-  };
-  std::vector<RegionChange> m_regionChanges;  // the latest few, oldest first
+  RegionLog<Region, 32> m_regionChanges;  // the latest writes
 };
 
 // An image the GPU draws into: a camera's target or a full-screen pass's source and destination. Its

@@ -96,19 +96,12 @@ void UIImage::Touch(const Region& region) {
   const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
   const int x1 = std::min(region.x + region.width, m_width), y1 = std::min(region.y + region.height, m_height);
   if (x0 >= x1 || y0 >= y1) return;
-  constexpr size_t kKeptChanges = 64;
-  if (m_regionChanges.size() >= kKeptChanges) m_regionChanges.erase(m_regionChanges.begin());
-  m_regionChanges.push_back({++m_version, {x0, y0, x1 - x0, y1 - y0}});
+  m_regionChanges.Add(++m_version, {x0, y0, x1 - x0, y1 - y0});
 }
 
 bool UIImage::ChangesSince(uint64_t version, std::vector<Region>& out) const {
-  out.clear();
-  if (version >= m_version) return true;
   // Every version after `version` must be a recorded rectangle; a plain Touch or a resize leaves a gap.
-  size_t first = m_regionChanges.size();
-  while (first > 0 && m_regionChanges[first - 1].version > version) --first;
-  if (m_regionChanges.size() - first != m_version - version) return false;
-  for (size_t i = first; i < m_regionChanges.size(); ++i) out.push_back(m_regionChanges[i].region);
+  if (!m_regionChanges.Since(version, m_version, out)) return false;
   constexpr size_t kMostRegions = 8;
   if (out.size() > kMostRegions) {
     Region box = out.front();

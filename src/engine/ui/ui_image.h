@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "engine/render/region_log.h"
 
 namespace engine {
 
@@ -66,11 +67,7 @@ class UIImage {
   int m_height;
   std::vector<uint8_t> m_pixels;
   uint64_t m_version = 1;
-  struct RegionChange {
-    uint64_t version;
-    Region region;
-  };
-  std::vector<RegionChange> m_regionChanges;  // the latest few, oldest first
+  RegionLog<Region, 64> m_regionChanges;  // the latest rectangles
   std::unique_ptr<GpuData> m_gpu;
 };
 
