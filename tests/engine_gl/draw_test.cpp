@@ -6,7 +6,6 @@
 
 #include "engine/app/application.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
@@ -18,8 +17,8 @@
 #include "engine/render/shader.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "engine_gl/hidden_window.h"
 
 namespace {
 
@@ -47,27 +46,8 @@ class TintEffect : public engine::ImageEffectBase {
 
 class DrawTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-    facts.screenWidth = kWidth;
-    facts.screenHeight = kHeight;
-    engine::Device::Set(facts);
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    s_scene = new engine::Scene("Draw");
-    engine::Scene::SetActive(s_scene);
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.hidden = true;
-    settings.sound = false;
-    s_backend = new engine::sdl::SdlBackend(*s_scene, settings);
-  }
-  static void TearDownTestSuite() {
-    s_scene->Clear();
-    delete s_backend;
-    engine::Scene::SetActive(nullptr);
-    delete s_scene;
-  }
+  static void SetUpTestSuite() { engine_gl_test::OpenHiddenWindow("Draw", kWidth, kHeight, s_scene, s_backend); }
+  static void TearDownTestSuite() { engine_gl_test::CloseHiddenWindow(s_scene, s_backend); }
 
   void SetUp() override {
     ASSERT_TRUE(s_backend->Ok()) << "no OpenGL 3.3 context under this display";

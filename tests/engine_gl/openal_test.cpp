@@ -25,6 +25,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine_gl/hidden_window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -346,10 +347,7 @@ TEST_F(OpenAlTest, TheWindowBackendPlaysThroughOpenAl) {
   engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
   engine::Device::Set(facts);
   engine::Scene scene("Window");
-  engine::sdl::SdlSettings settings;
-  settings.windowWidth = 90;
-  settings.windowHeight = 160;
-  settings.hidden = true;
+  const engine::sdl::SdlSettings settings = engine_gl_test::HiddenWindowSettings(90, 160, /*sound=*/true);
   engine::sdl::SdlBackend backend(scene, settings);
   ASSERT_TRUE(backend.Ok());
   EXPECT_STREQ(engine::ActiveAudioDevice().Name(), "openal");
@@ -368,10 +366,7 @@ TEST(OpenAlFallback, WithoutASoundDeviceTheSilentClockKeepsTime) {
   engine::Device::Set(facts);
   engine::Scene scene("Silent");
   engine::Scene::SetActive(&scene);
-  engine::sdl::SdlSettings settings;
-  settings.windowWidth = 90;
-  settings.windowHeight = 160;
-  settings.hidden = true;
+  const engine::sdl::SdlSettings settings = engine_gl_test::HiddenWindowSettings(90, 160, /*sound=*/true);
   {
     engine::sdl::SdlBackend backend(scene, settings);
     ASSERT_TRUE(backend.Ok());

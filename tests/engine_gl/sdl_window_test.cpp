@@ -23,9 +23,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine_gl/hidden_window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,11 +75,7 @@ class SdlWindowTest : public ::testing::Test {
   // test sends any.
   void Open(const engine::sdl::SdlSettings& settings, int warmUp) {
     Close();
-    engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-    facts.screenWidth = kWidth;
-    facts.screenHeight = kHeight;
-    engine::Device::Set(facts);
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    engine_gl_test::UseHeadlessScreen(kWidth, kHeight);
     engine::Application::Reset();
     engine::Input::Reset();
     engine::Display::Reset();

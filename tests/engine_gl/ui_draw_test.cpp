@@ -10,11 +10,9 @@
 
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/device/device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/detail/text_engine.h"
 #include "engine/ui/ui_camera.h"
@@ -25,6 +23,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_template.h"
+#include "engine_gl/hidden_window.h"
 
 namespace {
 
@@ -36,28 +35,8 @@ constexpr int kHeight = 640;
 
 class UIDrawTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-    facts.screenWidth = kWidth;
-    facts.screenHeight = kHeight;
-    engine::Device::Set(facts);
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    s_scene = new engine::Scene("UIDraw");
-    engine::Scene::SetActive(s_scene);
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.hidden = true;
-    settings.sound = false;
-    s_backend = new engine::sdl::SdlBackend(*s_scene, settings);
-  }
-  static void TearDownTestSuite() {
-    s_scene->Clear();
-    engine::UIRenderer::Reset();
-    delete s_backend;
-    engine::Scene::SetActive(nullptr);
-    delete s_scene;
-  }
+  static void SetUpTestSuite() { engine_gl_test::OpenHiddenWindow("UIDraw", kWidth, kHeight, s_scene, s_backend); }
+  static void TearDownTestSuite() { engine_gl_test::CloseHiddenWindow(s_scene, s_backend, engine::UIRenderer::Reset); }
 
   void SetUp() override {
     ASSERT_TRUE(s_backend->Ok()) << "no OpenGL 3.3 context under this display";
