@@ -14,17 +14,16 @@
 
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/device/device.h"
 #include "engine/render/camera.h"
-#include "engine/render/display.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+
+#include "gl_bench_window.h"
 
 namespace {
 
@@ -85,19 +84,9 @@ engine::MeshRenderer* Add(const std::string& name, engine::Transform* parent, Ve
 }
 
 void BM_RunningTrackFrame(benchmark::State& state) {
-  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-  facts.screenWidth = 720;
-  facts.screenHeight = 1280;
-  engine::Device::Set(facts);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
   engine::Scene scene("Track");
   engine::Scene::SetActive(&scene);
-  engine::Display::SetVSyncCount(0);
-  engine::sdl::SdlSettings settings;
-  settings.windowWidth = 720;
-  settings.windowHeight = 1280;
-  settings.sound = false;
-  settings.uncapped = true;
   // TR_TRACK_SHOT=file.png writes the 20th frame, to see what is measured.
   if (const char* shot = std::getenv("TR_TRACK_SHOT")) {
     settings.screenshotFile = shot;

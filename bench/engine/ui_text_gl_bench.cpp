@@ -11,10 +11,7 @@
 
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/device/device.h"
-#include "engine/render/display.h"
 #include "engine/render/render_device.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/detail/text_engine.h"
 #include "engine/ui/ui_label.h"
@@ -22,6 +19,8 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
+
+#include "gl_bench_window.h"
 
 namespace {
 
@@ -33,20 +32,10 @@ std::string Clock(int seconds) {
 }
 
 void RunCountdown(benchmark::State& state, bool wholeAtlas) {
-  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-  facts.screenWidth = 720;
-  facts.screenHeight = 1280;
-  engine::Device::Set(facts);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
+  settings.hidden = true;
   engine::Scene scene("Countdown");
   engine::Scene::SetActive(&scene);
-  engine::Display::SetVSyncCount(0);
-  engine::sdl::SdlSettings settings;
-  settings.windowWidth = 720;
-  settings.windowHeight = 1280;
-  settings.sound = false;
-  settings.uncapped = true;
-  settings.hidden = true;
   {
     engine::sdl::SdlBackend backend(scene, settings);
     if (!backend.Ok()) {
