@@ -5,6 +5,8 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 find_package(nlohmann_json REQUIRED)
+# Messages are {fmt} format strings with numbered places, as the game writes them.
+find_package(fmt REQUIRED)
 
 # Table rows leave trailing fields at their defaults on purpose, so missing initialisers are not flagged.
 set(TR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)

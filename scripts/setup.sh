@@ -11,6 +11,7 @@ packages=(
   libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libfribidi-dev
   libstb-dev nlohmann-json3-dev libpugixml-dev libzip-dev nettle-dev libgmp-dev
   libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
+  libfmt-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
