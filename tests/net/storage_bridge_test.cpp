@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "net/native_utils.h"
@@ -27,7 +28,11 @@ TEST_F(StorageBridgeTest, DesktopAnswersPermissionAndRealFreeSpace) {
   EXPECT_TRUE(NativeUtils::Instance().Call_bool("checkSelfPermission"));
   const auto temp = std::filesystem::temp_directory_path();
   const std::int64_t free = NativeUtils::Instance().Call_long("getPathMemory", {(temp / "not/yet/made").string(), "pkg"});
-  EXPECT_EQ(free, static_cast<std::int64_t>(std::filesystem::space(temp).available));
+  // Other programs write to the same disk while the test runs, so the two readings agree only roughly; a fixed
+  // desktop answer would be off by far more than this.
+  const auto available = static_cast<std::int64_t>(std::filesystem::space(temp).available);
+  constexpr std::int64_t kTolerance = std::int64_t{256} << 20;
+  EXPECT_LE(std::llabs(free - available), kTolerance) << free << " vs " << available;
   EXPECT_EQ(NativeUtils::Instance().Call_long("noSuchMethod", {}), 1);
 }
 
