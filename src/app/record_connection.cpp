@@ -6,7 +6,7 @@
 #include "app/framework/data_names.h"
 #include "net/record_bridge.h"
 #include "net/resources_manager.h"
-#include "render/material_manager.h"
+#include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "save/records/record_services.h"
 #include "track/level_designer.h"

@@ -16,7 +16,7 @@
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
 #include "net/replace_controller.h"
-#include "render/material_manager.h"
+#include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"

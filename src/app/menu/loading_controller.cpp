@@ -27,7 +27,7 @@
 #include "net/server_configs.h"
 #include "net/video_sharing_manager.h"
 #include "render/buffer_manager.h"
-#include "render/material_manager.h"
+#include "render/look/material_manager.h"
 #include "render/midground_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"

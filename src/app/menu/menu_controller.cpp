@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "net/native_utils.h"
 #include "net/replace_controller.h"
-#include "render/material_manager.h"
+#include "render/look/material_manager.h"
 #include "render/midground_manager.h"
 #include "run/music_player.h"
 #include "track/level_designer.h"

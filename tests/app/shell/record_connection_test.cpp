@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/material_manager.h"
+#include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "save/records/record_services.h"
 
