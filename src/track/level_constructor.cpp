@@ -7,7 +7,7 @@
 #include "ball/crown_random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "render/geometry_pools.h"
+#include "track/geometry_pools.h"
 #include "run/game_manager.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/core/debuger.h"
-#include "render/geometry_pools.h"
+#include "track/geometry_pools.h"
 #include "run/game_manager.h"
 #include "track/level_constructor.h"
 #include "track/level_designer.h"

@@ -92,6 +92,14 @@ void TrackPools::GiveGeo(engine::Transform* geo, const PrefabID& key, bool hide)
   m_pools[{static_cast<int>(key.prefabType), static_cast<int>(key.prefabName)}].free.emplace_back(geo);
 }
 
+void TrackPools::HoldGeo(engine::Transform* geo, bool hide) {
+  if (!geo) {
+    Debuger::LogError("BFMN: ERROR: Attempted to parent Null geo to Buffer Parent Group");
+    return;
+  }
+  Park(geo, hide);
+}
+
 int TrackPools::GetLeadingRow() const { return GameManager::BallRowNum + RowsToBufferAhead; }
 
 void TrackPools::DisplayRow() { DisplayRow(GetLeadingRow()); }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "render/geometry_pools.h"
+#include "track/geometry_pools.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +27,7 @@ class TrackPools : public GeometryPools {
 
   engine::Transform* GetGeo(const PrefabID& key) override;
   void GiveGeo(engine::Transform* geo, const PrefabID& key, bool hide) override;
+  void HoldGeo(engine::Transform* geo, bool hide) override;
   void DisplayStartingRows(int number) override;
 
   // The ball's row plus RowsToBufferAhead.

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Writes the master material assets content/Materials/<name>.asset from one table.
+
+Every tile, danger, pickup, scenery block, the ball and the HUD plates draw with one of these shared
+materials; the world look recolours them at run time. This table gives each one a shader of the engine and a
+base colour so that the templates draw before any theme is applied. `LaserSafe` is a name only: nothing is
+ever registered under it, so it has no asset.
+Run it after changing the table:  python3 tools/materials/make_materials.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Materials")
+
+LIT = "Lit/Diffuse"
+UNLIT = "Unlit/Color"
+CLEAR = "Unlit/Transparent"
+GLOW = "Particles/Alpha"
+
+# name, shader, base colour (bytes, RGBA), extra floats
+MATERIALS = [
+    ("General", LIT, (226, 224, 236, 255), {}),
+    ("Fragile", LIT, (236, 196, 120, 255), {}),
+    ("FragileActive", LIT, (250, 140, 70, 255), {}),
+    ("Mover", LIT, (120, 200, 240, 255), {}),
+    ("MoverAuto", LIT, (90, 170, 230, 255), {}),
+    ("Enemy", LIT, (236, 70, 96, 255), {"_Specular": 0.35}),
+    ("Ball", LIT, (250, 250, 255, 255), {"_Specular": 0.6, "_Gloss": 0.8}),
+    ("BallQuad", UNLIT, (250, 250, 255, 255), {}),
+    ("BallTrail", CLEAR, (255, 255, 255, 140), {}),
+    ("BallInner", GLOW, (255, 236, 170, 220), {}),
+    ("Pickup", LIT, (255, 214, 64, 255), {"_Specular": 0.7, "_Gloss": 0.9}),
+    ("Laser", GLOW, (255, 60, 60, 200), {}),
+    ("Portal", CLEAR, (150, 110, 255, 190), {}),
+    ("Particle", GLOW, (255, 245, 200, 230), {}),
+    ("Finish", LIT, (250, 250, 250, 255), {"_AllPower": 1.2}),
+    ("Midground", LIT, (150, 150, 176, 255), {"_Specular": 0.05}),
+    ("Background", UNLIT, (40, 44, 70, 255), {}),
+    ("HudForeground", UNLIT, (250, 250, 244, 255), {}),
+    ("HudBackground", CLEAR, (20, 20, 30, 160), {}),
+    ("InGameHud", CLEAR, (255, 255, 255, 220), {}),
+    ("MenuOverlay", CLEAR, (0, 0, 0, 120), {}),
+    ("NextWorldReveal", CLEAR, (255, 255, 255, 200), {}),
+    ("Props", LIT, (120, 220, 130, 255), {}),
+    ("DisplayDefaultBall", LIT, (250, 250, 255, 255), {"_Specular": 0.6, "_Gloss": 0.8}),
+]
+
+# The lit shader reads its base colour as "_ColorD"; the others as "_Color".
+COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color"}
+
+
+def document(shader, rgba, floats):
+    doc = {"shader": shader, "colors": {COLOR_PROPERTY[shader]: [round(c / 255.0, 4) for c in rgba]}}
+    if floats:
+        doc["floats"] = floats
+    return doc
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    wanted = set()
+    for name, shader, rgba, floats in MATERIALS:
+        wanted.add(name + ".asset")
+        with open(os.path.join(OUT, name + ".asset"), "w", encoding="utf-8", newline="\n") as f:
+            json.dump(document(shader, rgba, floats), f, indent=2)
+            f.write("\n")
+    for stale in set(os.listdir(OUT)) - wanted:
+        os.remove(os.path.join(OUT, stale))
+
+
+if __name__ == "__main__":
+    main()
