@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
+#include "data/language_type.h"
 #include "data/local_model_manager.h"
 #include "data/table_color.h"
 #include "data/table_compiler.h"
@@ -130,7 +132,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     needText(*row, row->LanguageID, "LanguageID", false);
     if (row->levelType < 0 || row->levelType > 2) check.Fault(*row, "levelType " + std::to_string(row->levelType) + " is not 0, 1 or 2");
     if (row->LevelDifficulty < 1 || row->LevelDifficulty > 6) check.Fault(*row, "LevelDifficulty " + std::to_string(row->LevelDifficulty) + " is not 1..6");
-    if (row->HideLanguage < -1 || row->HideLanguage > 11) check.Fault(*row, "HideLanguage " + std::to_string(row->HideLanguage) + " is not -1 or a language 0..11");
+    if (row->HideLanguage != -1 && !IsInterfaceLanguage(row->HideLanguage)) check.Fault(*row, "HideLanguage " + std::to_string(row->HideLanguage) + " is not -1 or a language 0..11");
   }
   const auto levelIds = Ids(levels);
   for (int n = 1; n <= kWorldCount; ++n) {
@@ -248,22 +250,21 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   };
   for (const auto& row : texts) {
     const auto english = placeholders(row->english);
-    const std::string* cells[] = {&row->spanish, &row->chinesesimplified, &row->chinesetraditional, &row->japanese,
-                                  &row->french,  &row->german,            &row->italian,            &row->dutch,
-                                  &row->russian, &row->arabic,            &row->korean};
-    static constexpr const char* kColumns[] = {"spanish", "chinesesimplified", "chinesetraditional", "japanese",
-                                               "french",  "german",            "italian",            "dutch",
-                                               "russian", "arabic",            "korean"};
-    for (std::size_t i = 0; i < std::size(cells); ++i) {
-      if (placeholders(*cells[i]) != english) check.Fault(*row, std::string(kColumns[i]) + " does not keep the placeholders of its English text");
+#define TR_LANGUAGE_CELL(X, Name, column, code, pickerName, tableName, localisation) std::pair{#column, &row->column},
+    const std::pair<const char*, const std::string*> cells[] = {TR_LANGUAGES(TR_LANGUAGE_CELL, _)};
+#undef TR_LANGUAGE_CELL
+    for (const auto& [column, cell] : cells) {
+      if (placeholders(*cell) != english) check.Fault(*row, std::string(column) + " does not keep the placeholders of its English text");
     }
   }
 
   // Languages.
-  static constexpr const char* kCodes[] = {"en", "es", "zh_cn", "zh_tw", "ja", "fr", "de", "it", "nl", "ru", "ar", "ko"};
+#define TR_LANGUAGE_CODE(X, Name, column, code, pickerName, tableName, localisation) code,
+  static constexpr const char* kCodes[] = {TR_LANGUAGES(TR_LANGUAGE_CODE, _)};
+#undef TR_LANGUAGE_CODE
   std::set<int32_t> languages;
   for (const auto& row : logograms) {
-    if (row->typeid_ < 0 || row->typeid_ > 11) {
+    if (!IsInterfaceLanguage(row->typeid_)) {
       check.Fault(*row, "typeid " + std::to_string(row->typeid_) + " is no language 0..11");
       continue;
     }
@@ -271,7 +272,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     if (row->logogram != kCodes[row->typeid_]) check.Fault(*row, "logogram '" + row->logogram + "' should be '" + kCodes[row->typeid_] + "'");
     languages.insert(row->typeid_);
   }
-  for (int t = 0; t < 12; ++t) {
+  for (int t = 0; t < kLanguageCount; ++t) {
     if (!languages.contains(t)) check.Fault(Language_logogramtable::data_file, "language " + std::to_string(t) + " has no row");
   }
   return check.TakeFaults();

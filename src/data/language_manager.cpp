@@ -17,17 +17,10 @@ LanguageManager::DataModuleLookup& Lookup() {
 
 const std::string& Cell(const Language_languagetable& row, LanguageType language) {
   switch (language) {
-    case LanguageType::Spanish: return row.spanish;
-    case LanguageType::ChineseSimplified: return row.chinesesimplified;
-    case LanguageType::ChineseTraditional: return row.chinesetraditional;
-    case LanguageType::Japanese: return row.japanese;
-    case LanguageType::French: return row.french;
-    case LanguageType::German: return row.german;
-    case LanguageType::Italian: return row.italian;
-    case LanguageType::Dutch: return row.dutch;
-    case LanguageType::Russian: return row.russian;
-    case LanguageType::Arabic: return row.arabic;
-    case LanguageType::Korean: return row.korean;
+#define TR_LANGUAGE_CELL(X, Name, column, code, pickerName, tableName, localisation) \
+  case LanguageType::Name: return row.column;
+    TR_LANGUAGES(TR_LANGUAGE_CELL, _)
+#undef TR_LANGUAGE_CELL
     default: return row.english;
   }
 }
@@ -65,19 +58,11 @@ LanguageType LanguageManager::GetCurrentLanguage() const {
 }
 
 LanguageType LanguageManager::LanguageForSystemLanguage(engine::SystemLanguage language) {
-  using engine::SystemLanguage;
   switch (language) {
-    case SystemLanguage::Arabic: return LanguageType::Arabic;
-    case SystemLanguage::ChineseSimplified: return LanguageType::ChineseSimplified;
-    case SystemLanguage::ChineseTraditional: return LanguageType::ChineseTraditional;
-    case SystemLanguage::Dutch: return LanguageType::Dutch;
-    case SystemLanguage::French: return LanguageType::French;
-    case SystemLanguage::German: return LanguageType::German;
-    case SystemLanguage::Italian: return LanguageType::Italian;
-    case SystemLanguage::Japanese: return LanguageType::Japanese;
-    case SystemLanguage::Korean: return LanguageType::Korean;
-    case SystemLanguage::Russian: return LanguageType::Russian;
-    case SystemLanguage::Spanish: return LanguageType::Spanish;
+#define TR_LANGUAGE_FROM_SYSTEM(X, Name, column, code, pickerName, tableName, localisation) \
+  case engine::SystemLanguage::Name: return LanguageType::Name;
+    TR_LANGUAGES(TR_LANGUAGE_FROM_SYSTEM, _)
+#undef TR_LANGUAGE_FROM_SYSTEM
     default: return LanguageType::English;
   }
 }

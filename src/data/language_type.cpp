@@ -1,9 +1,12 @@
 #include "data/language_type.h"
 
+namespace {
+#define TR_LANGUAGE_NAME(X, Name, column, code, pickerName, tableName, localisation) #Name,
+constexpr const char* kNames[] = {TR_LANGUAGES(TR_LANGUAGE_NAME, _)};
+#undef TR_LANGUAGE_NAME
+}  // namespace
+
 std::string LanguageTypeName(LanguageType language) {
-  static constexpr const char* kNames[] = {"English", "Spanish", "ChineseSimplified", "ChineseTraditional",
-                                           "Japanese", "French", "German", "Italian", "Dutch", "Russian",
-                                           "Arabic", "Korean"};
   const int value = static_cast<int>(language);
   if (value == -1) return "Normal";
   if (IsInterfaceLanguage(value)) return kNames[value];

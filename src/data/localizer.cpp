@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLargestLanguage = static_cast<int>(Localizer::Language::Korean);
+constexpr int kLargestLanguage = 0 TR_LANGUAGES(TR_LANGUAGE_ONE, _) - 1;
 
 // The chosen index as stored; read on every call so a change of language shows at once.
 int ChosenIndex() { return PlayerPrefences::GetInt(Localizer::kLanguageKey, 0); }
@@ -110,9 +110,9 @@ std::string Localizer::GetLineCapitalized(std::string_view englishLine) { return
 Localizer::Language Localizer::GetCurrentLanguageEnum() { return static_cast<Language>(ChosenIndex()); }
 
 std::string Localizer::GetCurrentLanguage() {
-  static constexpr const char* kNames[] = {"English", "Spanish", "ChineseSimplified", "ChineseTraditional",
-                                           "Japanese", "French", "German", "Italian", "Dutch", "Russian",
-                                           "Arabic", "Korean"};
+#define TR_LANGUAGE_NAME(X, Name, column, code, pickerName, tableName, localisation) #Name,
+  static constexpr const char* kNames[] = {TR_LANGUAGES(TR_LANGUAGE_NAME, _)};
+#undef TR_LANGUAGE_NAME
   const int index = ChosenIndex();
   return index >= 0 && index <= kLargestLanguage ? kNames[index] : std::to_string(index);
 }
@@ -139,7 +139,9 @@ void Localizer::NextLanguage() {
 }
 
 std::string Localizer::GetJaneByLanguage(Language language) {
-  static constexpr const char* kCodes[] = {"en", "es", "zh_cn", "zh_tw", "ja", "fr", "de", "it", "nl", "ru", "ar", "ko"};
+#define TR_LANGUAGE_CODE(X, Name, column, code, pickerName, tableName, localisation) code,
+  static constexpr const char* kCodes[] = {TR_LANGUAGES(TR_LANGUAGE_CODE, _)};
+#undef TR_LANGUAGE_CODE
   const int index = static_cast<int>(language);
   return index >= 1 && index <= kLargestLanguage ? kCodes[index] : "en";
 }

@@ -10,23 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/language_list.h"
+
 class Localizer {
  public:
   // The numbering of LanguageType without its -1.
-  enum class Language {
-    English = 0,
-    Spanish = 1,
-    ChineseSimplified = 2,
-    ChineseTraditional = 3,
-    Japanese = 4,
-    French = 5,
-    German = 6,
-    Italian = 7,
-    Dutch = 8,
-    Russian = 9,
-    Arabic = 10,
-    Korean = 11,
-  };
+  enum class Language { TR_LANGUAGES(TR_LANGUAGE_ENUMERATOR, _) };
 
   // One phrase: element 0 is the English phrase and the lookup key, element k the phrase in language k.
   class Translatable {

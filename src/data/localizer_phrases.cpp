@@ -106,8 +106,8 @@ const std::vector<Localizer::Translatable>& Localizer::numbers() {
 }
 
 const std::vector<std::string>& Localizer::GetLanguages() {
-  static const std::vector<std::string> languageNames = {
-      "English", "Español", "简体中文", "繁體中文", "日本語", "Français",
-      "Deutsche", "Italiano", "Nederlands", "русский", "ﺔﻴﺑﺮﻌﻟﺍ", "한국어"};
+#define TR_LANGUAGE_PICKER_NAME(X, Name, column, code, pickerName, tableName, localisation) pickerName,
+  static const std::vector<std::string> languageNames = {TR_LANGUAGES(TR_LANGUAGE_PICKER_NAME, _)};
+#undef TR_LANGUAGE_PICKER_NAME
   return languageNames;
 }

@@ -7,6 +7,7 @@ Run it after changing either file:  python3 tools/tables/make_tables.py
 """
 import colorsys
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -248,24 +249,37 @@ def ball_tables():
     ])
 
 
+def languages():
+    """The twelve languages from the game's one list of them: (enumerator, column, code, table name) per row."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "src", "data", "language_list.h")
+    row = re.compile(r'^\s*L\(X, (\w+), (\w+), "([^"]*)", "([^"]*)", "([^"]*)", "([^"]*)"\)')
+    found = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = row.match(line)
+            if m:
+                name, column, code, _picker, table_name, _localisation = m.groups()
+                found.append((name, column, code, table_name))
+    assert len(found) == 12, path
+    return found
+
+
 def language_tables():
-    header = ["id", "notes", "english", "spanish", "chinesesimplified", "chinesetraditional", "japanese", "french",
-              "german", "italian", "dutch", "russian", "arabic", "korean"]
+    langs = languages()
+    header = ["id", "notes"] + [column for _, column, _, _ in langs]
     rows = []
     for text_id, note, *translations in texts.all_rows():
-        assert len(translations) == 12, text_id
+        assert len(translations) == len(langs), text_id
         rows.append([text_id, note] + list(translations))
     rows.sort(key=lambda r: r[0])
     write("Language_languagetable", header, rows)
     # The Chinese table ships beside it with the same columns; the game reads its texts from the main table.
     write("LanguageCn_languagetable", header,
-          [r[:2] + [r[4]] * 12 for r in rows if r[0] < 10000])
+          [r[:2] + [r[4]] * len(langs) for r in rows if r[0] < 10000])
 
-    codes = ["en", "es", "zh_cn", "zh_tw", "ja", "fr", "de", "it", "nl", "ru", "ar", "ko"]
-    names = ["English", "Español", "简体中文", "繁體中文", "日本語", "Français", "Deutsch", "Italiano", "Nederlands",
-             "Русский", "العربية", "한국어"]
     write("Language_logogramtable", ["id", "notes", "typeid", "logogram", "languageName", "logopath"],
-          [[t + 1, codes[t], t, codes[t], names[t], "Textures/Language/logo_" + codes[t]] for t in range(12)])
+          [[t + 1, code, t, code, table_name, "Textures/Language/logo_" + code]
+           for t, (_, _, code, table_name) in enumerate(langs)])
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "app/launcher/constants.h"
 #include "app/record_connection.h"
 #include "app/states/game_app.h"
+#include "data/language_list.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "data/table_color.h"
@@ -54,11 +55,12 @@
 
 
 GameLaunger::GameLaunger()
-    : localizeConfig{"English#English",   "French#French",     "German#Germany",
-                     "Spanish#Spanish",   "Italian#Italian",   "Dutch#Dutch",
-                     "Arabic#Arabic",     "Russian#Russian",   "Japanese#Japanese",
-                     "Korean#Korean",     "ChineseSimplified#ChineseSimplified",
-                     "ChineseTraditional#ChineseTraditional"} {}
+    : localizeConfig{
+#define TR_LANGUAGE_LOCALISATION(X, Name, column, code, pickerName, tableName, localisation) #Name "#" localisation,
+          TR_LANGUAGES(TR_LANGUAGE_LOCALISATION, _)
+#undef TR_LANGUAGE_LOCALISATION
+      } {
+}
 
 void GameLaunger::Properties(engine::PropertyIO& io) {
   io.Field("constants", constants);

@@ -3,12 +3,11 @@
 // LanguageType order behind `id` and `notes`), a Chinese text table the game never reads, and the
 // selectable languages with their codes and logos.
 
+#include "data/language_list.h"
 #include "data/table_row.h"
 
-#define TR_LANGUAGE_TEXT_COLUMNS(C)                                                                     \
-  C(Int, id) C(String, notes) C(String, english) C(String, spanish) C(String, chinesesimplified)       \
-  C(String, chinesetraditional) C(String, japanese) C(String, french) C(String, german)                 \
-  C(String, italian) C(String, dutch) C(String, russian) C(String, arabic) C(String, korean)
+#define TR_LANGUAGE_TEXT_COLUMN(C, Name, column, code, pickerName, tableName, localisation) C(String, column)
+#define TR_LANGUAGE_TEXT_COLUMNS(C) C(Int, id) C(String, notes) TR_LANGUAGES(TR_LANGUAGE_TEXT_COLUMN, C)
 TR_TABLE(Language_languagetable, "Language_languagetable", TR_LANGUAGE_TEXT_COLUMNS)
 TR_TABLE(LanguageCn_languagetable, "LanguageCn_languagetable", TR_LANGUAGE_TEXT_COLUMNS)
 // A second row type over the Chinese table's file; no getter serves it.
