@@ -40,15 +40,88 @@ def difficulty(n):
     return 1 + (n - 1) * 6 // WORLDS
 
 
-# Worlds that are rewards of events rather than stations of the main road, and worlds kept out of lists.
-REWARD_WORLDS = {46, 47, 48}
-HIDDEN_WORLDS = {52}
-# Worlds reached through the level-list tab instead of the home carousel.
-LIST_TAB_WORLDS = {46, 47, 48, 49, 50, 51, 52, 53}
-# Worlds with their own single leaderboard.
-SINGLE_BOARD_WORLDS = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50}
-# Worlds whose crowns are placed at random when random crowns are on.
-RANDOM_CROWN_WORLDS = {8, 16, 24, 32, 40}
+# What each world is, one row per world:
+#   kind    road: a station of the main road; reward: a reward of events; hidden: kept out of lists
+#   entry   carousel: reached from the home carousel; list: through the level-list tab
+#   crowns  fixed, or random: placed at random when random crowns are on
+#   board   own: a single leaderboard of its own; shared
+#   unlock  how it opens: previous (progress of the world before), reward (reward worlds open with the progress
+#           of the world before them), tickets, purchases (accumulated purchase), video (bought for diamonds
+#           after a video offer), tokens (bought with tokens); "-" for the first world, which is always open
+#   token   the token product that buys it, "id:count"; "-" for none
+WORLD_TABLE = """
+world kind    entry     crowns  board   unlock     token
+1     road    carousel  fixed   own     -          -
+2     road    carousel  fixed   shared  previous   -
+3     road    carousel  fixed   shared  previous   -
+4     road    carousel  fixed   shared  previous   -
+5     road    carousel  fixed   own     previous   -
+6     road    carousel  fixed   shared  previous   -
+7     road    carousel  fixed   shared  previous   -
+8     road    carousel  random  shared  previous   -
+9     road    carousel  fixed   shared  tickets    -
+10    road    carousel  fixed   own     previous   -
+11    road    carousel  fixed   shared  tokens     5:80
+12    road    carousel  fixed   shared  tokens     4:80
+13    road    carousel  fixed   shared  previous   -
+14    road    carousel  fixed   shared  previous   -
+15    road    carousel  fixed   own     previous   -
+16    road    carousel  random  shared  previous   -
+17    road    carousel  fixed   shared  previous   -
+18    road    carousel  fixed   shared  tickets    -
+19    road    carousel  fixed   shared  previous   -
+20    road    carousel  fixed   own     previous   -
+21    road    carousel  fixed   shared  previous   -
+22    road    carousel  fixed   shared  previous   -
+23    road    carousel  fixed   shared  previous   -
+24    road    carousel  random  shared  previous   -
+25    road    carousel  fixed   own     previous   -
+26    road    carousel  fixed   shared  previous   -
+27    road    carousel  fixed   shared  tickets    -
+28    road    carousel  fixed   shared  previous   -
+29    road    carousel  fixed   shared  previous   -
+30    road    carousel  fixed   own     tokens     6:100
+31    road    carousel  fixed   shared  tokens     3:100
+32    road    carousel  random  shared  previous   -
+33    road    carousel  fixed   shared  previous   -
+34    road    carousel  fixed   shared  previous   -
+35    road    carousel  fixed   own     previous   -
+36    road    carousel  fixed   shared  tickets    -
+37    road    carousel  fixed   shared  previous   -
+38    road    carousel  fixed   shared  previous   -
+39    road    carousel  fixed   shared  previous   -
+40    road    carousel  random  own     previous   -
+41    road    carousel  fixed   shared  previous   -
+42    road    carousel  fixed   shared  previous   -
+43    road    carousel  fixed   shared  previous   -
+44    road    carousel  fixed   shared  previous   -
+45    road    carousel  fixed   own     tickets    -
+46    reward  list      fixed   shared  reward     15:150
+47    reward  list      fixed   shared  reward     -
+48    reward  list      fixed   shared  reward     -
+49    road    list      fixed   shared  purchases  -
+50    road    list      fixed   own     video      -
+51    road    list      fixed   shared  purchases  -
+52    hidden  list      fixed   shared  tokens     2:120
+53    road    list      fixed   shared  tokens     1:120
+"""
+UNLOCK_KINDS = {"previous": 1, "reward": 3, "tickets": 4, "purchases": 5, "video": 6, "tokens": 7}
+
+
+def world_rows():
+    lines = WORLD_TABLE.strip().splitlines()
+    header = lines[0].split()
+    rows = [dict(zip(header, line.split())) for line in lines[1:]]
+    assert [int(r["world"]) for r in rows] == list(range(1, WORLDS + 1)), "one row per world, in order"
+    for r in rows:
+        r["world"] = int(r["world"])
+        assert r["kind"] in ("road", "reward", "hidden") and r["entry"] in ("carousel", "list"), r
+        assert r["crowns"] in ("fixed", "random") and r["board"] in ("own", "shared"), r
+        assert (r["unlock"] == "-") == (r["world"] == 1) and (r["unlock"] == "-" or r["unlock"] in UNLOCK_KINDS), r
+    return rows
+
+
+WORLD_ROWS = world_rows()
 
 
 def world_colors(n):
@@ -62,18 +135,20 @@ def world_colors(n):
 
 def level_tables():
     rows = []
-    for n in range(1, WORLDS + 1):
+    for world in WORLD_ROWS:
+        n = world["world"]
         name, disabled, effect, effect_disabled, front = world_colors(n)
-        level_type = 1 if n in REWARD_WORLDS else 2 if n in HIDDEN_WORLDS else 0
+        level_type = {"road": 0, "reward": 1, "hidden": 2}[world["kind"]]
         rows.append([n, n, name, disabled, effect, effect_disabled, front, 40, 10000 + n, level_type, difficulty(n), -1])
     write("Levels_LevelAttribute", ["id", "level", "levelName", "Disabled", "levelNameEffect", "EffectDisabled",
                                     "wroldFront", "FontSize", "LanguageID", "levelType", "LevelDifficulty",
                                     "HideLanguage"], rows)
 
     rows = []
-    for n in range(1, WORLDS + 1):
-        rows.append([n, "World %d: %s" % (n, texts.WORLD_NAMES[n - 1][0]), 1, 2 if n in LIST_TAB_WORLDS else 1,
-                     60 + 4 * n, 3, 2 if n in RANDOM_CROWN_WORLDS else 1, 1 if n in SINGLE_BOARD_WORLDS else 0])
+    for world in WORLD_ROWS:
+        n = world["world"]
+        rows.append([n, "World %d: %s" % (n, texts.WORLD_NAMES[n - 1][0]), 1, 2 if world["entry"] == "list" else 1,
+                     60 + 4 * n, 3, 2 if world["crowns"] == "random" else 1, 1 if world["board"] == "own" else 0])
     write("Levels_levelTable", ["id", "notes", "isbuild", "isopen", "diamonds", "crowns", "crowns_type",
                                 "single_leaderboard"], rows)
 
@@ -137,30 +212,20 @@ def prop_tables():
 
     rows = []
     trial_prop = {world: prop for (world, _), prop in zip(TRIAL_WORLDS, [7, 2001, 2002, 2003, 2004])}
-    for n in range(2, WORLDS + 1):
-        if n == 50:
-            kind = 6      # bought for diamonds after a video offer
-        elif n in (53, 52, 31, 12, 11, 30):
-            kind = 7      # bought with tokens
-        elif n in (46, 47, 48):
-            kind = 3      # reward worlds open with the progress of the world before them
-        elif n in (49, 51):
-            kind = 5      # accumulated purchase
-        elif n % 9 == 0:
-            kind = 4      # tickets
-        else:
-            kind = 1      # progress of the world before
+    for world in WORLD_ROWS[1:]:
+        n = world["world"]
+        kind = UNLOCK_KINDS[world["unlock"]]
         rows.append([n, "Unlock of world %d" % n, "level_lock_state_%d" % n, str(n), 3 if kind == 4 else 0, 0, kind,
                      80, n - 1, trial_prop.get(n, -1)])
     write("Prop_unlock", ["id", "note", "name", "level", "key", "last_time", "unlock_type", "unlock_process",
                           "unlock_level", "unlock_prop"], rows)
 
-    tokens = [(1, "World 53", 120), (2, "World 52", 120), (3, "World 31", 100), (4, "World 12", 80),
-              (5, "World 11", 80), (6, "World 30", 100), (7, "Every world of the set", 400),
-              (15, "World 46", 150)]
+    tokens = [(int(w["token"].split(":")[0]), "World %d" % w["world"], int(w["token"].split(":")[1]))
+              for w in WORLD_ROWS if w["token"] != "-"]
+    tokens.append((7, "Every world of the set", 400))
     tokens += [(2001, "World 47 and song A remix", 150), (2002, "World 48 and song B", 150),
                (2003, "Song B remix", 180), (2004, "World 50 and song C", 180)]
-    write("Prop_tokensproduct", ["id", "note", "count"], [[i, note, c] for i, note, c in tokens])
+    write("Prop_tokensproduct", ["id", "note", "count"], [[i, note, c] for i, note, c in sorted(tokens)])
 
     products = [
         (101, "Small diamond pack", "Diamonds 100", 12, 100, -1, "tilerunner.diamonds.100", "0.99"),
