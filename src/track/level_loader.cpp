@@ -21,31 +21,39 @@ constexpr const char* kBucketFolder = "Buckets/";
 
 // What a structural code is stored as, and whether it opens a new segment at the next row.
 struct MarkerRow {
-  int code;
-  int storedAs;
+  TileVal code;
+  TileVal storedAs;
   bool startsSegment;
 };
+using V = TileVal;
 constexpr MarkerRow kMarkers[] = {
-    {181, 0, true},   {182, 1, true},   {183, 3, true},   {184, 2, true},  {589, 586, true},
-    {185, 0, false},  {186, 1, false},  {187, 3, false},  {188, 2, false},
+    {V::StartEmpty, V::Empty, true},
+    {V::StartGround, V::Ground, true},
+    {V::StartFragile, V::GroundFragile0, true},
+    {V::StartJump, V::Jump, true},
+    {V::StartSecondGroundTile, V::SecondGroundTile, true},
+    {V::EndEmpty, V::Empty, false},
+    {V::EndGround, V::Ground, false},
+    {V::EndFragile, V::GroundFragile0, false},
+    {V::EndJump, V::Jump, false},
 };
 
 enum class StampKind { Plus, Only, Not };
 // The three stamp families: their Endless code (world 53, slot 52) and the five codes of worlds 1 to 5.
 struct StampFamily {
   StampKind kind;
-  int endlessCode;
-  int firstCode;
+  TileVal endlessCode;
+  TileVal firstCode;
 };
 constexpr StampFamily kStamps[] = {
-    {StampKind::Plus, 201, 202},
-    {StampKind::Only, 221, 222},
-    {StampKind::Not, 227, 228},
+    {StampKind::Plus, V::StampPlusEndless, V::StampPlus1},
+    {StampKind::Only, V::StampEndless, V::Stamp1},
+    {StampKind::Not, V::StampNotEndless, V::StampNot1},
 };
 
 const MarkerRow* FindMarker(int code) {
   for (const MarkerRow& m : kMarkers) {
-    if (m.code == code) return &m;
+    if (static_cast<int>(m.code) == code) return &m;
   }
   return nullptr;
 }
@@ -53,12 +61,14 @@ const MarkerRow* FindMarker(int code) {
 // The family and the slot a stamp names, or null.
 const StampFamily* FindStamp(int code, int& slot) {
   for (const StampFamily& f : kStamps) {
-    if (code == f.endlessCode) {
+    const int endless = static_cast<int>(f.endlessCode);
+    const int first = static_cast<int>(f.firstCode);
+    if (code == endless) {
       slot = LevelLoader::WorldSlots - 1;
       return &f;
     }
-    if (code >= f.firstCode && code < f.firstCode + 5) {
-      slot = code - f.firstCode;
+    if (code >= first && code < first + 5) {
+      slot = code - first;
       return &f;
     }
   }
@@ -289,7 +299,7 @@ void LevelLoader::SegmentBucket::NewTile(std::string_view cell) {
   }
   if (const MarkerRow* marker = FindMarker(code)) {
     if (marker->startsSegment) nextSegment = true;
-    code = marker->storedAs;
+    code = static_cast<int>(marker->storedAs);
   } else {
     int slot = 0;
     if (FindStamp(code, slot)) {
@@ -370,7 +380,7 @@ void LevelLoader::SegmentBucket::FinalizeLastSegment() {
     for (int c = 0; c < s.Columns(); ++c) {
       if (s.Tile(0, c) != 0) lastRowUsed = true;
       const int code = s.Tile(3, c);
-      if (code == 2 || code == 86) hasJump = true;
+      if (code == static_cast<int>(TileVal::Jump) || code == static_cast<int>(TileVal::PickupJump)) hasJump = true;
     }
     if (!hasJump && !lastRowUsed) {
       DebugImpossibleSegment("did not have a final jump tile in the 4th row from the end",

@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "track/level_designer.h"
 #include "track/tile.h"
+#include "track/tile_val.h"
 #include "track/tile_enemy_rules.h"
 #include "util/math/randomizer.h"
 
@@ -420,7 +421,8 @@ void ConfigureDestroy3(Tile& t) {
 
 void ConfigureSuperJumper(Tile& t) {
   t.animType = A::SuperJumper;
-  SetAddition(t, t.TypeVal == 331 ? N::SuperJumperFictitious : N::SuperJumper);
+  const bool fictitious = t.TypeVal == static_cast<int>(TileVal::EnemySuperJumperFictitious);
+  SetAddition(t, fictitious ? N::SuperJumperFictitious : N::SuperJumper);
   t.IsDangerous = false;
   t.IsJump = true;
   t.IsSuperJump = true;
@@ -429,17 +431,17 @@ void ConfigureSuperJumper(Tile& t) {
 
 void ConfigureTurnTile(Tile& t) {
   struct TurnKind {
-    int code;
+    TileVal code;
     A kind;
   };
-  static constexpr TurnKind kTurns[] = {{282, A::TurnTileCenter},
-                                        {283, A::TurnTileRight1},
-                                        {284, A::TurnTileRight2},
-                                        {285, A::TurnTileLeft1},
-                                        {286, A::TurnTileLeft2}};
+  static constexpr TurnKind kTurns[] = {{TileVal::TurnTileCenter, A::TurnTileCenter},
+                                        {TileVal::TurnTileRight1, A::TurnTileRight1},
+                                        {TileVal::TurnTileRight2, A::TurnTileRight2},
+                                        {TileVal::TurnTileLeft1, A::TurnTileLeft1},
+                                        {TileVal::TurnTileLeft2, A::TurnTileLeft2}};
   SetAddition(t, N::TurnTile);
   for (const TurnKind& k : kTurns) {
-    if (k.code == t.TypeVal) t.animType = k.kind;
+    if (static_cast<int>(k.code) == t.TypeVal) t.animType = k.kind;
   }
   t.IsGeoHidden = true;
   t.HasAudio = true;
@@ -449,7 +451,7 @@ void ConfigureScoreboard(Tile& t) {
   static constexpr A kBoards[] = {A::EnemyLv44Scoreboard02, A::EnemyLv44Scoreboard03, A::EnemyLv44Scoreboard04,
                                   A::EnemyLv44Scoreboard05, A::EnemyLv44Scoreboard06};
   SetAddition(t, N::EnemyLv44Scoreboard);
-  const int i = t.TypeVal - 515;
+  const int i = t.TypeVal - static_cast<int>(TileVal::EnemyLv44Scoreboard02);
   t.animType = i >= 0 && i < 5 ? kBoards[i] : A::EnemyLv44Scoreboard;
   t.HasAudio = false;
 }
@@ -461,9 +463,15 @@ void ConfigureTurretOffset(Tile& t) {
   t.HasAltAudio = true;
   t.IsTurret = true;
   SetSpreader(t, S::Connected, 1, true);
-  switch (t.TypeVal) {
-    case 127: case 128: case 131: case 132: t.AdditionOffset = -1; break;
-    case 129: case 130: case 133: case 134: t.AdditionOffset = 1; break;
+  switch (static_cast<TileVal>(t.TypeVal)) {
+    case TileVal::EnemyTurretLeftOffsetLeft:
+    case TileVal::EnemyTurretRightOffsetLeft:
+    case TileVal::EnemyTurretFragileLeftOffsetLeft:
+    case TileVal::EnemyTurretFragileRightOffsetLeft: t.AdditionOffset = -1; break;
+    case TileVal::EnemyTurretLeftOffsetRight:
+    case TileVal::EnemyTurretRightOffsetRight:
+    case TileVal::EnemyTurretFragileLeftOffsetRight:
+    case TileVal::EnemyTurretFragileRightOffsetRight: t.AdditionOffset = 1; break;
     default: break;
   }
 }

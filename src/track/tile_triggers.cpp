@@ -8,12 +8,14 @@
 #include "app/core/debuger.h"
 #include "track/level_designer.h"
 #include "track/tile.h"
+#include "track/tile_val.h"
 
 namespace {
 
 using A = Tile::AnimType;
 using N = PrefabName;
 using T = PrefabType;
+using V = TileVal;
 
 // ---- Pickups, one row per pickup kind in value order ----
 struct PickupRow {
@@ -37,7 +39,7 @@ constexpr std::array<PickupRow, 8> kPickups = {{
 enum class Sound { Unset, None, Main, Both };
 
 struct BeanRow {
-  std::initializer_list<int> codes;
+  std::initializer_list<TileVal> codes;
   std::optional<A> kind;  // empty: the code table's kind stays
   std::optional<T> templateType;  // empty: no template is set
   N templateName = N::Null;
@@ -56,57 +58,69 @@ struct BeanRow {
 
 const std::initializer_list<BeanRow>& Beans() {
   static const std::initializer_list<BeanRow> rows = {
-      {{246}, {}, T::Bean, N::EnemySmallBean, Sound::Main, false, true},
-      {{247}, A::BigBean, T::Bean, N::EnemyBigBean, Sound::Main, false, true},
-      {{307}, A::BigBean, T::Bean, N::BeanLv25Accelerate, Sound::None, true},
-      {{308}, A::BigBean, T::Bean, N::BeanLv25Deceleration, Sound::None, true},
-      {{312}, A::BeanLv25BrigdeUp, T::Bean, N::BeanLv25BrigdeUp, Sound::None, true},
-      {{316}, A::BeanLv25BrigdeDown, T::Bean, N::BeanLv25BrigdeDown, Sound::None, true},
-      {{335}, A::BackwardQueryLv26shangpoLeft, T::Enemy, N::BackwardQueryLv26shangpoLeft, Sound::None, true},
-      {{336}, A::BackwardQueryLv26shangpoRight, T::Enemy, N::BackwardQueryLv26shangpoRight, Sound::None, true},
-      {{340}, A::EnemyLv26FirePlace, T::Bean, N::EnemyLv26FirePlace, Sound::None, true},
-      {{349}, A::EnemyLv34Snow, T::Bean, N::EnemyLv34Snow, Sound::None},
-      {{352}, A::BeanLv28BouncePlate, T::Bean, N::BeanLv28BouncePlate, Sound::None, true, false, true, true, false,
-       true, false, {62, 63}, N::BeanLv44BouncePlate},
-      {{353}, A::BeanLv28BasketballStandsLeft, T::Enemy, N::BeanLv28BasketballStandsLeft, Sound::None},
-      {{354}, A::BeanLv28BasketballStandsRight, T::Enemy, N::BeanLv28BasketballStandsRight, Sound::None},
-      {{355}, A::BigBean, T::Bean, N::BeanLv28Net, Sound::None, true},
-      {{363}, A::BeanLv28BasketballStandsCenter, T::Enemy, N::BeanLv28BasketballStandsCenter, Sound::None},
-      {{364}, {}, T::Bean, N::BeanSimulationNet, Sound::None, true},
-      {{366}, {}, {}, N::Null, Sound::None, false, false, false, false, true, false, true},
-      {{367}, A::BeanLv28Button, T::Bean, N::BeanLv28Button, Sound::None, false, false, false, false, false, false,
-       false, {50, 51}, N::BeanLv32Button},
-      {{368}, A::BeanJump10Tile, T::Bean, N::BeanJump10Tile, Sound::None},
-      {{369}, A::BeanBack6Tile, T::Bean, N::BeanBack6Tile, Sound::None, false, false, false, false, true},
-      {{383}, A::BeanLv30Cobweb, T::Bean, N::BeanLv30Cobweb, Sound::None},
-      {{384}, {}, T::Bean, N::BeanSimulationDeceleration, Sound::None},
-      {{386}, {}, T::Bean, N::BeanLv32StartReverse, Sound::None},
-      {{387}, {}, T::Bean, N::BeanLv32EndReverse, Sound::None},
-      {{406}, A::BeanLv34GiftBox, T::Bean, N::BeanLv34GiftBox, Sound::Both},
-      {{413}, {}, T::Bean, N::BeanLv34FatherChristmaShow, Sound::None},
-      {{414}, {}, T::Bean, N::BeanLv34FatherChristmaHide, Sound::None},
-      {{469}, A::BeanLv40ShowButton, T::Bean, N::BeanLv40ShowButton, Sound::None, false, false, true},
-      {{470}, {}, T::Bean, N::BeanLv40HideButton, Sound::None},
-      {{488}, A::BeanLv42ClownDown, T::Bean, N::BeanLv42ClownDown, Sound::Main, false, false, true, false, true},
-      {{492, 508}, {}, T::Bean, N::SimulationAirKillBall, Sound::Main},
-      {{494}, A::BeanLv44_Net, T::Bean, N::BeanLv44_Net, Sound::None},
-      {{495}, A::BeanLv44_Hand, T::Bean, N::BeanLv44_Hand, Sound::None},
-      {{514}, A::BeanLv44ShootBall, T::Bean, N::BeanLv44ShootBall, Sound::None, false, false, true, true},
-      {{526, 545}, A::EnemyLv46door2, T::Bean, N::EnemyLv46door2, Sound::None},
-      {{550}, A::BeanLv48Fly, T::Bean, N::BeanLv48Fly, Sound::None},
-      {{585}, {}, T::Bean, N::BeanDouableJumpTile, Sound::None, false, true, false, false, true},
-      {{604, 627}, A::Bean_603_Level50_PipeIn, T::Bean, N::Bean_603_Level50_PipeIn, Sound::None},
-      {{605, 628}, A::Bean_604_Level50_PipeOut, T::Bean, N::Bean_604_Level50_PipeOut, Sound::None},
+      {{V::EnemySmallBean}, {}, T::Bean, N::EnemySmallBean, Sound::Main, false, true},
+      {{V::EnemyBigBean}, A::BigBean, T::Bean, N::EnemyBigBean, Sound::Main, false, true},
+      {{V::BeanLv25Accelerate}, A::BigBean, T::Bean, N::BeanLv25Accelerate, Sound::None, true},
+      {{V::BeanLv25Deceleration}, A::BigBean, T::Bean, N::BeanLv25Deceleration, Sound::None, true},
+      {{V::BeanLv25BrigdeUp}, A::BeanLv25BrigdeUp, T::Bean, N::BeanLv25BrigdeUp, Sound::None, true},
+      {{V::BeanLv25BrigdeDown}, A::BeanLv25BrigdeDown, T::Bean, N::BeanLv25BrigdeDown, Sound::None, true},
+      {{V::BackwardQueryLv26shangpoLeft}, A::BackwardQueryLv26shangpoLeft, T::Enemy, N::BackwardQueryLv26shangpoLeft,
+       Sound::None, true},
+      {{V::BackwardQueryLv26shangpoRight}, A::BackwardQueryLv26shangpoRight, T::Enemy,
+       N::BackwardQueryLv26shangpoRight, Sound::None, true},
+      {{V::EnemyLv26FirePlace}, A::EnemyLv26FirePlace, T::Bean, N::EnemyLv26FirePlace, Sound::None, true},
+      {{V::EnemyLv34Snow}, A::EnemyLv34Snow, T::Bean, N::EnemyLv34Snow, Sound::None},
+      {{V::BeanLv28BouncePlate}, A::BeanLv28BouncePlate, T::Bean, N::BeanLv28BouncePlate, Sound::None, true, false,
+       true, true, false, true, false, {62, 63}, N::BeanLv44BouncePlate},
+      {{V::BeanLv28BasketballStandsLeft}, A::BeanLv28BasketballStandsLeft, T::Enemy, N::BeanLv28BasketballStandsLeft,
+       Sound::None},
+      {{V::BeanLv28BasketballStandsRight}, A::BeanLv28BasketballStandsRight, T::Enemy,
+       N::BeanLv28BasketballStandsRight, Sound::None},
+      {{V::BeanLv28Net}, A::BigBean, T::Bean, N::BeanLv28Net, Sound::None, true},
+      {{V::BeanLv28BasketballStandsCenter}, A::BeanLv28BasketballStandsCenter, T::Enemy,
+       N::BeanLv28BasketballStandsCenter, Sound::None},
+      {{V::BeanSimulationNet}, {}, T::Bean, N::BeanSimulationNet, Sound::None, true},
+      {{V::EnemySimulationDie}, {}, {}, N::Null, Sound::None, false, false, false, false, true, false, true},
+      {{V::BeanLv28Button}, A::BeanLv28Button, T::Bean, N::BeanLv28Button, Sound::None, false, false, false, false,
+       false, false, false, {50, 51}, N::BeanLv32Button},
+      {{V::BeanJump10Tile}, A::BeanJump10Tile, T::Bean, N::BeanJump10Tile, Sound::None},
+      {{V::BeanBack6Tile}, A::BeanBack6Tile, T::Bean, N::BeanBack6Tile, Sound::None, false, false, false, false, true},
+      {{V::BeanLv30Cobweb}, A::BeanLv30Cobweb, T::Bean, N::BeanLv30Cobweb, Sound::None},
+      {{V::BeanSimulationDeceleration}, {}, T::Bean, N::BeanSimulationDeceleration, Sound::None},
+      {{V::BeanLv32StartReverse}, {}, T::Bean, N::BeanLv32StartReverse, Sound::None},
+      {{V::BeanLv32EndReverse}, {}, T::Bean, N::BeanLv32EndReverse, Sound::None},
+      {{V::BeanLv34GiftBox}, A::BeanLv34GiftBox, T::Bean, N::BeanLv34GiftBox, Sound::Both},
+      {{V::BeanLv34FatherChristmaShow}, {}, T::Bean, N::BeanLv34FatherChristmaShow, Sound::None},
+      {{V::BeanLv34FatherChristmaHide}, {}, T::Bean, N::BeanLv34FatherChristmaHide, Sound::None},
+      {{V::BeanLv40ShowButton}, A::BeanLv40ShowButton, T::Bean, N::BeanLv40ShowButton, Sound::None, false, false, true},
+      {{V::BeanLv40HideButton}, {}, T::Bean, N::BeanLv40HideButton, Sound::None},
+      {{V::BeanLv42ClownDown}, A::BeanLv42ClownDown, T::Bean, N::BeanLv42ClownDown, Sound::Main, false, false, true,
+       false, true},
+      {{V::SimulationAirKillBall, V::SimulationGoal}, {}, T::Bean, N::SimulationAirKillBall, Sound::Main},
+      {{V::BeanLv44_Net}, A::BeanLv44_Net, T::Bean, N::BeanLv44_Net, Sound::None},
+      {{V::BeanLv44_Hand}, A::BeanLv44_Hand, T::Bean, N::BeanLv44_Hand, Sound::None},
+      {{V::BeanLv44ShootBall}, A::BeanLv44ShootBall, T::Bean, N::BeanLv44ShootBall, Sound::None, false, false, true,
+       true},
+      {{V::EnemyLv46door2, V::EnemyLv46door2MergeBall}, A::EnemyLv46door2, T::Bean, N::EnemyLv46door2, Sound::None},
+      {{V::BeanLv48Fly}, A::BeanLv48Fly, T::Bean, N::BeanLv48Fly, Sound::None},
+      {{V::BeanDouableJumpTile}, {}, T::Bean, N::BeanDouableJumpTile, Sound::None, false, true, false, false, true},
+      {{V::Bean_603_Level50_PipeIn, V::Second_Bean_626_Level50_PipeIn}, A::Bean_603_Level50_PipeIn, T::Bean,
+       N::Bean_603_Level50_PipeIn, Sound::None},
+      {{V::Bean_604_Level50_PipeOut, V::Second_Bean_627_Level50_PipeOut}, A::Bean_604_Level50_PipeOut, T::Bean,
+       N::Bean_604_Level50_PipeOut, Sound::None},
   };
   return rows;
 }
 
-bool Contains(std::initializer_list<int> list, int value) {
-  for (int v : list) {
+template <class Value>
+bool Contains(std::initializer_list<Value> list, Value value) {
+  for (Value v : list) {
     if (v == value) return true;
   }
   return false;
 }
+
+bool IsCode(int typeVal, TileVal code) { return typeVal == static_cast<int>(code); }
 
 }  // namespace
 
@@ -131,13 +145,13 @@ void Tile::ConfigurePickup() {
   }
   HasAddition = true;
   AdditionPrefabID = ::PrefabID(T::Pickup, name);
-  if (TypeVal == 265 || TypeVal == 266) IsStarJumpSlider = true;
+  if (IsCode(TypeVal, V::PickupStarJumpLeft) || IsCode(TypeVal, V::PickupStarJumpRight)) IsStarJumpSlider = true;
 }
 
 void Tile::ConfigureLaserTrigger() {
   HasAddition = true;
-  if (TypeVal == 77) AdditionPrefabID = ::PrefabID(T::LaserTrigger, N::TrrigerRedLaser);
-  if (TypeVal == 78) AdditionPrefabID = ::PrefabID(T::LaserTrigger, N::TrrigerGreenLaser);
+  if (IsCode(TypeVal, V::TriggerRedLaser)) AdditionPrefabID = ::PrefabID(T::LaserTrigger, N::TrrigerRedLaser);
+  if (IsCode(TypeVal, V::TriggerGreenLaser)) AdditionPrefabID = ::PrefabID(T::LaserTrigger, N::TrrigerGreenLaser);
   HasAudio = true;
   HasAltAudio = false;
   IsAdditionSwitchable = true;
@@ -146,7 +160,7 @@ void Tile::ConfigureLaserTrigger() {
 void Tile::ConfigureBean() {
   HasAddition = true;
   for (const BeanRow& row : Beans()) {
-    if (!Contains(row.codes, TypeVal)) continue;
+    if (!Contains(row.codes, static_cast<TileVal>(TypeVal))) continue;
     if (row.kind) animType = *row.kind;
     if (row.templateType) {
       const bool alt = row.altThemes.size() > 0 && Contains(row.altThemes, LevelDesigner::CurrentWorldThemeNumber());
@@ -171,9 +185,10 @@ void Tile::ConfigureBean() {
 
 void Tile::ConfigureBackwardQuery() {
   HasAddition = true;
-  if (TypeVal != 328 && TypeVal != 333) return;
-  AdditionPrefabID = ::PrefabID(T::BackwardQuery, TypeVal == 333 ? N::BackwardQueryLv26shunyiEnd
-                                                                 : N::BackwardQueryLv26shunyiStart);
+  if (!IsCode(TypeVal, V::BackwardQueryLv26shunyiStart) && !IsCode(TypeVal, V::BackwardQueryLv26shunyiEnd)) return;
+  const bool end = IsCode(TypeVal, V::BackwardQueryLv26shunyiEnd);
+  AdditionPrefabID =
+      ::PrefabID(T::BackwardQuery, end ? N::BackwardQueryLv26shunyiEnd : N::BackwardQueryLv26shunyiStart);
   animType = A::BackwardQueryLv26shunyiStart;
   HasAudio = HasAltAudio = false;
   IsAdditionSwitchable = false;
