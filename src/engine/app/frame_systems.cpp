@@ -45,6 +45,11 @@ int FrameSystems::Count() {
   return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.id != 0; }));
 }
 
+bool FrameSystems::IsRegistered(Id id) {
+  const auto& entries = Entries();
+  return id != 0 && std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+}
+
 void FrameSystems::Clear() { Entries().clear(); }
 
 void FrameSystems::Run(FramePhase phase) {

@@ -24,6 +24,8 @@ class FrameSystems {
   // Unknown ids are ignored; a system may unregister itself (or another) while it runs.
   static void Unregister(Id id);
   static int Count();
+  // Whether an id is still registered (Clear removes every id).
+  static bool IsRegistered(Id id);
   // Removes every system (tests).
   static void Clear();
 
