@@ -61,8 +61,11 @@ TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) 
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
-    for (int i = 0; i < 30; ++i) backend.Step();
+    // Frames last real time here, and on a loaded machine a few of them can use up the loading run's three
+    // seconds: wait for the loading screen, let it settle a few frames while it stays, then capture it.
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    for (int i = 0; i < 600 && !views.IsOpened(ViewsName::LoadingViewModule); ++i) backend.Step();
+    for (int i = 0; i < 10 && views.IsOpened(ViewsName::LoadingViewModule); ++i) backend.Step();
     EXPECT_TRUE(views.IsOpened(ViewsName::LoadingViewModule));
     ASSERT_NE(Capture(backend, screens / "loading_720x1280.png"), nullptr);
 

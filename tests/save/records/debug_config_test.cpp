@@ -8,6 +8,7 @@
 #include "app/core/debuger.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "records_fixture.h"
 #include "save/records/debug_timer.h"
@@ -106,6 +107,8 @@ TEST_F(DebugConfigTest, AddPropGrantsAThousandOfEveryCounterAndEverySkin) {
 namespace {
 
 TEST(DebugTimerTest, ShowsTheBenchmarkSecondsOnItsTextMeshAndLogsThem) {
+  // A still wall clock: on a loaded machine the real one moves between starting the timing and reading it.
+  auto previousClock = engine::Clock::Install(std::make_shared<engine::ManualClock>());
   Benchmarking::SwitchToTimeStream(0);
   Benchmarking::StartTiming();
   engine::GameObject* object = engine::GameObject::Create("debug timer");
@@ -116,6 +119,7 @@ TEST(DebugTimerTest, ShowsTheBenchmarkSecondsOnItsTextMeshAndLogsThem) {
   EXPECT_EQ(mesh->Text(), "0.00 O");
   EXPECT_TRUE(log.Contains("BNMK: Debug Scene Start"));
   engine::Object::DestroyImmediate(object);
+  engine::Clock::Install(previousClock);
 }
 
 }  // namespace
