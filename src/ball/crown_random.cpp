@@ -2,6 +2,24 @@
 
 #include "run/game_manager.h"
 
+namespace {
+// The track's view of the run's pool.
+class RunCrownLottery : public CrownLottery {
+ public:
+  bool DrawsCrowns() override { return CrownRandom::getCrownRandomEanble(); }
+  Draw TakeSlot(int& slot) override {
+    return static_cast<Draw>(static_cast<int>(GameManager::m_CrownRandom.GetCrownTypeOnCreate(slot)));
+  }
+};
+static_assert(static_cast<int>(CrownLottery::Draw::Crown) == static_cast<int>(CrownRandom::CrownType::CROWN) &&
+              static_cast<int>(CrownLottery::Draw::Box) == static_cast<int>(CrownRandom::CrownType::BOX));
+}  // namespace
+
+void CrownRandom::InstallLottery() {
+  static RunCrownLottery lottery;
+  CrownLottery::Install(&lottery);
+}
+
 bool CrownRandom::getCrownRandomEanble() {
   if (!LevelCrownsType) return false;
   const std::optional<int> crownsType = LevelCrownsType(GameManager::WorldNum());

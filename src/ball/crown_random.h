@@ -1,10 +1,13 @@
 #pragma once
 // CrownRandom: the ten-slot pool that decides, in levels whose crowns are drawn, whether each
 // crown-bearing tile carries a crown, a box or nothing. Tiles take the slots in the order they are built.
+// The track reaches it through the CrownLottery it installs.
 
 #include <array>
 #include <functional>
 #include <optional>
+
+#include "track/crown_lottery.h"
 
 class CrownRandom {
  public:
@@ -15,8 +18,11 @@ class CrownRandom {
   // The master switch of drawn crowns.
   static inline bool CrownRandomEnable = true;
   // The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no
-  // row for it. The data layer installs the table lookup; without one no world draws its crowns.
-  static inline std::function<std::optional<int>(int worldNum)> LevelCrownsType;
+  // row for it; the track connects it to the table. Without it no world draws its crowns.
+  static inline std::function<std::optional<int>(int worldNum)>& LevelCrownsType = CrownLottery::LevelCrownsType;
+
+  // Installs the run's crown pool (GameManager::m_CrownRandom) as the lottery the track asks.
+  static void InstallLottery();
 
   // The pool slot the next crown-bearing tile receives.
   int m_CrownIndex = 0;

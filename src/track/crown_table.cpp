@@ -1,11 +1,11 @@
 #include "track/crown_table.h"
 
 #include "app/core/singleton.h"
-#include "ball/crown_random.h"
 #include "data/local_model_manager.h"
+#include "track/crown_lottery.h"
 
 void ConnectCrownsToLevelTable() {
-  CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> {
+  CrownLottery::LevelCrownsType = [](int worldNum) -> std::optional<int> {
     const Levels_levelTable* row =
         Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(worldNum);
     if (!row) return std::nullopt;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/core/debuger.h"
-#include "ball/crown_random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "track/geometry_pools.h"
 #include "run/game_manager.h"
+#include "track/crown_lottery.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
@@ -137,10 +137,10 @@ Tile* LevelConstructor::DecideType(int tileTypeVal, float segmentOffset, int seg
 
   // The slot is taken before the tile is built, so a failed build still uses it up.
   std::optional<int> crownIndex;
-  if (columns->crownRule && CrownRandom::getCrownRandomEanble()) {
+  CrownLottery& lottery = CrownLottery::Current();
+  if (columns->crownRule && lottery.DrawsCrowns()) {
     int slot = 0;
-    const CrownRandom::CrownType crown = GameManager::m_CrownRandom.GetCrownTypeOnCreate(slot);
-    if (crown == CrownRandom::CrownType::NOTHING) {
+    if (lottery.TakeSlot(slot) == CrownLottery::Draw::Nothing) {
       if (const TileCodeRow* plain = tile_codes::NoCrownVariant(static_cast<int>(columns->code))) columns = plain;
     } else {
       crownIndex = slot;

@@ -7,7 +7,7 @@
 #include "engine/resources/resources.h"
 #include "run/game_manager.h"
 #include "save/system_safety.h"
-#include "ball/crown_random.h"
+#include "track/crown_lottery.h"
 #include "track/crown_table.h"
 #include "track/grid_data.h"
 #include "track/level_designer.h"
@@ -602,7 +602,7 @@ void LevelLoader::LoadBucketByType(SegmentType segmentType, int /*worldNum*/) {
 
 void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
   // The tiles built from these files ask the level table whether the world draws its crowns.
-  if (!CrownRandom::LevelCrownsType) ConnectCrownsToLevelTable();
+  if (!CrownLottery::LevelCrownsType) ConnectCrownsToLevelTable();
   const int world = GameManager::WorldNum();
   if (readBucketId == world && m_startReadRowNumber == startRowNumber) return;
   TryResetChoices();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/log_capture.h"
+#include "track/crown_lottery.h"
 #include "track/level_constructor.h"
 #include "track_fixture.h"
 
@@ -182,6 +183,19 @@ TEST_F(CrownRuleTest, WithoutDrawnCrownsTheStarStaysAndThePoolIsUntouched) {
   CrownRandom::LevelCrownsType = {};  // no level-table row
   LevelConstructor::DecideType(261, 0, 0, 0, 0, false);
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
+}
+
+TEST_F(CrownRuleTest, WithoutAnInstalledLotteryNoWorldDrawsItsCrowns) {
+  Randomised({CT::NOTHING, CT::NOTHING, CT::NOTHING, CT::NOTHING, CT::NOTHING, CT::NOTHING, CT::NOTHING,
+              CT::NOTHING, CT::NOTHING, CT::NOTHING});
+  CrownLottery::Install(nullptr);
+  Tile* t = LevelConstructor::DecideType(263, 0, 0, 0, 0, false);
+  EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider) << "the star stays, as in a world of fixed crowns";
+  EXPECT_TRUE(t->HasPickup);
+  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
+  CrownRandom::InstallLottery();
+  EXPECT_FALSE(LevelConstructor::DecideType(263, 0, 0, 0, 0, false)->HasPickup) << "the pool's empty slot";
+  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 1);
 }
 
 TEST_F(CrownRuleTest, SlotsAreTakenInBuildOrder) {

@@ -22,12 +22,14 @@ class TrackTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Track");
     engine::Scene::SetActive(m_scene.get());
+    CrownRandom::InstallLottery();
     Play(1);
   }
   void TearDown() override {
     Randomizer::SetDrawSource({});
     CrownRandom::LevelCrownsType = {};
     GameManager::m_CrownRandom = CrownRandom();
+    CrownLottery::Install(nullptr);
     GameManager::mOutTileDanger.Clear();
     GameManager::m_WorldNum.reset();
     GameManager::StartOffset = 0;

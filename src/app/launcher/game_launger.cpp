@@ -19,6 +19,7 @@
 #include "app/launcher/constants.h"
 #include "app/record_connection.h"
 #include "app/states/game_app.h"
+#include "ball/crown_random.h"
 #include "data/language_list.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
@@ -177,6 +178,7 @@ void GameLaunger::ConnectServices() {
   services.showYesDialog = [](const std::string& message, const std::string& button, std::function<void()> onPress,
                               bool big) { ViewTools::ShowYesDialog(message, button, std::move(onPress), big); };
   exceptions.SetServices(std::move(services));
+  CrownRandom::InstallLottery();  // the track draws its crowns from the run's pool
 
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);

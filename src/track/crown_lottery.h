@@ -1,0 +1,39 @@
+#pragma once
+// The crown lottery as the track asks it while it builds tiles: whether the world being played draws its
+// crowns, and what the next crown-bearing tile receives. The ball's crown pool installs its implementation
+// at start-up (CrownRandom::InstallLottery); without one installed no world draws its crowns and every
+// star keeps its star. Main thread only.
+
+#include <functional>
+#include <optional>
+
+class CrownLottery {
+ public:
+  enum class Draw : int { Nothing = 0, Box = 1, Crown = 2 };
+
+  virtual ~CrownLottery() = default;
+
+  // Whether the world being played draws its crowns.
+  virtual bool DrawsCrowns() = 0;
+  // Writes the slot the next crown-bearing tile takes to `slot` and answers what that slot holds; once
+  // the pool is used up it answers Nothing.
+  virtual Draw TakeSlot(int& slot) = 0;
+
+  // The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no
+  // row for it. The track connects it to the level table when a run reads its level files; the lottery
+  // reads it.
+  static inline std::function<std::optional<int>(int worldNum)> LevelCrownsType;
+
+  // The installed lottery, or one that never draws crowns when none is installed; never null.
+  static CrownLottery& Current();
+  // Installs the lottery the game uses (null removes it); answers the previous one. It must outlive its
+  // installation.
+  static CrownLottery* Install(CrownLottery* lottery) {
+    CrownLottery* previous = s_current;
+    s_current = lottery;
+    return previous;
+  }
+
+ private:
+  static inline CrownLottery* s_current = nullptr;
+};
