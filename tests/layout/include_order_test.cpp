@@ -1,0 +1,331 @@
+// The order of the subsystems in src/, written down once, lowest first, and a check of every include in
+// src/ against it. A folder may include its own layer and the layers below it; an earlier layer reaches a
+// later one only through the event bus or a small interface that the later one installs. The few headers
+// that every layer may include, and the upward includes kept on purpose, are named below with the reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layer {
+  std::vector<std::string_view> folders;  // paths under src/: a folder, or a file name without its extension
+  std::string_view why;
+};
+
+// Lowest first.
+const std::vector<Layer>& Layers() {
+  static const std::vector<Layer> layers = {
+      {{"engine"}, "the platform layer: stands in for the 3D engine and the device; knows nothing of the game"},
+      {{"app/core"},
+       "the floor of the app: logging gate, singletons, event bus, routines and dates, which every subsystem "
+       "uses to log and to reach later ones through the bus"},
+      {{"util/math"}, "value types, rounding, randomness and smoothing"},
+      {{"collections"}, "the container library, built on the math helpers"},
+      {{"util/scene"}, "transform, timing and animation helpers over the containers"},
+      {{"save"}, "persisted values, save keys, crypto and files"},
+      {{"data"}, "the binary tables and localisation, read through the save helpers"},
+      {{"save/records"},
+       "the player records: part of the save data, but they price and count goods from the data tables"},
+      {{"app/device"},
+       "the device tier: reads its override from the preference store and asks the platform bridges; the "
+       "track and the run ask it"},
+      {{"track"}, "level files, world catalogue, level construction, tiles and board"},
+      {{"render"}, "geometry pools, scenery, themes and materials, which draw the track's tiles"},
+      {{"anim"}, "the tile animation engine, which moves the track's displayed tiles"},
+      {{"app/framework", "app/widgets", "app/level/scene_switcher"},
+       "the screen framework, the common dialogs and the switch between the menu and run object sets: the "
+       "ball's data module, the run and every screen use them"},
+      {{"ball"}, "the ball, its skins and the course events"},
+      {{"run"}, "the run controller, input, HUD, camera, music and end-of-run router"},
+      {{"app/level"}, "level entry: runs the level's lock check and starts the run; the screens call it"},
+      {{"ui"}, "the screens: home and level selection, results and revives, store"},
+      {{"net"}, "HTTP, downloads, server requests, hot update and the platform bridges' real side"},
+      {{"app/menu", "app/states", "app/launcher", "app", "main"},
+       "the shell: the launcher, the two states and the menu controller join every subsystem on top"},
+  };
+  return layers;
+}
+
+// Headers every layer may include; each must itself include nothing above the lowest layer that uses it.
+// A pattern ending in '*' names every header that begins with it.
+struct OpenHeader {
+  std::string_view pattern;
+  std::string_view why;
+};
+const std::vector<OpenHeader>& OpenHeaders() {
+  static const std::vector<OpenHeader> headers = {
+      {"run/game_manager*.h",
+       "the run's class-wide state, plain values the track, the ball and the pools read during a run"},
+      {"net/native_utils.h", "the platform bridge that every subsystem calls; a light facade"},
+      {"net/cloud_utils.h", "the platform bridge that every subsystem calls; a light facade"},
+      {"net/analytics_helper.h", "the platform bridge that every subsystem calls; a light facade"},
+      {"net/ad_utils.h", "the platform bridge that every subsystem calls; a light facade"},
+      {"render/prefab_name.h", "the template names that every tile carries; a plain enumeration"},
+      {"render/prefab_name_list.h", "the one list behind the template names"},
+      {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
+      {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
+  };
+  return headers;
+}
+
+// Upward includes kept by name. A pending one waits for the change that mends it; whoever lands that change
+// deletes its line here (an exception that matches no include fails the check below).
+struct Exception {
+  std::string_view from;  // the including file, under src/
+  std::string_view to;    // the included header, as written
+  std::string_view why;
+};
+const std::vector<Exception>& Exceptions() {
+  static const std::vector<Exception> exceptions = {
+      {"run/game_manager.h", "ball/crown_random.h",
+       "the run's state holds the crown pool by value; its header includes only the track's lottery interface"},
+      {"track/tile.cpp", "anim/tile_animator.h",
+       "pending: the track's door to the animation registry, an interface in src/track that src/anim installs"},
+      {"app/framework/view_pool.h", "ui/home/select_view.h", "pending: the framework is to register the view"},
+      {"app/widgets/dialog_yes_view_module.cpp", "ui/home/login_view_module.h", "pending: a common dialog"},
+      {"app/widgets/icon_mover.cpp", "run/game_hud.h", "pending: a common dialog"},
+      {"app/widgets/toast_view_module.cpp", "net/resources_manager.h", "pending: a common dialog"},
+      {"app/widgets/tutorial_view_module.cpp", "run/archiving_controller.h", "pending: a common dialog"},
+      {"app/level/scene_switcher.cpp", "app/launcher/game_launger.h", "pending: the object-set switch"},
+      {"app/level/scene_switcher.cpp", "net/resources_manager.h", "pending: the object-set switch"},
+      {"app/level/game_tools.cpp", "net/replace_controller.h", "pending: level entry"},
+      {"app/level/game_tools.cpp", "ui/home/home_data_modules.h", "pending: level entry"},
+      {"app/level/game_tools.cpp", "ui/home/login_view_module.h", "pending: level entry"},
+      {"app/level/game_tools.cpp", "ui/home/top_view_module.h", "pending: level entry"},
+      {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h", "pending: level entry"},
+      {"app/level/game_tools.cpp", "ui/results/recommend_level_data_module.h", "pending: level entry"},
+  };
+  return exceptions;
+}
+
+struct Include {
+  int line = 0;
+  std::string target;
+};
+
+struct SourceFile {
+  std::string path;  // under src/
+  std::vector<Include> includes;
+};
+
+// The quoted includes of a text, with their line numbers; <...> includes are the libraries'.
+std::vector<Include> ReadIncludes(std::string_view text) {
+  std::vector<Include> includes;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::string_view rest(line);
+    const auto skipSpace = [&rest] {
+      while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    };
+    skipSpace();
+    if (rest.empty() || rest.front() != '#') continue;
+    rest.remove_prefix(1);
+    skipSpace();
+    if (rest.substr(0, 7) != "include") continue;
+    rest.remove_prefix(7);
+    skipSpace();
+    if (rest.empty() || rest.front() != '"') continue;
+    const std::size_t close = rest.find('"', 1);
+    if (close != std::string_view::npos) includes.push_back({n, std::string(rest.substr(1, close - 1))});
+  }
+  return includes;
+}
+
+bool Covers(std::string_view prefix, std::string_view path) {
+  if (path.substr(0, prefix.size()) != prefix) return false;
+  return path.size() == prefix.size() || path[prefix.size()] == '/' || path[prefix.size()] == '.';
+}
+
+// The layer of a path under src/: the one whose longest folder covers it.
+std::optional<int> LayerOf(std::string_view path) {
+  std::optional<int> layer;
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < Layers().size(); ++i) {
+    for (std::string_view folder : Layers()[i].folders) {
+      if (Covers(folder, path) && folder.size() >= longest) {
+        longest = folder.size();
+        layer = static_cast<int>(i);
+      }
+    }
+  }
+  return layer;
+}
+
+std::string Folders(int layer) {
+  std::string text;
+  for (std::string_view folder : Layers()[static_cast<std::size_t>(layer)].folders) {
+    text += (text.empty() ? "" : ", ") + std::string(folder);
+  }
+  return text;
+}
+
+bool IsOpen(std::string_view header) {
+  return std::any_of(OpenHeaders().begin(), OpenHeaders().end(), [header](const OpenHeader& open) {
+    const std::string_view p = open.pattern;
+    const std::size_t star = p.find('*');
+    if (star == std::string_view::npos) return header == p;
+    const std::string_view head = p.substr(0, star), tail = p.substr(star + 1);
+    return header.size() >= head.size() + tail.size() && header.substr(0, head.size()) == head &&
+           header.substr(header.size() - tail.size()) == tail;
+  });
+}
+
+const Exception* ExceptionFor(const std::vector<Exception>& exceptions, std::string_view from, std::string_view to) {
+  for (const Exception& e : exceptions) {
+    if (e.from == from && e.to == to) return &e;
+  }
+  return nullptr;
+}
+
+// Every include that reaches up the order outside the open headers and the exceptions, and every file
+// that belongs to no layer, as "file:line: what".
+std::vector<std::string> OrderFaults(const std::vector<SourceFile>& files,
+                                     const std::vector<Exception>& exceptions = Exceptions()) {
+  std::vector<std::string> faults;
+  std::map<std::string, int> lowestUser;  // open header -> the lowest layer that includes it
+  for (const SourceFile& file : files) {
+    const std::optional<int> from = LayerOf(file.path);
+    if (!from) {
+      faults.push_back(file.path + ":1: belongs to no layer of the order; place its folder in the order");
+      continue;
+    }
+    for (const Include& inc : file.includes) {
+      const std::optional<int> to = LayerOf(inc.target);
+      if (!to || *to <= *from) continue;
+      if (IsOpen(inc.target)) {
+        auto [it, added] = lowestUser.emplace(inc.target, *from);
+        if (!added) it->second = std::min(it->second, *from);
+        continue;
+      }
+      if (ExceptionFor(exceptions, file.path, inc.target)) continue;
+      faults.push_back(file.path + ":" + std::to_string(inc.line) + ": includes \"" + inc.target + "\": " +
+                       Folders(*from) + " may not reach up to " + Folders(*to));
+    }
+  }
+  // An open header pulls nothing above its lowest user in with it.
+  for (const SourceFile& file : files) {
+    const auto user = lowestUser.find(file.path);
+    if (user == lowestUser.end()) continue;
+    for (const Include& inc : file.includes) {
+      const std::optional<int> to = LayerOf(inc.target);
+      if (!to || *to <= user->second || IsOpen(inc.target) ||
+          ExceptionFor(exceptions, file.path, inc.target)) {
+        continue;
+      }
+      faults.push_back(file.path + ":" + std::to_string(inc.line) + ": includes \"" + inc.target +
+                       "\", above " + Folders(user->second) + ", which includes this open header");
+    }
+  }
+  return faults;
+}
+
+std::vector<SourceFile> ReadSourceTree() {
+  const fs::path root = fs::path(TR_SOURCE_DIR) / "src";
+  std::vector<SourceFile> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    files.push_back({fs::relative(entry.path(), root).generic_string(), ReadIncludes(text.str())});
+  }
+  std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  return files;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(IncludeOrderTest, EveryIncludeInTheSourceTreeKeepsTheOrder) {
+  const std::vector<SourceFile> files = ReadSourceTree();
+  ASSERT_FALSE(files.empty()) << "no sources under " << TR_SOURCE_DIR;
+  const std::vector<std::string> faults = OrderFaults(files);
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(IncludeOrderTest, EveryExceptionIsStillNeeded) {
+  const std::vector<SourceFile> files = ReadSourceTree();
+  const std::size_t faults = OrderFaults(files).size();
+  for (std::size_t i = 0; i < Exceptions().size(); ++i) {
+    std::vector<Exception> without = Exceptions();
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+    EXPECT_GT(OrderFaults(files, without).size(), faults)
+        << Exceptions()[i].from << " -> " << Exceptions()[i].to << " keeps the order without its exception: delete it";
+  }
+}
+
+TEST(IncludeOrderTest, EveryLayerSaysWhyItStandsWhereItDoes) {
+  for (const Layer& layer : Layers()) {
+    EXPECT_FALSE(layer.folders.empty());
+    EXPECT_FALSE(layer.why.empty()) << layer.folders.front();
+  }
+  for (const OpenHeader& open : OpenHeaders()) EXPECT_FALSE(open.why.empty()) << open.pattern;
+  for (const Exception& e : Exceptions()) EXPECT_FALSE(e.why.empty()) << e.from;
+}
+
+// Planted trees: what the check answers for one file of one include.
+struct PlantedCase {
+  std::string_view name;
+  std::string_view file;
+  std::string_view text;
+  std::string_view fault;  // a piece of the one expected fault; empty when the include keeps the order
+};
+
+TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
+  const PlantedCase cases[] = {
+      {"downward", "ui/home/a.cpp", "#include \"track/tile.h\"\n", ""},
+      {"own layer", "app/framework/a.cpp", "#include \"app/widgets/toast_view_module.h\"\n", ""},
+      {"library headers", "track/a.cpp", "#include <vector>\n#include <gtest/gtest.h>\n", ""},
+      {"open header", "track/a.cpp", "#include \"run/game_manager.h\"\n", ""},
+      {"open bridge", "app/device/a.cpp", "#include \"net/native_utils.h\"\n", ""},
+      {"named exception", "track/tile.cpp", "#include \"anim/tile_animator.h\"\n", ""},
+      {"up one layer", "track/a.cpp", "// the board\n\n#include \"render/look/material_manager.h\"\n",
+       "track/a.cpp:3: includes \"render/look/material_manager.h\""},
+      {"engine to game", "engine/scene/a.h", "#include \"app/core/debuger.h\"\n", "engine/scene/a.h:1:"},
+      {"framework to a screen", "app/framework/view_tools.h", "  #  include \"ui/home/select_view.h\"\n",
+       "app/framework/view_tools.h:1: includes \"ui/home/select_view.h\": app/framework"},
+      {"exception from another file", "track/a.cpp", "#include \"anim/tile_animator.h\"\n", "track/a.cpp:1:"},
+      {"a record to the shell", "save/records/a.cpp", "#include \"app/launcher/game_launger.h\"\n",
+       "save/records may not reach up to app/menu"},
+      {"unplaced folder", "newthing/a.cpp", "", "newthing/a.cpp:1: belongs to no layer"},
+  };
+  for (const PlantedCase& c : cases) {
+    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}});
+    if (c.fault.empty()) {
+      EXPECT_TRUE(faults.empty()) << c.name << ":\n" << Joined(faults);
+    } else {
+      ASSERT_EQ(faults.size(), 1u) << c.name << ":\n" << Joined(faults);
+      EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.name << ": " << faults[0];
+    }
+  }
+}
+
+TEST(IncludeOrderTest, AnOpenHeaderThatPullsInAHigherLayerIsNamed) {
+  // The track includes the run's state; the state may then include nothing above the track.
+  const std::vector<SourceFile> tree = {
+      {"track/board.cpp", ReadIncludes("#include \"run/game_manager_extra.h\"\n")},
+      {"run/game_manager_extra.h", ReadIncludes("#include \"track/tile.h\"\n#include \"ball/ball.h\"\n")},
+  };
+  const std::vector<std::string> faults = OrderFaults(tree);
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_NE(faults[0].find("run/game_manager_extra.h:2: includes \"ball/ball.h\", above track"), std::string::npos)
+      << faults[0];
+}
+
+}  // namespace
