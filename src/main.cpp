@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "anim/tile_animator.h"
 #include "app/app_components.h"
 #include "app/run_report.h"
 #include "engine/backend/headless/headless_backend.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, opt, facts)) return 2;
   engine::Device::Set(facts);
   engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
+  TileAnimator::InstallRegistry();  // the track registers and binds its animated tiles through it
 
   // A display opens the window; without one (or when the window cannot be made) the run is headless.
   bool window = !opt.headless && engine::sdl::SdlBackend::DisplayAvailable();

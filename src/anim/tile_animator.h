@@ -1,11 +1,138 @@
 #pragma once
-// TileAnimator: the entry points of the tile animation engine that the track model calls.
+// TileAnimator: the tile animation engine. A static module: one registry for the whole process of the
+// track rows near the ball that hold animated tiles, each tile registered under its animation kind. Once
+// per frame UpdateAnimation hands every registered tile to the dispatcher, which routes it by kind to the
+// routine that poses its parts from the row's distance to the ball (d: rows, positive while the row lies
+// ahead of the ball). A routine that is done queues its tile number in completedTiles; the registry removes
+// the queued tiles after the row's pass, so nothing leaves a row while the row is being walked.
+//
+// Missing objects are never fatal: every routine checks the parts it poses and skips what is absent.
+// Main thread only.
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "track/direction.h"
+#include "track/tile_types.h"
 #include "util/math/int_pair.h"
+
+class Tile;
+class SmartBoard;
+
+namespace engine {
+class Animation;
+}
 
 class TileAnimator {
  public:
-  // Removes the registration of the tile at tileIndex when it has one. allowReplacement lets a queued
-  // replacement take the tile's place; resetting a tile passes false.
-  static void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement);
+  using AnimType = tile_types::AnimType;
+  class AnimatedTile;
+  class AnimatedRow;
+
+  // ---- Registry ----
+  static std::vector<AnimatedRow> animatedRows;  // rows are appended, never removed; empty rows are reused
+  static std::vector<int> completedTiles;        // tile numbers of the row in its pass, removed after it
+  static inline engine::Vector3 BallPos{0.0f, 0.0f, 0.0f};  // written by the ball before the animations run
+
+  static constexpr int RowsCapacity = 36;
+  static constexpr int CompletedCapacity = 5;
+
+  // Registers a tile. The shorter forms: no flag, direction Null, no offset; or no offset. verifyIndex
+  // false leaves the row's track position uncomputed (a registration bound to no tile).
+  static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                  Direction tileAnimDirection, std::optional<float> tileAnimOffset, bool verifyIndex = true);
+  static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType) {
+    Add(tileIndex, tileAnimType, MathUtils::Tri(false), Direction::Null, std::nullopt);
+  }
+  static void Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                  Direction tileAnimDirection) {
+    Add(tileIndex, tileAnimType, tileUsesAlternateAnim, tileAnimDirection, std::nullopt);
+  }
+  // An animation bound to no tile: index (-1, -1, -1).
+  static void AddSpecial(AnimType tileAnimType);
+  static void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType) {
+    AlterTile(tileIndex, newAnimType, std::nullopt, std::nullopt, std::nullopt);
+  }
+  static void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType, MathUtils::Tri tileUsesAlternateAnim,
+                    Direction tileAnimDirection, std::optional<float> tileAnimOffset) {
+    AlterTile(tileIndex, newAnimType, tileUsesAlternateAnim, tileAnimDirection, tileAnimOffset);
+  }
+  // Re-registers a tile under a new kind at the end of its row; what is not given is kept.
+  static void AlterTile(MathUtils::IntTrio tileIndex, AnimType newAnimType, std::optional<MathUtils::Tri> alt,
+                        std::optional<Direction> dir, std::optional<float> offset);
+  static void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement = false);
+  // Removes a tile, or turns a sliding kind into a plain Slider when allowReplacement is set.
+  static void RemoveAnimTile(int animRowNum, int animTileNum, bool allowReplacement);
+  // Empties every row (in world 17 the clip players are first sampled and hidden); rows stay for reuse.
+  static void Clear();
+
+  // ---- Per frame ----
+  static void UpdateAnimation();
+  // Clip speeds 0 (pause) or 1 of every registered tile's clip player.
+  static void AnimationPause(bool isPause);
+  // "Null", or every row's text on its own line.
+  static std::string ListAnimatedTiles();
+  // The dispatcher: skips a hidden tile, drops a missing one, else runs its kind's routine.
+  static void AnimateTile(int animRowNum, int animTileNum);
+
+  // ---- Shared helpers ----
+  static void ResetAnimation(engine::Animation* anim, AnimType animType);
+  static bool AnimsCanCombine(AnimType firstTestType, AnimType secondTestType, AnimType firstTargetType,
+                              AnimType secondTargetType);
+  static bool IsSliderKind(AnimType type);
+  // A sawtooth phase 0..1 of the row's distance, rising over 2 × period rows.
+  static float GetDistanceCycle(int animRowNum, float period, float animOffset);
+  static float GetPan(int animRowNum, int animTileNum, float panRange);
+  static float GetVolume(int animRowNum, int animTileNum, float distance, float distanceMin, float distanceMax);
+  static void ShakeCamera(float shakeForceMax, std::optional<int> animRowNum, bool postEffect);
+  static void CheckBreak(int animRowNum, int animTileNum, bool particle, bool sound);
+
+  // ---- Pose routines ----
+  static void MoveTile(int MoveTileNum, int animRowNum, int animTileNum, bool isLeftOrRight);
+  static void MoveTile2(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
+  static void MoveTile3(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
+  static void BaseMoveJumpTile(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifLeft);
+  static void BaseMoveJumpTileTop(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifTop);
+  static void MoveJumpTileAfter(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, false); }
+  static void MoveJumpTileBefore(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, true); }
+  static void RotateTile(int animRowNum, int animTileNum, float RotateEulerAngles);
+  static void SpinPickupAirBig(int animRowNum, int animTileNum);
+  static void SpinSpinner(int animRowNum, int animTileNum, float animPeriod, float animOffset, float soundVolume);
+  static void PacePacer(int animRowNum, int animTileNum, bool roll, float animOffset);
+  static void GroundRotation(int animRowNum, int animTileNum);
+
+  // ---- What the tile rules own and the routines call: scoring a cell's pickup and the tile's two sounds.
+  // The tile rules install them; until then nothing happens. ----
+  static inline std::function<void(Tile&)> ScorePickup;
+  static inline std::function<void(Tile&)> PlaySound;
+  static inline std::function<void(Tile&)> PlayAltSound;
+
+  // ---- Scratch of the routines: set before use, meaningless from one call to the next ----
+  static inline AnimatedRow* m_animatedRow = nullptr;
+  static inline float m_distanceCycle = 0.0f;
+  static inline engine::Animation* m_animation = nullptr;
+  static inline bool isleft = true;
+  static inline float m_moveTeslaStartDistance = 14.0f;
+  static inline float m_moveTeslaMiddleDistance = 8.0f;
+  static inline float m_moveTeslaEndDistance = 6.0f;
+
+  // The slider column offsets, by column after mirroring.
+  static constexpr float SliderColumnOffsets[5] = {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f};
+
+  // Empties the registry and puts every static back to its start (tests, and a fresh start).
+  static void ResetStatics();
+  // Makes this engine the track's animation registry (start-up).
+  static void InstallRegistry();
+
+  // The board cell of a registered tile; null when the board or the cell is missing.
+  static Tile* BoardTile(MathUtils::IntTrio index);
+  // Row and tile of the registry, or null (logged) for numbers outside it.
+  static AnimatedRow* Row(int animRowNum);
+  static AnimatedTile* TileOf(int animRowNum, int animTileNum);
+  static Tile* CellOf(int animRowNum, int animTileNum);
 };
+
+#include "anim/animated_row.h"

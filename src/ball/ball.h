@@ -3,9 +3,15 @@
 // the sound that plays when the shield fires. ConnectShield hands one ball's shield to the player records'
 // shield (PropsShield); the run connects its pooled ball when it makes it.
 
+#include "ball/ball_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "util/math/int_pair.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 class Ball : public engine::Component {
  public:
@@ -17,6 +23,18 @@ class Ball : public engine::Component {
   // The shield quad (a child of the ball) and the source played when the shield fires; either may be absent.
   engine::GameObject* Shield = nullptr;
   engine::AudioSource* ShieldSound = nullptr;
+
+  // ---- What the track and the tile animations read of the ball ----
+  using State = BallState;
+  State state = State::Waiting;
+  // The cell under the ball: x the column, y the row (both floored).
+  static inline MathUtils::IntPair TilePosition;
+  // The collapsing-force mode: while it is on, breakable models in the ball's column break as it arrives.
+  static inline bool breakEnable = false;
+  // The shock wave of a breaking model; may be absent.
+  engine::ParticleSystem* ShockWave = nullptr;
+  // Plays the shock wave.
+  void ShowShockWave();
 
   // The records' shield then shows, hides and sounds on this ball; null disconnects. A connected ball
   // disconnects itself when it is destroyed.

@@ -1,8 +1,10 @@
 #pragma once
 // The run controller's class-wide run state: the values other subsystems read while a run is set up and played.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "ball/crown_random.h"
 #include "collections/list.h"
@@ -14,6 +16,10 @@
 
 class Ball;
 class SmartBoard;
+class TilePool;
+namespace engine {
+class Transform;
+}
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
 // GameManagerShell the flags and entry points the menu, the dialogs and level entry use.
@@ -42,6 +48,12 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static inline bool DisableSounds = false;
   // The run's ball.
   static inline Ball* theBall = nullptr;
+  // The named parts of every pooled addition copy, under the copy's root transform; the pools fill it
+  // when they make a copy, the binding of a tile's animation rig reads it.
+  static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>> additionDic;
+  // Set while a run resumes in place after a revive; the next animation frame replays the clips that were
+  // running and clears it.
+  static inline bool restoreAnimInSitu = false;
 
   // Developer switches, empty in a normal run: a segment kind every choice takes instead of the world's
   // rhythm, a start row, and a segment index every bucket answers.

@@ -1,11 +1,11 @@
 #include "track/tile.h"
 
-#include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "track/level_designer.h"
+#include "track/tile_animation_registry.h"
 
 namespace {
 
@@ -222,7 +222,7 @@ bool Tile::ResetTile() {
   if (IsGroundSwitchable) tileGroundSwitch.Clear();
   if (IsAdditionSwitchable) tileAdditionSwitch.Clear();
   if (IsBeamSwitchable) tileBeamSwitch.Clear();
-  TileAnimator::TryRemove(Index, false);
+  TileAnimationRegistry::Current().TryRemove(Index, false);
   ResetVariables();
   IsInUse = false;
   return true;

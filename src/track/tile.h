@@ -308,6 +308,11 @@ class Tile : public engine::Component {
   // two move as one.
   void ReceiveChild(MathUtils::IntTrio childIndex);
 
+  // ---- Animation ----
+  // Binds the displayed tile's animation rig, marks the neighbour cells its moving parts reach and
+  // registers the tile with the animation engine (through TileAnimationRegistry).
+  void CreateAnimator();
+
   // ---- Sounds ----
   // Creates the shared sound limiter; the first configuration of the process calls it.
   static void InitialiseAudioLimiterLists();
