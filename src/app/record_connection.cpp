@@ -23,7 +23,7 @@ void ConnectRecordServices() {
   records.setNotDeath = [](bool on) { GameManager::Not_Death = on; };
 
   records.setBallIndex = [](int i) { MaterialManager::SetBallIndex(i); };
-  records.setBallColor = [](const engine::Color& c) { MaterialManager::setBallColor(c.r, c.g, c.b, c.a); };
+  records.setBallColor = [](const engine::Color& c) { MaterialManager::setBallColor(c); };
   records.currentBallIndex = [] { return MaterialManager::currentBallIndex; };
   records.currentBallColor = [] { return MaterialManager::currentBallColor; };
   records.qualityIsPour = [] { return DeviceQualityChecker::QualityIsPour(); };

@@ -30,6 +30,8 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static int WorldNum() { return m_WorldNum.value_or(1); }
   // The world's index (0-based), the index of every per-world table.
   static int WorldIndex() { return WorldNum() - 1; }
+  // The 0-based index of the world after the current one (the next world number − 1).
+  static int GetNextWorldIndex() { return WorldNum(); }
   // Rows between the level's first row and the run's start; 0 in an ordinary run.
   static inline int StartOffset = 0;
   // The run's crown and box pool.

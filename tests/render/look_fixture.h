@@ -12,6 +12,8 @@
 #include "engine/resources/resources.h"
 #include "render/look/material_manager.h"
 #include "render/material_name.h"
+#include "app/device/device_quality_checker.h"
+#include "run/game_manager.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -33,6 +35,17 @@ class LookTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     m_previousPackage = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     m_package.Write("Shaders/Test/Flat.shader", kFlatShader);
+    // Every shader the manager names, each a flat shader under its own name.
+    MaterialManager names;
+    for (const std::string* shader :
+         {&names.unlitShader, &names.unlitBallQuadShader, &names.litBallGeoShader, &names.litPickupShader,
+          &names.litEnemyShader, &names.fullPickupShader, &names.transparentShader, &names.backgroundShaderNormal,
+          &names.backgroundShaderLerped, &names.midgroundShaderNormal, &names.midgroundShaderLerped,
+          &names.fullBallInnerShader, &names.basicBallInnerShader}) {
+      std::string text = kFlatShader;
+      text.replace(text.find("Test/Flat"), 9, *shader);
+      m_package.Write("Shaders/" + *shader + ".shader", text);
+    }
     for (int v = 0; v < material_names::Count; ++v) {
       const auto name = static_cast<MaterialName>(v);
       if (name == MaterialName::LaserSafe) continue;
@@ -62,6 +75,18 @@ class LookTest : public engine_test::EngineTest {
   static void ResetManager() {
     MaterialManager::isSetup = false;
     MaterialManager::Materials = MaterialManager::MaterialRegistry(false);
+    MaterialManager::WorldTextures.clear();
+    MaterialManager::currentColorNum = MaterialManager::lastColorNum = 0;
+    MaterialManager::transitioning = false;
+    MaterialManager::currentBallIndex = 0;
+    MaterialManager::score = nullptr;
+    GameManager::DebugQuality.reset();
+    DeviceQualityChecker::ResetCache();
+  }
+  // The device tier the next set-up or ResetByQuality reads.
+  static void UseTier(DeviceQualityChecker::Quality tier) {
+    GameManager::DebugQuality = tier;
+    DeviceQualityChecker::ResetCache();
   }
 
   testing_support::TempFolder m_package{"tr-look"};

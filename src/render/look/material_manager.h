@@ -8,18 +8,33 @@
 // shared material every enemy draws with. It lives in this header alone, so the track below can read it
 // without linking the look.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "collections/smart_dict.h"
 #include "engine/math/types.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/render/shader.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/handle.h"
+#include "render/look/color_set.h"
 #include "render/material_name.h"
 
 namespace engine {
 class PropertyIO;
 }
+
+// The normal and the alternate shader of a material that cross-fades.
+struct ShaderPair {
+  std::shared_ptr<engine::Shader> Normal;
+  std::shared_ptr<engine::Shader> Alternate;
+  const std::shared_ptr<engine::Shader>& Get(bool usingAlternate) const { return usingAlternate ? Alternate : Normal; }
+};
 
 class MaterialManager : public engine::Component {
  public:
@@ -95,33 +110,171 @@ class MaterialManager : public engine::Component {
   // The material asset configured for a name; "" for `LaserSafe`.
   const std::string& MaterialAssetFor(MaterialName name) const;
 
-  // Downloaded-content mode (not in use in this build).
-  bool IsReadVxr() const { return false; }
-  void SetinitialTextures(bool) {}
+  // ---- shaders by tier ------------------------------------------------------------------------------------
+  std::string unlitShader = "Brindlefox/Unlit";
+  std::string unlitBallQuadShader = "Brindlefox/UnlitBallQuad";
+  std::string litBallGeoShader = "Brindlefox/LitBall";
+  std::string litPickupShader = "Brindlefox/LitPickup";
+  std::string litEnemyShader = "Brindlefox/LitEnemy";
+  std::string fullPickupShader = "Brindlefox/FullPickup";
+  std::string transparentShader = "Brindlefox/Transparent";
+  std::string backgroundShaderNormal = "Brindlefox/Background";
+  std::string backgroundShaderLerped = "Brindlefox/BackgroundLerped";
+  std::string midgroundShaderNormal = "Brindlefox/Midground";
+  std::string midgroundShaderLerped = "Brindlefox/MidgroundLerped";
+  std::string fullBallInnerShader = "Brindlefox/FullBallInner";
+  std::string basicBallInnerShader = "Brindlefox/BasicBallInner";
 
-  // ---- the menu's recolouring and cross-fade, not yet driving the materials ------------------------------
+  // Reads the tier again and gives the master materials its shaders (the settings screen, after the player
+  // changes the rendering quality).
+  void ResetByQuality();
+  // Gives every material of the shader table the shader of the tier; what the tier leaves unchanged keeps
+  // what an earlier tier gave it.
+  void ApplyShaderTable();
+
+  // ---- world textures ------------------------------------------------------------------------------------
+  // The eight texture kinds.
+  enum class TextureIdx : int { BallQuad = 0, General = 1, Fragile = 2, FragileActive = 3, Mover = 4, MoverAuto = 5, Enemy = 6, Background = 7 };
+  static constexpr int kTextureKinds = 8;
+  // The materials that show world textures, each with the kind it shows; a texture set holds one texture
+  // per position.
+  struct TexturedMaterial {
+    MaterialName material;
+    TextureIdx kind;
+  };
+  static constexpr std::array<TexturedMaterial, 15> texturedMaterials = {{
+      {MaterialName::BallQuad, TextureIdx::BallQuad},   {MaterialName::BallTrail, TextureIdx::Enemy},
+      {MaterialName::Pickup, TextureIdx::Fragile},      {MaterialName::General, TextureIdx::General},
+      {MaterialName::Fragile, TextureIdx::Fragile},     {MaterialName::FragileActive, TextureIdx::FragileActive},
+      {MaterialName::Mover, TextureIdx::Mover},         {MaterialName::MoverAuto, TextureIdx::MoverAuto},
+      {MaterialName::Enemy, TextureIdx::Enemy},         {MaterialName::Laser, TextureIdx::Enemy},
+      {MaterialName::Portal, TextureIdx::Enemy},        {MaterialName::Particle, TextureIdx::Enemy},
+      {MaterialName::Finish, TextureIdx::FragileActive}, {MaterialName::Midground, TextureIdx::Fragile},
+      {MaterialName::Background, TextureIdx::Background},
+  }};
+
+  // One theme's textures: each distinct texture stored once, and per position which stored texture it
+  // shows, so replacing a texture replaces it at every position that showed it.
+  class TextureSet {
+   public:
+    TextureSet() = default;
+    explicit TextureSet(const std::array<std::shared_ptr<engine::Texture>, 15>& textures);
+    // The texture a material shows; none for a material outside the textured list.
+    std::shared_ptr<engine::Texture> operator[](MaterialName material) const;
+    void SetTexture(MaterialName material, std::shared_ptr<engine::Texture> texture);
+    int StoredCount() const { return static_cast<int>(m_stored.size()); }
+
+   private:
+    std::vector<std::shared_ptr<engine::Texture>> m_stored;
+    std::array<int, 15> m_position{};
+  };
+
+  // Per kind, one built-in texture per theme index (set on the scene object).
+  std::array<std::vector<std::string>, kTextureKinds> worldTextures;
+  // Per world, the level-select picture and its thumbnail.
+  std::vector<std::string> WorldShowTextures;
+  std::vector<std::string> WorldThumbnailTextures;
+
+  // One texture set per theme index.
+  static inline std::vector<TextureSet> WorldTextures;
+  // Skip the file loads of the next run-start load once (streamed textures only).
   static inline bool bIgnoreApplyTexture = false;
-  static inline int m_startingColor = 0;
-  static inline float m_recolorPercent = 0.0f;
-  static inline float m_lerpAmount = 0.0f;
-  static inline int m_recolorFrom = 0, m_recolorTo = 0;
 
-  static void Initialize(int startingColorNumber) { m_startingColor = startingColorNumber; }
-  static void StartSmartRecolor(int fromWorldIndex, int toWorldIndex) {
-    m_recolorFrom = fromWorldIndex;
-    m_recolorTo = toWorldIndex;
-  }
-  static void Recolor(float percent) { m_recolorPercent = percent; }
-  static void MenuEndRecolor() { m_recolorPercent = 1.0f; }
-  static void StartSmartLerping(int fromWorldIndex, int toWorldIndex, bool) {}
-  static void UpdateLerping(float amount) { m_lerpAmount = amount; }
+  // Shows texture set `textureIndex` on the textured materials and records it as the ball's index.
+  static void ApplyTexture(int textureIndex);
+  // Every textured material's main texture from set `pos`.
+  static void SwitchTexture(int pos);
+  // Puts the packaged fragile and background textures on set `index` and on the Fragile and Background
+  // materials (downloaded-content mode, before the content check).
+  void SetinitialTextures(int index);
+  // The texture a material shows in the starting theme of world number `levelNumber`.
+  static std::shared_ptr<engine::Texture> GetTextureByLevelNumber(int levelNumber, MaterialName materialName);
+  // Downloaded-content mode: the scene object has no built-in world pictures.
+  // A scene object with no world pictures listed at all is taken as built-in mode without pictures.
+  bool IsReadVxr() const { return !WorldShowTextures.empty() && WorldShowTextures.front().empty(); }
 
-  // The ball's regular look: the world texture set of its textured material and the colour "_ColorD" of its
-  // material; the shield blink changes the look and puts these back.
+  // ---- colour themes and recolouring ---------------------------------------------------------------------
+  static const std::array<ColorSetPtr, color_sets::Count>& colorSets() { return color_sets::Catalogue(); }
+  static inline int currentColorNum = 0;
+  static inline int lastColorNum = 0;
+  static inline bool transitioning = false;
+  static inline bool usingLitShaders = false, usingGeoBall = false, usingFullShaders = false;
+  static inline ShaderPair backgroundShader, midgroundShader;
+  static inline engine::Handle<engine::TextMesh> score;
+
+  // Start of the world's look for a run or for the menu; the theme number is 1-based.
+  static void Initialize(int startingColorNum);
+  static void Initialize(int startingColorNum, engine::TextMesh* scoreText);
+  // Begins a recolour toward theme index `newColorNum`; an unfinished one restarts from the theme it was
+  // approaching.
+  static int StartRecolorTo(int newColorNum);
+  // Ends a recolour with the whole theme; `bStart` marks a run start.
+  static void EndRecolor(bool bStart);
+  // One step of a timed recolour; 1 or more ends it.
+  static void Recolor(float transitionPercent);
+  // The menu's recolour between the starting themes of two worlds (indexes); answers the new theme.
+  static int StartSmartRecolor(int currentkey, int key);
+  static void StartSmartLerping(int firstWorldIndex, int secondWorldIndex, bool IsReversed);
+  static void UpdateLerping(float lerpPercent);
+  static void MenuEndRecolor();
+  static void EndLerping(std::optional<int> endingTextureIndex = std::nullopt);
+
+  // The ball's look for the props that flash it.
   static inline int currentBallIndex = 0;
   static inline engine::Color currentBallColor{1.0f, 1.0f, 1.0f, 1.0f};
-  static inline int m_ballIndex = 0;
-  static inline engine::Color m_ballColor{1.0f, 1.0f, 1.0f, 1.0f};
-  static void SetBallIndex(int i) { m_ballIndex = i; }
-  static void setBallColor(float r, float g, float b, float a) { m_ballColor = engine::Color(r, g, b, a); }
+  static void setBallColor(const engine::Color& color);
+  static void SetBallIndex(int i);
+  static int GetCurrentBallIndex() { return currentBallIndex; }
+  static engine::Color GetCurrentBallColor() { return currentBallColor; }
+
+  // ---- colour queries ----------------------------------------------------------------------------------------
+  // The theme index of a query: the starting theme of a 1-based world number, the current theme of the world
+  // being played, the starting theme of the next world. An index outside the catalogue wraps.
+  static const ColorSet& StartingTheme(int worldNum);
+  static const ColorSet& CurrentTheme();
+  static const ColorSet& NextStartingTheme();
+  static const ColorSet& ThemeAt(int themeIndex);
+
+#define TR_COLOR_QUERIES(Stem)                                                                          \
+  static engine::Color GetStarting##Stem##Color(int WorldNum) { return StartingTheme(WorldNum).Stem->Get(); } \
+  static engine::Color GetNextStarting##Stem##Color() { return NextStartingTheme().Stem->Get(); }
+#define TR_CURRENT_COLOR_QUERY(Stem) \
+  static engine::Color GetCurrent##Stem##Color() { return CurrentTheme().Stem->Get(); }
+  TR_COLOR_QUERIES(Primary) TR_COLOR_QUERIES(Secondary) TR_COLOR_QUERIES(GuiLight) TR_COLOR_QUERIES(GuiLightAlt)
+  TR_COLOR_QUERIES(GuiMid) TR_COLOR_QUERIES(GuiMidAlt) TR_COLOR_QUERIES(GuiDark) TR_COLOR_QUERIES(GuiButtonText)
+  TR_COLOR_QUERIES(GuiReveal) TR_COLOR_QUERIES(GuiOverlay) TR_COLOR_QUERIES(EnergyHigh)
+  TR_COLOR_QUERIES(EnergyMidHigh) TR_COLOR_QUERIES(Energy) TR_COLOR_QUERIES(EnergyMidLow) TR_COLOR_QUERIES(EnergyLow)
+  TR_CURRENT_COLOR_QUERY(Primary) TR_CURRENT_COLOR_QUERY(Secondary) TR_CURRENT_COLOR_QUERY(GuiLight)
+  TR_CURRENT_COLOR_QUERY(GuiMid) TR_CURRENT_COLOR_QUERY(GuiMidAlt) TR_CURRENT_COLOR_QUERY(GuiDark)
+  TR_CURRENT_COLOR_QUERY(GuiButtonText) TR_CURRENT_COLOR_QUERY(GuiReveal) TR_CURRENT_COLOR_QUERY(GuiOverlay)
+  TR_CURRENT_COLOR_QUERY(EnergyHigh) TR_CURRENT_COLOR_QUERY(EnergyMidHigh) TR_CURRENT_COLOR_QUERY(Energy)
+  TR_CURRENT_COLOR_QUERY(EnergyMidLow) TR_CURRENT_COLOR_QUERY(EnergyLow)
+#undef TR_COLOR_QUERIES
+#undef TR_CURRENT_COLOR_QUERY
+  // The one name outside the pattern: the current theme's GuiLightAlt.
+  static engine::Color GetGuiLightAltColor() { return CurrentTheme().GuiLightAlt->Get(); }
+  static float GetStartingGuiOverlayAlpha(int WorldNum) { return StartingTheme(WorldNum).GuiOverlayAlpha; }
+  static float GetCurrentGuiOverlayAlpha() { return CurrentTheme().GuiOverlayAlpha; }
+  static float GetNextStartingGuiOverlayAlpha() { return NextStartingTheme().GuiOverlayAlpha; }
+  // The themes' own arrays, not copies.
+  using ColorArrayPtr = std::shared_ptr<ColorSet::ColorArray>;
+  static ColorArrayPtr GetStartingEnergyColors(int WorldNum) { return StartingTheme(WorldNum).EnergyColors; }
+  static ColorArrayPtr GetCurrentEnergyColors() { return CurrentTheme().EnergyColors; }
+  static ColorArrayPtr GetNextStartingEnergyColors() { return NextStartingTheme().EnergyColors; }
+  static ColorArrayPtr GetStartingEnergyParticleColors(int WorldNum) { return StartingTheme(WorldNum).EnergyParticles; }
+  static ColorArrayPtr GetCurrentEnergyParticleColors() { return CurrentTheme().EnergyParticles; }
+  static ColorArrayPtr GetNextStartingEnergyParticleColors() { return NextStartingTheme().EnergyParticles; }
+  static ColorArrayPtr GetStartingPickupParticleColors(int WorldNum) { return StartingTheme(WorldNum).PickupParticles; }
+  static ColorArrayPtr GetCurrentPickupParticleColors() { return CurrentTheme().PickupParticles; }
+  static ColorArrayPtr GetNextStartingPickupParticleColors() { return NextStartingTheme().PickupParticles; }
+
+ private:
+  // A registered material, or null without a warning (the recolour writes only what exists).
+  static engine::Material* Registered(MaterialName name);
+  // Writes the theme properties of the tier: `from` blended toward `to` at `weight` (1: `to` alone).
+  static void ApplyThemeProperties(const ColorSet& from, const ColorSet& to, float weight);
+  // The camera, fog, score and interface plates of the same blend.
+  static void ApplySceneColors(const ColorSet& from, const ColorSet& to, float weight);
+  // One texture set per entry of the general textures, each from the built-in textures of its kinds.
+  void SetupTextures();
 };

@@ -29,11 +29,25 @@ TEST_F(RecordConnectionTest, RecordsReadTheRunAndDriveTheBallLook) {
   records.setNotDeath(true);
   EXPECT_TRUE(GameManager::Not_Death);
 
+  // The ball's look goes to the registered ball materials.
+  auto ball = std::make_shared<engine::Material>(nullptr, "Ball");
+  auto quad = std::make_shared<engine::Material>(nullptr, "BallQuad");
+  MaterialManager::Materials.Add(MaterialName::Ball, ball);
+  MaterialManager::Materials.Add(MaterialName::BallQuad, quad);
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (int i = 0; i < 6; ++i) {
+    pictures.push_back(std::make_shared<engine::Texture>(1, 1));
+    std::array<std::shared_ptr<engine::Texture>, 15> set;
+    set.fill(pictures.back());
+    MaterialManager::WorldTextures.emplace_back(set);
+  }
   records.setBallColor(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
-  EXPECT_EQ(MaterialManager::m_ballColor, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_EQ(ball->GetColor("_ColorD"), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
   records.setBallIndex(4);
-  EXPECT_EQ(MaterialManager::m_ballIndex, 4);
+  EXPECT_EQ(quad->MainTexture(), pictures[4]);
   EXPECT_EQ(records.CurrentBallIndex(), MaterialManager::currentBallIndex);
+  MaterialManager::Materials.Clear();
+  MaterialManager::WorldTextures.clear();
 
   EXPECT_EQ(records.LastSegmentType(), 2);
   EXPECT_EQ(records.SegmentTypeName(0), "Start");
