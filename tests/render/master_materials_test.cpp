@@ -43,7 +43,7 @@ TEST_F(MasterMaterialsTest, EveryMasterMaterialButTheSafeLaserLoadsWithAShaderAn
     ASSERT_NE(material->GetShader(), nullptr);
     EXPECT_FALSE(log.Contains("RNDR:")) << "the asset reads without a message";
     // The shader's own colour property carries the table's colour, not the shader's default.
-    const std::string property = material->ShaderName() == "Lit/Diffuse" ? "_ColorD" : "_Color";
+    const std::string property = material->GetShader()->HasProperty("_ColorD") ? "_ColorD" : "_Color";
     const auto* declared = material->GetShader()->FindProperty(property);
     ASSERT_NE(declared, nullptr) << material->ShaderName();
     EXPECT_NE(material->GetColor(property), declared->defaultValue);

@@ -16,26 +16,36 @@ LIT = "Lit/Diffuse"
 UNLIT = "Unlit/Color"
 CLEAR = "Unlit/Transparent"
 GLOW = "Particles/Alpha"
+# The world look's own shaders; the look's manager swaps some of them for the device's tier at set-up.
+TILE_CLEAR = "Brindlefox/Transparent"
+FLAT = "Brindlefox/Unlit"
+DANGER = "Brindlefox/LitEnemy"
+GEM = "Brindlefox/LitPickup"
+BALL = "Brindlefox/LitBall"
+BALL_QUAD = "Brindlefox/UnlitBallQuad"
+BALL_INNER = "Brindlefox/BasicBallInner"
+SCENERY = "Brindlefox/Midground"
+BACKDROP = "Brindlefox/Background"
 
 # name, shader, base colour (bytes, RGBA), extra floats
 MATERIALS = [
-    ("General", LIT, (226, 224, 236, 255), {}),
-    ("Fragile", LIT, (236, 196, 120, 255), {}),
-    ("FragileActive", LIT, (250, 140, 70, 255), {}),
-    ("Mover", LIT, (120, 200, 240, 255), {}),
-    ("MoverAuto", LIT, (90, 170, 230, 255), {}),
-    ("Enemy", LIT, (236, 70, 96, 255), {"_Specular": 0.35}),
-    ("Ball", LIT, (250, 250, 255, 255), {"_Specular": 0.6, "_Gloss": 0.8}),
-    ("BallQuad", UNLIT, (250, 250, 255, 255), {}),
+    ("General", LIT, (250, 250, 250, 255), {}),
+    ("Fragile", TILE_CLEAR, (255, 255, 255, 255), {}),
+    ("FragileActive", FLAT, (255, 255, 255, 255), {}),
+    ("Mover", LIT, (250, 250, 250, 255), {}),
+    ("MoverAuto", LIT, (250, 250, 250, 255), {}),
+    ("Enemy", DANGER, (255, 255, 255, 255), {"_Specular": 0.35}),
+    ("Ball", BALL, (250, 250, 255, 255), {}),
+    ("BallQuad", BALL_QUAD, (255, 255, 255, 255), {}),
     ("BallTrail", CLEAR, (255, 255, 255, 140), {}),
-    ("BallInner", GLOW, (255, 236, 170, 220), {}),
-    ("Pickup", LIT, (255, 214, 64, 255), {"_Specular": 0.7, "_Gloss": 0.9}),
+    ("BallInner", BALL_INNER, (255, 236, 170, 220), {}),
+    ("Pickup", GEM, (255, 214, 64, 255), {"_Specular": 0.7, "_Gloss": 0.9}),
     ("Laser", GLOW, (255, 60, 60, 200), {}),
     ("Portal", CLEAR, (150, 110, 255, 190), {}),
     ("Particle", GLOW, (255, 245, 200, 230), {}),
-    ("Finish", LIT, (250, 250, 250, 255), {"_AllPower": 1.2}),
-    ("Midground", LIT, (150, 150, 176, 255), {"_Specular": 0.05}),
-    ("Background", UNLIT, (40, 44, 70, 255), {}),
+    ("Finish", TILE_CLEAR, (250, 250, 250, 255), {}),
+    ("Midground", SCENERY, (150, 150, 176, 255), {}),
+    ("Background", BACKDROP, (255, 255, 255, 255), {}),
     ("HudForeground", UNLIT, (250, 250, 244, 255), {}),
     ("HudBackground", CLEAR, (20, 20, 30, 160), {}),
     ("InGameHud", CLEAR, (255, 255, 255, 220), {}),
@@ -45,8 +55,11 @@ MATERIALS = [
     ("DisplayDefaultBall", LIT, (250, 250, 255, 255), {"_Specular": 0.6, "_Gloss": 0.8}),
 ]
 
-# The lit shader reads its base colour as "_ColorD"; the others as "_Color".
-COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color"}
+# The lit shader and the world look's tile, danger, gem, ball and scenery shaders read their base colour as
+# "_ColorD"; the others as "_Color".
+COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color", TILE_CLEAR: "_ColorD",
+                  FLAT: "_ColorD", DANGER: "_ColorD", GEM: "_ColorD", BALL: "_ColorD", BALL_QUAD: "_ColorD",
+                  BALL_INNER: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color"}
 
 
 def document(shader, rgba, floats):

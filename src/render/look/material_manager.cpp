@@ -13,6 +13,7 @@
 #include "engine/templates/property_io.h"
 #include "run/game_manager.h"
 #include "track/level_designer.h"
+#include "render/look/world_texture_names.h"
 #include "util/math/math_utils.h"
 
 TR_REGISTER_COMPONENT(MaterialManager, "MaterialManager");
@@ -255,6 +256,25 @@ void MaterialManager::SetinitialTextures(int index) {
 std::shared_ptr<engine::Texture> MaterialManager::GetTextureByLevelNumber(int levelNumber, MaterialName materialName) {
   const TextureSet* set = SetAt(LevelDesigner::GetStartingThemeNumberFor(levelNumber) - 1);
   return set ? (*set)[materialName] : nullptr;
+}
+
+std::array<std::vector<std::string>, MaterialManager::kTextureKinds> MaterialManager::DefaultWorldTextures() {
+  static_assert(kTextureKinds == world_textures::kKinds);
+  std::array<std::vector<std::string>, kTextureKinds> lists;
+  for (int kind = 0; kind < kTextureKinds; ++kind) {
+    for (int theme = 0; theme < world_textures::kThemes; ++theme) {
+      lists[static_cast<size_t>(kind)].push_back(world_textures::Path(static_cast<world_textures::Kind>(kind), theme));
+    }
+  }
+  return lists;
+}
+
+std::vector<std::string> MaterialManager::DefaultWorldPictures(bool thumbnails) {
+  std::vector<std::string> pictures;
+  for (int world = 1; world <= world_textures::kWorlds; ++world) {
+    pictures.push_back(thumbnails ? world_textures::ThumbnailPath(world) : world_textures::ShowPath(world));
+  }
+  return pictures;
 }
 
 void MaterialManager::SetupTextures() {

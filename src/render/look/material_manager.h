@@ -169,11 +169,13 @@ class MaterialManager : public engine::Component {
     std::array<int, 15> m_position{};
   };
 
-  // Per kind, one built-in texture per theme index (set on the scene object).
-  std::array<std::vector<std::string>, kTextureKinds> worldTextures;
-  // Per world, the level-select picture and its thumbnail.
-  std::vector<std::string> WorldShowTextures;
-  std::vector<std::string> WorldThumbnailTextures;
+  // Per kind, one built-in texture per theme index; per world, the level-select picture and its thumbnail.
+  // They default to the textures the content tool draws; the scene object may list others.
+  std::array<std::vector<std::string>, kTextureKinds> worldTextures = DefaultWorldTextures();
+  std::vector<std::string> WorldShowTextures = DefaultWorldPictures(false);
+  std::vector<std::string> WorldThumbnailTextures = DefaultWorldPictures(true);
+  static std::array<std::vector<std::string>, kTextureKinds> DefaultWorldTextures();
+  static std::vector<std::string> DefaultWorldPictures(bool thumbnails);
 
   // One texture set per theme index.
   static inline std::vector<TextureSet> WorldTextures;

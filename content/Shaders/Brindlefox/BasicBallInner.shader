@@ -1,0 +1,28 @@
+@shader Brindlefox/BasicBallInner
+// The ball's glowing inside: the energy colour "_Color", added over what is behind.
+@queue 3000
+@blend additive
+@zwrite off
+@property color _Color 1 0.6 1 1
+@property texture _MainTex white
+@vertex
+out vec3 v_normal;
+out vec3 v_world;
+out vec2 v_uv;
+void main() {
+  vec4 world = tr_Model * vec4(tr_Position, 1.0);
+  v_world = world.xyz;
+  v_normal = normalize(mat3(tr_Model) * tr_Normal);
+  v_uv = tr_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  gl_Position = tr_ViewProjection * world;
+}
+@fragment
+in vec3 v_normal;
+in vec3 v_world;
+in vec2 v_uv;
+out vec4 o_color;
+const vec3 kLight = vec3(0.3, 0.8, -0.5);
+void main() {
+  vec4 c = texture(_MainTex, v_uv) * _Color;
+  o_color = vec4(c.rgb * c.a, c.a);
+}

@@ -1,0 +1,38 @@
+@shader Brindlefox/FullPickup
+// Pickups on the top tier: diffuse "_ColorD", a specular "_ColorS" sharpened by "_Gloss" and a
+// reflection "_ColorR" that glints at grazing angles and turns with time.
+@queue 2000
+@property color _ColorD 0.8 0.8 0.8 1
+@property color _ColorS 1 1 1 1
+@property color _ColorR 1 0.9 0.4 1
+@property float _Gloss 0.05
+@property texture _MainTex white
+@vertex
+out vec3 v_normal;
+out vec3 v_world;
+out vec2 v_uv;
+void main() {
+  vec4 world = tr_Model * vec4(tr_Position, 1.0);
+  v_world = world.xyz;
+  v_normal = normalize(mat3(tr_Model) * tr_Normal);
+  v_uv = tr_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  gl_Position = tr_ViewProjection * world;
+}
+@fragment
+in vec3 v_normal;
+in vec3 v_world;
+in vec2 v_uv;
+out vec4 o_color;
+const vec3 kLight = vec3(0.3, 0.8, -0.5);
+void main() {
+  vec3 n = normalize(v_normal);
+  vec3 light = normalize(kLight);
+  vec3 toEye = normalize(tr_CameraPosition - v_world);
+  float diffuse = max(dot(n, light), 0.0);
+  float spec = pow(max(dot(n, normalize(light + toEye)), 0.0), 8.0 + 400.0 * max(_Gloss, 0.0));
+  float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  float glint = 0.5 + 0.5 * sin(tr_Time.z + dot(v_world, vec3(1.7, 0.0, 1.3)));
+  vec4 albedo = texture(_MainTex, v_uv) * _ColorD;
+  vec3 c = albedo.rgb * (0.3 + 0.8 * diffuse) + _ColorS.rgb * spec + _ColorR.rgb * fresnel * (0.6 + 0.4 * glint);
+  o_color = vec4(tr_ApplyFog(c, length(v_world - tr_CameraPosition)), 1.0);
+}

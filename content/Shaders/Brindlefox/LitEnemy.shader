@@ -1,0 +1,36 @@
+@shader Brindlefox/LitEnemy
+// Dangers: the texture on the base colour "_ColorD", lit from above, with a theme-coloured highlight
+// "_Color" of strength "_Specular" sharpened by "_Gloss" (0.1 broad to 2 tight).
+@queue 2000
+@property color _ColorD 0.9 0.25 0.35 1
+@property color _Color 1 1 1 1
+@property float _Specular 1
+@property float _Gloss 2
+@property texture _MainTex white
+@vertex
+out vec3 v_normal;
+out vec3 v_world;
+out vec2 v_uv;
+void main() {
+  vec4 world = tr_Model * vec4(tr_Position, 1.0);
+  v_world = world.xyz;
+  v_normal = normalize(mat3(tr_Model) * tr_Normal);
+  v_uv = tr_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  gl_Position = tr_ViewProjection * world;
+}
+@fragment
+in vec3 v_normal;
+in vec3 v_world;
+in vec2 v_uv;
+out vec4 o_color;
+const vec3 kLight = vec3(0.3, 0.8, -0.5);
+void main() {
+  vec3 n = normalize(v_normal);
+  vec3 light = normalize(kLight);
+  vec3 toEye = normalize(tr_CameraPosition - v_world);
+  float diffuse = max(dot(n, light), 0.0);
+  float spec = pow(max(dot(n, normalize(light + toEye)), 0.0), 4.0 + 30.0 * max(_Gloss, 0.0)) * _Specular;
+  vec4 albedo = texture(_MainTex, v_uv) * _ColorD;
+  vec3 c = albedo.rgb * (tr_Ambient.rgb + diffuse) + _Color.rgb * spec;
+  o_color = vec4(tr_ApplyFog(c, length(v_world - tr_CameraPosition)), albedo.a);
+}
