@@ -1,0 +1,39 @@
+// One frame of the home screen's cross-fade between two worlds, as the menu controller drives it: the
+// cross-fade amount and a partial recolour of the master materials, fog, camera and interface plates.
+// The aim is at most 20 microseconds a frame.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "render/look/material_manager.h"
+
+namespace {
+
+void BM_MenuCrossFadeFrame(benchmark::State& state) {
+  engine::Scene scene("Bench");
+  engine::Scene::SetActive(&scene);
+  engine::GameObject::Create("Main Camera")->SetTag("MainCamera");
+  scene.Find("Main Camera")->AddComponent<engine::Camera>();
+  // Every master material on a shader-less material: the cost measured is the recolour's, not loading.
+  MaterialManager::Materials = MaterialManager::MaterialRegistry(false);
+  for (MaterialName name : MaterialManager::kSetupOrder) {
+    MaterialManager::Materials.Add(name, std::make_shared<engine::Material>(nullptr, "bench"));
+  }
+  MaterialManager::usingLitShaders = MaterialManager::usingGeoBall = MaterialManager::usingFullShaders = true;
+  MaterialManager::StartSmartRecolor(0, 15);
+  MaterialManager::StartSmartLerping(0, 15, false);
+  float p = 0.0f;
+  for (auto _ : state) {
+    p += 1.0f / 180.0f;
+    if (p >= 1.0f) p = 0.0f;
+    MaterialManager::UpdateLerping(p);
+    MaterialManager::Recolor(p);
+  }
+  MaterialManager::Materials.Clear();
+  engine::Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_MenuCrossFadeFrame);
+
+}  // namespace
