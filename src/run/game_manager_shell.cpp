@@ -5,6 +5,7 @@
 
 #include "app/level/scene_switcher.h"
 #include "engine/render/display.h"
+#include "run/archiving_controller.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
 #include "save/encode_config.h"
@@ -46,3 +47,8 @@ void GameManagerShell::ExitGame() {
 }
 
 void GameManagerShell::ArchivingEndGame(bool) { endGame = true; }
+
+bool GameManagerShell::HasArchivingSnapshot() {
+  const ArchivingController* archiving = m_archivingController;
+  return archiving && (archiving->m_currentArchivingData || archiving->m_archivingInSituData);
+}

@@ -32,4 +32,6 @@ class GameManagerShell {
   static void ExitGame();
   // Ends a run that has a checkpoint snapshot, through the checkpoint.
   static void ArchivingEndGame(bool);
+  // Whether the run's checkpoint controller holds a snapshot, of a checkpoint or of an in-place revive.
+  static bool HasArchivingSnapshot();
 };

@@ -1,12 +1,9 @@
 #pragma once
-// The holder of the scene's pre-built screen trees (set in the scene) and of the world catalogue, which
-// the launcher fills from the level-attribute table at start-up.
-
-#include <vector>
+// The holder of the scene's pre-built screen trees, set in the scene. (The world catalogue that the
+// launcher fills at start-up belongs to the home screen: SelectView::m_worlds.)
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/home/select_view.h"
 
 namespace engine {
 class PropertyIO;
@@ -18,8 +15,6 @@ class ViewPool : public engine::Component {
       m_reslutUI, m_reslutForMove, m_chargeForMove, m_prompt, m_topView, m_Turorial, m_pastLevel, m_loadingView,
       m_mainView, m_processView, m_Dialog, m_dialogYes, m_UnlockView, m_Dialog_RedeemViewModule, m_LevelListViewModule,
       m_ResultNormalViewModule, m_ResultCountDownViewModule;
-
-  std::vector<SelectView::WorldNode> m_worlds;
 
   void Properties(engine::PropertyIO& io);
 };

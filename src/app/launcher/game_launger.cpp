@@ -53,6 +53,7 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/language_data_module.h"
 #include "ui/home/player_data_module.h"
+#include "ui/home/select_view.h"
 
 
 GameLaunger::GameLaunger()
@@ -241,11 +242,10 @@ void GameLaunger::Start() {
 }
 
 void GameLaunger::RefreshLevelData() {
-  ViewPool* pool = m_viewPool.Get();
-  if (!pool) return;
   const auto& rows = Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetAllElements();
-  pool->m_worlds.clear();
-  pool->m_worlds.reserve(rows.size());
+  std::vector<SelectView::WorldNode>& worlds = SelectView::m_worlds;
+  worlds.clear();
+  worlds.reserve(rows.size());
   for (const auto& row : rows) {
     SelectView::WorldNode node;
     node.m_levelNumber = row->level;
@@ -259,7 +259,7 @@ void GameLaunger::RefreshLevelData() {
     node.m_levelType = row->levelType;
     node.m_LevelDifficulty = row->LevelDifficulty;
     node.m_HideLanguage = row->HideLanguage;
-    pool->m_worlds.push_back(node);
+    worlds.push_back(node);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
-#include "ui/home/login_view_module.h"
 
 std::string DialogYesViewModule::GetName() const { return ViewsName::DialogYesViewModule; }
 
@@ -29,7 +28,7 @@ engine::GameObject* DialogYesViewModule::OnCreate() {
 }
 
 void DialogYesViewModule::OnOpen() {
-  if (!LoginViewModule::mIsOpenLoginView) {
+  if (!s_homeScreenOpen) {
     Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogYesViewModule);
   }
 }

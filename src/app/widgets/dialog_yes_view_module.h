@@ -17,6 +17,10 @@ class UIWidget;
 
 class DialogYesViewModule : public ViewModule {
  public:
+  // True while the home screen is open, which keeps it (LoginViewModule::mIsOpenLoginView); the dialog
+  // shows only over the home screen.
+  static inline bool s_homeScreenOpen = false;
+
   std::function<void()> m_yesCallback;
 
   std::string GetName() const override;

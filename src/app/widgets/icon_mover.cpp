@@ -5,15 +5,14 @@
 #include "app/core/debuger.h"
 #include "engine/time/time.h"
 #include "engine/templates/property_io.h"
-#include "run/game_hud.h"
 
 void IconMover::Properties(engine::PropertyIO& io) { io.Field("type", type); }
 
 void IconMover::Start() {
   switch (type) {
-    case 0: Target = GameHud::crowns; break;
-    case 1: Target = GameHud::balls; break;
-    case 2: Target = GameHud::shields; break;
+    case 0:
+    case 1:
+    case 2: Target = Counters[type]; break;
     default:
       Debuger::LogError("ICMV: ERROR: a flying icon of unknown type " + std::to_string(type) + " is removed");
       engine::Object::Destroy(GetGameObject());

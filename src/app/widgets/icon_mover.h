@@ -19,6 +19,9 @@ class IconMover : public engine::Component {
   static constexpr float kArriveDistance = 0.1f;   // world units
   static constexpr engine::Vector3 kEndScale{0.6f, 0.6f, 1.0f};
 
+  // The counters the icons fly to, by type; the run's HUD sets them (GameHud::crowns, balls, shields).
+  static inline engine::Handle<engine::Transform> Counters[3];
+
   int type = 0;
   engine::Handle<engine::Transform> Target;
   engine::Vector3 velocity{0, 0, 0};

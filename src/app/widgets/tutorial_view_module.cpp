@@ -8,7 +8,6 @@
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
 #include "engine/ui/ui_label.h"
-#include "run/archiving_controller.h"
 #include "run/game_manager.h"
 
 std::string TutorialViewModule::GetName() const { return ViewsName::TutorialViewModule; }
@@ -43,8 +42,7 @@ void TutorialViewModule::OnOpen() {
 }
 
 void TutorialViewModule::OnButtonClick(engine::GameObject*) {
-  const ArchivingController* archiving = GameManager::m_archivingController;
-  if (archiving && (archiving->m_currentArchivingData || archiving->m_archivingInSituData)) {
+  if (GameManager::HasArchivingSnapshot()) {
     GameManager::ArchivingEndGame(true);
   } else {
     GameManager::endGame = true;

@@ -8,6 +8,7 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "app/widgets/dialog_yes_view_module.h"
 #include "ui/home/select_view.h"
 
 // One move of the carousel.
@@ -25,7 +26,7 @@ class LoginViewModule : public PlainViewModule {
   enum class SelectType : int { DefaultIn = 1, ListIn = 2, LevelSetIn = 3 };
 
   // True while the home screen is open.
-  static inline bool mIsOpenLoginView = false;
+  static inline bool& mIsOpenLoginView = DialogYesViewModule::s_homeScreenOpen;
 
   int m_currentKey = 0;
   SelectType m_selectType = SelectType::DefaultIn;

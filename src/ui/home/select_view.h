@@ -1,8 +1,9 @@
 #pragma once
-// The level-select view of the home screen and its world catalogue entries. The start-up fills one
-// WorldNode per row of the level-attribute table.
+// The level-select view of the home screen and its world catalogue. The start-up fills one WorldNode per
+// row of the level-attribute table.
 
 #include <string>
+#include <vector>
 
 #include "engine/math/types.h"
 
@@ -35,6 +36,9 @@ class SelectView {
     int m_LevelDifficulty = 1;
     int m_HideLanguage = -1;
   };
+
+  // The world catalogue, one node per row of the level-attribute table; the launcher fills it at start-up.
+  static inline std::vector<WorldNode> m_worlds;
 
   // Leaves level selection (CC_LOGINVIEW_REFRESH_SELECTTYPE back to the default, then the home tab).
   void OnClickCloseButton(engine::GameObject* clicked);
