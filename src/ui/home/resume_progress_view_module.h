@@ -1,5 +1,5 @@
 #pragma once
-// The progress-restore screen ("ResumeProgressViewModule").
+// The progress-restore screen ("ResumeProgressViewModule"), opened by name from the settings.
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
