@@ -1,5 +1,6 @@
 // One frame of the home screen's cross-fade between two worlds, as the menu controller drives it: the
-// cross-fade amount and a partial recolour of the master materials, fog, camera and interface plates.
+// cross-fade amount, a partial recolour of the master materials, fog, camera and interface plates, and the
+// scenery's update as the menu camera moves (its blocks from pools that lend nothing here).
 // The aim is at most 20 microseconds a frame.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "render/look/material_manager.h"
+#include "render/scenery/midground_manager.h"
+#include "run/game_manager.h"
 
 namespace {
 
@@ -24,13 +27,20 @@ void BM_MenuCrossFadeFrame(benchmark::State& state) {
   MaterialManager::usingLitShaders = MaterialManager::usingGeoBall = MaterialManager::usingFullShaders = true;
   MaterialManager::StartSmartRecolor(0, 15);
   MaterialManager::StartSmartLerping(0, 15, false);
+  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::ResetCache();
+  MidgroundManager::Initialize(0);
   float p = 0.0f;
+  float y = 0.0f;
   for (auto _ : state) {
     p += 1.0f / 180.0f;
     if (p >= 1.0f) p = 0.0f;
+    y += 0.05f;
     MaterialManager::UpdateLerping(p);
     MaterialManager::Recolor(p);
+    MidgroundManager::UpdateMidground(y);
   }
+  MidgroundManager::TryClear();
   MaterialManager::Materials.Clear();
   engine::Scene::SetActive(nullptr);
 }

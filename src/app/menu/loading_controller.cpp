@@ -28,7 +28,7 @@
 #include "net/video_sharing_manager.h"
 #include "render/buffer_manager.h"
 #include "render/look/material_manager.h"
-#include "render/midground_manager.h"
+#include "render/scenery/midground_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"

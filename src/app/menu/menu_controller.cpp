@@ -13,7 +13,7 @@
 #include "net/native_utils.h"
 #include "net/replace_controller.h"
 #include "render/look/material_manager.h"
-#include "render/midground_manager.h"
+#include "render/scenery/midground_manager.h"
 #include "run/music_player.h"
 #include "track/level_designer.h"
 #include "ui/home/climbing_tower.h"
