@@ -98,13 +98,20 @@ const std::vector<Exception>& Exceptions() {
        "the break test reads the ball's cell and collapsing-force mode and shows its shock wave"},
       {"anim/tile_animator_helpers.cpp", "run/camera_control.h",
        "the animations shake the run camera, which records its shakes until it moves"},
-      {"app/level/scene_switcher.cpp", "app/launcher/game_launger.h", "pending: the object-set switch"},
-      {"app/level/game_tools.cpp", "net/replace_controller.h", "pending: level entry"},
-      {"app/level/game_tools.cpp", "ui/home/home_data_modules.h", "pending: level entry"},
-      {"app/level/game_tools.cpp", "ui/home/login_view_module.h", "pending: level entry"},
-      {"app/level/game_tools.cpp", "ui/home/top_view_module.h", "pending: level entry"},
-      {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h", "pending: level entry"},
-      {"app/level/game_tools.cpp", "ui/results/recommend_level_data_module.h", "pending: level entry"},
+      // Level entry is one routine that the screens call and that calls the screens back: it routes by the
+      // lock state the home screens keep and opens what that state asks for.
+      {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h",
+       "level entry routes by the level's lock state and unlock row, which the home screens' unlock module keeps"},
+      {"app/level/game_tools.cpp", "ui/home/home_data_modules.h",
+       "level entry asks the home screens' login data whether the level was played perfectly"},
+      {"app/level/game_tools.cpp", "ui/home/login_view_module.h",
+       "level entry scrolls the home carousel to a level and leaves the level for the home screen to show"},
+      {"app/level/game_tools.cpp", "ui/home/top_view_module.h",
+       "level entry starts the run behind the loading overlay, which calls back once it covers the screen"},
+      {"app/level/game_tools.cpp", "ui/results/recommend_level_data_module.h",
+       "a free play of the recommended level closes the recommendation"},
+      {"app/level/game_tools.cpp", "net/replace_controller.h",
+       "a level drawn with downloaded textures has them checked and fetched before it is entered"},
   };
   return exceptions;
 }

@@ -17,6 +17,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "app/level/scene_switcher.h"
 #include "app/record_connection.h"
 #include "app/states/game_app.h"
 #include "ball/crown_random.h"
@@ -180,6 +181,11 @@ void GameLaunger::ConnectServices() {
                               bool big) { ViewTools::ShowYesDialog(message, button, std::move(onPress), big); };
   exceptions.SetServices(std::move(services));
   CrownRandom::InstallLottery();  // the track draws its crowns from the run's pool
+  SceneSwitcher::OnMenuSetShown = [] {
+    if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
+      if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
+    }
+  };
 
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);

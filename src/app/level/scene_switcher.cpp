@@ -5,7 +5,6 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/game_launger.h"
 #include "engine/render/render_settings.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
@@ -105,9 +104,7 @@ engine::Routine SceneSwitcher::SlowSwitchToSceneMenu() {
   currentScene = SceneEnum::Menu;
   Load(menuSceneNameListToLoad);
   ShowAgain(menuSceneObjListToHide);
-  if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
-    if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
-  }
+  if (OnMenuSetShown) OnMenuSetShown();
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TopViewModule);
 }
 

@@ -11,6 +11,7 @@
 // lists "menuSceneNameListToHide", "menuSceneNameListToDestroy", "menuSceneNameListToLoad",
 // "mainSceneNameListToHide", "mainSceneNameListToDestroy", "mainSceneNameListToLoad".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class SceneSwitcher : public engine::Component {
   std::vector<std::string> mainSceneNameListToDestroy;
   std::vector<std::string> mainSceneNameListToLoad;
   static inline SceneEnum currentScene = SceneEnum::Menu;
+  // What the shell does once the menu set is back; the launcher installs its return to the menu state.
+  // Nothing happens while none is installed.
+  static inline std::function<void()> OnMenuSetShown;
   std::vector<engine::Handle<engine::GameObject>> menuSceneObjListToHide;
   std::vector<engine::Handle<engine::GameObject>> mainSceneObjListToHide;
 

@@ -35,12 +35,17 @@ TEST_F(SceneSwitcherTest, EnteringTheRunHidesBeforeItDestroysAndLeavingDestroysB
   engine::Handle<engine::GameObject> runHandle(run);
   switcher->mainSceneNameListToHide = {"Run"};
   switcher->mainSceneNameListToDestroy = {"Run"};
+  int shellCalls = 0;
+  SceneSwitcher::OnMenuSetShown = [&shellCalls] { ++shellCalls; };
   switcher->SwitchToSceneMenu();
   EXPECT_FALSE(runHandle);  // destroyed first, so never hidden
   EXPECT_TRUE(switcher->mainSceneObjListToHide.empty());
+  EXPECT_EQ(shellCalls, 0);
   Frame();
   EXPECT_EQ(SceneSwitcher::currentScene, SceneSwitcher::SceneEnum::Menu);
   EXPECT_TRUE(both->ActiveSelf());  // the menu's hidden objects come back
+  EXPECT_EQ(shellCalls, 1) << "the shell returns to the menu state once the menu set is back";
+  SceneSwitcher::OnMenuSetShown = {};
 }
 
 TEST_F(SceneSwitcherTest, AnObjectInactiveBeforeTheSwapIsNeitherRememberedNorShownAgain) {
