@@ -223,9 +223,24 @@ bool Tile::ResetTile() {
   if (IsAdditionSwitchable) tileAdditionSwitch.Clear();
   if (IsBeamSwitchable) tileBeamSwitch.Clear();
   TileAnimationRegistry::Current().TryRemove(Index, false);
+  ClearRig();
   ResetVariables();
   IsInUse = false;
   return true;
+}
+
+void Tile::ClearRig() {
+  // The copies the rig pointed into go back to the pools and are lent to other tiles: a later binding of
+  // this tile must never pose them. The root is the tile's own again (a switcher rebinds it higher up).
+  RootTransform = GetTransform();
+  AnimTransform = AltAnimTransform = ShadowTransform = ShadowAltTransform = SliderTransform = PickupTransform = nullptr;
+  newAnimTrasFromAnimation = nullptr;
+  TileParticle = AnimParticleSystem = nullptr;
+  AnimPartTransforms.clear();
+  extendPartices.clear();
+  m_target = m_target2 = nullptr;
+  m_targets.clear();
+  m_tilePool.reset();
 }
 
 void Tile::ResetVariables() {

@@ -312,11 +312,17 @@ class Tile : public engine::Component {
   // Binds the displayed tile's animation rig, marks the neighbour cells its moving parts reach and
   // registers the tile with the animation engine (through TileAnimationRegistry).
   void CreateAnimator();
+  // Marks the cell (own segment, row, column) dangerous, or gives it a second-floor danger. Nothing happens
+  // off the columns, before the segment, on an empty cell or on a hidden tile.
+  void SetAppointTileDanger(int row, int column, DangerType danger);
+  void SetAppointSecondTileDanger(int row, int column, SecondDangerType danger);
 
   // ---- Sounds ----
   // Creates the shared sound limiter; the first configuration of the process calls it.
   static void InitialiseAudioLimiterLists();
 
+  // Empties the animation rig (the parts found by the binding) and gives the tile its own root back.
+  void ClearRig();
   // Returns the run-time part of the record to its free state and reactivates the object.
   void ResetVariables();
 };
