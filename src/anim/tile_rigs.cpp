@@ -97,6 +97,8 @@ constexpr TileRigRow kRows[] = {
     {A::ChristmasManRoller, R::Roller},
     {A::EnemyPanda, R::Panda},
     {A::EnemyExtendTile, R::ExtendTile},
+    {A::EnemyDestroyUp, R::LineDrop},
+    {A::EnemyDestroyMove, R::LineDrop},
     {A::BigBean, R::Turn90X180Y},
     {A::EnemyCubeTurn, R::Unexpected},
     {A::EnemyLv20FlyCube, R::Unexpected},
