@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "anim/tile_animator.h"
+#include "app/device/device_quality_checker.h"
 #include "ball/ball.h"
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
@@ -48,6 +49,8 @@ class AnimTest : public ::testing::Test {
     m_board.AddSegment(SegmentType::Level);
     TileAnimator::ResetStatics();
     engine::Time::Reset();
+    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::ResetCache();
   }
   void TearDown() override {
     TileAnimator::ResetStatics();
@@ -57,6 +60,8 @@ class AnimTest : public ::testing::Test {
     CameraControl::Shakes.clear();
     GameManager::TileBoard = nullptr;
     GameManager::theBall = nullptr;
+    GameManager::DebugQuality.reset();
+    DeviceQualityChecker::ResetCache();
     GameManager::restoreAnimInSitu = false;
     GameManager::additionDic.clear();
     Ball::TilePosition = MathUtils::IntPair();
