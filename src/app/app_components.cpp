@@ -14,6 +14,9 @@
 #include "app/widgets/ui_result_recommend_grid.h"
 #include "engine/templates/component_registry.h"
 #include "net/local_notification.h"
+#include "render/effects/camera_effects.h"
+#include "render/effects/render_queue_modifier.h"
+#include "render/look/material_manager.h"
 
 namespace {
 template <class T>
@@ -37,4 +40,12 @@ void RegisterAppComponents() {
   RegisterOnce<IconMover>(r, "IconMover");
   RegisterOnce<UIResultRecommendGrid>(r, "UIResultRecommendGrid");
   RegisterOnce<Helpers>(r, "Helpers");
+  // The world look's manager and the run camera's effects.
+  RegisterOnce<MaterialManager>(r, "MaterialManager");
+  RegisterOnce<ColorMonitor>(r, "ColorMonitor");
+  RegisterOnce<GreenMonitor>(r, "GreenMonitor");
+  RegisterOnce<ScanLines>(r, "ScanLines");
+  RegisterOnce<ColorOffset>(r, "ColorOffset");
+  RegisterOnce<ImageOverlay>(r, "ImageOverlay");
+  RegisterOnce<RenderQueueModifier>(r, "RenderQueueModifier");
 }

@@ -1,5 +1,6 @@
 // World 1's track drawn with the world look in a real window (Xvfb), in three themes of different
-// families, and the menu's world display halfway through a cross-fade between two worlds. The frames are
+// families, the menu's world display halfway through a cross-fade between two worlds, and the track under
+// the green-monitor look. The frames are
 // written as PNG files to <build>/screens/ for a person to look at, and checked for what tells the themes
 // apart: the sky behind the track, and tiles of every kind drawn in their own colours.
 //
@@ -24,6 +25,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "render/effects/camera_effects.h"
 #include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "track/level_designer.h"
@@ -111,6 +113,20 @@ TEST(WorldLookWindow, WorldOnesTrackInThreeThemesAndTheMenuCrossFade) {
     EXPECT_GT(Difference(middle, skies[0]), 0.05f);
     EXPECT_GT(Difference(middle, skies[2]), 0.05f);
     MaterialManager::EndLerping();
+
+    // The green-monitor look over the track: the picture turns to phosphor green.
+    MaterialManager::Initialize(1);
+    engine::GameObject* camera = engine::Camera::Main()->GetGameObject();
+    camera->AddComponent<GreenMonitor>()->shaderName = "Brindlefox/GreenMonitor";
+    auto* lines = camera->AddComponent<ScanLines>();
+    lines->shaderName = "Brindlefox/ScanLines";
+    lines->VertLineFreq = 320.0f;
+    backend.Step();
+    auto green = Capture(backend, screens / "world1_green_monitor.png");
+    ASSERT_NE(green, nullptr);
+    const engine::Color track = green->GetPixel(kWidth / 2, kHeight * 3 / 4);
+    EXPECT_GT(track.g, track.r + 0.1f);
+    EXPECT_GT(track.g, track.b + 0.1f);
     scene.Clear();
   }
   GameManager::DebugQuality.reset();

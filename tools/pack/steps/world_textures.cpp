@@ -195,6 +195,18 @@ Picture WorldCard(const ColorSet& t, int world, bool thumbnail) {
   return p;
 }
 
+// The film grain the camera's overlay lays over the picture: grey noise around the level that leaves the
+// picture's brightness as it was.
+Picture FilmGrain() {
+  Picture p(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float v = 0.625f + 0.2f * (Hash(x, y, 99) - 0.5f) + 0.05f * (Hash(x / 4, y / 4, 7) - 0.5f);
+      p.Set(x, y, Value(v, v, v, 1));
+    }
+  return p;
+}
+
 class WorldTexturesStep : public pack::PackStep {
  public:
   const char* Name() const override { return "world textures"; }
@@ -227,6 +239,7 @@ class WorldTexturesStep : public pack::PackStep {
     write("Base/Texture/Fragile1", CrackedTile(*themes[0], false));
     write("Base/Texture/Background1", Backdrop(*themes[0], 0));
     write("Base/Texture/default_world", WorldCard(*themes[0], 0, true));
+    write("Base/Texture/Overlay/FilmGrain", FilmGrain());
     for (int world = 1; world <= world_textures::kWorlds; ++world) {
       const ColorSet& t = *themes[static_cast<size_t>(LevelDesigner::GetStartingThemeIndexFor(world - 1))];
       write(world_textures::ShowPath(world), WorldCard(t, world, false));
