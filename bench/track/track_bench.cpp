@@ -7,9 +7,10 @@
 
 #include "app/device/device_quality_checker.h"
 #include "engine/scene/scene.h"
-#include "render/pools/track_pools.h"
+#include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "save/system_safety.h"
+#include "support/pools_package.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
@@ -46,17 +47,16 @@ struct Run {
     GameManager::m_WorldNum = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
-    GeometryPools::Install(&pools);
+    pools.Use();
     GameManager::TileBoard = &board;
   }
   ~Run() {
     GameManager::TileBoard = nullptr;
-    GeometryPools::Install(nullptr);
     LevelLoader::Clear();
     engine::Scene::SetActive(nullptr);
   }
   engine::Scene scene{"Bench"};
-  TrackPools pools;
+  testing_support::PoolsPackage pools{1000};
   SmartBoard board;
 };
 
@@ -85,13 +85,13 @@ void BM_BuildSegmentsAheadOfTheBall(benchmark::State& state) {
     run.board.Reset();
     for (int ball = 0; ball < rows; ++ball) {
       GameManager::BallRowNum = ball;
-      run.pools.DisplayRow();
+      BufferManager::DisplayRow();
       run.board.UpdateCurrentSegment(ball);
       SegmentTracker::OnMoveForward();
     }
     built += run.board.Length;
     state.PauseTiming();
-    run.pools.Reclaim();
+    BufferManager::Reclaim(false);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(built);

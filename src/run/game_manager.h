@@ -13,6 +13,7 @@
 #include "run/game_manager_seed.h"
 #include "run/game_manager_shell.h"
 #include "track/segment_type.h"
+#include "util/math/int_pair.h"
 
 class Ball;
 class SmartBoard;
@@ -42,6 +43,9 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static inline SmartBoard* TileBoard = nullptr;
   // The absolute track row the ball is on.
   static inline int BallRowNum = 0;
+  // The board cell of the tile under the ball (segment, absolute row, column); the pools' reuse guard reads
+  // its row.
+  static inline MathUtils::IntTrio BallTilePosition;
   // The starting-lives setting (the remote setting "LivesStarting" refreshes it).
   static inline int StartingLives = 15;
   // While set, the ball does not die (a developer switch).

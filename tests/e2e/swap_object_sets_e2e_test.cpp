@@ -26,7 +26,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_template.h"
-#include "render/buffer_manager.h"
+#include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -86,7 +86,6 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   ASSERT_EQ(engine::Camera::Main(), menuCamera->GetComponent<engine::Camera>());
 
   // Into the run: the level-select view's load step.
-  const int merges = BufferManager::m_mergeCount, splits = BufferManager::m_splitCount;
   bus.DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, 1);
   EXPECT_FALSE(menuCamera->ActiveSelf());  // hidden, remembered
   EXPECT_FALSE(menuScenery);               // destroyed
@@ -94,7 +93,15 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   EXPECT_EQ(engine::GameObject::Find("GameManager"), nullptr);  // the run's half comes at the end of the frame
   backend.Step();
   EXPECT_EQ(SceneSwitcher::currentScene, SceneSwitcher::SceneEnum::Main);
-  EXPECT_EQ(BufferManager::m_mergeCount, merges + 1);
+  // World 1's pools joined the core ones.
+  ASSERT_FALSE(BufferManager::levGeoBuffers.Empty());
+  std::vector<PrefabName> worldNames;
+  for (const auto& [name, pool] : BufferManager::levGeoBuffers.Entries()) {
+    const BufferManager::PoolPtr* shared = BufferManager::geoBuffers().FindShared(name);
+    ASSERT_NE(shared, nullptr) << prefab_names::Name(name);
+    if (*shared == pool) worldNames.push_back(name);
+  }
+  EXPECT_FALSE(worldNames.empty());
   engine::Handle<engine::GameObject> run(engine::GameObject::Find("GameManager"));
   ASSERT_TRUE(run);
   for (const char* part : {"GameManager/TrackingLight", "GameManager/Background", "MainCamGroup/MainCamShaker/Run Camera"}) {
@@ -112,7 +119,9 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
 
   // Back to the menu: the run's exit.
   GameManager::ExitGame();
-  EXPECT_EQ(BufferManager::m_splitCount, splits + 1);
+  // World 1's pools and templates left with it.
+  for (PrefabName name : worldNames) EXPECT_FALSE(BufferManager::geoBuffers().ContainsKey(name)) << prefab_names::Name(name);
+  EXPECT_TRUE(BufferManager::levelPrefabs.empty());
   EXPECT_FALSE(run);
   EXPECT_EQ(engine::GameObject::Find("MainCamGroup"), nullptr);
   EXPECT_FALSE(explosions->ActiveSelf());

@@ -8,7 +8,8 @@
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
 #include "engine/resources/resources.h"
-#include "render/pools/track_pools.h"
+#include "render/pools/buffer_manager.h"
+#include "track/geometry_pools.h"
 #include "support/log_capture.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
@@ -51,14 +52,21 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   ASSERT_TRUE(LevelLoader::CanBuildWorld());
   EXPECT_FALSE(log.Contains("LVLD:")) << "the shipped files read without a message";
 
-  TrackPools pools;
+  // The shipped pools of the core set and world 1, filled as a run fills them.
+  BufferManager::ResetForTests();
+  BufferManager::LoadPrefabPathsOnLoad();
+  BufferManager::LoadPrefabByLevel(0);
+  BufferManager::mergeBuffers();
+  BufferManager::Initialize();
+  GeometryPools::Install(BufferManager::Pools());
+  EXPECT_FALSE(log.Contains("BFMN:")) << "the shipped lists make their pools without a message";
   SmartBoard board;
-  GeometryPools::Install(&pools);
   GameManager::TileBoard = &board;
   board.Reset();
-  for (int ball = 0; board.RowIsWithinWorld(ball + TrackPools::RowsToBufferAhead) && ball < 2000; ++ball) {
+  for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 2000; ++ball) {
     GameManager::BallRowNum = ball;
-    pools.DisplayRow();
+    GameManager::BallTilePosition.y = ball;
+    BufferManager::DisplayRow();
     board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
   }
@@ -66,7 +74,14 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   EXPECT_GE(board.FinalRow, LevelDesigner::WorldLength());
   EXPECT_EQ(SegmentTracker::LatestSegmentID.Type, SegmentType::End);
   EXPECT_FALSE(log.Contains("DTY_UFK")) << "every code of the files builds its tile";
+  // The lists are large enough: no copy was taken off the track while seen, no root lent while in use.
+  for (const auto& [name, pool] : BufferManager::geoBuffers().Entries()) {
+    EXPECT_EQ(pool->ReuseTrips(), 0) << pool->Name();
+    EXPECT_EQ(pool->RootsInUseSkipped(), 0) << pool->Name();
+  }
   GameManager::BallRowNum = 0;
+  GameManager::BallTilePosition = {};
+  BufferManager::ResetForTests();
 }
 
 TEST_F(ShippedLevelsTest, TheCrownPoolAsksTheLevelTable) {

@@ -1,4 +1,4 @@
-// The track board streaming a world's segments through the track pools.
+// The track board streaming a world's segments through the geometry pools.
 
 #include "track/smart_board.h"
 
@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "level_text.h"
-#include "render/pools/track_pools.h"
+#include "render/pools/buffer_manager.h"
+#include "track/geometry_pools.h"
 #include "support/log_capture.h"
+#include "support/pools_package.h"
 #include "track/level_constructor.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
@@ -22,7 +24,7 @@ class SmartBoardTest : public TrackTest {
   void SetUp() override {
     TrackTest::SetUp();
     LevelDesigner::InitWorldRhythms();
-    GeometryPools::Install(&m_pools);
+    m_package.Use();
     GameManager::TileBoard = &m_board;
     GameManager::BallRowNum = 0;
     SmartBoard::ShowFinishAt = [this](int row) { m_finishRow = row; };
@@ -31,6 +33,7 @@ class SmartBoardTest : public TrackTest {
     SmartBoard::ShowFinishAt = {};
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
+    GameManager::BallTilePosition = {};
     GeometryPools::Install(nullptr);
     LevelLoader::Clear();
     LevelDesigner::CurrentWorldData().Length = m_savedLength;
@@ -50,7 +53,10 @@ class SmartBoardTest : public TrackTest {
     LevelLoader::Reset();
   }
 
-  TrackPools m_pools;
+  // The root pool of the package.
+  BufferManager::GeoBuffer& Roots() { return *BufferManager::geoBuffers().Find(PrefabName::Root); }
+
+  testing_support::PoolsPackage m_package;
   SmartBoard m_board;
   int m_finishRow = -1;
   int m_savedLength = LevelDesigner::CurrentWorldData().Length;
@@ -124,7 +130,7 @@ TEST_F(SmartBoardTest, TheEndSegmentFollowsTheSegmentReachingTheWorldsLength) {
   EXPECT_TRUE(m_board.RowIsNotWithinWorld(117));
   m_board.AddSegment();
   EXPECT_EQ(m_board.Length, 117) << "a finished world grows no more";
-  m_pools.DisplayRow(117);
+  BufferManager::DisplayRow(117);
   EXPECT_EQ(m_board.Length, 117);
 }
 
@@ -133,13 +139,15 @@ TEST_F(SmartBoardTest, TheBoardStreamsAheadOfTheBallAndReusesDroppedTiles) {
   m_board.Reset();
   for (int ball = 0; ball < 300; ++ball) {
     GameManager::BallRowNum = ball;
-    m_pools.DisplayRow();
+    GameManager::BallTilePosition.y = ball;
+    BufferManager::DisplayRow();
     m_board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
-    ASSERT_TRUE(m_board.IsRowValid(ball + TrackPools::RowsToBufferAhead)) << ball;
+    ASSERT_TRUE(m_board.IsRowValid(ball + BufferManager::RowsToBufferAhead)) << ball;
   }
   EXPECT_LE(m_board.SegmentsInUse(), 3);
-  EXPECT_LT(m_pools.RootsMade(), 5 * 130) << "roots of dropped segments are lent again";
+  EXPECT_EQ(Roots().RootsInUseSkipped(), 0) << "roots of dropped segments are free again when their turn comes";
+  EXPECT_EQ(Roots().ReuseTrips(), 0);
   EXPECT_GT(SegmentTracker::CurrentSegmentCount, 8);
 }
 
@@ -190,11 +198,11 @@ TEST_F(SmartBoardTest, ANewRunLeavesNoObjectsOfThePreviousOne) {
   engine::Transform* firstWorld = LevelConstructor::worldParent.Get();
   ASSERT_NE(firstWorld, nullptr);
   EXPECT_EQ(firstWorld->GetGameObject()->Name(), "_World");
-  m_pools.Reclaim();
+  BufferManager::Reclaim(false);
   LevelLoader::Reset();
   m_board.Reset();
   EXPECT_NE(LevelConstructor::worldParent.Get(), firstWorld);
-  EXPECT_EQ(m_pools.RootsMade(), 150) << "the second run lends the first run's roots again";
+  EXPECT_EQ(Roots().RootsInUseSkipped(), 0) << "the finish's reclaim freed every root of the first run";
   m_scene->RunEndOfFrame();
   EXPECT_EQ(engine::GameObject::Find("_WorldOLD"), nullptr);
 }
@@ -246,8 +254,8 @@ TEST_F(SmartBoardTest, AParentTileGathersItsChildsGroundPiece) {
   m_board.Reset();
   Tile* parent = m_board.Get(0, 2, 2);
   Tile* child = m_board.Get(0, 2, 3);
-  parent->m_GeoTransform = m_pools.GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
-  child->m_GeoTransform = m_pools.GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
+  parent->m_GeoTransform = BufferManager::GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
+  child->m_GeoTransform = BufferManager::GetGeo(PrefabID(PrefabType::Ground, PrefabName::TileLv10));
   parent->ReceiveChild(child->Index);
   EXPECT_EQ(child->m_GeoTransform->Parent(), parent->m_GeoTransform);
   EXPECT_EQ(parent->childrenTileGeos.Length(), 1);

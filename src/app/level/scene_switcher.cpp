@@ -10,7 +10,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
 #include "net/resources_manager.h"
-#include "render/buffer_manager.h"
+#include "render/pools/buffer_manager.h"
 
 
 void SceneSwitcher::Properties(engine::PropertyIO& io) {

@@ -26,7 +26,7 @@
 #include "net/resources_manager.h"
 #include "net/server_configs.h"
 #include "net/video_sharing_manager.h"
-#include "render/buffer_manager.h"
+#include "render/pools/buffer_manager.h"
 #include "render/look/material_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/game_hud.h"

@@ -9,7 +9,7 @@
 #include "app/framework/game_type.h"
 #include "app/framework/update_delegate.h"
 #include "net/video_sharing_manager.h"
-#include "render/buffer_manager.h"
+#include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
@@ -21,6 +21,7 @@
 #include "save/records/prop_util.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
+#include "support/pools_package.h"
 #include "ui/home/player_data_module.h"
 
 namespace {
@@ -45,7 +46,10 @@ class LoadingControllerTest : public shell_test::ShellTest {
 };
 
 TEST_F(LoadingControllerTest, TheFirstLoadRunsEveryStageOnceAndIsReadyAfterThreeSeconds) {
-  const int buffers = BufferManager::m_initializeCount, videos = VideoSharingManager::m_initializeCount;
+  const int videos = VideoSharingManager::m_initializeCount;
+  testing_support::PoolsPackage pools;
+  pools.Use();
+  ASSERT_TRUE(BufferManager::geoBuffers().Find(PrefabName::Root)->IsNotFilled());
   LoadingController loading;
   loading.Start();
   Drive(loading);
@@ -53,7 +57,7 @@ TEST_F(LoadingControllerTest, TheFirstLoadRunsEveryStageOnceAndIsReadyAfterThree
   EXPECT_EQ(log.Count(LocalMessageType::CC_REFRESH_GAMETYPE), 0);
   Seconds(0.3f);
   ASSERT_EQ(log.Count(LocalMessageType::CC_REFRESH_GAMETYPE), 1);
-  EXPECT_EQ(BufferManager::m_initializeCount, buffers + 1);
+  EXPECT_TRUE(BufferManager::geoBuffers().Find(PrefabName::Root)->IsFilled()) << "the core pools are filled";
   EXPECT_EQ(VideoSharingManager::m_initializeCount, videos + 1);
   EXPECT_TRUE(loading.setupComplete);
 

@@ -1,0 +1,524 @@
+#!/usr/bin/env python3
+"""Writes the game's pooled templates, their path lists and the pool lists from one table.
+
+Every template name but `Null` gets a template of generated meshes under content/Base/World/ (or, for the
+newer names of worlds 23 and later, content/Pack/World/), the path lists content/PrefabInfo/ name each one's
+path, and the pool lists content/BufferInfo/geoBuffer<n>.txt give the core set (n = 0) and each world's
+templates with their type and number of copies. The table below (FAMILIES) gives each family of names its
+type, look and rig: the named children and clips the tile display, the rig binding and the animation
+routines look up ("anim", "altAnim", "part1".., "shadow", "sound", "pickup" with "crownpart" and "boxpart",
+"Particle", "particles", "beam", "base", "laser", "turret_body", "RadioPulse", "nani" with "part1",
+"tx_shensuo", the "state" frames).
+
+Pool sizes: world 1's come from its level file (the most of each template within 36 rows, plus a margin);
+worlds without level files list their own templates at a default size.
+Run it after changing the table:  python3 tools/templates/make_templates.py
+"""
+import json
+import math
+import os
+import re
+import struct
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+CONTENT = os.path.join(ROOT, "content")
+
+# ---- the names, as the game numbers them -----------------------------------------------------------------
+
+
+def read_names():
+    text = open(os.path.join(ROOT, "src", "render", "prefab_name.h"), encoding="utf-8").read()
+    names = re.findall(r"^\s+([A-Za-z0-9_]+) = (\d+),", text, re.M)
+    out = [n for n, v in sorted(names, key=lambda nv: int(nv[1]))]
+    assert len(out) == 589 and out[588] == "Null", len(out)
+    return out
+
+
+NAMES = read_names()
+VALUE = {n: i for i, n in enumerate(NAMES)}
+
+# ---- the newer-template table: names that may come from downloaded bundles ---------------------------------
+
+EXCLUDED_NEW = {277, 296, 297, 328, 362, 363, 364, 394, 395, 406, 527}
+NEW_VALUES = [244] + [v for v in range(251, 567) if v not in EXCLUDED_NEW]
+assert len(NEW_VALUES) == 306
+NEW_FOLDERS = [(23, 19), (25, 24), (26, 15), (28, 18), (30, 19), (32, 13), (34, 24), (37, 15), (40, 29), (42, 15),
+               (44, 22), (46, 19), (48, 32), (50, 19), (52, 23)]
+assert sum(c for _, c in NEW_FOLDERS) == 306
+# Rows whose file names are fixed by the shipped bundles.
+NEW_PATHS_FIXED = {
+    244: "Level23/Enemies/166_Level23TileDown",
+    251: "Level23/Enemies/173_Level23Poker1",
+    352: "Level32/Enemies/277_Level32_Lever",
+    357: "Level32/Enemies/277_Level32_Lever",
+    389: "Level37/Enemies/306_Level37_Forward",
+    390: "Level37/Enemies/306_Level37_Forward",
+    391: "Level37/Enemies/306_Level37_Forward",
+    392: "Level37/Enemies/306_Level37_Forward",
+    393: "Level37/Enemies/306_Level37_Forward",
+    536: "Level52/Enemies/603_Level50_PipeIn",
+    537: "Level52/Enemies/604_Level50_PipeOut",
+    546: "Level52/Enemies/628_Level52_Dapao",
+    566: "Level52/Enemies/668_Level52_Nanguaguai_Forword",
+}
+
+
+def new_paths():
+    paths, world_of = {}, {}
+    i = 0
+    for world, count in NEW_FOLDERS:
+        for v in NEW_VALUES[i:i + count]:
+            world_of[v] = world
+            paths[v] = NEW_PATHS_FIXED.get(v, "Level%d/Enemies/%d_%s" % (world, v, NAMES[v]))
+        i += count
+    return paths, world_of
+
+
+NEW_PATH, NEW_WORLD = new_paths()
+
+# ---- types --------------------------------------------------------------------------------------------------
+
+GROUND, JUMP, PICKUP, SPEED, ENEMY, ARROW, PARTICLES, SAVE, ROOT_T, MIDGROUND, GENERAL, LASERTRIGGER, BEAN, \
+    BACKWARD, DEBUG, NULL_T = range(16)
+
+CORE_GENERAL = {"Ball", "FinishLine", "Portal", "PortalStart", "PortalEnd", "Holder", "Sound", "GIFT_08"}
+
+
+def type_of(name, v):
+    if v <= 16 or name in ("GroundTileLeft", "GroundTileRight", "GroundTileBefore", "GroundTileAfter"):
+        return GROUND
+    if name in ("Normal", "Super", "MoveJumpLeft", "MoveJumpRight", "BeanLv34Jump1Tile"):
+        return JUMP
+    if name in ("PickupBig", "PickupStar", "pickupCrown", "PickupText"):
+        return PICKUP
+    if name == "Speed":
+        return SPEED
+    if name == "Save":
+        return SAVE
+    if name.startswith("Arrow"):
+        return ARROW
+    if name == "Root":
+        return ROOT_T
+    if name in ("RootDebug", "DebugText"):
+        return DEBUG
+    if name in CORE_GENERAL:
+        return GENERAL
+    if 80 <= v <= 100 or name.startswith("midground"):
+        return MIDGROUND
+    if name.startswith("Particles") or name in ("Heat", "Firework", "Fireworks"):
+        return PARTICLES
+    if name.startswith("Trriger"):
+        return LASERTRIGGER
+    if name.startswith("Bean"):
+        return BEAN
+    if name.startswith("BackwardQuery"):
+        return BACKWARD
+    return ENEMY
+
+
+# ---- looks --------------------------------------------------------------------------------------------------
+
+
+def box(name, size, pos=(0, 0, 0), material="General", mesh="Box", extra=None, children=None, rot=None):
+    node = {"name": name, "position": list(pos),
+            "components": [{"type": "MeshRenderer", "properties": {"mesh": mesh, "size": list(size), "materials": [material]}}]}
+    if rot:
+        node["rotation"] = list(rot)
+    if extra:
+        node["components"].extend(extra)
+    if children:
+        node["children"] = children
+    return node
+
+
+def empty(name, pos=(0, 0, 0), children=None, components=None):
+    node = {"name": name, "position": list(pos)}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def sound(name, clip):
+    return empty(name, components=[{"type": "AudioSource", "properties": {"clip": {"asset": "Base/Sound/" + clip},
+                                                                           "playOnAwake": False, "volume": 0.5}}])
+
+
+def particles(name, color=(1, 0.95, 0.7, 1), burst=False):
+    props = {"playOnAwake": False, "loop": not burst, "duration": 0.6 if burst else 2.0, "startLifetime": 0.5,
+             "startSpeed": 2.0, "startSize": 0.12, "startColor": list(color), "rateOverTime": 0 if burst else 12,
+             "maxParticles": 60, "materials": ["Particle"]}
+    if burst:
+        props["bursts"] = [[0, 30]]
+    return empty(name, components=[{"type": "ParticleSystem", "properties": props}])
+
+
+# Clips every animated part carries: the names the animation routines play. Each moves the part along
+# the vertical axis (z grows downwards, so rising is negative) or turns it.
+CLIPS = ["anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPartOne", "DownPartTwo", "state01",
+         "move", "up"]
+
+
+def clip_assets():
+    out = {}
+    for c in CLIPS:
+        if c in ("DownPartOne", "DownPartTwo"):
+            track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.4, 1.5 if c == "DownPartOne" else 3.0]]}
+        elif c in ("anim2", "anim4", "anim6"):
+            track = {"path": "", "property": "rotation.z", "keys": [[0, 0], [0.5, 180], [1.0, 360]]}
+        else:
+            track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.25, -0.6], [0.5, 0]]}
+        out["Base/World/Clips/" + c] = {"name": c, "wrap": "once", "tracks": [track]}
+    return out
+
+
+def animated(name, size, pos, material, mesh="Box"):
+    return box(name, size, pos, material, mesh, extra=[{"type": "Animation", "properties": {
+        "playAutomatically": False, "clips": ["Base/World/Clips/" + c for c in CLIPS], "clip": "anim1"}}])
+
+
+def shadow(name="shadow"):
+    return box(name, (0.9, 0.9, 0.01), (0, 0, -0.005), "Midground", "Box")
+
+
+# The danger families: a look of their own (parts stacked on the tile) and the extra children their
+# routines look up.
+def danger_rig(name, v):
+    low = name.lower()
+    mat = "Enemy"
+    extra = []
+    if "laser" in low and "trriger" not in low:
+        parts = [("Cylinder", (0.15, 0.15, 1.2), (0, 0, -0.6))]
+        extra = [box("laser", (0.06, 0.06, 5), (0, 0, -0.6), "Laser", "Cylinder", rot=(0, 90, 0)),
+                 box("beam", (0.05, 0.05, 5), (0, 0, -0.6), "Laser", "Cylinder", rot=(0, 90, 0)),
+                 box("base", (0.5, 0.5, 0.2), (0, 0, -0.1), mat)]
+    elif "turret" in low or "cannon" in low or "dapao" in low:
+        parts = [("Cylinder", (0.5, 0.5, 0.4), (0, 0, -0.2))]
+        extra = [box("turret_body", (0.4, 0.8, 0.3), (0, 0.2, -0.55), mat),
+                 box("laser", (0.05, 0.05, 5), (0, 2.5, -0.55), "Laser", "Cylinder", rot=(90, 0, 0))]
+    elif "radio" in low:
+        parts = [("Cylinder", (0.2, 0.2, 2.5), (0, 0, -1.25))]
+        extra = [box("RadioPulse", (0.8, 0.8, 0.05), (0, 0, -2.5), "Laser", "Sphere")]
+    elif "tesla" in low:
+        parts = [("Cylinder", (0.3, 0.3, 1.8), (0, 0, -0.9))]
+        extra = [box("beam", (0.08, 0.08, 1.0), (0, 0, -2.2), "Laser", "Cylinder"),
+                 box("base", (0.6, 0.6, 0.2), (0, 0, -0.1), mat)]
+    elif "tree" in low or "shinto" in low:
+        parts = [("Cylinder", (0.2, 0.2, 0.8), (0, 0, -0.4)), ("Cone", (0.8, 0.8, 1.2), (0, 0, -1.4))]
+        mat = "Props"
+    elif "pyramid" in low:
+        parts = [("Pyramid", (0.9, 0.9, 1.0), (0, 0, -0.5))]
+    elif "floater" in low or "ghost" in low or "ufo" in low or "bee" in low or "bat" in low:
+        parts = [("Sphere", (0.6, 0.6, 0.6), (0, 0, -1.0))]
+    elif "tower" in low or "building" in low or "pillar" in low or "column" in low:
+        parts = [("Box", (0.7, 0.7, 2.0), (0, 0, -1.0)), ("Box", (0.5, 0.5, 0.5), (0, 0, -2.25))]
+    elif "crusher" in low or "pounder" in low or "hammer" in low:
+        parts = [("Box", (0.9, 0.9, 0.5), (0, 0, -2.0)), ("Cylinder", (0.15, 0.15, 1.5), (0, 0, -3.0))]
+    elif "door" in low or "wall" in low:
+        parts = [("Box", (1.0, 0.2, 1.4), (0, 0, -0.7))]
+    elif "switcher" in low or "slider" in low or "mover" in low:
+        parts = [("Box", (0.9, 0.9, 0.35), (0, 0, -0.18)), ("Box", (0.3, 0.3, 0.3), (0, 0, -0.5))]
+        mat = "Mover"
+    elif "block" in low or "cube" in low:
+        parts = [("Box", (0.9, 0.9, 0.9), (0, 0, -0.45))]
+    else:
+        parts = [("Box", (0.8, 0.8, 0.8), (0, 0, -0.4)), ("Pyramid", (0.6, 0.6, 0.5), (0, 0, -1.05))]
+    # Four numbered parts: the routines move part1 (with the clips), and up to part4 by number.
+    numbered = []
+    for i in range(4):
+        mesh, size, pos = parts[i] if i < len(parts) else ("Box", (0.2, 0.2, 0.2), (0.3 * (i - 2), 0, -0.1))
+        if i == 0:
+            numbered.append(animated("part1", size, pos, mat, mesh))
+        else:
+            numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
+    children = [empty("anim", children=numbered), empty("altAnim"), shadow("shadow"), shadow("shadowAlt"),
+                sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), particles("particles"),
+                empty("nani", children=[animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), mat)]),
+                empty("state", children=[empty("state01"), empty("state02")])]
+    if re.match(r"EnemyExtendTile\d", name):
+        children.append(particles("tx_shensuo"))
+    children.extend(extra)
+    return empty(name, children=children)
+
+
+GROUND_MATERIAL = {"TileO": "Fragile", "TileOD": "FragileActive", "TileD": "Fragile", "TileLv10": "Mover"}
+
+
+def ground_look(name):
+    mat = GROUND_MATERIAL.get(name, "General")
+    # A slab one cell wide with a lighter rim: the track's top is z 0, down is positive.
+    return empty(name, children=[box("slab", (0.96, 0.96, 0.3), (0, 0, 0.15), mat),
+                                 box("rim", (1.0, 1.0, 0.06), (0, 0, 0.33), "Midground")])
+
+
+def pickup_look(name):
+    if name == "PickupText":
+        return empty(name, components=[{"type": "TextMesh", "properties": {
+            "text": "+1", "color": [1, 0.85, 0.2, 1], "characterSize": 0.25, "fontSize": 48}}])
+    crown = name != "PickupBig"
+    gem = box("crownpart" if crown else "gem", (0.5, 0.5, 0.45) if crown else (0.45, 0.45, 0.6), (0, 0, -0.7),
+              "Pickup", "Cylinder" if crown else "Pyramid")
+    return empty(name, children=[
+        empty("anim", children=[animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), "Pickup"),
+                                empty("pickup", children=[gem, box("boxpart", (0.35, 0.35, 0.35), (0, 0, -0.45), "Pickup"),
+                                                          box("crownpart" if not crown else "spikes", (0.5, 0.5, 0.2),
+                                                              (0, 0, -1.0), "Pickup", "Cone")])]),
+        empty("pickup"), shadow(), sound("sound", "pickup"), sound("altSound", "pickup"), particles("Particle")])
+
+
+def jump_look(name):
+    mat = "Mover" if "Move" in name else "General"
+    return empty(name, children=[
+        box("slab", (0.96, 0.96, 0.3), (0, 0, 0.15), mat),
+        empty("anim", children=[animated("part1", (0.7, 0.7, 0.15), (0, 0, -0.08), "Pickup", "Box"),
+                                box("part2", (0.3, 0.3, 0.3), (0, 0, -0.3), "Pickup", "Pyramid")]),
+        shadow(), sound("sound", "jump"), sound("altSound", "jump")])
+
+
+def scenery_look(name, v):
+    h = 1.5 + (v * 37 % 7) * 0.6
+    w = 1.0 + (v * 13 % 3) * 0.5
+    return empty(name, children=[box("block", (w, w, h), (0, 0, h / 2), "Midground"),
+                                 box("cap", (w * 0.7, w * 0.7, 0.3), (0, 0, -0.15), "Midground")])
+
+
+def core_look(name, v):
+    if name == "Root":
+        return empty(name, components=[{"type": "Tile"}])
+    if name == "Ball":
+        return empty(name, children=[box("ball", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere"),
+                                     box("inner", (0.3, 0.3, 0.3), (0, 0, -0.25), "BallInner", "Sphere"),
+                                     shadow()])
+    if name == "FinishLine":
+        return empty(name, children=[box("postLeft", (0.2, 0.2, 2.5), (-0.1, 0, -1.25), "Finish"),
+                                     box("postRight", (0.2, 0.2, 2.5), (5.1, 0, -1.25), "Finish"),
+                                     box("banner", (5.4, 0.1, 0.5), (2.5, 0, -2.5), "Finish"),
+                                     box("line", (5.0, 0.3, 0.02), (2.5, 0, -0.01), "Finish")])
+    if name.startswith("Portal"):
+        return empty(name, children=[box("ring", (1.6, 0.2, 1.6), (0, 0, -0.9), "Portal", "Cylinder", rot=(90, 0, 0)),
+                                     box("glow", (1.2, 0.1, 1.2), (0, 0, -0.9), "Particle", "Cylinder", rot=(90, 0, 0)),
+                                     particles("particles", (0.7, 0.6, 1, 1))])
+    if name == "Holder":
+        return empty(name, children=[box("plate", (0.8, 0.8, 0.1), (0, 0, -0.05), "General", "Cylinder")])
+    if name == "Sound":
+        return empty(name, children=[sound("sound", "pickup"), sound("altSound", "danger")])
+    if name == "GIFT_08":
+        return empty(name, children=[box("box", (0.6, 0.6, 0.6), (0, 0, -0.3), "Props"),
+                                     box("ribbon", (0.65, 0.15, 0.65), (0, 0, -0.3), "Pickup")])
+    if name in ("RootDebug", "DebugText"):
+        return empty(name, components=[{"type": "TextMesh", "properties": {"text": name, "characterSize": 0.1}}])
+    if name == "Speed":
+        return empty(name, children=[box("arrow", (0.5, 0.5, 0.05), (0, 0, -0.03), "Pickup", "Pyramid")])
+    if name == "Save":
+        return empty(name, children=[box("flag", (0.1, 0.1, 1.2), (0, 0, -0.6), "Props", "Cylinder"),
+                                     box("cloth", (0.5, 0.05, 0.35), (0.25, 0, -1.0), "Pickup")])
+    return None
+
+
+def arrow_look(name):
+    return empty(name, children=[box("slab", (0.96, 0.96, 0.3), (0, 0, 0.15), "MoverAuto"),
+                                 empty("anim", children=[animated("part1", (0.5, 0.5, 0.05), (0, 0, -0.03), "Pickup", "Pyramid")]),
+                                 sound("sound", "jump"), sound("altSound", "jump")])
+
+
+def particles_look(name):
+    color = (1, 0.85, 0.3, 1) if "Pickup" in name else (1, 0.4, 0.3, 1)
+    return empty(name, children=[particles("particles", color, burst=True), particles("Particle", color, burst=True)])
+
+
+def template_of(name, v):
+    t = type_of(name, v)
+    if t == GROUND and v <= 16:
+        node = ground_look(name)
+    elif t == GROUND:
+        node = jump_look(name)
+    elif t == JUMP:
+        node = jump_look(name)
+    elif t == PICKUP:
+        node = pickup_look(name)
+    elif t == ARROW:
+        node = arrow_look(name)
+    elif t == MIDGROUND:
+        node = scenery_look(name, v)
+    elif t == PARTICLES:
+        node = particles_look(name)
+    else:
+        node = core_look(name, v)
+        if node is None:
+            node = danger_rig(name, v)
+    return {"version": 1, "root": node}
+
+
+# ---- paths --------------------------------------------------------------------------------------------------
+
+FOLDER = {GROUND: "Ground", JUMP: "Jump", PICKUP: "Pickup", SPEED: "Core", ENEMY: "Enemies", ARROW: "Arrow",
+          PARTICLES: "Particles", SAVE: "Core", ROOT_T: "Core", MIDGROUND: "Scenery", GENERAL: "Core",
+          LASERTRIGGER: "Triggers", BEAN: "Beans", BACKWARD: "Beans", DEBUG: "Core"}
+
+
+def base_path(name, v):
+    return "%s/%s" % (FOLDER[type_of(name, v)], name)
+
+
+# ---- which world lists a name ------------------------------------------------------------------------------
+
+CORE_NAMES = (list(range(0, 17)) + [VALUE[n] for n in ("Normal", "Super", "MoveJumpLeft", "MoveJumpRight", "PickupBig",
+                                                       "PickupStar", "pickupCrown", "PickupText", "Save",
+                                                       "ArrowMover", "ArrowMoverAuto", "ArrowSlider", "Root", "Ball",
+                                                       "FinishLine", "Portal", "PortalStart", "PortalEnd", "Holder",
+                                                       "Sound", "Particles_PickupBig", "Particles_PickupBigLight",
+                                                       "Particles_PickupStar", "Particles_PickupStarLight",
+                                                       "Particles_PickupBox", "Particles_PickupCrown", "GIFT_08",
+                                                       "Heat", "Particles_Laser")]
+              + list(range(80, 101)))
+CORE_SET = set(CORE_NAMES)
+
+
+def world_of(name, v):
+    if v in NEW_WORLD:
+        return NEW_WORLD[v]
+    m = re.search(r"(?:Lv|LV|Level|Them)(\d+)", name)
+    if m and 1 <= int(m.group(1)) <= 53:
+        return int(m.group(1))
+    # The dangers of the first worlds with no number in their names, spread over worlds 2 to 22 until their
+    # level files say where they are used.
+    return 2 + v % 21
+
+
+# World 1's level file: its codes lend these templates (code -> template name).
+WORLD1_CODES = {21: "Riser", 29: "TreeTall", 64: "ArrowMoverAuto"}
+ROWS_WINDOW = 36
+MARGIN = 1.25
+
+
+def world1_sizes():
+    rows = []
+    text = open(os.path.join(CONTENT, "Buckets", "Level1.txt"), encoding="utf-8").read()
+    for line in text.split("data=")[1].splitlines():
+        cells = [c for c in line.strip().split(",") if c.strip().isdigit()]
+        if len(cells) == 5:
+            rows.append([int(c) for c in cells])
+    best = {}
+    for start in range(max(1, len(rows) - ROWS_WINDOW + 1)):
+        counts = {}
+        for row in rows[start:start + ROWS_WINDOW]:
+            for code in row:
+                if code in WORLD1_CODES:
+                    counts[WORLD1_CODES[code]] = counts.get(WORLD1_CODES[code], 0) + 1
+        for k, c in counts.items():
+            best[k] = max(best.get(k, 0), c)
+    return {k: max(2, math.ceil(c * MARGIN)) for k, c in best.items()}
+
+
+DEFAULT_SIZE = 6
+CORE_SIZES = {"Root": 900, "Ball": 2, "FinishLine": 2, "Portal": 3, "PortalStart": 2, "PortalEnd": 2, "Holder": 3,
+              "Sound": 12, "PickupText": 8, "GIFT_08": 2, "Save": 3, "Heat": 8, "Particles_Laser": 8}
+
+
+def core_size(name, v):
+    if name in CORE_SIZES:
+        return CORE_SIZES[name]
+    if v <= 16:
+        return 220 if name == "TileX" else (120 if name in ("TileO", "TileOD") else 30)
+    if 80 <= v <= 100:
+        return 8
+    if name.startswith("Particles"):
+        return 6
+    return 40 if name in ("PickupBig", "Normal", "Super") else 12
+
+
+# ---- short sound effects -----------------------------------------------------------------------------------
+
+
+def write_wav(path, freq, seconds, falling):
+    rate = 22050
+    frames = bytearray()
+    n = int(rate * seconds)
+    for i in range(n):
+        t = i / rate
+        f = freq * (1 - 0.5 * t / seconds) if falling else freq * (1 + t / seconds)
+        env = (1 - i / n) ** 2
+        frames += struct.pack("<h", int(12000 * env * math.sin(2 * math.pi * f * t)))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+SOUNDS = {"pickup": (880, 0.15, False), "jump": (440, 0.12, False), "danger": (220, 0.2, True),
+          "danger_alt": (330, 0.18, True)}
+
+
+# ---- writing ------------------------------------------------------------------------------------------------
+
+
+def write_json(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(doc, f, separators=(",", ":"))
+        f.write("\n")
+
+
+def main():
+    for folder in ("Base/World", "Pack/World"):
+        top = os.path.join(CONTENT, folder)
+        if os.path.isdir(top):
+            for dirpath, _, files in os.walk(top):
+                for f in files:
+                    os.remove(os.path.join(dirpath, f))
+    for path, doc in clip_assets().items():
+        write_json(os.path.join(CONTENT, path + ".asset"), doc)
+    os.makedirs(os.path.join(CONTENT, "Base", "Sound"), exist_ok=True)
+    for s, (freq, secs, falling) in SOUNDS.items():
+        write_wav(os.path.join(CONTENT, "Base", "Sound", s + ".wav"), freq, secs, falling)
+
+    base_lines, new_lines = [], []
+    written = set()
+    for v, name in enumerate(NAMES[:588]):
+        if v in NEW_PATH:
+            rel = NEW_PATH[v]
+            new_lines.append("%d,%s" % (v, rel))
+            full = os.path.join(CONTENT, "Pack", "World", rel + ".json")
+        else:
+            rel = base_path(name, v)
+            base_lines.append("%d,%s" % (v, rel))
+            full = os.path.join(CONTENT, "Base", "World", rel + ".json")
+        if full not in written:  # shared paths: the first name of the file draws it
+            write_json(full, template_of(name, v))
+            written.add(full)
+    os.makedirs(os.path.join(CONTENT, "PrefabInfo"), exist_ok=True)
+    with open(os.path.join(CONTENT, "PrefabInfo", "prefabNameToPath.txt"), "w", newline="\n") as f:
+        f.write("\n".join(base_lines) + "\n")
+    with open(os.path.join(CONTENT, "PrefabInfo", "prefabNameToPathNew.txt"), "w", newline="\n") as f:
+        f.write("\n".join(new_lines) + "\n")
+
+    os.makedirs(os.path.join(CONTENT, "BufferInfo"), exist_ok=True)
+    lists = {0: [(v, type_of(NAMES[v], v), core_size(NAMES[v], v)) for v in CORE_NAMES]}
+    for world in range(1, 54):
+        lists[world] = []
+    sizes1 = world1_sizes()
+    for name, size in sizes1.items():
+        v = VALUE[name]
+        if v not in CORE_SET:
+            lists[1].append((v, type_of(name, v), size))
+    for v, name in enumerate(NAMES[:588]):
+        t = type_of(name, v)
+        if v in CORE_SET or t in (SPEED, NULL_T, DEBUG):
+            continue
+        w = world_of(name, v)
+        if w == 1:
+            continue  # world 1 lists what its level file lends
+        lists[w].append((v, t, DEFAULT_SIZE))
+    for n, rows in lists.items():
+        with open(os.path.join(CONTENT, "BufferInfo", "geoBuffer%d.txt" % n), "w", newline="\n") as f:
+            for v, t, size in rows:
+                assert t not in (SPEED, NULL_T) and size >= 1
+                f.write("%d,%d,%d\n" % (v, t, size))
+
+
+if __name__ == "__main__":
+    main()
