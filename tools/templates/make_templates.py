@@ -29,8 +29,8 @@ CONTENT = os.path.join(ROOT, "content")
 
 
 def read_names():
-    text = open(os.path.join(ROOT, "src", "render", "prefab_name.h"), encoding="utf-8").read()
-    names = re.findall(r"^\s+([A-Za-z0-9_]+) = (\d+),", text, re.M)
+    text = open(os.path.join(ROOT, "src", "render", "prefab_name_list.h"), encoding="utf-8").read()
+    names = re.findall(r"^PREFAB_NAME\(([A-Za-z0-9_]+), (\d+)\)", text, re.M)
     out = [n for n, v in sorted(names, key=lambda nv: int(nv[1]))]
     assert len(out) == 589 and out[588] == "Null", len(out)
     return out
@@ -159,7 +159,10 @@ def particles(name, color=(1, 0.95, 0.7, 1), burst=False):
 # Clips every animated part carries: the names the animation routines play. Each moves the part along
 # the vertical axis (z grows downwards, so rising is negative) or turns it.
 CLIPS = ["anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPartOne", "DownPartTwo", "state01",
-         "move", "up"]
+         "move", "up", "tesla_tower", "snake", "radio_pulse", "bee", "verticalCannon", "blocksRotate", "enemyTower",
+         "enemyTower_UP", "enemyTower_down", "HammerTower", "HammerTower_R", "Box_one_LtoR", "Box_one_RtoL",
+         "Box_Two_LtoR", "Box_Two_RtoL", "gamepad", "plane", "left1", "left2", "right1", "right2", "center",
+         "left1_s", "left2_s", "right1_s", "right2_s", "center_s", "level_42_xiaochou02"]
 
 
 def clip_assets():
@@ -184,13 +187,28 @@ def shadow(name="shadow"):
     return box(name, (0.9, 0.9, 0.01), (0, 0, -0.005), "Midground", "Box")
 
 
+def nani_part1(mat):
+    part = animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), mat)
+    part["children"] = [empty("50_yantong1002", children=[particles("glow06")]), particles("tx_Miss"),
+                        box("qiumen002", (0.6, 0.1, 0.6), (0, 0, -0.5), "Props")]
+    return part
+
+
+# The first "state" frame of a trigger or switch, with the effects the trigger tiles show.
+def state_frames():
+    return empty("state01", children=[particles("chufa"), box("level40_anniu", (0.4, 0.4, 0.1), (0, 0, -0.05), "Pickup"),
+                                      box("level_30_fantanban", (0.8, 0.8, 0.05), (0, 0, -0.03), "Props"),
+                                      box("tx_button", (0.3, 0.3, 0.08), (0, 0, -0.1), "Pickup"),
+                                      empty("tx_chenkpoint_after", children=[particles("lizi")])])
+
+
 # The danger families: a look of their own (parts stacked on the tile) and the extra children their
 # routines look up.
 def danger_rig(name, v):
     low = name.lower()
     mat = "Enemy"
     extra = []
-    if "laser" in low and "trriger" not in low:
+    if "laser" in low:
         parts = [("Cylinder", (0.15, 0.15, 1.2), (0, 0, -0.6))]
         extra = [box("laser", (0.06, 0.06, 5), (0, 0, -0.6), "Laser", "Cylinder", rot=(0, 90, 0)),
                  box("beam", (0.05, 0.05, 5), (0, 0, -0.6), "Laser", "Cylinder", rot=(0, 90, 0)),
@@ -236,8 +254,8 @@ def danger_rig(name, v):
             numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
     children = [empty("anim", children=numbered), empty("altAnim"), shadow("shadow"), shadow("shadowAlt"),
                 sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), particles("particles"),
-                empty("nani", children=[animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), mat)]),
-                empty("state", children=[empty("state01"), empty("state02")])]
+                empty("nani", children=[particles("lizi"), nani_part1(mat)]),
+                state_frames(), empty("state02")]
     if re.match(r"EnemyExtendTile\d", name):
         children.append(particles("tx_shensuo"))
     children.extend(extra)

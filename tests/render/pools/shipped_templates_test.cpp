@@ -1,0 +1,188 @@
+// The shipped templates and lists: every name has a path and a template, the lists name no type without
+// a registry group, the construction's keys have pools of their own type, and every child and clip the tile
+// display, the rig binding and the animation routines look up is where they look.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/animation.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "render/pools/buffer_manager.h"
+#include "run/game_manager.h"
+#include "support/log_capture.h"
+#include "track/tile.h"
+
+namespace {
+
+class ShippedTemplatesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::RegisterRenderComponents();
+    auto& resources = engine::Resources::Instance();
+    s_previous = resources.Folder(engine::ResourceRoot::Package);
+    resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  }
+  static void TearDownTestSuite() { engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, s_previous); }
+  void SetUp() override {
+    m_scene = std::make_unique<engine::Scene>("Shipped");
+    engine::Scene::SetActive(m_scene.get());
+    BufferManager::ResetForTests();
+    BufferManager::LoadPrefabPathsOnLoad();
+  }
+  void TearDown() override {
+    BufferManager::ResetForTests();
+    GameManager::m_WorldNum.reset();
+    m_scene.reset();
+    engine::Scene::SetActive(nullptr);
+  }
+  static inline std::filesystem::path s_previous;
+  std::unique_ptr<engine::Scene> m_scene;
+};
+
+TEST_F(ShippedTemplatesTest, EveryNameButNullHasAPathAndATemplate) {
+  testing_support::LogCapture log;
+  for (int v = 0; v < static_cast<int>(PrefabName::Null); ++v) {
+    const auto name = static_cast<PrefabName>(v);
+    ASSERT_TRUE(BufferManager::prefabPathsOnLoad.contains(name)) << prefab_names::Name(name);
+    EXPECT_NE(BufferManager::GetRrefabByEnum(name), nullptr) << prefab_names::Name(name);
+    if (BufferManager::IsNewerTemplate(name)) {
+      EXPECT_TRUE(BufferManager::prefabPathsOnLoad[name].starts_with("Level")) << prefab_names::Name(name);
+    }
+  }
+  EXPECT_FALSE(BufferManager::prefabPathsOnLoad.contains(PrefabName::Null));
+  EXPECT_EQ(BufferManager::prefabPathsOnLoad[PrefabName::EnemyPoker1], "Level23/Enemies/173_Level23Poker1");
+  EXPECT_FALSE(log.Contains("BFMN:"));
+}
+
+TEST_F(ShippedTemplatesTest, EveryListMakesItsPoolsWithoutSpeedOrNullAndEveryTemplateIsListed) {
+  std::set<PrefabName> listed;
+  testing_support::LogCapture log;
+  for (int set = 0; set <= 53; ++set) {
+    SCOPED_TRACE(set);
+    for (const auto& [name, type] : BufferManager::GetPrefabNameByLevelOnLoad(set)) {
+      EXPECT_NE(type, PrefabType::Speed);
+      EXPECT_NE(type, PrefabType::Null);
+      listed.insert(name);
+    }
+  }
+  EXPECT_FALSE(log.Contains("BFMN:"));
+  for (int v = 0; v < static_cast<int>(PrefabName::Null); ++v) {
+    const auto name = static_cast<PrefabName>(v);
+    if (name == PrefabName::Speed || name == PrefabName::RootDebug || name == PrefabName::DebugText) continue;
+    EXPECT_TRUE(listed.contains(name)) << prefab_names::Name(name) << " is in no pool list";
+  }
+}
+
+TEST_F(ShippedTemplatesTest, TheKeysTheGameLendsHavePoolsOfExactlyTheirType) {
+  BufferManager::LoadPrefabByLevel(0);
+  GameManager::m_WorldNum = 1;
+  BufferManager::mergeBuffers();
+  std::vector<PrefabID> keys = {{PrefabType::Root, PrefabName::Root},         {PrefabType::General, PrefabName::Ball},
+                                {PrefabType::General, PrefabName::Portal},    {PrefabType::General, PrefabName::Holder},
+                                {PrefabType::General, PrefabName::FinishLine}, {PrefabType::General, PrefabName::Sound},
+                                {PrefabType::General, PrefabName::GIFT_08},   {PrefabType::Pickup, PrefabName::PickupText},
+                                {PrefabType::Pickup, PrefabName::PickupBig},  {PrefabType::Pickup, PrefabName::PickupStar},
+                                {PrefabType::Jump, PrefabName::Normal},       {PrefabType::Jump, PrefabName::Super},
+                                {PrefabType::Jump, PrefabName::MoveJumpLeft}, {PrefabType::Jump, PrefabName::MoveJumpRight},
+                                {PrefabType::Particles, PrefabName::Particles_PickupBig},
+                                {PrefabType::Particles, PrefabName::Particles_PickupStar},
+                                // world 1's dangers and mover
+                                {PrefabType::Enemy, PrefabName::Riser},       {PrefabType::Enemy, PrefabName::TreeTall},
+                                {PrefabType::Arrow, PrefabName::ArrowMoverAuto}};
+  for (int v = 0; v <= static_cast<int>(PrefabName::TileLv10); ++v) keys.emplace_back(PrefabType::Ground, static_cast<PrefabName>(v));
+  for (const PrefabID& key : keys) {
+    const auto* pool = BufferManager::geoBuffers().Find(key.prefabName);
+    ASSERT_NE(pool, nullptr) << key.ToString();
+    EXPECT_EQ(pool->Type(), key);
+  }
+}
+
+// What a part of the game looks up in a copy: a child path, and optionally a clip on it.
+struct Lookup {
+  std::string path;
+  std::string clip;
+};
+
+// The dangers, movers, beans and triggers: every name from the first danger on but the core objects, the
+// ground and jump pieces, scenery and effects among them.
+bool IsRigged(PrefabName name) {
+  const int v = static_cast<int>(name);
+  const std::string text(prefab_names::Name(name));
+  const bool dangerRange = (v >= 17 && v <= 69) || v >= 119;
+  const bool other = text.starts_with("Particles") || text.starts_with("midground") || text.starts_with("GroundTile") ||
+                     text.starts_with("MoveJump") || text == "Fireworks" || text == "GIFT_08" || text == "BeanLv34Jump1Tile";
+  return dangerRange && !other;
+}
+
+void ExpectLookups(engine::Transform* copy, const std::vector<Lookup>& lookups) {
+  for (const Lookup& l : lookups) {
+    engine::Transform* found = copy->Find(l.path);
+    ASSERT_NE(found, nullptr) << l.path;
+    if (l.clip.empty()) continue;
+    auto* player = found->GetGameObject()->GetComponent<engine::Animation>();
+    ASSERT_NE(player, nullptr) << l.path;
+    EXPECT_NE(player->GetState(l.clip), nullptr) << l.path << " " << l.clip;
+  }
+}
+
+TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
+  BufferManager::LoadPrefabByLevel(0);
+  const std::vector<Lookup> addition = {{"anim"}, {"altAnim"}, {"anim/part1"}, {"anim/part2"}, {"anim/part3"}, {"anim/part4"},
+                                        {"shadow"}, {"shadowAlt"}, {"sound"}, {"altSound"}, {"Particle"}, {"particles"},
+                                        {"nani/part1"}, {"nani/lizi"}, {"nani/part1/50_yantong1002/glow06"},
+                                        {"nani/part1/tx_Miss"}, {"nani/part1/qiumen002"}, {"state01/chufa"},
+                                        {"state01/level40_anniu"}, {"state01/level_30_fantanban"}, {"state01/tx_button"},
+                                        {"state01/tx_chenkpoint_after/lizi"}};
+  std::vector<Lookup> clips;
+  for (const char* clip : {"anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPartOne", "DownPartTwo",
+                           "state01", "tesla_tower", "snake", "radio_pulse", "bee", "verticalCannon", "blocksRotate",
+                           "enemyTower_UP", "enemyTower_down", "HammerTower", "HammerTower_R", "Box_one_LtoR",
+                           "Box_Two_RtoL", "gamepad", "plane", "level_42_xiaochou02", "center_s"}) {
+    clips.push_back({"anim/part1", clip});
+    clips.push_back({"nani/part1", clip});
+  }
+  struct Family {
+    const char* needle;
+    std::vector<Lookup> lookups;
+  };
+  const std::vector<Family> families = {{"Laser", {{"laser"}, {"beam"}, {"base"}}},
+                                        {"Turret", {{"turret_body"}, {"laser"}}},
+                                        {"RadioTower", {{"RadioPulse"}}},
+                                        {"Tesla", {{"beam"}, {"base"}}},
+                                        {"EnemyExtendTile", {{"tx_shensuo"}}}};
+  for (int v = 0; v < static_cast<int>(PrefabName::Null); ++v) {
+    const auto name = static_cast<PrefabName>(v);
+    const std::string text(prefab_names::Name(name));
+    auto source = BufferManager::GetRrefabByEnum(name);
+    ASSERT_NE(source, nullptr) << text;
+    engine::GameObject* copy = engine::Instantiate(*source);
+    ASSERT_NE(copy, nullptr) << text;
+    SCOPED_TRACE(text);
+    if (name == PrefabName::Root) {
+      EXPECT_NE(copy->GetComponent<Tile>(), nullptr);
+    } else if (name == PrefabName::PickupBig || name == PrefabName::PickupStar || name == PrefabName::pickupCrown) {
+      ExpectLookups(copy->GetTransform(), {{"anim"}, {"anim/part1", "anim1"}, {"anim/pickup/crownpart"},
+                                           {"anim/pickup/boxpart"}, {"pickup"}, {"shadow"}, {"sound"}, {"altSound"}});
+    } else if (name == PrefabName::Sound) {
+      ExpectLookups(copy->GetTransform(), {{"sound"}, {"altSound"}});
+    } else if (IsRigged(name)) {
+      ExpectLookups(copy->GetTransform(), addition);
+      ExpectLookups(copy->GetTransform(), clips);
+      for (const Family& family : families) {
+        if (text.find(family.needle) != std::string::npos) ExpectLookups(copy->GetTransform(), family.lookups);
+      }
+    }
+    engine::Object::DestroyImmediate(copy);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
