@@ -98,6 +98,10 @@ const std::vector<Exception>& Exceptions() {
        "the break test reads the ball's cell and collapsing-force mode and shows its shock wave"},
       {"anim/tile_animator_helpers.cpp", "run/camera_control.h",
        "the animations shake the run camera, which records its shakes until it moves"},
+      {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
+       "in downloaded-content mode the newer templates come from the downloaded bundles"},
+      {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
+       "leaving a world unloads the downloaded bundles of its newer templates"},
       // Level entry is one routine that the screens call and that calls the screens back: it routes by the
       // lock state the home screens keep and opens what that state asks for.
       {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h",

@@ -6,15 +6,20 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
+#include "engine/render/animation.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
 #include "run/game_manager.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/tile_pool.h"
+#include "util/scene/transform_utils.h"
 
 TR_REGISTER_COMPONENT(BufferManager, "BufferManager");
 // The tile roots' template carries the track's Tile component; the pools make those copies.
@@ -332,6 +337,37 @@ engine::Transform* BufferManager::CreateGeo(const PrefabID& prefabId) {
   return copy->GetTransform();
 }
 
-void BufferManager::AddTilePool(engine::Transform* /*AdditionTransform*/, const PrefabID& /*prefabId*/) {}
+void BufferManager::AddTilePool(engine::Transform* AdditionTransform, const PrefabID& prefabId) {
+  switch (prefabId.prefabType) {
+    case PrefabType::Pickup:
+    case PrefabType::Enemy:
+    case PrefabType::Bean:
+    case PrefabType::BackwardQuery: break;
+    default: return;
+  }
+  if (!AdditionTransform || GameManager::additionDic.contains(AdditionTransform)) return;
+  auto pool = std::make_shared<TilePool>();
+  engine::Transform* t = AdditionTransform;
+  pool->AnimPartTransforms = TransformUtils::FindAll("part", t, false).value_or(TransformUtils::TransformArray{});
+  pool->AnimPartTransformsSortByNum = TransformUtils::FindAll("part", t, true).value_or(TransformUtils::TransformArray{});
+  pool->AnimTransformArr = TransformUtils::FindAll("anim", t, false).value_or(TransformUtils::TransformArray{});
+  pool->AnimTransform = TransformUtils::Find("anim", t);
+  pool->AltAnimTransform = TransformUtils::Find("altAnim", t);
+  pool->ShadowTransform = TransformUtils::Find("shadow", t);
+  pool->ShadowAltTransform = TransformUtils::Find("shadowAlt", t);
+  pool->PickupTransform = TransformUtils::Find("pickup", t);
+  const int name = static_cast<int>(prefabId.prefabName);
+  if (name >= static_cast<int>(PrefabName::EnemyExtendTile1) && name <= static_cast<int>(PrefabName::EnemyExtendTile4)) {
+    pool->ParticeSystems = TransformUtils::FindAll("tx_shensuo", t, false).value_or(TransformUtils::TransformArray{});
+  }
+  // By name over the whole copy; of two objects with one name the later one visited wins.
+  const engine::UINameMap named = engine::CollectObjectsByName(t->GetGameObject());
+  if (auto it = named.find("part1"); it != named.end()) pool->newAnimTrasFromAnimation = it->second->GetComponent<engine::Animation>();
+  if (auto it = named.find("particles"); it != named.end()) pool->AnimParticleSystem = it->second->GetComponent<engine::ParticleSystem>();
+  if (auto it = named.find("Particle"); it != named.end()) pool->TileParticle = it->second->GetComponent<engine::ParticleSystem>();
+  GameManager::additionDic[AdditionTransform] = std::move(pool);
+}
 
-void BufferManager::RemoveFromTilePool(engine::Transform* /*key*/) {}
+void BufferManager::RemoveFromTilePool(engine::Transform* key) {
+  if (key) GameManager::additionDic.erase(key);
+}

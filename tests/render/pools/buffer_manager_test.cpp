@@ -10,6 +10,7 @@
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/tile_pool.h"
 
 namespace pools_test {
 namespace {
@@ -117,6 +118,27 @@ TEST_F(BufferManagerTest, ATemplateThatResolvesToNoneFillsWithGroundTilesLoggedO
   EXPECT_EQ(log.Count("BFMN: ERROR: Prefab Enemy.Riser is NOT defined in OnEnable()!"), 1u);
   EXPECT_EQ(log.Count("BFMN: ERROR: Prefab Enemy.Floater is NOT defined in OnEnable()!"), 1u);
   EXPECT_EQ(Pool(PrefabName::Riser).Slot(2)->GetGameObject()->Name(), "Ground14(Clone)");
+}
+
+TEST_F(BufferManagerTest, AnAdditionCopyCarriesTheRecordOfItsNamedParts) {
+  CoreList("14,0,1\n17,4,1\n");
+  AddTemplate(PrefabName::Riser, "Enemies/Riser", FiveNodes("Riser"));
+  Use();
+  BufferManager::Initialize();
+  engine::Transform* ground = Pool(PrefabName::TileO).Slot(0);
+  engine::Transform* riser = Pool(PrefabName::Riser).Slot(0);
+  EXPECT_FALSE(GameManager::additionDic.contains(ground)) << "ground pieces get no record";
+  ASSERT_TRUE(GameManager::additionDic.contains(riser));
+  const auto record = GameManager::additionDic[riser];
+  EXPECT_EQ(record->AnimTransform, riser->Find("anim"));
+  EXPECT_EQ(record->ShadowTransform, riser->Find("shadow"));
+  ASSERT_EQ(record->AnimPartTransformsSortByNum.size(), 2u);
+  EXPECT_EQ(record->AnimPartTransformsSortByNum[0], riser->Find("anim/part1"));
+  EXPECT_EQ(record->PickupTransform, nullptr);
+  BufferManager::AddTilePool(riser, PrefabID(PrefabType::Enemy, PrefabName::Riser));
+  EXPECT_EQ(GameManager::additionDic[riser], record) << "a second call changes nothing";
+  Pool(PrefabName::Riser).Reset();
+  EXPECT_FALSE(GameManager::additionDic.contains(riser)) << "a destroyed copy leaves the cache";
 }
 
 TEST_F(BufferManagerTest, HoldingParksWithOrWithoutMoving) {
