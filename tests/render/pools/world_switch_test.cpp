@@ -113,7 +113,6 @@ class DownloadedTemplatesTest : public PoolsTest {
     m_package.Use();
   }
   void TearDown() override {
-    MaterialManager::m_isReadVxr = false;
     AssetBundleManager::ResetForTests();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::PersistentData, m_previousDownloads);
     PoolsTest::TearDown();
@@ -134,8 +133,9 @@ TEST_F(DownloadedTemplatesTest, PackageModeLoadsThePackagedTemplate) {
 }
 
 TEST_F(DownloadedTemplatesTest, DownloadedModeTakesTheBundleWithTheMasterMaterials) {
-  engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-  MaterialManager::m_isReadVxr = true;
+  auto* look = engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
+  look->WorldShowTextures = {""};  // the texture list of downloaded-content mode
+  ASSERT_TRUE(look->IsReadVxr());
   auto poker = BufferManager::GetRrefabByEnum(PrefabName::EnemyPoker1);
   ASSERT_EQ(RootName(poker), "DownloadedPoker");
   EXPECT_EQ(CardMaterial(poker), "Enemy");
