@@ -1,6 +1,8 @@
 #include "render/look/material_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,9 @@
 #include "engine/templates/property_io.h"
 #include "run/game_manager.h"
 #include "track/level_designer.h"
+#include "engine/render/render_events.h"
+#include "engine/resources/resources.h"
+#include "render/look/native_texture_plugin.h"
 #include "render/look/world_texture_names.h"
 #include "util/math/math_utils.h"
 
@@ -60,6 +65,10 @@ void MaterialManager::Properties(engine::PropertyIO& io) {
       "WorldBallQuadTextures", "WorldGeneralTextures", "WorldFragileTextures", "WorldFragileActiveTextures",
       "WorldMoverTextures",    "WorldMoverAutoTextures", "WorldEnemyTextures", "WorldBackgroundTextures"};
   for (int kind = 0; kind < kTextureKinds; ++kind) io.Field(kTextureFields[kind], worldTextures[static_cast<size_t>(kind)]);
+  static constexpr const char* kFileFields[kTextureKinds] = {
+      "strWorldBallQuads", "strWorldGenerals", "strWorldFragiles", "strWorldFragileActives",
+      "strWorldMovers",    "strWorldMoverAutos", "strWorldEnemys", "strWorldBackgrounds"};
+  for (int kind = 0; kind < kTextureKinds; ++kind) io.Field(kFileFields[kind], worldTextureFiles[static_cast<size_t>(kind)]);
   io.Field("WorldShowTextures", WorldShowTextures);
   io.Field("WorldThumbnailTextures", WorldThumbnailTextures);
 }
@@ -235,8 +244,135 @@ void MaterialManager::SwitchTexture(int pos) {
 }
 
 void MaterialManager::ApplyTexture(int textureIndex) {
-  SwitchTexture(textureIndex);
+  if (!bWorkInSpecTexture) {
+    SwitchTexture(textureIndex);
+    currentBallIndex = textureIndex;
+    return;
+  }
+  // Streamed: show the slot decoded ahead, and decode the theme after it into the slot just left.
+  if (curText == -1) return;
+  const int s = texSwitch == 1 ? 1 : 0;
+  SwitchTexture(1 - s);
+  const int next = LevelDesigner::NextWorldThemeIndex();
+  LoadTexturePre(next, s);
+  Debuger::Log(fmt::format("MTMN: ApplyTexture({0}) curText {1} texSwitch {2} next {3}", textureIndex, curText, texSwitch, next));
+  texSwitch = 1 - s;
+  curText = next;
   currentBallIndex = textureIndex;
+}
+
+namespace {
+
+// The positions that decode a file in streamed mode; the others share a loading position's texture.
+constexpr int kLoadingPositions[] = {0, 1, 3, 5, 6, 7, 13, 14};
+
+std::filesystem::path ContentPath(const std::string& name) {
+  return engine::Resources::Instance().Folder(engine::ResourceRoot::PersistentData) / name;
+}
+
+// The file name a position of a slot load decodes; "" for none.
+std::string SlotFileName(int position, int textureIndex, bool isOnlyBackup, bool menuRule) {
+  using K = MaterialManager::TextureIdx;
+  auto entry = [&](K kind, int index) -> std::string {
+    const auto& names = MaterialManager::textuenamelist[static_cast<size_t>(kind)];
+    if (names.empty()) return {};
+    return names[static_cast<size_t>(MathUtils::Indexed(index, static_cast<int>(names.size())))];
+  };
+  if (position == 13) return entry(K::Fragile, textureIndex);
+  if (position == 14) {
+    const bool logo = menuRule && MaterialManager::IsMenuShown && MaterialManager::IsMenuShown();
+    return entry(K::Background, logo ? MaterialManager::kLogoCardBackground : textureIndex);
+  }
+  if (isOnlyBackup) return {};
+  switch (position) {
+    case 0: case 1: case 3: case 5: case 6: case 7:
+      return entry(MaterialManager::texturedMaterials[static_cast<size_t>(position)].kind, textureIndex);
+    default:
+      return {};
+  }
+}
+
+// The NUL-terminated ISO-8859-1 bytes of a path, ten bytes longer than the path; characters outside
+// ISO-8859-1 become '?'.
+std::vector<uint8_t> PathBuffer(const std::string& utf8) {
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out.push_back(c);
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+      out.push_back(code < 256 ? static_cast<uint8_t>(code) : '?');
+    } else {
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
+      out.push_back('?');
+    }
+  }
+  out.resize(out.size() + 10, 0);
+  return out;
+}
+
+}  // namespace
+
+void MaterialManager::LoadAndApplyTexture(int textureIndex, int pos, bool isOnlyBackup) {
+  const TextureSet* set = SetAt(pos);
+  if (!set) return;
+  // A missing file starts the load again with theme 0's files, once; a file missing there too keeps
+  // what the slot shows.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int theme = attempt == 0 ? textureIndex : 0;
+    bool missing = false;
+    for (int p = 0; p < 15 && !missing; ++p) {
+      const std::string name = SlotFileName(p, theme, isOnlyBackup, true);
+      if (!name.empty() && !std::filesystem::exists(ContentPath(name))) missing = true;
+    }
+    if (missing && attempt == 0) continue;
+    if (missing) {
+      Debuger::LogWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
+                                      textureIndex, pos));
+    }
+    for (int p = 0; p < 15; ++p) {
+      const MaterialName material = texturedMaterials[static_cast<size_t>(p)].material;
+      const std::string name = SlotFileName(p, theme, isOnlyBackup, true);
+      std::shared_ptr<engine::Texture> texture = (*set)[material];
+      if (!missing && !name.empty() && texture) {
+        const std::vector<uint8_t> buffer = PathBuffer(ContentPath(name).string());
+        NativeTexturePlugin::SetTextureData(buffer.data(), static_cast<int>(texture->NativeHandle()), texture->Height(),
+                                            texture->Width(), 1);
+        engine::RenderEvents::Issue(NativeTexturePlugin::GetRenderEventFunc(), NativeTexturePlugin::kSyncEvent);
+      }
+      if (engine::Material* m = Registered(material)) m->SetMainTexture(texture);
+    }
+    return;
+  }
+}
+
+void MaterialManager::LoadTexturePre(int textureIndex, int pos) {
+  const TextureSet* set = SetAt(pos);
+  if (!set) return;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int theme = attempt == 0 ? textureIndex : 0;
+    bool missing = false;
+    for (int p : kLoadingPositions) {
+      const std::string name = SlotFileName(p, theme, false, false);
+      if (!name.empty() && !std::filesystem::exists(ContentPath(name))) missing = true;
+    }
+    if (missing && attempt == 0) continue;
+    if (missing) {
+      Debuger::LogWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
+                                      textureIndex, pos));
+      return;
+    }
+    for (int p : kLoadingPositions) {
+      const std::string name = SlotFileName(p, theme, false, false);
+      auto texture = (*set)[texturedMaterials[static_cast<size_t>(p)].material];
+      if (name.empty() || !texture) continue;
+      const std::vector<uint8_t> buffer = PathBuffer(ContentPath(name).string());
+      NativeTexturePlugin::SetTextureData(buffer.data(), static_cast<int>(texture->NativeHandle()), texture->Height(),
+                                          texture->Width(), 0);
+    }
+    return;
+  }
 }
 
 void MaterialManager::SetinitialTextures(int index) {
@@ -279,7 +415,45 @@ std::vector<std::string> MaterialManager::DefaultWorldPictures(bool thumbnails) 
 
 void MaterialManager::SetupTextures() {
   WorldTextures.clear();
+  const auto background = static_cast<size_t>(TextureIdx::Background);
+  if (worldTextures[background].size() == worldTextureFiles[background].size() && !worldTextureFiles[background].empty()) {
+    bWorkInSpecTexture = true;
+  }
+  for (int kind = 0; kind < kTextureKinds; ++kind) {
+    auto& names = textuenamelist[static_cast<size_t>(kind)];
+    names.clear();
+    textuewidthlist[static_cast<size_t>(kind)] = textueheightlist[static_cast<size_t>(kind)] = 0;
+    for (const std::string& entry : worldTextureFiles[static_cast<size_t>(kind)]) {
+      // "path|width|height"; the kind's size is that of its last entry.
+      const size_t a = entry.find('|');
+      const size_t b = a == std::string::npos ? std::string::npos : entry.find('|', a + 1);
+      names.push_back(entry.substr(0, a));
+      if (b != std::string::npos) {
+        textuewidthlist[static_cast<size_t>(kind)] = std::atoi(entry.substr(a + 1, b - a - 1).c_str());
+        textueheightlist[static_cast<size_t>(kind)] = std::atoi(entry.substr(b + 1).c_str());
+      }
+    }
+  }
   const auto& generals = worldTextures[static_cast<size_t>(TextureIdx::General)];
+  if (bWorkInSpecTexture) {
+    // Two slots of empty textures, one per kind; every set from 2 on is slot 1 again.
+    std::array<std::array<std::shared_ptr<engine::Texture>, kTextureKinds>, 2> slots;
+    for (int slot = 0; slot < 2; ++slot) {
+      for (int kind = 0; kind < kTextureKinds; ++kind) {
+        slots[static_cast<size_t>(slot)][static_cast<size_t>(kind)] = std::make_shared<engine::Texture>(
+            textuewidthlist[static_cast<size_t>(kind)], textueheightlist[static_cast<size_t>(kind)],
+            fmt::format("slot{0} {1}", slot, world_textures::kKindNames[static_cast<size_t>(kind)]));
+      }
+    }
+    for (size_t i = 0; i < generals.size(); ++i) {
+      std::array<std::shared_ptr<engine::Texture>, 15> textures;
+      for (size_t p = 0; p < texturedMaterials.size(); ++p) {
+        textures[p] = slots[std::min<size_t>(i, 1)][static_cast<size_t>(texturedMaterials[p].kind)];
+      }
+      WorldTextures.emplace_back(textures);
+    }
+    return;
+  }
   for (size_t i = 0; i < generals.size(); ++i) {
     std::array<std::shared_ptr<engine::Texture>, kTextureKinds> byKind;
     for (int kind = 0; kind < kTextureKinds; ++kind) {
@@ -390,8 +564,23 @@ int MaterialManager::StartRecolorTo(int newColorNum) {
 
 void MaterialManager::EndRecolor(bool bStart) {
   lastColorNum = currentColorNum;
-  // Built-in textures: a run start shows the theme's set like any theme change.
-  if (!WorldTextures.empty()) ApplyTexture(MathUtils::Indexed(currentColorNum, static_cast<int>(WorldTextures.size())));
+  if (!WorldTextures.empty()) {
+    const int t = MathUtils::Indexed(currentColorNum, static_cast<int>(WorldTextures.size()));
+    if (bWorkInSpecTexture && bStart) {
+      // A run start decodes the next theme into slot 0 and the current one into slot 1, which shows.
+      NativeTexturePlugin::TexClear();
+      if (bIgnoreApplyTexture) {
+        bIgnoreApplyTexture = false;
+      } else {
+        LoadAndApplyTexture(LevelDesigner::NextWorldThemeIndex(), 0, false);
+        LoadAndApplyTexture(t, 1, false);
+      }
+      texSwitch = 1;
+      curText = t;
+    } else {
+      ApplyTexture(t);
+    }
+  }
   const ColorSet& theme = ThemeAt(currentColorNum);
   ApplyThemeProperties(theme, theme, 1.0f);
   transitioning = false;
@@ -420,13 +609,19 @@ void MaterialManager::StartSmartLerping(int firstWorldIndex, int secondWorldInde
     if (ta == 51) ta = 52;
     if (tb == 51) tb = 52;
   }
+  if (bWorkInSpecTexture) {
+    LoadAndApplyTexture(ta, 0, true);
+    LoadAndApplyTexture(tb, 1, true);
+    texSwitch = 1;
+    curText = tb;
+  }
   engine::Material* background = Registered(MaterialName::Background);
   engine::Material* midground = Registered(MaterialName::Midground);
   if (background && backgroundShader.Alternate) background->SetShader(backgroundShader.Alternate);
   if (midground && midgroundShader.Alternate) midground->SetShader(midgroundShader.Alternate);
   UpdateLerping(0.0f);
-  const TextureSet* first = SetAt(ta);
-  const TextureSet* second = SetAt(tb);
+  const TextureSet* first = SetAt(bWorkInSpecTexture ? 0 : ta);
+  const TextureSet* second = SetAt(bWorkInSpecTexture ? 1 : tb);
   if (!first || !second) return;
   if (background) {
     background->SetTexture("_MainTex", (*first)[MaterialName::Background]);

@@ -9,6 +9,7 @@
 // without linking the look.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,8 +178,29 @@ class MaterialManager : public engine::Component {
   static std::array<std::vector<std::string>, kTextureKinds> DefaultWorldTextures();
   static std::vector<std::string> DefaultWorldPictures(bool thumbnails);
 
+  // Streamed textures: per kind, one file entry "path|width|height" per theme index, the path relative to
+  // the downloaded-content folder. When the backdrop lists as many files as built-in textures, the world
+  // shows two slots of empty textures decoded from these files instead.
+  std::array<std::vector<std::string>, kTextureKinds> worldTextureFiles;
+
   // One texture set per theme index.
   static inline std::vector<TextureSet> WorldTextures;
+  static inline bool bWorkInSpecTexture = false;
+  static inline std::array<std::vector<std::string>, kTextureKinds> textuenamelist;
+  static inline std::array<int, kTextureKinds> textuewidthlist{}, textueheightlist{};
+  // Streamed mode: the theme index of the last slot load started (-1: none yet), and 1 when the next theme
+  // change shows slot 0.
+  static inline int curText = -1;
+  static inline int texSwitch = 1;
+  // The backdrop entry the logo card of the home screen shows.
+  static constexpr int kLogoCardBackground = 45;
+  // Whether the home screen's carousel stands on the logo card; the shell installs it.
+  static inline std::function<bool()> IsMenuShown;
+  // Decodes theme `textureIndex`'s files into slot `pos` now and shows the slot; with `isOnlyBackup` only
+  // the scenery's and the backdrop's.
+  static void LoadAndApplyTexture(int textureIndex, int pos, bool isOnlyBackup);
+  // Starts decoding theme `textureIndex`'s files into slot `pos` over the following render events.
+  static void LoadTexturePre(int textureIndex, int pos);
   // Skip the file loads of the next run-start load once (streamed textures only).
   static inline bool bIgnoreApplyTexture = false;
 

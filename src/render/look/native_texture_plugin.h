@@ -1,0 +1,34 @@
+#pragma once
+// The texture decoder of streamed world textures, in place of the closed native plugin the game was made
+// for, with the same three calls: a load fills the texture with the given native handle from an image
+// file at a NUL-terminated path, at the texture's own size (a file of another size is refused with a log);
+// a synchronous load is visible after render event 2, and a load ahead completes over later render
+// events 1, one file per event. The sizes the callers pass are not trusted: the texture knows its own.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "engine/render/render_events.h"
+
+class NativeTexturePlugin {
+ public:
+  static constexpr int kSyncEvent = 2;
+  static constexpr int kAheadEvent = 1;
+
+  static int SetTextureData(const uint8_t* pPathName, int nTexId, int texLength, int texWidth, int isSync);
+  // Forgets every load not yet done.
+  static int TexClear();
+  static engine::RenderEvents::Callback GetRenderEventFunc();
+  static int PendingCount() { return static_cast<int>(Loads().size()); }
+
+ private:
+  struct Load {
+    std::string path;
+    uint64_t handle;
+    bool sync;
+  };
+  static std::deque<Load>& Loads();
+  static void OnRenderEvent(int eventId);
+  static void Decode(const Load& load);
+};
