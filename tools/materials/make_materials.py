@@ -34,7 +34,7 @@ MATERIALS = [
     ("FragileActive", FLAT, (255, 255, 255, 255), {}),
     ("Mover", LIT, (250, 250, 250, 255), {}),
     ("MoverAuto", LIT, (250, 250, 250, 255), {}),
-    ("Enemy", DANGER, (255, 255, 255, 255), {"_Specular": 0.35}),
+    ("Enemy", DANGER, (236, 70, 96, 255), {"_Specular": 0.35}),
     ("Ball", BALL, (250, 250, 255, 255), {}),
     ("BallQuad", BALL_QUAD, (255, 255, 255, 255), {}),
     ("BallTrail", CLEAR, (255, 255, 255, 140), {}),

@@ -113,14 +113,15 @@ Picture MoverTile(const ColorSet& t, bool automatic) {
   return p;
 }
 
+// The dangers' texture is light, so the danger's own material gives its colour; the same texture also
+// shows on lasers, portals, particles and the trail, each in its own material colour.
 Picture DangerTile(const ColorSet& t) {
   Picture p(kSize, kSize);
-  const Value warm = Opaque(Mix(Value(0.92f, 0.18f, 0.22f, 1), t.EnemySpec->Get(), 0.15f));
-  const Value dark = Value(0.12f, 0.08f, 0.1f, 1);
+  const Value light = Pale(Mix(Value(1, 1, 1, 1), t.EnemySpec->Get(), 0.25f), 0.5f);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      // Soft diagonal bands: the same texture tints lasers, portals, particles and the trail.
-      Value c = ((x + y) / 10) % 2 == 0 ? warm : Mix(warm, dark, 0.3f);
+      // Soft diagonal bands mark a danger's faces.
+      Value c = ((x + y) / 10) % 2 == 0 ? light : light * 0.82f;
       c = c * Bevel(x, y);
       c.a = 1.0f;
       p.Set(x, y, c);
