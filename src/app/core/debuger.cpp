@@ -1,7 +1,17 @@
 #include "app/core/debuger.h"
 
+#include <exception>
+
 #include "engine/log.h"
 
 void Debuger::Write(Level level, const std::string& text, const engine::GameObject* context) {
   engine::Log(level == Level::Warning ? engine::LogLevel::Warning : engine::LogLevel::Info, text, context);
+}
+
+std::string Debuger::Format(fmt::string_view format, fmt::format_args args) {
+  try {
+    return fmt::vformat(format, args);
+  } catch (const std::exception&) {
+    return std::string(format.data(), format.size());
+  }
 }

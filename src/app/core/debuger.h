@@ -1,11 +1,18 @@
 #pragma once
 // The game's logging gate. Every game message goes through here so that one switch silences them all;
 // the launcher copies its scene value into EnableLog at start-up (on in debug builds, off in release).
+//
+// A message with values in it is written as one {fmt} format string with the message's {0} places, so the
+// whole text can be read (and searched for) in one piece and the compiler checks the arguments:
+//   Debuger::LogErrorFormat("Error UFD - unable to find a {0} using search-name '{1}'", kind, name);
+// Nothing is formatted while the gate is off.
 
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 namespace engine {
 class GameObject;
@@ -38,6 +45,20 @@ class Debuger {
     if (EnableLog) Write(Level::Info, Text(message), context);
   }
 
+  // The same three entries with a format string and its values.
+  template <class... Args>
+  static void LogFormat(fmt::format_string<Args...> format, Args&&... args) {
+    if (EnableLog) Write(Level::Info, Format(format, fmt::make_format_args(Shown(args)...)), nullptr);
+  }
+  template <class... Args>
+  static void LogWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
+    if (EnableLog) Write(Level::Warning, Format(format, fmt::make_format_args(Shown(args)...)), nullptr);
+  }
+  template <class... Args>
+  static void LogErrorFormat(fmt::format_string<Args...> format, Args&&... args) {
+    if (EnableLog) Write(Level::Info, Format(format, fmt::make_format_args(Shown(args)...)), nullptr);
+  }
+
  private:
   enum class Level { Info, Warning };
 
@@ -61,6 +82,19 @@ class Debuger {
       return out.str();
     }
   }
+
+  // Values are written as the game writes them elsewhere: a flag as True or False.
+  template <class T>
+  static decltype(auto) Shown(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return std::string_view(value ? "True" : "False");
+    } else {
+      return (value);
+    }
+  }
+
+  // Never throws: a value that cannot be formatted leaves the format string itself in the log.
+  static std::string Format(fmt::string_view format, fmt::format_args args);
 
   static void Write(Level level, const std::string& text, const engine::GameObject* context);
 };

@@ -39,6 +39,51 @@ TEST(DebugerTest, MessagesOfAnyKindAreWrittenInTheirTextForm) {
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Null", "Null", "1", "text"}));
 }
 
+TEST(DebugerTest, FormatEntriesFillTheNumberedPlacesAtTheirLevels) {
+  LogCapture log(true);
+  Debuger::LogErrorFormat("Error UFD - unable to find a {0} using search-name '{1}'", "Transform", std::string("Ball"));
+  Debuger::LogWarningFormat("{1} before {0}, {1} again", 1, 2.5f);
+  Debuger::LogFormat("visible: {0}, hidden: {1}", true, false);
+  Debuger::LogFormat("no places");
+  ASSERT_EQ(log.Lines().size(), 4u);
+  EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Info);
+  EXPECT_EQ(log.Lines()[1].level, engine::LogLevel::Warning);
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Error UFD - unable to find a Transform using search-name 'Ball'",
+                                                   "2.5 before 1, 2.5 again", "visible: True, hidden: False",
+                                                   "no places"}));
+}
+
+// A value that would fail only when formatted is never formatted while the gate is off.
+struct Loud {};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Loud> : fmt::formatter<std::string_view> {
+  static inline int calls = 0;
+  auto format(const Loud&, fmt::format_context& ctx) const {
+    ++calls;
+    return fmt::formatter<std::string_view>::format("loud", ctx);
+  }
+};
+
+namespace {
+
+TEST(DebugerTest, FormatEntriesFormatNothingWhenOff) {
+  fmt::formatter<Loud>::calls = 0;
+  {
+    LogCapture log(false);
+    Debuger::LogFormat("{0}", Loud{});
+    Debuger::LogWarningFormat("{0}", Loud{});
+    Debuger::LogErrorFormat("{0}", Loud{});
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  EXPECT_EQ(fmt::formatter<Loud>::calls, 0);
+  LogCapture log(true);
+  Debuger::LogFormat("{0}", Loud{});
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"loud"}));
+}
+
 TEST(DebugerTest, AllSixEntriesAreSilentWhenOff) {
   LogCapture log(false);
   Debuger::Log("a");
