@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests or plays with, when it is missing.
 # Runs apt-get through sudo when not root. Safe to run again: it installs only what is absent.
+# Prints one line; the package manager's own output goes to build/setup.log, whose tail is shown only
+# when the install fails.
 set -euo pipefail
 
 packages=(
@@ -21,12 +23,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" != 0 ]; then
   command -v sudo >/dev/null || { echo "setup: need root or sudo to install ${missing[*]}" >&2; exit 1; }
   sudo_cmd=(sudo)
 fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$root/build"
+log="$root/build/setup.log"
+echo "setup: installing ${#missing[@]} packages: ${missing[*]} (log: build/setup.log)"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get update -q && \
+       "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  echo "setup: the install failed; the end of build/setup.log:" >&2
+  tail -n 25 "$log" >&2
+  exit 1
+fi
