@@ -57,7 +57,8 @@ function(tr_tests)
     add_dependencies(${ARG_NAME} package)
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Every parameterised suite names its cases, so the raw byte dumps of their values stay out of the names.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
 endfunction()
 
 # tr_bench(NAME <target> SOURCES <files...> DEPS <targets...>)

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +47,21 @@ class LevelsStep : public pack::PackStep {
   const char* Name() const override { return "levels"; }
 
   bool Claims(const std::string& relative) const override {
-    static const std::regex kLevelFile(R"(Buckets/(Level|End)[0-9]+(\.txt)?)");
-    return std::regex_match(relative, kLevelFile);
+    // Buckets/LevelN or Buckets/EndN, with or without ".txt". Matched by hand: GCC 12 reports a false
+    // -Wmaybe-uninitialized from inside <regex> for the one-line pattern this replaced.
+    std::string_view rest(relative);
+    if (!Take(rest, "Buckets/")) return false;
+    if (!Take(rest, "Level") && !Take(rest, "End")) return false;
+    const size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == 0) return false;
+    rest.remove_prefix(digits == std::string_view::npos ? rest.size() : digits);
+    return rest.empty() || rest == ".txt";
+  }
+
+  static bool Take(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
   }
 
   bool Build(const pack::StepContext& context, const std::string& relative) override {
