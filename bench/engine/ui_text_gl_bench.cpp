@@ -65,6 +65,9 @@ void RunCountdown(benchmark::State& state, bool wholeAtlas) {
     countdown->SetFontSize(72);
     countdown->SetText(Clock(3600));
     auto* device = static_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+    // The text atlas is the process's: each run (and each repetition) starts from an empty one, so every
+    // run rasterises the same texts.
+    engine::detail::TextEngine::Instance().ClearAtlas();
     for (int i = 0; i < 5; ++i) backend.Step();
     device->TakeCounters();
     int second = 3599;
@@ -92,8 +95,7 @@ void RunCountdown(benchmark::State& state, bool wholeAtlas) {
 void BM_CountdownLabelChange(benchmark::State& state) { RunCountdown(state, false); }
 BENCHMARK(BM_CountdownLabelChange)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The same frames with the whole text atlas sent again, as every text change did before (it runs second,
-// so its texts are already rasterised: it does less text work than the case above).
+// The same frames with the whole text atlas sent again, as every text change did before.
 void BM_CountdownWholeAtlasUpload(benchmark::State& state) { RunCountdown(state, true); }
 BENCHMARK(BM_CountdownWholeAtlasUpload)->Unit(benchmark::kMillisecond)->Iterations(200);
 

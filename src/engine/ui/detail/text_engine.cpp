@@ -383,6 +383,16 @@ TextLayout TextEngine::Layout(std::string_view utf8, const TextStyle& style) {
   return out;
 }
 
+void TextEngine::ClearAtlas() {
+  // Labels lay themselves out anew when they see the generation change.
+  auto& im = *m_impl;
+  im.entries.clear();
+  im.shelfX = im.shelfY = im.shelfHeight = 0;
+  ++m_generation;
+  std::fill(m_atlas->MutablePixels().begin(), m_atlas->MutablePixels().end(), 0);
+  m_atlas->Touch();
+}
+
 const TextAtlasEntry* TextEngine::Rasterise(const std::string& fontFile, int fontSize, const TextRun& run) {
   if (run.text.empty()) return nullptr;
   TTF_Font* font = m_impl->Font(fontFile, fontSize);
@@ -407,12 +417,7 @@ const TextAtlasEntry* TextEngine::Rasterise(const std::string& fontFile, int fon
     im.shelfHeight = 0;
   }
   if (im.shelfY + h + kPadding > kAtlasSize) {
-    // Full: start again; labels lay themselves out anew when they see the generation change.
-    im.entries.clear();
-    im.shelfX = im.shelfY = im.shelfHeight = 0;
-    ++m_generation;
-    std::fill(m_atlas->MutablePixels().begin(), m_atlas->MutablePixels().end(), 0);
-    m_atlas->Touch();
+    ClearAtlas();  // full: start again
   }
   TextAtlasEntry entry{im.shelfX + kPadding, im.shelfY + kPadding, w, h, m_generation};
   auto& pixels = m_atlas->MutablePixels();

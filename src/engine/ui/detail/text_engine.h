@@ -68,6 +68,8 @@ class TextEngine {
   // The rasterised run, placed in the atlas (rasterised on first use). Null when the fonts are missing.
   const TextAtlasEntry* Rasterise(const std::string& fontFile, int fontSize, const TextRun& run);
   const std::shared_ptr<UIImage>& Atlas() const { return m_atlas; }
+  // Forgets every rasterised run, as when the atlas fills up (benchmarks start each run from it).
+  void ClearAtlas();
   // Grows whenever the atlas is cleared; entries of older generations are gone.
   uint64_t Generation() const { return m_generation; }
   bool FontsAvailable();
