@@ -1,32 +1,33 @@
-// Tile Runner: picks a backend from the command line and starts the game.
-//
-//   tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH] [--screenshot FILE]
-//              [--start-time system|YYYY-MM-DDTHH:MM:SS]  (the virtual wall clock's start, UTC; default
-//              2026-01-01T00:00:00 so that runs repeat)
-//              [device options: --screen WxH --dpi N --memory MB --language NAME --network none|carrier|lan
-//               --product NAME --app-id ID --package DIR --data DIR]
+// Tile Runner: reads the command line (tilerunner --help describes it), picks a backend and starts the game.
 //
 // A run without --headless opens the window when a display is there (--screenshot FILE writes the last
 // frame drawn, or F12 in the window). A headless run started without --headless and without --frames
 // (the play script's run without a display) stops after kDefaultPlayFrames frames so that it can say
-// what happened; with --headless and no --frames it runs until the game or the input script quits.
+// what happened; with --headless and no --frames it runs until the game or the input script quits, or
+// Ctrl-C. Paths on the command line are the user's, relative to the folder the command was run in.
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "anim/tile_animator.h"
 #include "app/app_components.h"
 #include "app/run_report.h"
+#include "engine/app/application.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/render/render_components.h"
 #include "engine/device/device.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
@@ -37,7 +38,11 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr long long kDefaultPlayFrames = 600;  // frames; 10 s of game at the default 1/60 s
+constexpr int kUsageError = 2;                 // a bad command line
+constexpr int kRunError = 1;                   // the run could not do what was asked
 
 struct Options {
   bool headless = false;
@@ -45,92 +50,182 @@ struct Options {
   float dt = 1.0f / 60.0f;
   std::string inputFile;
   std::string screenshot;  // a PNG written after the last frame (window runs)
-  std::string prefs;  // "memory", a path, or empty for the default store
-  std::optional<engine::Clock::TimePoint> startTime;  // the virtual wall clock's start
+  std::string prefs;       // "memory", a path, or empty for the default store
+  std::string startTime = "2026-01-01T00:00:00";
 };
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: tilerunner [--headless] [--frames N] [--dt SECONDS] [--input FILE] [--prefs memory|PATH] [--screenshot FILE]\n"
-               "                  [--start-time system|YYYY-MM-DDTHH:MM:SS]\n"
-               "                  [--screen WxH] [--dpi N] [--memory MB] [--language NAME] [--network none|carrier|lan]\n"
-               "                  [--product NAME] [--app-id ID] [--package DIR] [--data DIR]\n");
+constexpr const char* kInputScriptHelp =
+    "Input scripts (--input FILE) are text, one event per line: the frame number (1 is the first frame) and "
+    "the event; blank lines and lines starting with # are skipped. Positions are pixels of the --screen, "
+    "origin bottom left, y up. Events: 'down F X Y', 'move F X Y', 'up F [X Y]', 'cancel F', 'tap F X Y' "
+    "(down, then up the next frame), 'slide F X0 Y0 X1 Y1 N' (down, N frames of moves, up), 'key NAME "
+    "down|up' (back, escape, space, return, left, right, up, down), 'back', 'mouse X Y', 'mousedown B', "
+    "'mouseup B' (0 left, 1 right, 2 middle), 'pause', 'resume', 'blur', 'focus', and 'quit' (the run ends "
+    "after that frame). F is a finger number. Example: '10 tap 0 540 960' taps the middle at frame 10. "
+    "A bad line is reported with its number and skipped.";
+
+std::string LanguageNames() {
+  std::string names;
+  for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+    names += (i ? ", " : "") + std::string(engine::SystemLanguageName(static_cast<engine::SystemLanguage>(i)));
+  }
+  return names;
 }
 
-bool ParseArgs(int argc, char** argv, Options& opt, engine::DeviceFacts& facts) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "tilerunner: %s needs a value\n", argv[i]);
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    std::string_view v;
-    if (arg == "--headless") {
-      opt.headless = true;
-    } else if (arg == "--frames") {
-      if (!value(v)) return false;
-      const std::string text(v);
-      char* end = nullptr;
-      opt.frames = std::strtoll(text.c_str(), &end, 10);
-      if (text.empty() || *end != '\0' || opt.frames < 0) {
-        std::fprintf(stderr, "tilerunner: --frames wants a count of 0 or more, got \"%s\"\n", text.c_str());
-        return false;
-      }
-    } else if (arg == "--dt") {
-      if (!value(v)) return false;
-      const std::string text(v);
-      char* end = nullptr;
-      opt.dt = std::strtof(text.c_str(), &end);
-      if (text.empty() || *end != '\0' || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
-        std::fprintf(stderr, "tilerunner: --dt wants seconds per frame above 0 and at most 10, got \"%s\"\n", text.c_str());
-        return false;
-      }
-    } else if (arg == "--start-time") {
-      if (!value(v)) return false;
-      opt.startTime = engine::ParseStartTime(v);
-      if (!opt.startTime) {
-        std::fprintf(stderr, "tilerunner: --start-time wants \"system\" or a UTC time like 2026-01-01T00:00:00, got \"%s\"\n",
-                     std::string(v).c_str());
-        return false;
-      }
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return false;
-      opt.screenshot = v;
-    } else if (arg == "--input") {
-      if (!value(v)) return false;
-      opt.inputFile = v;
-    } else if (arg == "--prefs") {
-      if (!value(v)) return false;
-      opt.prefs = v;
-    } else if (engine::Device::IsOption(arg)) {
-      if (!value(v)) return false;
-      std::string error;
-      if (!engine::Device::ApplyOption(facts, arg, v, error)) {
-        std::fprintf(stderr, "tilerunner: %s\n", error.c_str());
-        return false;
-      }
-    } else if (arg == "--help" || arg == "-h") {
-      Usage();
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "tilerunner: unknown option \"%s\"\n", argv[i]);
-      Usage();
-      return false;
-    }
+// A device option is checked and applied by the device's own rules, with their message.
+void AddDeviceOption(CLI::App& app, engine::DeviceFacts& facts, const std::string& name, const std::string& what,
+                     const std::string& shown) {
+  app.add_option_function<std::string>(
+         name,
+         [&facts, name](const std::string& value) {
+           std::string error;
+           if (!engine::Device::ApplyOption(facts, name, value, error)) throw CLI::ValidationError(error);
+         },
+         what)
+      ->type_name(shown);
+}
+
+// An input file must be a file that can be read; a folder or a missing file is refused up front.
+std::string ReadableFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return fmt::format("\"{0}\" does not exist", path);
+  if (fs::is_directory(status)) return fmt::format("\"{0}\" is a folder, not a file", path);
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return {};
   }
-  return true;
+  return fmt::format("\"{0}\" cannot be read", path);
+}
+
+// The package must be a folder the game can read: without it nothing can load.
+std::string ReadablePackage(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return fmt::format("the package folder \"{0}\" does not exist", path);
+  fs::directory_iterator it(path, ec);
+  if (ec) return fmt::format("the package folder \"{0}\" cannot be read: {1}", path, ec.message());
+  return {};
+}
+
+// A screenshot's folder must exist, so the run does not end without the picture it was asked for.
+std::string WritableTarget(const std::string& path) {
+  std::error_code ec;
+  const fs::path parent = fs::absolute(path, ec).parent_path();
+  if (fs::is_directory(path, ec)) return fmt::format("\"{0}\" is a folder, not a file", path);
+  if (!fs::is_directory(parent, ec)) return fmt::format("the folder \"{0}\" does not exist", parent.string());
+  return {};
+}
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
+
+// The run ends on Ctrl-C after the frame in flight, so the report is still written.
+class InterruptibleInput final : public engine::InputSource {
+ public:
+  explicit InterruptibleInput(engine::InputSource* inner) : m_inner(inner) {}
+  void Collect(uint64_t frame, std::vector<engine::InputEvent>& out) override {
+    if (m_inner) m_inner->Collect(frame, out);
+  }
+  bool QuitRequested() const override { return g_interrupted || (m_inner && m_inner->QuitRequested()); }
+
+ private:
+  engine::InputSource* m_inner;
+};
+
+void Report(uint64_t frames, engine::Scene& scene) {
+  std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
+              scene.ObjectCount());
+  const std::string store = engine::Prefs().Describe();
+  if (store == "memory") {
+    std::printf("tilerunner: progress: kept in memory only; it is gone when the game ends\n");
+  } else {
+    std::printf("tilerunner: progress: kept in %s\n", store.c_str());
+  }
+  for (const std::string& line : DescribeRun()) std::printf("tilerunner: %s\n", line.c_str());
+  for (engine::GameObject* root : scene.RootObjects()) {
+    std::printf("tilerunner:   %s (%d children)%s\n", root->Name().c_str(), root->ChildCount(),
+                root->ActiveSelf() ? "" : " inactive");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The report is read as it comes, also through a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Options opt;
   engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
-  if (!ParseArgs(argc, argv, opt, facts)) return 2;
+
+  CLI::App app("Tile Runner: a ball rolls along a track of tiles; steer it past the dangers to the finish.",
+               "tilerunner");
+  app.footer(kInputScriptHelp);
+  app.get_formatter()->column_width(34);
+  app.add_flag("--headless", opt.headless, "No window and no sound: a fixed frame time, for tests and scripts");
+  app.add_option_function<std::string>(
+         "--frames",
+         [&opt](const std::string& text) {
+           if (!CLI::detail::lexical_cast(text, opt.frames) || opt.frames < 0) {
+             throw CLI::ValidationError(fmt::format("--frames wants a count of 0 or more, got \"{0}\"", text));
+           }
+         },
+         "Frames to run, then stop (default: until the game quits)")
+      ->type_name("COUNT");
+  app.add_option_function<std::string>(
+         "--dt",
+         [&opt](const std::string& text) {
+           if (!CLI::detail::lexical_cast(text, opt.dt) || !(opt.dt > 0.0f) || opt.dt > 10.0f) {
+             throw CLI::ValidationError(
+                 fmt::format("--dt wants seconds per frame above 0 and at most 10, got \"{0}\"", text));
+           }
+         },
+         "Seconds per frame of a headless run, above 0 and at most 10 (default 1/60)")
+      ->type_name("SECONDS");
+  app.add_option("--input", opt.inputFile, "Play an input script (format below)")
+      ->type_name("FILE")
+      ->check(CLI::Validator([](std::string& path) { return ReadableFile(path); }, "", "readable file"));
+  app.add_option("--prefs", opt.prefs,
+                 "Where progress is kept: 'memory' (forgotten at the end) or a database file "
+                 "(default: prefs.sqlite in the data folder)")
+      ->type_name("memory|PATH");
+  app.add_option("--screenshot", opt.screenshot, "Write the last frame drawn to this PNG file (window runs)")
+      ->type_name("FILE")
+      ->check(CLI::Validator([](std::string& path) { return WritableTarget(path); }, "", "writable file"));
+  app.add_option_function<std::string>(
+         "--start-time",
+         [&opt](const std::string& text) {
+           if (!engine::ParseStartTime(text)) {
+             throw CLI::ValidationError(fmt::format(
+                 "--start-time wants \"system\" or a UTC time like 2026-01-01T00:00:00, got \"{0}\"", text));
+           }
+           opt.startTime = text;
+         },
+         "The game's wall clock at start, UTC, so that runs repeat; 'system' for the real time "
+         "(default 2026-01-01T00:00:00)")
+      ->type_name("system|YYYY-MM-DDTHH:MM:SS");
+  AddDeviceOption(app, facts, "--screen", "The phone's screen in pixels (default 1080x1920)", "WxH");
+  AddDeviceOption(app, facts, "--dpi", "The screen's dots per inch, 0 for unknown (default 440)", "N");
+  AddDeviceOption(app, facts, "--memory", "The phone's memory in megabytes (default 3072)", "MB");
+  AddDeviceOption(app, facts, "--language",
+                  "The phone's language (default English): " + LanguageNames() +
+                      "; or a short code such as zh, ja, ar, ru, zh_TW",
+                  "NAME");
+  AddDeviceOption(app, facts, "--network", "The network the phone reaches (default lan)", "none|carrier|lan");
+  AddDeviceOption(app, facts, "--product", "The product name; names the data folder (default tilerunner)", "NAME");
+  AddDeviceOption(app, facts, "--app-id", "The app's identifier (default com.tilerunner.game)", "ID");
+  AddDeviceOption(app, facts, "--package", "The game's package folder (default: the one this build made)", "DIR");
+  AddDeviceOption(app, facts, "--data", "Where downloads and progress go (default $XDG_DATA_HOME/tilerunner)", "DIR");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help
+    std::fprintf(stderr, "tilerunner: %s\nRun with --help for every option.\n", e.what());
+    return kUsageError;
+  }
+  if (const std::string why = ReadablePackage(facts.packageFolder); !why.empty()) {
+    std::fprintf(stderr, "tilerunner: %s\n", why.c_str());
+    return kRunError;
+  }
   engine::Device::Set(facts);
   engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
   TileAnimator::InstallRegistry();  // the track registers and binds its animated tiles through it
@@ -145,6 +240,8 @@ int main(int argc, char** argv) {
     script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(opt.inputFile, &errors));
     for (const auto& e : errors) std::fprintf(stderr, "tilerunner: %s: %s\n", opt.inputFile.c_str(), e.c_str());
   }
+  InterruptibleInput input(script.get());
+  std::signal(SIGINT, OnInterrupt);
 
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
@@ -153,6 +250,7 @@ int main(int argc, char** argv) {
   engine::sdl::InstallDesktopServices();
   engine::Scene& scene = *engine::Scene::Active();
   uint64_t frames = 0;
+  bool screenshotMissing = false;
   if (window) {
     engine::sdl::SdlSettings windowSettings;
     windowSettings.frames = opt.frames;
@@ -162,35 +260,38 @@ int main(int argc, char** argv) {
     if (window) {
       engine::UseTemplateScenes();
       scene.Load(engine::kBootSceneName);
-      if (script) backend.SetInputSource(script.get());
+      backend.SetInputSource(&input);
       frames = backend.Run();
+      screenshotMissing = !opt.screenshot.empty() && !backend.ScreenshotWritten();
     } else {
       std::printf("tilerunner: the window cannot be opened; running headless\n");
     }
   }
   if (!window) {
     if (!opt.headless && opt.frames < 0) opt.frames = kDefaultPlayFrames;
-    if (!opt.screenshot.empty()) std::printf("tilerunner: nothing is drawn without a window, so no screenshot is written\n");
+    if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
+    if (!opt.screenshot.empty()) {
+      std::fprintf(stderr, "tilerunner: nothing is drawn without a window, so no screenshot is written\n");
+      screenshotMissing = true;
+    }
     engine::HeadlessSettings settings;
     settings.frameTime = opt.dt;
     settings.frames = opt.frames;
-    settings.startTime = opt.startTime;
+    settings.startTime = engine::ParseStartTime(opt.startTime);
     // The backend's clock is in place before the boot scene's objects wake up and read it.
     engine::HeadlessBackend backend(scene, settings);
     engine::UseTemplateScenes();
     scene.Load(engine::kBootSceneName);
-    if (script) backend.SetInputSource(script.get());
-
+    backend.SetInputSource(&input);
     frames = backend.Run();
   }
-  std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
-              scene.ObjectCount());
-  for (const std::string& line : DescribeRun()) std::printf("tilerunner: %s\n", line.c_str());
-  for (engine::GameObject* root : scene.RootObjects()) {
-    std::printf("tilerunner:   %s (%d children)%s\n", root->Name().c_str(), root->ChildCount(),
-                root->ActiveSelf() ? "" : " inactive");
-  }
+  if (g_interrupted) std::printf("tilerunner: stopped by Ctrl-C\n");
+  Report(frames, scene);
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
+  if (screenshotMissing) {
+    std::fprintf(stderr, "tilerunner: the screenshot %s was not written\n", opt.screenshot.c_str());
+    return kRunError;
+  }
   return 0;
 }

@@ -182,7 +182,13 @@ bool Device::ApplyOption(DeviceFacts& facts, std::string_view name, std::string_
     return true;
   }
   if (name == "--language") {
+    // A name as SystemLanguageName spells it, or a short code such as zh, ja, ar, ru or zh_TW.
     auto lang = SystemLanguageFromName(value);
+    if (!lang && value.size() >= 2 && value != "C" && value != "POSIX") {
+      const SystemLanguage coded = SystemLanguageFromLocale(value);
+      // A bare "zh" asks for the Chinese most players read: simplified.
+      if (coded != SystemLanguage::Unknown) lang = coded == SystemLanguage::Chinese ? SystemLanguage::ChineseSimplified : coded;
+    }
     if (!lang) {
       error = "--language wants a language name such as English or ChineseSimplified, got \"" + v + "\"";
       return false;

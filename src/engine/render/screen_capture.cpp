@@ -28,13 +28,16 @@ void ScreenCapture::CaptureAtEndOfFrame(std::function<void(std::shared_ptr<Textu
   if (done) Pending().push_back(std::move(done));
 }
 
-void ScreenCapture::CaptureToFile(std::string path) {
-  CaptureAtEndOfFrame([path](std::shared_ptr<Texture> frame) {
+void ScreenCapture::CaptureToFile(std::string path, std::function<void(bool written)> done) {
+  CaptureAtEndOfFrame([path, done](std::shared_ptr<Texture> frame) {
     if (!frame) {
       LogWarning("RNDR: no frame was drawn, so no screenshot is written to " + path);
+      if (done) done(false);
       return;
     }
-    if (WritePng(*frame, path)) LogInfo("RNDR: screenshot written to " + path);
+    const bool written = WritePng(*frame, path);
+    if (written) LogInfo("RNDR: screenshot written to " + path);
+    if (done) done(written);
   });
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/device/device.h"
@@ -163,6 +164,37 @@ TEST(DeviceTest, DesktopMeasuresMemoryAndReadsTheLocale) {
     setenv("LANGUAGE", saved.c_str(), 1);
   } else {
     unsetenv("LANGUAGE");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceTest, TheLanguageOptionTakesNamesAndShortCodes) {
+  struct Row {
+    const char* value;
+    std::optional<engine::SystemLanguage> language;  // nothing: refused
+  };
+  const Row rows[] = {
+      {"Japanese", engine::SystemLanguage::Japanese},
+      {"zh", engine::SystemLanguage::ChineseSimplified},
+      {"zh_TW", engine::SystemLanguage::ChineseTraditional},
+      {"ja", engine::SystemLanguage::Japanese},
+      {"ar", engine::SystemLanguage::Arabic},
+      {"ru", engine::SystemLanguage::Russian},
+      {"C", std::nullopt},
+      {"x", std::nullopt},
+      {"eo", std::nullopt},
+      {"japanese", std::nullopt},
+  };
+  for (const Row& row : rows) {
+    engine::DeviceFacts f = engine::DeviceFacts::Headless();
+    std::string error;
+    EXPECT_EQ(engine::Device::ApplyOption(f, "--language", row.value, error), row.language.has_value()) << row.value;
+    if (row.language) {
+      EXPECT_EQ(f.systemLanguage, *row.language) << row.value;
+    }
   }
 }
 

@@ -1,9 +1,12 @@
 // The tilerunner program's command line, run as a child process on the headless backend.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +21,11 @@ struct ProgramRun {
 
 std::string Program() { return std::string(TR_BINARY_DIR) + "/src/tilerunner"; }
 
-ProgramRun RunProgram(const std::string& args) {
+// Runs the program in `folder` (the test's own by default).
+ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder = {}) {
   ProgramRun run;
-  const std::string command = Program() + " " + args + " 2>&1";
+  const std::string command =
+      (folder.empty() ? std::string() : "cd '" + folder.string() + "' && ") + Program() + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -62,24 +67,107 @@ TEST_F(MainCliTest, InputScriptCanEndTheRun) {
 
 TEST_F(MainCliTest, BadOptionsAreRefusedWithAMessage) {
   struct Row {
-    const char* args;
-    const char* message;
+    std::string args;
+    std::string message;
+    int exitCode;  // 2: the command line is wrong; 1: the run cannot do what was asked
   };
+  const std::string dir = m_dir.string();
+  std::ofstream(m_dir / "unreadable.txt") << "1 quit\n";
+  std::filesystem::permissions(m_dir / "unreadable.txt", std::filesystem::perms::none);
+  const bool root = ::geteuid() == 0;  // root reads any file
   const Row rows[] = {
-      {"--headless --frames -3", "--frames wants a count"},
-      {"--headless --frames", "--frames needs a value"},
-      {"--headless --dt 0", "--dt wants seconds per frame"},
-      {"--headless --dt abc", "--dt wants seconds per frame"},
-      {"--headless --language Klingon", "--language wants a language name"},
-      {"--headless --screen big", "--screen wants WIDTHxHEIGHT"},
-      {"--headless --start-time later", "--start-time wants"},
-      {"--nonsense", "unknown option \"--nonsense\""},
+      {"--headless --frames -3", "--frames wants a count of 0 or more, got \"-3\"", 2},
+      {"--headless --frames", "--frames: 1 required COUNT missing", 2},
+      {"--headless --dt 0", "--dt wants seconds per frame", 2},
+      {"--headless --dt abc", "--dt wants seconds per frame", 2},
+      {"--headless --language Klingon", "--language wants a language name", 2},
+      {"--headless --screen big", "--screen wants WIDTHxHEIGHT", 2},
+      {"--headless --start-time later", "--start-time wants", 2},
+      {"--nonsense", "The following argument was not expected: --nonsense", 2},
+      {"--headless --input " + dir, "--input: \"" + dir + "\" is a folder, not a file", 2},
+      {"--headless --input " + dir + "/missing.txt", "missing.txt\" does not exist", 2},
+      {"--headless --screenshot " + dir + "/no/shot.png", "--screenshot: the folder \"" + dir + "/no\" does not exist", 2},
+      {"--headless --package " + dir + "/nothing", "the package folder \"" + dir + "/nothing\" does not exist", 1},
+      {"--headless --frames 2 --prefs memory --screenshot " + dir + "/shot.png",
+       "the screenshot " + dir + "/shot.png was not written", 1},
   };
   for (const Row& row : rows) {
     const ProgramRun run = RunProgram(row.args);
-    EXPECT_EQ(run.exitCode, 2) << row.args << "\n" << run.output;
+    EXPECT_EQ(run.exitCode, row.exitCode) << row.args << "\n" << run.output;
     EXPECT_NE(run.output.find(row.message), std::string::npos) << row.args << "\n" << run.output;
   }
+  if (!root) {
+    const ProgramRun run = RunProgram("--headless --input " + dir + "/unreadable.txt");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("unreadable.txt\" cannot be read"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(MainCliTest, HelpDescribesTheOptionsLanguagesAndScriptFormat) {
+  const ProgramRun run = RunProgram("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* text : {"--frames COUNT", "--language NAME", "ChineseSimplified", "short code such as zh, ja, ar, ru",
+                           "(default 2026-01-01T00:00:00)", "Input scripts (--input FILE)", "'slide F X0 Y0 X1 Y1 N'"}) {
+    EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+  }
+}
+
+TEST_F(MainCliTest, ShortLanguageCodesAreAccepted) {
+  const ProgramRun run = RunProgram("--headless --frames 1 --prefs memory --language ja");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(MainCliTest, PathsAreRelativeToTheFolderTheCommandRunsIn) {
+  std::ofstream(m_dir / "moves.txt") << "2 quit\n";
+  const ProgramRun run = RunProgram("--headless --input moves.txt --prefs progress.sqlite", m_dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: ran 2 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("progress: kept in progress.sqlite"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(m_dir / "progress.sqlite"));
+}
+
+TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], 1);
+    ::dup2(out[1], 2);
+    ::close(out[0]);
+    ::execl(Program().c_str(), "tilerunner", "--headless", "--prefs", "memory", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string output;
+  char buffer[4096];
+  bool interrupted = false;
+  ssize_t n;
+  // A run that never says it started, or never stops, is killed after a minute.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    pollfd ready{out[0], POLLIN, 0};
+    if (::poll(&ready, 1, 1000) > 0) {
+      if ((n = ::read(out[0], buffer, sizeof buffer)) <= 0) break;
+      output.append(buffer, static_cast<size_t>(n));
+    }
+    if (!interrupted && output.find("Ctrl-C ends the run") != std::string::npos) {
+      ::kill(child, SIGINT);
+      interrupted = true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      break;
+    }
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(interrupted) << output;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("tilerunner: running until the game quits"), std::string::npos) << output;
+  EXPECT_NE(output.find("stopped by Ctrl-C"), std::string::npos) << output;
+  EXPECT_NE(output.find("progress: kept in memory only"), std::string::npos) << output;
 }
 
 TEST_F(MainCliTest, PlayRunWithoutAWindowStopsAndSaysWhatHappened) {

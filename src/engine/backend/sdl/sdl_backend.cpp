@@ -13,6 +13,7 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/backend/sdl/window_size.h"
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/openal_device.h"
 #include "engine/backend/sdl/sdl_text.h"
@@ -72,7 +73,8 @@ struct SdlBackend::Impl : InputSource {
   int displayVersion = -1;
   bool fullscreen = false;
   uint64_t runStart = 0;  // frames run before Run started
-  bool screenshotTaken = false;  // the start-up screenshot (settings.screenshotFile) is written
+  bool screenshotTaken = false;  // the start-up screenshot (settings.screenshotFile) is asked for
+  bool screenshotWritten = false;  // and its file was written
   int windowedWidth = 1, windowedHeight = 1;  // the window's size before full screen
   Vector4 fit{0, 0, 1, 1};
   int drawableWidth = 1, drawableHeight = 1;
@@ -163,8 +165,17 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (d.settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (d.settings.windowWidth <= 0 || d.settings.windowHeight <= 0) {
+    // The first display is where a centred window opens.
+    SDL_Rect usable{}, screen{};
+    const int usableHeight = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
+    const int screenHeight = SDL_GetDisplayBounds(0, &screen) == 0 ? screen.h : 0;
+    const WindowSize size = WindowSizeForScreen(usableHeight, screenHeight);
+    d.settings.windowWidth = size.width;
+    d.settings.windowHeight = size.height;
+  }
   d.window = SDL_CreateWindow(d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(1, d.settings.windowWidth), std::max(1, d.settings.windowHeight), flags);
+                              d.settings.windowWidth, d.settings.windowHeight, flags);
   if (!d.window) {
     LogError(std::string("SDLB: ERROR: the window cannot be opened: ") + SDL_GetError());
     return;
@@ -198,7 +209,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
       const bool last = (impl.settings.frames >= 0 && frame == impl.runStart + static_cast<uint64_t>(impl.settings.frames)) ||
                         Application::QuitRequested() || (impl.script && impl.script->QuitRequested());
       if (impl.settings.screenshotFrame >= 0 ? static_cast<int64_t>(frame) == impl.settings.screenshotFrame : last) {
-        ScreenCapture::CaptureToFile(impl.settings.screenshotFile);
+        ScreenCapture::CaptureToFile(impl.settings.screenshotFile, [&impl](bool written) { impl.screenshotWritten = written; });
         impl.screenshotTaken = true;
       }
     }
@@ -347,6 +358,8 @@ void SdlBackend::Step() {
   d.nextFrameAt += period;
   if (d.nextFrameAt > after) std::this_thread::sleep_for(std::chrono::duration<double>(d.nextFrameAt - after));
 }
+
+bool SdlBackend::ScreenshotWritten() const { return m_impl && m_impl->screenshotWritten; }
 
 uint64_t SdlBackend::Run() {
   if (!m_ok) return 0;

@@ -2,7 +2,7 @@
 // The window backend: an SDL2 window with an OpenGL 3.3 core context, real input, sound through OpenAL,
 // and the frame loop run against the real clock at most at the target frame rate (60 by default).
 //
-// The window is portrait (540 x 960 unless asked otherwise) and resizable; the game keeps reading the
+// The window is portrait (540 x 960, smaller on a short screen, unless asked otherwise) and resizable; the game keeps reading the
 // logical screen of the device facts, and the frame is scaled into the window with bars (F11 toggles
 // full screen). Mouse and touch become the engine's touches (the mouse is finger 0, real fingers 1 and
 // up), without SDL's synthetic duplicates of one as the other; Escape is the back key. Focus and
@@ -24,8 +24,9 @@ class Scene;
 namespace sdl {
 
 struct SdlSettings {
-  int windowWidth = 540;   // pixels
-  int windowHeight = 960;  // pixels
+  // Pixels; 0 opens the window at the size that fits the screen it is on (WindowSizeForScreen).
+  int windowWidth = 0;
+  int windowHeight = 0;
   std::string title = "Tile Runner";
   int64_t frames = -1;            // frames to run; negative: until quit
   std::string screenshotFile;     // written after frame `screenshotFrame` when set
@@ -57,6 +58,8 @@ class SdlBackend {
   // Runs frames until the count is reached or quit is asked for, then sends OnApplicationQuit; answers
   // the number of frames run.
   uint64_t Run();
+  // Whether the start-up screenshot (settings.screenshotFile) was written.
+  bool ScreenshotWritten() const;
 
   struct Impl;
 
