@@ -5,8 +5,12 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -232,8 +236,42 @@ bool DecodeWithSndfile(std::string_view bytes, std::vector<int16_t>& samples, in
 
 }  // namespace
 
+namespace {
+
+// While the sound library looks for a device, it (and ALSA under it) writes its own lines to stderr
+// ("ALSA lib ... cannot find card"); they are held back, and one line of ours says what happened.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    m_saved = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (m_saved >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (m_saved >= 0) {
+      ::dup2(m_saved, 2);
+      ::close(m_saved);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int m_saved = -1;
+};
+
+ALCdevice* OpenDefaultDevice() {
+  QuietStderr quiet;
+  return alcOpenDevice(nullptr);
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> OpenOpenAlDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDefaultDevice();
   if (!device) {
     LogWarning("AUDI: no sound device opens; sound stays silent and keeps its clock");
     return nullptr;
