@@ -279,6 +279,7 @@ void UILabel::Properties(PropertyIO& io) {
   }
   io.Field("text", m_text);
   io.Field("key", m_key);
+  io.Field("translate", m_translate);
   io.Field("fontSize", m_fontSize);
   io.Field("bold", m_bold);
   io.Field("alignment", m_alignmentName);

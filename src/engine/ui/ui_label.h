@@ -40,6 +40,9 @@ class UILabel : public UIWidget {
   const std::string& Key() const { return m_key; }
   // Makes the label show the localised text of `key` now and whenever the language changes.
   void SetKey(std::string key);
+  // A text that is the same in every language (a name, a symbol): the template says so with
+  // "translate": false, and the content check accepts it without a key.
+  bool Translate() const { return m_translate; }
 
   int FontSize() const { return m_fontSize; }
   void SetFontSize(int size);
@@ -89,6 +92,7 @@ class UILabel : public UIWidget {
 
   std::string m_text;
   std::string m_key;
+  bool m_translate = true;
   int m_fontSize = 32;
   bool m_bold = false;
   Alignment m_alignment = Alignment::Automatic;

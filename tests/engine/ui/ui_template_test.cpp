@@ -131,5 +131,42 @@ TEST_F(UITemplateTest, SharedLocalisationFileHasEveryLanguageForEveryKey) {
   EXPECT_FALSE(engine::Localization::Get("notificationBody").empty());
 }
 
+TEST_F(UITemplateTest, TheLoadingScreenAndHomePageFollowTheLanguage) {
+  ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
+  engine::Localization::SetLanguage("English");
+  engine::GameObject* loading = engine::InstantiateUI("UI/Screens/LoadingView");
+  engine::GameObject* home = engine::InstantiateUI("UI/Screens/Home");
+  ASSERT_NE(loading, nullptr);
+  ASSERT_NE(home, nullptr);
+  auto label = [](engine::GameObject* screen, const char* name) {
+    engine::UINameMap names = engine::CollectObjectsByName(screen);
+    return names.count(name) ? names[name]->GetComponent<engine::UILabel>() : nullptr;
+  };
+  engine::UILabel* message = label(loading, "mMessage");
+  engine::UILabel* note = label(home, "Note");
+  ASSERT_NE(message, nullptr);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(message->Text(), "Loading...");
+  struct Row {
+    const char* language;
+    const char* loading;
+    const char* note;
+  };
+  const Row rows[] = {
+      {"ChineseSimplified", "加载中...", "关卡将在后续版本中开放。"},
+      {"Japanese", "読み込み中...", "レベルは今後のバージョンで遊べるようになります。"},
+      {"Arabic", "جارٍ التحميل...", "تُفتح المراحل في إصدار قادم."},
+      {"Russian", "Загрузка...", "Уровни откроются в одной из следующих версий."},
+      {"English", "Loading...", "The levels open in a coming version."},
+  };
+  for (const Row& row : rows) {
+    engine::Localization::SetLanguage(row.language);
+    EXPECT_EQ(message->Text(), row.loading) << row.language;
+    EXPECT_EQ(note->Text(), row.note) << row.language;
+  }
+  // A name stays itself in every language.
+  EXPECT_EQ(label(home, "Title")->Text(), "TILE RUNNER");
+}
+
 }  // namespace
 }  // namespace engine_test
