@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/element_traits.h"
 #include "track/segment_type.h"
 
 // One segment of a run as the tracker records it.
@@ -29,6 +30,12 @@ struct TrackedSegment {
         BucketNumber(segmentBucketNumber) {}
   // The difficulty in decimal.
   std::string ToString() const { return std::to_string(Difficulty); }
+};
+
+// The collections' messages name the record as the game knows it: SegmentTracker's SegmentID.
+template <>
+struct ArrayUtils::TypeName<TrackedSegment> {
+  static std::string Get() { return "SegmentTracker+SegmentID"; }
 };
 
 class SegmentTracker {

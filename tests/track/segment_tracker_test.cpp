@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "collections/list.h"
 
 #include "support/log_capture.h"
 
@@ -102,6 +105,16 @@ TEST_F(SegmentTrackerTest, OffsetsAreKeptBySegmentNumber) {
       "SGTK: ERROR: Was unable to find segmentNumber 3 in segmentOffsets, whose indexes range from 0 to 2"));
   Add(5, SegmentType::Level, 6, 15.0f);
   EXPECT_TRUE(log.Contains("BTTK: DEBUG: Problem adding Segment Offset - Segment 5's offset was stored under index 3"));
+}
+
+// A list of the tracker's own records names their type as the game does in its messages.
+TEST(SegmentIdNames, AListOfSegmentIdsNamesTheirTypeInItsMessages) {
+  ArrayUtils::List<SegmentTracker::SegmentID> segments{{1, SegmentType::Start, 2, 3, 4}};
+  testing_support::LogCapture log;
+  EXPECT_EQ(segments.Item(3).Number, 0);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("Returning default SegmentTracker+SegmentID value of 0"), std::string::npos)
+      << log.Lines()[0].text;
 }
 
 }  // namespace
