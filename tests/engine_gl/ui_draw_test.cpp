@@ -7,14 +7,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/detail/text_engine.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
@@ -122,6 +125,8 @@ TEST_F(UIDrawTest, LoadingScreenGlowIsRoundAndTheBarCapsAreRound) {
 }
 
 TEST_F(UIDrawTest, DialogsDrawTheirTextsInsideTheirWindows) {
+  // The dialogs' buttons show localised texts.
+  ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
   struct Case {
     const char* path;
     const char* window;   // the sprite the texts must lie on
@@ -186,12 +191,36 @@ TEST_F(UIDrawTest, ChangingALabelSendsOnlyItsNewTextToTheGpu) {
   DrawFrames(1, "countdown");
   const auto again = device->TakeCounters();
   EXPECT_EQ(again.textureUploads + again.textureRegionUploads, 0);
-  auto frame = DrawFrames(1, "countdown_last");
-  ASSERT_NE(frame, nullptr);
-  // The text shows: some pixel near the centre is lit.
-  float brightest = 0;
-  for (int x = -60; x <= 60; x += 3) brightest = std::max(brightest, At(*frame, static_cast<float>(x), 0).r);
-  EXPECT_GT(brightest, 0.8f);
+  // From here a camera clears each frame to black, so each picture shows only what its frame drew.
+  auto* cameraObject = engine::GameObject::Create("Clearing camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->backgroundColor = Color(0, 0, 0, 1);
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  auto clearAndDraw = [&](const char* name) { return DrawFrames(1, name); };
+  // The lit pixels of the label's right half (its last two digits), one per window pixel.
+  auto lastDigits = [&](const engine::Texture& frame) {
+    std::vector<bool> lit;
+    for (int y = -45; y <= 45; y += 3) {
+      for (int x = 0; x <= 120; x += 3) lit.push_back(At(frame, static_cast<float>(x), static_cast<float>(y)).r > 0.5f);
+    }
+    return lit;
+  };
+  label->GetGameObject()->SetActive(false);
+  auto blank = clearAndDraw("countdown_hidden");
+  ASSERT_NE(blank, nullptr);
+  const auto none = lastDigits(*blank);
+  EXPECT_EQ(std::count(none.begin(), none.end(), true), 0) << "the cleared frame holds no old digits";
+  label->GetGameObject()->SetActive(true);
+  auto ten = clearAndDraw("countdown_10");
+  label->SetText("00:08");
+  auto eight = clearAndDraw("countdown_08");
+  ASSERT_NE(ten, nullptr);
+  ASSERT_NE(eight, nullptr);
+  const auto tenLit = lastDigits(*ten), eightLit = lastDigits(*eight);
+  EXPECT_GT(std::count(tenLit.begin(), tenLit.end(), true), 0) << "the text shows";
+  EXPECT_GT(std::count(eightLit.begin(), eightLit.end(), true), 0) << "the text shows";
+  EXPECT_NE(tenLit, eightLit) << "the new digits are drawn, not the old ones";
+  s_scene->Destroy(cameraObject);
 }
 
 }  // namespace
