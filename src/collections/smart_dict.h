@@ -48,8 +48,8 @@ class SmartDict {
         values(startingValues ? std::move(startingValues) : std::make_shared<List<V>>()),
         allowDuplicateKeys(allowDuplicateKeys) {
     if (keys->Length() != values->Length()) {
-      Debuger::LogWarning("SMDT: received " + std::to_string(keys->Length()) + " keys and " +
-                          std::to_string(values->Length()) + " values for a SmartDict; they should be equal in number");
+      Debuger::LogWarningFormat("SMDT: received {0} keys and {1} values for a SmartDict; they should be equal in number",
+                                keys->Length(), values->Length());
     }
   }
 

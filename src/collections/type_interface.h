@@ -187,9 +187,10 @@ class TypeInterface {
   }
 
   virtual void TryDebugError(const std::string& debugAction) {
-    Debuger::LogError("PCPM: ERROR: Attempt to " + debugAction + " a NumericInterface of type '" +
-                      ArrayUtils::TypeName<T>::Get() +
-                      "'.   However, this specific type of NmericInterface which has not yet been configured");
+    Debuger::LogErrorFormat(
+        "PCPM: ERROR: Attempt to {0} a NumericInterface of type '{1}'.   However, this specific type of NmericInterface "
+        "which has not yet been configured",
+        debugAction, ArrayUtils::TypeName<T>::Get());
   }
 
  private:
@@ -208,16 +209,15 @@ class TypeInterface {
     return true;
   }
   T DivisionByZero(const char* operation) const {
-    Debuger::LogError(std::string("PCPM: ERROR: Attempt to ") + operation + "() a NumericInterface of type '" +
-                      ArrayUtils::TypeName<T>::Get() + "' by 0.  Returning default value of " +
-                      ArrayUtils::DefaultText<T>());
+    Debuger::LogErrorFormat("PCPM: ERROR: Attempt to {0}() a NumericInterface of type '{1}' by 0.  Returning default value of {2}",
+                            operation, ArrayUtils::TypeName<T>::Get(), ArrayUtils::DefaultText<T>());
     return T{};
   }
   T NotAnInt(const T& dividee, int divider) const {
-    Debuger::LogError("PCPM: ERROR: Attempt to DivideByInt() a NumericInterface of type '" +
-                      ArrayUtils::TypeName<T>::Get() + "' with " + ArrayUtils::ElementText(dividee) + " / " +
-                      std::to_string(divider) + ", whose quotient is not an int.  Returning default value of " +
-                      ArrayUtils::DefaultText<T>());
+    Debuger::LogErrorFormat(
+        "PCPM: ERROR: Attempt to DivideByInt() a NumericInterface of type '{0}' with {1} / {2}, whose quotient is not "
+        "an int.  Returning default value of {3}",
+        ArrayUtils::TypeName<T>::Get(), ArrayUtils::ElementText(dividee), divider, ArrayUtils::DefaultText<T>());
     return T{};
   }
 

@@ -26,8 +26,8 @@ class ClassTypeWeightedCollection : public ClassTypeReIndexedCollection<T> {
   // nothing; a negative weight is reported. Both answer -1. Equal values are not merged.
   int Add(const T& value, int weights) {
     if (weights < 0) {
-      Debuger::LogError(Base::ClassCode() + ": Input error: received invalid value of " + std::to_string(weights) +
-                        " for weights in " + Base::ClassName() + ".Add() - please enter a value of 1 or more");
+      Debuger::LogErrorFormat("{0}: Input error: received invalid value of {1} for weights in {2}.Add() - please enter a value of 1 or more",
+                              Base::ClassCode(), weights, Base::ClassName());
       return -1;
     }
     if (weights == 0) return -1;

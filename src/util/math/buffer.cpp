@@ -5,8 +5,7 @@
 
 int MathUtils::ClasstypeBuffers::InitializeBuffer(int length, bool clearCurrentValues) {
   if (length < 1) {
-    Debuger::LogError("MTUT: CTBF: ERROR: attempt to create a buffer of length " + std::to_string(length) +
-                      " - overriding to length of 1");
+    Debuger::LogErrorFormat("MTUT: CTBF: ERROR: attempt to create a buffer of length {0} - overriding to length of 1", length);
     length = 1;
   }
   m_lengthMax = length;
@@ -27,8 +26,8 @@ void MathUtils::Buffer::Add(float valueToAdd) {
     if (slot < LengthMax()) {
       m_array[static_cast<size_t>(slot)] = valueToAdd;
     } else {
-      Debuger::LogError("MTUT: FLBF: ERROR: attempt to add value " + number_text::General(valueToAdd) + " to index " +
-                        std::to_string(slot) + " of array of length " + std::to_string(LengthMax()));
+      Debuger::LogErrorFormat("MTUT: FLBF: ERROR: attempt to add value {0} to index {1} of array of length {2}",
+                              number_text::General(valueToAdd), slot, LengthMax());
     }
     AppendTotalsAndFlags();
     return;
@@ -89,8 +88,8 @@ void MathUtils::BufferInt::Add(int valueToAdd) {
     if (slot < LengthMax()) {
       m_array[static_cast<size_t>(slot)] = valueToAdd;
     } else {
-      Debuger::LogError("MTUT: INBF: ERROR: attempt to add value " + std::to_string(valueToAdd) + " to index " +
-                        std::to_string(slot) + " of array of length " + std::to_string(LengthMax()));
+      Debuger::LogErrorFormat("MTUT: INBF: ERROR: attempt to add value {0} to index {1} of array of length {2}", valueToAdd,
+                              slot, LengthMax());
     }
     AppendTotalsAndFlags();
     return;

@@ -4,8 +4,8 @@
 
 MathUtils::IntTrio::IntTrio(std::span<const int> xyz) {
   if (xyz.size() < 3) {
-    Debuger::LogError("MTUT: ERROR: EXV: recieved unexpected value for 'xyz' of '" + std::to_string(xyz.size()) +
-                      " values' - expected at least 3");
+    Debuger::LogErrorFormat("MTUT: ERROR: EXV: recieved unexpected value for 'xyz' of '{0} values' - expected at least 3",
+                            xyz.size());
     return;
   }
   x = xyz[0];
@@ -19,7 +19,7 @@ MathUtils::Tri::Tri(int value) {
     case 1: boolean = true; break;
     case 2: boolean = true; special = true; break;
     default:
-      Debuger::LogError("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: " + std::to_string(value));
+      Debuger::LogErrorFormat("MTUT: ERROR: Tri struct recieved unexpected input INTEGER value of: {0}", value);
       boolean = value < 1;
       break;
   }
@@ -32,7 +32,7 @@ MathUtils::Quad::Quad(int value) {
     case 2: boolean = true; special = true; break;
     case 3: special = true; break;
     default:
-      Debuger::LogError("MTUT: ERROR: Quad struct recieved unexpected input INTEGER value of: " + std::to_string(value));
+      Debuger::LogErrorFormat("MTUT: ERROR: Quad struct recieved unexpected input INTEGER value of: {0}", value);
       boolean = value < 1;
       break;
   }

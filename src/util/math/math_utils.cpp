@@ -141,7 +141,7 @@ int MathUtils::Indexed(int value, int minIndex, int maxIndex) {
 
 int MathUtils::ToWithin(int index, int arrayLength) {
   if (arrayLength < 1) {
-    Debuger::LogError("MTUT: ERROR: EXV: recieved unexpected value for 'arrayLength' of '" + std::to_string(arrayLength) + "'");
+    Debuger::LogErrorFormat("MTUT: ERROR: EXV: recieved unexpected value for 'arrayLength' of '{0}'", arrayLength);
     return 0;
   }
   // The same result as adding or subtracting arrayLength until the index fits, without the long loop.
@@ -216,7 +216,7 @@ float MathUtils::ReboundedFloat(float value, float min, float max) {
 void MathUtils::ToGrid(int number, int rowWidth, bool startAtZero, int* rowPos, int* colPos) {
   int row = 0, col = 0;
   if (rowWidth < 1) {
-    Debuger::LogError("MTUT: ERROR: EXV: recieved unexpected value for 'rowWidth' of '" + std::to_string(rowWidth) + "'");
+    Debuger::LogErrorFormat("MTUT: ERROR: EXV: recieved unexpected value for 'rowWidth' of '{0}'", rowWidth);
   } else if (number <= rowWidth) {
     row = number;
     col = 1;

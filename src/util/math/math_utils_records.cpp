@@ -143,7 +143,7 @@ MathUtils::Quad MathUtils::WithinRanges(float distanceSigned, const Range& range
 float MathUtils::Lerp(std::span<const float> array, int firstIndex, int secondIndex, float weight) {
   const int length = static_cast<int>(array.size());
   if (!IndexIsWithin(firstIndex, length) || !IndexIsWithin(secondIndex, length)) {
-    Debuger::LogError("MTUT: ERROR: OOR: recieved an index outside range of 0 to " + std::to_string(length - 1));
+    Debuger::LogErrorFormat("MTUT: ERROR: OOR: recieved an index outside range of 0 to {0}", length - 1);
     return 0;
   }
   return Lerp(array[firstIndex], array[secondIndex], weight);
@@ -152,7 +152,7 @@ float MathUtils::Lerp(std::span<const float> array, int firstIndex, int secondIn
 int MathUtils::Lerp(std::span<const int> array, int firstIndex, int secondIndex, float weight) {
   const int length = static_cast<int>(array.size());
   if (!IndexIsWithin(firstIndex, length) || !IndexIsWithin(secondIndex, length)) {
-    Debuger::LogError("MTUT: ERROR: OOR: recieved an index outside range of 0 to " + std::to_string(length - 1));
+    Debuger::LogErrorFormat("MTUT: ERROR: OOR: recieved an index outside range of 0 to {0}", length - 1);
     return 0;
   }
   return Lerp(array[firstIndex], array[secondIndex], weight);

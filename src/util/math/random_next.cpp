@@ -44,8 +44,7 @@ void Randomizer::RandomNext::ReconfigureRandChoice(int newMin, int newMax, std::
 }
 
 void Randomizer::RandomNext::RefuseWithoutRange(const char* what, int value) const {
-  Debuger::LogError(std::string("RNNT: ERROR: a ") + what + " of " + std::to_string(value) +
-                    " needs a range of two or more values - ignoring it");
+  Debuger::LogErrorFormat("RNNT: ERROR: a {0} of {1} needs a range of two or more values - ignoring it", what, value);
 }
 
 void Randomizer::RandomNext::Record(int value) {
@@ -64,9 +63,10 @@ int Randomizer::RandomNext::GetNext(bool confirmed) {
     for (int i = 0;; ++i) {
       if (i >= m_range->Length()) {
         v = m_range->GetRandomWithin();
-        Debuger::LogError("MTUT: ERROR: UCC: randNext class was unable to choose a new next choice after " +
-                          std::to_string(m_range->Length()) + " attempts - clearing buffer of previous choices(" +
-                          m_previous->ToString() + ")and choosing " + std::to_string(v) + " instead");
+        Debuger::LogErrorFormat(
+            "MTUT: ERROR: UCC: randNext class was unable to choose a new next choice after {0} attempts - clearing "
+            "buffer of previous choices({1})and choosing {2} instead",
+            m_range->Length(), m_previous->ToString(), v);
         m_previous->Clear();
         break;
       }
@@ -114,8 +114,8 @@ std::string Randomizer::RandomNext::ToString() const {
 
 Randomizer::RandomRoller::RandomRoller(float chance_) : chance(chance_) {
   if (chance_ < 0 || chance_ > 1) {
-    Debuger::Log("MTUT: ERROR: OOR: recieved a 'chance' with a value of " + number_text::General(chance_) +
-                 " out the expected range of 0 to 1");
+    Debuger::LogFormat("MTUT: ERROR: OOR: recieved a 'chance' with a value of {0} out the expected range of 0 to 1",
+                       number_text::General(chance_));
     chance = 0.5f;
   }
 }

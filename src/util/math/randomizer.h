@@ -123,7 +123,7 @@ class Randomizer {
     const int length = static_cast<int>(std::size(array));
     if (length == 0) return T{};
     if (maxIndex < 0) {
-      Debuger::LogError("MTUT: ERROR: EXV: recieved unexpected value for 'maxIndex' of '" + std::to_string(maxIndex) + "'");
+      Debuger::LogErrorFormat("MTUT: ERROR: EXV: recieved unexpected value for 'maxIndex' of '{0}'", maxIndex);
       return T{};
     }
     return EntryAt(array, GetRandomInt(maxIndex < length - 1 ? maxIndex : length - 1));
@@ -137,8 +137,10 @@ class Randomizer {
     using T = std::remove_cvref_t<decltype(array[0])>;
     const int length = static_cast<int>(std::size(array));
     if (index < 0 || index >= length) {
-      Debuger::LogError("MTUT: ERROR: OOR: recieved an index with an invalid value of " + std::to_string(index) +
-                        "(outside range of 0 to " + std::to_string(length - 1) + ") - returning the default value");
+      Debuger::LogErrorFormat(
+          "MTUT: ERROR: OOR: recieved an index with an invalid value of {0}(outside range of 0 to {1}) - returning the "
+          "default value",
+          index, length - 1);
       return T{};
     }
     return T(array[static_cast<size_t>(index)]);
@@ -151,8 +153,7 @@ T Randomizer::GetRandomEnum(int minEnumValue, int maxEnumValue) {
   T result{};
   if (!EnumUtils::CannotParseToEnum<T>(v, &result)) return result;
   const std::string typeName(TypeName<T>());
-  Debuger::LogError("MTUT: ERROR: Unable to convert random integer " + std::to_string(v) + " to a " + typeName +
-                    " enum - returning default " + typeName + " of " + EnumUtils::ToString(static_cast<T>(0)) +
-                    " instead");
+  Debuger::LogErrorFormat("MTUT: ERROR: Unable to convert random integer {0} to a {1} enum - returning default {1} of {2} instead",
+                          v, typeName, EnumUtils::ToString(static_cast<T>(0)));
   return static_cast<T>(0);
 }

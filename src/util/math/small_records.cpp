@@ -54,8 +54,8 @@ MathUtils::IntFloatSort::IntFloatSort(std::span<const float> orderedFloatValues)
 
 void MathUtils::IntFloatSort::Add(float nextFloat) {
   if (m_lastIndex + 1 >= Length()) {
-    Debuger::LogError("MTUT: ERROR: OOR: recieved an index with an invalid value of " + std::to_string(m_lastIndex + 1) +
-                      "(outside range of 0 to " + std::to_string(Length() - 1) + ")");
+    Debuger::LogErrorFormat("MTUT: ERROR: OOR: recieved an index with an invalid value of {0}(outside range of 0 to {1})",
+                            m_lastIndex + 1, Length() - 1);
     return;
   }
   ++m_lastIndex;
