@@ -14,6 +14,7 @@
 #include "app/widgets/ui_result_recommend_grid.h"
 #include "engine/templates/component_registry.h"
 #include "net/local_notification.h"
+#include "net/xml_parsing.h"
 #include "render/effects/camera_effects.h"
 #include "render/effects/render_queue_modifier.h"
 #include "render/look/material_manager.h"
@@ -30,6 +31,7 @@ void RegisterAppComponents() {
   RegisterOnce<GameLaunger>(r, "GameLaunger");
   RegisterOnce<Constants>(r, "Constants");
   RegisterOnce<LocalNotification>(r, "LocalNotification");
+  RegisterOnce<XMLParsing>(r, "XMLParsing");
   RegisterOnce<ViewPool>(r, "ViewPool");
   RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");
   RegisterOnce<UpdateDelegate>(r, "UpdateDelegate");

@@ -1,11 +1,60 @@
 #pragma once
-// The remote settings. There is no remote settings service on the desktop; the refresh runs once per
-// process and keeps the local defaults.
+// The remote settings: a settings text fetched from the settings server (RefreshData) and kept in the
+// preference store as "SC_<name in lower case>" entries; a once-per-process refresh of the run's tunables
+// from those entries (Refresh, through RefreshGlobalParameters, which is GameManager::RefreshServerParameters);
+// and typed getters that log and fall back to the caller's current value when an entry is missing or does
+// not parse.
+//
+// The settings text: a header line, then one setting a line, its name and value the first two quoted
+// pieces:   "LivesStarting" , "5"
 
-class ServerConfigs {
+#include <functional>
+#include <string>
+
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+class ServerConfigs : public engine::Component {
  public:
-  static inline int m_refreshCount = 0;
-  static void Refresh() {
-    if (m_refreshCount == 0) ++m_refreshCount;
-  }
+  static constexpr const char* serverConfigFilename = "config.txt";
+  static constexpr const char* preferencesRefreshKey = "SC_LastRefreshDataDate";
+  static constexpr const char* serverVariablePreferencesPrefix = "SC_";
+  static constexpr int minutesBetweenServerRefresh = 5;
+  static constexpr const char* kObjectName = "ServerConfig Controller";
+
+  // The settings server's directory address (an https address ending in "/"): m_serverConfigDirectory when
+  // set, else "serverConfigDirectory" of the server settings.
+  static std::string serverConfigDirectory();
+  static inline std::string m_serverConfigDirectory;
+
+  static std::function<void()> RefreshGlobalParameters;
+  static inline engine::Handle<ServerConfigs> instance;
+  static inline bool hasLoadedDataFromGlobalRefresh = false;
+  static inline bool initialGlobalParametersRefreshCompleted = false;
+
+  // Once per process: applies the stored settings through RefreshGlobalParameters.
+  static void Refresh();
+
+  static std::string GetStringFromPreferences(const std::string& currentValue, const std::string& variableName);
+  // A stored 16-bit integer (-32768 to 32767).
+  static int GetIntFromPreferences(int currentValue, const std::string& variableName);
+  static float GetFloatFromPreferences(float currentValue, const std::string& variableName);
+  // "true" or "false" in any letter case, or the integers 0 and 1.
+  static bool GetBoolFromPreferences(bool currentValue, const std::string& variableName);
+  static bool TryGetStringFromPreferences(const std::string& variableName, std::string& variableStringValue);
+
+  // Fetches and stores the settings text; the refresh date is stamped whether or not the fetch worked.
+  static engine::Routine RefreshData();
+  static void ParseSettingsText(const std::string& settingsText, const std::string& debugString);
+  // Whether the last stamp is at most minutesBetweenServerRefresh whole minutes old (or in the future).
+  static bool DataWasRefreshedInPeriod();
+  static void UpdateDataRefreshDate();
+  static bool HasInternet();
+  static ServerConfigs* Instance();
+
+  void OnApplicationQuit() override;
+
+  // Back to the start of the process (tests).
+  static void ResetForTests();
 };

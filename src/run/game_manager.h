@@ -12,6 +12,7 @@
 #include "run/game_manager_device.h"
 #include "run/game_manager_seed.h"
 #include "run/game_manager_shell.h"
+#include "run/game_manager_tunables.h"
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 
@@ -23,8 +24,9 @@ class Transform;
 }
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
-// GameManagerShell the flags and entry points the menu, the dialogs and level entry use.
-class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell {
+// GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
+// the remotely tunable values.
+class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell, public GameManagerTunables {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;

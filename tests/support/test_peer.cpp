@@ -176,6 +176,8 @@ TestPeer::TestPeer(bool trusted) : m_impl(std::make_unique<Impl>()) {
   impl.port = impl.server->bind_to_any_port("127.0.0.1");
   if (impl.port <= 0) throw std::runtime_error("test peer: no free port");
   impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
+  // Until it listens, stopping the server would not reach its loop.
+  while (!impl.server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestPeer::~TestPeer() { Stop(); }

@@ -1,5 +1,7 @@
 #include "app/launcher/game_launger.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -124,13 +126,14 @@ void GameLaunger::UpdateConstants() {
   if (!c) return;
   dataPath = c->dataURL;
   adsInterval = c->AdsInterval;
+  // A text that is no truth value is logged and read as false, so the content base is still chosen.
   if (!ParseTruth(c->UseNewURI, useNewURI)) {
-    Debuger::LogError("GMLG: ERROR: UseNewURI is not true or false: \"" + c->UseNewURI + "\"");
-    return;
+    Debuger::LogError(fmt::format("GMLG: ERROR: UseNewURI is not true or false: \"{0}\"; reading it as false", c->UseNewURI));
+    useNewURI = false;
   }
   if (!ParseTruth(c->MoreGames, isMoreGames)) {
-    Debuger::LogError("GMLG: ERROR: MoreGames is not true or false: \"" + c->MoreGames + "\"");
-    return;
+    Debuger::LogError(fmt::format("GMLG: ERROR: MoreGames is not true or false: \"{0}\"; reading it as false", c->MoreGames));
+    isMoreGames = false;
   }
   ConfigManager::m_version = versionData;
   ConfigManager::m_isRelease = true;

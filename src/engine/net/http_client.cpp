@@ -120,6 +120,8 @@ std::shared_ptr<Texture> HttpResponse::Picture(std::string* why) const {
   return texture;
 }
 
+bool HttpClient::IsInside(const std::filesystem::path& path, const std::filesystem::path& root) { return Inside(path, root); }
+
 std::string HttpClient::EncodeForm(const HttpFields& fields) {
   std::string out;
   for (const auto& [name, value] : fields) {
@@ -367,6 +369,7 @@ struct HttpClient::Impl {
   };
 
   HttpSettings settings;
+  bool configured = false;
   FrameSystems::Id systemId = 0;
   Id nextId = 1;
   std::unordered_map<Id, Waiting> waiting;  // main thread only
@@ -492,7 +495,12 @@ HttpClient& HttpClient::Instance() {
   return client;
 }
 
-void HttpClient::Configure(HttpSettings settings) { m_impl->settings = std::move(settings); }
+void HttpClient::Configure(HttpSettings settings) {
+  m_impl->settings = std::move(settings);
+  m_impl->configured = true;
+}
+
+bool HttpClient::Configured() const { return m_impl->configured; }
 
 const HttpSettings& HttpClient::Settings() const { return m_impl->settings; }
 

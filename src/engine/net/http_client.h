@@ -94,6 +94,8 @@ class HttpClient {
 
   void Configure(HttpSettings settings);
   const HttpSettings& Settings() const;
+  // Whether Configure has run (until then the defaults above hold).
+  bool Configured() const;
 
   // Starts a request; `done` runs once on the main thread unless the request is cancelled first.
   Id Send(HttpRequest request, Done done);
@@ -113,6 +115,8 @@ class HttpClient {
 
   // Why an address may not be fetched (empty when it may): not https, or a file outside the root.
   static std::string Refusal(const std::string& url, const HttpSettings& settings);
+  // Whether `path` lies below `root` once both are made canonical ("..", links); false for the root itself.
+  static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root);
   // application/x-www-form-urlencoded text of fields.
   static std::string EncodeForm(const HttpFields& fields);
 

@@ -55,15 +55,21 @@ TEST_F(LauncherTest, TheNewAddressIsTheDataAddressFollowedByTheDecodedPrefix) {
   EXPECT_EQ(launcher->adsInterval, 45);
   EXPECT_EQ(ConfigManager::m_httpBasePath, "https://content.example/Orrowen/Quillmarch/");
 
-  // A text that is no truth value stops at its field: the fields after it keep their values.
+  // A text that is no truth value is logged and read as false; the content base is still chosen.
   launcher->isMoreGames = true;
   constants->UseNewURI = "false";
   constants->MoreGames = "yes";
   testing_support::LogCapture log;
   launcher->UpdateConstants();
   EXPECT_FALSE(launcher->useNewURI);
+  EXPECT_FALSE(launcher->isMoreGames);
+  EXPECT_EQ(ConfigManager::m_httpBasePath, ServerSettings::Get().contentBasePath);
+  constants->UseNewURI = "maybe";
+  constants->MoreGames = "true";
+  launcher->UpdateConstants();
+  EXPECT_FALSE(launcher->useNewURI);
   EXPECT_TRUE(launcher->isMoreGames);
-  EXPECT_EQ(ConfigManager::m_httpBasePath, "https://content.example/Orrowen/Quillmarch/");
+  EXPECT_TRUE(log.Contains("UseNewURI is not true or false"));
   EXPECT_TRUE(log.Contains("MoreGames is not true or false"));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The HTTP client's settings from the package's server settings ("Settings/servers", its "network" block):
+//
+//   "network": { "connectTimeoutMs": 8000, "stallTimeoutMs": 10000, "maxBodyBytes": 8388608,
+//                "maxPictureBytes": 4194304, "maxPictureSide": 4096, "maxRedirects": 5, "caFile": "" }
+//
+// A missing or wrong value is logged and keeps the client's default. "caFile" names an extra trusted
+// authority (PEM); a relative name is read below the persistent data folder. "file://" addresses may read
+// only the persistent data folder.
+
+#include "engine/net/http_client.h"
+
+class NetworkSettings {
+ public:
+  static constexpr const char* kPath = "Settings/servers";
+  static constexpr const char* kBlock = "network";
+
+  // The settings as the package gives them.
+  static engine::net::HttpSettings Read();
+  // Configures the client from Read() unless something (a test) configured it already.
+  static void Apply();
+};

@@ -1,0 +1,30 @@
+#include "net/path_manager.h"
+
+#include "app/launcher/game_launger.h"
+#include "engine/device/device.h"
+
+std::string PathManager::m_localBasePath() { return engine::Device::PersistentDataFolder() + "/"; }
+
+std::string PathManager::m_streamAssetsBasePath() { return engine::Device::PackageFolder() + "/"; }
+
+std::string PathManager::m_localBaseMZpath() { return m_localBasePath() + m_repositorysName + ".mz"; }
+
+std::string PathManager::m_streamAssetsMZpath() { return m_streamAssetsBasePath() + m_repositorysName + ".mz"; }
+
+std::string PathManager::m_localRepositorysDataPath() {
+  return m_localBasePath() + m_repositorysName + "/" + m_platformName + "/" + m_repositorysDataName;
+}
+
+std::string PathManager::m_localAssetBundlePath() {
+  return m_localBasePath() + m_repositorysName + "/" + m_platformName + "/Resources/";
+}
+
+std::string PathManager::m_httpRepositorysDataPath() {
+  const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+  const bool useNewURI = launcher && launcher->useNewURI;
+  return m_httpBasePath + m_repositorysName + "/" + m_platformName + "/" + (useNewURI ? m_repositorysDataNameNew : m_repositorysDataName);
+}
+
+std::string PathManager::m_httpAssetBundlePath() { return m_httpBasePath + m_repositorysName + "/" + m_platformName + "/Resources/"; }
+
+std::string PathManager::StreamingURL() { return "jar:file://" + engine::Device::PackageFolder() + "!/assets/"; }

@@ -1,0 +1,29 @@
+#pragma once
+// The local and remote folders and file names that the hot-update road, the bundle loader and the downloaded
+// textures build their paths from. The local ones follow the device's folders at every read.
+
+#include <string>
+
+class PathManager {
+ public:
+  static constexpr const char* m_platformName = "ANDROID";
+  static constexpr const char* m_httpVersionBaseName = "versionBase.maggic";
+  static constexpr const char* m_repositorysName = "Repositorys";
+  static constexpr const char* m_copyRepositorysName = "CopyRepositorys";  // the staging folder
+  static constexpr const char* m_repositorysDataName = "Repository.maggic";
+  static constexpr const char* m_repositorysDataNameNew = "Repository.txt";
+
+  // The remote base; the hot-update road sets it to the content base + the version ("." as "_") + "/".
+  static inline std::string m_httpBasePath;
+
+  static std::string m_localBasePath();         // the persistent data folder + "/"
+  static std::string m_streamAssetsBasePath();  // the package folder + "/"
+  static std::string m_localBaseMZpath();
+  static std::string m_streamAssetsMZpath();
+  static std::string m_localRepositorysDataPath();
+  static std::string m_localAssetBundlePath();
+  // The manifest's address: "Repository.txt" while the launcher's new-address switch is on.
+  static std::string m_httpRepositorysDataPath();
+  static std::string m_httpAssetBundlePath();
+  static std::string StreamingURL();
+};
