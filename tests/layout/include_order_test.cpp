@@ -116,6 +116,12 @@ const std::vector<Exception>& Exceptions() {
        "a free play of the recommended level closes the recommendation"},
       {"app/level/game_tools.cpp", "net/replace_controller.h",
        "a level drawn with downloaded textures has them checked and fetched before it is entered"},
+      {"net/xml_parsing.cpp", "app/launcher/constants.h",
+       "the links reader fills the launcher's constants object, which the boot scene hands it"},
+      {"net/xml_parsing.cpp", "app/launcher/game_launger.h",
+       "the links reader ends by asking the launcher to apply its constants"},
+      {"net/path_manager.cpp", "app/launcher/game_launger.h",
+       "the manifest's name follows the launcher's new-address switch"},
   };
   return exceptions;
 }

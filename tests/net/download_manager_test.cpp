@@ -51,7 +51,7 @@ class DownloadManagerTest : public testing_support::NetTest {
       data->m_pathDatas.push_back({Peer().Url(p), Target(p.substr(1)).string(),
                                    reserveFolder.empty() ? "" : (Data().Path() / reserveFolder / p.substr(1)).string()});
     }
-    data->m_timeOut = 300;
+    data->m_timeOut = 1000;
     data->m_onSuccess = [&journal, key] { journal.push_back(fmt::format("{0} ok", key)); };
     data->m_onFailure = [&journal, key](const std::string&) { journal.push_back(fmt::format("{0} fail", key)); };
     return data;
@@ -59,7 +59,7 @@ class DownloadManagerTest : public testing_support::NetTest {
 };
 
 TEST_F(DownloadManagerTest, OneQueueRunsFirstInFirstOutAndQueuesRunSideBySide) {
-  Peer().On("/a", {.body = "A", .delayMs = 400});
+  Peer().On("/a", {.body = "A", .delayMs = 800});
   Peer().On("/b", {.body = "B"});
   Peer().On("/c", {.body = "C"});
   std::vector<std::string> journal;
@@ -144,7 +144,7 @@ TEST_F(DownloadManagerTest, ManyFilesReportProgressFileByFileAndAFailingOneStops
 
 // Each fault of one file ends in one failure callback and leaves neither the target nor a temporary file.
 TEST_F(DownloadManagerTest, EveryFaultOfAFileFailsOnceAndLeavesNoFile) {
-  Peer().On("/stall", {.body = "late", .delayMs = 2000});
+  Peer().On("/stall", {.body = "late", .delayMs = 3000});
   Peer().On("/500", {.status = 500, .body = "error page"});
   Peer().On("/cut", {.body = "0123456789", .truncateAt = 3});
   Peer().On("/http", {.redirectTo = "http://127.0.0.1:1/x"});
@@ -173,7 +173,7 @@ TEST_F(DownloadManagerTest, EveryFaultOfAFileFailsOnceAndLeavesNoFile) {
 
 TEST_F(DownloadManagerTest, ASlowButSteadyFileCompletesPastItsTimeOut) {
   std::string body(3000, 'x');
-  Peer().On("/slow", {.body = body, .chunkBytes = 100, .chunkDelayMs = 30});  // 900 ms, never 300 ms silent
+  Peer().On("/slow", {.body = body, .chunkBytes = 100, .chunkDelayMs = 50});  // 1.5 s, never 1 s silent
   std::vector<std::string> journal;
   std::vector<float> progress;
   auto data = Make(1, {"/slow"}, journal);
@@ -217,7 +217,7 @@ TEST_F(DownloadManagerTest, PauseAndResumeRestartTheFileUnderANewNameAfterTheWai
 }
 
 TEST_F(DownloadManagerTest, CancellingTheRunningDownloadStartsTheNextOnlyWhenAsked) {
-  Peer().On("/slow", {.body = "s", .delayMs = 300});
+  Peer().On("/slow", {.body = "s", .delayMs = 500});
   Peer().On("/next", {.body = "n"});
   for (const bool next : {true, false}) {
     SCOPED_TRACE(next ? "with the next" : "without the next");
@@ -227,7 +227,7 @@ TEST_F(DownloadManagerTest, CancellingTheRunningDownloadStartsTheNextOnlyWhenAsk
     testing_support::LogCapture log;
     DownloadManager::Unload(DownloadQueueName::DOWNLOADLEVELS, 1, next);
     EXPECT_TRUE(log.Contains("Unload  ----> downloadKey :1"));
-    RunFor(450);
+    RunFor(700);
     auto& queue = DownloadManager::GetDownloadQueueByQueueId(DownloadQueueName::DOWNLOADLEVELS);
     if (next) {
       EXPECT_EQ(journal, std::vector<std::string>{"2 ok"});

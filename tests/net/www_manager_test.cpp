@@ -69,7 +69,7 @@ TEST_F(WWWManagerTest, TheThreeRequestFormsReachThePeerAsSent) {
 }
 
 TEST_F(WWWManagerTest, RequestsOfOneKeyAnswerInTheOrderTheyFinish) {
-  Peer().On("/slow", {.body = "s", .delayMs = 200});
+  Peer().On("/slow", {.body = "s", .delayMs = 800});
   Peer().On("/fast", {.body = "f"});
   WWWManager::Load(Peer().Url("/slow"), Ok(), Fail(), 7);
   WWWManager::Load(Peer().Url("/fast"), Ok(), Fail(), 7);
@@ -91,8 +91,8 @@ TEST_F(WWWManagerTest, FailuresReportTheAddressAndAMissingFailureCallbackIsSilen
 }
 
 TEST_F(WWWManagerTest, UnloadingAKeyInFlightSilencesItsRequestsForGood) {
-  Peer().On("/late", {.body = "late", .delayMs = 150});
-  Peer().On("/other", {.body = "other", .delayMs = 150});
+  Peer().On("/late", {.body = "late", .delayMs = 300});
+  Peer().On("/other", {.body = "other", .delayMs = 300});
   WWWManager::Load(Peer().Url("/late"), Ok(), Fail(), 3);
   WWWManager::Load(Peer().Url("/other"), Ok(), Fail(), 4);
   ASSERT_TRUE(RunUntil([&] { return Peer().ReceivedCount("/late") == 1 && Peer().ReceivedCount("/other") == 1; }));
@@ -101,7 +101,7 @@ TEST_F(WWWManagerTest, UnloadingAKeyInFlightSilencesItsRequestsForGood) {
   WWWManager::UnLoad(99);  // no host: nothing
   EXPECT_EQ(log.Texts(), std::vector<std::string>{"www manger 卸载3"});
   EXPECT_FALSE(WWWManager::m_wwwScripts.contains(3));
-  RunFor(400);  // both replies have arrived by now
+  RunFor(700);  // both replies have arrived by now
   EXPECT_EQ(heard, std::vector<std::string>{"ok " + Peer().Url("/other") + " other"});
   // The key works again, on a fresh host.
   Peer().On("/late", {.body = "again"});

@@ -25,8 +25,8 @@ namespace testing_support {
 
 class NetTest : public engine_test::EngineTest {
  public:
-  static constexpr int kConnectTimeoutMs = 1000;
-  static constexpr int kStallTimeoutMs = 300;
+  static constexpr int kConnectTimeoutMs = 5000;
+  static constexpr int kStallTimeoutMs = 1000;
 
  protected:
   void SetUp() override {

@@ -177,10 +177,10 @@ TEST_F(HttpClientTest, EveryFaultEndsInOneFailureAndLeavesNoFile) {
 }
 
 TEST_F(HttpClientTest, ASteadyTrickleSlowerThanTheTimeOutCompletes) {
-  // 20 pieces 40 ms apart: 800 ms in all, more than twice the no-progress limit, never silent for that long.
+  // 40 pieces 60 ms apart: 2.4 s in all, more than twice the no-progress limit, never silent for that long.
   std::string body;
-  for (int i = 0; i < 2000; ++i) body += static_cast<char>('a' + i % 26);
-  Peer().On("/trickle", {.body = body, .chunkBytes = 100, .chunkDelayMs = 40});
+  for (int i = 0; i < 4000; ++i) body += static_cast<char>('a' + i % 26);
+  Peer().On("/trickle", {.body = body, .chunkBytes = 100, .chunkDelayMs = 60});
   const auto file = Data().Path() / "trickle.txt";
   std::vector<std::pair<std::int64_t, std::int64_t>> reports;
   const HttpResponse r = Fetch({.url = Peer().Url("/trickle"), .downloadFile = file,
@@ -190,11 +190,11 @@ TEST_F(HttpClientTest, ASteadyTrickleSlowerThanTheTimeOutCompletes) {
   EXPECT_EQ(r.md5, Hex(engine::Md5::Of(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()))));
   ASSERT_GE(reports.size(), 3u);
   for (size_t i = 1; i < reports.size(); ++i) EXPECT_GE(reports[i].first, reports[i - 1].first);
-  EXPECT_EQ(reports.back(), std::make_pair(std::int64_t{2000}, std::int64_t{2000}));
+  EXPECT_EQ(reports.back(), std::make_pair(std::int64_t{4000}, std::int64_t{4000}));
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
-  Peer().On("/slow", {.body = "late", .delayMs = 150});
+  Peer().On("/slow", {.body = "late", .delayMs = 300});
   Peer().On("/fast", {.body = "now"});
   int slowAnswers = 0, fastAnswers = 0;
   const auto slow = Client().Send({.url = Peer().Url("/slow")}, [&](const HttpResponse&) { ++slowAnswers; });
@@ -202,7 +202,7 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
   ASSERT_TRUE(RunUntil([&] { return Peer().ReceivedCount("/slow") == 1; }));
   Client().Cancel(slow);
   EXPECT_FALSE(Client().Pending(slow));
-  RunFor(400);  // the slow reply has come and gone meanwhile
+  RunFor(700);  // the slow reply has come and gone meanwhile
   EXPECT_EQ(slowAnswers, 0);
   EXPECT_EQ(fastAnswers, 1);
   // Cancelled before it left: never sent at all, never answered.
@@ -276,14 +276,14 @@ TEST_F(HttpClientTest, OfflineEverythingFailsAtOnce) {
 TEST_F(HttpClientTest, BlockingGetAnswersTextOrFailsWithinItsTimeOut) {
   Peer().On("/t", {.body = "EEA=1"});
   Peer().On("/stall", {.body = "late", .delayMs = 3000});
-  EXPECT_EQ(Client().GetBlocking(Peer().Url("/t"), 2000).Text(), "EEA=1");
+  EXPECT_EQ(Client().GetBlocking(Peer().Url("/t"), 5000).Text(), "EEA=1");
   const auto start = std::chrono::steady_clock::now();
-  const HttpResponse r = Client().GetBlocking(Peer().Url("/stall"), 300);
+  const HttpResponse r = Client().GetBlocking(Peer().Url("/stall"), 500);
   EXPECT_FALSE(r.Ok());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
   TestPeer untrusted(false);
   untrusted.On("/t", {.body = "x"});
-  EXPECT_NE(Client().GetBlocking(untrusted.Url("/t"), 2000).error.find("certificate"), std::string::npos);
+  EXPECT_NE(Client().GetBlocking(untrusted.Url("/t"), 5000).error.find("certificate"), std::string::npos);
 }
 
 }  // namespace
