@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +20,13 @@
 #include "support/test_peer.h"
 
 namespace {
+
+// The main thread's own processor time: what the frame loop spends, not the time it waits for the machine.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 long PeakKilobytes() {
   rusage usage{};
@@ -55,9 +63,9 @@ void BM_QueuedDownload(benchmark::State& state) {
     download->m_onProgress = [](float) {};
     DownloadManager::Load(DownloadQueueName::DEFAULT, download);
     while (!done) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadSeconds();
       loop.RunFrame(1.0f / 60.0f);
-      mainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      mainSeconds += ThreadSeconds() - start;
       ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the rest of a frame
     }

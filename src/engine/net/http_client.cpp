@@ -572,10 +572,10 @@ void HttpClient::Deliver() {
     progress.swap(impl.progress);
   }
   // Only the latest report of each request since the last delivery counts.
+  std::unordered_map<Id, std::size_t> latest;
+  for (std::size_t i = 0; i < progress.size(); ++i) latest[progress[i].id] = i;
   for (std::size_t i = 0; i < progress.size(); ++i) {
-    const bool later = std::any_of(progress.begin() + static_cast<std::ptrdiff_t>(i) + 1, progress.end(),
-                                   [&](const Impl::Progress& p) { return p.id == progress[i].id; });
-    if (later) continue;
+    if (latest[progress[i].id] != i) continue;
     auto it = impl.waiting.find(progress[i].id);
     if (it == impl.waiting.end() || !it->second.onProgress) continue;
     it->second.reported = progress[i].received;
