@@ -227,11 +227,13 @@ TEST_F(DownloadManagerTest, CancellingTheRunningDownloadStartsTheNextOnlyWhenAsk
     testing_support::LogCapture log;
     DownloadManager::Unload(DownloadQueueName::DOWNLOADLEVELS, 1, next);
     EXPECT_TRUE(log.Contains("Unload  ----> downloadKey :1"));
-    RunFor(700);
     auto& queue = DownloadManager::GetDownloadQueueByQueueId(DownloadQueueName::DOWNLOADLEVELS);
     if (next) {
+      ASSERT_TRUE(RunUntil([&] { return !journal.empty(); }));
+      RunFor(700);  // the cancelled reply has come and gone meanwhile
       EXPECT_EQ(journal, std::vector<std::string>{"2 ok"});
     } else {
+      RunFor(700);
       EXPECT_TRUE(journal.empty());
       EXPECT_FALSE(queue.CurrentDownload());
       EXPECT_EQ(queue.NeedDownloads().size(), 1u);
