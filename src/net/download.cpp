@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 Download::Download(DownloadData data) : m_downloadData(std::move(data)), m_needDownloadPathDatas(m_downloadData.m_pathDatas) {}
 
 Download::~Download() {
-  if (m_currentHttpRequest) engine::net::HttpClient::Instance().Cancel(*m_currentHttpRequest);
+  if (m_currentHttpRequest && engine::net::HttpClient::Alive()) engine::net::HttpClient::Instance().Cancel(*m_currentHttpRequest);
 }
 
 std::string Download::TemporaryPath(const std::string& target, int number) {

@@ -486,9 +486,15 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) {}
+namespace {
+std::atomic<bool> g_alive{false};
+}  // namespace
 
-HttpClient::~HttpClient() = default;
+HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) { g_alive = true; }
+
+HttpClient::~HttpClient() { g_alive = false; }
+
+bool HttpClient::Alive() { return g_alive; }
 
 HttpClient& HttpClient::Instance() {
   static HttpClient client;

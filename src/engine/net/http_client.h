@@ -91,6 +91,9 @@ class HttpClient {
 
   // The one client; its worker starts at the first request.
   static HttpClient& Instance();
+  // False once the client has been destroyed at the end of the program, so that objects destroyed after
+  // it (static queues) do not reach for it.
+  static bool Alive();
 
   void Configure(HttpSettings settings);
   const HttpSettings& Settings() const;
