@@ -136,6 +136,10 @@ struct TestPeer::Impl {
     }
     res.status = reply.status;
     const std::size_t length = reply.generatedBytes ? reply.generatedBytes : reply.body.size();
+    if (length == 0) {  // a provider of no bytes would leave the reply open
+      res.set_content("", reply.contentType);
+      return;
+    }
     auto body = std::make_shared<std::string>(std::move(reply.body));
     res.set_content_provider(
         length, reply.contentType,
