@@ -73,6 +73,10 @@ void Registry::BindRig(Tile& tile) { BindTileRig(tile); }
 void TileAnimator::InstallRegistry() {
   static Registry registry;
   TileAnimationRegistry::Install(&registry);
+  // The routines score a collected pickup and play a tile's sounds through the tile's own rules.
+  if (!ScorePickup) ScorePickup = [](Tile& tile) { tile.ScorePickup(); };
+  if (!PlaySound) PlaySound = [](Tile& tile) { tile.PlaySound(); };
+  if (!PlayAltSound) PlayAltSound = [](Tile& tile) { tile.PlayAltSound(); };
 }
 
 Tile* TileAnimator::BoardTile(MathUtils::IntTrio index) {

@@ -4,6 +4,7 @@
 // shield (PropsShield); the run connects its pooled ball when it makes it.
 
 #include "ball/ball_state.h"
+#include "ball/ball_tile_hooks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -13,7 +14,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-class Ball : public engine::Component {
+class Ball : public engine::Component, public BallTileHooks {
  public:
   // Activates the shield quad and moves it into view.
   void ShowShield();
@@ -27,6 +28,8 @@ class Ball : public engine::Component {
   // ---- What the track and the tile animations read of the ball ----
   using State = BallState;
   State state = State::Waiting;
+  // Jumping, StartFlyBall, FlyBalling, EndFlyBall or SecondJumping.
+  bool IsJumping() const { return IsJumpingState(state); }
   // The cell under the ball: x the column, y the row (both floored).
   static inline MathUtils::IntPair TilePosition;
   // The collapsing-force mode: while it is on, breakable models in the ball's column break as it arrives.

@@ -1,9 +1,16 @@
 #pragma once
-// CameraControl: the run camera. Only its shake is here so far, and the camera does not move yet: a shake
-// is recorded (the last few, oldest first) for the camera to play once it exists, and for tests to read.
+// CameraControl: the run camera. Only what the tiles ask of it is here so far, and the camera does not move
+// yet: shakes and view changes are recorded (shakes the last few, oldest first) for the camera to play once
+// it exists, and for tests to read; the floor it looks at is kept.
 
 #include <cstddef>
 #include <vector>
+
+#include "engine/math/types.h"
+
+namespace engine {
+class Transform;
+}
 
 class CameraControl {
  public:
@@ -18,4 +25,18 @@ class CameraControl {
     Shakes.push_back({force, postEffect});
   }
   static inline std::vector<Shake> Shakes;
+
+  enum class CameraState : int {
+    Normal = 0,
+    OpenDoubleBall = 1,
+    CloseDoubleBall = 2,
+  };
+  // The clone ball's views.
+  static void SwitchCameraState(CameraState state) { States.push_back(state); }
+  static inline std::vector<CameraState> States;
+
+  // The camera's local position for the current floor: z -6 on the second floor, 0 on the ground.
+  static inline engine::Vector3 SecondFloorPos{0.0f, 0.0f, 0.0f};
+  // The main camera's transform; null while no run camera exists.
+  static inline engine::Transform* MainCamera = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "run/game_manager_device.h"
 #include "run/game_manager_seed.h"
 #include "run/game_manager_shell.h"
+#include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
@@ -25,8 +26,9 @@ class Transform;
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
 // GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
-// the remotely tunable values.
-class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell, public GameManagerTunables {
+// the remotely tunable values, GameManagerTileRules what the tile rules use.
+class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell, public GameManagerTunables,
+                    public GameManagerTileRules {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;

@@ -277,6 +277,7 @@ void Tile::ResetVariables() {
   IsNeedRotation = IsStarJumpSlider = false;
   movedOffset = MathUtils::IntPair(0, 0);
   isTrigger = IsShootBall = IsHidden = IsSecondFloor = yAngleIsInit = isEat = isBroken = isQuery = false;
+  killTestErrorLogged = displayErrorLogged = false;
 
   if (GetGameObject()) GetGameObject()->SetActive(true);
 }

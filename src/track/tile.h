@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collections/list.h"
@@ -18,6 +19,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "render/material_name.h"
+#include "track/audio_name.h"
 #include "track/direction.h"
 #include "track/prefab_id.h"
 #include "track/tile_types.h"
@@ -25,6 +27,7 @@
 #include "util/scene/frame_anim.h"
 
 class TilePool;
+enum class TileVal : int;
 
 namespace engine {
 class Animation;
@@ -317,12 +320,115 @@ class Tile : public engine::Component {
   void SetAppointTileDanger(int row, int column, DangerType danger);
   void SetAppointSecondTileDanger(int row, int column, SecondDangerType danger);
 
+  // ---- Switches of a displayed tile ----
+  // A ground-switchable tile shows its ground switch's last frame (a used jump).
+  void SwitchGround();
+  // The addition switch shows its last frame.
+  bool IsAdditionSwitched() const;
+  bool IsAdditionNotSwitched() const { return !IsAdditionSwitched(); }
+  // A beam-switchable tile advances its beam one frame, or hides every frame.
+  void SwitchBeam();
+  void HideBeam();
+
+  // ---- Pickups ----
+  // Collects the pickup when the ball can take it now (a moved pickup on the tile it came from); answers
+  // IsScored afterwards. target is the ball's transform.
+  bool TryPickup(bool ballIsRolling, bool ballIsJumping, engine::Transform* target);
+  // Whether the ball can take the pickup now.
+  bool CanPickup(bool ballIsRolling, bool ballIsJumping) const;
+  // Starts the collect animation, or scores at once.
+  void Pickup(engine::Transform* target);
+  // Scores once; the animation engine calls it when a collect animation ends.
+  void ScorePickup();
+
+  // ---- Moving, breaking and falling ----
+  // Marks the tile reached; a mobile trigger's arrow flips to match.
+  void Activate(bool on);
+  // Moves this mover and its section one step in its direction, and sets the automatic movers next to its
+  // destinations going 0.7 rows later along the track.
+  void Move(float animOffset);
+  // Collects into adjacentAutoMovers the automatic movers next to a destination cell.
+  void StoreAdjacents(MathUtils::IntTrio tileAhead, const ArrayUtils::List<MathUtils::IntTrio>& section,
+                      ArrayUtils::List<MathUtils::IntTrio>& adjacentAutoMovers);
+  // The board's tile there is an automatic mover's trigger, not activated and not moved.
+  bool ShouldMoveAutoMover(MathUtils::IntTrio tileIndex) const;
+  // The end of the move: the cells left empty become holes.
+  void FinishMove();
+  // Marks a cell that moved content now occupies; offsets add up.
+  void SetAsMoved(MathUtils::IntPair offset, bool hasFakePickup);
+  // Breaks this fragile tile's section; it falls when the animation engine drops it.
+  void Fragment(float animOffset, bool instantFall);
+  void ActivateFragile();
+  // The section has dropped away: it can no longer kill.
+  void FallSection();
+  // The ball starts a jump from this tile.
+  void Jump();
+
+  // ---- Trigger tiles ----
+  // A laser switch turns off the lasers of its colour around it, within its own segment.
+  void HidenMatchTriggerLaser();
+  void hidenLaser(int _row, int _col, TileVal _tileval);
+  // A bean's effect; answers whether it is consumed (else it is tried again next frame).
+  bool EatBean();
+  // A teleport's start or end.
+  void QueryEnd();
+  // The first tile of that code in this tile's row or the nine rows ahead, in this tile's segment.
+  Tile* QueryBackTile(int tileID) const;
+  // Opens the tiles of that code in the nearest row ahead that has any.
+  void QueryBackTile(int tileID, std::string_view animName) const;
+  // Registers a save animation bound to no tile.
+  void AnimateSaveTile();
+
+  // ---- Display ----
+  // Borrows and places the ground piece and the addition, binds the sounds and the animation rig; once per
+  // use of the tile. A missing piece is reported once and the rest is still shown.
+  void Display();
+  // The argument is not read.
+  void DisplayAddition(engine::Transform* geoToUse);
+  // A rotating animation child puts its ground piece under its parent's.
+  void ApplyRotationParent();
+  // A fragile tile takes the active fragile material.
+  void RecolorGround();
+
+  // ---- Kill rules ----
+  // Whether the tile can kill at all: its fake danger type when set, else its second-floor rule when set,
+  // else its own danger type, is not Null.
+  bool CanKillBall() const;
+  // Whether the tile kills a ball at ballPos; dangerTypeUsed is always written. The test may switch the
+  // beam, mark the tile fallen, clear IsAirbourne and set the second-floor rule. A part the rule needs that
+  // is missing is logged once per use of the tile and answers no kill.
+  bool ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType& dangerTypeUsed);
+  // A landing row's tile is safe: a jump, a ball-triggered mover, or a pickup that does not float.
+  bool IsSafe() const;
+  // A tile that may be safe to land on, by its kind.
+  bool IsMaybeSafe() const;
+
   // ---- Sounds ----
   // Creates the shared sound limiter; the first configuration of the process calls it.
   static void InitialiseAudioLimiterLists();
+  // Plays the main source: silent before the run starts; limited tiles share a slot per danger type, movers
+  // one slot together. Answers whether it played.
+  bool PlaySound();
+  // Plays the alternate source, without limiter.
+  bool PlayAltSound();
+  // Plays a sound of the run's sound table on a sound object lent from the pools under the tile; silent
+  // when the pools lend none.
+  bool PlayNewSound(AudioName soundName);
 
   // Empties the animation rig (the parts found by the binding) and gives the tile its own root back.
   void ClearRig();
   // Returns the run-time part of the record to its free state and reactivates the object.
   void ResetVariables();
+
+ private:
+  // The hit confirmation of the kill rules: switches the beam, then a slider kills only near its moving part.
+  bool ConfirmHit(const engine::Vector3& ballPos);
+  bool ReportKillTestFailure(int step, const char* what, DangerType dangerTypeUsed);
+  void ReportDisplayFailure(int step, std::string_view what);
+
+ public:
+  // The kill test has logged its failure for this use of the tile.
+  bool killTestErrorLogged = false;
+  // The display has reported its failure for this use of the tile.
+  bool displayErrorLogged = false;
 };

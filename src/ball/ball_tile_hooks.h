@@ -1,0 +1,93 @@
+#pragma once
+// The part of the ball that the track's play rules read and write besides its state: its position, the
+// fields the trigger tiles set for the ball's own state machine, the hidden-track mode, the sources the
+// tiles play, and the effects they ask of the ball. Ball derives from it.
+//
+// The ball's motion is not built yet, so the effects are hooks: each call is recorded in Calls (tests read
+// it) and then handed to the matching std::function when one is installed. The ball's own code replaces
+// the hooks with its behaviour.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ball/ball_state.h"
+#include "engine/math/types.h"
+
+class Tile;
+
+namespace engine {
+class AudioSource;
+}
+
+// The kinds of jump the ball is in; the trigger tiles read and set them.
+enum class BallJumpState : int {
+  Normal = 0,
+  SmartJump = 1,
+  TripleJump = 2,
+  SuperJump = 3,
+  SuperJumperFictitious = 4,
+  ShootBasketball = 5,
+  BackJump = 6,
+  Jump10Tile = 7,
+  Clown6Tile = 8,
+  FLY = 9,
+};
+
+class BallTileHooks {
+ public:
+  using JumpState = BallJumpState;
+
+  // The ball's world position: x across the track, y forward, z the height (decreasing upwards; -0.5 on the
+  // ground floor, -6.5 on the second).
+  static inline engine::Vector3 Position{2.5f, 0.0f, -0.5f};
+  // The hidden-track mode: hidden tiles ahead show six rows in front of the ball.
+  static inline bool IsLv4OHiddenMode = false;
+
+  JumpState mJumpState = JumpState::Normal;
+  float mBallSpeedcoefficient = 1.0f;  // speed multiplier
+  float mChangeBallXPostion = 0.0f;    // targets of scripted moves
+  float mChangeBallYPostion = 0.0f;
+  engine::Vector3 m_tempBallPos{0.0f, 0.0f, 0.0f};
+  float mTempTime = 0.0f;
+  bool mPauseBall = false;
+  bool mShangPoLeftScaleBall = false;
+  bool mShangPoRightScaleBall = false;
+  float mBackTileNumber = 0.0f;
+  int mBackTileRow = 0;
+  bool mIsBackJumping = false;
+  int mRevserBallNumber = -1;  // row of the last reverse bean
+  bool inSuperJump = false;
+
+  // Sources the trigger tiles play; any may be absent.
+  engine::AudioSource* AccelerateSound = nullptr;
+  engine::AudioSource* DecelerationSound = nullptr;
+  engine::AudioSource* SuccessiveJumperSound = nullptr;
+  engine::AudioSource* TeleportingSound = nullptr;
+
+  // The states in which the ball is in the air.
+  static bool IsJumpingState(BallState s) {
+    return s == BallState::Jumping || s == BallState::StartFlyBall || s == BallState::FlyBalling ||
+           s == BallState::EndFlyBall || s == BallState::SecondJumping;
+  }
+
+  // ---- Effects ----
+  // Starts a jump from a tile.
+  void Jump(Tile* currentTile, bool forceJump, bool smartJump) {
+    Record("Jump");
+    if (JumpHook) JumpHook(*this, currentTile, forceJump, smartJump);
+  }
+  void EndJump() { Record("EndJump"); }
+  void ShowCloneBall() { Record("ShowCloneBall"); }
+  void DestroyCloneBall() { Record("DestroyCloneBall"); }
+  void ShowCollapsingForce() { Record("ShowCollapsingForce"); }
+  void ShowGift(bool isShow) { Record(isShow ? "ShowGift(true)" : "ShowGift(false)"); }
+  void ShowXunYunEffects(bool isShow) { Record(isShow ? "ShowXunYunEffects(true)" : "ShowXunYunEffects(false)"); }
+
+  // Every effect asked of any ball, oldest first, as "Name" or "Name(argument)".
+  static inline std::vector<std::string> Calls;
+  static inline std::function<void(BallTileHooks&, Tile*, bool, bool)> JumpHook;
+
+ private:
+  static void Record(std::string call) { Calls.push_back(std::move(call)); }
+};

@@ -1,0 +1,106 @@
+#pragma once
+// A run's board built from a level segment given in play order (its first row gets the start marker in
+// column 0) and a short End segment, with a ball, the geometry pools of a small package and an animation
+// registry that records what the tile rules register.
+
+#include <optional>
+#include <vector>
+
+#include "ball/ball.h"
+#include "level_text.h"
+#include "render/pools/buffer_manager.h"
+#include "support/pools_package.h"
+#include "track/geometry_pools.h"
+#include "run/game_manager.h"
+#include "track/level_loader.h"
+#include "track/smart_board.h"
+#include "track/tile_animation_registry.h"
+#include "track/tile_val.h"
+#include "track_fixture.h"
+
+namespace track_test {
+
+class RecordingAnimations : public TileAnimationRegistry {
+ public:
+  struct Added {
+    MathUtils::IntTrio index;
+    AnimType kind;
+    bool alternate;
+    Direction direction;
+    std::optional<float> offset;
+  };
+  using TileAnimationRegistry::Add;
+  using TileAnimationRegistry::TryRemove;
+  void Add(MathUtils::IntTrio index, AnimType kind, MathUtils::Tri alternate, Direction direction,
+           std::optional<float> offset) override {
+    added.push_back({index, kind, alternate.Value(), direction, offset});
+  }
+  void AddSpecial(AnimType kind) override { specials.push_back(kind); }
+  void Alter(MathUtils::IntTrio index, AnimType kind) override { altered.push_back({index, kind}); }
+  void Alter(MathUtils::IntTrio index, AnimType kind, MathUtils::Tri, Direction, std::optional<float>) override {
+    altered.push_back({index, kind});
+  }
+  void TryRemove(MathUtils::IntTrio, bool) override {}
+  void BindRig(Tile& tile) override { bound.push_back(&tile); }
+
+  std::vector<Added> added;
+  std::vector<std::pair<MathUtils::IntTrio, AnimType>> altered;
+  std::vector<AnimType> specials;
+  std::vector<Tile*> bound;
+};
+
+class BoardTest : public TrackTest {
+ protected:
+  void SetUp() override {
+    TrackTest::SetUp();
+    LevelDesigner::InitWorldRhythms();
+    m_previousAnimations = TileAnimationRegistry::Install(&m_animations);
+    m_package.Use();
+    GameManager::TileBoard = &m_board;
+    GameManager::BallRowNum = 0;
+    m_ball = engine::GameObject::Create("Ball")->AddComponent<Ball>();
+    m_ball->state = Ball::State::Rolling;
+    GameManager::theBall = m_ball;
+    Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
+    Ball::Calls.clear();
+    GameManager::Kills.clear();
+    GameManager::Falls.clear();
+    GameManager::Scores.clear();
+  }
+  void TearDown() override {
+    GameManager::theBall = nullptr;
+    GameManager::TileBoard = nullptr;
+    GameManager::Game_Not_Death = false;
+    Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
+    Ball::breakEnable = Ball::IsLv4OHiddenMode = false;
+    GeometryPools::Install(nullptr);
+    TileAnimationRegistry::Install(m_previousAnimations);
+    LevelLoader::Clear();
+    LevelDesigner::CurrentWorldData().Length = m_savedLength;
+    TrackTest::TearDown();
+  }
+
+  // The board of one Level segment of these rows (play order) and a five-row End segment of endCode.
+  void Track(Rows level, int endCode = 1) {
+    if (level[0][0] == 1) level[0][0] = static_cast<int>(TileVal::StartGround);
+    if (level[0][0] == 0) level[0][0] = static_cast<int>(TileVal::StartEmpty);
+    m_savedLength = LevelDesigner::CurrentWorldData().Length;
+    LevelDesigner::CurrentWorldData().Length = static_cast<int>(level.size());
+    LevelLoader::StoreBucketText(SegmentType::Level, MapText({level}));
+    LevelLoader::LoadBucketByType(SegmentType::Level, 1);
+    LevelLoader::StoreBucketText(SegmentType::End, MapText({SegmentOf(5, endCode)}));
+    LevelLoader::LoadBucketByType(SegmentType::End, 1);
+    LevelLoader::Reset();
+    m_board.Reset();
+  }
+  Tile* At(int row, int column) const { return m_board.Get(row, column); }
+
+  RecordingAnimations m_animations;
+  TileAnimationRegistry* m_previousAnimations = nullptr;
+  testing_support::PoolsPackage m_package;
+  SmartBoard m_board;
+  Ball* m_ball = nullptr;
+  int m_savedLength = 0;
+};
+
+}  // namespace track_test
