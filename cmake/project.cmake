@@ -10,9 +10,23 @@ find_package(fmt REQUIRED)
 
 # Table rows leave trailing fields at their defaults on purpose, so missing initialisers are not flagged.
 set(TR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # -Wshadow=local is GCC's spelling; clang would warn about it on every file.
+  list(APPEND TR_WARNINGS -Wno-unknown-warning-option)
+endif()
 
 if(TR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz build: every library carries libFuzzer's coverage hooks and both sanitizers; only the targets in
+# fuzz/ link libFuzzer's main.
+if(TR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TR_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang); scripts/fuzz.sh sets it up")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

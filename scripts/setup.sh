@@ -15,6 +15,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
   libfmt-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
+  clang libclang-rt-14-dev
 )
 
 missing=()
