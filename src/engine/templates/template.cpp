@@ -1,7 +1,11 @@
 #include "engine/templates/template.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/math/rotation.h"
@@ -11,6 +15,8 @@ namespace {
 
 using nlohmann::json;
 
+int DepthOf(const json& document, int limit);
+
 // Reads and checks one document; every fault becomes the first error text, which stops the read.
 class Reader {
  public:
@@ -18,6 +24,9 @@ class Reader {
 
   bool Document(const json& doc, std::vector<TemplateNode>& roots) {
     if (!doc.is_object()) return Fail("", "a template is a JSON object");
+    if (DepthOf(doc, Template::kMaxDepth) > Template::kMaxDepth) {
+      return Fail("", fmt::format("nested deeper than {0} levels", Template::kMaxDepth));
+    }
     for (const auto& [key, value] : doc.items()) {
       if (key != "root" && key != "objects" && key != "version") return Fail("", "unknown key \"" + key + "\"");
     }
@@ -157,6 +166,77 @@ class Reader {
   std::set<std::string> m_ids;
 };
 
+// Line and column (from 1) of a byte offset in a text.
+std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// A first pass over the text that builds nothing: it stops at the first fault the reader can meet (any
+// kind: bad syntax, a number out of range) with its position, and at the first level past kMaxDepth.
+class CheckingSax : public nlohmann::json_sax<json> {
+ public:
+  std::string error;
+
+  explicit CheckingSax(std::string_view text) : m_text(text) {}
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override { return Enter(); }
+  bool end_object() override { return Leave(); }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return Leave(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    // The reader counts the byte it stopped at from 1.
+    const auto [line, column] = LineAndColumn(m_text, position > 0 ? position - 1 : 0);
+    error = fmt::format("invalid JSON at line {0}, column {1}: {2}", line, column, e.what());
+    return false;
+  }
+
+ private:
+  bool Enter() {
+    if (++m_depth <= Template::kMaxDepth) return true;
+    error = fmt::format("nested deeper than {0} levels", Template::kMaxDepth);
+    return false;
+  }
+  bool Leave() {
+    --m_depth;
+    return true;
+  }
+
+  std::string_view m_text;
+  int m_depth = 0;
+};
+
+// How deep a parsed document nests, counted without recursion; stops counting past `limit`.
+int DepthOf(const json& document, int limit) {
+  std::vector<std::pair<const json*, int>> stack{{&document, 1}};
+  int deepest = 0;
+  while (!stack.empty()) {
+    const auto [value, depth] = stack.back();
+    stack.pop_back();
+    if (!value->is_structured()) continue;
+    deepest = std::max(deepest, depth);
+    if (deepest > limit) return deepest;
+    for (const json& child : *value) stack.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
 json VectorJson(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 
 json NodeJson(const TemplateNode& node) {
@@ -207,20 +287,29 @@ std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& documen
   return std::make_shared<const Template>(std::move(roots), std::string(source));
 }
 
+std::optional<nlohmann::json> Template::ReadJson(std::string_view text, std::string* error) {
+  CheckingSax check(text);
+  if (!json::sax_parse(text.begin(), text.end(), &check)) {
+    if (error) *error = check.error.empty() ? "not valid JSON" : check.error;
+    return std::nullopt;
+  }
+  // The check above met every fault this parse could throw; the guard keeps a throw from ever escaping.
+  try {
+    return json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
 std::shared_ptr<const Template> Template::FromText(std::string_view text, std::string_view source) {
-  json document = json::parse(text.begin(), text.end(), nullptr, false);
-  if (document.is_discarded()) {
-    // Parse again with exceptions only to learn where the text goes wrong.
-    std::string why = "not valid JSON";
-    try {
-      const json ignored = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-      why = e.what();
-    }
-    LogError("TMPL: ERROR: bad template " + std::string(source) + ": " + why);
+  std::string why;
+  std::optional<json> document = ReadJson(text, &why);
+  if (!document) {
+    LogError(fmt::format("TMPL: ERROR: bad template {0}: {1}", source, why));
     return nullptr;
   }
-  return FromJson(document, source);
+  return FromJson(*document, source);
 }
 
 nlohmann::json Template::ToJson() const {

@@ -42,6 +42,15 @@ struct TemplateNode {
 
 class Template {
  public:
+  // The deepest a template document may nest JSON objects and arrays. Readers and tree walks recurse once
+  // per level, so a deeper file (a damaged or hostile one) is refused before it can exhaust the stack.
+  static constexpr int kMaxDepth = 256;
+
+  // Reads JSON text as templates and the content tool do: nothing, with `error` set to the line, the
+  // column and what is wrong, when the text is not JSON, holds a number no double can carry, or nests
+  // deeper than kMaxDepth. Never throws.
+  static std::optional<nlohmann::json> ReadJson(std::string_view text, std::string* error);
+
   // Reads a template from JSON text or a parsed document. `source` names it in log lines (a resource
   // path or a file). Bad input is logged with the source and answers null.
   static std::shared_ptr<const Template> FromText(std::string_view text, std::string_view source);

@@ -37,7 +37,7 @@ PackRun RunPacktool(const fs::path& content, const fs::path& package) {
 struct PackCase {
   const char* name;
   const char* file;
-  const char* text;
+  std::string text;
   const char* expected;  // a fragment of the refusal, or null when the file is good
 };
 
@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         PackCase{"GoodDataAsset", "Base/ScriptableObject/CollectScriptable.asset", R"({"levels": []})", nullptr},
         PackCase{"BrokenJson", "Prefab/UI/Bad.json", "{\n  \"root\": {\n    \"name\": \"x\",\n  }\n}",
                  "templates: content/Prefab/UI/Bad.json: invalid JSON at line 4, column 3"},
+        PackCase{"NumberBeyondDouble", "Prefab/UI/Far.json", "{\"root\": {\"position\": [0, 1e999, 0]}}",
+                 "templates: content/Prefab/UI/Far.json: invalid JSON at line 1, column 31: [json.exception.out_of_range"},
+        PackCase{"NestedTooDeep", "Base/Deep.asset", std::string(20000, '[') + std::string(20000, ']'),
+                 "templates: content/Base/Deep.asset: nested deeper than 256 levels"},
         PackCase{"BrokenDataAsset", "Base/Data.asset", "[1, 2", "templates: content/Base/Data.asset: invalid JSON at line 1"},
         PackCase{"NotATemplate", "Scenes/Boot.json", R"({"objects": [{"name": "A", "childs": []}]})",
                  "templates: content/Scenes/Boot.json: not a valid template: objects[0]: unknown key \"childs\""}),

@@ -239,10 +239,19 @@ TEST_F(TemplatesTest, TemplateNestingItselfIsLoggedAndLeftOut) {
   EXPECT_TRUE(log.Contains("no resource \"Loop/Missing\""));
 }
 
+// A tree of objects nested `depth` deep, each the only child of the one above.
+std::string NestedTree(int depth) {
+  std::string text = R"({"root": )";
+  for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "}";
+}
+
 struct BadCase {
   const char* name;
-  const char* text;
-  const char* logged;  // a fragment of the line that must be written
+  std::string text;
+  const char* logged;  // a fragment of the line that must be written; empty: no error may be written
   bool parses;         // the template is still usable
 };
 
@@ -257,13 +266,23 @@ TEST_P(BadTemplateTest, IsLoggedAndNothingCrashes) {
     GameObject* root = Build(*tmpl);
     EXPECT_TRUE(root);
   }
-  EXPECT_TRUE(log.Contains(c.logged)) << "log was:\n" << testing::PrintToString(log.Texts());
+  if (*c.logged) {
+    EXPECT_TRUE(log.Contains(c.logged)) << "log was:\n" << testing::PrintToString(log.Texts());
+  } else {
+    EXPECT_FALSE(log.Contains("ERROR")) << "log was:\n" << testing::PrintToString(log.Texts());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTemplateTest,
     testing::Values(
-        BadCase{"NotJson", R"({"root": {"name": "x",)", "TMPL: ERROR: bad template test: [json.exception.parse_error", false},
+        BadCase{"NotJson", "{\"root\": {\n  \"name\": \"x\",",
+                "TMPL: ERROR: bad template test: invalid JSON at line 2, column 15: [json.exception.parse_error", false},
+        BadCase{"NumberBeyondDouble", "{\"root\": {\n  \"position\": [1e999, 0, 0]}}",
+                "TMPL: ERROR: bad template test: invalid JSON at line 2, column 20: [json.exception.out_of_range.406] number overflow", false},
+        BadCase{"NestedThousandsDeep", NestedTree(50000), "TMPL: ERROR: bad template test: nested deeper than 256 levels",
+                false},
+        BadCase{"NestedJustWithinTheLimit", NestedTree(126), "", true},
         BadCase{"NotAnObject", "[1, 2]", "a template is a JSON object", false},
         BadCase{"NoRoot", R"({"version": 1})", "either \"root\" or \"objects\"", false},
         BadCase{"UnknownKey", R"({"root": {"name": "x", "colour": 1}})", "root: unknown key \"colour\"", false},

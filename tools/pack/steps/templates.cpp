@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,20 +18,6 @@
 #include "pack_step.h"
 
 namespace {
-
-// Line and column (from 1) of a byte offset in a text.
-std::string Position(const std::string& text, size_t offset) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 class TemplatesStep : public pack::PackStep {
  public:
@@ -48,17 +35,17 @@ class TemplatesStep : public pack::PackStep {
       context.errors->push_back(where + ": cannot be read");
       return false;
     }
-    nlohmann::json document;
-    try {
-      document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      // The parser counts the byte it stopped at from 1.
-      const size_t at = e.byte > 0 ? e.byte - 1 : 0;
-      context.errors->push_back(where + ": invalid JSON at " + Position(text, at) + ": " + e.what());
+    // The game's own reader, so the package refuses exactly what the game would: bad syntax, numbers out
+    // of range and documents nested too deep, each with its line and column.
+    std::string fault;
+    const std::optional<nlohmann::json> read = engine::Template::ReadJson(text, &fault);
+    if (!read) {
+      context.errors->push_back(where + ": " + fault);
       return false;
     }
+    const nlohmann::json& document = *read;
     if (relative.ends_with(".json") && engine::IsTemplateDocument(document)) {
-      const std::string fault = engine::Template::Validate(document);
+      fault = engine::Template::Validate(document);
       if (!fault.empty()) {
         context.errors->push_back(where + ": not a valid template: " + fault);
         return false;
