@@ -1,5 +1,7 @@
 #include "track/grid_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -86,6 +88,14 @@ GridData::GridData(std::string_view info) {
     }
   }
 
+  if (m_width > kMaxWidth || m_height < 0 || m_height > kMaxHeight) {
+    engine::LogError(fmt::format("GRID: ERROR: a map of {0} x {1} tiles is refused: the bounds are {2} columns and {3} rows",
+                                 m_width, m_height, kMaxWidth, kMaxHeight));
+    m_refused = true;
+    m_width = 0;
+    m_height = 0;
+    return;
+  }
   size_t first = dataLine;
   if (hasData) {
     while (first < lines.size() && AllZero(lines[first], m_width)) ++first;

@@ -6,6 +6,8 @@
 // absolute row r of a run that starts at the beginning of the level. Only one layer is understood.
 // Bad input never stops the rewrite: a header value that is not a number keeps its default, a cell that
 // is not a number reads as 0 and a data line shorter than the width has its missing cells as 0.
+// A header whose width or height lies outside the bounds below is refused whole (a damaged or hostile file
+// could otherwise ask for gigabytes): the grid is then empty and Refused() says so.
 
 #include <string>
 #include <string_view>
@@ -14,6 +16,14 @@
 class GridData {
  public:
   explicit GridData(std::string_view info);
+
+  // The track is five columns wide; the margin leaves room for wider test maps.
+  static constexpr int kMaxWidth = 32;
+  // The longest world's map has a few thousand rows.
+  static constexpr int kMaxHeight = 100000;
+
+  // True when the header's numbers were out of bounds and nothing was read.
+  bool Refused() const { return m_refused; }
 
   int m_width = 0;
   int m_height = 0;
@@ -29,4 +39,7 @@ class GridData {
   void ClearRowsBelow(int startRowNumber);
   // Prints the grid as map text, LF after every line, rows from the top of the map down.
   void Save(std::string& info) const;
+
+ private:
+  bool m_refused = false;
 };

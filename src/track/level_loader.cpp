@@ -580,6 +580,12 @@ void LevelLoader::ReadBucket(SegmentType segmentType, int worldNum, std::optiona
   }
   if (rewriteFromRow && segmentType == SegmentType::Level) {
     GridData grid(text);
+    if (grid.Refused()) {
+      Debuger::LogError("LVLD: ERROR: " + path + " has a map header out of bounds; its buckets are not stored");
+      resources.Release(path);
+      resources.UnloadUnused();
+      return;
+    }
     grid.ClearRowsBelow(*rewriteFromRow);
     grid.Save(text);
   }

@@ -188,5 +188,39 @@ TEST(GridDataTest, ShortAndNonNumericLinesDoNotStopTheRewrite) {
   EXPECT_EQ(none.m_height, 0);
 }
 
+struct HeaderCase {
+  const char* name;
+  const char* header;
+  bool refused;
+};
+
+class GridDataHeaderTest : public testing::TestWithParam<HeaderCase> {};
+
+// A header's numbers are bounded before anything is allocated from them.
+TEST_P(GridDataHeaderTest, OutOfBoundsHeadersAreRefusedWhole) {
+  const HeaderCase& c = GetParam();
+  testing_support::LogCapture log(false);
+  GridData grid(std::string("[header]\n") + c.header + "\n[layer]\ndata=\n1,1,1,1,1\n2,2,2,2,2\n");
+  EXPECT_EQ(grid.Refused(), c.refused);
+  if (c.refused) {
+    EXPECT_TRUE(grid.m_data.empty());
+    EXPECT_EQ(grid.m_width, 0);
+    EXPECT_TRUE(log.Contains("GRID: ERROR: a map of")) << testing::PrintToString(log.Texts());
+  } else {
+    EXPECT_EQ(grid.m_height, 2);
+    EXPECT_EQ(grid.At(0, 0), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridDataHeaderTest,
+    testing::Values(HeaderCase{"FiveColumns", "width=5\nheight=528", false},
+                    HeaderCase{"WidestAllowed", "width=32\nheight=100000", false},
+                    HeaderCase{"HugeWidth", "width=2000000000\nheight=2", true},
+                    HeaderCase{"JustTooWide", "width=33\nheight=2", true},
+                    HeaderCase{"HugeHeight", "width=5\nheight=2147483647", true},
+                    HeaderCase{"NegativeHeight", "width=5\nheight=-1", true}),
+    [](const testing::TestParamInfo<HeaderCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace track_test
