@@ -176,10 +176,10 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view text, st
   bool seenYear = false, seenMonth = false, seenDay = false, seenHour = false, seenMinute = false,
        seenSecond = false;
   size_t pos = 0;
-  // Reads `width` digits exactly, or one or two digits when width is 1.
-  auto readDigits = [&](int width, int& value) {
-    size_t maxDigits = width == 1 ? 2 : static_cast<size_t>(width);
-    size_t minDigits = width == 1 ? 1 : static_cast<size_t>(width);
+  // Reads `width` digits exactly, or one or two digits when width is 1 and the field is not exact.
+  auto readDigits = [&](int width, bool exact, int& value) {
+    size_t maxDigits = width == 1 && !exact ? 2 : static_cast<size_t>(width);
+    size_t minDigits = static_cast<size_t>(width);
     size_t n = 0;
     value = 0;
     while (n < maxDigits && pos + n < text.size() && text[pos + n] >= '0' && text[pos + n] <= '9') {
@@ -198,7 +198,10 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view text, st
       continue;
     }
     int value = 0;
-    if (!readDigits(t.field == Field::Year4 ? 4 : t.width, value)) return fail("a number is missing");
+    // A fraction field reads exactly its width: a lone "f" is one digit, never a second one that would be
+    // scaled as tenths and make ".99" read as 9.9 seconds.
+    const bool exact = t.field == Field::Fraction;
+    if (!readDigits(t.field == Field::Year4 ? 4 : t.width, exact, value)) return fail("a number is missing");
     bool consistent = true;
     switch (t.field) {
       case Field::Year4: consistent = SetOnce(f.year, value, seenYear); break;

@@ -60,6 +60,8 @@ TEST(DateTimeToolTest, FormatsAndParsesTheGamesPatterns) {
   EXPECT_EQ(DateTimeTool::StringToDateTime("2026-3-7 9:5:4", "yyyy-M-d H:m:s"), At(2026, 3, 7, 9, 5, 4));
   EXPECT_EQ(DateTimeTool::StringToDateTime("2026-12-31 23:59:59.250", "yyyy-MM-dd HH:mm:ss.fff"),
             At(2026, 12, 31, 23, 59, 59, 250));
+  EXPECT_EQ(DateTimeTool::StringToDateTime("2026-12-31 23:59:59.9", "yyyy-MM-dd HH:mm:ss.f"),
+            At(2026, 12, 31, 23, 59, 59, 900));
 }
 
 TEST(DateTimeToolTest, StrictParseFailuresAreReportedOnceAndAnswerNothing) {
@@ -77,6 +79,8 @@ TEST(DateTimeToolTest, StrictParseFailuresAreReportedOnceAndAnswerNothing) {
                            BadCase{"2026-01-01", "yyyy-MM-dd HH:mm:ss"},           // text too short
                            BadCase{"", "yyyy-MM-dd HH:mm:ss"},
                            BadCase{"2026/01/01 10:00:00", "yyyy-MM-dd HH:mm:ss"},
+                           BadCase{"2026-12-31 23:59:59.99", "yyyy-MM-dd HH:mm:ss.f"},  // one fraction digit
+                           BadCase{"2026-12-31 23:59:59.9", "yyyy-MM-dd HH:mm:ss.ff"},  // two wanted
                            BadCase{"Jan 01 2026", "MMM dd yyyy"}}) {                // names are refused
     testing_support::LogCapture log;
     EXPECT_EQ(DateTimeTool::StringToDateTime(c.text, c.pattern), std::nullopt) << c.text;
