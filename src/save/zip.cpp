@@ -1,5 +1,7 @@
 #include "save/zip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -157,6 +159,12 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
       if (!output) {
         Debuger::Log("UNZP: skipped the entry \"" + name + "\" of " + zipFilePath + ": it leads outside " +
                      base.string());
+        continue;
+      }
+      if (fs::path(*output).lexically_relative(base.lexically_normal()) == ".") {
+        // "." or "sub/..": the target folder itself, which exists already and is no file to write.
+        Debuger::Log(fmt::format("UNZP: skipped the entry \"{0}\" of {1}: it names the target folder itself", name,
+                                 zipFilePath));
         continue;
       }
       const bool isFolder = name.back() == '/' || name.back() == '\\';

@@ -105,6 +105,17 @@ TEST_F(ZipTest, EntriesLeadingOutsideTheTargetAreSkipped) {
   EXPECT_EQ(files, 2);
 }
 
+TEST_F(ZipTest, EntriesNamingTheTargetItselfAreSkippedAndTheRestUnpacked) {
+  MakeArchive(m_dir / "dots.zip",
+              {{"first.txt", "1"}, {".", "self"}, {"sub/..", "self"}, {"./", ""}, {"last.txt", "2"}});
+  testing_support::LogCapture log;
+  EXPECT_TRUE(Zip::UnZip(m_dir / "dots.zip", m_dir / "target"));
+  EXPECT_EQ(TempFolder::Read(m_dir / "target/first.txt"), "1");
+  EXPECT_EQ(TempFolder::Read(m_dir / "target/last.txt"), "2");
+  EXPECT_TRUE(fs::is_directory(m_dir / "target"));
+  EXPECT_EQ(log.Count("it names the target folder itself"), 3u) << testing::PrintToString(log.Texts());
+}
+
 TEST_F(ZipTest, MissingArchivesRaiseNotFound) {
   try {
     Zip::UnZip("", m_dir / "t/");
