@@ -15,3 +15,5 @@ std::string Debuger::Format(fmt::string_view format, fmt::format_args args) {
     return std::string(format.data(), format.size());
   }
 }
+
+void Debuger::LogContentError(std::string_view message) { engine::LogError(message); }

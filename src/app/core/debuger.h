@@ -30,6 +30,11 @@ class Debuger {
   static constexpr bool DebugBuildDefault = true;
 #endif
 
+  // A fault in the content the game reads (a table, a template, a level file, the settings files): written
+  // at the error level in every build, whatever EnableLog says, so a damaged package never fails silently.
+  // The switch gates debug chatter only.
+  static void LogContentError(std::string_view message);
+
   template <class T>
   static void Log(const T& message, const engine::GameObject* context = nullptr) {
     if (EnableLog) Write(Level::Info, Text(message), context);

@@ -95,6 +95,17 @@ TEST(DebugerTest, AllSixEntriesAreSilentWhenOff) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// A release build turns the switch off; faults in the content must still reach the log, as errors.
+TEST(DebugerTest, ContentErrorsAreWrittenWhateverTheSwitchSays) {
+  for (const bool on : {false, true}) {
+    LogCapture log(on);
+    Debuger::LogContentError("Base/ExcelData/Prop_prop: row 3 is cut short");
+    ASSERT_EQ(log.Lines().size(), 1u) << "switch " << on;
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, "Base/ExcelData/Prop_prop: row 3 is cut short");
+  }
+}
+
 TEST(DebugerTest, TheSwitchDefaultFollowsTheBuild) {
 #ifdef NDEBUG
   EXPECT_FALSE(Debuger::DebugBuildDefault);
