@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "data/local_bean.h"
 #include "data/table_format.h"
@@ -48,7 +50,8 @@ bool ReadRows(const TableBytes& bytes, const std::string& resourcePath, std::vec
     }
     return true;
   } catch (const TableReadError& e) {
-    Debuger::Log(resourcePath + ": " + e.what() + " (" + std::to_string(out.size()) + " whole rows kept)");
+    Debuger::LogContentError(
+        fmt::format("{0}: {1} ({2} whole rows kept)", resourcePath, e.what(), out.size()));
     return false;
   }
 }

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/core/debuger.h"
 
 namespace {
@@ -13,9 +16,16 @@ CipherSettings& Current() {
   return settings;
 }
 
-void Problem(CipherSettingsRead& read, std::string line) {
-  Debuger::LogWarning("SFTY: " + line);
-  read.problems.push_back(std::move(line));
+void Problem(CipherSettingsRead& read, std::string line) { read.problems.push_back(std::move(line)); }
+
+// One error line for every read that found problems: the cipher settings are content, so even a release
+// build says that the built-in values are in use.
+CipherSettingsRead Reported(CipherSettingsRead read) {
+  if (!read.problems.empty()) {
+    Debuger::LogContentError(fmt::format("SFTY: ERROR: the cipher settings are damaged: {0}",
+                                         fmt::join(read.problems, "; ")));
+  }
+  return read;
 }
 
 void TakeValue(CipherSettingsRead& read, const nlohmann::json& doc, const char* field, std::string& target,
@@ -35,7 +45,9 @@ void TakeValue(CipherSettingsRead& read, const nlohmann::json& doc, const char* 
 
 }  // namespace
 
-CipherSettingsRead ParseCipherSettings(std::string_view jsonText, std::string_view sourceName) {
+namespace {
+
+CipherSettingsRead Parse(std::string_view jsonText, std::string_view sourceName) {
   CipherSettingsRead read;
   nlohmann::json doc = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
@@ -47,15 +59,21 @@ CipherSettingsRead ParseCipherSettings(std::string_view jsonText, std::string_vi
   return read;
 }
 
+}  // namespace
+
+CipherSettingsRead ParseCipherSettings(std::string_view jsonText, std::string_view sourceName) {
+  return Reported(Parse(jsonText, sourceName));
+}
+
 CipherSettingsRead ReadCipherSettingsFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     CipherSettingsRead read;
     Problem(read, file.string() + ": cannot be read; using the built-in key and vector");
-    return read;
+    return Reported(std::move(read));
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseCipherSettings(text, file.string());
+  return Reported(Parse(text, file.string()));
 }
 
 const CipherSettings& CurrentCipherSettings() { return Current(); }

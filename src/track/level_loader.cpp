@@ -1,5 +1,7 @@
 #include "track/level_loader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -563,15 +565,16 @@ void LevelLoader::ReadBucket(SegmentType segmentType, int worldNum, std::optiona
 
   const auto asset = resources.Load<engine::TextAsset>(path);
   if (!asset) {
-    Debuger::LogError("LVLD: WARNING: Found NO buckets of type " + segment_types::Name(segmentType) +
-                      "\n  Directory searched: " + kBucketFolder + "\n  First name tried: " + path);
+    Debuger::LogContentError(fmt::format(
+        "LVLD: WARNING: Found NO buckets of type {0}\n  Directory searched: {1}\n  First name tried: {2}",
+        segment_types::Name(segmentType), kBucketFolder, path));
     return;
   }
   std::string text(asset->Text());
   if (path.find("Level") != std::string::npos) {
     std::optional<std::string> plain = SystemSafety::StringDecryptByDES(text);
     if (!plain) {
-      Debuger::LogError("LVLD: ERROR: " + path + " could not be deciphered; its buckets are not stored");
+      Debuger::LogContentError(fmt::format("LVLD: ERROR: {0} could not be deciphered; its buckets are not stored", path));
       resources.Release(path);
       resources.UnloadUnused();
       return;
@@ -581,7 +584,7 @@ void LevelLoader::ReadBucket(SegmentType segmentType, int worldNum, std::optiona
   if (rewriteFromRow && segmentType == SegmentType::Level) {
     GridData grid(text);
     if (grid.Refused()) {
-      Debuger::LogError("LVLD: ERROR: " + path + " has a map header out of bounds; its buckets are not stored");
+      Debuger::LogContentError(fmt::format("LVLD: ERROR: {0} has a map header out of bounds; its buckets are not stored", path));
       resources.Release(path);
       resources.UnloadUnused();
       return;

@@ -37,8 +37,9 @@ struct Loaded {
   std::vector<std::string> log;
 };
 
-Loaded Read(const std::string& bytes) {
-  LogCapture capture;
+// gameLog false reads as a release build does: the game's debug switch off.
+Loaded Read(const std::string& bytes, bool gameLog = true) {
+  LogCapture capture(gameLog);
   Loaded out;
   out.ok = data::ReadRows<SampleRow>(std::make_shared<const std::string>(bytes), "Base/ExcelData/SampleRow", out.rows);
   out.log = capture.Texts();
@@ -95,6 +96,16 @@ TEST(TableFormat, AHugeStatedCountOnATruncatedFileLoadsWhatIsThere) {
   ASSERT_EQ(loaded.rows.size(), 1u);
   EXPECT_EQ(loaded.rows[0]->text, "x");
   EXPECT_EQ(loaded.log.size(), 1u);
+}
+
+TEST(TableFormat, ADamagedTableIsReportedAsAnErrorInAReleaseBuild) {
+  std::string bytes = Table("00000002", {Row("0000", "00000001", "00000000", "x"), Row("0000", "00000002", "00000000", "y")});
+  bytes.resize(bytes.size() - 3);
+  const auto loaded = Read(bytes, false);
+  EXPECT_FALSE(loaded.ok);
+  ASSERT_EQ(loaded.log.size(), 1u);
+  EXPECT_NE(loaded.log[0].find("Base/ExcelData/SampleRow: "), std::string::npos) << loaded.log[0];
+  EXPECT_NE(loaded.log[0].find("(1 whole rows kept)"), std::string::npos) << loaded.log[0];
 }
 
 TEST(TableFormat, EmptyTablesWithoutAMessage) {

@@ -103,15 +103,21 @@ TEST(CipherSettingsTest, ReadsValuesAndReplacesBadOnesWithDefaults) {
       {R"({"desKey":12345678,"desIv":"short"})", "47196304", "90817263", 2},
       {"not json", "47196304", "90817263", 1},
   };
-  testing_support::LogCapture log;
   for (const Case& c : cases) {
+    // The game's debug switch off, as in a release build: a damaged file is still reported, once, as an error.
+    testing_support::LogCapture log(false);
     const CipherSettingsRead read = ParseCipherSettings(c.json, "cipher.json");
     EXPECT_EQ(read.settings.desKey, c.key) << c.json;
     EXPECT_EQ(read.settings.desIv, c.iv) << c.json;
     EXPECT_EQ(read.problems.size(), c.problems) << c.json;
+    ASSERT_EQ(log.Lines().size(), c.problems ? 1u : 0u) << c.json;
+    if (c.problems) {
+      EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+      EXPECT_TRUE(log.Contains("SFTY: ERROR: the cipher settings are damaged: cipher.json: ")) << c.json;
+    }
+    EXPECT_FALSE(log.Contains("TOOLONGKEY"));
+    EXPECT_FALSE(log.Contains("ABCDEFGH"));
   }
-  EXPECT_FALSE(log.Contains("TOOLONGKEY"));
-  EXPECT_FALSE(log.Contains("ABCDEFGH"));
 }
 
 TEST(CipherSettingsTest, PackagedFileHoldsTheDefaults) {

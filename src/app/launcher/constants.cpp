@@ -1,5 +1,7 @@
 #include "app/launcher/constants.h"
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
@@ -11,7 +13,7 @@ const ServerSettings& ServerSettings::Get() {
     auto& resources = engine::Resources::Instance();
     auto asset = resources.Exists(kPath) ? resources.Load<engine::DataAsset>(kPath) : nullptr;
     if (!asset || !asset->Data().is_object()) {
-      Debuger::LogError(std::string("CNST: ERROR: no server settings at ") + kPath + "; the addresses stay empty");
+      Debuger::LogContentError(fmt::format("CNST: ERROR: no server settings at {0}; the addresses stay empty", kPath));
       return s;
     }
     const nlohmann::json& data = asset->Data();
@@ -20,7 +22,7 @@ const ServerSettings& ServerSettings::Get() {
       if (it != data.end() && it->is_string()) {
         out = it->get<std::string>();
       } else {
-        Debuger::LogError(std::string("CNST: ERROR: the server settings have no text \"") + name + "\"");
+        Debuger::LogContentError(fmt::format("CNST: ERROR: the server settings have no text \"{0}\"", name));
       }
     };
     read("xmlLink", s.xmlLink);
