@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/frame_systems.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -57,6 +58,8 @@ void FrameLoop::RunFrame(float deltaSeconds) {
   m_scene.RunRoutinesEndOfFrame();
   m_scene.RunEndOfFrame();
   FrameSystems::Run(FramePhase::AfterFrame);
+  // Saves that another program's lock held back are tried again once a frame.
+  Prefs().Update();
   ++m_framesRun;
   if (m_input && m_input->QuitRequested()) Application::Quit();
 }

@@ -26,13 +26,19 @@ class PrefStore {
   virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
 
-  // A write returns once it is committed: true then, false (with a logged error) when the storage refused it.
+  // A write is seen by reads at once and never waits long for the storage: true when it is committed, or
+  // waits for another program's lock and is committed on a later Update; false (logged once) when the
+  // storage refuses writes for good, the value then living in this session's view only.
   virtual bool SetInt(std::string_view key, int value) = 0;
   virtual bool SetFloat(std::string_view key, float value) = 0;
   virtual bool SetString(std::string_view key, std::string_view value) = 0;
 
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
+
+  // Commits the writes that are waiting for another program's lock, in order; the frame loop calls it once
+  // a frame. Nothing to do for a store that never waits.
+  virtual void Update() {}
 
   // Every write is committed when it returns, so Save has nothing to make durable; the SQLite store
   // uses it to fold its write-ahead log back into the database file.
@@ -49,7 +55,8 @@ inline constexpr const char* kPrefsFileName = "prefs.sqlite";
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 
 // The SQLite store on `file` (created with its folders when missing). A damaged database is moved aside
-// to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started. When the file cannot be
+// to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started with every row that could
+// still be read from it. When the file cannot be
 // opened at all, an error is logged and a memory store is answered, so the game still runs.
 std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file);
 

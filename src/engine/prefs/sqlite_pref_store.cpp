@@ -1,15 +1,28 @@
 // The SQLite store: one table of (key, kind, value) rows in WAL mode with synchronous=NORMAL. Each write is
 // its own transaction, committed to the write-ahead log before the call returns, so a killed process keeps
 // every write that returned. Keys and values only ever reach SQLite as bound parameters.
+//
+// A write never stalls the frame. It goes into a pending view at once, which reads see first, and is
+// committed with a short busy time-out; when another process holds the write lock, the pending changes are
+// committed together on a later frame (Update), in order, the last value of a key winning. A file the
+// store may not write (a read-only database) keeps this session's changes in the pending view for good.
 #include <sqlite3.h>
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
@@ -27,6 +40,21 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kSalvageForward = "SELECT key, kind, value FROM prefs ORDER BY key";
+constexpr const char* kSalvageBackward = "SELECT key, kind, value FROM prefs ORDER BY key DESC";
+constexpr const char* kSalvageInsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+
+// Opening waits for a busy database as long as a player would wait for the game to start.
+constexpr int kOpenBusyMilliseconds = 2000;
+// A commit during play gives up this soon and is tried again next frame.
+constexpr int kCommitBusyMilliseconds = 4;
+
+bool IsBusy(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsReadOnly(int code) { return (code & 0xff) == SQLITE_READONLY; }
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -48,7 +76,16 @@ enum class OpenResult { Ok, Damaged, Failed };
 class SqlitePrefStore final : public PrefStore {
  public:
   explicit SqlitePrefStore(fs::path file) : m_file(std::move(file)) {}
-  ~SqlitePrefStore() override { Close(); }
+  ~SqlitePrefStore() override {
+    // The last chance for changes still waiting: wait as long as at opening.
+    if (HasPending() && m_db && !m_readOnly) {
+      sqlite3_busy_timeout(m_db, kOpenBusyMilliseconds);
+      Commit();
+      if (HasPending()) LogError(fmt::format("PREF: ERROR: {0} unsaved changes were lost: {1} stayed locked",
+                                             m_pending.size() + (m_pendingDeleteAll ? 1 : 0), m_file.string()));
+    }
+    Close();
+  }
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
@@ -59,22 +96,27 @@ class SqlitePrefStore final : public PrefStore {
     if (result == OpenResult::Damaged) {
       if (!MoveAside(why)) return false;
       result = TryOpen(why);
+      if (result == OpenResult::Ok) Salvage();
     }
     if (result != OpenResult::Ok) {
       LogError("PREF: ERROR: cannot open the preference database " + m_file.string() + ": " + why);
       Close();
       return false;
     }
+    if (sqlite3_db_readonly(m_db, "main") == 1) BecomeReadOnly("the file is read-only");
     return true;
   }
 
   bool HasKey(std::string_view key) override {
+    if (const Pending* p = FindPending(key)) return p->has_value();
+    if (m_pendingDeleteAll) return false;
     bool found = false;
     Read(key, [&](sqlite3_stmt*) { found = true; });
     return found;
   }
 
   int GetInt(std::string_view key, int defaultValue) override {
+    if (auto pending = PendingValue<int>(key)) return pending->value_or(defaultValue);
     int result = defaultValue;
     Read(key, [&](sqlite3_stmt* s) {
       if (sqlite3_column_int(s, 0) == static_cast<int>(Kind::Int)) result = sqlite3_column_int(s, 1);
@@ -83,6 +125,7 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   float GetFloat(std::string_view key, float defaultValue) override {
+    if (auto pending = PendingValue<float>(key)) return pending->value_or(defaultValue);
     float result = defaultValue;
     Read(key, [&](sqlite3_stmt* s) {
       if (sqlite3_column_int(s, 0) != static_cast<int>(Kind::Float)) return;
@@ -94,6 +137,7 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   std::string GetString(std::string_view key, std::string_view defaultValue) override {
+    if (auto pending = PendingValue<std::string>(key)) return pending->value_or(std::string(defaultValue));
     std::string result(defaultValue);
     Read(key, [&](sqlite3_stmt* s) {
       if (sqlite3_column_int(s, 0) != static_cast<int>(Kind::Text)) return;
@@ -103,46 +147,26 @@ class SqlitePrefStore final : public PrefStore {
     return result;
   }
 
-  bool SetInt(std::string_view key, int value) override {
-    return Write("write", [&] {
-      BindKey(m_upsert, key);
-      sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Int));
-      sqlite3_bind_int(m_upsert, 3, value);
-      return m_upsert;
-    });
-  }
-
-  bool SetFloat(std::string_view key, float value) override {
-    return Write("write", [&] {
-      BindKey(m_upsert, key);
-      sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Float));
-      sqlite3_bind_double(m_upsert, 3, static_cast<double>(value));
-      return m_upsert;
-    });
-  }
-
+  bool SetInt(std::string_view key, int value) override { return Keep(key, Value(value)); }
+  bool SetFloat(std::string_view key, float value) override { return Keep(key, Value(value)); }
   bool SetString(std::string_view key, std::string_view value) override {
-    return Write("write", [&] {
-      BindKey(m_upsert, key);
-      sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Text));
-      sqlite3_bind_text(m_upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-      return m_upsert;
-    });
+    return Keep(key, Value(std::string(value)));
   }
-
-  bool DeleteKey(std::string_view key) override {
-    return Write("delete", [&] {
-      BindKey(m_delete, key);
-      return m_delete;
-    });
-  }
+  bool DeleteKey(std::string_view key) override { return Keep(key, std::nullopt); }
 
   bool DeleteAll() override {
-    return Write("delete-all", [&] { return m_deleteAll; });
+    m_pending.clear();
+    m_pendingDeleteAll = true;
+    return Commit();
+  }
+
+  void Update() override {
+    if (HasPending()) Commit();
   }
 
   void Save() override {
-    if (m_db) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (HasPending()) Commit();
+    if (m_db && !m_readOnly) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
 
   std::string Describe() const override { return m_file.string(); }
@@ -156,7 +180,7 @@ class SqlitePrefStore final : public PrefStore {
                              nullptr);
     if (rc != SQLITE_OK) return Fail(rc, why);
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, kOpenBusyMilliseconds);
 
     std::string mode;
     rc = Query("PRAGMA journal_mode=WAL", &mode);
@@ -185,6 +209,7 @@ class SqlitePrefStore final : public PrefStore {
         return (rc & 0xff) == SQLITE_ERROR || IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
       }
     }
+    sqlite3_busy_timeout(m_db, kCommitBusyMilliseconds);
     return OpenResult::Ok;
   }
 
@@ -244,7 +269,95 @@ class SqlitePrefStore final : public PrefStore {
     }
     LogError("PREF: ERROR: the preference database " + m_file.string() + " is damaged (" + why + "); moved it to " +
              aside.string() + " and started a fresh one");
+    m_salvageFrom = aside;
     return true;
+  }
+
+  // A file cut in the middle of a page reads the missing end of that page as zeros, which would turn its
+  // rows into wrong values rather than lost ones: the copy is cut back to its last whole page.
+  static void DropPartialPage(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size < 100) return;
+    unsigned char header[18] = {};
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+      const size_t got = std::fread(header, 1, sizeof header, f);
+      std::fclose(f);
+      if (got != sizeof header) return;
+    }
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return;
+    const unsigned raw = header[16] << 8 | header[17];
+    const std::uintmax_t page = raw == 1 ? 65536 : raw;
+    if (page < 512 || (page & (page - 1)) != 0) return;
+    if (size % page != 0) fs::resize_file(file, size - size % page, ec);
+  }
+
+  // Copies every row that can still be read from the moved-aside file into the fresh database. The reading
+  // is done on a copy, so the moved-aside file stays exactly as it was found. Rows are read in key order
+  // from both ends, so one damaged stretch of the file loses only the rows stored in it.
+  void Salvage() {
+    const fs::path aside = std::exchange(m_salvageFrom, {});
+    if (aside.empty() || !m_db) return;
+    fs::path copy = m_file;
+    copy += ".salvage";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::path from = aside, to = copy;
+      from += suffix;
+      to += suffix;
+      fs::remove(to, ec);
+      // The index file is rebuilt from the log; a stale one must not be read.
+      if (std::string_view(suffix) != "-shm" && fs::exists(from, ec)) fs::copy_file(from, to, ec);
+    }
+    DropPartialPage(copy);
+    sqlite3* old = nullptr;
+    int saved = 0;
+    bool whole = false;
+    if (sqlite3_open_v2(copy.c_str(), &old, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+      // A file cut short is refused whole unless the schema may be damaged; the copy is only ever read.
+      sqlite3_exec(old, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+      sqlite3_stmt* insert = nullptr;
+      sqlite3_prepare_v2(m_db, kSalvageInsert, -1, &insert, nullptr);
+      sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+      std::optional<std::string> lastForward;
+      const auto scan = [&](const char* sql, bool forward) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(old, sql, -1, &select, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+          const auto* k = static_cast<const char*>(sqlite3_column_blob(select, 0));
+          std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+          if (!forward && lastForward && key <= *lastForward) break;  // met the rows the forward scan read
+          if (forward) lastForward = key;
+          sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+          sqlite3_bind_value(insert, 2, sqlite3_column_value(select, 1));
+          sqlite3_bind_value(insert, 3, sqlite3_column_value(select, 2));
+          if (sqlite3_step(insert) == SQLITE_DONE) ++saved;
+          sqlite3_reset(insert);
+          sqlite3_clear_bindings(insert);
+        }
+        sqlite3_finalize(select);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+      };
+      whole = scan(kSalvageForward, true);
+      if (!whole) scan(kSalvageBackward, false);
+      sqlite3_finalize(insert);
+      sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(old);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::path side = copy;
+      side += suffix;
+      fs::remove(side, ec);
+    }
+    if (whole) {
+      LogError(fmt::format("PREF: ERROR: saved all {0} rows of the damaged preference database {1}; none were lost",
+                           saved, aside.string()));
+    } else {
+      LogError(fmt::format("PREF: ERROR: saved {0} rows of the damaged preference database {1}; the rows on its "
+                           "unreadable pages were lost",
+                           saved, aside.string()));
+    }
   }
 
   static void BindKey(sqlite3_stmt* stmt, std::string_view key) {
@@ -266,19 +379,132 @@ class SqlitePrefStore final : public PrefStore {
     }
   }
 
-  // Runs one write statement as its own transaction. `bind` binds the parameters and answers the statement.
-  template <class Bind>
-  bool Write(const char* what, Bind&& bind) {
-    for (int attempt = 0; attempt < 2 && m_db; ++attempt) {
-      sqlite3_stmt* stmt = bind();
-      const int rc = sqlite3_step(stmt);
+  using Value = std::variant<int, float, std::string>;
+  using Pending = std::optional<Value>;  // nothing: the key was deleted
+
+  bool HasPending() const { return m_pendingDeleteAll || !m_pending.empty(); }
+
+  const Pending* FindPending(std::string_view key) const {
+    const auto it = m_pending.find(key);
+    return it == m_pending.end() ? nullptr : &it->second;
+  }
+
+  // For a key with a pending change: its value when it holds a T, an empty inner answer (the default)
+  // when it was deleted or holds another kind. Nothing when the database has the key's last word.
+  template <class T>
+  std::optional<std::optional<T>> PendingValue(std::string_view key) const {
+    if (const Pending* p = FindPending(key)) {
+      if (*p) {
+        if (const T* v = std::get_if<T>(&**p)) return std::optional<T>(*v);
+      }
+      return std::optional<T>();
+    }
+    if (m_pendingDeleteAll) return std::optional<T>();
+    return std::nullopt;
+  }
+
+  bool Keep(std::string_view key, Pending value) {
+    const auto it = m_pending.find(key);
+    if (it == m_pending.end()) {
+      m_pending.emplace(std::string(key), std::move(value));
+    } else {
+      it->second = std::move(value);
+    }
+    return Commit();
+  }
+
+  // Commits every pending change in one transaction. True when they are committed or wait for a later
+  // frame; false when the database refuses them for good (they stay in this session's view).
+  bool Commit() {
+    if (m_readOnly) return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!m_db) {
+        BecomeReadOnly("the preference database is not open");
+        return false;
+      }
+      int rc = CommitPending();
+      if (rc == SQLITE_OK) {
+        m_pending.clear();
+        m_pendingDeleteAll = false;
+        if (m_waiting) LogInfo(fmt::format("PREF: the waiting saves are committed to {0}", m_file.string()));
+        m_waiting = false;
+        m_failing = false;
+        return true;
+      }
+      if (IsBusy(rc)) {
+        if (!m_waiting) {
+          LogWarning(fmt::format("PREF: {0} is locked by another program; saves are waiting and will be committed "
+                                 "when it is free",
+                                 m_file.string()));
+        }
+        m_waiting = true;
+        return true;
+      }
+      if (IsReadOnly(rc)) {
+        BecomeReadOnly(sqlite3_errstr(rc));
+        return false;
+      }
+      if (!IsDamage(rc)) {
+        // A full disk or an input-output error: the changes stay pending and are tried again next frame.
+        if (!m_failing) {
+          LogError(fmt::format("PREF: ERROR: write failed on {0}: {1}; the changes are kept and tried again",
+                               m_file.string(), sqlite3_errstr(rc)));
+        }
+        m_failing = true;
+        return false;
+      }
+      if (!Recover(rc, "write")) return false;
+    }
+    return false;
+  }
+
+  // One transaction of every pending change; SQLITE_OK or the code of the step that failed (rolled back).
+  int CommitPending() {
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return sqlite3_extended_errcode(m_db);
+    const auto step = [this](sqlite3_stmt* stmt) {
+      const int result = sqlite3_step(stmt);
       sqlite3_reset(stmt);
       sqlite3_clear_bindings(stmt);
-      if (rc == SQLITE_DONE) return true;
-      if (!Recover(rc, what)) return false;
+      return result == SQLITE_DONE ? SQLITE_OK : result;
+    };
+    if (m_pendingDeleteAll) rc = step(m_deleteAll);
+    for (auto it = m_pending.begin(); rc == SQLITE_OK && it != m_pending.end(); ++it) {
+      const auto& [key, pending] = *it;
+      if (!pending) {
+        BindKey(m_delete, key);
+        rc = step(m_delete);
+        continue;
+      }
+      BindKey(m_upsert, key);
+      if (const int* i = std::get_if<int>(&*pending)) {
+        sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(m_upsert, 3, *i);
+      } else if (const float* f = std::get_if<float>(&*pending)) {
+        sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Float));
+        sqlite3_bind_double(m_upsert, 3, static_cast<double>(*f));
+      } else {
+        const std::string& text = std::get<std::string>(*pending);
+        sqlite3_bind_int(m_upsert, 2, static_cast<int>(Kind::Text));
+        sqlite3_bind_text(m_upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+      rc = step(m_upsert);
     }
-    if (!m_db) LogError(std::string("PREF: ERROR: ") + what + " dropped: the preference database is not open");
-    return false;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      rc = sqlite3_extended_errcode(m_db);
+      sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
+  }
+
+  // From now on this session's changes live in the pending view only; said once.
+  void BecomeReadOnly(const std::string& why) {
+    if (m_readOnly) return;
+    m_readOnly = true;
+    LogError(fmt::format("PREF: ERROR: the preference database {0} cannot be written ({1}); this session's "
+                         "changes are kept in memory and will not be saved",
+                         m_file.string(), why));
   }
 
   // After a failed statement: a damaged database is replaced by a fresh one and the caller may retry;
@@ -288,7 +514,10 @@ class SqlitePrefStore final : public PrefStore {
     if (IsDamage(rc)) {
       if (MoveAside(message)) {
         std::string why;
-        if (TryOpen(why) == OpenResult::Ok) return true;
+        if (TryOpen(why) == OpenResult::Ok) {
+          Salvage();
+          return true;
+        }
         LogError("PREF: ERROR: cannot start a fresh preference database " + m_file.string() + ": " + why);
         Close();
       }
@@ -304,6 +533,12 @@ class SqlitePrefStore final : public PrefStore {
   sqlite3_stmt* m_upsert = nullptr;
   sqlite3_stmt* m_delete = nullptr;
   sqlite3_stmt* m_deleteAll = nullptr;
+  std::map<std::string, Pending, std::less<>> m_pending;
+  bool m_pendingDeleteAll = false;  // applied before m_pending
+  bool m_waiting = false;           // another program holds the lock; said once until it is free
+  bool m_failing = false;           // a commit failed for another reason; said once until one succeeds
+  bool m_readOnly = false;
+  fs::path m_salvageFrom;  // a damaged file just moved aside, to copy into the fresh database
 };
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,7 @@ TEST_P(PrefStoreDamage, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(log.Count("is damaged"), 1u);
     EXPECT_TRUE(log.Contains("moved it to " + file.string() + ".damaged-"));
     EXPECT_FALSE(s->HasKey("key1"));
+    EXPECT_TRUE(log.Contains("rows of the damaged preference database"));
     EXPECT_TRUE(s->SetInt("fresh", 1));
   }
   int aside = 0;
@@ -297,6 +300,162 @@ TEST(PrefStoreDamageWhileOpen, DamagedPagesMetByAStatementAreRecovered) {
   EXPECT_TRUE(log.Contains("started a fresh one"));
   store.reset();
   EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("after", -1), 7);
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A file cut short in the middle of a page still holds most of its rows: they are copied into the fresh
+// store, and the moved-aside file is left exactly as it was found.
+TEST(PrefStoreSalvage, RowsStillReadableInADamagedFileAreCopiedIntoTheFreshStore) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  {
+    auto s = engine::OpenPrefStoreFile(file);
+    for (int i = 0; i < 1000; ++i) s->SetString("key" + std::to_string(1000 + i), std::string(100, 'a' + i % 26));
+    s->SetInt("coins", 1234);
+    s->SetFloat("volume", 0.25f);
+    s->Save();
+  }
+  fs::remove(folder.Path() / "prefs.sqlite-wal");
+  fs::remove(folder.Path() / "prefs.sqlite-shm");
+  fs::resize_file(file, fs::file_size(file) * 9 / 10 + 1000);
+  const std::string damaged = ReadBytes(file);
+
+  testing_support::LogCapture log;
+  auto s = engine::OpenPrefStoreFile(file);
+  EXPECT_TRUE(log.Contains("is damaged")) << testing::PrintToString(log.Texts());
+  EXPECT_TRUE(log.Contains("the rows on its unreadable pages were lost")) << testing::PrintToString(log.Texts());
+  int kept = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string value = s->GetString("key" + std::to_string(1000 + i));
+    if (value.empty()) continue;
+    ++kept;
+    EXPECT_EQ(value, std::string(100, 'a' + i % 26)) << i;
+  }
+  EXPECT_GT(kept, 500) << "of 1000 rows";
+  EXPECT_LT(kept, 1000);
+  EXPECT_TRUE(log.Contains("saved " + std::to_string(kept + s->HasKey("coins") + s->HasKey("volume")) + " rows"))
+      << testing::PrintToString(log.Texts());
+  if (s->HasKey("coins")) EXPECT_EQ(s->GetInt("coins"), 1234);
+  if (s->HasKey("volume")) EXPECT_FLOAT_EQ(s->GetFloat("volume"), 0.25f);
+
+  fs::path aside;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0 &&
+        entry.path().extension() != ".sqlite-wal" && entry.path().string().find("-wal") == std::string::npos &&
+        entry.path().string().find("-shm") == std::string::npos) {
+      aside = entry.path();
+    }
+  }
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadBytes(aside), damaged) << "the moved-aside file is left as it was";
+  EXPECT_FALSE(fs::exists(folder.Path() / "prefs.sqlite.salvage"));
+}
+
+// Another program holds the write lock: writes go on without waiting, reads see them at once, and once the
+// lock is gone the next frame commits every one of them.
+TEST(PrefStoreLock, WritesUnderAnotherProgramsLockNeverStallTheFrameAndAreAllCommittedLater) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  auto store = engine::OpenPrefStoreFile(file);
+  ASSERT_TRUE(store->SetString("gone", "soon"));
+  ASSERT_TRUE(store->SetInt("k0", -1));
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  testing_support::LogCapture log;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto start = Clock::now();
+    EXPECT_TRUE(store->SetInt("k" + std::to_string(frame), frame));
+    EXPECT_TRUE(store->SetString("last", "v" + std::to_string(frame)));
+    if (frame == 2) EXPECT_TRUE(store->DeleteKey("gone"));
+    store->Update();
+    longest = std::max(longest, Clock::now() - start);
+  }
+  // The store's own busy wait was two seconds a write; a frame must not come near that.
+  EXPECT_LT(longest, std::chrono::milliseconds(500));
+  EXPECT_EQ(store->GetInt("k0", -7), 0);
+  EXPECT_EQ(store->GetString("last"), "v4");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(log.Count("saves are waiting"), 1u) << testing::PrintToString(log.Texts());
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->Update();
+  EXPECT_TRUE(log.Contains("the waiting saves are committed"));
+
+  // What another connection reads is what the game wrote, in order, the last value of each key winning.
+  const auto read = [other](const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(other, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      out = text ? text : "";
+    }
+    sqlite3_finalize(stmt);
+    return out;
+  };
+  EXPECT_EQ(read("SELECT group_concat(value, ',') FROM (SELECT value FROM prefs WHERE key GLOB 'k*' ORDER BY key)"),
+            "0,1,2,3,4");
+  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'last'"), "v4");
+  EXPECT_EQ(read("SELECT count(*) FROM prefs WHERE key = 'gone'"), "0");
+  sqlite3_close(other);
+}
+
+// A database file the game may not write, in a folder it may: the values written this session read back
+// as written (over the file's own), the failure is said once, and the file keeps its values.
+TEST(PrefStoreReadOnly, AReadOnlyFileKeepsThisSessionsWritesInMemoryOverItsOwnValues) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  {
+    auto s = engine::OpenPrefStoreFile(file);
+    s->SetInt("level", 3);
+    s->SetString("name", "before");
+    s->SetInt("untouched", 9);
+  }
+  fs::permissions(folder.Path(), fs::perms::all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  // The check runs in a child process that drops root, for whom no file is read-only.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    int failed = 0;
+    testing_support::LogCapture log;
+    auto s = engine::OpenPrefStoreFile(file);
+    failed |= (s->Describe() != file.string()) << 0;
+    failed |= (s->GetInt("level") != 3) << 1;
+    s->SetInt("level", 4);
+    s->SetString("name", "after");
+    s->SetFloat("new", 1.5f);
+    s->DeleteKey("untouched");
+    s->Update();
+    failed |= (s->GetInt("level") != 4) << 2;
+    failed |= (s->GetString("name") != "after") << 3;
+    failed |= (s->GetFloat("new") != 1.5f) << 4;
+    failed |= s->HasKey("untouched") << 5;
+    failed |= (log.Count("cannot be written") != 1) << 6;
+    _exit(failed);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  // Bits: 0 the file store was not used, 1 the file's value was not read, 2-5 a write did not read back,
+  // 6 the failure was not said exactly once.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  auto s = engine::OpenPrefStoreFile(file);
+  EXPECT_EQ(s->GetInt("level"), 3);
+  EXPECT_EQ(s->GetString("name"), "before");
+  EXPECT_TRUE(s->HasKey("untouched"));
 }
 
 }  // namespace
