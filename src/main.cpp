@@ -289,6 +289,7 @@ int main(int argc, char** argv) {
   Report(frames, scene);
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
+  if (!engine::Application::StartFailure().empty()) return engine::Application::kStartFailedExitCode;
   if (screenshotMissing) {
     std::fprintf(stderr, "tilerunner: the screenshot %s was not written\n", opt.screenshot.c_str());
     return kRunError;

@@ -26,6 +26,7 @@
 #include "data/language_list.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "app/launcher/startup_files.h"
 #include "data/table_color.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
@@ -202,6 +203,7 @@ void GameLaunger::ConnectServices() {
 }
 
 void GameLaunger::Start() {
+  if (!StartupFiles::Check()) return;
   ConnectServices();
   CollectDataManager::GetInstance().Init();
   Singleton<DiamondManager>::GetSingleton().Init();

@@ -1,6 +1,10 @@
 #pragma once
 // Process-wide application state: quitting, pause and focus as the frame loop reports them.
 
+#include <string>
+
+#include "engine/log.h"
+
 namespace engine {
 
 class Application {
@@ -8,6 +12,18 @@ class Application {
   // Asks the frame loop to stop after the current frame (OnApplicationQuit follows).
   static void Quit() { s_quitRequested = true; }
   static bool QuitRequested() { return s_quitRequested; }
+
+  // Ends the program because a file it cannot start without is missing or damaged: the message is logged
+  // as an error, the frame loop stops after the current frame, and the program exits with
+  // kStartFailedExitCode. The first failure is the one kept.
+  static void FailStart(const std::string& message) {
+    if (!s_startFailure.empty()) return;
+    s_startFailure = message;
+    LogError("the game cannot start: " + message);
+    Quit();
+  }
+  static const std::string& StartFailure() { return s_startFailure; }
+  static constexpr int kStartFailedExitCode = 3;
   // True while the frame loop is shutting down (inside OnApplicationQuit and the final teardown).
   static bool IsQuitting() { return s_quitting; }
   static bool IsPaused() { return s_paused; }
@@ -28,6 +44,7 @@ class Application {
     s_paused = false;
     s_focused = true;
     s_runInBackground = true;
+    s_startFailure.clear();
   }
 
  private:
@@ -36,6 +53,7 @@ class Application {
   static inline bool s_paused = false;
   static inline bool s_focused = true;
   static inline bool s_runInBackground = true;
+  static inline std::string s_startFailure;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/templates/instantiate.h"
 
+#include "engine/app/application.h"
+
 #include <algorithm>
 #include <map>
 #include <typeinfo>
@@ -327,8 +329,13 @@ std::shared_ptr<const Template> TemplateOf(const GameObject& root) {
 
 void UseTemplateScenes(std::string folder) {
   Scene::SetLoader([folder = std::move(folder)](Scene& scene, std::string_view sceneName) {
-    auto asset = Resources::Instance().Load<TemplateAsset>(folder + "/" + std::string(sceneName));
-    if (!asset) return false;
+    const std::string path = folder + "/" + std::string(sceneName);
+    auto asset = Resources::Instance().Load<TemplateAsset>(path);
+    if (!asset) {
+      // Without its first scene the game has nothing to run.
+      if (sceneName == kBootSceneName) Application::FailStart("the boot scene " + path + " is missing or damaged");
+      return false;
+    }
     InstantiateOptions options;
     options.scene = &scene;
     options.cloneSuffix = false;

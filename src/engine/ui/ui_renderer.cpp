@@ -1,5 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
+#include "engine/app/application.h"
+
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -49,7 +51,10 @@ std::shared_ptr<Shader> WidgetShader() {
     auto text = Resources::Instance().Load<TextAsset>("UI/Widget");
     std::string error;
     if (text) s.shader = Shader::Parse(text->Text(), "UI/Widget", &error);
-    if (!s.shader) LogError("UIKT: ERROR: the widget shader \"UI/Widget\" is missing or bad " + error + "; widgets are not drawn");
+    if (!s.shader) {
+      LogError("UIKT: ERROR: the widget shader \"UI/Widget\" is missing or bad " + error + "; widgets are not drawn");
+      Application::FailStart(text ? "the widget shader UI/Widget is damaged: " + error : "the widget shader UI/Widget is missing");
+    }
   }
   return s.shader;
 }
