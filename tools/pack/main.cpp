@@ -1,16 +1,20 @@
 // The content tool: builds the package folder from content/.
 //   packtool <content-dir> <package-dir>
+//   packtool --check <package-dir>     only reads a built package back (package_check.h)
 // Each file under content/ is handed to the first step that claims it; unclaimed files are copied with
 // their relative path. Files under a folder named "_sources" and files starting with '.' are skipped.
-// The package is rebuilt into a temporary folder and swapped in, so a failed build never leaves half a package.
+// The package is rebuilt into a temporary folder, read back with the game's own readers, and swapped in, so a
+// failed build never leaves half a package and a file the game would refuse never reaches it.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "package_check.h"
 #include "pack_step.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +39,12 @@ bool Skipped(const fs::path& relative) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--check") {
+    std::vector<std::string> errors;
+    const bool ok = pack::CheckPackage(argv[2], errors);
+    for (const auto& e : errors) std::fprintf(stderr, "packtool: %s\n", e.c_str());
+    return ok ? 0 : 1;
+  }
   if (argc != 3) {
     std::fprintf(stderr, "usage: packtool <content-dir> <package-dir>\n");
     return 2;
@@ -77,6 +87,7 @@ int main(int argc, char** argv) {
     if (!step->Finish(context)) errors.push_back(std::string(step->Name()) + ": failed to finish");
   }
 
+  if (errors.empty()) pack::CheckPackage(staging, errors);
   if (!errors.empty()) {
     for (const auto& e : errors) std::fprintf(stderr, "packtool: %s\n", e.c_str());
     return 1;
