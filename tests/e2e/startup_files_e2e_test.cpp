@@ -16,15 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct GameRun {
   int exitCode = -1;
   std::string output;
 };
 
-Run RunGame(const fs::path& package) {
+GameRun RunGame(const fs::path& package) {
   const std::string command = std::string(TR_BINARY_DIR) + "/src/tilerunner --headless --frames 120 --prefs memory --package '" +
                               package.string() + "' 2>&1";
-  Run run;
+  GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -54,7 +54,7 @@ TEST_P(StartupFilesTest, AMissingOrDamagedFileEndsTheStartWithItsName) {
   const fs::path package = folder.Path() / "package";
   fs::copy(TR_PACKAGE_DIR, package, fs::copy_options::recursive);
   c.damage(package / c.file);
-  const Run run = RunGame(package);
+  const GameRun run = RunGame(package);
   EXPECT_EQ(run.exitCode, 3) << run.output;
   EXPECT_NE(run.output.find("the game cannot start: "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
@@ -82,7 +82,7 @@ TEST(StartupFilesTest, TheWholePackageStartsAndEndsWithExitCodeZero) {
   testing_support::TempFolder folder("startup-files");
   const fs::path package = folder.Path() / "package";
   fs::copy(TR_PACKAGE_DIR, package, fs::copy_options::recursive);
-  const Run run = RunGame(package);
+  const GameRun run = RunGame(package);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("the game cannot start"), std::string::npos) << run.output;
 }
