@@ -204,7 +204,7 @@ TEST_F(BindingTest, ATileWithoutAnAdditionStillMarksAndRegisters) {
     t->CreateAnimator();
     EXPECT_TRUE(Registered(t)) << anim_types::Name(c.kind);
     EXPECT_EQ(log.Count("has no addition to bind"), c.logged ? 1u : 0u) << anim_types::Name(c.kind);
-    if (c.kind == A::EnemyLv26Door) EXPECT_TRUE(Cell(kRow, 3)->IsDangerous) << "its marks still run";
+    if (c.kind == A::EnemyLv26Door) { EXPECT_TRUE(Cell(kRow, 3)->IsDangerous) << "its marks still run"; }
     t->ResetTile();
     t->IsInUse = true;
   }

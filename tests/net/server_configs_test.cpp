@@ -95,7 +95,7 @@ TEST_F(ServerConfigsTest, TheIntegerGetterTakesSixteenBitValuesAndKeepsTheCurren
     if (c.log) {
       ASSERT_EQ(log.Lines().size(), 1u);
       EXPECT_NE(log.Lines()[0].text.find(c.log), std::string::npos) << log.Lines()[0].text;
-      if (!c.stored) EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+      if (!c.stored) { EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning); }
     } else {
       EXPECT_TRUE(log.Lines().empty());
     }

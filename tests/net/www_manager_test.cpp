@@ -165,7 +165,7 @@ TEST_F(WWWManagerTest, ChainedLoadsReportProgressAndStopAtAFailingLink) {
       ASSERT_EQ(result->size(), urls.size());
       for (const auto& url : urls) EXPECT_EQ(result->at(url).Text(), "body" + url.substr(url.rfind('/')));
     }
-    if (!c.completes) EXPECT_EQ(Peer().ReceivedCount("/3"), thirdBefore) << "no link after the failing one";
+    if (!c.completes) { EXPECT_EQ(Peer().ReceivedCount("/3"), thirdBefore) << "no link after the failing one"; }
   }
 }
 

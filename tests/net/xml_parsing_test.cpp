@@ -102,7 +102,7 @@ TEST_F(XMLParsingTest, ABadDocumentCopiesNothingAndTheLauncherStillApplies) {
     EXPECT_FLOAT_EQ(constants->AdsInterval, 30.0f);
     EXPECT_FALSE(launcher->useNewURI);
     EXPECT_EQ(ConfigManager::m_httpBasePath, ServerSettings::Get().contentBasePath);
-    if (c.log) EXPECT_TRUE(log.Contains(c.log));
+    if (c.log) { EXPECT_TRUE(log.Contains(c.log)); }
     engine::Object::DestroyImmediate(parsing);
   }
 }

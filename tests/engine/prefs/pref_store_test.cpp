@@ -339,8 +339,8 @@ TEST(PrefStoreSalvage, RowsStillReadableInADamagedFileAreCopiedIntoTheFreshStore
   EXPECT_LT(kept, 1000);
   EXPECT_TRUE(log.Contains("saved " + std::to_string(kept + s->HasKey("coins") + s->HasKey("volume")) + " rows"))
       << testing::PrintToString(log.Texts());
-  if (s->HasKey("coins")) EXPECT_EQ(s->GetInt("coins"), 1234);
-  if (s->HasKey("volume")) EXPECT_FLOAT_EQ(s->GetFloat("volume"), 0.25f);
+  if (s->HasKey("coins")) { EXPECT_EQ(s->GetInt("coins"), 1234); }
+  if (s->HasKey("volume")) { EXPECT_FLOAT_EQ(s->GetFloat("volume"), 0.25f); }
 
   fs::path aside;
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
@@ -375,7 +375,7 @@ TEST(PrefStoreLock, WritesUnderAnotherProgramsLockNeverStallTheFrameAndAreAllCom
     const auto start = Clock::now();
     EXPECT_TRUE(store->SetInt("k" + std::to_string(frame), frame));
     EXPECT_TRUE(store->SetString("last", "v" + std::to_string(frame)));
-    if (frame == 2) EXPECT_TRUE(store->DeleteKey("gone"));
+    if (frame == 2) { EXPECT_TRUE(store->DeleteKey("gone")); }
     store->Update();
     longest = std::max(longest, Clock::now() - start);
   }
