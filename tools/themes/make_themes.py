@@ -274,6 +274,16 @@ def c_number(kind, value):
     return str(value)
 
 
+def wrap_comment(text, width=118):
+    words, out, line = text[3:].split(" "), [], "//"
+    for word in words:
+        if len(line) + 1 + len(word) > width:
+            out.append(line)
+            line = "//"
+        line += " " + word
+    return out + [line]
+
+
 def main():
     assert [t[0] for t in THEMES] == list(range(1, 76)), "THEMES must list numbers 1 to 75 in order"
     columns = {}
@@ -282,20 +292,69 @@ def main():
     looks = [(columns["ForegroundFog"][n], columns["BallDiff"][n]) for n in sorted(STARTING)]
     if len(set(looks)) != len(looks):
         sys.exit("two themes that open a world share their fog and ball colours")
+    # The output is plain constant data, one record per theme, turned into themes by one loop: a single
+    # function with 75 constructor calls of 87 arguments each took minutes to compile with the sanitizers.
+    colours = [arg for arg in ARGUMENTS if arg[1] == "c"]
+    numbers = [arg for arg in ARGUMENTS if arg[1] != "c"]
     lines = [
         "// Written by tools/themes/make_themes.py from its theme and argument tables; edit those and run it again.",
+        '#include <cstdint>',
+        "",
         '#include "render/look/color_set.h"',
         "",
         "namespace color_sets {",
+        "namespace {",
+        "",
+        "// One theme as written: the R, G, B bytes of its colours, then its numbers, in the order of the",
+        "// table below.",
+        "struct ThemeRecord {",
+        f"  std::uint8_t rgb[{3 * len(colours)}];",
+    ]
+    for arg in numbers:
+        lines.append(f"  {'float' if arg[1] == 'f' else 'int'} {arg[0]};")
+    lines += ["};", "", "// Colours: " + ", ".join(arg[0] for arg in colours) + "."]
+    lines[-1:] = wrap_comment(lines[-1])
+    lines += ["constexpr ThemeRecord kThemes[Count] = {"]
+    for number, family, *_ in THEMES:
+        rgb = ", ".join(c_number("c", columns[arg[0]][number]) for arg in colours)
+        rest = ", ".join(c_number(arg[1], columns[arg[0]][number]) for arg in numbers)
+        lines.append(f"    // {number}: {family}")
+        lines.append(f"    {{{{{rgb}}}, {rest}}},")
+    lines += ["};", "", "ColorSetPtr Build(const ThemeRecord& t) {", "  const std::uint8_t* c = t.rgb;"]
+    call = []
+    index = 0
+    for arg in ARGUMENTS:
+        if arg[1] == "c":
+            call += [f"c[{index + k}]" for k in range(3)]
+            index += 3
+        else:
+            call.append(f"t.{arg[0]}")
+    wrapped, line = [], "  return std::make_shared<const ColorSet>("
+    for i, piece in enumerate(call):
+        piece += ", " if i + 1 < len(call) else ");"
+        if len(line) + len(piece.rstrip()) > 118:
+            wrapped.append(line.rstrip())
+            line = "                                         "
+        line += piece
+    wrapped.append(line.rstrip())
+    lines += wrapped
+    lines += [
+        "}",
+        "",
+        "}  // namespace",
         "",
         "const std::array<ColorSetPtr, Count>& Catalogue() {",
-        "  static const std::array<ColorSetPtr, Count> catalogue = {",
+        "  static const std::array<ColorSetPtr, Count> catalogue = [] {",
+        "    std::array<ColorSetPtr, Count> built;",
+        "    for (int i = 0; i < Count; ++i) built[i] = Build(kThemes[i]);",
+        "    return built;",
+        "  }();",
+        "  return catalogue;",
+        "}",
+        "",
+        "}  // namespace color_sets",
+        "",
     ]
-    for number, family, *_ in THEMES:
-        args = ", ".join(c_number(arg[1], columns[arg[0]][number]) for arg in ARGUMENTS)
-        lines.append(f"      // {number}: {family}")
-        lines.append(f"      std::make_shared<const ColorSet>({args}),")
-    lines += ["  };", "  return catalogue;", "}", "", "}  // namespace color_sets", ""]
     out = os.path.join(os.path.dirname(__file__), "..", "..", "src", "render", "look", "color_set_catalogue.cpp")
     with open(out, "w") as f:
         f.write("\n".join(lines))
