@@ -36,6 +36,9 @@ class ArchivingInSituData {
   }
   static void RemoveState(EBallState state) { std::erase(States, state); }
   static inline std::vector<EBallState> States;
+  // In the first frame after a revive in place, clip models at least this many rows ahead restart their
+  // clips; nearer ones are left as they are.
+  static inline int restoreAnimDistance = 6;
 };
 
 class FinishManager {
