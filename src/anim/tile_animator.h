@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -103,6 +104,80 @@ class TileAnimator {
   static void SpinSpinner(int animRowNum, int animTileNum, float animPeriod, float animOffset, float soundVolume);
   static void PacePacer(int animRowNum, int animTileNum, bool roll, float animOffset);
   static void GroundRotation(int animRowNum, int animTileNum);
+
+  // ---- Clip routines: show a model while its row is near, start its clip once, reset it behind the ball.
+  // dis1 is the far limit, dis2 the near limit of the show window, dis3 the start distance, dis4 the reset
+  // distance; an empty clip name only shows and hides the model. ----
+  static void AnimatorPlay(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
+                           std::string_view animName, bool sound, AnimType animType);
+  static void AnimatorPlay2(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
+                            std::string_view animName, bool sound, AnimType animType);
+  static void AnimatorPlayShakeCamerastatic(int animRowNum, int animTileNum, float dis1, float dis2, float dis3,
+                                            float dis4, std::string_view animName, bool sound, AnimType animType);
+  static void AnimatorPlayCreatReset(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
+                                     std::string_view animName, bool sound);
+  static void AnimatorDestroy(int animRowNum, int animTileNum, float dis1, std::string_view name);
+  static void AnimatorPanda(int animRowNum, int animTileNum);
+  static void AnimatorPendulum(int animRowNum, int animTileNum, bool left);
+  static void AnimatorStakes(int animRowNum, int animTileNum, bool left);
+  static void AnimatorExtendTile(int animRowNum, int animTileNum, float dis1);
+  static void NoAnimation(int animRowNum, int animTileNum, float showAnimMaxDist, float showAnimMinDis,
+                          float resetAnimDis);
+  static void NotPlayAnimation(int animRowNum, int animTileNum, float showAnimMaxDist, float showAnimMinDis,
+                               float resetAnimDis);
+  static void AnimatorPlayParticle(int animRowNum, int animTileNum);
+  static void AnimatorPlayParticle2(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
+                                    std::string_view animName);
+  static void SpinGyroscope(int animRowNum, int animTileNum);
+
+  // ---- Clip-trigger enemies: each with its own show window, start distance, clip and reset ----
+  static void EnemyRotateFourBlock(int animRowNum, int animTileNum);
+  static void EnemyRetroSnaker01(int animRowNum, int animTileNum);
+  static void EnemyRetroSnaker02(int animRowNum, int animTileNum);
+  static void EnemySnakerWallRight(int animRowNum, int animTileNum);
+  static void EnemySnakerFrontMove(int animRowNum, int animTileNum);
+  static void EnemySnakerCoiled01(int animRowNum, int animTileNum);
+  static void EnemySnakerLeftMove(int animRowNum, int animTileNum);
+  static void EnemyVerticalCannon(int animRowNum, int animTileNum);
+  static void EnemyJumpLtoR(int animRowNum, int animTileNum);
+  static void EnemyJumpRtoL(int animRowNum, int animTileNum);
+  static void JumpFromL2(int animRowNum, int animTileNum);
+  static void JumpFromR2(int animRowNum, int animTileNum);
+  static void LeaningRiser(int animRowNum, int animTileNum);
+  static void EnemyMiracle(int animRowNum, int animTileNum);
+  static void LeaningTower(int animRowNum, int animTileNum);
+  static void CollapseTower(int animRowNum, int animTileNum);
+  static void EnemyTower(int animRowNum, int animTileNum);
+  static void EnemyTombstone(int animRowNum, int animTileNum);
+  static void EnemyGhost(int animRowNum, int animTileNum);
+  static void EnemyGhostL(int animRowNum, int animTileNum);
+  static void EnemyGhostR(int animRowNum, int animTileNum);
+  static void FallHammerL(int animRowNum, int animTileNum);
+  static void FallHammerR(int animRowNum, int animTileNum);
+  static void EnemyUFO(int animRowNum, int animTileNum);
+  static void EnemySkeleton(int animRowNum, int animTileNum, float showAnimMaxDist, float showAnimMinDis,
+                            float playAnimDis, float resetAnimDis);
+
+  // ---- Blocks, gates, the falling floater and the road lift ----
+  static void OneBlockInToOff(int animRowNum, int animTileNum);
+  static void OneBlockOffToInD(int animRowNum, int animTileNum);
+  static void RiseShinto(int animRowNum, int animTileNum);
+  static void FallShinto(int animRowNum, int animTileNum);
+  static void GroundFallFaller(int animRowNum, int animTileNum);
+  static void RoadUp(int animRowNum, int animTileNum);
+
+  // ---- Laser beams and swarms ----
+  static void EnemyLaser(int animRowNum, int animTileNum);
+  static void EnemyLaserH(int animRowNum, int animTileNum);
+  static void EnemyBatSwarm(int animRowNum, int animTileNum, float playAnimDis, float resetAnimDis);
+
+  // ---- Pieces of single worlds, each a small phase machine on the tile's record count ----
+  static void EnemyLv9TakeBack(int animRowNum, int animTileNum);
+  static void ChristmasRollerAnim(int animRowNum, int animTileNum) { PacePacer(animRowNum, animTileNum, true, 0.0f); }
+  static void MoveLv42Monocycle(int animRowNum, int animTileNum, bool isMoveToLeft, int moveNum);
+  static void DownLv42Clown(int animRowNum, int animTileNum);
+  static void PlayLv42DoorAnimation(int animRowNum, int animTileNum);
+  static void AnimationLv44_Net(int animRowNum, int animTileNum);
 
   // ---- What the tile rules own and the routines call: scoring a cell's pickup and the tile's two sounds.
   // The tile rules install them; until then nothing happens. ----
