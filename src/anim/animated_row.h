@@ -24,7 +24,7 @@ class TileAnimator::AnimatedTile {
   MathUtils::Tri altAnim;
   Direction animDir;
   int mRecordCount = 0;  // lets a routine run each of its phases once
-  bool missingPartReported = false;  // a part the routine needs is missing and was logged once
+  bool missingPartLogged = false;  // a routine has reported a part of the rig it lacks, once per registration
 
   void RecordCount() { ++mRecordCount; }
   int GetRecordCount() const { return mRecordCount; }

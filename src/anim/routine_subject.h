@@ -1,16 +1,18 @@
 #pragma once
-// What every clip, enemy, gate, laser and level routine starts with: its row, registered tile and board cell,
-// with the row's distance read once (which also fills the engine's scratch), and the few steps they share:
-// showing a clip model, the tile's sound, and the one log line for a part the tile's model lacks.
+// What every pose routine starts from: its registered row and tile, the board cell the tile animates and
+// the row's distance to the ball this frame (d: rows, positive while the row lies ahead). Also the small
+// steps several routine families share: band percents, the tile's sounds and addition switch, and the
+// once-per-registration report of a rig part that is missing.
+
+#include <fmt/format.h>
 
 #include <string_view>
 
 #include "anim/tile_animator.h"
-
-class Tile;
-namespace engine {
-class Animation;
-}
+#include "app/core/debuger.h"
+#include "track/tile.h"
+#include "track/tile_anim_type.h"
+#include "util/math/math_utils.h"
 
 namespace anim_routine {
 
@@ -18,24 +20,59 @@ struct Subject {
   TileAnimator::AnimatedRow* row = nullptr;
   TileAnimator::AnimatedTile* tile = nullptr;
   Tile* cell = nullptr;
+  int rowNum = 0;
   int tileNum = 0;
   float d = 0.0f;
+
+  // The row, its tile and the board cell; false when any of them is missing.
+  bool Take(int animRowNum, int animTileNum) {
+    rowNum = animRowNum;
+    tileNum = animTileNum;
+    row = TileAnimator::Row(animRowNum);
+    if (!row) return false;
+    tile = row->Item(animTileNum);
+    if (!tile) return false;
+    cell = TileAnimator::BoardTile(tile->index);
+    d = row->Distance();
+    return cell != nullptr;
+  }
+
+  bool First() { return row->FirstCheck(tileNum); }
+  bool Second() { return row->SecondCheck(tileNum); }
+  void Release() const { TileAnimator::completedTiles.push_back(tileNum); }
+  void Sound() const {
+    if (TileAnimator::PlaySound) TileAnimator::PlaySound(*cell);
+  }
+  void AltSound() const {
+    if (TileAnimator::PlayAltSound) TileAnimator::PlayAltSound(*cell);
+  }
+  void SwitchAddition() const { cell->SwitchAddition(false); }
+
+  // Reports a missing rig part once per registration and answers false; true when the part is there.
+  template <class P>
+  bool Has(P* part, std::string_view what) {
+    if (part) return true;
+    if (!tile->missingPartLogged) {
+      tile->missingPartLogged = true;
+      Debuger::LogWarning(fmt::format("TLAN: WARNING: {0} on tile {1} ({2}) lacks {3}; that step is skipped",
+                                      anim_types::Name(tile->animType), tile->index.ToString(), cell->ToString(), what));
+    }
+    return false;
+  }
 };
 
-// Fills the subject; false when the row, the tile or its board cell is missing (nothing to animate).
-bool Take(int animRowNum, int animTileNum, Subject& s);
+// The percent of the band start to end (start > end) for the row distance d, with its side flags: before
+// the band (d > start) 0 and `before`; inside it (both ends included) (start - d) / (start - end); past it
+// (d < end) 1 and `past`.
+struct Band {
+  float p = 0.0f;
+  bool before = false;
+  bool past = false;
+  Band(float d, float start, float end) { p = MathUtils::ToPercent01(d, start, end, &before, &past); }
+  bool Inside() const { return !before && !past; }
+};
 
-// Logs once per registration that the tile lacks a part the routine needs; the caller skips that step.
-void ReportMissing(Subject& s, std::string_view routine, std::string_view part);
-
-// The cell's clip player, reported once when missing.
-engine::Animation* Clips(Subject& s, std::string_view routine);
-
-// Activates or deactivates a clip player's model; nothing for a missing player.
-void ShowModel(engine::Animation* clips, bool active);
-// Starts a clip by name (an empty name plays nothing).
-void PlayClip(engine::Animation* clips, std::string_view name);
-// The tile's own sound, through the tile rules.
-void Sound(Tile* cell);
+// The window [lo, hi] of a percent, clamped to 0..1.
+inline float Window(float q, float lo, float hi) { return MathUtils::ToPercent01(q, lo, hi); }
 
 }  // namespace anim_routine

@@ -4,7 +4,7 @@
 // the model back and hide it behind the ball.
 #include <cmath>
 
-#include "anim/routine_subject.h"
+#include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
 #include "ball/course_effects.h"
 #include "engine/render/animation.h"
@@ -20,9 +20,7 @@ namespace {
 using anim_routine::Clips;
 using anim_routine::PlayClip;
 using anim_routine::ShowModel;
-using anim_routine::Sound;
 using anim_routine::Subject;
-using anim_routine::Take;
 using A = tile_types::AnimType;
 
 // The one-start-per-row rule: the row's flag first, the tile's edge asked last, so a start held back by
@@ -54,14 +52,14 @@ void ShowObject(engine::Transform* part, bool active) {
 void TileAnimator::AnimatorPlay(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
                                 std::string_view animName, bool sound, AnimType animType) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s) || s.cell->IsHidden) return;
+  if (!s.Take(animRowNum, animTileNum) || s.cell->IsHidden) return;
   const float d = s.d;
   if (d >= dis1) return;
-  engine::Animation* clips = Clips(s, "AnimatorPlay");
+  engine::Animation* clips = Clips(s);
   if (d > dis2) {
     ShowModel(clips, true);
     if (d < dis3 && MayStart(s)) {
-      if (sound) Sound(s.cell);
+      if (sound) s.Sound();
       PlayClip(clips, animName);
       s.row->IsPlayed = true;
     }
@@ -79,14 +77,14 @@ void TileAnimator::AnimatorPlay(int animRowNum, int animTileNum, float dis1, flo
 void TileAnimator::AnimatorPlay2(int animRowNum, int animTileNum, float dis1, float dis2, float dis3, float dis4,
                                  std::string_view animName, bool sound, AnimType) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s) || s.cell->IsHidden) return;
+  if (!s.Take(animRowNum, animTileNum) || s.cell->IsHidden) return;
   const float d = s.d;
   if (d >= dis1) return;
-  engine::Animation* clips = Clips(s, "AnimatorPlay2");
+  engine::Animation* clips = Clips(s);
   if (d > dis2) {
     if (d < dis3 && MayStart(s)) {
       ShowModel(clips, true);
-      if (sound) Sound(s.cell);
+      if (sound) s.Sound();
       PlayClip(clips, animName);
       s.row->IsPlayed = true;
     }
@@ -100,14 +98,14 @@ void TileAnimator::AnimatorPlayShakeCamerastatic(int animRowNum, int animTileNum
                                                  float dis4, std::string_view animName, bool sound,
                                                  AnimType animType) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s) || s.cell->IsHidden) return;
+  if (!s.Take(animRowNum, animTileNum) || s.cell->IsHidden) return;
   const float d = s.d;
   if (d >= dis1) return;
-  engine::Animation* clips = Clips(s, "AnimatorPlayShakeCamerastatic");
+  engine::Animation* clips = Clips(s);
   if (d > dis2) {
     ShowModel(clips, true);
     if (dis3 - 3.0f < d && d < dis3 && MayStart(s)) {
-      if (sound) Sound(s.cell);
+      if (sound) s.Sound();
       PlayClip(clips, animName);
       s.row->IsPlayed = true;
     } else if (d < dis3 - 3.0f && s.row->SecondCheck(s.tileNum)) {
@@ -121,7 +119,7 @@ void TileAnimator::AnimatorPlayShakeCamerastatic(int animRowNum, int animTileNum
 void TileAnimator::AnimatorPlayCreatReset(int animRowNum, int animTileNum, float dis1, float dis2, float dis3,
                                           float dis4, std::string_view animName, bool sound) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::Animation* clips = s.cell->newAnimTrasFromAnimation;
   if (d >= dis1) {
@@ -134,11 +132,11 @@ void TileAnimator::AnimatorPlayCreatReset(int animRowNum, int animTileNum, float
     }
     return;
   }
-  if (!clips) anim_routine::ReportMissing(s, "AnimatorPlayCreatReset", "clip player");
+  if (!clips) anim_routine::ReportMissing(s, "a clip player");
   if (d > dis2) {
     ShowModel(clips, true);
     if (d < dis3 && MayStart(s)) {
-      if (sound) Sound(s.cell);
+      if (sound) s.Sound();
       if (!animName.empty() && clips) {
         Rewind(clips, animName);
         clips->Stop();
@@ -161,10 +159,10 @@ void TileAnimator::AnimatorPlayCreatReset(int animRowNum, int animTileNum, float
 
 void TileAnimator::AnimatorDestroy(int animRowNum, int animTileNum, float dis1, std::string_view name) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= 13.0f) return;
-  engine::Animation* clips = Clips(s, "AnimatorDestroy");
+  engine::Animation* clips = Clips(s);
   if (d > -5.0f) {
     if (d < dis1 && MayStart(s)) {
       ShowModel(clips, true);
@@ -179,14 +177,14 @@ void TileAnimator::AnimatorDestroy(int animRowNum, int animTileNum, float dis1, 
 
 void TileAnimator::AnimatorPanda(int animRowNum, int animTileNum) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= 17.0f) return;
-  engine::Animation* clips = Clips(s, "AnimatorPanda");
+  engine::Animation* clips = Clips(s);
   if (d > -5.0f) {
     ShowModel(clips, true);
     if (d > 3.0f && MayStart(s)) {
-      Sound(s.cell);
+      s.Sound();
       PlayClip(clips, "Take 001");
       s.row->IsPlayed = true;
     }
@@ -197,18 +195,18 @@ void TileAnimator::AnimatorPanda(int animRowNum, int animTileNum) {
 
 void TileAnimator::AnimatorPendulum(int animRowNum, int animTileNum, bool) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= 15.0f) return;
-  engine::Animation* clips = Clips(s, "AnimatorPendulum");
+  engine::Animation* clips = Clips(s);
   if (d > -5.0f) {
     if (d > 3.0f && d < 12.5f && MayStart(s)) {
       ShowModel(clips, true);
-      Sound(s.cell);
+      s.Sound();
       PlayClip(clips, "Take 001");
       s.row->IsPlayed = true;
     } else if (d < 3.0f && s.row->SecondCheck(s.tileNum)) {
-      Sound(s.cell);
+      s.Sound();
       ShakeCamera(0.4f, std::nullopt, false);
     }
     return;
@@ -218,14 +216,14 @@ void TileAnimator::AnimatorPendulum(int animRowNum, int animTileNum, bool) {
 
 void TileAnimator::AnimatorStakes(int animRowNum, int animTileNum, bool) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= 15.0f) return;
-  engine::Animation* clips = Clips(s, "AnimatorStakes");
+  engine::Animation* clips = Clips(s);
   if (d > -5.0f) {
     ShowModel(clips, true);
     if (d > 3.0f && d < 6.5f && MayStart(s)) {
-      Sound(s.cell);
+      s.Sound();
       PlayClip(clips, "Take 001");
       s.row->IsPlayed = true;
     }
@@ -236,13 +234,13 @@ void TileAnimator::AnimatorStakes(int animRowNum, int animTileNum, bool) {
 
 void TileAnimator::AnimatorExtendTile(int animRowNum, int animTileNum, float dis1) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= 5.0f) return;
   if (d > 1.0f) {
     if (d < dis1 && MayStart(s)) {
-      Sound(s.cell);
-      PlayClip(Clips(s, "AnimatorExtendTile"), "Take 001");
+      s.Sound();
+      PlayClip(Clips(s), "Take 001");
       s.row->IsPlayed = true;
     }
   } else if (d > 0.0f && d < 1.0f) {
@@ -257,13 +255,13 @@ void TileAnimator::AnimatorExtendTile(int animRowNum, int animTileNum, float dis
 void TileAnimator::NoAnimation(int animRowNum, int animTileNum, float showAnimMaxDist, float showAnimMinDis,
                                float resetAnimDis) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= showAnimMaxDist) return;
   engine::Transform* addition = s.cell->m_AdditionTransform;
   if (d > showAnimMinDis) {
     if (s.row->FirstCheck(s.tileNum)) {
-      if (!addition) anim_routine::ReportMissing(s, "NoAnimation", "addition model");
+      if (!addition) anim_routine::ReportMissing(s, "a addition model");
       ShowObject(addition, true);
     }
     return;
@@ -274,10 +272,10 @@ void TileAnimator::NoAnimation(int animRowNum, int animTileNum, float showAnimMa
 void TileAnimator::NotPlayAnimation(int animRowNum, int animTileNum, float showAnimMaxDist, float showAnimMinDis,
                                     float resetAnimDis) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d >= showAnimMaxDist) return;
-  engine::Animation* clips = Clips(s, "NotPlayAnimation");
+  engine::Animation* clips = Clips(s);
   if (d > showAnimMinDis) {
     ShowModel(clips, true);
     return;
@@ -287,7 +285,7 @@ void TileAnimator::NotPlayAnimation(int animRowNum, int animTileNum, float showA
 
 void TileAnimator::AnimatorPlayParticle(int animRowNum, int animTileNum) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::ParticleSystem* effect = s.cell->AnimParticleSystem;
   const int phase = s.tile->GetRecordCount();
@@ -304,14 +302,14 @@ void TileAnimator::AnimatorPlayParticle(int animRowNum, int animTileNum) {
     acted = true;
   }
   if (!acted) return;
-  if (!effect) anim_routine::ReportMissing(s, "AnimatorPlayParticle", "particle system");
+  if (!effect) anim_routine::ReportMissing(s, "a particle system");
   s.tile->RecordCount();
 }
 
 void TileAnimator::AnimatorPlayParticle2(int animRowNum, int animTileNum, float dis1, float, float, float dis4,
                                          std::string_view animName) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::ParticleSystem* effect = s.cell->AnimParticleSystem;
   engine::Animation* clips = s.cell->newAnimTrasFromAnimation;
@@ -334,14 +332,14 @@ void TileAnimator::AnimatorPlayParticle2(int animRowNum, int animTileNum, float 
     acted = true;
   }
   if (!acted) return;
-  if (!clips) anim_routine::ReportMissing(s, "AnimatorPlayParticle2", "clip player");
-  if (!effect) anim_routine::ReportMissing(s, "AnimatorPlayParticle2", "particle system");
+  if (!clips) anim_routine::ReportMissing(s, "a clip player");
+  if (!effect) anim_routine::ReportMissing(s, "a particle system");
   s.tile->RecordCount();
 }
 
 void TileAnimator::SpinGyroscope(int animRowNum, int animTileNum) {
   Subject s;
-  if (!Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::Transform* part = s.cell->AnimTransform;
   if (d >= 18.2f || d <= -5.0f || !part) return;

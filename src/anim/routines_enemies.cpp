@@ -5,7 +5,7 @@
 // over a table of those values.
 #include <limits>
 
-#include "anim/routine_subject.h"
+#include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
 #include "engine/render/animation.h"
 #include "track/tile.h"
@@ -70,22 +70,22 @@ constexpr ClipTrigger kUFO = Strikes(Shown(15, 15, 8, "001", -18), 3);
 
 void RunClipTrigger(int animRowNum, int animTileNum, const ClipTrigger& c) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   if (c.skipHidden && s.cell->IsHidden) return;
   const float d = s.d;
   if (d >= c.range) return;
   if (c.turnsGround && !s.cell->IsAnimChild) TileAnimator::GroundRotation(animRowNum, animTileNum);
-  engine::Animation* clips = anim_routine::Clips(s, "the clip trigger");
+  engine::Animation* clips = anim_routine::Clips(s);
   if (d > c.shownMin && d < c.shownMax) {
     anim_routine::ShowModel(clips, true);
     // The edge is asked last, so a start held back by another tile of the row happens in a later frame.
     if (d > c.startAbove && d < c.startBelow && !s.row->IsPlayed && s.row->FirstCheck(s.tileNum)) {
       anim_routine::PlayClip(clips, c.clip);
       s.row->IsPlayed = true;
-      if (c.sound || (c.soundIfAudible && s.cell->HasAudio && s.cell->AudioPlayer)) anim_routine::Sound(s.cell);
+      if (c.sound || (c.soundIfAudible && s.cell->HasAudio && s.cell->AudioPlayer)) s.Sound();
     } else if (c.strikes && d < 3.0f && s.row->SecondCheck(s.tileNum)) {
       // A start that never fired leaves the edge unset, so this answers false and nothing strikes.
-      anim_routine::Sound(s.cell);
+      s.Sound();
       TileAnimator::ShakeCamera(0.4f, std::nullopt, false);
     }
     return;

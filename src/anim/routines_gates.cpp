@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "anim/routine_subject.h"
+#include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "engine/render/animation.h"
@@ -29,12 +29,12 @@ struct BlockBands {
 
 void FlyBlock(int animRowNum, int animTileNum, const BlockBands& b) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::Animation* clips = s.cell->newAnimTrasFromAnimation;
   engine::ParticleSystem* burst = s.cell->TileParticle;
   if (d > b.soundMin && d < b.soundMax) {
-    if (s.row->FirstCheck(s.tileNum)) anim_routine::Sound(s.cell);
+    if (s.row->FirstCheck(s.tileNum)) s.Sound();
   } else if (d > b.activeMin && d < b.activeMax) {
     if (s.row->SecondCheck(s.tileNum)) {
       // The block leaves at one moment, 50 units along local -z, without easing.
@@ -42,13 +42,13 @@ void FlyBlock(int animRowNum, int animTileNum, const BlockBands& b) {
         clips->GetGameObject()->SetActive(true);
         clips->GetTransform()->SetLocalPosition(V3(0.0f, 0.0f, -50.0f));
       } else {
-        anim_routine::ReportMissing(s, "the flying block", "clip player");
+        anim_routine::ReportMissing(s, "a clip player");
       }
       if (burst) {
         burst->GetGameObject()->SetActive(true);
         burst->Play();
       } else {
-        anim_routine::ReportMissing(s, "the flying block", "particle system");
+        anim_routine::ReportMissing(s, "a particle system");
       }
     }
     if (d < -2.0f) {
@@ -96,7 +96,7 @@ void GiveUpGate(std::string_view routine, const Subject& s, int animRowNum, int 
 // Rising (rise true) or falling gate: the first part A lifts along z, the second part B along y.
 void PoseGate(int animRowNum, int animTileNum, bool rise) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const std::string_view routine = rise ? "RiseShinto" : "FallShinto";
   const float d = s.d;
   engine::Transform* a = s.cell->AnimTransform;
@@ -116,7 +116,7 @@ void PoseGate(int animRowNum, int animTileNum, bool rise) {
       call.firstCheck = s.row->FirstCheck(s.tileNum);
       if (call.firstCheck) {
         if (rise) {
-          anim_routine::Sound(s.cell);
+          s.Sound();
         } else if (TileAnimator::PlayAltSound) {
           TileAnimator::PlayAltSound(*s.cell);
         }
@@ -133,7 +133,7 @@ void PoseGate(int animRowNum, int animTileNum, bool rise) {
       call.secondCheck = s.row->SecondCheck(s.tileNum);
       if (call.secondCheck) {
         if (!rise) {
-          anim_routine::Sound(s.cell);
+          s.Sound();
         } else if (TileAnimator::PlayAltSound) {
           TileAnimator::PlayAltSound(*s.cell);
         }
@@ -173,12 +173,12 @@ void TileAnimator::FallShinto(int animRowNum, int animTileNum) { PoseGate(animRo
 
 void TileAnimator::GroundFallFaller(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d > 8.0f || d < 1.0f) return;
   engine::Transform* part = s.cell->AnimTransform;
   if (!part) {
-    anim_routine::ReportMissing(s, "GroundFallFaller", "falling part");
+    anim_routine::ReportMissing(s, "a falling part");
     return;
   }
   // Six units down along local z as the ball comes from 8 to 2 rows (up on the second floor).
@@ -188,12 +188,12 @@ void TileAnimator::GroundFallFaller(int animRowNum, int animTileNum) {
 
 void TileAnimator::RoadUp(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d <= -2.0f || d >= 6.0f) return;
   engine::Transform* part = s.cell->AnimTransform;
   if (!part) {
-    anim_routine::ReportMissing(s, "RoadUp", "road part");
+    anim_routine::ReportMissing(s, "a road part");
     return;
   }
   // A step per frame, not per second; the lift ends at the first value below -3.

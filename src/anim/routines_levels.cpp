@@ -2,7 +2,7 @@
 // once, in order, and a new registration starts over): a piece that sinks back into the track, a monocycle
 // rider crossing the track, a clown lowered from above, a door that opens with a burst of particles and a
 // goal net whose glow grows as the ball comes.
-#include "anim/routine_subject.h"
+#include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
 #include "engine/render/animation.h"
 #include "engine/render/material.h"
@@ -27,10 +27,10 @@ void ShowAddition(Tile* cell, bool active) {
 
 void TileAnimator::EnemyLv9TakeBack(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s) || s.d >= 4.0f) return;
+  if (!s.Take(animRowNum, animTileNum) || s.d >= 4.0f) return;
   engine::Transform* piece = s.cell->m_AdditionTransform;
   if (!piece) {
-    anim_routine::ReportMissing(s, "EnemyLv9TakeBack", "addition model");
+    anim_routine::ReportMissing(s, "a addition model");
     return;
   }
   // A step per frame: from its bound height -1 it takes nine frames and ends near 0.35.
@@ -40,10 +40,10 @@ void TileAnimator::EnemyLv9TakeBack(int animRowNum, int animTileNum) {
 
 void TileAnimator::MoveLv42Monocycle(int animRowNum, int animTileNum, bool, int moveNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   const float a = GameManager::WorldNum() == 42 ? 15.0f : 12.0f;
-  engine::Animation* clips = anim_routine::Clips(s, "MoveLv42Monocycle");
+  engine::Animation* clips = anim_routine::Clips(s);
   engine::Transform* rider = clips ? clips->GetTransform() : nullptr;
   const int phase = s.tile->GetRecordCount();
   if (d > 0.0f && d <= a) {
@@ -78,10 +78,10 @@ void TileAnimator::MoveLv42Monocycle(int animRowNum, int animTileNum, bool, int 
 
 void TileAnimator::DownLv42Clown(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::Transform* clown = s.cell->AnimTransform;
-  if (!clown) anim_routine::ReportMissing(s, "DownLv42Clown", "clown part");
+  if (!clown) anim_routine::ReportMissing(s, "a clown part");
   if (d > 12.0f || d <= 2.0f) {
     // Tested in this order in the same frame.
     if (s.tile->GetRecordCount() == 0) {
@@ -95,7 +95,7 @@ void TileAnimator::DownLv42Clown(int animRowNum, int animTileNum) {
     if (d <= 2.0f && s.tile->GetRecordCount() == 2) {
       engine::Transform* figure = clown ? clown->Find("level_42_xiaochou02") : nullptr;
       engine::Animation* clips = figure ? figure->GetGameObject()->GetComponent<engine::Animation>() : nullptr;
-      if (!clips) anim_routine::ReportMissing(s, "DownLv42Clown", "clip player of level_42_xiaochou02");
+      if (!clips) anim_routine::ReportMissing(s, "a clip player of level_42_xiaochou02");
       anim_routine::PlayClip(clips, "anim1");
       s.tile->RecordCount();
     }
@@ -107,7 +107,7 @@ void TileAnimator::DownLv42Clown(int animRowNum, int animTileNum) {
     return;
   }
   if (d <= 6.0f && s.tile->GetRecordCount() == 1) {
-    anim_routine::Sound(s.cell);
+    s.Sound();
     s.tile->RecordCount();
   }
   // Lowered from -3.5 at 12 rows to -0.5 at 2 rows.
@@ -116,10 +116,10 @@ void TileAnimator::DownLv42Clown(int animRowNum, int animTileNum) {
 
 void TileAnimator::PlayLv42DoorAnimation(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d > 15.0f || d < -15.0f) return;
-  engine::Animation* clips = anim_routine::Clips(s, "PlayLv42DoorAnimation");
+  engine::Animation* clips = anim_routine::Clips(s);
   engine::ParticleSystem* burst = s.cell->AnimParticleSystem;
   const int phase = s.tile->GetRecordCount();
   if (phase == 0) {
@@ -129,7 +129,7 @@ void TileAnimator::PlayLv42DoorAnimation(int animRowNum, int animTileNum) {
       burst->Stop();
       burst->Play();
     } else {
-      anim_routine::ReportMissing(s, "PlayLv42DoorAnimation", "particle system");
+      anim_routine::ReportMissing(s, "a particle system");
     }
     s.tile->RecordCount();
   } else if (d > 8.0f && phase == 1) {
@@ -146,7 +146,7 @@ void TileAnimator::PlayLv42DoorAnimation(int animRowNum, int animTileNum) {
 
 void TileAnimator::AnimationLv44_Net(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   if (d < -5.0f) return;
   if (d > 10.0f && s.tile->GetRecordCount() != 0) return;
@@ -155,7 +155,7 @@ void TileAnimator::AnimationLv44_Net(int animRowNum, int animTileNum) {
   auto* renderer = net ? net->GetGameObject()->GetComponent<engine::Renderer>() : nullptr;
   // The net's own copy of its material, so the glow touches this net only.
   engine::Material* material = renderer ? renderer->GetMaterial() : nullptr;
-  if (!material) anim_routine::ReportMissing(s, "AnimationLv44_Net", "net material at nani/part1/qiumen002");
+  if (!material) anim_routine::ReportMissing(s, "the net material at nani/part1/qiumen002");
   if (d > 10.0f) {
     if (material) material->SetFloat("_InnerColorPower", 0.0f);
     s.tile->RecordCount();

@@ -91,20 +91,6 @@ class TileAnimator {
   static void ShakeCamera(float shakeForceMax, std::optional<int> animRowNum, bool postEffect);
   static void CheckBreak(int animRowNum, int animTileNum, bool particle, bool sound);
 
-  // ---- Pose routines ----
-  static void MoveTile(int MoveTileNum, int animRowNum, int animTileNum, bool isLeftOrRight);
-  static void MoveTile2(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
-  static void MoveTile3(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
-  static void BaseMoveJumpTile(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifLeft);
-  static void BaseMoveJumpTileTop(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifTop);
-  static void MoveJumpTileAfter(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, false); }
-  static void MoveJumpTileBefore(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, true); }
-  static void RotateTile(int animRowNum, int animTileNum, float RotateEulerAngles);
-  static void SpinPickupAirBig(int animRowNum, int animTileNum);
-  static void SpinSpinner(int animRowNum, int animTileNum, float animPeriod, float animOffset, float soundVolume);
-  static void PacePacer(int animRowNum, int animTileNum, bool roll, float animOffset);
-  static void GroundRotation(int animRowNum, int animTileNum);
-
   // ---- Clip routines: show a model while its row is near, start its clip once, reset it behind the ball.
   // dis1 is the far limit, dis2 the near limit of the show window, dis3 the start distance, dis4 the reset
   // distance; an empty clip name only shows and hides the model. ----
@@ -178,6 +164,20 @@ class TileAnimator {
   static void DownLv42Clown(int animRowNum, int animTileNum);
   static void PlayLv42DoorAnimation(int animRowNum, int animTileNum);
   static void AnimationLv44_Net(int animRowNum, int animTileNum);
+
+  // ---- Pose routines ----
+  static void MoveTile(int MoveTileNum, int animRowNum, int animTileNum, bool isLeftOrRight);
+  static void MoveTile2(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
+  static void MoveTile3(float x, float y, float z, int animRowNum, int animTileNum, int startPlayNum);
+  static void BaseMoveJumpTile(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifLeft);
+  static void BaseMoveJumpTileTop(int animRowNum, int animTileNum, int offset, int beginLoopNum, bool ifTop);
+  static void MoveJumpTileAfter(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, false); }
+  static void MoveJumpTileBefore(int animRowNum, int animTileNum) { BaseMoveJumpTileTop(animRowNum, animTileNum, 1, 0, true); }
+  static void RotateTile(int animRowNum, int animTileNum, float RotateEulerAngles);
+  static void SpinPickupAirBig(int animRowNum, int animTileNum);
+  static void SpinSpinner(int animRowNum, int animTileNum, float animPeriod, float animOffset, float soundVolume);
+  static void PacePacer(int animRowNum, int animTileNum, bool roll, float animOffset);
+  static void GroundRotation(int animRowNum, int animTileNum);
 
   // ---- What the tile rules own and the routines call: scoring a cell's pickup and the tile's two sounds.
   // The tile rules install them; until then nothing happens. ----

@@ -39,7 +39,7 @@ class CameraControl {
   static inline engine::Vector3 SecondFloorPos{0.0f, 0.0f, 0.0f};
   // The main camera's transform; null while no run camera exists.
   static inline engine::Transform* MainCamera = nullptr;
-  // The group that carries the main camera (what the horizontal lasers turn to face); null while no run
-  // camera exists.
+  // The camera rig's root (the main camera's grandparent), which follows the ball; null while no run camera
+  // exists. The turrets aim their lasers at it.
   static inline engine::Transform* mainCamGroup = nullptr;
 };

@@ -337,7 +337,7 @@ TEST_F(ClipRoutinesTest, AMissingClipPlayerIsReportedOnceAndTheRoutineGoesOn) {
   Registered(A::EnemyLv25Tape);
   testing_support::LogCapture log;
   for (float d : {12.0f, 9.0f, 5.0f, -16.0f}) FrameAt(d, Play(A::TeslaSlider, true));
-  EXPECT_EQ(log.Count("has no clip player"), 1u);
+  EXPECT_EQ(log.Count("lacks a clip player"), 1u);
   EXPECT_EQ(sounds, 1) << "the start still happens";
 }
 

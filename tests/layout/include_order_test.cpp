@@ -98,10 +98,6 @@ const std::vector<Exception>& Exceptions() {
        "the break test reads the ball's cell and collapsing-force mode and shows its shock wave"},
       {"anim/tile_animator_helpers.cpp", "run/camera_control.h",
        "the animations shake the run camera, which records its shakes until it moves"},
-      {"anim/routines_clips.cpp", "ball/course_effects.h",
-       "after a revive in place, clip models restart from the distance the revive snapshot keeps"},
-      {"anim/routines_lasers.cpp", "run/camera_control.h",
-       "the horizontal lasers turn their beams to face the run camera's group"},
       {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
        "in downloaded-content mode the newer templates come from the downloaded bundles"},
       {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
@@ -150,6 +146,10 @@ const std::vector<Exception>& Exceptions() {
        "pending: the tile rules' hooks into the ball and the run, to reach them through a track-side door"},
       {"track/tile_trigger_rules.cpp", "run/game_input.h",
        "pending: the tile rules' hooks into the ball and the run, to reach them through a track-side door"},
+      {"anim/routines_clips.cpp", "ball/course_effects.h",
+       "after a revive in place, clip models restart from the distance the revive snapshot keeps"},
+      {"anim/routines_beams.cpp", "run/camera_control.h",
+       "the horizontal lasers turn their beams to face the run camera's rig"},
   };
   return exceptions;
 }

@@ -3,7 +3,7 @@
 // ball is hit is the tile's danger; these only show the effects.
 #include <cmath>
 
-#include "anim/routine_subject.h"
+#include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -20,7 +20,7 @@ using anim_routine::Subject;
 bool SwitchBeam(Subject& s, float bandMax) {
   engine::ParticleSystem* effect = s.cell->AnimParticleSystem;
   if (!effect) {
-    anim_routine::ReportMissing(s, "the laser", "particle system");
+    anim_routine::ReportMissing(s, "a particle system");
     return false;
   }
   engine::GameObject* object = effect->GetGameObject();
@@ -38,15 +38,15 @@ bool SwitchBeam(Subject& s, float bandMax) {
 
 void TileAnimator::EnemyLaser(int animRowNum, int animTileNum) {
   Subject s;
-  if (anim_routine::Take(animRowNum, animTileNum, s)) SwitchBeam(s, 8.0f);
+  if (s.Take(animRowNum, animTileNum)) SwitchBeam(s, 8.0f);
 }
 
 void TileAnimator::EnemyLaserH(int animRowNum, int animTileNum) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s) || !SwitchBeam(s, 10.0f)) return;
+  if (!s.Take(animRowNum, animTileNum) || !SwitchBeam(s, 10.0f)) return;
   engine::Transform* beam = s.cell->AltAnimTransform;
   if (!beam) {
-    anim_routine::ReportMissing(s, "EnemyLaserH", "beam part");
+    anim_routine::ReportMissing(s, "a beam part");
     return;
   }
   if (!CameraControl::mainCamGroup) return;  // no run camera to face
@@ -63,7 +63,7 @@ void TileAnimator::EnemyLaserH(int animRowNum, int animTileNum) {
 
 void TileAnimator::EnemyBatSwarm(int animRowNum, int animTileNum, float playAnimDis, float resetAnimDis) {
   Subject s;
-  if (!anim_routine::Take(animRowNum, animTileNum, s)) return;
+  if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
   engine::ParticleSystem* swarm = s.cell->TileParticle;
   if (d > resetAnimDis && d < playAnimDis) {
@@ -73,9 +73,9 @@ void TileAnimator::EnemyBatSwarm(int animRowNum, int animTileNum, float playAnim
         swarm->GetGameObject()->SetActive(true);
         swarm->Play();
       } else {
-        anim_routine::ReportMissing(s, "EnemyBatSwarm", "particle system");
+        anim_routine::ReportMissing(s, "a particle system");
       }
-      anim_routine::Sound(s.cell);
+      s.Sound();
     }
   } else if (d < resetAnimDis && swarm) {
     swarm->Stop();
