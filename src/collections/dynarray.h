@@ -55,8 +55,8 @@ class Dynarray {
   bool Add(const T& newValue) {
     if (m_isFull) return false;
     if (m_maxLength < 1) {
-      Debuger::LogError("ARUT: DYNA: Attempt to Add() to a Dynarray whose capacity is " + std::to_string(m_maxLength) +
-                        ".  Returning false");
+      Debuger::LogErrorFormat("ARUT: DYNA: Attempt to Add() to a Dynarray whose capacity is {0}.  Returning false",
+                              m_maxLength);
       return false;
     }
     if (m_isEmpty) {

@@ -35,8 +35,10 @@ void MultiIndexer::InitializeMultiIndexer(const std::vector<int>& dimensions) {
   }
   // A size below 1 leaves no cell to address; the grid answers every position with a refusal.
   if (!sizesValid) {
-    Debuger::LogError("ARUT:  MTIN: Received the sizes " + IntArrayToString(dimensions) +
-                      " for configuring a multi-dimensional collection; every size must be 1 or more");
+    Debuger::LogErrorFormat(
+        "ARUT:  MTIN: Received the sizes {0} for configuring a multi-dimensional collection; every size must be 1 or "
+        "more",
+        IntArrayToString(dimensions));
     size = 0;
   }
   m_size = static_cast<int>(size);
@@ -47,36 +49,35 @@ bool MultiIndexer::CanGetIndex(const std::vector<int>& indices, int& singleIndex
   if (indices.size() == 1) {
     singleIndex = indices[0];
     if (IsValid(singleIndex)) return true;
-    Debuger::LogError("ARUT: CTMC: Problem with received single index: " + std::to_string(singleIndex) +
-                      ",\n  which is outside the range of this array (whose indexes are 0 to " +
-                      std::to_string(m_size - 1) + ")\n  dimensionBases: " + bases);
+    Debuger::LogErrorFormat(
+        "ARUT: CTMC: Problem with received single index: {0},\n  which is outside the range of this array (whose "
+        "indexes are 0 to {1})\n  dimensionBases: {2}",
+        singleIndex, m_size - 1, bases);
     return false;
   }
   if (static_cast<int>(indices.size()) == m_dimension && m_dimension > 1) {
     singleIndex = ToIndex(indices);
     if (!IsValid(singleIndex)) {
-      Debuger::LogError("ARUT: CTMC: Problem converting indices: " + IntArrayToString(indices) + " indexes to a " +
-                        std::to_string(m_dimension) + "-dimensional index: " + std::to_string(singleIndex) +
-                        ",\n  which is outside the range of this array (whose indexes are 0 to " +
-                        std::to_string(m_size - 1) + ")\n  dimensionBases: " + bases);
+      Debuger::LogErrorFormat(
+          "ARUT: CTMC: Problem converting indices: {0} indexes to a {1}-dimensional index: {2},\n  which is outside "
+          "the range of this array (whose indexes are 0 to {3})\n  dimensionBases: {4}",
+          IntArrayToString(indices), m_dimension, singleIndex, m_size - 1, bases);
       return false;
     }
     // Each index must lie within its own dimension: otherwise an index past one dimension (or a negative
     // one) spills into the next and reaches some other cell.
     for (size_t k = 0; k < indices.size(); ++k) {
       if (indices[k] < 0 || indices[k] >= m_dimensions[k]) {
-        Debuger::LogError("ARUT: CTMC: Problem converting indices: " + IntArrayToString(indices) + " indexes to a " +
-                          std::to_string(m_dimension) + "-dimensional index: index " + std::to_string(indices[k]) +
-                          " of dimension " + std::to_string(k) +
-                          ",\n  which is outside the range of that dimension (whose indexes are 0 to " +
-                          std::to_string(m_dimensions[k] - 1) + ")\n  dimensionBases: " + bases);
+        Debuger::LogErrorFormat(
+            "ARUT: CTMC: Problem converting indices: {0} indexes to a {1}-dimensional index: index {2} of dimension "
+            "{3},\n  which is outside the range of that dimension (whose indexes are 0 to {4})\n  dimensionBases: {5}",
+            IntArrayToString(indices), m_dimension, indices[k], k, m_dimensions[k] - 1, bases);
         return false;
       }
     }
     return true;
   }
-  Debuger::LogError("ARUT: CTMC: Received " + std::to_string(indices.size()) + " indexes for a " +
-                    std::to_string(m_dimension) + "-dimensional array");
+  Debuger::LogErrorFormat("ARUT: CTMC: Received {0} indexes for a {1}-dimensional array", indices.size(), m_dimension);
   singleIndex = -1;
   return false;
 }

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "collections/element_traits.h"
 #include "collections/slot_storage.h"
@@ -523,47 +525,48 @@ class ClassTypeSmartCollectionLight {
   }
 
   std::string GetErrorString(const std::string& indexString, Function operation, const T& value) const {
-    std::string action;
-    std::string closingRemark;
     switch (operation) {
       case Function::Get:
-      case Function::GetKey:
-        action = "get value from";
-        break;
+        return fmt::format(
+            "{0}: attempt to get value from {1} using the invalid index: {2} (outside of current index range 0 to {3} "
+            "({4}).  Returning default {5} value of {6}",
+            m_classCode, m_className, indexString, Length(), m_length, TypeName<T>::Get(), DefaultText<T>());
       case Function::Set:
-      case Function::SetKey:
-        action = "set value of " + ElementText(value) + " for";
-        break;
+        return fmt::format(
+            "{0}: attempt to set value of {1} for {2} using the invalid index: {3} (outside of current index range 0 "
+            "to {4} ({5}).  Returning default {6} value of {7}",
+            m_classCode, ElementText(value), m_className, indexString, Length(), m_length, TypeName<T>::Get(),
+            DefaultText<T>());
       case Function::Insert:
-        action = "insert new value of " + ElementText(value) + " into";
-        break;
+        return fmt::format(
+            "{0}: attempt to insert new value of {1} into {2} using the invalid index: {3} (outside of current index "
+            "range 0 to {4} ({5})",
+            m_classCode, ElementText(value), m_className, indexString, Length(), m_length);
+      case Function::GetKey:
+        return fmt::format("{0}: attempt to get value from {1} using the unound key: {2}", m_classCode, m_className,
+                           indexString);
+      case Function::SetKey:
+        return fmt::format("{0}: attempt to set value of {1} for {2} using the unound key: {3}", m_classCode,
+                           ElementText(value), m_className, indexString);
     }
-    if (operation == Function::Get || operation == Function::Set) {
-      closingRemark = ".  Returning default " + TypeName<T>::Get() + " value of " + DefaultText<T>();
-    }
-    std::string reference;
-    if (operation == Function::GetKey || operation == Function::SetKey) {
-      reference = "unound key: " + indexString;
-    } else {
-      reference = "invalid index: " + indexString + " (outside of current index range 0 to " +
-                  std::to_string(Length()) + " (" + std::to_string(m_length) + ")" + closingRemark;
-    }
-    return m_classCode + ": attempt to " + action + " " + m_className + " using the " + reference;
+    return {};
   }
 
   std::string EmptyEndMessage(const char* end) const {
-    return m_classCode + ": attempt to read the " + end + " entry of " + m_className +
-           " while it holds no entries.  Returning default " + TypeName<T>::Get() + " value of " + DefaultText<T>();
+    return fmt::format(
+        "{0}: attempt to read the {1} entry of {2} while it holds no entries.  Returning default {3} value of {4}",
+        m_classCode, end, m_className, TypeName<T>::Get(), DefaultText<T>());
   }
   std::string RemovalRefusedMessage(int index, int total) const {
-    return m_classCode + ": attempt to remove " + std::to_string(total) + " entries from " + m_className +
-           " at index " + std::to_string(index) + " (current index range 0 to " + std::to_string(m_length - 1) +
-           ");  nothing removed";
+    return fmt::format(
+        "{0}: attempt to remove {1} entries from {2} at index {3} (current index range 0 to {4});  nothing removed",
+        m_classCode, total, m_className, index, m_length - 1);
   }
   std::string RemovalCutMessage(int index, int total, int standing) const {
-    return m_classCode + ": attempt to remove " + std::to_string(total) + " entries from " + m_className +
-           " at index " + std::to_string(index) + ", but only " + std::to_string(standing) +
-           " stand from there (length " + std::to_string(m_length) + ");  removing " + std::to_string(standing);
+    return fmt::format(
+        "{0}: attempt to remove {1} entries from {2} at index {3}, but only {4} stand from there (length {5});  "
+        "removing {4}",
+        m_classCode, total, m_className, index, standing, m_length);
   }
 
   bool m_isInitialized = false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "collections/element_traits.h"
 #include "collections/list.h"
@@ -220,31 +222,26 @@ class SmartDict {
 
  private:
   static std::string Pattern(Operation operation, const std::string& shownValue, const std::string& invalidPart) {
-    std::string action;
-    std::string kind = "invalid";
-    std::string returning;
     switch (operation) {
       case Operation::Get:
-        action = "get value from";
-        break;
+        return fmt::format("SMDT: attempt to get value from a SmartDict using the invalid {0}", invalidPart);
       case Operation::Set:
-        action = "set value of '" + shownValue + "' for";
-        returning = ".  Returning " + TypeName<V>::Get() + " value of " + DefaultText<V>();
-        break;
+        return fmt::format(
+            "SMDT: attempt to set value of '{0}' for a SmartDict using the invalid {1}.  Returning {2} "
+            "value of {3}",
+            shownValue, invalidPart, TypeName<V>::Get(), DefaultText<V>());
       case Operation::Add:
-        action = "add a new value of '" + shownValue + "' to";
-        kind = "duplicate";
-        break;
+        return fmt::format("SMDT: attempt to add a new value of '{0}' to a SmartDict using the duplicate {1}",
+                           shownValue, invalidPart);
     }
-    return "SMDT: attempt to " + action + " a SmartDict using the " + kind + " " + invalidPart + returning;
+    return {};
   }
   std::string KeyMessage(Operation operation, const K& key, const V& shownValue) const {
-    return Pattern(operation, ElementText(shownValue), "key: '" + ElementText(key) + "'");
+    return Pattern(operation, ElementText(shownValue), fmt::format("key: '{0}'", ElementText(key)));
   }
   std::string IndexMessage(Operation operation, int index) const {
     return Pattern(operation, DefaultText<V>(),
-                   "index: " + std::to_string(index) + " (outside of current index range of 0 to " +
-                       std::to_string(keys->Length() - 1) + ")");
+                   fmt::format("index: {0} (outside of current index range of 0 to {1})", index, keys->Length() - 1));
   }
 
   std::shared_ptr<List<K>> keys;

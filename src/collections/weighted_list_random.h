@@ -91,12 +91,11 @@ class WeightedListRandom : public ClassTypeWeightedCollection<T> {
       if (!previous->Contains(PositionOf(probe))) chosen = probe;
     }
     if (chosen < 0) {
-      Debuger::LogWarning(
+      Debuger::LogWarningFormat(
           "ARUT.WTRN: ERROR: Unable to GetRandomNext() entry for WeightedListRandom, as there are apparently NO "
-          "available entries that have not recently been returned\n  Total entries: " +
-          std::to_string(Base::LengthReal()) +
-          "\n  Total previous tracked indexes: " + std::to_string(previous->Length()) +
-          "\n  Entries: " + Base::ToString(true) + "\n  Previously tracked indexes: " + previous->ToString());
+          "available entries that have not recently been returned\n  Total entries: {0}\n  Total previous tracked "
+          "indexes: {1}\n  Entries: {2}\n  Previously tracked indexes: {3}",
+          Base::LengthReal(), previous->Length(), Base::ToString(true), previous->ToString());
       chosen = GetRandomIndexPreverified();
     }
     int position = PositionOf(chosen);
