@@ -20,6 +20,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "util/math/type_name.h"
 
@@ -245,8 +247,7 @@ class EnumUtils {
       if (allFound) parsed = static_cast<int>(combined);
     }
     if (!parsed) {
-      engine::LogInfo("EnumUtils: unable to parse '" + std::string(enumString) + "' into a " +
-                      std::string(TypeName<T>()) + " value");
+      engine::LogInfo(fmt::format("EnumUtils: unable to parse '{0}' into a {1} value", enumString, TypeName<T>()));
       return false;
     }
     if (parsedEnum) *parsedEnum = static_cast<T>(*parsed);

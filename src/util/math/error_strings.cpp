@@ -1,5 +1,7 @@
 #include "util/math/error_strings.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -17,14 +19,15 @@ std::string Qualified(std::string_view nameOfFunction, std::string_view nameOfCl
 
 std::string ErrorStrings::IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, int minValidIndex,
                                           int arrayLength) {
-  const std::string range = " with an invalid value of " + std::to_string(outOfRangeIndexValue) + "(outside range of " +
-                            std::to_string(minValidIndex) + " to " + std::to_string(arrayLength - 1) + ")";
-  if (indexVariableName.empty()) return "Error OOR - recieved an index" + range;
-  return "Error OOR - recieved an '" + std::string(indexVariableName) + "' index" + range;
+  const std::string range = fmt::format(" with an invalid value of {0}(outside range of {1} to {2})",
+                                        outOfRangeIndexValue, minValidIndex, arrayLength - 1);
+  if (indexVariableName.empty()) return fmt::format("Error OOR - recieved an index{0}", range);
+  return fmt::format("Error OOR - recieved an '{0}' index{1}", indexVariableName, range);
 }
 
 std::string ErrorStrings::NoComponentFoundText(const std::string& fullTypeName, const engine::GameObject* gameObject) {
-  const std::string start = "Error UFC - unable to find a " + fullTypeName + " Component under " + kSceneObjectName;
+  const std::string start =
+      fmt::format("Error UFC - unable to find a {0} Component under {1}", fullTypeName, kSceneObjectName);
   if (gameObject == nullptr || gameObject->IsDestroying()) {
     return start + " - because the " + kSceneObjectName + " was null!";
   }
@@ -32,45 +35,44 @@ std::string ErrorStrings::NoComponentFoundText(const std::string& fullTypeName, 
 }
 
 std::string ErrorStrings::NullText(const std::string& fullTypeName, std::string_view name, std::string_view parentName) {
-  std::string text = "Error NUL - recieved null " + fullTypeName + "-type variable named '" + std::string(name) + "'";
-  if (!parentName.empty()) text += " under parent " + std::string(parentName);
+  std::string text = fmt::format("Error NUL - recieved null {0}-type variable named '{1}'", fullTypeName, name);
+  if (!parentName.empty()) text += fmt::format(" under parent {0}", parentName);
   return text;
 }
 
 std::string ErrorStrings::ValueUneven(int unevenInteger, std::string_view nameOfInteger) {
-  return "Error UEI - recieved uneven integer value of " + std::to_string(unevenInteger) + " for '" +
-         std::string(nameOfInteger) + "'";
+  return fmt::format("Error UEI - recieved uneven integer value of {0} for '{1}'", unevenInteger, nameOfInteger);
 }
 
 std::string ErrorStrings::ValueUneven(float unevenFloat, std::string_view nameOfFloat) {
-  return "Error UEV - recieved uneven integer value of " + number_text::General(unevenFloat) + " for '" +
-         std::string(nameOfFloat) + "'";
+  return fmt::format("Error UEV - recieved uneven integer value of {0} for '{1}'", number_text::General(unevenFloat),
+                     nameOfFloat);
 }
 
 std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunction) {
-  return "Error AIN - attempt to initalize '" + std::string(nameOfFunction) + "' more than once";
+  return fmt::format("Error AIN - attempt to initalize '{0}' more than once", nameOfFunction);
 }
 
 std::string ErrorStrings::FunctionAlreadyInitialized(std::string_view nameOfFunction, std::string_view nameOfClass) {
-  return "Error AIN - attempt to initalize '" + Qualified(nameOfFunction, nameOfClass) + "' more than once";
+  return fmt::format("Error AIN - attempt to initalize '{0}' more than once", Qualified(nameOfFunction, nameOfClass));
 }
 
 std::string ErrorStrings::FunctionNotInitialized(std::string_view nameOfFunction) {
-  return "Error NIN - attempt to call function '" + std::string(nameOfFunction) + "' befores it was full initialized";
+  return fmt::format("Error NIN - attempt to call function '{0}' befores it was full initialized", nameOfFunction);
 }
 
 std::string ErrorStrings::FunctionNotInitialized(std::string_view nameOfFunction, std::string_view nameOfClass) {
-  return "Error NIN - attempt to call function '" + Qualified(nameOfFunction, nameOfClass) +
-         "' befores it was full initialized";
+  return fmt::format("Error NIN - attempt to call function '{0}' befores it was full initialized",
+                     Qualified(nameOfFunction, nameOfClass));
 }
 
 std::string ErrorStrings::FunctionNotOverriden(std::string_view nameOfFunction) {
-  return "Error NOR - the function '" + std::string(nameOfFunction) + "' was NOT overriden by a subclass as expected";
+  return fmt::format("Error NOR - the function '{0}' was NOT overriden by a subclass as expected", nameOfFunction);
 }
 
 std::string ErrorStrings::FunctionNotOverriden(std::string_view nameOfFunction, std::string_view nameOfClass) {
-  return "Error NOR - the function '" + Qualified(nameOfFunction, nameOfClass) +
-         "' was NOT overriden by a subclass as expected";
+  return fmt::format("Error NOR - the function '{0}' was NOT overriden by a subclass as expected",
+                     Qualified(nameOfFunction, nameOfClass));
 }
 
 std::string ErrorStrings::Impossible() { return "Error IMP - the impossible has happened!  REPENT!!"; }
@@ -79,8 +81,10 @@ std::string ErrorStrings::NullButton() { return "Error UHB - attempt to activate
 
 std::string ErrorStrings::UncodedButton(const engine::Transform* button) {
   if (button == nullptr || button->IsDestroying()) return NullButton();
-  return "Error UHB - attempt to activate button named '" + button->Name() +
-         "' when no code has been written to handle what that button does when activated";
+  return fmt::format(
+      "Error UHB - attempt to activate button named '{0}' when no code has been written to handle what that button "
+      "does when activated",
+      button->Name());
 }
 
 std::string ErrorStrings::UncodedButton(const engine::GameObject* button) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include <fmt/format.h>
+
 #include "util/math/number_text.h"
 #include "util/math/type_name.h"
 
@@ -32,25 +34,27 @@ class ErrorStrings {
   static std::string ActedAlreadyOn(const T& alreadyActedVariable, std::string_view variableName,
                                     std::string_view actionDescription) {
     const std::string action(actionDescription);
-    return "Error ACT - attempt to " + action + " already " + action + "ed '" + ValueText(alreadyActedVariable) +
-           "' named '" + std::string(variableName) + "'  " + TypeString<T>(true);
+    return fmt::format("Error ACT - attempt to {0} already {0}ed '{1}' named '{2}'  {3}", action,
+                       ValueText(alreadyActedVariable), variableName, TypeString<T>(true));
   }
 
   template <class T>
   static std::string AttemptToAddDuplicate(const T& variableTriedToAdd, std::string_view nameOfVariable,
                                            std::string_view nameOfListTriedToAddTo) {
     const std::string value = ValueText(variableTriedToAdd);
-    return "Error ARL - attempt to add ANOTHER '" + std::string(nameOfVariable) + "' with a value of " + value +
-           " to the list '" + std::string(nameOfListTriedToAddTo) + "', which already contained a " + value + "   " +
-           TypeString<T>(true);
+    return fmt::format(
+        "Error ARL - attempt to add ANOTHER '{0}' with a value of {1} to the list '{2}', which already contained a {1} "
+        "  {3}",
+        nameOfVariable, value, nameOfListTriedToAddTo, TypeString<T>(true));
   }
 
   template <class T>
   static std::string CaseUnhandled(const T& unhandledCase, std::string_view caseVariableName,
                                    std::string_view nameOfFunction) {
-    return "Error UHA - a case statement in function named '" + std::string(nameOfFunction) +
-           "' does not yet contain code to handle the case of '" + ValueText(unhandledCase) +
-           "' for the variable named " + std::string(caseVariableName) + "  " + TypeString<T>(true);
+    return fmt::format(
+        "Error UHA - a case statement in function named '{0}' does not yet contain code to handle the case of '{1}' "
+        "for the variable named {2}  {3}",
+        nameOfFunction, ValueText(unhandledCase), caseVariableName, TypeString<T>(true));
   }
 
   static std::string IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, int minValidIndex,
@@ -80,9 +84,9 @@ class ErrorStrings {
   template <class T>
   static std::string ValueOutOfRange(const T& outOfRangeValue, std::string_view outOfRangeVariableName,
                                      const T& rangeMinimumValue, const T& rangeMaximumValue) {
-    return "Error OOR - recieved a '" + std::string(outOfRangeVariableName) + "' with a value of " +
-           ValueText(outOfRangeValue) + " out the expected range of " + ValueText(rangeMinimumValue) + " to " +
-           ValueText(rangeMaximumValue) + "  " + TypeString<T>(true);
+    return fmt::format("Error OOR - recieved a '{0}' with a value of {1} out the expected range of {2} to {3}  {4}",
+                       outOfRangeVariableName, ValueText(outOfRangeValue), ValueText(rangeMinimumValue),
+                       ValueText(rangeMaximumValue), TypeString<T>(true));
   }
   // The minimum is T's default value (0 for numbers).
   template <class T>
@@ -98,21 +102,22 @@ class ErrorStrings {
 
   template <class T>
   static std::string ParseFailed(std::string_view unparsableString, std::string_view nameOfStringVariable) {
-    return "Erorr UPA - unable to parse '" + std::string(nameOfStringVariable) + "'s value of " +
-           std::string(unparsableString) + " into " + An(TypeName<T>());
+    return fmt::format("Erorr UPA - unable to parse '{0}'s value of {1} into {2}", nameOfStringVariable,
+                       unparsableString, An(TypeName<T>()));
   }
   template <class T>
   static std::string ParseFailed(std::string_view unparsableString, std::string_view nameOfStringVariable,
                                  std::string_view wholeUnparsableString) {
     const std::string name(nameOfStringVariable);
-    return "Erorr UPA - unable to parse part of '" + name + "'s, specifically " + std::string(unparsableString) +
-           " into " + An(TypeName<T>()) + ",(" + name + "'s whole value was '" + std::string(wholeUnparsableString) + "'";
+    return fmt::format(
+        "Erorr UPA - unable to parse part of '{0}'s, specifically {1} into {2},({0}'s whole value was '{3}'", name,
+        unparsableString, An(TypeName<T>()), wholeUnparsableString);
   }
 
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch) {
-    return "Error UFD - unable to find a " + ShortenedTypeString<T>(false) + " using search-name '" +
-           std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - unable to find a {0} using search-name '{1}'", ShortenedTypeString<T>(false),
+                       nameUsedToSearch);
   }
   template <class T>
   static std::string UnableToFind(const T& /*unfoundVariable*/, std::string_view nameUsedToSearch) {
@@ -120,19 +125,18 @@ class ErrorStrings {
   }
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind) {
-    return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) +
-           "/s using search-name '" + std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - unable to find {0} {1}/s using search-name '{2}'", expectedTotalToFind,
+                       ShortenedTypeString<T>(false), nameUsedToSearch);
   }
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind, int totalActuallyFound) {
-    return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
-           std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) + "/s using search-name '" +
-           std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - found {0} instead of {1} {2}/s using search-name '{3}'", totalActuallyFound,
+                       expectedTotalToFind, ShortenedTypeString<T>(false), nameUsedToSearch);
   }
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch, std::string_view parentSearchedUnder) {
-    return "Error UFD - unable to find a " + ShortenedTypeString<T>(false) + " under '" +
-           std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - unable to find a {0} under '{1}' using search-name '{2}'",
+                       ShortenedTypeString<T>(false), parentSearchedUnder, nameUsedToSearch);
   }
   template <class T>
   static std::string UnableToFind(const T& /*unfoundVariable*/, std::string_view nameUsedToSearch,
@@ -142,30 +146,31 @@ class ErrorStrings {
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind,
                                   std::string_view parentSearchedUnder) {
-    return "Error UFD - unable to find " + std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) +
-           "/s under '" + std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - unable to find {0} {1}/s under '{2}' using search-name '{3}'", expectedTotalToFind,
+                       ShortenedTypeString<T>(false), parentSearchedUnder, nameUsedToSearch);
   }
   template <class T>
   static std::string UnableToFind(std::string_view nameUsedToSearch, int expectedTotalToFind, int totalActuallyFound,
                                   std::string_view parentSearchedUnder) {
-    return "Error UFD - found " + std::to_string(totalActuallyFound) + " instead of " +
-           std::to_string(expectedTotalToFind) + " " + ShortenedTypeString<T>(false) + "/s under '" +
-           std::string(parentSearchedUnder) + "' using search-name '" + std::string(nameUsedToSearch) + "'";
+    return fmt::format("Error UFD - found {0} instead of {1} {2}/s under '{3}' using search-name '{4}'",
+                       totalActuallyFound, expectedTotalToFind, ShortenedTypeString<T>(false), parentSearchedUnder,
+                       nameUsedToSearch);
   }
 
   template <class T>
   static std::string UnableToFindInList(const T& unlistedVar, std::string_view varName, std::string_view listName) {
-    return "Error ULV - unable to find '" + std::string(varName) + "' of value '" + ValueText(unlistedVar) +
-           "' under list named '" + std::string(listName) + "'  " + TypeString<T>(true);
+    return fmt::format("Error ULV - unable to find '{0}' of value '{1}' under list named '{2}'  {3}", varName,
+                       ValueText(unlistedVar), listName, TypeString<T>(true));
   }
 
   // An index of −1 leaves out the "at index" part.
   template <class T>
   static std::string UnexpectedDuplicate(const T& duplicateVariable, std::string_view nameOfDuplicateVariable,
                                          std::string_view nameOfListContainingDuplicate, int indexOfDuplicateVariable = -1) {
-    std::string text = "Error DUP - a duplicate '" + std::string(nameOfDuplicateVariable) + "' value of " +
-                       ValueText(duplicateVariable) + " was found under '" + std::string(nameOfListContainingDuplicate) + "'";
-    if (indexOfDuplicateVariable != -1) text += " at index " + std::to_string(indexOfDuplicateVariable);
+    std::string text =
+        fmt::format("Error DUP - a duplicate '{0}' value of {1} was found under '{2}'", nameOfDuplicateVariable,
+                    ValueText(duplicateVariable), nameOfListContainingDuplicate);
+    if (indexOfDuplicateVariable != -1) text += fmt::format(" at index {0}", indexOfDuplicateVariable);
     return text + "  " + TypeString<T>(true);
   }
 
@@ -183,33 +188,36 @@ class ErrorStrings {
     const std::string shortName = ShortenedTypeString<T>(false);
     std::string text;
     if (firstMissing && secondMissing) {
-      text = "Error NLS - recieved two null " + shortName + "-type variables named '" +
-             std::string(nameOfMaybeNullVariable1) + "' and '" + std::string(nameOfMaybeNullVariable2) + "'";
+      text = fmt::format("Error NLS - recieved two null {0}-type variables named '{1}' and '{2}'", shortName,
+                         nameOfMaybeNullVariable1, nameOfMaybeNullVariable2);
     } else if (firstMissing) {
       text = NullText(std::string(TypeName<T>()), nameOfMaybeNullVariable1, {});
     } else if (secondMissing) {
       text = NullText(std::string(TypeName<T>()), nameOfMaybeNullVariable2, {});
     } else {
-      text = "Error NNL - the function ValueNull was passed two NOT Null " + shortName + "-type variables named '" +
-             std::string(nameOfMaybeNullVariable1) + "' and '" + std::string(nameOfMaybeNullVariable2) +
-             "' - double check the error-handling functions that incorrectly said one of these values was null";
+      text = fmt::format(
+          "Error NNL - the function ValueNull was passed two NOT Null {0}-type variables named '{1}' and '{2}' - "
+          "double check the error-handling functions that incorrectly said one of these values was null",
+          shortName, nameOfMaybeNullVariable1, nameOfMaybeNullVariable2);
     }
-    if (!parentName.empty()) text += " under parent named '" + std::string(parentName) + "'";
+    if (!parentName.empty()) text += fmt::format(" under parent named '{0}'", parentName);
     return text;
   }
 
   template <class T>
   static std::string ValueUnexpected(const T& unexpectedVar, std::string_view varName) {
-    return "Error EXV - recieved unexpected value for '" + std::string(varName) + "' of '" + ValueText(unexpectedVar) +
-           "'  " + TypeString<T>(true);
+    return fmt::format("Error EXV - recieved unexpected value for '{0}' of '{1}'  {2}", varName,
+                       ValueText(unexpectedVar), TypeString<T>(true));
   }
 
   template <class T>
   static std::string ValuesUnequal(const T& firstVariable, std::string_view nameOfFirstVariable, const T& secondVariable,
                                    std::string_view nameOfSecondVariable) {
-    return "Error UEQ - the variables '" + std::string(nameOfFirstVariable) + "' and '" +
-           std::string(nameOfSecondVariable) + "' were NOT equal as expected(their values were " +
-           ValueText(firstVariable) + " and " + ValueText(secondVariable) + " respectively,  " + TypeString<T>(true);
+    return fmt::format(
+        "Error UEQ - the variables '{0}' and '{1}' were NOT equal as expected(their values were {2} and {3} "
+        "respectively,  {4}",
+        nameOfFirstVariable, nameOfSecondVariable, ValueText(firstVariable), ValueText(secondVariable),
+        TypeString<T>(true));
   }
 
   static std::string ValueUneven(int unevenInteger, std::string_view nameOfInteger);
@@ -236,7 +244,7 @@ class ErrorStrings {
   static std::string An(std::string_view text);
   template <class T>
   static std::string TypeString(bool bracket) {
-    const std::string text = "variable type: " + ShortenedTypeString<T>(true);
+    const std::string text = fmt::format("variable type: {0}", ShortenedTypeString<T>(true));
     return bracket ? "(" + text + ")" : text;
   }
   template <class T>

@@ -16,9 +16,10 @@ float Benchmarking::StartTiming(int timeStreamNumber) {
 
 void Benchmarking::SwitchToTimeStream(int timeStreamNumber) {
   if (timeStreamNumber < 0 || timeStreamNumber > maxTimeStreamNumber) {
-    Debuger::LogError(std::string(ClassCode) + ": ERROR: Attempt to switch to time stream number " +
-                      std::to_string(timeStreamNumber) + ", which is outside the valid range of 0 to " +
-                      std::to_string(maxTimeStreamNumber) + ". Defaulting to 0");
+    Debuger::LogErrorFormat(
+        "{0}: ERROR: Attempt to switch to time stream number {1}, which is outside the valid range of 0 to {2}. "
+        "Defaulting to 0",
+        ClassCode, timeStreamNumber, maxTimeStreamNumber);
     timeStreamNumber = 0;
   }
   currentBenchmarkTimer = timeStreamNumber;
@@ -81,24 +82,24 @@ std::optional<std::string> Benchmarking::GetSecondsTimedString(float totalEvents
 }
 
 void Benchmarking::TryDebugSecondsTimed() {
-  if (const std::optional<std::string> text = GetSecondsTimedString()) Debuger::Log(std::string(ClassCode) + ": " + *text);
+  if (const std::optional<std::string> text = GetSecondsTimedString()) Debuger::LogFormat("{0}: {1}", ClassCode, *text);
 }
 
 void Benchmarking::TryDebugSecondsTimed(float totalEventsCounted) {
   if (const std::optional<std::string> text = GetSecondsTimedString(totalEventsCounted)) {
-    Debuger::Log(std::string(ClassCode) + ": " + *text);
+    Debuger::LogFormat("{0}: {1}", ClassCode, *text);
   }
 }
 
 void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix) {
   if (const std::optional<std::string> text = GetSecondsTimedString()) {
-    Debuger::Log(std::string(ClassCode) + ": " + std::string(debugPrefix) + ": " + *text);
+    Debuger::LogFormat("{0}: {1}: {2}", ClassCode, debugPrefix, *text);
   }
 }
 
 void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix, float totalEventsCounted) {
   if (const std::optional<std::string> text = GetSecondsTimedString(totalEventsCounted)) {
-    Debuger::Log(std::string(ClassCode) + ": " + std::string(debugPrefix) + ": " + *text);
+    Debuger::LogFormat("{0}: {1}: {2}", ClassCode, debugPrefix, *text);
   }
 }
 
