@@ -61,7 +61,7 @@ bool ExceptionManager::IsCanMem(int mb, int& freedMem) const {
 
 float ExceptionManager::GetLaveMem() const {
   const std::int64_t bytes = m_services.getPathMemory(m_services.localBasePath, m_services.packageId);
-  Debuger::Log("GetLaveMem()----------->long:" + std::to_string(bytes));
+  Debuger::LogFormat("GetLaveMem()----------->long:{0}", bytes);
   return bytes > 0 ? static_cast<float>(bytes) : 0.0f;
 }
 
@@ -97,7 +97,7 @@ void ExceptionManager::ShowErrorActive(const std::string& title, const std::stri
 void ExceptionManager::HanleErrorWindow(std::string_view idText) {
   int id = 0;
   if (!save_format::ParseInt(idText, id)) {
-    Debuger::LogError("EXMN: ERROR: ignored a dialog answer with the id \"" + std::string(idText) + "\"");
+    Debuger::LogErrorFormat("EXMN: ERROR: ignored a dialog answer with the id \"{0}\"", idText);
     return;
   }
   ++m_counts[id];

@@ -211,7 +211,7 @@ void FileManager::CreateDirectory(const std::string& path) {
   try {
     if (!fs::is_directory(path)) fs::create_directories(path);
   } catch (const std::exception& e) {
-    Debuger::Log("CreateDirectory is miss  " + std::string(e.what()));
+    Debuger::LogFormat("CreateDirectory is miss  {0}", e.what());
     Fail("CreateDirectory ------>", e, true);
   }
 }
@@ -230,12 +230,12 @@ void FileManager::CopyDirectory(const std::string& from, const std::string& to) 
     }
     for (const fs::path& file : files) {
       const fs::path target = fs::path(to) / file.filename();
-      Debuger::Log("拷贝文件 --->" + file.parent_path().string() + "-->" + target.string());
+      Debuger::LogFormat("拷贝文件 --->{0}-->{1}", file.parent_path().string(), target.string());
       CopyReplacing(file, target);
     }
     for (const fs::path& folder : folders) CopyDirectory(folder.string(), (fs::path(to) / folder.filename()).string());
   } catch (const std::exception& e) {
-    Debuger::Log("CreateDirectory is miss  " + std::string(e.what()));
+    Debuger::LogFormat("CreateDirectory is miss  {0}", e.what());
     Fail("CopyDirectory ------>", e, true);
   }
 }

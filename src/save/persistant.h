@@ -105,9 +105,9 @@ class Persistant::Nullable {
 
   T Value() const {
     if (!HasValue) {
-      Debuger::LogError("PSNL: Attempt to get Nullable<" + PersistantTypeName<T>() +
-                        ">'s value before any value was defined!  Returning " + PersistantDefaultText<T>() +
-                        " instead");
+      Debuger::LogErrorFormat(
+          "PSNL: Attempt to get Nullable<{0}>'s value before any value was defined!  Returning {1} instead",
+          PersistantTypeName<T>(), PersistantDefaultText<T>());
       return T{};
     }
     return localValue;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 void PersistantCollection::RunningValue::ConfigureFloat(std::string_view key, std::string_view variableName,
                                                         std::string_view ownerName, std::optional<int> startSum,
                                                         std::optional<int> startCount) {
@@ -22,11 +24,10 @@ float PersistantCollection::RunningValue::GetAverage(bool& requiredLoading) {
   requiredLoading = sumHeld || countHeld;
   if (n != 0) return static_cast<float>(total) / static_cast<float>(n);
   if (total != 0) {
-    Debuger::LogError(
+    Debuger::LogErrorFormat(
         "PSRV: ERROR: Error in Persistant.RunningValue.GetAverage - somehow count had a value of 0, while sum had a "
-        "value of " +
-        std::to_string(total) +
-        ".  Recheck logic to see how this could have happened.  Returning max-float-value average");
+        "value of {0}.  Recheck logic to see how this could have happened.  Returning max-float-value average",
+        total);
     return std::numeric_limits<float>::max();
   }
   return 0.0f;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "save/persistant.h"
 
 class PersistantCollection {
@@ -87,7 +89,7 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
   bool CanAppend(int index, T appendAmmount, T& appendedValue) {
     TryLoadValue();
     if (!IsValidIndex(index)) {
-      Debuger::Log("!4: " + std::to_string(index));
+      Debuger::LogFormat("!4: {0}", index);
       appendedValue = GetInvalidValue();
       return false;
     }
@@ -243,7 +245,7 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
     autoSort = autoSortOn;
     maxLength = maximum;
     if (maxLength && *maxLength < 1) {
-      Debuger::LogError("PSPL: ERROR: Persistant List " + Name + " was given a maximum size below 1; using 1");
+      Debuger::LogErrorFormat("PSPL: ERROR: Persistant List {0} was given a maximum size below 1; using 1", Name);
       maxLength = 1;
     }
     if (maxLength && autoSort) {
@@ -266,8 +268,9 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
     if (length <= 0) return true;
     const int bound = maxLength ? *maxLength : kMaxStoredLength;
     if (length > bound) {
-      Debuger::LogError("PSPL: ERROR: Persistant List " + Name + " found a stored count of " + std::to_string(length) +
-                        " under key " + preferencesKey + "; reading only " + std::to_string(bound));
+      Debuger::LogErrorFormat(
+          "PSPL: ERROR: Persistant List {0} found a stored count of {1} under key {2}; reading only {3}", Name, length,
+          preferencesKey, bound);
       length = bound;
     }
     localValues.assign(static_cast<size_t>(length), GetZeroValue());
@@ -418,8 +421,9 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
   }
   void Add(const K& newKey, const V& newValue) {
     if (!CanAdd(newKey, newValue)) {
-      Debuger::LogError("PSID: ERROR: Attempted to add duplicate key of " + KeyText(newKey) +
-                        " to Persistant.IntDict " + Name + "\nCurrent values are: " + ToString());
+      Debuger::LogErrorFormat(
+          "PSID: ERROR: Attempted to add duplicate key of {0} to Persistant.IntDict {1}\nCurrent values are: {2}",
+          KeyText(newKey), Name, ToString());
     }
   }
   bool CanAdd(const K& newKey, const V& newValue) {
@@ -481,14 +485,14 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
   // The index must lie in 0 .. Length() - 1; outside it the default key or value is answered with a log.
   K GetKeyByIndex(int index) {
     if (!IsValidIndex(index)) {
-      Debuger::LogError("PSID: ERROR: " + Name + " has no entry at index " + std::to_string(index));
+      Debuger::LogErrorFormat("PSID: ERROR: {0} has no entry at index {1}", Name, index);
       return K{};
     }
     return GetStoredKeys()[index];
   }
   V GetValueByIndex(int index) {
     if (!IsValidIndex(index)) {
-      Debuger::LogError("PSID: ERROR: " + Name + " has no entry at index " + std::to_string(index));
+      Debuger::LogErrorFormat("PSID: ERROR: {0} has no entry at index {1}", Name, index);
       return defaultValue;
     }
     return GetStoredValues()[index];
@@ -538,9 +542,8 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
     const size_t keys = GetStoredKeys().size();
     const size_t values = GetStoredValues().size();
     if (keys == values) return;
-    Debuger::LogError("PSID: ERROR: " + Name + " has " + std::to_string(keys) + " stored keys but " +
-                      std::to_string(values) + " stored values; reading the first " +
-                      std::to_string(std::min(keys, values)));
+    Debuger::LogErrorFormat("PSID: ERROR: {0} has {1} stored keys but {2} stored values; reading the first {3}", Name,
+                            keys, values, std::min(keys, values));
     TruncateStored(static_cast<int>(std::min(keys, values)));
   }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 Persistant::DateTime::Time Persistant::DateTime::MinValue() { return Time(DateTimeTicks(-kEpochTicks)); }
 
 void Persistant::DateTime::ConfigureDateTime(std::string_view key, std::string_view variableName,
@@ -33,8 +35,8 @@ bool Persistant::DateTime::ReadFromPreferences() {
       localValue = *parsed;
       return true;
     }
-    Debuger::LogError("PRST: ERROR: Stored date-time of " + Name + " under key " + preferencesKey + " is damaged: \"" +
-                      text + "\"; using its default");
+    Debuger::LogErrorFormat("PRST: ERROR: Stored date-time of {0} under key {1} is damaged: \"{2}\"; using its default",
+                            Name, preferencesKey, text);
     localValue = startingValue ? *startingValue : MinValue();
     return false;
   }

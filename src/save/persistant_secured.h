@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "save/persistant.h"
 #include "util/math/range.h"
 
@@ -75,8 +77,9 @@ class PersistantSecured::ClassTypePersistantSecured : public Persistant::ClassTy
       const std::int64_t currentMagnitude = current < 0 ? -static_cast<std::int64_t>(current) : current;
       const std::int64_t expectedMagnitude = expected < 0 ? -static_cast<std::int64_t>(expected) : expected;
       const int reset = currentMagnitude < expectedMagnitude ? current : expected;
-      Debuger::LogError("PRST: ERROR: Found unsecured persisted int value of " + std::to_string(current) + " for " +
-                        Name + " (expected " + std::to_string(expected) + "). Reseting to " + std::to_string(reset));
+      Debuger::LogErrorFormat(
+          "PRST: ERROR: Found unsecured persisted int value of {0} for {1} (expected {2}). Reseting to {3}", current,
+          Name, expected, reset);
       SetInsecured(FromIntKey(reset));
     }
     return GetInsecured();

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "collections/type_interface.h"
 #include "save/player_prefences.h"
 #include "save/type_utils.h"
@@ -97,9 +99,10 @@ class PreferencesInterface : public TypeInterface<T> {
 
  protected:
   void TryDebugError(const std::string& debugAction) override {
-    Debuger::LogError("PCPM: ERROR: Attempt to " + debugAction + " a PreferencesInterface of type '" +
-                      ArrayUtils::TypeName<T>::Get() + "' for Persistant variable with a Preferences key of '" + key +
-                      "'.   However, this specific type of PreferencesInterface which has not yet been configured");
+    Debuger::LogErrorFormat(
+        "PCPM: ERROR: Attempt to {0} a PreferencesInterface of type '{1}' for Persistant variable with a Preferences "
+        "key of '{2}'.   However, this specific type of PreferencesInterface which has not yet been configured",
+        debugAction, ArrayUtils::TypeName<T>::Get(), key);
   }
 
  private:

@@ -42,7 +42,7 @@ std::optional<std::string> SystemSafety::StringDecryptByDES(std::string_view enc
   auto cipher = FromBase64(encryptedString);
   std::optional<Bytes> plain = cipher ? engine::DesCbc::Decrypt(*cipher, key, iv) : std::nullopt;
   if (!plain) {
-    Debuger::Log("String Decrypt By DES is error!!!! : " + std::string(encryptedString));
+    Debuger::LogFormat("String Decrypt By DES is error!!!! : {0}", encryptedString);
     return std::nullopt;
   }
   return std::string(plain->begin(), plain->end());
@@ -64,10 +64,10 @@ std::optional<std::string> SystemSafety::PathEncryptToStringByMD5(const std::fil
     case engine::Md5::FileStatus::Missing:
       return std::string();
     case engine::Md5::FileStatus::CannotOpen:
-      Debuger::Log("PathEncryptToStringByMD5 ------>\ncannot open " + path.string());
+      Debuger::LogFormat("PathEncryptToStringByMD5 ------>\ncannot open {0}", path.string());
       return std::nullopt;
     case engine::Md5::FileStatus::ReadError:
-      Debuger::Log("PathEncryptToStringByMD5 ------>\nread error in " + path.string());
+      Debuger::LogFormat("PathEncryptToStringByMD5 ------>\nread error in {0}", path.string());
       return std::nullopt;
     case engine::Md5::FileStatus::Ok:
       break;
@@ -92,15 +92,15 @@ std::string SystemSafety::StringEncryptByMD5(std::string_view text) {
 std::optional<SystemSafety::Bytes> SystemSafety::BytesEncryptByRSA(const Bytes& data, std::string_view key) {
   std::optional<Bytes> cipher = engine::KeyStore::EncryptPkcs1(key, data);
   if (!cipher) {
-    Debuger::Log("Bytes Encrypt By RSA is error!!!! : " + std::to_string(data.size()) +
-                 " bytes do not fit the key of container " + std::string(key));
+    Debuger::LogFormat("Bytes Encrypt By RSA is error!!!! : {0} bytes do not fit the key of container {1}", data.size(),
+                       key);
   }
   return cipher;
 }
 
 std::optional<SystemSafety::Bytes> SystemSafety::BytesDecryptByRSA(const Bytes& data, std::string_view key) {
   std::optional<Bytes> plain = engine::KeyStore::DecryptPkcs1(key, data);
-  if (!plain) Debuger::Log("Bytes Decrypt By RSA is error!!!! : not a cipher text of container " + std::string(key));
+  if (!plain) Debuger::LogFormat("Bytes Decrypt By RSA is error!!!! : not a cipher text of container {0}", key);
   return plain;
 }
 

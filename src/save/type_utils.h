@@ -116,9 +116,9 @@ std::optional<To> TryConvert(const From& value) {
 template <class From, class To>
 To Convert(const From& value) {
   if (std::optional<To> converted = TryConvert<From, To>(value)) return *converted;
-  Debuger::LogError("TYUT: ERROR: Invalid conversion of the " + ArrayUtils::TypeName<From>::Get() + " value '" +
-                    ArrayUtils::ElementText(value) + "' to " + ArrayUtils::TypeName<To>::Get() +
-                    ".  Returning the default value");
+  Debuger::LogErrorFormat("TYUT: ERROR: Invalid conversion of the {0} value '{1}' to {2}.  Returning the default value",
+                          ArrayUtils::TypeName<From>::Get(), ArrayUtils::ElementText(value),
+                          ArrayUtils::TypeName<To>::Get());
   return To{};
 }
 
@@ -138,9 +138,10 @@ std::string ToString(const T& value) {
     // Scene objects and components by their object's name.
     return value ? std::string(value->Name()) : std::string("null");
   } else {
-    Debuger::LogError(
-        "TYUT: ERROR: Attempt to convert a value of type '" + ArrayUtils::TypeName<T>::Get() +
-        "' to a string.   However, this specific type of value has not yet been configured for ToString()");
+    Debuger::LogErrorFormat(
+        "TYUT: ERROR: Attempt to convert a value of type '{0}' to a string.   However, this specific type of value has "
+        "not yet been configured for ToString()",
+        ArrayUtils::TypeName<T>::Get());
     return {};
   }
 }

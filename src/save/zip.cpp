@@ -157,8 +157,8 @@ bool Zip::UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
       const std::string& name = *entryName;
       const std::optional<fs::path> output = SafeOutputPath(base, name);
       if (!output) {
-        Debuger::Log("UNZP: skipped the entry \"" + name + "\" of " + zipFilePath + ": it leads outside " +
-                     base.string());
+        Debuger::LogFormat("UNZP: skipped the entry \"{0}\" of {1}: it leads outside {2}", name, zipFilePath,
+                           base.string());
         continue;
       }
       if (fs::path(*output).lexically_relative(base.lexically_normal()) == ".") {

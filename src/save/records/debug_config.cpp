@@ -78,7 +78,7 @@ void DebugView::OnApply() {
     if (parsed && std::isfinite(*parsed) && *parsed >= 0.0f) {
       scale = *parsed;
     } else {
-      Debuger::Log("DebugView: the speed \"" + DebugSpeed + "\" is not a number; using " + std::to_string(scale));
+      Debuger::LogFormat("DebugView: the speed \"{0}\" is not a number; using {1:f}", DebugSpeed, scale);
     }
   }
   engine::Time::SetTimeScale(scale);

@@ -11,13 +11,13 @@ namespace {
 
 const Levels_levelTable* LevelRow(int levelNumber) {
   if (levelNumber < 1 || levelNumber > DiamondCrownUtil::kLevelCount) {
-    Debuger::LogError("DiamondCrownUtil: ERROR: level number " + std::to_string(levelNumber) + " is outside 1.." +
-                      std::to_string(DiamondCrownUtil::kLevelCount) + "; answering 0");
+    Debuger::LogErrorFormat("DiamondCrownUtil: ERROR: level number {0} is outside 1..{1}; answering 0", levelNumber,
+                            DiamondCrownUtil::kLevelCount);
     return nullptr;
   }
   const Levels_levelTable* row =
       Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(levelNumber);
-  if (!row) Debuger::LogError("DiamondCrownUtil: ERROR: no level table row for level " + std::to_string(levelNumber));
+  if (!row) Debuger::LogErrorFormat("DiamondCrownUtil: ERROR: no level table row for level {0}", levelNumber);
   return row;
 }
 

@@ -67,8 +67,8 @@ void DiamondManager::Buy() {
     return;
   }
   if (!PropUtil::Set_Diamond(balance - price)) {
-    Debuger::LogError("DiamondManager: ERROR: the new diamond balance could not be stored; purchase of " +
-                      std::to_string(id) + " not made");
+    Debuger::LogErrorFormat(
+        "DiamondManager: ERROR: the new diamond balance could not be stored; purchase of {0} not made", id);
     return;
   }
   SetDiamondConsume(price);
@@ -80,8 +80,8 @@ void DiamondManager::SetDiamondConsume(int num) {
   const std::string stored = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME, "0");
   int total = 0;
   if (!save_format::ParseInt(stored, total)) {
-    Debuger::LogError("DiamondManager: ERROR: the stored diamond total \"" + stored +
-                      "\" is not a number; counting from 0");
+    Debuger::LogErrorFormat("DiamondManager: ERROR: the stored diamond total \"{0}\" is not a number; counting from 0",
+                            stored);
     total = 0;
   }
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_DIAMOND_CONSUME,

@@ -78,20 +78,20 @@ void PlayerProfiler::SimulateRestart() {
 void PlayerProfiler::OnGameplayStart() {
   playStartTime = DateTimeTool::NowGreenTime();
   game().Append();
-  Debuger::Log("Player Profiler: Debug: Appending Game Number to " + std::to_string(GameNumber()) +
-               " (Games played: " + std::to_string(GamesPlayed()) + ")");
+  Debuger::LogFormat("Player Profiler: Debug: Appending Game Number to {0} (Games played: {1})", GameNumber(),
+                     GamesPlayed());
 }
 
 void PlayerProfiler::OnRecordingStart() {
   recording().Append();
-  Debuger::Log("Player Profiler: Debug: Appending Recording Number to " + std::to_string(RecordingNumber()) +
-               " (Recordings made: " + std::to_string(RecordingsMade()) + ")");
+  Debuger::LogFormat("Player Profiler: Debug: Appending Recording Number to {0} (Recordings made: {1})",
+                     RecordingNumber(), RecordingsMade());
 }
 
 void PlayerProfiler::OnTutorial() {
   tutorial().Append();
-  Debuger::Log("Player Profiler: Debug: Appending Tutorial Number to " + std::to_string(TutorialNumber()) +
-               " (Tutorials shown: " + std::to_string(TutorialsShown()) + ")");
+  Debuger::LogFormat("Player Profiler: Debug: Appending Tutorial Number to {0} (Tutorials shown: {1})",
+                     TutorialNumber(), TutorialsShown());
 }
 
 void PlayerProfiler::AddNewSurvived(int bucketTypeNum) {

@@ -109,8 +109,8 @@ int ProgressManager::currentLevelNumber() { return RecordServices::Current().Wor
 
 ProgressManager::Progress* ProgressManager::RecordOf(int levelNumber, const char* operation) {
   if (levelNumber < 0 || levelNumber >= kLevelCount) {
-    Debuger::LogError("PGMN: ERROR: " + std::string(operation) + " of level index " + std::to_string(levelNumber) +
-                      ", which is outside 0.." + std::to_string(kLevelCount - 1));
+    Debuger::LogErrorFormat("PGMN: ERROR: {0} of level index {1}, which is outside 0..{2}", operation, levelNumber,
+                            kLevelCount - 1);
     return nullptr;
   }
   TryInitialize();
@@ -134,8 +134,8 @@ void ProgressManager::UpdateStreak(int levelNumber, int scorePercentage) {
   const std::string text = EncodeConfig::getConfig(key, kNoStreak);
   std::array<int, 3> parts{};
   if (!ParseStreak(text, parts)) {
-    Debuger::LogError("PGMN: ERROR: the completion streak of level " + std::to_string(levelNumber + 1) +
-                      " is damaged; counting from 0,0,0");
+    Debuger::LogErrorFormat("PGMN: ERROR: the completion streak of level {0} is damaged; counting from 0,0,0",
+                            levelNumber + 1);
     parts = {0, 0, 0};
   }
   auto& [last, streak, best] = parts;
@@ -161,16 +161,13 @@ void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, int g
   if (!record) return;
   if (IsRecord) UpdateStreak(levelNumber, scorePercentage);
   if (record->Set(scorePercentage)) {
-    Debuger::Log("PGMN: stored progress " + std::to_string(scorePercentage) + " for level index " +
-                 std::to_string(levelNumber));
+    Debuger::LogFormat("PGMN: stored progress {0} for level index {1}", scorePercentage, levelNumber);
   }
   if (record->SetGems(gemsCollected)) {
-    Debuger::Log("PGMN: stored gems " + std::to_string(gemsCollected) + " for level index " +
-                 std::to_string(levelNumber));
+    Debuger::LogFormat("PGMN: stored gems {0} for level index {1}", gemsCollected, levelNumber);
   }
   if (record->SetCrowns(crownsCollected)) {
-    Debuger::Log("PGMN: stored crowns " + std::to_string(crownsCollected) + " for level index " +
-                 std::to_string(levelNumber));
+    Debuger::LogFormat("PGMN: stored crowns {0} for level index {1}", crownsCollected, levelNumber);
   }
 }
 

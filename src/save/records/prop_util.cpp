@@ -36,14 +36,14 @@ std::optional<int> ReadEnciphered(const std::string& key) {
 bool WriteEnciphered(const std::string& key, std::string_view plain) {
   const std::optional<std::string> cipher = SystemSafety::StringEncryptByDES(plain);
   if (!cipher) {
-    Debuger::Log("PropUtil: the value under " + key + " could not be enciphered and was not stored");
+    Debuger::LogFormat("PropUtil: the value under {0} could not be enciphered and was not stored", key);
     return false;
   }
   return engine::Prefs().SetString(key, *cipher);
 }
 
 void LogMissingRow(int id, std::string_view action) {
-  Debuger::LogError("PropUtil: ERROR: no prop table row for id " + std::to_string(id) + "; " + std::string(action));
+  Debuger::LogErrorFormat("PropUtil: ERROR: no prop table row for id {0}; {1}", id, action);
 }
 
 }  // namespace
@@ -92,8 +92,7 @@ bool PropUtil::WriteCounter(int id, int value, bool announce) {
     return false;
   }
   if (value < 0) {
-    Debuger::LogError("PropUtil: ERROR: refused to set prop " + std::to_string(id) + " to " + std::to_string(value) +
-                      "; a count never goes below 0");
+    Debuger::LogErrorFormat("PropUtil: ERROR: refused to set prop {0} to {1}; a count never goes below 0", id, value);
     return false;
   }
   if (!WriteEnciphered(row->key, save_format::IntText(value))) return false;
@@ -121,8 +120,8 @@ void PropUtil::addProp(int Prize_ID, int Prize_Count) {
   }
   const long long total = static_cast<long long>(ReadCounter(Prize_ID, 0)) + Prize_Count;
   if (total > 2147483647LL) {
-    Debuger::LogError("PropUtil: ERROR: prize of " + std::to_string(Prize_Count) + " for prop " +
-                      std::to_string(Prize_ID) + " would overflow its count; not granted");
+    Debuger::LogErrorFormat("PropUtil: ERROR: prize of {0} for prop {1} would overflow its count; not granted",
+                            Prize_Count, Prize_ID);
     return;
   }
   if (!WriteCounter(Prize_ID, static_cast<int>(total), true)) return;
@@ -258,8 +257,7 @@ int PropUtil::health() { return ReadEnciphered(healthKey).value_or(0); }
 
 bool PropUtil::health(int value) {
   if (value < 0) {
-    Debuger::LogError("PropUtil: ERROR: refused to set health to " + std::to_string(value) +
-                      "; health never goes below 0");
+    Debuger::LogErrorFormat("PropUtil: ERROR: refused to set health to {0}; health never goes below 0", value);
     return false;
   }
   if (!WriteEnciphered(healthKey, save_format::IntText(value))) return false;
