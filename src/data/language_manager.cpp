@@ -44,8 +44,9 @@ std::string LanguageManager::GetInfoByID(LanguageType language, int id) {
   const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLanguage_languagetableModelInstance().GetElementById(id);
   if (row) return Cell(*row, language);
   if (m_reportedMissingIds.insert(id).second) {
-    Debuger::LogError("LanguageManager.GetInfoByID------>\n(" + LanguageTypeName(language) + "," + std::to_string(id) +
-                      ")\nLanguage_languagetable has no row with id " + std::to_string(id));
+    Debuger::LogErrorFormat(
+        "LanguageManager.GetInfoByID------>\n({0},{1})\nLanguage_languagetable has no row with id {1}",
+        LanguageTypeName(language), id);
   }
   return MissingTextPlaceholder(id);
 }
@@ -76,8 +77,8 @@ void LanguageManager::SetLanguageForFirstLogin() {
   if (!module->IsFirstLogin()) return;
   const engine::SystemLanguage system = engine::Device::Language();
   const LanguageType chosen = LanguageForSystemLanguage(system);
-  Debuger::Log("_type --------------->" + LanguageTypeName(chosen) + " ,system -----------------> " +
-               engine::SystemLanguageName(system));
+  Debuger::LogFormat("_type --------------->{0} ,system -----------------> {1}", LanguageTypeName(chosen),
+                     engine::SystemLanguageName(system));
   Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LANGUAGE, chosen));
 }
 

@@ -108,7 +108,7 @@ std::string LocalBean::readLocalString() {
   try {
     return SanitisedUtf8(text);
   } catch (const std::exception& e) {
-    Debuger::Log(std::string("get string ecode error ") + e.what());
+    Debuger::LogFormat("get string ecode error {0}", e.what());
     return {};
   }
 }

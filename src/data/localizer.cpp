@@ -83,8 +83,10 @@ std::string Localizer::GetTranslated(std::string_view englishTranslatable, std::
     }
   }
   const std::string input(englishTranslatable);
-  Debuger::LogWarning("Localizer: Warning: Was not able to find the english Translatable: '" + input +
-                      "' in Localizer's stored Translatables. Please add '" + input + "' to Translatables");
+  Debuger::LogWarningFormat(
+      "Localizer: Warning: Was not able to find the english Translatable: '{0}' in Localizer's stored Translatables. "
+      "Please add '{0}' to Translatables",
+      input);
   couldTranslate = false;
   return input;
 }
@@ -151,7 +153,7 @@ void Localizer::SetSystemLanguageCodeSource(SystemLanguageCodeSource source) { C
 Localizer::Language Localizer::DeviceSystemLanguageToLanguage() {
   using engine::SystemLanguage;
   const SystemLanguage system = engine::Device::Language();
-  Debuger::Log(std::string("DeviceSystemLanguageToLanguage-----------------------") + engine::SystemLanguageName(system));
+  Debuger::LogFormat("DeviceSystemLanguageToLanguage-----------------------{0}", engine::SystemLanguageName(system));
   switch (system) {
     case SystemLanguage::Arabic: return Language::Arabic;
     case SystemLanguage::Dutch: return Language::Dutch;
