@@ -75,7 +75,7 @@ void Download::LoadNextOfMany(int total) {
 }
 
 void Download::OnLoad(const PathData& file, int timeOutMs, OnSuccess success, OnFailure failure, OnProgress progress) {
-  Debuger::Log("开始下载文件------> " + file.m_url);
+  Debuger::LogFormat("开始下载文件------> {0}", file.m_url);
   m_downloadNumber = m_downloadNumber + 1 >= kNumberWrap ? 0 : m_downloadNumber + 1;
   const fs::path root = engine::Device::PersistentDataFolder();
   for (const std::string* path : {&file.m_savePath, &file.m_reservePath}) {

@@ -45,7 +45,7 @@ std::string NativeUtils::Call_string(std::string_view method) {
   if (it != m_answers.end()) {
     if (const std::string* text = std::get_if<std::string>(&it->second)) return *text;
   }
-  Debuger::LogError("NTUT: ERROR: the native side has no text method \"" + std::string(method) + "\"");
+  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no text method \"{0}\"", method);
   return {};
 }
 
@@ -54,7 +54,7 @@ bool NativeUtils::Call_bool(std::string_view method) {
   if (it != m_answers.end()) {
     if (const bool* value = std::get_if<bool>(&it->second)) return *value;
   }
-  Debuger::LogError("NTUT: ERROR: the native side has no truth method \"" + std::string(method) + "\"");
+  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no truth method \"{0}\"", method);
   return false;
 }
 
@@ -67,17 +67,17 @@ std::int64_t NativeUtils::Call_long(std::string_view method, const std::vector<s
     const auto space = std::filesystem::space(path.empty() ? "." : path, ec);
     return ec ? 1 : static_cast<std::int64_t>(space.available);
   }
-  Debuger::LogError("NTUT: ERROR: the native side has no number method \"" + std::string(method) + "\"");
+  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no number method \"{0}\"", method);
   return 1;
 }
 
 void NativeUtils::Call(std::string_view method, const std::vector<std::string>& args) {
   if (method == "showDialog" && args.size() == 4) {
-    Debuger::Log("NTUT: dialog \"" + args[0] + "\": " + args[1] + " [" + args[2] + "]");
+    Debuger::LogFormat("NTUT: dialog \"{0}\": {1} [{2}]", args[0], args[1], args[2]);
     CallDialog(args[3]);
     return;
   }
-  Debuger::LogError("NTUT: ERROR: the native side has no method \"" + std::string(method) + "\"");
+  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no method \"{0}\"", method);
 }
 
 void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }

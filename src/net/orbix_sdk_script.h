@@ -11,7 +11,9 @@ class OrbixSDKScript {
   static OrbixSDKScript m_builder;
 
   void InitMagic(const std::string& languageCode) {}
-  void ChangeGameLanguage(const std::string& languageCode) { Debuger::Log("ORBX: game language " + languageCode); }
+  void ChangeGameLanguage(const std::string& languageCode) {
+    Debuger::LogFormat("ORBX: game language {0}", languageCode);
+  }
   std::string GetHomePageData() { return {}; }
   bool ShowZindleActivity(int loginTimes, bool isMainView) { return false; }
 };

@@ -32,7 +32,7 @@ void RecordBridge::SendPrize(std::string_view prize) {
     start = bar + 1;
   }
   if (numbers.size() != 3) {
-    Debuger::LogError("NTUT: ERROR: a prize must be three numbers joined by \"|\", not \"" + std::string(prize) + "\"");
+    Debuger::LogErrorFormat("NTUT: ERROR: a prize must be three numbers joined by \"|\", not \"{0}\"", prize);
     return;
   }
   Debuger::Log(numbers[0]);
