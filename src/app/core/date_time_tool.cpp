@@ -89,7 +89,7 @@ Pattern Compile(std::string_view pattern) {
 }
 
 void ReportBadPattern(std::string_view pattern, const std::string& error) {
-  Debuger::LogError("DTTL: ERROR: the date pattern \"" + std::string(pattern) + "\" has " + error);
+  Debuger::LogErrorFormat("DTTL: ERROR: the date pattern \"{0}\" has {1}", pattern, error);
 }
 
 void AppendNumber(std::string& out, int64_t value, int minDigits) {
@@ -167,8 +167,7 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view text, st
     return std::nullopt;
   }
   auto fail = [&](std::string_view why) -> std::optional<DateTime> {
-    Debuger::LogError("DTTL: ERROR: \"" + std::string(text) + "\" does not match the date pattern \"" +
-                      std::string(pattern) + "\": " + std::string(why));
+    Debuger::LogErrorFormat("DTTL: ERROR: \"{0}\" does not match the date pattern \"{1}\": {2}", text, pattern, why);
     return std::nullopt;
   };
 
@@ -264,7 +263,7 @@ bool DateTimeTool::IsInIntervalTime(DateTime last, DateTime now, int hours) {
   TimeSpan span(now - last);
   char buffer[64];
   auto written = std::to_chars(buffer, buffer + sizeof buffer, span.TotalHours());
-  Debuger::Log("间隔时间 : " + std::string(buffer, written.ptr));
+  Debuger::LogFormat("间隔时间 : {0}", std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)));
   return span.TotalHours() < hours;
 }
 

@@ -76,11 +76,10 @@ void EventSystem::DispatchEvent(const EventObject& eventObject) {
     try {
       entry.observer->HandleEvent(eventObject);
     } catch (const std::exception& error) {
-      Debuger::LogError("EVSY: ERROR: a handler of event " + std::to_string(eventObject.m_eventId) +
-                        " failed: " + error.what());
+      Debuger::LogErrorFormat("EVSY: ERROR: a handler of event {0} failed: {1}", eventObject.m_eventId, error.what());
     } catch (...) {
-      Debuger::LogError("EVSY: ERROR: a handler of event " + std::to_string(eventObject.m_eventId) +
-                        " failed with an unknown error");
+      Debuger::LogErrorFormat("EVSY: ERROR: a handler of event {0} failed with an unknown error",
+                              eventObject.m_eventId);
     }
   }
   if (--list->m_walking == 0) list->Sweep();

@@ -51,8 +51,7 @@ std::optional<DeviceQualityUtil::Quality> DeviceQualityUtil::StoredQuality() {
   if (!tier && s_reportedBadStoredValue != stored) {
     // Reported once per bad value: the tier is asked many times a frame.
     s_reportedBadStoredValue = stored;
-    Debuger::LogError("DVQL: ERROR: the stored rendering quality " + std::to_string(stored) +
-                      " is no quality tier; it is ignored");
+    Debuger::LogErrorFormat("DVQL: ERROR: the stored rendering quality {0} is no quality tier; it is ignored", stored);
   }
   return tier;
 }
@@ -76,7 +75,7 @@ void DeviceQualityUtil::SetDefaultQuality(Quality quality) {
 void DeviceQualityUtil::SetDefaultQuality(int quality) {
   std::optional<Quality> tier = DeviceQualityChecker::QualityFromInt(quality);
   if (!tier) {
-    Debuger::LogError("DVQL: ERROR: " + std::to_string(quality) + " is no quality tier; the choice is not stored");
+    Debuger::LogErrorFormat("DVQL: ERROR: {0} is no quality tier; the choice is not stored", quality);
     return;
   }
   SetDefaultQuality(*tier);

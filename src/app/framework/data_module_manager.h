@@ -24,7 +24,7 @@ class DataModuleManager : public RegisterAble<std::string, std::shared_ptr<DataM
     DataModule* module = GetByKey(name).get();
     if (!module) return nullptr;
     if (T* typed = dynamic_cast<T*>(module)) return typed;
-    Debuger::LogError("DMMG: ERROR: the data module " + name + " is not of the type asked for");
+    Debuger::LogErrorFormat("DMMG: ERROR: the data module {0} is not of the type asked for", name);
     return nullptr;
   }
 };

@@ -83,7 +83,7 @@ void ViewModuleManager::OpenView(const std::string& name) {
   if (root == m_panelRoots.end() || !root->second) {
     engine::GameObject* created = view->OnCreate();
     if (!created) {
-      Debuger::LogError("VMMG: ERROR: the screen " + name + " made no widget tree; it is not opened");
+      Debuger::LogErrorFormat("VMMG: ERROR: the screen {0} made no widget tree; it is not opened", name);
       return;
     }
     m_panelRoots[name] = created;

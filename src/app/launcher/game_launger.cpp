@@ -153,7 +153,7 @@ bool GameLaunger::HasInternet() {
 engine::Color GameLaunger::HexToColor(const std::string& hex) {
   engine::Color color{1, 1, 1, 1};
   if (!data::ParseTableColor(hex, color)) {
-    Debuger::LogError("GMLG: ERROR: \"" + hex + "\" is not a colour of eight hexadecimal digits; white is used");
+    Debuger::LogErrorFormat("GMLG: ERROR: \"{0}\" is not a colour of eight hexadecimal digits; white is used", hex);
     return engine::Color{1, 1, 1, 1};
   }
   return color;
@@ -287,7 +287,7 @@ void GameLaunger::SetDrapFrameCloudFlag() { GameStopRunManager::SetDrapFrameFlag
 void GameLaunger::LocalizationData() {
   auto text = ResourcesManager::Load<engine::TextAsset>(kLocalizationResource);
   if (!text) {
-    Debuger::LogError(std::string("GMLG: ERROR: no text resource \"") + kLocalizationResource + "\"");
+    Debuger::LogErrorFormat("GMLG: ERROR: no text resource \"{0}\"", kLocalizationResource);
     return;
   }
   engine::Localization::Load(text->Bytes(), false);

@@ -48,7 +48,7 @@ int ReadLevelText(const std::string& text) {
   char* end = nullptr;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0') {
-    Debuger::LogError("GMTL: ERROR: the stored recommended level \"" + text + "\" is not a number; 0 is used");
+    Debuger::LogErrorFormat("GMTL: ERROR: the stored recommended level \"{0}\" is not a number; 0 is used", text);
     return 0;
   }
   return static_cast<int>(value);
@@ -58,7 +58,7 @@ int ReadLevelText(const std::string& text) {
 
 void GameTools::EnterLevelInMenuByState(int levelNumber) {
   const UnlockDataModule::eLockState state = LockStateOf(levelNumber);
-  Debuger::Log("GameTools EnterGame state =  " + std::string(UnlockDataModule::LockStateName(state)));
+  Debuger::LogFormat("GameTools EnterGame state =  {0}", UnlockDataModule::LockStateName(state));
   using S = UnlockDataModule::eLockState;
   switch (state) {
     case S::UNLOCK:

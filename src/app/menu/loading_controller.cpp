@@ -50,8 +50,8 @@ int ReadIntText(const std::string& text, int defaultValue, const char* what) {
   char* end = nullptr;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0') {
-    Debuger::LogError(std::string("LDCT: ERROR: the stored value of ") + what + " is not a whole number; " +
-                      std::to_string(defaultValue) + " is used");
+    Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used", what,
+                            defaultValue);
     return defaultValue;
   }
   return static_cast<int>(value);
@@ -189,7 +189,7 @@ void LoadingController::CheckOwnedBalls() {
   for (BallManager::BallType type : BallManager::OwnedBallTypes()) {
     owned += (owned.empty() ? "" : ", ") + std::to_string(static_cast<int>(type));
   }
-  Debuger::Log("LDCT: owned ball skins: " + (owned.empty() ? std::string("none") : owned));
+  Debuger::LogFormat("LDCT: owned ball skins: {0}", (owned.empty() ? std::string("none") : owned));
 }
 
 void LoadingController::OnMainMenuLoaded() {
@@ -254,7 +254,7 @@ engine::Routine LoadingController::ShowGDPR() {
   co_await engine::WaitForSeconds(kGdprDelaySeconds);
   auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kGdprTemplatePath);
   if (!tmpl) {
-    Debuger::LogError(std::string("LDCT: ERROR: no consent pop-up at ") + kGdprTemplatePath);
+    Debuger::LogErrorFormat("LDCT: ERROR: no consent pop-up at {0}", kGdprTemplatePath);
     co_return;
   }
   engine::GameObject* popup = engine::Instantiate(*tmpl);

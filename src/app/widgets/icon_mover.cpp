@@ -14,7 +14,7 @@ void IconMover::Start() {
     case 1:
     case 2: Target = Counters[type]; break;
     default:
-      Debuger::LogError("ICMV: ERROR: a flying icon of unknown type " + std::to_string(type) + " is removed");
+      Debuger::LogErrorFormat("ICMV: ERROR: a flying icon of unknown type {0} is removed", type);
       engine::Object::Destroy(GetGameObject());
       break;
   }

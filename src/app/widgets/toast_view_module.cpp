@@ -17,7 +17,7 @@ std::string ToastViewModule::GetName() const { return ViewsName::ToastViewModule
 engine::GameObject* ToastViewModule::OnCreate() {
   auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
   if (!tmpl) {
-    Debuger::LogError(std::string("TOST: ERROR: no toast template at ") + kTemplatePath);
+    Debuger::LogErrorFormat("TOST: ERROR: no toast template at {0}", kTemplatePath);
     return nullptr;
   }
   engine::RegisterUIComponents();
