@@ -99,7 +99,7 @@ class SqlitePrefStore final : public PrefStore {
       if (result == OpenResult::Ok) Salvage();
     }
     if (result != OpenResult::Ok) {
-      LogError("PREF: ERROR: cannot open the preference database " + m_file.string() + ": " + why);
+      LogError(fmt::format("PREF: ERROR: cannot open the preference database {0}: {1}", m_file.string(), why));
       Close();
       return false;
     }
@@ -256,8 +256,8 @@ class SqlitePrefStore final : public PrefStore {
     std::error_code ec;
     fs::rename(m_file, aside, ec);
     if (ec) {
-      LogError("PREF: ERROR: the preference database " + m_file.string() + " is damaged (" + why +
-               ") and cannot be moved aside: " + ec.message());
+      LogError(fmt::format("PREF: ERROR: the preference database {0} is damaged ({1}) and cannot be moved aside: {2}",
+                           m_file.string(), why, ec.message()));
       return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -267,8 +267,9 @@ class SqlitePrefStore final : public PrefStore {
       sideAside += suffix;
       if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
     }
-    LogError("PREF: ERROR: the preference database " + m_file.string() + " is damaged (" + why + "); moved it to " +
-             aside.string() + " and started a fresh one");
+    LogError(fmt::format(
+        "PREF: ERROR: the preference database {0} is damaged ({1}); moved it to {2} and started a fresh one",
+        m_file.string(), why, aside.string()));
     m_salvageFrom = aside;
     return true;
   }
@@ -518,12 +519,12 @@ class SqlitePrefStore final : public PrefStore {
           Salvage();
           return true;
         }
-        LogError("PREF: ERROR: cannot start a fresh preference database " + m_file.string() + ": " + why);
+        LogError(fmt::format("PREF: ERROR: cannot start a fresh preference database {0}: {1}", m_file.string(), why));
         Close();
       }
       return false;
     }
-    LogError(std::string("PREF: ERROR: ") + what + " failed on " + m_file.string() + ": " + message);
+    LogError(fmt::format("PREF: ERROR: {0} failed on {1}: {2}", what, m_file.string(), message));
     return false;
   }
 

@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {
@@ -16,12 +18,13 @@ bool ComponentRegistry::Add(Entry entry) {
   }
   if (auto it = m_byName.find(entry.typeName); it != m_byName.end()) {
     if (it->second->type == entry.type) return true;  // the same type registered again
-    LogError("TMPL: ERROR: the component type name \"" + entry.typeName + "\" is already taken by another type");
+    LogError(
+        fmt::format("TMPL: ERROR: the component type name \"{0}\" is already taken by another type", entry.typeName));
     return false;
   }
   if (auto it = m_byType.find(entry.type); it != m_byType.end()) {
-    LogError("TMPL: ERROR: a component type is registered as \"" + it->second->typeName + "\" and cannot also be \"" +
-             entry.typeName + "\"");
+    LogError(fmt::format("TMPL: ERROR: a component type is registered as \"{0}\" and cannot also be \"{1}\"",
+                         it->second->typeName, entry.typeName));
     return false;
   }
   auto owned = std::make_unique<Entry>(std::move(entry));

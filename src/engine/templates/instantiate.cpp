@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/transform.h"
@@ -60,12 +62,12 @@ class Builder final : public ReferenceMap {
         if (found != m_ids.end() && (dynamic_cast<GameObject*>(found->second) != nullptr) == wantObject) {
           return found->second;
         }
-        LogWarning("TMPL: " + m_where + ": the template has no " + kind + " \"" + it->get<std::string>() + "\"");
+        LogWarning(fmt::format("TMPL: {0}: the template has no {1} \"{2}\"", m_where, kind, it->get<std::string>()));
         return nullptr;
       }
     }
-    LogWarning("TMPL: " + m_where + ": " + reference.dump() +
-               " is not a reference (use {\"object\": id} or {\"component\": id})");
+    LogWarning(fmt::format("TMPL: {0}: {1} is not a reference (use {{\"object\": id}} or {{\"component\": id}})",
+                           m_where, reference.dump()));
     return nullptr;
   }
 
@@ -120,8 +122,8 @@ class Builder final : public ReferenceMap {
       auto it = std::find_if(m_pending.begin(), m_pending.end(),
                              [&, id = innerScope + componentId](const Pending& p) { return p.id == id; });
       if (it == m_pending.end()) {
-        LogWarning("TMPL: " + m_sources.back() + ": the template \"" + node.templatePath + "\" has no component \"" +
-                   componentId + "\" to override");
+        LogWarning(fmt::format("TMPL: {0}: the template \"{1}\" has no component \"{2}\" to override", m_sources.back(),
+                               node.templatePath, componentId));
         continue;
       }
       Pending over{it->component, it->entry, properties, scope, it->where, ""};
@@ -135,12 +137,12 @@ class Builder final : public ReferenceMap {
     const std::string& path = node.templatePath;
     if (std::find(m_sources.begin(), m_sources.end(), path) != m_sources.end() ||
         static_cast<int>(m_sources.size()) > kMaxNesting) {
-      LogError("TMPL: ERROR: " + m_sources.back() + ": the template \"" + path + "\" nests itself; left out");
+      LogError(fmt::format("TMPL: ERROR: {0}: the template \"{1}\" nests itself; left out", m_sources.back(), path));
       return nullptr;
     }
     auto asset = Resources::Instance().Load<TemplateAsset>(path);
     if (!asset || asset->GetTemplate()->Roots().empty()) {
-      LogError("TMPL: ERROR: " + m_sources.back() + ": no template \"" + path + "\" to nest; left out");
+      LogError(fmt::format("TMPL: ERROR: {0}: no template \"{1}\" to nest; left out", m_sources.back(), path));
       return nullptr;
     }
     // Ids inside the nested template live under the nesting object's id ("button/label").
@@ -161,8 +163,8 @@ class Builder final : public ReferenceMap {
   void AddComponent(GameObject& object, const TemplateComponent& c, const std::string& scope) {
     const auto* entry = ComponentRegistry::Instance().Find(c.type);
     if (!entry) {
-      LogError("TMPL: ERROR: " + m_sources.back() + ": unknown component type \"" + c.type + "\" on \"" + object.Name() +
-               "\"; left out");
+      LogError(fmt::format("TMPL: ERROR: {0}: unknown component type \"{1}\" on \"{2}\"; left out", m_sources.back(),
+                           c.type, object.Name()));
       return;
     }
     Component* component = object.AddComponent(entry->create());
@@ -263,8 +265,9 @@ class Writer final : public ReferenceMap {
       if (dynamic_cast<Transform*>(c)) continue;
       const auto* entry = ComponentRegistry::Instance().Find(*c);
       if (!entry) {
-        LogWarning("TMPL: copying \"" + object.Name() + "\": a component of type " + typeid(*c).name() +
-                   " is not registered and is left out of the copy");
+        LogWarning(
+            fmt::format("TMPL: copying \"{0}\": a component of type {1} is not registered and is left out of the copy",
+                        object.Name(), typeid(*c).name()));
         continue;
       }
       TemplateComponent out{entry->typeName, m_ids[c], c->Enabled(), json::object()};
@@ -284,7 +287,8 @@ class Writer final : public ReferenceMap {
 
 GameObject* Instantiate(const Template& tmpl, const InstantiateOptions& options) {
   auto roots = Build(tmpl, options, true, nullptr);
-  if (roots.empty() && tmpl.Roots().empty()) LogWarning("TMPL: the template " + tmpl.Source() + " has no object");
+  if (roots.empty() && tmpl.Roots().empty())
+    LogWarning(fmt::format("TMPL: the template {0} has no object", tmpl.Source()));
   return roots.empty() ? nullptr : roots.front();
 }
 

@@ -31,6 +31,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/math/types.h"
 #include "engine/resources/resources.h"
@@ -77,7 +79,7 @@ class PropertyIO {
     auto it = m_properties.find(key);
     if (it == m_properties.end()) return;
     if (!FromJson(*it, value)) {
-      LogWarning("TMPL: " + m_where + ": the property \"" + key + "\" could not be set from " + it->dump());
+      LogWarning(fmt::format("TMPL: {0}: the property \"{1}\" could not be set from {2}", m_where, key, it->dump()));
     }
   }
 

@@ -281,7 +281,7 @@ std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& documen
   Reader reader;
   std::vector<TemplateNode> roots;
   if (!reader.Document(document, roots)) {
-    LogError("TMPL: ERROR: bad template " + std::string(source) + ": " + reader.error);
+    LogError(fmt::format("TMPL: ERROR: bad template {0}: {1}", source, reader.error));
     return nullptr;
   }
   return std::make_shared<const Template>(std::move(roots), std::string(source));
