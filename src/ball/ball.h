@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
 #include "util/math/int_pair.h"
 
 namespace engine {
@@ -38,6 +39,17 @@ class Ball : public engine::Component, public BallTileHooks {
   engine::ParticleSystem* ShockWave = nullptr;
   // Plays the shock wave.
   void ShowShockWave();
+
+  // ---- What the skin fills and reads ----
+  // The skin object's parent on the ball's template.
+  engine::GameObject* DisplayGroup = nullptr;
+  // The geometry slots, filled by the skin's Initialize from its object's descendants.
+  engine::Handle<engine::GameObject> GeoQuad;
+  engine::Handle<engine::GameObject> GeoLowPoly;
+  engine::Handle<engine::GameObject> GeoHighPoly;
+  engine::Handle<engine::GameObject> QuadGroup;
+  engine::Handle<engine::GameObject> GeoGroup;
+  engine::Handle<engine::GameObject> FragmentsGroup;
 
   // The records' shield then shows, hides and sounds on this ball; null disconnects. A connected ball
   // disconnects itself when it is destroyed.

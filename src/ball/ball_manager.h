@@ -3,10 +3,15 @@
 // inventory's answer of which skins the player owns.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
+#include "app/device/device_quality_checker.h"
+
+class Ball;
+class BallBase;
 
 class BallManager : public PlainDataModule {
  public:
@@ -36,6 +41,10 @@ class BallManager : public PlainDataModule {
   // Every skin other than the default ball (which every player has) that the inventory marks owned, in
   // type order. Asking reads, and on the first use of a process seeds, the inventory.
   static std::vector<BallType> OwnedBallTypes();
+
+  // The skin of the run's ball, at the ball's geometry quality. Until the skin family exists every ball wears
+  // the default look that its template carries under DisplayGroup.
+  static std::unique_ptr<BallBase> CreateBall(DeviceQualityChecker::Quality quality, Ball& ball);
 
   BallManager() : PlainDataModule(DataNames::BallDataModule) {}
 };

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "ball/ball_state.h"
+#include "ball/ball_tile_hooks.h"
 #include "render/prefab_name.h"
 
 class ParticleManager {
@@ -19,6 +21,12 @@ class SnowMode {
   // Turns the snow ball into its snowman form.
   static void GetSnowMode() { ++snowmanForms; }
   static inline int snowmanForms = 0;
+
+  // The ball's own snowman companion: until the snowman exists it has no form to build, move or drop.
+  void Destory() {}
+  void init() {}
+  void Update(BallState /*state*/) {}
+  void jump(BallJumpState /*jumpState*/) {}
 };
 
 // The ball states a revive in place restores.

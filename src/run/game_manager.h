@@ -1,6 +1,7 @@
 #pragma once
 // The run controller's class-wide run state: the values other subsystems read while a run is set up and played.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ class TilePool;
 namespace engine {
 class Transform;
 }
+
+// The kind of a revive: none, in place, or at a checkpoint.
+enum class EArchivingType : int { None = 0, InSitu = 1, ArchivingPoint = 2 };
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
 // GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
@@ -58,6 +62,11 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static inline bool DisableSounds = false;
   // The run's ball.
   static inline Ball* theBall = nullptr;
+  // The kind of the pending or last revive; None at a normal run's set-up. The revive screens write it just
+  // before they end the run; the ball's set-up reads it (an in-place revive keeps a running speed change).
+  static inline EArchivingType archivingType = EArchivingType::None;
+  // The lengths in rows of the four jumps of a chain.
+  static inline std::array<int, 4> SuccessiveJumpDistance{4, 5, 4, 5};
   // The named parts of every pooled addition copy, under the copy's root transform; the pools fill it
   // when they make a copy, the binding of a tile's animation rig reads it.
   static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>> additionDic;

@@ -1,0 +1,28 @@
+#include "ball/ball_run_services.h"
+
+#include "ball/ball.h"
+#include "engine/time/time.h"
+#include "run/game_manager.h"
+#include "track/smart_board.h"
+#include "track/tile.h"
+
+BallRunServices& BallRunServices::Current() {
+  static BallRunServices services;
+  return services;
+}
+
+float BallRunServices::InGameSmoothDeltaTime() const {
+  return inGameSmoothDeltaTime ? inGameSmoothDeltaTime() : engine::Time::SmoothDeltaTime();
+}
+
+bool BallRunServices::DefaultTileIsSolid(int rowIndex, int tileIndex) {
+  const SmartBoard* board = GameManager::TileBoard;
+  if (!board || !board->IsValid(rowIndex, tileIndex)) return false;
+  const Tile* tile = board->Get(rowIndex, tileIndex);
+  if (!tile) return false;
+  if (tile->IsSecondFloor &&
+      !(GameManager::theBall && GameManager::theBall->state == BallState::SecondFloorRolling)) {
+    return false;
+  }
+  return tile->IsNotAirbourne() && tile->IsNotFallen();
+}

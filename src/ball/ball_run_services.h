@@ -1,0 +1,135 @@
+#pragma once
+// What the ball (and the course events beside it) need of the run it rolls in: the run controller's death,
+// fall and world-end handling, its frame time and flags, the flight overlay, the run camera and the touch
+// input. The run installs its entries when it sets a run up; an entry left empty keeps the answer written
+// beside it, so the ball never includes the run and a test can stand in for any entry.
+
+#include <functional>
+
+#include "engine/math/rotation.h"
+#include "engine/math/types.h"
+#include "track/tile_types.h"
+
+class Tile;
+
+struct BallRunServices {
+  using DangerType = tile_types::DangerType;
+
+  // The entries in use; a part sets its own without touching the others.
+  static BallRunServices& Current();
+  // Empties every entry (tests, and the run when it is torn down).
+  static void Reset() { Current() = BallRunServices(); }
+
+  // The run camera's views of the clone ball (CameraControl::CameraState).
+  enum class CameraState : int { Normal = 0, OpenDoubleBall = 1, CloseDoubleBall = 2 };
+  // The run camera's local poses in normal play and in the ball's flight.
+  struct FlightPoses {
+    engine::Quaternion normalQuaternion = engine::Euler(310.0f, 0.0f, 0.0f);
+    engine::Quaternion cinematicQuaternion = engine::Euler(300.0f, 0.0f, 0.0f);
+    engine::Vector3 cinematicPosition{0.0f, -1.5f, 0.5f};
+  };
+
+  // ---- Run controller (GameManager) ----
+  // Kills the ball by a hazard (not the clone unless isClone); nothing.
+  std::function<void(DangerType killingDangerType, bool isClone)> killBall;
+  // The ball falls off the track and dies; nothing.
+  std::function<void(bool isClone)> fallToDeath;
+  // Whether the tile at (absolute row, column) of the run's board holds the ball up; empty: the board's own
+  // answer, as DefaultTileIsSolid below.
+  std::function<bool(int rowIndex, int tileIndex)> tileIsSolid;
+  // The run's smoothed frame time (the average of its frame-time window); the engine's smoothed frame time.
+  std::function<float()> inGameSmoothDeltaTime;
+  // The run is over (death or finish); false.
+  std::function<bool()> gameOver;
+  // The ball has run out at the world's end; nothing.
+  std::function<void()> onWorldEnd;
+  // The run starts from a portal; false.
+  std::function<bool()> portalStart;
+  // The tile under the clone ball (null for none); nothing.
+  std::function<void(Tile* tile)> setCloneCurrentTile;
+  // Opens (closing false) or closes the ball-flight overlay; nothing.
+  std::function<void(bool closing)> openOrCloseBallFlyTx;
+  // The ball-flight overlay's alpha; nothing.
+  std::function<void(float alpha)> ballFlyTxAlpha;
+
+  // ---- Run camera (CameraControl) ----
+  // Shakes the camera (force 0..1, the full-screen effects too with postEffect); nothing.
+  std::function<void(float force, bool postEffect)> shakeCamera;
+  // The camera glides to the track centre when it stops following the ball; nothing.
+  std::function<void()> startCentering;
+  // Switches the camera's clone-ball view; nothing.
+  std::function<void(CameraState state)> switchCameraState;
+  // The flight poses; the values of FlightPoses above.
+  std::function<FlightPoses()> flightPoses;
+  // Places the run camera at this local rotation and position (the flight); nothing.
+  std::function<void(const engine::Quaternion& localRotation, const engine::Vector3& localPosition)> placeCamera;
+  // Sets the z of the camera's floor position (CameraControl::SecondFloorPos: 0 on the ground, -6 on the
+  // second floor) and places the run camera there; nothing.
+  std::function<void(float z)> placeCameraAtFloor;
+  // The run camera's local z; 0.
+  std::function<float()> cameraLocalZ;
+
+  // ---- Touch input (GameInput) ----
+  // Reversed steering on or off (GameInput::m_IsReverse); nothing.
+  std::function<void(bool reversed)> setReverse;
+  // Whether steering is reversed; false.
+  std::function<bool()> isReverse;
+  // The sideways position follows a column change instead of the touch (GameInput::mInitiativeChangeX);
+  // nothing.
+  std::function<void(bool on)> setInitiativeChangeX;
+
+  // ---- The answers above for empty entries ----
+  void KillBall(DangerType killingDangerType, bool isClone) const {
+    if (killBall) killBall(killingDangerType, isClone);
+  }
+  void FallToDeath(bool isClone) const {
+    if (fallToDeath) fallToDeath(isClone);
+  }
+  bool TileIsSolid(int rowIndex, int tileIndex) const {
+    return tileIsSolid ? tileIsSolid(rowIndex, tileIndex) : DefaultTileIsSolid(rowIndex, tileIndex);
+  }
+  float InGameSmoothDeltaTime() const;
+  bool GameOver() const { return gameOver ? gameOver() : false; }
+  void OnWorldEnd() const {
+    if (onWorldEnd) onWorldEnd();
+  }
+  bool PortalStart() const { return portalStart ? portalStart() : false; }
+  void SetCloneCurrentTile(Tile* tile) const {
+    if (setCloneCurrentTile) setCloneCurrentTile(tile);
+  }
+  void OpenOrCloseBallFlyTx(bool closing) const {
+    if (openOrCloseBallFlyTx) openOrCloseBallFlyTx(closing);
+  }
+  void BallFlyTxAlpha(float alpha) const {
+    if (ballFlyTxAlpha) ballFlyTxAlpha(alpha);
+  }
+  void ShakeCamera(float force, bool postEffect) const {
+    if (shakeCamera) shakeCamera(force, postEffect);
+  }
+  void StartCentering() const {
+    if (startCentering) startCentering();
+  }
+  void SwitchCameraState(CameraState state) const {
+    if (switchCameraState) switchCameraState(state);
+  }
+  FlightPoses GetFlightPoses() const { return flightPoses ? flightPoses() : FlightPoses(); }
+  void PlaceCamera(const engine::Quaternion& localRotation, const engine::Vector3& localPosition) const {
+    if (placeCamera) placeCamera(localRotation, localPosition);
+  }
+  void PlaceCameraAtFloor(float z) const {
+    if (placeCameraAtFloor) placeCameraAtFloor(z);
+  }
+  float CameraLocalZ() const { return cameraLocalZ ? cameraLocalZ() : 0.0f; }
+  void SetReverse(bool reversed) const {
+    if (setReverse) setReverse(reversed);
+  }
+  bool IsReverse() const { return isReverse ? isReverse() : false; }
+  void SetInitiativeChangeX(bool on) const {
+    if (setInitiativeChangeX) setInitiativeChangeX(on);
+  }
+
+  // The board's own answer (GameManager::TileBoard): false without a board or a tile there; a second-floor
+  // tile is solid only while the ball rolls on the second floor; otherwise solid when neither airborne nor
+  // fallen.
+  static bool DefaultTileIsSolid(int rowIndex, int tileIndex);
+};
