@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   fs::create_directories(staging);
 
   std::vector<std::string> errors;
-  pack::StepContext context{content, staging, &errors};
+  pack::StepContext context{content, staging, &errors, package.string() + ".cache"};
 
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(content)) {

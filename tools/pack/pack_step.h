@@ -14,6 +14,7 @@ struct StepContext {
   std::filesystem::path contentDir;  // the content/ source folder
   std::filesystem::path packageDir;  // the package folder being built
   std::vector<std::string>* errors;  // a step appends one line per fault; any fault fails the build
+  std::filesystem::path cacheDir;    // kept between builds (beside the package): costly outputs keyed by source
 };
 
 class PackStep {
