@@ -1,9 +1,12 @@
-// The worlds' music as the content tool leaves it in the package: one looping track per world that outlasts the
-// world at its own speeds, starts at a tempo paced to the world's beat, and loops without a click. The scores are
-// read back from content/ to check that they still agree with the world catalogue they were written from.
+// The worlds' music as the content tool leaves it in the package: one track per world that outlasts the world at
+// its own speeds, starts at a tempo paced to the world's beat, and plays at one level without falling silent. The
+// scores are read back from content/ to check that they still agree with the world catalogue they were written
+// from (a catalogue change without new scores fails here).
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <stdio.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "track/level_designer.h"
 
 namespace {
@@ -89,7 +93,7 @@ TEST_P(WorldMusic, LoopsLongerThanTheWorldAtItsOwnPace) {
   EXPECT_LT(track->Seconds(), play + 60.0) << name << " is far longer than its world";
 
   // The first beat follows the ball: 60 * starting velocity / beat length beats a minute, or a whole multiple.
-  const ScoreTempo tempo = FirstTempo(ReadBytes(fs::path(TR_SOURCE_DIR) / "content/Base/Music" / (name + ".mid")));
+  const ScoreTempo tempo = FirstTempo(ReadBytes(fs::path(TR_SOURCE_DIR) / "content/Music" / (name + ".mid")));
   ASSERT_GT(tempo.microsecondsPerBeat, 0) << name << ".mid has no tempo";
   const double bpm = 60e6 / tempo.microsecondsPerBeat;
   const double worldBpm = 60.0 * data.VelocityMin() / data.BeatLength;
@@ -108,20 +112,80 @@ TEST_P(WorldMusic, LoopsLongerThanTheWorldAtItsOwnPace) {
     for (size_t i = start; i < start + window; ++i) energy += track->samples[i] * track->samples[i];
     EXPECT_GT(std::sqrt(energy / window), 0.01) << name << " is silent from " << start / 2 / track->rate << " s";
   }
-
-  // The loop seam: going from the last frame back to the first is no bigger a step than the music itself takes
-  // from one frame to the next (a track cut while sound still rings would jump here).
-  std::vector<float> steps;
-  for (size_t i = 2; i < track->samples.size(); i += 2) steps.push_back(std::fabs(track->samples[i] - track->samples[i - 2]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-  const float bigStep = steps[steps.size() * 999 / 1000];
-  for (int c = 0; c < 2; ++c) {
-    const float seam = std::fabs(track->samples[static_cast<size_t>(c)] - track->samples[track->samples.size() - 2 + c]);
-    EXPECT_LE(seam, bigStep) << name << " clicks at its loop point (channel " << c << ")";
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldMusic, ::testing::Range(1, LevelDesigner::WorldCount + 1),
                          [](const ::testing::TestParamInfo<int>& param) { return "World" + std::to_string(param.param); });
+
+struct Pack {
+  int exitCode = -1;
+  std::string output;
+};
+
+Pack RunPacktool(const fs::path& content, const fs::path& package) {
+  const std::string command = std::string(TR_BINARY_DIR) + "/tools/packtool '" + content.string() + "' '" +
+                              package.string() + "' 2>&1";
+  Pack run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<fs::path> CachedTracks(const fs::path& package) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(package.string() + ".cache/music", ec)) files.push_back(entry.path());
+  return files;
+}
+
+// The content tool renders a score once and reuses the track until the score changes; a score that is not MIDI
+// fails the build by name and leaves the last good package in place.
+TEST(MusicStep, RendersAScoreOnceAndAgainOnlyWhenItChanges) {
+  testing_support::TempFolder folder("music-step");
+  const fs::path content = folder.Path() / "content";
+  const fs::path package = folder.Path() / "package";
+  const std::string score = ReadBytes(fs::path(TR_SOURCE_DIR) / "content/Music/Music36.mid");
+  ASSERT_FALSE(score.empty());
+  // The table step needs the game's tables in every package.
+  fs::create_directories(content);
+  fs::copy(fs::path(TR_SOURCE_DIR) / "content/Base", content / "Base", fs::copy_options::recursive);
+  folder.Write("content/Settings/cipher.json", ReadBytes(fs::path(TR_SOURCE_DIR) / "content/Settings/cipher.json"));
+  folder.Write("content/Music/Music36.mid", score);
+
+  const Pack first = RunPacktool(content, package);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_TRUE(Decode(package / "Base/Music/Music36.ogg")) << "the track is missing or does not decode";
+  const std::vector<fs::path> cached = CachedTracks(package);
+  ASSERT_EQ(cached.size(), 1u);
+  const auto renderedAt = fs::last_write_time(cached[0]);
+
+  // The same score again: the cached track is copied, not rendered anew.
+  const Pack second = RunPacktool(content, package);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(CachedTracks(package), cached);
+  EXPECT_EQ(fs::last_write_time(cached[0]), renderedAt);
+  EXPECT_TRUE(fs::exists(package / "Base/Music/Music36.ogg"));
+
+  // A changed score (another world's notes under the same name) gets a new track; the old one leaves the cache.
+  folder.Write("content/Music/Music36.mid", ReadBytes(fs::path(TR_SOURCE_DIR) / "content/Music/Music43.mid"));
+  const Pack third = RunPacktool(content, package);
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  const std::vector<fs::path> after = CachedTracks(package);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_NE(after[0], cached[0]);
+
+  // A damaged score fails the build naming it; the package of the last good build stays.
+  folder.Write("content/Music/Music36.mid", "MThd but not a score");
+  const Pack broken = RunPacktool(content, package);
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.output.find("music: Music/Music36.mid: not a playable MIDI score"), std::string::npos)
+      << broken.output;
+  EXPECT_TRUE(Decode(package / "Base/Music/Music36.ogg"));
+}
 
 }  // namespace

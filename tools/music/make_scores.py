@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes one music score per world, content/Base/Music/Music<n>.mid (Standard MIDI File,
-format 1).
+"""Writes one music score per world, content/Music/Music<n>.mid (Standard MIDI File, format 1).
 
 The content tool renders each score to Base/Music/Music<n>.ogg of the package at build time; no audio is committed.
+(The scores sit outside content/Base so that tests which copy the tables along with Base do not render music.)
 
 Two things drive a score:
 - the world's pace, read from the game's own world catalogue (src/track/level_designer.cpp: goal length, starting
@@ -29,7 +29,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CATALOGUE = os.path.join(ROOT, "src", "track", "level_designer.cpp")
-OUT = os.path.join(ROOT, "content", "Base", "Music")
+OUT = os.path.join(ROOT, "content", "Music")
 
 TICKS = 480  # per beat (a quarter note)
 BAR = 4 * TICKS

@@ -1,4 +1,4 @@
-// Renders the worlds' music scores (content/Base/Music/Music<n>.mid, written by tools/music/make_scores.py) into
+// Renders the worlds' music scores (content/Music/Music<n>.mid, written by tools/music/make_scores.py) into
 // Ogg Vorbis tracks of the package, Base/Music/Music<n>.ogg, through FluidSynth with the General MIDI sound font.
 //
 // A track loops: it is exactly as long as its score, and the sound still ringing when the score ends (reverb and
@@ -108,7 +108,10 @@ std::vector<float> Render(const std::string& score, const char* soundFont, std::
       total = fluid_player_get_total_ticks(player);
       if (total > 0 && fluid_player_get_current_tick(player) >= total) break;
     }
-    if (out.size() >= limit || total <= 0 || fluid_player_get_current_tick(player) < total) {
+    if (total <= 0) {
+      error = "not a playable MIDI score";  // the player reads the score in its first block and gave up
+      out.clear();
+    } else if (out.size() >= limit || fluid_player_get_current_tick(player) < total) {
       error = "the score does not end";
       out.clear();
     } else {
@@ -169,7 +172,7 @@ class MusicStep final : public pack::PackStep {
   const char* Name() const override { return "music"; }
 
   bool Claims(const std::string& relative) const override {
-    return relative.rfind("Base/Music/", 0) == 0 && relative.size() > 4 &&
+    return relative.rfind("Music/", 0) == 0 && relative.size() > 4 &&
            relative.compare(relative.size() - 4, 4, ".mid") == 0;
   }
 
@@ -180,7 +183,7 @@ class MusicStep final : public pack::PackStep {
       return false;
     }
     job.relative = relative;
-    job.output = context.packageDir / fs::path(relative).replace_extension(".ogg");
+    job.output = context.packageDir / "Base" / fs::path(relative).replace_extension(".ogg");
     char name[32];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(Fnv1a(job.score, Fnv1a(kRenderVersion))));
     job.cached = context.cacheDir / "music" / (fs::path(relative).stem().string() + "-" + name + ".ogg");
