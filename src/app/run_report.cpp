@@ -1,6 +1,12 @@
 #include "app/run_report.h"
 
+#include <cctype>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "app/core/singleton.h"
 #include "app/framework/game_type.h"
@@ -21,6 +27,41 @@ const char* GameTypeName(GameType type) {
   return "unknown";
 }
 
+// A screen as the player knows it: the common ones by their own name, the others by their registered name
+// cut to words ("ResultNormalViewModule" is "result normal"). The registered name follows in brackets.
+std::string ScreenName(const std::string& key) {
+  static const std::map<std::string, std::string, std::less<>> kKnown = {
+      {"LoadingViewModule", "the loading screen"},
+      {"LoginViewModule", "the home screen"},
+      {"SettingViewModule", "the settings"},
+      {"SelectLanguageViewModule", "the language choice"},
+      {"ShoppingViewModule", "the shop"},
+      {"TopViewModule", "the level loading overlay"},
+      {"PromptViewModule", "the tap prompt"},
+      {"TutorialViewModule", "the tutorial"},
+      {"ProcessingViewModule", "the busy spinner"},
+      {"DialogViewModule", "a yes-or-no dialog"},
+      {"DialogYesViewModule", "a dialog"},
+      {"ToastViewModule", "a short note"},
+      {"LevelListViewModule", "the level list"},
+  };
+  if (auto it = kKnown.find(key); it != kKnown.end()) return fmt::format("{0} ({1})", it->second, key);
+  std::string_view stem = key;
+  for (std::string_view suffix : {"ViewModule", "UI"}) {
+    if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
+      stem.remove_suffix(suffix.size());
+      break;
+    }
+  }
+  std::string words;
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    const char c = stem[i];
+    if (std::isupper(static_cast<unsigned char>(c)) && i > 0) words += ' ';
+    words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return fmt::format("{0} ({1})", words, key);
+}
+
 }  // namespace
 
 std::vector<std::string> DescribeRun() {
@@ -38,7 +79,7 @@ std::vector<std::string> DescribeRun() {
   std::string open;
   for (const std::string& name : views.GetAllKeys()) {
     if (!views.IsOpened(name)) continue;
-    open += (open.empty() ? "" : ", ") + name;
+    open += (open.empty() ? "" : ", ") + ScreenName(name);
   }
   lines.push_back("open screens: " + (open.empty() ? std::string("none") : open));
 

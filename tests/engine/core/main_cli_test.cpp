@@ -21,11 +21,12 @@ struct ProgramRun {
 
 std::string Program() { return std::string(TR_BINARY_DIR) + "/src/tilerunner"; }
 
-// Runs the program in `folder` (the test's own by default).
-ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder = {}) {
+// Runs the program in `folder` (the test's own by default), or `instead` in its place.
+ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder = {},
+                      const std::string& instead = {}) {
   ProgramRun run;
-  const std::string command =
-      (folder.empty() ? std::string() : "cd '" + folder.string() + "' && ") + Program() + " " + args + " 2>&1";
+  const std::string command = (folder.empty() ? std::string() : "cd '" + folder.string() + "' && ") +
+                              (instead.empty() ? Program() + " " + args : instead) + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -124,6 +125,31 @@ TEST_F(MainCliTest, PathsAreRelativeToTheFolderTheCommandRunsIn) {
   EXPECT_NE(run.output.find("tilerunner: ran 2 frames"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("progress: kept in progress.sqlite"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(m_dir / "progress.sqlite"));
+}
+
+// The play script runs the game from the folder it was called in: a relative input script is found there and
+// the progress database is written there, never in the repository.
+TEST_F(MainCliTest, ThePlayScriptKeepsPathsRelativeToTheCallersFolder) {
+  std::ofstream(m_dir / "moves.txt") << "3 quit\n";
+  const std::string script = std::string(TR_SOURCE_DIR) + "/scripts/play.sh";
+  const ProgramRun run = RunProgram("", m_dir, "TR_PLAY_PROGRAM='" + Program() + "' '" + script +
+                                                   "' --headless --input moves.txt --prefs progress.sqlite");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: ran 3 frames"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(m_dir / "progress.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(TR_SOURCE_DIR) / "progress.sqlite"));
+
+  const ProgramRun missing = RunProgram("", m_dir, "TR_PLAY_PROGRAM='" + Program() + "' '" + script +
+                                                       "' --headless --input absent.txt --prefs memory");
+  EXPECT_NE(missing.exitCode, 0) << missing.output;
+  EXPECT_NE(missing.output.find("absent.txt"), std::string::npos) << missing.output;
+}
+
+// The report names the open screen as the player knows it, with its registered name.
+TEST_F(MainCliTest, TheReportNamesTheOpenScreenAsThePlayerSeesIt) {
+  const ProgramRun run = RunProgram("--headless --frames 300 --prefs memory --network none");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("open screens: the home screen (LoginViewModule)"), std::string::npos) << run.output;
 }
 
 TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
