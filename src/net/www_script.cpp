@@ -47,6 +47,8 @@ engine::Routine WWWScript::WWWLoad(WWWScript* host, std::string wwwPath, WWWEven
   return Request(host, std::move(request), std::move(wwwEvent), std::move(error));
 }
 
+engine::Routine WWWScript::WWWLoad(std::string /*url*/, std::string /*downPath*/) { co_return; }
+
 engine::Routine WWWScript::WWWSend(WWWScript* host, std::string wwwPath, WWWForm form, WWWEvent wwwEvent, Error error) {
   engine::net::HttpRequest request;
   request.method = engine::net::HttpMethod::PostForm;

@@ -29,6 +29,9 @@ class WWWScript : public engine::Component, public WWWTypes {
 
   // The routines behind the requests.
   static engine::Routine WWWLoad(WWWScript* host, std::string wwwPath, WWWEvent wwwEvent, Error error);
+  // A download into `downPath` that was never written: it ends at once, requests nothing and writes
+  // nothing. Files are downloaded through DownloadManager.
+  static engine::Routine WWWLoad(std::string url, std::string downPath);
   static engine::Routine WWWSend(WWWScript* host, std::string wwwPath, WWWForm form, WWWEvent wwwEvent, Error error);
   static engine::Routine WWWSendHeaders(WWWScript* host, std::string wwwPath, std::vector<std::uint8_t> bytes,
                                         std::map<std::string, std::string> headers, WWWEvent wwwEvent, Error error);

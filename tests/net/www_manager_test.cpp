@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include <string>
@@ -108,6 +109,18 @@ TEST_F(WWWManagerTest, UnloadingAKeyInFlightSilencesItsRequestsForGood) {
   WWWManager::Load(Peer().Url("/late"), Ok(), Fail(), 3);
   ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
   EXPECT_EQ(heard.back(), "ok " + Peer().Url("/late") + " again");
+}
+
+TEST_F(WWWManagerTest, TheAddressAndPathLoadEndsAtOnceAndFetchesNothing) {
+  Peer().On("/file", {.body = "file"});
+  const std::filesystem::path target = std::filesystem::temp_directory_path() / "tr-wwwload-placeholder.bin";
+  std::filesystem::remove(target);
+  WWWScript* host = WWWManager::CreateWWWScript(5);
+  const engine::RoutineHandle load = host->StartRoutine(WWWScript::WWWLoad(Peer().Url("/file"), target.string()));
+  EXPECT_FALSE(load.IsRunning());
+  RunFor(100);
+  EXPECT_EQ(Peer().ReceivedCount("/file"), 0);
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(WWWManagerTest, HostsAreNamedByKeyUnderOneParent) {
