@@ -9,14 +9,19 @@
 #include "engine/resources/resources.h"
 
 engine::net::HttpSettings NetworkSettings::Read() {
-  engine::net::HttpSettings s;
-  s.fileRoot = engine::Device::PersistentDataFolder();
   auto& resources = engine::Resources::Instance();
   auto asset = resources.Exists(kPath) ? resources.Load<engine::DataAsset>(kPath) : nullptr;
+  static const nlohmann::json kNone;
+  return FromSettings(asset ? asset->Data() : kNone);
+}
+
+engine::net::HttpSettings NetworkSettings::FromSettings(const nlohmann::json& settings) {
+  engine::net::HttpSettings s;
+  s.fileRoot = engine::Device::PersistentDataFolder();
   const nlohmann::json* block = nullptr;
-  if (asset && asset->Data().is_object()) {
-    auto it = asset->Data().find(kBlock);
-    if (it != asset->Data().end() && it->is_object()) block = &*it;
+  if (settings.is_object()) {
+    auto it = settings.find(kBlock);
+    if (it != settings.end() && it->is_object()) block = &*it;
   }
   if (!block) {
     Debuger::LogError(fmt::format("NET: ERROR: the server settings {0} have no \"{1}\" block; the network keeps its defaults", kPath, kBlock));

@@ -8,6 +8,8 @@
 // authority (PEM); a relative name is read below the persistent data folder. "file://" addresses may read
 // only the persistent data folder.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/net/http_client.h"
 
 class NetworkSettings {
@@ -17,6 +19,8 @@ class NetworkSettings {
 
   // The settings as the package gives them.
   static engine::net::HttpSettings Read();
+  // The settings from a server settings document (its "network" block), the defaults where it has none.
+  static engine::net::HttpSettings FromSettings(const nlohmann::json& settings);
   // Configures the client from Read() unless something (a test) configured it already.
   static void Apply();
 };

@@ -1,0 +1,76 @@
+// The HTTP client's settings from the server settings' "network" block: good values are taken, a wrong
+// one is named in a log line and keeps the client's default, and a relative authority file is read below
+// the persistent data folder.
+#include "net/network_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/device/device.h"
+#include "support/log_capture.h"
+
+namespace {
+
+TEST(NetworkSettingsTest, TheNetworkBlockSetsTheClient) {
+  const auto s = NetworkSettings::FromSettings(nlohmann::json::parse(R"({"network": {
+      "connectTimeoutMs": 800, "stallTimeoutMs": 900, "maxBodyBytes": 1000, "maxPictureBytes": 500,
+      "maxPictureSide": 64, "maxRedirects": 0, "caFile": "/etc/extra-ca.pem"}})"));
+  EXPECT_EQ(s.connectTimeoutMs, 800);
+  EXPECT_EQ(s.stallTimeoutMs, 900);
+  EXPECT_EQ(s.maxBodyBytes, 1000u);
+  EXPECT_EQ(s.maxPictureBytes, 500u);
+  EXPECT_EQ(s.maxPictureSide, 64);
+  EXPECT_EQ(s.maxRedirects, 0);
+  EXPECT_EQ(s.caFile, "/etc/extra-ca.pem");
+  EXPECT_EQ(s.fileRoot, engine::Device::PersistentDataFolder());
+}
+
+TEST(NetworkSettingsTest, AWrongValueIsLoggedAndKeepsTheDefault) {
+  const engine::net::HttpSettings defaults;
+  struct Row {
+    const char* document;
+    const char* logged;  // null: nothing
+  };
+  const Row rows[] = {
+      {R"({"network": {"connectTimeoutMs": 0}})",
+       "NET: ERROR: the network setting \"connectTimeoutMs\" wants a whole number of at least 1; keeping 10000"},
+      {R"({"network": {"stallTimeoutMs": "fast"}})",
+       "NET: ERROR: the network setting \"stallTimeoutMs\" wants a whole number of at least 1; keeping 15000"},
+      {R"({"network": {"maxRedirects": -1}})",
+       "NET: ERROR: the network setting \"maxRedirects\" wants a whole number of at least 0; keeping 5"},
+      {R"({"network": {"maxBodyBytes": 2.5}})",
+       "NET: ERROR: the network setting \"maxBodyBytes\" wants a whole number of at least 1; keeping 16777216"},
+      {R"({"network": {}})", nullptr},
+      {R"({"hosts": []})",
+       "NET: ERROR: the server settings Settings/servers have no \"network\" block; the network keeps its defaults"},
+      {R"([1, 2])",
+       "NET: ERROR: the server settings Settings/servers have no \"network\" block; the network keeps its defaults"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.document);
+    testing_support::LogCapture log;
+    const auto s = NetworkSettings::FromSettings(nlohmann::json::parse(row.document));
+    EXPECT_EQ(s.connectTimeoutMs, defaults.connectTimeoutMs);
+    EXPECT_EQ(s.stallTimeoutMs, defaults.stallTimeoutMs);
+    EXPECT_EQ(s.maxBodyBytes, defaults.maxBodyBytes);
+    EXPECT_EQ(s.maxRedirects, defaults.maxRedirects);
+    EXPECT_TRUE(s.caFile.empty());
+    if (row.logged) {
+      EXPECT_EQ(log.Texts(), std::vector<std::string>{row.logged});
+    } else {
+      EXPECT_TRUE(log.Texts().empty());
+    }
+  }
+}
+
+TEST(NetworkSettingsTest, ARelativeAuthorityFileIsReadBelowTheDataFolder) {
+  const auto s = NetworkSettings::FromSettings(nlohmann::json::parse(R"({"network": {"caFile": "certs/extra.pem"}})"));
+  EXPECT_EQ(s.caFile, (std::filesystem::path(engine::Device::PersistentDataFolder()) / "certs/extra.pem").string());
+  const auto none = NetworkSettings::FromSettings(nlohmann::json::parse(R"({"network": {"caFile": ""}})"));
+  EXPECT_TRUE(none.caFile.empty());
+}
+
+}  // namespace
