@@ -10,6 +10,7 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
 #include "ui_fixture.h"
 
 namespace engine_test {
@@ -166,6 +167,29 @@ TEST_F(UITemplateTest, TheLoadingScreenAndHomePageFollowTheLanguage) {
   }
   // A name stays itself in every language.
   EXPECT_EQ(label(home, "Title")->Text(), "TILE RUNNER");
+}
+
+// The home page's card holds its texts in every language: a long translation (Russian, Japanese) is set
+// smaller rather than running past the card's edges.
+TEST_F(UITemplateTest, TheHomeCardHoldsItsTextsInEveryLanguage) {
+  ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
+  engine::GameObject* home = engine::InstantiateUI("UI/Screens/Home");
+  ASSERT_NE(home, nullptr);
+  engine::UINameMap names = engine::CollectObjectsByName(home);
+  ASSERT_TRUE(names.count("Card") && names.count("Note") && names.count("WorldName"));
+  const engine::UISprite* card = names["Card"]->GetComponent<engine::UISprite>();
+  ASSERT_NE(card, nullptr);
+  const float inside = static_cast<float>(card->Width()) - 40.0f;  // a margin on either side
+  for (const std::string& language : engine::Localization::KnownLanguages()) {
+    SCOPED_TRACE(language);
+    engine::Localization::SetLanguage(language);
+    for (const char* name : {"Note", "WorldName"}) {
+      engine::UILabel* text = names[name]->GetComponent<engine::UILabel>();
+      ASSERT_NE(text, nullptr);
+      EXPECT_LE(text->PrintedSize().x, inside) << name << ": " << text->Text();
+      EXPECT_EQ(text->LineCount(), 1) << name << ": " << text->Text();
+    }
+  }
 }
 
 }  // namespace
