@@ -274,16 +274,22 @@ def prop_tables():
 
 def ball_tables():
     # (rotation speed, ability chance in per cent, effect length in seconds, trial runs, worlds it is put on in)
+    # A skin with an ability has a chance above 0, and a shielded skin's effect length (the window in which
+    # further hits are absorbed after the shield breaks) carries the ball past the hazard it absorbed.
     design = [
-        (1.0, 0, 0.0, 0, "-1"), (1.0, 30, 5.0, 3, "3"), (1.2, 25, 0.0, 3, "7"), (0.9, 30, 0.0, 3, "14"),
-        (1.0, 20, 0.0, 3, "19"), (1.1, 35, 4.0, 3, "22"), (0.8, 25, 6.0, 3, "26"), (1.0, 30, 0.0, 3, "29,33"),
-        (0.7, 25, 5.0, 3, "36"), (1.0, 20, 0.0, 3, "39"), (1.3, 30, 0.0, 3, "41"), (1.0, 30, 0.0, 3, "44"),
+        (1.0, 0, 0.0, 0, "-1"), (1.0, 30, 5.0, 3, "3"), (1.2, 25, 0.0, 3, "7"), (0.9, 30, 1.5, 3, "14"),
+        (1.0, 20, 0.0, 3, "19"), (1.1, 35, 4.0, 3, "22"), (0.8, 25, 6.0, 3, "26"), (1.0, 30, 0.7, 3, "29,33"),
+        (0.7, 25, 5.0, 3, "36"), (1.0, 20, 1.5, 3, "39"), (1.3, 30, 0.0, 3, "41"), (1.0, 30, 1.5, 3, "44"),
         (1.0, 40, 3.0, 3, "-1"),
     ]
+    # The shield ball counts its own trials under this key, so the factory's trial test reads the same one.
+    trial_keys = {2: "KEY_SHEILD_BALL_TEST_THREE"}
     rows = []
     for t, (name, (speed, chance, duration, trials, worlds)) in enumerate(zip(BALL_NAMES, design), start=1):
+        assert " " not in worlds
         rows.append([t, name, "Prefabs/Balls/" + name, 20000 + t, speed, str(chance), duration,
-                     "ball_trial_runs_%d" % t, 3 if t in (12, 13) else 1, trials, t + 99, t, worlds])
+                     trial_keys.get(t, "ball_trial_runs_%d" % t), 3 if t in (12, 13) else 1, trials, t + 99, t,
+                     worlds])
     write("Balls_ballsTable", ["id", "note", "path", "languageid", "rotationspeed", "probability", "duration",
                                "testkey", "test_type", "testnum", "prop_id", "sortid", "level_num"], rows)
 
