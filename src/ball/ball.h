@@ -5,6 +5,7 @@
 
 #include "ball/ball_state.h"
 #include "ball/ball_tile_hooks.h"
+#include "ball/snow_mode.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -43,6 +44,8 @@ class Ball : public engine::Component, public BallTileHooks {
   // ---- What the skin fills and reads ----
   // The skin object's parent on the ball's template.
   engine::GameObject* DisplayGroup = nullptr;
+  // The ball's snowman form in the snow worlds (the snowman pickup turns it on).
+  SnowMode m_SnowMode;
   // The geometry slots, filled by the skin's Initialize from its object's descendants.
   engine::Handle<engine::GameObject> GeoQuad;
   engine::Handle<engine::GameObject> GeoLowPoly;

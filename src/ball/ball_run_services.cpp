@@ -1,5 +1,8 @@
 #include "ball/ball_run_services.h"
 
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
 #include "ball/ball.h"
 #include "engine/time/time.h"
 #include "run/game_manager.h"
@@ -25,4 +28,12 @@ bool BallRunServices::DefaultTileIsSolid(int rowIndex, int tileIndex) {
     return false;
   }
   return tile->IsNotAirbourne() && tile->IsNotFallen();
+}
+
+void BallRunServices::OpenLotteryH5(int showType) const {
+  if (openLotteryH5) {
+    openLotteryH5(showType);
+    return;
+  }
+  Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
 }

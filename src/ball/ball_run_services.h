@@ -5,8 +5,10 @@
 // beside it, so the ball never includes the run and a test can stand in for any entry.
 
 #include <functional>
+#include <string>
 
 #include "engine/math/rotation.h"
+#include "ball/prop_state.h"
 #include "engine/math/types.h"
 #include "track/tile_types.h"
 
@@ -132,4 +134,35 @@ struct BallRunServices {
   // tile is solid only while the ball rolls on the second floor; otherwise solid when neither airborne nor
   // fallen.
   static bool DefaultTileIsSolid(int rowIndex, int tileIndex);
+  // ---- Skins, props and previews: the run and the screens ----
+  // The current skin hears a passive prop's state (GameManager::HandleProp); nothing while no run is set up.
+  std::function<void(const std::string& name, PropState state)> handleProp;
+  // The climbing tower is being played (ClimbingTowerDataModule::IsClimbing); false.
+  std::function<bool()> isClimbing;
+  // Opens the native lottery page for a show type (LogoView::OpenLotteryH5); this platform has no lottery
+  // page, so the empty entry opens the shop ("ShoppingViewModule").
+  std::function<void(int showType)> openLotteryH5;
+  // The run's debug overlay text selector (GameManager::sGUIShowText): 0 none, 1 hit, 2 fall; nothing.
+  std::function<void(int selector)> setGUIShowText;
+  // The role gallery (RoleFragCollectViewModule): centre its list on the starting role, update it while
+  // the player drags it, and whether a drag is in progress; nothing, nothing, false.
+  std::function<void()> galleryCenterOn;
+  std::function<void()> galleryOnDragMove;
+  std::function<bool()> galleryIsScrollMove;
+
+  void HandleProp(const std::string& name, PropState state) const {
+    if (handleProp) handleProp(name, state);
+  }
+  bool IsClimbing() const { return isClimbing ? isClimbing() : false; }
+  void OpenLotteryH5(int showType) const;
+  void SetGUIShowText(int selector) const {
+    if (setGUIShowText) setGUIShowText(selector);
+  }
+  void GalleryCenterOn() const {
+    if (galleryCenterOn) galleryCenterOn();
+  }
+  void GalleryOnDragMove() const {
+    if (galleryOnDragMove) galleryOnDragMove();
+  }
+  bool GalleryIsScrollMove() const { return galleryIsScrollMove ? galleryIsScrollMove() : false; }
 };

@@ -1,12 +1,13 @@
 #pragma once
-// Small course services of the ball's subsystem that the tile rules call: particle bursts, the snow ball's
-// snowman form, the states remembered for a revive in place and the run's progress. Their real forms come
-// with the ball; until then each records what it was asked (tests read the records).
+// Small course services of the ball's subsystem that the tile rules call: particle bursts, the states
+// remembered for a revive in place and the run's progress (the ball's snowman form is snow_mode.h). Their
+// real forms come with the ball; until then each records what it was asked (tests read the records).
 
 #include <vector>
 
 #include "ball/ball_state.h"
 #include "ball/ball_tile_hooks.h"
+#include "ball/snow_mode.h"
 #include "render/prefab_name.h"
 
 class ParticleManager {
@@ -14,19 +15,6 @@ class ParticleManager {
   // Plays a burst of that kind at the default target.
   static void Detonate(PrefabName explosionType) { Detonated.push_back(explosionType); }
   static inline std::vector<PrefabName> Detonated;
-};
-
-class SnowMode {
- public:
-  // Turns the snow ball into its snowman form.
-  static void GetSnowMode() { ++snowmanForms; }
-  static inline int snowmanForms = 0;
-
-  // The ball's own snowman companion: until the snowman exists it has no form to build, move or drop.
-  void Destory() {}
-  void init() {}
-  void Update(BallState /*state*/) {}
-  void jump(BallJumpState /*jumpState*/) {}
 };
 
 // The ball states a revive in place restores.

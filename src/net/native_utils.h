@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/vibration.h"
+
 class NativeUtils {
  public:
   static NativeUtils& Instance();
@@ -35,6 +37,8 @@ class NativeUtils {
 
   // The Android side's message when the player answers a native dialog: hands the id to the storage check.
   static void CallDialog(std::string_view id);
+  // One short phone vibration.
+  static void ShakePhone() { engine::Vibration::Vibrate(); }
 
   void SetAnswer(std::string_view method, std::string value);
   void SetAnswer(std::string_view method, bool value);

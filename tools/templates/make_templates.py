@@ -320,7 +320,7 @@ def core_look(name, v):
                                      box("glow", (1.2, 0.1, 1.2), (0, 0, -0.9), "Particle", "Cylinder", rot=(90, 0, 0)),
                                      particles("particles", (0.7, 0.6, 1, 1))])
     if name == "Holder":
-        return empty(name, children=[box("plate", (0.8, 0.8, 0.1), (0, 0, -0.05), "General", "Cylinder")])
+        return holder_template()
     if name == "Sound":
         return empty(name, children=[sound("sound", "pickup"), sound("altSound", "danger")])
     if name == "GIFT_08":
@@ -448,6 +448,275 @@ def core_size(name, v):
     return 40 if name in ("PickupBig", "Normal", "Super") else 12
 
 
+
+# ---- the ball skins --------------------------------------------------------------------------------------
+# Each skin is a template at its ball-table path (content/Prefabs/Balls/<name>.json): the three model
+# variants the ball shows by device tier (BallGeo_HighPoly, BallGeo_LowPoly under GeoGroup; BallQuad under
+# QuadGroup), a FragmentsGroup, and the skin's own parts. The parts a skin finds below its model are placed
+# under each variant, so every tier finds them; the parts it finds from the template's root sit beside
+# the groups. SKINS gives each skin its look (body, accent and a shape of its own) and its parts:
+#   model  parts below the model variant, as nested (name, kind, extra) rows
+#   root   parts at the template root
+# Part kinds: "anim" (a clip player with clips), "fx" (particles, with a colour), "burst" (one-shot
+# particles), "sound" (an audio source), "curve" (a curve holder with keys), "mesh" (a shaped mesh with a
+# material), "group" (an empty object), "trail" (a trail renderer).
+
+SKIN_CLIP_FOLDER = "Base/Role/Clips/"
+
+SKIN_LOOKS = {
+    # name: (body material, accent material, body shape)
+    "DefaultBall": ("Ball", "BallInner", "Sphere"),
+    "ShieldBall": ("SkinShieldBody", "SkinShieldAccent", "Sphere"),
+    "Basketball": ("SkinBasketBody", "SkinBasketAccent", "Sphere"),
+    "MummyBall": ("SkinMummyBody", "SkinMummyAccent", "Sphere"),
+    "EyeBall": ("SkinEyeBody", "SkinEyeAccent", "Sphere"),
+    "MechanicsBall": ("SkinMechanicsBody", "SkinMechanicsAccent", "Box"),
+    "SnowBall": ("SkinSnowBody", "SkinSnowAccent", "Sphere"),
+    "SoundBall": ("SkinSoundBody", "SkinSoundAccent", "Cylinder"),
+    "FloatBall": ("SkinFloatBody", "SkinFloatAccent", "Sphere"),
+    "ClownBall": ("SkinClownBody", "SkinClownAccent", "Sphere"),
+    "FootBall": ("SkinFootBody", "SkinFootAccent", "Sphere"),
+    "SongBall": ("SkinSongBody", "SkinSongAccent", "Sphere"),
+    "NanguaBall": ("SkinNanguaBody", "SkinNanguaAccent", "Sphere"),
+}
+
+CURVES = {
+    "AnimationCurveForAlpha": [[0, 0], [0.5, 0.6], [1, 1]],
+    "AnimationCurveForScale": [[0, 0.2], [0.6, 1.15], [1, 1]],
+    "AnimationCurveForBroken": [[0, 1], [0.5, 0.5], [1, 0]],
+    "AnimationCurveForCollision": [[0, 0], [0.5, 1]],
+    "AnimationCurveForOffset": [[0, 0], [1, 1]],
+}
+
+
+def shield_parts(role, role_clips, under_game_object):
+    shield = [("HuDunBall", "mesh", {"mesh": "Sphere", "size": 0.72, "material": "SkinShieldDome",
+                                     "sound": "danger_alt"}),
+              (role, "anim", {"clips": role_clips, "mesh": "Box", "size": (0.32, 0.42, 0.2)})]
+    if under_game_object:
+        shield = [("GameObject", "group", {"children": shield + [("tx_weiqi", "fx", {"color": (0.6, 0.9, 1, 1)})]})]
+    return shield + [("tx_xing", "burst", {"color": (1, 0.95, 0.4, 1), "sound": "pickup"}),
+                     ("huzhao", "fx", {"color": (0.5, 0.8, 1, 1)}),
+                     ("Broken_Sound", "sound", {"clip": "danger"})] + \
+        [(c, "curve", {}) for c in ("AnimationCurveForAlpha", "AnimationCurveForScale", "AnimationCurveForBroken",
+                                    "AnimationCurveForCollision")]
+
+
+SKINS = {
+    "DefaultBall": {"model": [], "root": [("ball_frag", "mesh", {"mesh": "Sphere", "size": 0.5, "material": "DisplayDefaultBall",
+                                                                 "inactive": True})],
+                    "fragments": 8},
+    "ShieldBall": {"model": shield_parts("juese001_qiche", ["Shieldball01", "Shieldball02", "Shieldball03",
+                                                             "Shieldball04", "Shieldball05", "Shieldball06"], True),
+                   "root": []},
+    "SongBall": {"model": shield_parts("level_47_juese", ["Songballd1", "Songballd2", "Songballd3", "Songballd4"], False),
+                 "root": []},
+    "Basketball": {"model": [("seam", "mesh", {"mesh": "Cylinder", "size": (0.52, 0.04, 0.52), "accent": True})],
+                   "root": []},
+    "FootBall": {"model": [("patch", "mesh", {"mesh": "Pyramid", "size": (0.2, 0.2, 0.12), "accent": True,
+                                              "position": (0, 0, -0.24)}),
+                           ("patch2", "mesh", {"mesh": "Pyramid", "size": (0.2, 0.2, 0.12), "accent": True,
+                                               "position": (0, 0, 0.24)})],
+                 "root": []},
+    "MummyBall": {"model": [("GameObject", "group", {"children": [
+        ("RoleLife", "anim", {"clips": ["MummyBall02"], "mesh": "Sphere", "size": 0.54, "accent": True}),
+        ("RoleDie", "anim", {"clips": ["MummyBall01"], "mesh": "Sphere", "size": 0.46}),
+        ("tx_run", "fx", {"color": (0.95, 0.9, 0.75, 1)})]}),
+        ("tx_hit", "burst", {"color": (1, 1, 0.8, 1)}),
+        ("tx_start_success", "burst", {"color": (1, 0.9, 0.3, 1)}),
+        ("tx_start_fail", "burst", {"color": (0.5, 0.5, 0.5, 1)}),
+        ("AnimationCurveForOffset", "curve", {}),
+        ("tx_bengdai", "mesh", {"mesh": "Cylinder", "size": (0.56, 0.08, 0.56), "material": "SkinMummyBandage"}),
+        ("tx_bengdai_fail", "mesh", {"mesh": "Cylinder", "size": (0.5, 0.06, 0.5), "material": "SkinMummyBandageFail"}),
+        ("RoleDieGuangzhao", "fx", {"color": (1, 0.8, 0.4, 1)})],
+        "root": [("tx_dead", "burst", {"color": (0.9, 0.85, 0.7, 1)})]},
+    "EyeBall": {"model": [("level_29_yanjing_ani", "anim", {"clips": ["EyeBall"], "mesh": "Sphere", "size": 0.22,
+                                                             "accent": True, "position": (0, -0.2, 0)}),
+                          ("level_29_yanjing", "mesh", {"mesh": "Sphere", "size": 0.3, "accent": True,
+                                                        "position": (0, -0.14, 0)})],
+                "root": [("dead", "burst", {"color": (1, 0.3, 0.3, 1)}), ("Trail", "trail", {})]},
+    "MechanicsBall": {"model": [("GameObject", "group", {"children": [
+        ("level_32_jixieqiu", "anim", {"clips": ["MechanicsBall01", "MechanicsBall02", "MechanicsBall03",
+                                                 "MechanicsBall04", "MechanicsBall05"],
+                                       "mesh": "Cylinder", "size": (0.2, 0.6, 0.2), "accent": True})]}),
+        ("tx_weiqi 01", "fx", {"color": (0.9, 0.6, 0.2, 1)})], "root": []},
+    "SnowBall": {"model": [("level_33_xueqiu", "anim", {"clips": ["Snowball"], "mesh": "Sphere", "size": 0.3,
+                                                        "accent": True, "position": (0, 0, -0.3)})],
+                 "root": [("Tx_Dead", "burst", {"color": (0.9, 0.95, 1, 1)})]},
+    "SoundBall": {"model": [("level_37_juseqiu", "anim", {
+        "clips": ["SoundBall01", "SoundBall02", "SoundBall03", "SoundBall04", "SoundBall05"],
+        "children": [("jueseqiu37010", "group", {"children": [("hudun", "group", {"children": [
+            ("dun_1", "anim", {"clips": ["hudun_in", "hudun_out", "hudun_idle", "hudun_dead"], "mesh": "Cylinder",
+                               "size": (0.7, 0.1, 0.7), "material": "SkinShieldDome"})]})]})]}),
+        ("jueseqiu3702", "mesh", {"mesh": "Cylinder", "size": (0.42, 0.2, 0.42), "material": "SkinSoundFace",
+                                  "position": (0, -0.16, 0), "rotation": (90, 0, 0)}),
+        ("L", "fx", {"color": (0.97, 0.34, 0.65, 0.67), "position": (-0.3, 0, 0)}),
+        ("R", "fx", {"color": (0.97, 0.34, 0.65, 0.67), "position": (0.3, 0, 0)})],
+        "root": [("Success_Sound", "sound", {"clip": "pickup"}), ("Failer_Sound", "sound", {"clip": "danger"}),
+                 ("Broken_Sound", "sound", {"clip": "danger_alt"})]},
+    "FloatBall": {"model": [("role", "group", {"children": [
+        ("level40_shengjiachong", "anim", {"clips": ["FloatBall01", "FloatBall02", "FloatBall03", "FloatBall06",
+                                                     "FloatBall07"], "mesh": "Cone", "size": (0.5, 0.5, 0.3),
+                                           "accent": True, "position": (0, 0, -0.42)})]}),
+        ("lv40_smoke_04", "fx", {"color": (0.85, 0.85, 0.9, 0.8)}),
+        ("lv40_glow_05", "burst", {"color": (0.5, 1, 0.6, 1)}),
+        ("lv40_glow_14", "burst", {"color": (0.6, 0.6, 0.6, 1)}),
+        ("xing_Sound", "sound", {"clip": "pickup"}), ("Fail_Sound", "sound", {"clip": "danger"}),
+        ("Broken_Sound", "sound", {"clip": "danger_alt"}),
+        ("shengjiaqiu08", "mesh", {"mesh": "Sphere", "size": 0.46, "material": "SkinFloatFace"})],
+        "root": [("lv40_glow_02_1", "burst", {"color": (0.6, 1, 0.7, 1)})]},
+    "ClownBall": {"model": [
+        ("level_42_kulouqiu", "anim", {"clips": ["ClownBall_Jump", "ClownBall_BigJump", "ClownBall_Show"],
+                                       "mesh": "Cone", "size": (0.36, 0.36, 0.3), "accent": True,
+                                       "position": (0, 0, -0.36)}),
+        ("level_42_kulou02", "mesh", {"mesh": "Box", "size": (0.3, 0.3, 0.12), "material": "SkinClownSpent",
+                                      "position": (0, 0, -0.3)}),
+        ("kulou_start_success", "burst", {"color": (1, 0.5, 0.9, 1)}),
+        ("kulou_start_fail", "burst", {"color": (0.5, 0.5, 0.5, 1)})],
+        "root": [("death", "burst", {"color": (1, 0.4, 0.8, 1)}), ("Success_Sound", "sound", {"clip": "pickup"}),
+                 ("Failer_Sound", "sound", {"clip": "danger"}), ("Broken_Sound", "sound", {"clip": "danger_alt"})]},
+    "NanguaBall": {"model": [
+        ("level_52_juesegua01", "anim", {"clips": ["NanguaBall_Death", "NanguaBall_Show", "NanguaBall_Stand"],
+                                         "mesh": "Cylinder", "size": (0.08, 0.16, 0.08), "accent": True,
+                                         "position": (0, 0, -0.3)}),
+        ("tx_run", "fx", {"color": (1, 0.6, 0.1, 1)}), ("tx_hit", "burst", {"color": (1, 0.8, 0.2, 1)})],
+        "root": [("tx_dead", "burst", {"color": (1, 0.5, 0.1, 1)})]},
+}
+
+SNOWMAN_CLIPS = ["SnowMan01", "SnowMan02", "SnowMan03"]
+
+
+def skin_clip(name):
+    # Loops turn, one-shot clips hop: enough to see each clip play at ball size.
+    if name.endswith("01") or name.endswith("05") or name.endswith("d1") or name.endswith("Stand") or \
+            name.endswith("idle") or name.endswith("Show") or name in ("EyeBall", "Snowball", "FloatBall07"):
+        track = {"path": "", "property": "rotation.y", "keys": [[0, 0], [1.0, 180], [2.0, 360]]}
+        wrap = "loop"
+    elif "Death" in name or name.endswith("dead") or name.endswith("02") or name.endswith("d2"):
+        track = {"path": "", "property": "scale.z", "keys": [[0, 1], [0.4, 0.3]]}
+        wrap = "once"
+    else:
+        track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.2, -0.15], [0.4, 0]]}
+        wrap = "once"
+    return {"name": name, "wrap": wrap, "tracks": [track]}
+
+
+def part_node(name, kind, extra, body, accent):
+    pos = extra.get("position", (0, 0, 0))
+    children = [part_node(n, k, e, body, accent) for n, k, e in extra.get("children", [])]
+    if kind in ("fx", "burst"):
+        node = particles(name, extra.get("color", (1, 1, 1, 1)), burst=(kind == "burst"))
+        node["position"] = list(pos)
+        if "sound" in extra:
+            node["components"].append({"type": "AudioSource", "properties": {
+                "clip": {"asset": "Base/Sound/" + extra["sound"]}, "playOnAwake": False, "volume": 0.5}})
+    elif kind == "sound":
+        node = sound(name, extra["clip"])
+    elif kind == "curve":
+        node = empty(name, components=[{"type": "AnimationCurveForBall",
+                                        "properties": {"mAnimationCurve": {"keys": CURVES[name]}}}])
+    elif kind == "trail":
+        node = empty(name, components=[{"type": "TrailRenderer", "properties": {
+            "time": 0.35, "startWidth": 0.3, "endWidth": 0.0, "startColor": [1, 0.3, 0.3, 0.8],
+            "endColor": [1, 1, 1, 0], "materials": ["BallTrail"]}}])
+    elif kind in ("mesh", "anim"):
+        size = extra.get("size", 0.3)
+        size = (size, size, size) if isinstance(size, (int, float)) else size
+        material = extra.get("material", accent if extra.get("accent") else body)
+        if "mesh" in extra:
+            node = box(name, size, pos, material, extra["mesh"], rot=extra.get("rotation"))
+        else:
+            node = empty(name, pos)
+            node.setdefault("components", [])
+        if kind == "anim":
+            node["components"].append({"type": "Animation", "properties": {
+                "playAutomatically": False, "clips": [SKIN_CLIP_FOLDER + c for c in extra["clips"]],
+                "clip": extra["clips"][0]}})
+        if "sound" in extra:
+            node["components"].append({"type": "AudioSource", "properties": {
+                "clip": {"asset": "Base/Sound/" + extra["sound"]}, "playOnAwake": False, "volume": 0.5}})
+    else:
+        node = empty(name, pos)
+    if extra.get("inactive"):
+        node["active"] = False
+    if children:
+        node.setdefault("children", []).extend(children)
+    return node
+
+
+def skin_template(name):
+    body, accent, shape = SKIN_LOOKS[name]
+    table = SKINS[name]
+    # The ball is 0.5 across; the model's parts sit on it.
+    def variant(variant_name, mesh, size):
+        node = box(variant_name, size, (0, 0, 0), body, mesh)
+        node["children"] = [part_node(n, k, e, body, accent) for n, k, e in table["model"]]
+        return node
+    high = variant("BallGeo_HighPoly", shape, (0.5, 0.5, 0.5))
+    low = variant("BallGeo_LowPoly", "Box" if shape == "Sphere" else shape, (0.46, 0.46, 0.46))
+    quad = variant("BallQuad", "Quad", (0.5, 0.5, 0.5))
+    quad["components"][0]["properties"]["materials"] = [body]
+    fragments = [box("frag%d" % i, (0.16, 0.16, 0.16),
+                     (0.15 * math.cos(i * math.pi / 4), 0.15 * math.sin(i * math.pi / 4), 0), "Ball")
+                 for i in range(table.get("fragments", 0))]
+    children = [empty("GeoGroup", (0, 0, -0.25), children=[high, low]),
+                empty("QuadGroup", (0, 0, -0.25), children=[quad]),
+                empty("FragmentsGroup", (0, 0, -0.25), children=fragments or None)]
+    children += [part_node(n, k, e, body, accent) for n, k, e in table["root"]]
+    return {"version": 1, "root": empty(name, children=children)}
+
+
+def snowman_template():
+    man = box("level_33_xueren", (0.5, 0.5, 0.5), (0, 0, 0), "SkinSnowBody", "Sphere",
+              extra=[{"type": "Animation", "properties": {"playAutomatically": False,
+                                                          "clips": [SKIN_CLIP_FOLDER + c for c in SNOWMAN_CLIPS],
+                                                          "clip": "SnowMan01"}}],
+              children=[box("head", (0.32, 0.32, 0.32), (0, 0, -0.38), "SkinSnowBody", "Sphere"),
+                        box("nose", (0.06, 0.06, 0.14), (0, -0.16, -0.4), "SkinNanguaBody", "Cone")])
+    return {"version": 1, "root": empty("SnowMan", children=[empty("role", children=[man]),
+                                                             particles("Tx_BallChange", (0.9, 0.95, 1, 1), burst=True)])}
+
+
+def holder_template():
+    # Two rings of six ball icons: each ring is a "part" followed by its six "part" icons, in groups of seven.
+    rings = []
+    for r in range(2):
+        radius = 0.45 + 0.3 * r
+        icons = [box("part_ball%d_%d" % (r, i), (0.16, 0.16, 0.16),
+                     (radius * math.cos(i * math.pi / 3), radius * math.sin(i * math.pi / 3), -0.2 - 0.1 * r),
+                     "Ball", "Sphere") for i in range(6)]
+        ring = box("part_ring%d" % r, (2 * radius, 2 * radius, 0.04), (0, 0, -0.05 - 0.1 * r), "Props", "Cylinder")
+        ring["children"] = icons
+        rings.append(ring)
+    return empty("Holder", components=[{"type": "BallHolder"}],
+                 children=[box("plate", (0.8, 0.8, 0.1), (0, 0, -0.05), "General", "Cylinder")] + rings)
+
+
+def write_skins():
+    top = os.path.join(CONTENT, "Prefabs", "Balls")
+    os.makedirs(top, exist_ok=True)
+    for f in os.listdir(top):
+        os.remove(os.path.join(top, f))
+    for name in SKINS:
+        write_json(os.path.join(top, name + ".json"), skin_template(name))
+    write_json(os.path.join(CONTENT, "Prefab", "Balls", "SnowMan.json"), snowman_template())
+    clips = set(SNOWMAN_CLIPS)
+    def collect(rows):
+        for _, kind, extra in rows:
+            if kind == "anim":
+                clips.update(extra["clips"])
+            collect(extra.get("children", []))
+    for table in SKINS.values():
+        collect(table["model"])
+        collect(table["root"])
+    clip_dir = os.path.join(CONTENT, SKIN_CLIP_FOLDER)
+    os.makedirs(clip_dir, exist_ok=True)
+    for f in os.listdir(clip_dir):
+        os.remove(os.path.join(clip_dir, f))
+    for c in sorted(clips):
+        write_json(os.path.join(clip_dir, c + ".asset"), skin_clip(c))
+
+
 # ---- short sound effects -----------------------------------------------------------------------------------
 
 
@@ -488,6 +757,7 @@ def main():
             for dirpath, _, files in os.walk(top):
                 for f in files:
                     os.remove(os.path.join(dirpath, f))
+    write_skins()
     for path, doc in clip_assets().items():
         write_json(os.path.join(CONTENT, path + ".asset"), doc)
     os.makedirs(os.path.join(CONTENT, "Base", "Sound"), exist_ok=True)

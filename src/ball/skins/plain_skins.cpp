@@ -1,0 +1,171 @@
+#include "ball/skins/plain_skins.h"
+
+#include <algorithm>
+
+#include "ball/ball.h"
+#include "ball/course_effects.h"
+#include "ball/snow_mode.h"
+#include "engine/render/renderer.h"
+#include "engine/time/time.h"
+#include "render/material_name.h"
+#include "util/scene/transform_utils.h"
+
+using skin_kit::PlayParticles;
+using skin_kit::SetShown;
+
+// ---- DefaultBall ----
+
+void DefaultBall::Initialize() {
+  BindGeometry();
+  m_fragmentParts.clear();
+  if (engine::GameObject* fragments = m_ball ? m_ball->FragmentsGroup.Get() : nullptr) {
+    m_ballFragments = FrameAnim::Frame(fragments->GetTransform());
+    m_ballFragments.Hide();
+    if (auto renderers = TransformUtils::GetChildrenAs<engine::Renderer>(fragments->GetTransform())) {
+      for (engine::Renderer* renderer : *renderers) {
+        m_fragmentParts.emplace_back(renderer, MaterialName::Ball, MaterialName::BallInner);
+      }
+    }
+  }
+  m_rotationSpeed = m_data.m_ballData.rotationspeed;
+}
+
+void DefaultBall::OnDeathEnter(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE) return;
+  ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+  m_ballFragments.Show();
+}
+
+void DefaultBall::OnDeathUpdate(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE) return;
+  for (Fragment& fragment : m_fragmentParts) fragment.UpdateExploding();
+}
+
+// ---- Basketball, Football ----
+
+void KickedBall::Initialize() {
+  BindGeometry();
+  m_rotationSpeed = 2.0f;
+  mBallVector3 = engine::Vector3(0.0f);
+}
+
+void KickedBall::OnDeathEnter(DeathType) { skin_kit::ReportDeath(Type()); }
+
+void KickedBall::OnDeathUpdate(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE || !m_ball) return;
+  if (mBallVector3 == engine::Vector3(0.0f)) {
+    engine::GameObject* group = m_quality == DeviceQualityChecker::Quality::Pour ? m_ball->QuadGroup.Get()
+                                                                                  : m_ball->GeoGroup.Get();
+    if (!group) return;
+    mDeathObj = group->GetTransform();
+    const float side = Ball::Position.x >= 2.5f ? 5.0f : -5.0f;
+    mBallVector3 = group->GetTransform()->LocalPosition() + engine::Vector3(side, 10.0f, 0.0f);
+  }
+  engine::Transform* target = mDeathObj.Get();
+  if (!target) return;
+  const engine::Vector3 from = target->LocalPosition();
+  const engine::Vector3 to = mBallVector3 - from;
+  const float step = KickSpeed * engine::Time::DeltaTime();
+  const float distance = glm::length(to);
+  target->SetLocalPosition(distance <= step || distance == 0.0f ? mBallVector3 : from + to / distance * step);
+}
+
+// ---- EyeBall ----
+
+void EyeBall::Initialize() {
+  BindGeometry();
+  m_rotationSpeed = 2.0f;
+  skin_kit::Parts parts = InstanceParts();
+  mDeadObj = parts.Get<engine::ParticleSystem>("dead");
+  mTailing = parts.Object("Trail");
+  if (mDeadObj) SetShown(mDeadObj->GetGameObject(), false);
+  SetShown(mTailing, true);
+  mIsPlayAnimation = false;
+}
+
+void EyeBall::OnRollingUpdate(const engine::Vector3&, BallState ballState, Tile*) {
+  const bool moving = ballState == BallState::TeleportingStart || ballState == BallState::Teleportinging ||
+                      ballState == BallState::TeleportingEnd || ballState == BallState::ChangeXPos ||
+                      ballState == BallState::ChangeSecondXPos;
+  const bool snowman = SnowMode::IsBallSnowMan(m_ball);
+  SetShown(mTailing, !moving && !snowman);
+}
+
+void EyeBall::OnDeathEnter(DeathType) { skin_kit::ReportDeath(BallManager::BallType::EyeBall); }
+
+void EyeBall::OnDeathUpdate(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;
+  mIsPlayAnimation = true;
+  ShowModel(false);
+  SetShown(mTailing, false);
+  PlayParticles(mDeadObj.Get());
+}
+
+// ---- MechanicsBall ----
+
+void MechanicsBall::Initialize() {
+  BindGeometry();
+  m_isCanRotation = false;
+  m_rotationSpeed = 1.0f;
+  skin_kit::Parts parts = ModelParts();
+  m_Animation.main = parts.Get<engine::Animation>("level_32_jixieqiu");
+  m_weiqi = parts.Get<engine::ParticleSystem>("tx_weiqi 01");
+  mIsPlayAnimation = false;
+  m_Animation.StartLoop();
+}
+
+void MechanicsBall::OnRollingUpdate(const engine::Vector3&, BallState ballState, Tile*) {
+  m_Animation.OnRolling(ballState);
+}
+
+void MechanicsBall::OnJumpEnter(Tile* tile, bool isSuperJump) {
+  BallBase::OnJumpEnter(tile, isSuperJump);
+  m_Animation.OnJump(isSuperJump);
+}
+
+void MechanicsBall::OnDeathEnter(DeathType) { skin_kit::ReportDeath(BallManager::BallType::MechanicsBall); }
+
+void MechanicsBall::OnDeathUpdate(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;
+  mIsPlayAnimation = true;
+  if (m_weiqi) SetShown(m_weiqi->GetGameObject(), false);
+  m_Animation.Play("MechanicsBall02", engine::WrapMode::Once, true);
+  m_Animation.number = 2;
+}
+
+void MechanicsBall::ShowCloneBall(engine::GameObject* obj) {
+  BallBase::ShowCloneBall(obj);
+  skin_kit::Parts clone(obj, "MechanicsBall clone");
+  engine::GameObject* role = clone.Path("GameObject/level_32_jixieqiu");
+  m_Animation.clone = role ? role->GetComponent<engine::Animation>() : nullptr;
+}
+
+void MechanicsBall::CloseCloneBall() {
+  BallBase::CloseCloneBall();
+  m_Animation.clone = nullptr;
+}
+
+// ---- SnowBall ----
+
+void SnowBall::Initialize() {
+  BindGeometry();
+  m_rotationSpeed = 2.0f;
+  skin_kit::Parts parts = InstanceParts();
+  mDeadObj = parts.Get<engine::ParticleSystem>("Tx_Dead");
+  if (mDeadObj) SetShown(mDeadObj->GetGameObject(), false);
+  mIsPlayAnimation = false;
+}
+
+void SnowBall::OnDeathEnter(DeathType) { skin_kit::ReportDeath(BallManager::BallType::SnowBall); }
+
+void SnowBall::OnDeathUpdate(DeathType deathType) {
+  if (deathType != DeathType::COLLIDE || mIsPlayAnimation) return;
+  mIsPlayAnimation = true;
+  ShowModel(false);
+  PlayParticles(mDeadObj.Get());
+}
+
+void SnowBall::ShowCloneBall(engine::GameObject* obj) {
+  BallBase::ShowCloneBall(obj);
+  Pose(obj, std::nullopt, 0.75f);
+}
