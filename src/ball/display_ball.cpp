@@ -217,7 +217,7 @@ class DisplayShield final : public DisplayBall {
 };
 
 // The plain spinning previews: basket and foot balls.
-class DisplaySpinning final : public DisplayBall {
+class DisplaySpinning : public DisplayBall {
  public:
   DisplaySpinning(engine::GameObject* instance, Quality quality) : DisplayBall(quality) { Bind(instance); }
   void OnStart() override {
@@ -295,6 +295,16 @@ class DisplayMummy final : public DisplayBall {
   engine::Handle<engine::Animation> m_lifeAnimation, m_dieAnimation;
 };
 
+class DisplayBasketball final : public DisplaySpinning {
+ public:
+  using DisplaySpinning::DisplaySpinning;
+};
+
+class DisplayFootball final : public DisplaySpinning {
+ public:
+  using DisplaySpinning::DisplaySpinning;
+};
+
 // A preview that stands still and loops one clip.
 class DisplayLooping : public DisplayBall {
  public:
@@ -320,6 +330,20 @@ class DisplayLooping : public DisplayBall {
  protected:
   Look m_look;
   engine::Handle<engine::Animation> m_animation;
+};
+
+class DisplayMechanics final : public DisplayLooping {
+ public:
+  DisplayMechanics(engine::GameObject* instance, Quality quality)
+      : DisplayLooping(instance, quality,
+                       {"level_32_jixieqiu", "MechanicsBall05", {0.0f, 0.0f, 1.6f}, std::nullopt, engine::Vector3(-5.0f, 0.0f, 0.0f)}) {}
+};
+
+class DisplaySnow final : public DisplayLooping {
+ public:
+  DisplaySnow(engine::GameObject* instance, Quality quality)
+      : DisplayLooping(instance, quality,
+                       {"level_33_xueqiu", "Snowball", {0.0f, -0.04f, 1.6f}, engine::Vector3(35.0f, 0.0f, 180.0f), std::nullopt}) {}
 };
 
 class DisplayEye final : public DisplayBall {
@@ -461,25 +485,23 @@ class DisplayNanguaBall final : public DisplayBall {
 
 std::unique_ptr<DisplayBall> MakeDisplayBall(BallManager::BallType type, engine::GameObject* instance, Quality quality) {
   using T = BallManager::BallType;
-  using Look = DisplayLooping::Look;
   switch (type) {
     case T::DefaultBall:
       return std::make_unique<DisplayDefault>(instance, quality);
     case T::ShieldBall:
       return std::make_unique<DisplayShield>(instance, quality);
     case T::Basketball:
+      return std::make_unique<DisplayBasketball>(instance, quality);
     case T::FootBall:
-      return std::make_unique<DisplaySpinning>(instance, quality);
+      return std::make_unique<DisplayFootball>(instance, quality);
     case T::MummyBall:
       return std::make_unique<DisplayMummy>(instance, quality);
     case T::EyeBall:
       return std::make_unique<DisplayEye>(instance, quality);
     case T::MechanicsBall:
-      return std::make_unique<DisplayLooping>(
-          instance, quality, Look{"level_32_jixieqiu", "MechanicsBall05", {0.0f, 0.0f, 1.6f}, std::nullopt, engine::Vector3(-5.0f, 0.0f, 0.0f)});
+      return std::make_unique<DisplayMechanics>(instance, quality);
     case T::SnowBall:
-      return std::make_unique<DisplayLooping>(
-          instance, quality, Look{"level_33_xueqiu", "Snowball", {0.0f, -0.04f, 1.6f}, engine::Vector3(35.0f, 0.0f, 180.0f), std::nullopt});
+      return std::make_unique<DisplaySnow>(instance, quality);
     case T::SoundBall:
       return std::make_unique<DisplaySoundBall>(instance, quality);
     case T::FloatBall:
@@ -491,7 +513,7 @@ std::unique_ptr<DisplayBall> MakeDisplayBall(BallManager::BallType type, engine:
     case T::NanguaBall:
       return std::make_unique<DisplayNanguaBall>(instance, quality);
   }
-  return std::make_unique<DisplaySpinning>(instance, quality);
+  return std::make_unique<DisplayBasketball>(instance, quality);
 }
 
 // ---- DisplayBallMono ----

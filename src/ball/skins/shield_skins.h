@@ -38,7 +38,7 @@ class ShieldTwin : public SkinBase {
 
  protected:
   ShieldTwin(const char* roleObject, const char* loop, const char* death, const char* superJump, const char* jump)
-      : m_roleObject(roleObject), m_roleClips(loop, death, superJump, jump) {}
+      : m_roleObject(roleObject), mCarAnimation(loop, death, superJump, jump) {}
   virtual EncodeConfig::Key DecisionKey() const = 0;
   virtual std::string TrialCounterKey() const = 0;
   // The death's bookkeeping (the shield ball's own counter, or the song ball's death report).
@@ -52,7 +52,7 @@ class ShieldTwin : public SkinBase {
   const char* m_roleObject;
 
  public:
-  RoleClips m_roleClips;
+  RoleClips mCarAnimation;
   engine::Handle<engine::GameObject> m_shield;
   engine::Handle<engine::Renderer> m_shieldRenderer;
   engine::Handle<engine::AudioSource> m_failureSound;

@@ -17,7 +17,7 @@ void ShieldTwin::Initialize() {
   m_isCanRotation = false;
   m_rotationSpeed = m_data.m_ballData.rotationspeed;
   skin_kit::Parts parts = ModelParts();
-  m_roleClips.main = parts.Get<engine::Animation>(m_roleObject);
+  mCarAnimation.main = parts.Get<engine::Animation>(m_roleObject);
   m_shield = parts.Object("HuDunBall");
   m_shieldRenderer = m_shield ? m_shield->GetComponent<engine::Renderer>() : nullptr;
   m_failureSound = m_shield ? m_shield->GetComponent<engine::AudioSource>() : nullptr;
@@ -36,7 +36,7 @@ void ShieldTwin::Initialize() {
   ReadAbilityRow();
   RegisterProp<PropPassiveShield>(m_duration);
   DecideAbility(TrialCounterKey(), DecisionKey());
-  if (m_roleClips.main) m_roleClips.StartLoop();
+  if (mCarAnimation.main) mCarAnimation.StartLoop();
 }
 
 void ShieldTwin::SetShieldLook(float power, float scale) {
@@ -82,7 +82,7 @@ void ShieldTwin::OnRollingWating() {
 }
 
 void ShieldTwin::OnRollingUpdate(const engine::Vector3&, BallState ballState, Tile*) {
-  m_roleClips.OnRolling(ballState);
+  mCarAnimation.OnRolling(ballState);
   if (!m_IsPlayBrokenAnimation) return;
   if (mBrokenTime <= 0.5f) {
     mBrokenTime += engine::Time::DeltaTime();
@@ -95,14 +95,14 @@ void ShieldTwin::OnRollingUpdate(const engine::Vector3&, BallState ballState, Ti
 }
 
 void ShieldTwin::OnDeathEnter(DeathType deathType) {
-  if (deathType == DeathType::COLLIDE) m_roleClips.OnDeath();
+  if (deathType == DeathType::COLLIDE) mCarAnimation.OnDeath();
   CountDeath();
   mIsUseSheild = false;
 }
 
 void ShieldTwin::OnJumpEnter(Tile* tile, bool isSuperJump) {
   BallBase::OnJumpEnter(tile, isSuperJump);
-  m_roleClips.OnJump(isSuperJump);
+  mCarAnimation.OnJump(isSuperJump);
 }
 
 void ShieldTwin::HandleProp(const std::string& name, PropState state) {
@@ -123,14 +123,14 @@ void ShieldTwin::ShowCloneBall(engine::GameObject* obj) {
   m_cloneShield = clone.Path(CloneShieldPath());
   SetShown(m_cloneShield, mIsUseSheild);
   engine::GameObject* role = clone.Path(CloneRolePath());
-  m_roleClips.clone = role ? role->GetComponent<engine::Animation>() : nullptr;
-  skin_kit::PlayLoop(m_roleClips.clone.Get(), m_roleClips.LoopClip());
+  mCarAnimation.clone = role ? role->GetComponent<engine::Animation>() : nullptr;
+  skin_kit::PlayLoop(mCarAnimation.clone.Get(), mCarAnimation.LoopClip());
 }
 
 void ShieldTwin::CloseCloneBall() {
   BallBase::CloseCloneBall();
   m_cloneShield = nullptr;
-  m_roleClips.clone = nullptr;
+  mCarAnimation.clone = nullptr;
 }
 
 // ---- ShieldBall: its own trial counter ----
@@ -156,9 +156,9 @@ void ShieldBall::CountDeath() {
 
 void SongBall::OnRollingUpdate(const engine::Vector3& ballPostion, BallState ballState, Tile* tile) {
   ShieldTwin::OnRollingUpdate(ballPostion, ballState, tile);
-  if (ballState == BallState::StartFlyBall && m_roleClips.number != 3) {
-    m_roleClips.Play("Songballd3", engine::WrapMode::Once, true);
-    m_roleClips.number = 3;
+  if (ballState == BallState::StartFlyBall && mCarAnimation.number != 3) {
+    mCarAnimation.Play("Songballd3", engine::WrapMode::Once, true);
+    mCarAnimation.number = 3;
   }
 }
 
