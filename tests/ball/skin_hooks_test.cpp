@@ -161,3 +161,40 @@ TEST_F(SkinHooksTest, AMissingPartIsReportedOnceWhenTheSkinIsBuiltAndItsStepsAre
 }
 
 }  // namespace
+
+namespace {
+
+// The clown's jump animation plays at every jump, not only the first: back on the ground the next jump
+// animates again, as every other skin's role clips do.
+TEST_F(SkinHooksTest, TheClownAnimatesEveryJumpAndItsBigJumpOnlyWithItsShield) {
+  auto& clown = static_cast<ClownBall&>(Build(BallType::ClownBall));
+  engine::Animation* role = clown.m_role.Get();
+  ASSERT_NE(role, nullptr);
+  struct Step {
+    bool superJump;
+    bool landFirst;  // the ball rolled on the ground before this jump
+    const char* clip;
+    int number;
+  };
+  clown.HandleProp("PropPassiveShield", PropState::Using);
+  for (const Step& s : {Step{false, false, "ClownBall_Jump", 3}, Step{false, true, "ClownBall_Jump", 3},
+                        Step{true, true, "ClownBall_BigJump", 2}}) {
+    if (s.landFirst) clown.OnRollingUpdate(Ball::Position, BallState::Rolling, nullptr);
+    role->Stop();
+    clown.OnJumpEnter(nullptr, s.superJump);
+    EXPECT_TRUE(role->IsPlaying(s.clip)) << s.clip;
+    EXPECT_EQ(clown.mAnimationNumber, s.number);
+  }
+  EXPECT_FALSE(clown.m_isCanRotation) << "no rolling during the big jump";
+  clown.OnRollingUpdate(Ball::Position, BallState::Rolling, nullptr);
+  EXPECT_TRUE(clown.m_isCanRotation);
+  EXPECT_TRUE(clown.mIsForwardRotation);
+  // With the shield spent, a super jump is an ordinary jump.
+  clown.HandleProp("PropPassiveShield", PropState::TriggerEnter);
+  role->Stop();
+  clown.OnJumpEnter(nullptr, true);
+  EXPECT_TRUE(role->IsPlaying("ClownBall_Jump"));
+  EXPECT_EQ(clown.mAnimationNumber, 3);
+}
+
+}  // namespace
