@@ -51,6 +51,8 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static inline SmartBoard* TileBoard = nullptr;
   // The absolute track row the ball is on.
   static inline int BallRowNum = 0;
+  // The ball's world position (x across the track, y along it); the ball writes it as it moves.
+  static inline engine::Vector3 BallPosition{0.0f, 0.0f, 0.0f};
   // The board cell of the tile under the ball (segment, absolute row, column); the pools' reuse guard reads
   // its row.
   static inline MathUtils::IntTrio BallTilePosition;
