@@ -1,7 +1,9 @@
 #pragma once
-// The dispatcher's routing table: for each animation kind, the routine that animates it (an AnimRoutine)
-// and that kind's fixed arguments (an AnimArgs record). The kinds are fixed at build time; one row per
-// routed kind, looked up by the kind's number in constant time. A kind without a row runs nothing.
+// The dispatcher's routing table: for each animation kind, the routine that animates it (an AnimRoutine),
+// optionally a second routine run right after it in the same frame for the same tile (the sliding kinds
+// move sideways first and then run their base routine), and that kind's fixed arguments (an AnimArgs
+// record, read by both routines). The kinds are fixed at build time; one row per routed kind, looked up by
+// the kind's number in constant time. A kind without a row runs nothing.
 
 #include <array>
 #include <span>
@@ -18,6 +20,43 @@ enum class AnimRoutine : unsigned char {
   MoveTile3,           // args: direction, amount (start distance); moves the addition model
   RotateTile,          // args: angle
   SpinPickupAirBig,
+  // Jumps, risers, crushers, hammers, slashers, rollers and sliders
+  JumpTile,
+  MoveJumpTileLeft,
+  MoveJumpTileRight,
+  RiseRiser,
+  RiseCrusher,
+  PoundHammer,
+  SpinSlasher,
+  SpinSlasherMini,
+  RollRoller,
+  SlideSlider,
+  // Floaters and rising scenery dangers
+  FloatFloater,
+  RiseTower,
+  RiseBuilding,
+  RiseTree,
+  RisePalmTree,
+  RisePyramid,
+  RisePillar,
+  // Lasers, Tesla coils and spotlights
+  FireLaser,
+  FireFloodLaser,
+  MoveTesla,
+  WaveSpotlight,
+  // Pickups
+  SpinPickup,
+  SpinPickup1,
+  CollectPickup,
+  // Movers, fallers, turbines, radio towers, turrets and switchers
+  MoveMover,
+  FallFaller,
+  SpinTurbine,
+  RadioPulse,
+  FireTurret,
+  MoveSwitcher,
+  // The block line drops; args: flag (the eighth, which shows its block again for the second stage)
+  BlockDownOneLine,
 };
 
 // The arguments a kind passes; each routine reads only its own fields.
@@ -32,6 +71,7 @@ struct AnimRoute {
   tile_types::AnimType kind = tile_types::AnimType::Null;
   AnimRoutine routine = AnimRoutine::None;
   AnimArgs args{};
+  AnimRoutine then = AnimRoutine::None;  // run after routine, same frame, same tile; None for most kinds
 };
 
 namespace anim_routes {

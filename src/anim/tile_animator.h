@@ -179,6 +179,61 @@ class TileAnimator {
   static void PacePacer(int animRowNum, int animTileNum, bool roll, float animOffset);
   static void GroundRotation(int animRowNum, int animTileNum);
 
+  // ---- Jumps, risers, crushers, hammers, slashers, rollers and sliders ----
+  static void JumpTile(int animRowNum, int animTileNum);
+  static void MoveJumpTileLeft(int animRowNum, int animTileNum) { BaseMoveJumpTile(animRowNum, animTileNum, 1, 0, true); }
+  static void MoveJumpTileRight(int animRowNum, int animTileNum) { BaseMoveJumpTile(animRowNum, animTileNum, 1, 0, false); }
+  static void RiseRiser(int animRowNum, int animTileNum);
+  static void RiseCrusher(int animRowNum, int animTileNum);
+  static void PoundHammer(int animRowNum, int animTileNum);
+  static void SpinSlasher(int animRowNum, int animTileNum) { SpinSpinner(animRowNum, animTileNum, 4.0f, 0.0f, 0.0f); }
+  static void SpinSlasherMini(int animRowNum, int animTileNum) { SpinSpinner(animRowNum, animTileNum, 4.0f, 0.0f, 0.0f); }
+  static void RollRoller(int animRowNum, int animTileNum) { PacePacer(animRowNum, animTileNum, true, 0.0f); }
+  static void SlideSlider(int animRowNum, int animTileNum) { PacePacer(animRowNum, animTileNum, false, 0.0125f); }
+
+  // ---- Floaters and rising scenery dangers ----
+  static void FloatFloater(int animRowNum, int animTileNum);
+  static void RiseTower(int animRowNum, int animTileNum);
+  static void RiseBuilding(int animRowNum, int animTileNum);
+  static void RiseTree(int animRowNum, int animTileNum);
+  static void RisePalmTree(int animRowNum, int animTileNum);
+  static void RisePyramid(int animRowNum, int animTileNum);
+  static void RisePillar(int animRowNum, int animTileNum);
+
+  // ---- Lasers, Tesla coils and spotlights ----
+  static void FireLaser(int animRowNum, int animTileNum);
+  static void FireFloodLaser(int animRowNum, int animTileNum);
+  static void MoveTesla(int animRowNum, int animTileNum);
+  static void WaveSpotlight(int animRowNum, int animTileNum);
+  // Marks `rows` cells of the tile's column dangerous, from its own cell back toward the ball, building a
+  // plain ground tile in an empty cell; cells off the board are skipped.
+  static void LayHeatLine(int animRowNum, int animTileNum, int rows, tile_types::DangerType danger);
+
+  // ---- Pickups ----
+  static void SpinPickup(int animRowNum, int animTileNum);
+  static void SpinPickup1(int animRowNum, int animTileNum);
+  static void CollectPickup(int animRowNum, int animTileNum);
+
+  // ---- Movers, fallers, turbines, radio towers, turrets and switchers ----
+  static void MoveMover(int animRowNum, int animTileNum);
+  static void FallFaller(int animRowNum, int animTileNum);
+  static void SpinTurbine(int animRowNum, int animTileNum);
+  static void RadioPulse(int animRowNum, int animTileNum);
+  static void FireTurret(int animRowNum, int animTileNum);
+  static void MoveSwitcher(int animRowNum, int animTileNum);
+
+  // ---- Block line drops: eight kinds, one behaviour; the eighth shows its block again before the second
+  // stage ----
+  static void DropBlockLine(int animRowNum, int animTileNum, bool showBlockAgain);
+  static void BlockDownOneLine01(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine02(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine03(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine04(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine05(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine06(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine07(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
+  static void BlockDownOneLine08(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, true); }
+
   // ---- What the tile rules own and the routines call: scoring a cell's pickup and the tile's two sounds.
   // The tile rules install them; until then nothing happens. ----
   static inline std::function<void(Tile&)> ScorePickup;

@@ -1,4 +1,5 @@
-// The dispatcher: the hidden and missing tests, then the kind's routine with its arguments.
+// The dispatcher: the hidden and missing tests, then the kind's routine (and the second routine of a
+// two-routine kind) with the kind's arguments.
 #include <fmt/format.h>
 
 #include "anim/anim_routes.h"
@@ -7,6 +8,56 @@
 #include "run/game_manager.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+
+namespace {
+
+void RunRoutine(AnimRoutine routine, const AnimArgs& a, int animRowNum, int animTileNum) {
+  using T = TileAnimator;
+  switch (routine) {
+    case AnimRoutine::None: break;
+    case AnimRoutine::GroundRotation: T::GroundRotation(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveJumpTileAfter: T::MoveJumpTileAfter(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveJumpTileBefore: T::MoveJumpTileBefore(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveTile: T::MoveTile(a.amount, animRowNum, animTileNum, a.flag); break;
+    case AnimRoutine::MoveTile2: T::MoveTile2(a.x, a.y, a.z, animRowNum, animTileNum, a.amount); break;
+    case AnimRoutine::MoveTile3: T::MoveTile3(a.x, a.y, a.z, animRowNum, animTileNum, a.amount); break;
+    case AnimRoutine::RotateTile: T::RotateTile(animRowNum, animTileNum, a.angle); break;
+    case AnimRoutine::SpinPickupAirBig: T::SpinPickupAirBig(animRowNum, animTileNum); break;
+    case AnimRoutine::JumpTile: T::JumpTile(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveJumpTileLeft: T::MoveJumpTileLeft(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveJumpTileRight: T::MoveJumpTileRight(animRowNum, animTileNum); break;
+    case AnimRoutine::RiseRiser: T::RiseRiser(animRowNum, animTileNum); break;
+    case AnimRoutine::RiseCrusher: T::RiseCrusher(animRowNum, animTileNum); break;
+    case AnimRoutine::PoundHammer: T::PoundHammer(animRowNum, animTileNum); break;
+    case AnimRoutine::SpinSlasher: T::SpinSlasher(animRowNum, animTileNum); break;
+    case AnimRoutine::SpinSlasherMini: T::SpinSlasherMini(animRowNum, animTileNum); break;
+    case AnimRoutine::RollRoller: T::RollRoller(animRowNum, animTileNum); break;
+    case AnimRoutine::SlideSlider: T::SlideSlider(animRowNum, animTileNum); break;
+    case AnimRoutine::FloatFloater: T::FloatFloater(animRowNum, animTileNum); break;
+    case AnimRoutine::RiseTower: T::RiseTower(animRowNum, animTileNum); break;
+    case AnimRoutine::RiseBuilding: T::RiseBuilding(animRowNum, animTileNum); break;
+    case AnimRoutine::RiseTree: T::RiseTree(animRowNum, animTileNum); break;
+    case AnimRoutine::RisePalmTree: T::RisePalmTree(animRowNum, animTileNum); break;
+    case AnimRoutine::RisePyramid: T::RisePyramid(animRowNum, animTileNum); break;
+    case AnimRoutine::RisePillar: T::RisePillar(animRowNum, animTileNum); break;
+    case AnimRoutine::FireLaser: T::FireLaser(animRowNum, animTileNum); break;
+    case AnimRoutine::FireFloodLaser: T::FireFloodLaser(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveTesla: T::MoveTesla(animRowNum, animTileNum); break;
+    case AnimRoutine::WaveSpotlight: T::WaveSpotlight(animRowNum, animTileNum); break;
+    case AnimRoutine::SpinPickup: T::SpinPickup(animRowNum, animTileNum); break;
+    case AnimRoutine::SpinPickup1: T::SpinPickup1(animRowNum, animTileNum); break;
+    case AnimRoutine::CollectPickup: T::CollectPickup(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveMover: T::MoveMover(animRowNum, animTileNum); break;
+    case AnimRoutine::FallFaller: T::FallFaller(animRowNum, animTileNum); break;
+    case AnimRoutine::SpinTurbine: T::SpinTurbine(animRowNum, animTileNum); break;
+    case AnimRoutine::RadioPulse: T::RadioPulse(animRowNum, animTileNum); break;
+    case AnimRoutine::FireTurret: T::FireTurret(animRowNum, animTileNum); break;
+    case AnimRoutine::MoveSwitcher: T::MoveSwitcher(animRowNum, animTileNum); break;
+    case AnimRoutine::BlockDownOneLine: T::DropBlockLine(animRowNum, animTileNum, a.flag); break;
+  }
+}
+
+}  // namespace
 
 void TileAnimator::AnimateTile(int animRowNum, int animTileNum) {
   AnimatedTile* tile = TileOf(animRowNum, animTileNum);
@@ -23,16 +74,6 @@ void TileAnimator::AnimateTile(int animRowNum, int animTileNum) {
     return;
   }
   const AnimRoute& route = anim_routes::Of(tile->animType);
-  const AnimArgs& a = route.args;
-  switch (route.routine) {
-    case AnimRoutine::None: break;
-    case AnimRoutine::GroundRotation: GroundRotation(animRowNum, animTileNum); break;
-    case AnimRoutine::MoveJumpTileAfter: MoveJumpTileAfter(animRowNum, animTileNum); break;
-    case AnimRoutine::MoveJumpTileBefore: MoveJumpTileBefore(animRowNum, animTileNum); break;
-    case AnimRoutine::MoveTile: MoveTile(a.amount, animRowNum, animTileNum, a.flag); break;
-    case AnimRoutine::MoveTile2: MoveTile2(a.x, a.y, a.z, animRowNum, animTileNum, a.amount); break;
-    case AnimRoutine::MoveTile3: MoveTile3(a.x, a.y, a.z, animRowNum, animTileNum, a.amount); break;
-    case AnimRoutine::RotateTile: RotateTile(animRowNum, animTileNum, a.angle); break;
-    case AnimRoutine::SpinPickupAirBig: SpinPickupAirBig(animRowNum, animTileNum); break;
-  }
+  RunRoutine(route.routine, route.args, animRowNum, animTileNum);
+  if (route.then != AnimRoutine::None) RunRoutine(route.then, route.args, animRowNum, animTileNum);
 }

@@ -98,6 +98,8 @@ const std::vector<Exception>& Exceptions() {
        "the break test reads the ball's cell and collapsing-force mode and shows its shock wave"},
       {"anim/tile_animator_helpers.cpp", "run/camera_control.h",
        "the animations shake the run camera, which records its shakes until it moves"},
+      {"anim/routines_movers.cpp", "run/camera_control.h",
+       "the turrets aim their lasers at the run camera's rig"},
       {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
        "in downloaded-content mode the newer templates come from the downloaded bundles"},
       {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
