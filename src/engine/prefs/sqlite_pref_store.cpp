@@ -147,8 +147,14 @@ class SqlitePrefStore final : public PrefStore {
     return result;
   }
 
-  bool SetInt(std::string_view key, int value) override { return Keep(key, Value(value)); }
-  bool SetFloat(std::string_view key, float value) override { return Keep(key, Value(value)); }
+  // The pending change is built in place: moving a number-holding variant into it makes GCC 12 report the
+  // variant's string alternative as read uninitialised.
+  bool SetInt(std::string_view key, int value) override {
+    return Keep(key, Pending(std::in_place, std::in_place_type<int>, value));
+  }
+  bool SetFloat(std::string_view key, float value) override {
+    return Keep(key, Pending(std::in_place, std::in_place_type<float>, value));
+  }
   bool SetString(std::string_view key, std::string_view value) override {
     return Keep(key, Value(std::string(value)));
   }
