@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/level/scene_switcher.h"
+#include "ball/archiving_controller.h"
 #include "engine/render/display.h"
-#include "run/archiving_controller.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
 #include "save/encode_config.h"

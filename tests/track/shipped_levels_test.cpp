@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "app/core/singleton.h"
+#include "ball/archiving_manager.h"
 #include "ball/crown_random.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
@@ -79,6 +86,51 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
     EXPECT_EQ(pool->ReuseTrips(), 0) << pool->Name();
     EXPECT_EQ(pool->RootsInUseSkipped(), 0) << pool->Name();
   }
+  GameManager::BallRowNum = 0;
+  GameManager::BallTilePosition = {};
+  BufferManager::ResetForTests();
+}
+
+// World 1's checkpoints, built on the board as a run builds it: the ball revives on each and rolls on from
+// it, so the checkpoint's cell and the rows around it are ground that cannot kill.
+TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
+  Play(1);
+  LevelLoader::ReadLevelBuckets(false, 0);
+  LevelLoader::LoadLevelBuckets(false, 0);
+  LevelLoader::Reset();
+  BufferManager::ResetForTests();
+  BufferManager::LoadPrefabPathsOnLoad();
+  BufferManager::LoadPrefabByLevel(0);
+  BufferManager::mergeBuffers();
+  BufferManager::Initialize();
+  GeometryPools::Install(BufferManager::Pools());
+  SmartBoard board;
+  GameManager::TileBoard = &board;
+  board.Reset();
+  const auto checkpoints = ArchivingManager::GetArchivingDatasByLevelNumber(1);
+  ASSERT_TRUE(checkpoints);
+  ASSERT_GE(checkpoints->size(), 2u);
+  std::vector<int> rows;
+  for (const ArchivingData& c : *checkpoints) rows.push_back(static_cast<int>(std::floor(c.m_position.y)));
+  std::string unsafe;
+  for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 2000; ++ball) {
+    GameManager::BallRowNum = ball;
+    GameManager::BallTilePosition.y = ball;
+    BufferManager::DisplayRow();
+    board.UpdateCurrentSegment(ball);
+    SegmentTracker::OnMoveForward();
+    // The rows ahead of the ball are built: judge each checkpoint a few rows before the ball reaches it.
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (ball != rows[i] - 5) continue;
+      const int column = static_cast<int>(std::floor((*checkpoints)[i].m_position.x));
+      for (int row = rows[i] - 2; row <= rows[i] + 2; ++row) {
+        const Tile* tile = board.Get(row, column);
+        if (!tile || tile->CanKillBall()) unsafe += fmt::format(" checkpoint {0}: row {1} column {2};", i, row, column);
+      }
+    }
+  }
+  EXPECT_TRUE(unsafe.empty()) << unsafe;
+  ArchivingManager::UnLoadArchivingDatas();
   GameManager::BallRowNum = 0;
   GameManager::BallTilePosition = {};
   BufferManager::ResetForTests();

@@ -38,7 +38,7 @@ class TriggerTest : public BoardTest {
     GameInput::m_IsReverse = GameInput::mInitiativeChangeX = false;
     CameraControl::Shakes.clear();
     CameraControl::SecondFloorPos = engine::Vector3(0.0f, 0.0f, 0.0f);
-    ArchivingInSituData::States.clear();
+    ArchivingInSituData::stateList.clear();
     BoardTest::TearDown();
   }
   // A bean of this code at row 1, column 2 of a ground board, and the ball on it.
@@ -222,7 +222,7 @@ TEST_F(TriggerTest, AReverseBeanOnTheSameRowLeavesTheSteering) {
   Tile* start = Bean(V::BeanLv32StartReverse);
   EXPECT_TRUE(start->EatBean());
   EXPECT_TRUE(GameInput::m_IsReverse);
-  EXPECT_EQ(ArchivingInSituData::States, std::vector<EBallState>{EBallState::reverse});
+  EXPECT_EQ(ArchivingInSituData::stateList, std::vector<EBallState>{EBallState::reverse});
   start->isEat = false;
   EXPECT_TRUE(start->EatBean());
   EXPECT_TRUE(GameInput::m_IsReverse) << "same row as the previous reverse bean";
