@@ -1,5 +1,10 @@
 #include "ball/crown_random.h"
 
+#include <chrono>
+#include <utility>
+
+#include "app/core/debuger.h"
+#include "ball/course_run.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -20,6 +25,12 @@ void CrownRandom::InstallLottery() {
   CrownLottery::Install(&lottery);
 }
 
+uint32_t CrownRandom::ClockSeed() {
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int CrownRandom::Uniform(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_Random); }
+
 bool CrownRandom::getCrownRandomEanble() {
   if (!LevelCrownsType) return false;
   const std::optional<int> crownsType = LevelCrownsType(GameManager::WorldNum());
@@ -28,9 +39,47 @@ bool CrownRandom::getCrownRandomEanble() {
   return *crownsType == 2;
 }
 
+void CrownRandom::Initialize() {
+  if (!getCrownRandomEanble() || !CrownRandomNeedInit) return;
+  Reset();
+  CrownRandomNeedInit = false;
+}
+
+void CrownRandom::RandomPool() {
+  if (!getCrownRandomEanble()) return;
+  m_CrownIndex = 0;
+  random2(m_RandomPool, m_PoolSize);
+  course_run::ResetFlyingIcons();
+  AdjustPool();
+}
+
 void CrownRandom::Reset() {
   for (int i = 0; i < m_PoolSize; ++i) {
-    m_RandomPool[static_cast<size_t>(i)] = i < 3 ? CrownType::CROWN : i < 5 ? CrownType::BOX : CrownType::NOTHING;
+    m_RandomPool[static_cast<size_t>(i)] = i < m_CrownAmount ? CrownType::CROWN
+                                           : i < m_BoxAmount ? CrownType::BOX
+                                                             : CrownType::NOTHING;
+  }
+}
+
+void CrownRandom::random2(std::array<CrownType, m_PoolSize>& pool, int length) {
+  if (length > m_PoolSize) length = m_PoolSize;
+  for (int n = length; n >= 2; --n) {
+    const int i = Uniform(0, n - 1);
+    std::swap(pool[static_cast<size_t>(n - 1)], pool[static_cast<size_t>(i)]);
+  }
+}
+
+void CrownRandom::AdjustPool() {
+  const int a = Uniform(1, m_CrownAmount);
+  const int b = Uniform(0, 4);
+  const int target = b == 0 ? m_PoolSize - 2 : m_PoolSize - 1;
+  int crownsMet = 0;
+  for (int i = 0; i < m_PoolSize; ++i) {
+    if (m_RandomPool[static_cast<size_t>(i)] != CrownType::CROWN) continue;
+    if (++crownsMet == a) {
+      std::swap(m_RandomPool[static_cast<size_t>(i)], m_RandomPool[static_cast<size_t>(target)]);
+      return;
+    }
   }
 }
 
@@ -44,3 +93,13 @@ CrownRandom::CrownType CrownRandom::GetCrownType(int crownIndex) const {
   if (crownIndex >= m_PoolSize || crownIndex < 0) return CrownType::NOTHING;
   return m_RandomPool[static_cast<size_t>(crownIndex)];
 }
+
+CrownRandom::RewardType CrownRandom::GetRewardType() { return Uniform(0, 4) == 0 ? RewardType::SHIELD : RewardType::BALL; }
+
+std::string CrownRandom::PoolText() const {
+  std::string text;
+  for (CrownType t : m_RandomPool) text += std::to_string(static_cast<int>(t)) + "-";
+  return text;
+}
+
+void CrownRandom::LogE() const { Debuger::LogError(PoolText()); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ball/course_run.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -51,6 +52,96 @@ TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
   CrownRandom::LevelCrownsType = {};
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
   GameManager::m_WorldNum.reset();
+}
+
+// A world that draws its crowns, for the tests of the shuffle.
+class DrawnCrownsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameManager::m_WorldNum = 8;
+    CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; };
+    course_run::Side side;
+    side.resetFlyingIcons = [this] { ++iconResets; };
+    course_run::Install(std::move(side));
+  }
+  void TearDown() override {
+    course_run::Install({});
+    CrownRandom::LevelCrownsType = {};
+    GameManager::m_WorldNum.reset();
+  }
+  static int Count(const CrownRandom& pool, CT type) {
+    return static_cast<int>(std::count(pool.m_RandomPool.begin(), pool.m_RandomPool.end(), type));
+  }
+  int iconResets = 0;
+};
+
+TEST_F(DrawnCrownsTest, EveryShuffleKeepsTheMixAndPutsACrownAmongTheLastTwo) {
+  int lastSlotCrowns = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    CrownRandom pool(seed);
+    pool.Initialize();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      pool.m_CrownIndex = 7;
+      pool.RandomPool();
+      ASSERT_EQ(pool.m_CrownIndex, 0) << "seed " << seed;
+      ASSERT_EQ(Count(pool, CT::CROWN), 3) << pool.PoolText();
+      ASSERT_EQ(Count(pool, CT::BOX), 2) << pool.PoolText();
+      ASSERT_EQ(Count(pool, CT::NOTHING), 5) << pool.PoolText();
+      ASSERT_TRUE(pool.m_RandomPool[8] == CT::CROWN || pool.m_RandomPool[9] == CT::CROWN) << pool.PoolText();
+      if (pool.m_RandomPool[9] == CT::CROWN) ++lastSlotCrowns;
+    }
+  }
+  // The last slot takes the moved crown 4 times in 5, and may hold a crown by the shuffle besides.
+  EXPECT_GT(lastSlotCrowns, 600 * 7 / 10);
+  EXPECT_EQ(iconResets, 600) << "each attempt puts the HUD's flying icons back";
+}
+
+TEST_F(DrawnCrownsTest, ARebuildReshufflesFromThePreviousOrderAndStartsAgainAtTheFirstSlot) {
+  CrownRandom pool(42);
+  pool.Initialize();
+  pool.RandomPool();
+  const auto first = pool.m_RandomPool;
+  for (int i = 0; i < 4; ++i) {
+    int slot = -1;
+    pool.GetCrownTypeOnCreate(slot);
+  }
+  bool changed = false;
+  for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
+    pool.RandomPool();
+    changed = pool.m_RandomPool != first;
+  }
+  EXPECT_TRUE(changed) << "a rebuilt stretch of track draws its crowns anew";
+  int slot = -1;
+  EXPECT_EQ(pool.GetCrownTypeOnCreate(slot), pool.m_RandomPool[0]);
+  EXPECT_EQ(slot, 0);
+}
+
+TEST_F(DrawnCrownsTest, ThePoolIsMadeOnceAndLevelsWithoutItAreLeftAlone) {
+  CrownRandom pool(5);
+  EXPECT_TRUE(pool.CrownRandomNeedInit);
+  pool.Initialize();
+  EXPECT_FALSE(pool.CrownRandomNeedInit);
+  pool.RandomPool();
+  const auto shuffled = pool.m_RandomPool;
+  pool.Initialize();
+  EXPECT_EQ(pool.m_RandomPool, shuffled) << "a second run in the level keeps the pool";
+
+  GameManager::m_WorldNum = 3;  // crowns type 1: the level files' crowns
+  CrownRandom untouched(5);
+  untouched.Initialize();
+  EXPECT_TRUE(untouched.CrownRandomNeedInit);
+  untouched.m_CrownIndex = 4;
+  untouched.RandomPool();
+  EXPECT_EQ(untouched.m_CrownIndex, 4);
+  EXPECT_EQ(untouched.m_RandomPool, CrownRandom(1).m_RandomPool);
+  EXPECT_EQ(iconResets, 1);
+}
+
+TEST_F(DrawnCrownsTest, ABoxHoldsAShieldAboutOneTimeInFive) {
+  CrownRandom pool(7);
+  int shields = 0;
+  for (int i = 0; i < 5000; ++i) shields += pool.GetRewardType() == CrownRandom::RewardType::SHIELD ? 1 : 0;
+  EXPECT_NEAR(shields, 1000, 150);
 }
 
 }  // namespace
