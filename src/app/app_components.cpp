@@ -12,6 +12,11 @@
 #include "app/widgets/popup_motion.h"
 #include "app/widgets/tween_time.h"
 #include "app/widgets/ui_result_recommend_grid.h"
+#include "ball/collection_text_animator.h"
+#include "ball/firework.h"
+#include "ball/in_game_achieve.h"
+#include "ball/particle_manager.h"
+#include "ball/portal_anim.h"
 #include "engine/templates/component_registry.h"
 #include "net/local_notification.h"
 #include "net/xml_parsing.h"
@@ -50,4 +55,11 @@ void RegisterAppComponents() {
   RegisterOnce<ColorOffset>(r, "ColorOffset");
   RegisterOnce<ImageOverlay>(r, "ImageOverlay");
   RegisterOnce<RenderQueueModifier>(r, "RenderQueueModifier");
+  // The course events' parts of the burst, pickup-text, HUD and portal templates.
+  RegisterOnce<Firework>(r, "Firework");
+  RegisterOnce<ParticleRecycler>(r, "ParticleRecycler");
+  RegisterOnce<CollectionTextAnimator>(r, "CollectionTextAnimator");
+  RegisterOnce<InGameAchieve>(r, "InGameAchieve");
+  RegisterOnce<PortalAnim>(r, "PortalAnim");
+  RegisterOnce<PortalAnimator>(r, "PortalAnimator");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball/course_effects.h"
+#include "support/log_capture.h"
 #include "board_fixture.h"
 #include "track/level_constructor.h"
 
@@ -133,11 +134,14 @@ TEST_F(MoveTest, JumpsSwitchOrBurst) {
   jump->Jump();
   ASSERT_EQ(m_animations.added.size(), 1u);
   EXPECT_EQ(m_animations.added[0].kind, A::Jump);
-  ParticleManager::Detonated.clear();
+  // The small package has no burst templates, so the burst asked for is named in the refusal.
+  ParticleManager::Initialize(engine::GameObject::Create("Ball")->GetTransform());
+  testing_support::LogCapture log;
   jump->IsSuperJump = true;
   jump->Jump();
-  EXPECT_EQ(ParticleManager::Detonated, std::vector<PrefabName>{PrefabName::Particles_PickupBig});
+  EXPECT_EQ(log.Count("attempt to detonate undefined explosion type: Particles_PickupBig at Ball"), 1u);
   EXPECT_EQ(m_animations.added.size(), 1u);
+  ParticleManager::ResetForTests();
 }
 
 }  // namespace
