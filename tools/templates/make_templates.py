@@ -83,7 +83,9 @@ NEW_PATH, NEW_WORLD = new_paths()
 GROUND, JUMP, PICKUP, SPEED, ENEMY, ARROW, PARTICLES, SAVE, ROOT_T, MIDGROUND, GENERAL, LASERTRIGGER, BEAN, \
     BACKWARD, DEBUG, NULL_T = range(16)
 
-CORE_GENERAL = {"Ball", "FinishLine", "Portal", "PortalStart", "PortalEnd", "Holder", "Sound", "GIFT_08"}
+CORE_GENERAL = {"Ball", "FinishLine", "Portal", "Holder", "Sound", "GIFT_08"}
+# The bursts the course events detonate besides the "Particles" names: pooled as particles too.
+BURSTS = {"Heat", "Firework", "Fireworks", "PortalStart", "PortalEnd"}
 
 
 def type_of(name, v):
@@ -107,7 +109,7 @@ def type_of(name, v):
         return GENERAL
     if 80 <= v <= 100 or name.startswith("midground"):
         return MIDGROUND
-    if name.startswith("Particles") or name in ("Heat", "Firework", "Fireworks"):
+    if name.startswith("Particles") or name in BURSTS:
         return PARTICLES
     if name.startswith("Trriger"):
         return LASERTRIGGER
@@ -175,6 +177,7 @@ def clip_assets():
         else:
             track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.25, -0.6], [0.5, 0]]}
         out["Base/World/Clips/" + c] = {"name": c, "wrap": "once", "tracks": [track]}
+    out.update(portal_clips())
     return out
 
 
@@ -274,8 +277,7 @@ def ground_look(name):
 
 def pickup_look(name):
     if name == "PickupText":
-        return empty(name, components=[{"type": "TextMesh", "properties": {
-            "text": "+1", "color": [1, 0.85, 0.2, 1], "characterSize": 0.25, "fontSize": 48}}])
+        return pickup_text_look(name)
     crown = name != "PickupBig"
     gem = box("crownpart" if crown else "gem", (0.5, 0.5, 0.45) if crown else (0.45, 0.45, 0.6), (0, 0, -0.7),
               "Pickup", "Cylinder" if crown else "Pyramid")
@@ -311,14 +313,9 @@ def core_look(name, v):
                                      box("inner", (0.3, 0.3, 0.3), (0, 0, -0.25), "BallInner", "Sphere"),
                                      shadow()])
     if name == "FinishLine":
-        return empty(name, children=[box("postLeft", (0.2, 0.2, 2.5), (-0.1, 0, -1.25), "Finish"),
-                                     box("postRight", (0.2, 0.2, 2.5), (5.1, 0, -1.25), "Finish"),
-                                     box("banner", (5.4, 0.1, 0.5), (2.5, 0, -2.5), "Finish"),
-                                     box("line", (5.0, 0.3, 0.02), (2.5, 0, -0.01), "Finish")])
-    if name.startswith("Portal"):
-        return empty(name, children=[box("ring", (1.6, 0.2, 1.6), (0, 0, -0.9), "Portal", "Cylinder", rot=(90, 0, 0)),
-                                     box("glow", (1.2, 0.1, 1.2), (0, 0, -0.9), "Particle", "Cylinder", rot=(90, 0, 0)),
-                                     particles("particles", (0.7, 0.6, 1, 1))])
+        return finish_line_look(name)
+    if name == "Portal":
+        return portal_look(name)
     if name == "Holder":
         return holder_template()
     if name == "Sound":
@@ -343,8 +340,7 @@ def arrow_look(name):
 
 
 def particles_look(name):
-    color = (1, 0.85, 0.3, 1) if "Pickup" in name else (1, 0.4, 0.3, 1)
-    return empty(name, children=[particles("particles", color, burst=True), particles("Particle", color, burst=True)])
+    return burst_look(name)
 
 
 def template_of(name, v):
@@ -368,6 +364,103 @@ def template_of(name, v):
         if node is None:
             node = danger_rig(name, v)
     return {"version": 1, "root": node}
+
+
+# ---- course events: finish and high-score walls, portals, bursts, the pickup text, the checkpoint wall ------
+# The looks a player must tell apart at a glance: each burst has its own colour and sprite size, the finish
+# wall is a chequered band of blocks across the track, the checkpoint wall a pair of glowing lines.
+
+BURST_LOOKS = {  # name: (colour, sprite size, particles)
+    "Particles_PickupBig": ((0.4, 0.9, 1.0, 1), 1.2, 24),       # a gem: cyan
+    "Particles_PickupBigLight": ((0.6, 0.95, 1.0, 1), 0.8, 12),
+    "Particles_PickupStar": ((1.0, 0.95, 0.4, 1), 1.0, 16),
+    "Particles_PickupStarLight": ((1.0, 1.0, 0.7, 1), 0.7, 10),
+    "Particles_PickupCrown": ((1.0, 0.8, 0.1, 1), 2.0, 40),     # a crown: large and golden
+    "Particles_PickupBox": ((0.5, 1.0, 0.4, 1), 1.6, 32),       # a box: green
+    "Heat": ((1.0, 0.35, 0.2, 1), 1.8, 36),                     # a death: red
+    "PortalStart": ((0.7, 0.5, 1.0, 1), 2.2, 30),
+    "PortalEnd": ((0.7, 0.5, 1.0, 1), 2.6, 44),
+}
+
+
+def firework(name, size, fade=0.6):
+    # A camera-facing quad; its material reads "_Alpha" (and is given "_Ammount" by the sprite).
+    return box(name, (size, size, 0.01), (0, 0, -0.6), "Portal", "Quad",
+               extra=[{"type": "Firework", "properties": {"explodeTime": 0.5, "growRate": 0.5, "fadeTime": fade}}])
+
+
+def burst_look(name):
+    color, size, count = BURST_LOOKS.get(name, ((1, 0.4, 0.3, 1) if "Pickup" not in name else (1, 0.85, 0.3, 1), 1.0, 20))
+    node = particles("particles", color, burst=True)
+    node["components"][0]["properties"]["bursts"] = [[0, count]]
+    node["components"][0]["properties"]["startSize"] = 0.08 + 0.04 * size
+    return empty(name, children=[node, particles("Particle", color, burst=True), firework("firework", size)])
+
+
+def finish_line_look(name):
+    # Two rows of five blocks across the track, blocks numbered in pairs (top, bottom) per column. The wall is
+    # turned half a circle about z, so block columns run against the track's x as the shatter expects. Each
+    # block has four "state" frames: 1 and 0 the finish wall's resting and hit looks, 3 and 2 the high-score
+    # wall's.
+    blocks = []
+    for k in range(10):
+        col, top = k // 2, k % 2 == 0
+        checker = (col + (0 if top else 1)) % 2 == 0
+        states = [box("state0", (0.95, 0.3, 0.45), (0, 0, 0), "Pickup"),
+                  box("state1", (0.95, 0.3, 0.45), (0, 0, 0), "Finish" if checker else "General"),
+                  box("state2", (0.95, 0.15, 0.45), (0, 0, 0), "Pickup"),
+                  box("state3", (0.95, 0.15, 0.45), (0, 0, 0), "Portal")]
+        blocks.append(empty("block%d" % k, pos=(-col - 1, 0, -0.75 if top else -0.25), children=states))
+    node = empty(name, children=[empty("anim", pos=(3, 0, 0), children=blocks)])
+    node["rotation"] = [0, 0, 180]
+    return node
+
+
+PORTAL_CLIPS = {"Portal_Anim02": (1.0, [[0, 0.2], [1.0, 1.0]]), "Portal_Anim03": (2.0, [[0, 1.0], [1.0, 1.08], [2.0, 1.0]])}
+
+
+def portal_clips():
+    out = {}
+    for clip, (length, keys) in PORTAL_CLIPS.items():
+        tracks = [{"path": "", "property": "scale." + axis, "keys": keys} for axis in "xyz"]
+        out["Base/World/Clips/" + clip] = {"name": clip, "wrap": "loop" if clip == "Portal_Anim03" else "once",
+                                           "tracks": tracks}
+    return out
+
+
+def portal_look(name):
+    # The animated group "anim" carries the clip player; the "EndOnly" objects show on an end portal alone.
+    anim = empty("anim", components=[{"type": "Animation", "properties": {
+        "playAutomatically": False, "clips": ["Base/World/Clips/" + c for c in PORTAL_CLIPS], "clip": "Portal_Anim02"}}],
+        children=[box("ring", (1.6, 0.2, 1.6), (0, 0, -0.9), "Portal", "Cylinder", rot=(90, 0, 0)),
+                  box("glow", (1.2, 0.1, 1.2), (0, 0, -0.9), "Particle", "Cylinder", rot=(90, 0, 0))])
+    return empty(name, components=[{"type": "PortalAnim"}], children=[
+        anim, particles("particles", (0.7, 0.6, 1, 1)),
+        box("EndOnlyArch", (2.2, 0.2, 0.3), (0, 0, -1.9), "Portal"),
+        box("EndOnlyBase", (2.2, 0.6, 0.05), (0, 0, -0.03), "Portal")])
+
+
+def pickup_text_look(name):
+    return empty(name, components=[{"type": "TextMesh", "properties": {
+        "text": "+1", "color": [0.4, 0.9, 1.0, 1], "characterSize": 0.35, "fontSize": 64}},
+        {"type": "CollectionTextAnimator"}])
+
+
+# The wall templates of the wall pools (Base/World/Explosions/), whole objects outside the geometry pools.
+def line_tween():
+    return {"type": "TweenScale", "enabled": False,
+            "properties": {"from": [0, 1, 1], "to": [1, 1, 1], "duration": 0.6, "method": "EaseOut"}}
+
+
+def wall_templates():
+    checkpoint = empty("archivingGameobject", children=[
+        box("line (1)", (5.0, 0.08, 0.08), (0, 0, -0.05), "Laser", extra=[line_tween()]),
+        box("line (2)", (5.0, 0.08, 0.08), (0, 0, -1.6), "Laser", extra=[line_tween()]),
+        box("flagLeft", (0.1, 0.1, 1.6), (-2.5, 0, -0.8), "Props", "Cylinder"),
+        box("flagRight", (0.1, 0.1, 1.6), (2.5, 0, -0.8), "Props", "Cylinder"),
+        empty("tx_chenkpoint_after", children=[particles("lizi", (0.5, 1.0, 0.6, 1), burst=True)]),
+        sound("sound", "pickup")])
+    return {"Base/World/Explosions/archivingGameobject": {"version": 1, "root": checkpoint}}
 
 
 # ---- paths --------------------------------------------------------------------------------------------------
@@ -760,6 +853,8 @@ def main():
     write_skins()
     for path, doc in clip_assets().items():
         write_json(os.path.join(CONTENT, path + ".asset"), doc)
+    for path, doc in wall_templates().items():
+        write_json(os.path.join(CONTENT, path + ".json"), doc)
     os.makedirs(os.path.join(CONTENT, "Base", "Sound"), exist_ok=True)
     for s, (freq, secs, falling) in SOUNDS.items():
         write_wav(os.path.join(CONTENT, "Base", "Sound", s + ".wav"), freq, secs, falling)
