@@ -60,9 +60,10 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
       for (PrefabName n : {PrefabName::PickupBig, PrefabName::PickupStar, PrefabName::pickupCrown, PrefabName::PickupText}) {
         keys.emplace_back(PrefabType::Pickup, n);
       }
-      for (PrefabName n : {PrefabName::Ball, PrefabName::Portal, PrefabName::PortalStart, PrefabName::Holder, PrefabName::GIFT_08}) {
+      for (PrefabName n : {PrefabName::Ball, PrefabName::Portal, PrefabName::Holder, PrefabName::GIFT_08}) {
         keys.emplace_back(PrefabType::General, n);
       }
+      keys.emplace_back(PrefabType::Particles, PrefabName::PortalStart);  // a burst, pooled with the particles
       keys.emplace_back(PrefabType::Save, PrefabName::Save);
       for (int v = static_cast<int>(PrefabName::ArrowMover); v <= static_cast<int>(PrefabName::ArrowSlider); ++v) {
         keys.emplace_back(PrefabType::Arrow, static_cast<PrefabName>(v));
