@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-
-// The kind of a revive.
-enum class EArchivingType : int { None = 0, InSitu = 1, ArchivingPoint = 2 };
+#include "run/game_manager.h"  // EArchivingType, the kind of a revive
 // The ball states a revive in place restores.
 enum class EBallState : int { None = 0, reverse = 1 };
 // The floor the ball was on.
