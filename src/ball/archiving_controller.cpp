@@ -6,7 +6,7 @@
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "ball/ball.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "ball/finish_manager.h"
 #include "ball/pool_manager.h"
 #include "engine/audio/audio_source.h"
@@ -39,7 +39,7 @@ ArchivingController::ArchivingController(int levelNumber, const std::vector<int>
   m_archivingDatas = std::make_shared<const std::vector<ArchivingData>>();
   const bool ignored = std::find(ignoreLevelNumbers.begin(), ignoreLevelNumbers.end(), levelNumber) !=
                        ignoreLevelNumbers.end();
-  if (!ignored && !course_run::IsClimbing()) m_archivingDatas = ArchivingManager::GetArchivingDatasByLevelNumber(levelNumber);
+  if (!ignored && !BallRunServices::Current().IsClimbing()) m_archivingDatas = ArchivingManager::GetArchivingDatasByLevelNumber(levelNumber);
   m_nextArchivingData = GetNextArchiving();
 }
 
@@ -100,7 +100,7 @@ void ArchivingController::ReachBefore() {
 void ArchivingController::Reach() {
   if (m_nextArchivingData) {
     ArchivingData& next = *m_nextArchivingData;
-    next.m_time = course_run::MusicTime();
+    next.m_time = BallRunServices::Current().MusicTime();
     next.m_rowNumber = static_cast<int>(std::floor(next.m_position.y));
     next.m_progress = FinishManager::ProgressPercent;
     next.m_startingDistance = LevelDesigner::WorldLengthAsFloat();
@@ -119,7 +119,7 @@ void ArchivingController::Reach() {
       }
       if (engine::Transform* sound = TransformUtils::FindChild(root, "sound")) {
         auto* source = sound->GetGameObject()->GetComponent<engine::AudioSource>();
-        if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds && course_run::GameStarted()) {
+        if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds && BallRunServices::Current().GameStarted()) {
           source->Play();
         }
       }

@@ -1,9 +1,10 @@
 #include "ball/archiving_cushion.h"
 
 #include "app/device/device_quality_checker.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "engine/time/time.h"
 #include "render/look/material_manager.h"
+#include "run/game_manager.h"
 
 ArchivingCushion::ArchivingCushion()
     : m_colors{{
@@ -42,11 +43,11 @@ void ArchivingCushion::OnUpdate() {
   }
   ++m_interval;
   m_time += engine::Time::UnscaledDeltaTime();
-  const EArchivingType revive = course_run::ArchivingType();
+  const EArchivingType revive = GameManager::archivingType;
   const bool revived = revive == EArchivingType::InSitu || revive == EArchivingType::ArchivingPoint;
-  if (revived) course_run::ShowInvincible(m_time);
+  if (revived) BallRunServices::Current().ShowInvincible(m_time);
   if (m_time >= m_duration) {
-    if (revived) course_run::HideInvincible();
+    if (revived) BallRunServices::Current().HideInvincible();
     if (lowestTier) {
       MaterialManager::SetBallIndex(MaterialManager::currentBallIndex);
     } else {

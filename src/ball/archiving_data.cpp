@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "ball/ball.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "run/game_manager.h"
 #include "track/tile_val.h"
 
@@ -49,8 +49,8 @@ EBallState ArchivingInSituData::GetBallState(int tileCode) {
 void ArchivingInSituData::EatBean(EBallState except) {
   for (EBallState state : stateList) {
     if (state != EBallState::reverse || state == except) continue;
-    const bool reversed = !course_run::InputReversed();
-    course_run::SetInputReversed(reversed);
+    const bool reversed = !BallRunServices::Current().IsReverse();
+    BallRunServices::Current().SetReverse(reversed);
     if (GameManager::theBall) GameManager::theBall->ShowXunYunEffects(reversed);
   }
 }

@@ -165,4 +165,47 @@ struct BallRunServices {
     if (galleryOnDragMove) galleryOnDragMove();
   }
   bool GalleryIsScrollMove() const { return galleryIsScrollMove ? galleryIsScrollMove() : false; }
+
+  // ---- Course events: finish walls, checkpoints, crowns, the revive cushion (the tower flag is above) ----
+  // The high-score wall scores a big pickup (GameManager::ApplyScoreFor with Tile::PickupType::Big); nothing.
+  std::function<void()> applyScoreForBig;
+  // The finish wall starts the end of the level (GameManager::StartEndingWorld); nothing.
+  std::function<void()> startEndingWorld;
+  // The run's gems and crowns so far (GameManager::GemsThisGame, GameManager::CrownsThisGame); 0.
+  std::function<int()> gemsThisGame;
+  std::function<int()> crownsThisGame;
+  // Whether the player has started the run (GameManager::GameStarted); false.
+  std::function<bool()> gameStarted;
+  // The HUD shows a new per cent, whole and as a fraction (GameHud::DisplayProgress); nothing.
+  std::function<void(int percentage, float percent)> displayProgress;
+  // The HUD's three flying pickup icons back at rest (GameHud::MoveIcons with keys 0, 1 and 2); nothing.
+  std::function<void()> resetFlyingIcons;
+  // The music's playback time in seconds (MusicPlayer::GetCurrentTime); 0.
+  std::function<float()> musicTime;
+  // The ball's invincibility effect breathing with the revive cushion's time, and hidden at its end; nothing.
+  std::function<void(float time)> showInvincible;
+  std::function<void()> hideInvincible;
+
+  void ApplyScoreForBig() const {
+    if (applyScoreForBig) applyScoreForBig();
+  }
+  void StartEndingWorld() const {
+    if (startEndingWorld) startEndingWorld();
+  }
+  int GemsThisGame() const { return gemsThisGame ? gemsThisGame() : 0; }
+  int CrownsThisGame() const { return crownsThisGame ? crownsThisGame() : 0; }
+  bool GameStarted() const { return gameStarted ? gameStarted() : false; }
+  void DisplayProgress(int percentage, float percent) const {
+    if (displayProgress) displayProgress(percentage, percent);
+  }
+  void ResetFlyingIcons() const {
+    if (resetFlyingIcons) resetFlyingIcons();
+  }
+  float MusicTime() const { return musicTime ? musicTime() : 0.0f; }
+  void ShowInvincible(float time) const {
+    if (showInvincible) showInvincible(time);
+  }
+  void HideInvincible() const {
+    if (hideInvincible) hideInvincible();
+  }
 };

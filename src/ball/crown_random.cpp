@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/core/debuger.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -49,7 +49,7 @@ void CrownRandom::RandomPool() {
   if (!getCrownRandomEanble()) return;
   m_CrownIndex = 0;
   random2(m_RandomPool, m_PoolSize);
-  course_run::ResetFlyingIcons();
+  BallRunServices::Current().ResetFlyingIcons();
   AdjustPool();
 }
 

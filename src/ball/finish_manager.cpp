@@ -10,13 +10,14 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "ball/ball.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "save/records/progress_manager.h"
 #include "track/level_designer.h"
+#include "track/smart_board.h"
 #include "util/scene/transform_utils.h"
 
 namespace {
@@ -171,7 +172,7 @@ void FinishManager::GoalWall::CalculateWorldProgress(float distance) {
   if (GoalReached || ballDead || p <= ProgressPercentage) return;
   ProgressPercentage = p;
   if (p >= 100) GoalReached = true;
-  course_run::DisplayProgress(ProgressPercentage, ProgressPercent);
+  BallRunServices::Current().DisplayProgress(ProgressPercentage, ProgressPercent);
 }
 
 void FinishManager::GoalWall::UpdateGoalWall() {
@@ -199,11 +200,11 @@ void FinishManager::GoalWall::UpdateGoalWall() {
         const bool jumping = BallJumping();
         for (WallTile& tile : wallTiles) tile.SetHitPoint(hit, jumping);
         if (IsHighscore) {
-          course_run::ApplyScoreForBig();
+          BallRunServices::Current().ApplyScoreForBig();
         } else {
           SaveProgress(true);
           SaveProgress(false);
-          course_run::StartEndingWorld();
+          BallRunServices::Current().StartEndingWorld();
         }
       }
       break;
@@ -223,6 +224,8 @@ void FinishManager::GoalWall::UpdateGoalWall() {
 // ---- FinishManager -----------------------------------------------------------------------------------------
 
 void FinishManager::Initialize(float worldCenterX) {
+  // The board shows the finish wall where it reaches the world's length.
+  SmartBoard::ShowFinishAt = [](int tileDistance) { ShowFinishAt(tileDistance); };
   Goal = LevelDesigner::WorldLength();
   GoalAsFloat = static_cast<float>(Goal);
   GoalWall::WorldCenter = worldCenterX;
@@ -279,7 +282,7 @@ void FinishManager::SaveProgress(bool isProgress) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
     ProgressManager::SetProgressFor(GameManager::WorldIndex(), ProgressPercentage, true);
   } else {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), course_run::GemsThisGame(), course_run::CrownsThisGame());
+    ProgressManager::SetProgressFor(GameManager::WorldIndex(), BallRunServices::Current().GemsThisGame(), BallRunServices::Current().CrownsThisGame());
   }
 }
 

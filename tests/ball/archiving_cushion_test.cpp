@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/device/device_quality_checker.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
+#include "run/game_manager.h"
 #include "engine/render/material.h"
 #include "render/look/material_manager.h"
 #include "support/engine_fixture.h"
@@ -21,14 +22,13 @@ class ArchivingCushionTest : public engine_test::EngineTest {
     m_ball = std::make_shared<engine::Material>(nullptr, "Ball");
     MaterialManager::Materials.Add(MaterialName::Ball, m_ball);
     MaterialManager::currentBallColor = {0.2f, 0.4f, 0.6f, 1.0f};
-    course_run::Side side;
-    side.archivingType = [this] { return revive; };
-    side.showInvincible = [this](float) { ++breaths; };
-    side.hideInvincible = [this] { ++hides; };
-    course_run::Install(std::move(side));
+    GameManager::archivingType = EArchivingType::ArchivingPoint;
+    BallRunServices::Current().showInvincible = [this](float) { ++breaths; };
+    BallRunServices::Current().hideInvincible = [this] { ++hides; };
   }
   void TearDown() override {
-    course_run::Install({});
+    BallRunServices::Reset();
+    GameManager::archivingType = EArchivingType::None;
     MaterialManager::Materials.Remove(MaterialName::Ball);
     MaterialManager::currentBallColor = {1.0f, 1.0f, 1.0f, 1.0f};
     DeviceQualityChecker::ResetCache();
@@ -42,7 +42,6 @@ class ArchivingCushionTest : public engine_test::EngineTest {
   }
 
   std::shared_ptr<engine::Material> m_ball;
-  EArchivingType revive = EArchivingType::ArchivingPoint;
   int breaths = 0;
   int hides = 0;
 };
@@ -86,7 +85,7 @@ TEST_F(ArchivingCushionTest, AClosedCushionDoesNothingAndANormalStartShowsNoInvi
   ArchivingCushion cushion;
   Step(cushion, 1.0f / 60.0f);
   EXPECT_EQ(cushion.m_interval, 0);
-  revive = EArchivingType::None;
+  GameManager::archivingType = EArchivingType::None;
   cushion.OnStart(0.05f);
   for (int i = 0; i < 5; ++i) Step(cushion, 1.0f / 60.0f);
   EXPECT_FALSE(cushion.IsOpen);

@@ -280,10 +280,10 @@ TEST_F(RememberedStatesTest, ReverseIsRememberedOnceAndNotAppliedTwiceOnItsOwnBe
 
   // Revived on the reverse bean itself: the ball eats it again, so nothing is flipped now.
   ArchivingInSituData::EatBean(EBallState::reverse);
-  EXPECT_FALSE(course_run::InputReversed());
+  EXPECT_FALSE(reversed);
   // Revived elsewhere: the remembered reversed steering comes back.
   ArchivingInSituData::EatBean(EBallState::None);
-  EXPECT_TRUE(course_run::InputReversed());
+  EXPECT_TRUE(reversed);
   ArchivingInSituData::RemoveState(start);
   EXPECT_TRUE(ArchivingInSituData::stateList.empty());
 }

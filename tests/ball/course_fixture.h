@@ -20,7 +20,7 @@
 #include "ball/archiving_manager.h"
 #include "ball/ball.h"
 #include "ball/collection_text_animator.h"
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "ball/finish_manager.h"
 #include "ball/particle_manager.h"
 #include "ball/pool_manager.h"
@@ -38,6 +38,7 @@
 #include "support/pools_package.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
+#include "track/smart_board.h"
 
 namespace course_test {
 
@@ -74,32 +75,34 @@ class CourseTest : public engine_test::EngineTest {
     GameManager::m_WorldNum = 1;
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
-    course_run::Side side;
-    side.applyScoreForBig = [this] { calls.push_back("ApplyScoreForBig"); };
-    side.startEndingWorld = [this] {
+    BallRunServices& run = BallRunServices::Current();
+    run.applyScoreForBig = [this] { calls.push_back("ApplyScoreForBig"); };
+    run.startEndingWorld = [this] {
       calls.push_back("StartEndingWorld");
       if (atEnding) atEnding();
     };
-    side.gemsThisGame = [this] { return gems; };
-    side.crownsThisGame = [this] { return crowns; };
-    side.gameStarted = [this] { return started; };
-    side.archivingType = [this] { return archivingType; };
-    side.displayProgress = [this](int percentage, float) { shown.push_back(percentage); };
-    side.musicTime = [this] { return musicTime; };
-    side.isClimbing = [this] { return climbing; };
-    course_run::Install(std::move(side));
+    run.gemsThisGame = [this] { return gems; };
+    run.crownsThisGame = [this] { return crowns; };
+    run.gameStarted = [this] { return started; };
+    run.displayProgress = [this](int percentage, float) { shown.push_back(percentage); };
+    run.musicTime = [this] { return musicTime; };
+    run.isClimbing = [this] { return climbing; };
+    run.isReverse = [this] { return reversed; };
+    run.setReverse = [this](bool on) { reversed = on; };
   }
   void TearDown() override {
     FinishManager::highscore.Clear();
     FinishManager::finish.Clear();
     FinishManager::BestProgressFraction = {};
+    SmartBoard::ShowFinishAt = {};
     ParticleManager::ResetForTests();
     CollectionTextAnimator::collectionTextParent.Reset();
     ArchivingController::m_objects.clear();
     ArchivingManager::UnLoadArchivingDatas();
     ArchivingInSituData::stateList.clear();
     Singleton<PoolManager>::GetSingleton().ResetForTests();
-    course_run::Install({});
+    BallRunServices::Reset();
+    GameManager::archivingType = EArchivingType::None;
     GeometryPools::Install(nullptr);
     BufferManager::ResetForTests();
     GameManager::m_WorldNum.reset();
@@ -137,7 +140,7 @@ class CourseTest : public engine_test::EngineTest {
   bool started = true;
   bool climbing = false;
   float musicTime = 0.0f;
-  EArchivingType archivingType = EArchivingType::None;
+  bool reversed = false;  // the touch input's reversed steering
 
  private:
   std::unique_ptr<engine::PrefStore> m_previousPrefs;

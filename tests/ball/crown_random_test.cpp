@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ball/course_run.h"
+#include "ball/ball_run_services.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -60,12 +60,10 @@ class DrawnCrownsTest : public ::testing::Test {
   void SetUp() override {
     GameManager::m_WorldNum = 8;
     CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; };
-    course_run::Side side;
-    side.resetFlyingIcons = [this] { ++iconResets; };
-    course_run::Install(std::move(side));
+    BallRunServices::Current().resetFlyingIcons = [this] { ++iconResets; };
   }
   void TearDown() override {
-    course_run::Install({});
+    BallRunServices::Reset();
     CrownRandom::LevelCrownsType = {};
     GameManager::m_WorldNum.reset();
   }

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "track/smart_board.h"
 
 namespace course_test {
 namespace {
@@ -73,7 +74,9 @@ TEST_F(FinishManagerTest, ThePerCentNeverFallsWithinARunAndNeverPassesOneHundred
   // The board reaches the world's length further on than the goal: progress is measured against the
   // wall's row from now on, so the fraction falls while the per cent holds.
   const float before = FinishManager::ProgressPercent;
-  FinishManager::ShowFinishAt(FinishManager::Goal + 40);
+  ASSERT_TRUE(SmartBoard::ShowFinishAt) << "the board's hook is the finish wall's";
+  SmartBoard::ShowFinishAt(FinishManager::Goal + 40);
+  EXPECT_TRUE(FinishManager::finish.IsShown);
   BallAt(Ball::Position.y);
   EXPECT_LT(FinishManager::ProgressPercent, before);
   EXPECT_EQ(FinishManager::ProgressPercentage, 49);
