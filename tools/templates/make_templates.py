@@ -370,31 +370,34 @@ def template_of(name, v):
 # The looks a player must tell apart at a glance: each burst has its own colour and sprite size, the finish
 # wall is a chequered band of blocks across the track, the checkpoint wall a pair of glowing lines.
 
-BURST_LOOKS = {  # name: (colour, sprite size, particles)
-    "Particles_PickupBig": ((0.4, 0.9, 1.0, 1), 1.2, 24),       # a gem: cyan
-    "Particles_PickupBigLight": ((0.6, 0.95, 1.0, 1), 0.8, 12),
-    "Particles_PickupStar": ((1.0, 0.95, 0.4, 1), 1.0, 16),
-    "Particles_PickupStarLight": ((1.0, 1.0, 0.7, 1), 0.7, 10),
-    "Particles_PickupCrown": ((1.0, 0.8, 0.1, 1), 2.0, 40),     # a crown: large and golden
-    "Particles_PickupBox": ((0.5, 1.0, 0.4, 1), 1.6, 32),       # a box: green
-    "Heat": ((1.0, 0.35, 0.2, 1), 1.8, 36),                     # a death: red
-    "PortalStart": ((0.7, 0.5, 1.0, 1), 2.2, 30),
-    "PortalEnd": ((0.7, 0.5, 1.0, 1), 2.6, 44),
+BURST_LOOKS = {  # name: (particle colour, sprite material, sprite size, particles)
+    "Particles_PickupBig": ((0.4, 0.9, 1.0, 1), "Particle", 1.2, 24),       # a gem: a pale glowing disc
+    "Particles_PickupBigLight": ((0.6, 0.95, 1.0, 1), "Particle", 0.8, 12),
+    "Particles_PickupStar": ((1.0, 0.95, 0.4, 1), "Particle", 1.0, 16),
+    "Particles_PickupStarLight": ((1.0, 1.0, 0.7, 1), "Particle", 0.7, 10),
+    "Particles_PickupCrown": ((1.0, 0.8, 0.1, 1), "Pickup", 2.0, 40),      # a crown: a large golden flash
+    "Particles_PickupBox": ((0.5, 1.0, 0.4, 1), "Props", 1.6, 32),         # a box: green
+    "Heat": ((1.0, 0.35, 0.2, 1), "Laser", 1.8, 36),                       # a death: a red glow
+    "PortalStart": ((0.7, 0.5, 1.0, 1), "Portal", 2.2, 30),
+    "PortalEnd": ((0.7, 0.5, 1.0, 1), "Portal", 2.6, 44),
 }
 
 
-def firework(name, size, fade=0.6):
-    # A camera-facing quad; its material reads "_Alpha" (and is given "_Ammount" by the sprite).
-    return box(name, (size, size, 0.01), (0, 0, -0.6), "Portal", "Quad",
+def firework(name, size, material="Portal", fade=0.6):
+    # A camera-facing quad; the sprite writes "_Ammount" and "_Alpha" to its own copy of the material (the
+    # portal's transparent material fades by "_Alpha").
+    return box(name, (size, size, 0.01), (0, 0, -0.6), material, "Quad",
                extra=[{"type": "Firework", "properties": {"explodeTime": 0.5, "growRate": 0.5, "fadeTime": fade}}])
 
 
 def burst_look(name):
-    color, size, count = BURST_LOOKS.get(name, ((1, 0.4, 0.3, 1) if "Pickup" not in name else (1, 0.85, 0.3, 1), 1.0, 20))
+    color, material, size, count = BURST_LOOKS.get(
+        name, ((1, 0.4, 0.3, 1) if "Pickup" not in name else (1, 0.85, 0.3, 1), "Portal", 1.0, 20))
     node = particles("particles", color, burst=True)
     node["components"][0]["properties"]["bursts"] = [[0, count]]
     node["components"][0]["properties"]["startSize"] = 0.08 + 0.04 * size
-    return empty(name, children=[node, particles("Particle", color, burst=True), firework("firework", size)])
+    return empty(name, children=[node, particles("Particle", color, burst=True),
+                                 firework("firework", size, material)])
 
 
 def finish_line_look(name):

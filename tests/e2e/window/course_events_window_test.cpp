@@ -123,16 +123,16 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     engine::ScreenCapture::CaptureToFile((screens / "course_events_720x1280.png").string());
     backend.Step();
     ASSERT_NE(pixels, nullptr);
-    // The gem's cyan and the box's green show somewhere in the frame.
-    int cyan = 0, green = 0;
+    // The box's green and the death's red show somewhere in the frame.
+    int red = 0, green = 0;
     for (int y = 0; y < pixels->Height(); y += 4) {
       for (int x = 0; x < pixels->Width(); x += 4) {
         const engine::Color c = pixels->GetPixel(x, y);
-        if (c.b > 0.6f && c.g > 0.6f && c.r < 0.5f) ++cyan;
-        if (c.g > 0.6f && c.r < 0.6f && c.b < 0.5f) ++green;
+        if (c.r > 0.6f && c.g < 0.4f && c.b < 0.4f) ++red;
+        if (c.g > 0.5f && c.r < 0.5f && c.b < 0.5f) ++green;
       }
     }
-    EXPECT_GT(cyan, 0);
+    EXPECT_GT(red, 0);
     EXPECT_GT(green, 0);
 
     FinishManager::Clear();
