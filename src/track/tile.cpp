@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/tile_animation_registry.h"
 
@@ -223,6 +224,7 @@ bool Tile::ResetTile() {
   if (IsAdditionSwitchable) tileAdditionSwitch.Clear();
   if (IsBeamSwitchable) tileBeamSwitch.Clear();
   TileAnimationRegistry::Current().TryRemove(Index, false);
+  ReturnBorrowedPieces();
   ClearRig();
   ResetVariables();
   IsInUse = false;
@@ -241,6 +243,16 @@ void Tile::ClearRig() {
   m_target = m_target2 = nullptr;
   m_targets.clear();
   m_tilePool.reset();
+}
+
+void Tile::ReturnBorrowedPieces() {
+  // Left under this root, the pieces would ride along to the root's next cell, and a tile displaying no
+  // ground there would still move, colour and test copies that the pools meanwhile lent to other tiles.
+  GeometryPools* pools = GeometryPools::Current();
+  if (m_AdditionTransform && pools) pools->GiveGeo(m_AdditionTransform, m_additionKey, false);
+  if (m_GeoTransform && pools) pools->GiveGeo(m_GeoTransform, m_geoKey, false);
+  m_AdditionTransform = m_GeoTransform = nullptr;
+  AudioPlayer = AltAudioPlayer = nullptr;
 }
 
 void Tile::ResetVariables() {

@@ -417,10 +417,17 @@ class Tile : public engine::Component {
 
   // Empties the animation rig (the parts found by the binding) and gives the tile its own root back.
   void ClearRig();
+  // Gives the ground piece and the addition this use of the tile borrowed back to the pools they came
+  // from, parked where they stand, and forgets them: the pools lend them to other tiles from now on.
+  void ReturnBorrowedPieces();
   // Returns the run-time part of the record to its free state and reactivates the object.
   void ResetVariables();
 
  private:
+  // The keys the ground piece and the addition were borrowed under (the tile's keys may change later).
+  ::PrefabID m_geoKey;
+  ::PrefabID m_additionKey;
+
   // The hit confirmation of the kill rules: switches the beam, then a slider kills only near its moving part.
   bool ConfirmHit(const engine::Vector3& ballPos);
   bool ReportKillTestFailure(int step, const char* what, DangerType dangerTypeUsed);

@@ -81,6 +81,11 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   EXPECT_GE(board.FinalRow, LevelDesigner::WorldLength());
   EXPECT_EQ(SegmentTracker::LatestSegmentID.Type, SegmentType::End);
   EXPECT_FALSE(log.Contains("DTY_UFK")) << "every code of the files builds its tile";
+  // Every row was displayed through the pools: each key the tiles borrowed had a pool of its type.
+  EXPECT_FALSE(log.Contains("BC not get"));
+  EXPECT_FALSE(log.Contains("Unable to find a geoBuffer"));
+  EXPECT_FALSE(log.Contains("TILE: ERROR: Recieved null addition"));
+  EXPECT_FALSE(log.Contains("Tile.Display==>"));
   // The lists are large enough: no copy was taken off the track while seen, no root lent while in use.
   for (const auto& [name, pool] : BufferManager::geoBuffers().Entries()) {
     EXPECT_EQ(pool->ReuseTrips(), 0) << pool->Name();

@@ -29,7 +29,10 @@ class StubPools : public GeometryPools {
     engine::GameObject* made = maker != makers.end() ? maker->second(key) : engine::GameObject::Create(key.ToString());
     return made ? made->GetTransform() : nullptr;
   }
-  void GiveGeo(engine::Transform* geo, const PrefabID&, bool) override { Given.push_back(geo); }
+  void GiveGeo(engine::Transform* geo, const PrefabID& key, bool) override {
+    Given.push_back(geo);
+    GivenKeys.push_back(key);
+  }
   void HoldGeo(engine::Transform* geo, bool) override { Held.push_back(geo); }
   void DisplayStartingRows(int) override {}
 
@@ -38,6 +41,7 @@ class StubPools : public GeometryPools {
   bool refuseUnknown = false;
   std::vector<PrefabID> Lent;
   std::vector<engine::Transform*> Given;
+  std::vector<PrefabID> GivenKeys;
   std::vector<engine::Transform*> Held;
 
  private:

@@ -214,5 +214,39 @@ TEST_F(DisplayTest, RecolouringTurnsAFragileGroundActive) {
                            "functionality has only been coded for fragile tiles, so recheck logic"));
 }
 
+// A reset tile gives back what its display borrowed, under the keys it was borrowed with, and keeps no
+// reference: its root's next cell must not carry the pieces along, nor reach copies lent to other tiles.
+TEST_F(DisplayTest, AResetGivesTheBorrowedPiecesBackAndForgetsThem) {
+  Tile* t = Keyed(1, M::General, true);
+  t->Display();
+  engine::Transform* ground = t->m_GeoTransform;
+  engine::Transform* addition = t->m_AdditionTransform;
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(addition, nullptr);
+  t->PrefabID = PrefabID(PrefabType::Jump, PrefabName::Normal);  // keys changed after the display
+  ASSERT_TRUE(t->ResetTile());
+  EXPECT_EQ(m_stub.Given, (std::vector<engine::Transform*>{addition, ground}));
+  EXPECT_EQ(m_stub.GivenKeys, (std::vector<PrefabID>{PrefabID(PrefabType::Enemy, PrefabName::Riser),
+                                                     PrefabID(PrefabType::Ground, PrefabName::TileX)}));
+  EXPECT_EQ(t->m_GeoTransform, nullptr);
+  EXPECT_EQ(t->m_AdditionTransform, nullptr);
+
+  // The same root on its next cell, with no ground and no addition, shows and holds nothing.
+  t->SetAttributes(t->GetGameObject(), 0.0f, 0, 40, 1, 1.5f, 40.5f, 0.0f, 1, false, Tile::Type::Ground,
+                   Tile::GroundType::Standard, Tile::PickupType::Null, Tile::DangerType::Null, A::Null,
+                   Direction::Null, Tile::Edge::Null, std::nullopt);
+  t->CreateEmptyTile();
+  t->Display();
+  EXPECT_EQ(t->m_GeoTransform, nullptr);
+  EXPECT_EQ(t->m_AdditionTransform, nullptr);
+  EXPECT_TRUE(t->ResetTile());
+  EXPECT_EQ(m_stub.Given.size(), 2u) << "nothing more is given back";
+
+  // A tile never displayed gives nothing back.
+  Tile* plain = Keyed(0);
+  plain->ResetTile();
+  EXPECT_EQ(m_stub.Given.size(), 2u);
+}
+
 }  // namespace
 }  // namespace track_test

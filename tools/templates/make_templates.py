@@ -10,8 +10,10 @@ routines look up ("anim", "altAnim", "part1".., "shadow", "sound", "pickup" with
 "Particle", "particles", "beam", "base", "laser", "turret_body", "RadioPulse", "nani" with "part1",
 "tx_shensuo", the "state" frames).
 
-Pool sizes: world 1's come from its level file (the most of each template within 36 rows, plus a margin);
-worlds without level files list their own templates at a default size.
+Pool sizes come from tools/templates/pool_sizes.txt, which the pool sizing tool (tools/sizing) writes by
+streaming each world's real board: a world lists what its board lends, the core pools hold the most any
+world needs, and every world lists its own templates not lent there at a default size (the dangers without
+a world number in their names in each of worlds 2 to 22).
 Run it after changing the table:  python3 tools/templates/make_templates.py
 """
 import json
@@ -491,40 +493,29 @@ CORE_NAMES = (list(range(0, 17)) + [VALUE[n] for n in ("Normal", "Super", "MoveJ
 CORE_SET = set(CORE_NAMES)
 
 
-def world_of(name, v):
+def worlds_of(name, v):
+    """The worlds whose pool lists carry a name."""
     if v in NEW_WORLD:
-        return NEW_WORLD[v]
+        return [NEW_WORLD[v]]
     m = re.search(r"(?:Lv|LV|Level|Them)(\d+)", name)
     if m and 1 <= int(m.group(1)) <= 53:
-        return int(m.group(1))
-    # The dangers of the first worlds with no number in their names, spread over worlds 2 to 22 until their
-    # level files say where they are used.
-    return 2 + v % 21
+        return [int(m.group(1))]
+    # The dangers of the first worlds have no world number in their names: until a world's level files are
+    # measured, every one of worlds 2 to 22 can lend any of them.
+    return list(range(2, 23))
 
 
-# World 1's level file: its codes lend these templates (code -> template name).
-WORLD1_CODES = {21: "Riser", 29: "TreeTall", 64: "ArrowMoverAuto"}
-ROWS_WINDOW = 36
-MARGIN = 1.25
-
-
-def world1_sizes():
-    rows = []
-    text = open(os.path.join(CONTENT, "Buckets", "Level1.txt"), encoding="utf-8").read()
-    for line in text.split("data=")[1].splitlines():
-        cells = [c for c in line.strip().split(",") if c.strip().isdigit()]
-        if len(cells) == 5:
-            rows.append([int(c) for c in cells])
-    best = {}
-    for start in range(max(1, len(rows) - ROWS_WINDOW + 1)):
-        counts = {}
-        for row in rows[start:start + ROWS_WINDOW]:
-            for code in row:
-                if code in WORLD1_CODES:
-                    counts[WORLD1_CODES[code]] = counts.get(WORLD1_CODES[code], 0) + 1
-        for k, c in counts.items():
-            best[k] = max(best.get(k, 0), c)
-    return {k: max(2, math.ceil(c * MARGIN)) for k, c in best.items()}
+def measured_sizes():
+    """What the streamed board needs (tools/templates/pool_sizes.txt, written by the pool sizing tool):
+    world -> {name value: (type, size)}."""
+    sizes = {}
+    path = os.path.join(HERE, "pool_sizes.txt")
+    for line in open(path, encoding="utf-8").read().splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        world, v, t, size = (int(f) for f in line.split(","))
+        sizes.setdefault(world, {})[v] = (t, size)
+    return sizes
 
 
 DEFAULT_SIZE = 6
@@ -886,19 +877,23 @@ def main():
     lists = {0: [(v, type_of(NAMES[v], v), core_size(NAMES[v], v)) for v in CORE_NAMES]}
     for world in range(1, 54):
         lists[world] = []
-    sizes1 = world1_sizes()
-    for name, size in sizes1.items():
-        v = VALUE[name]
-        if v not in CORE_SET:
-            lists[1].append((v, type_of(name, v), size))
+    measured = measured_sizes()
+    # The core pools serve every world: each holds the most any measured world needs.
+    for i, (v, t, size) in enumerate(lists[0]):
+        need = max((m[v][1] for m in measured.values() if v in m), default=0)
+        lists[0][i] = (v, t, max(size, need))
+    for world, needs in measured.items():
+        for v, (t, size) in sorted(needs.items()):
+            assert t == type_of(NAMES[v], v), "%s is lent as type %d" % (NAMES[v], t)
+            if v not in CORE_SET:
+                lists[world].append((v, t, size))
     for v, name in enumerate(NAMES[:588]):
         t = type_of(name, v)
         if v in CORE_SET or t in (SPEED, NULL_T, DEBUG):
             continue
-        w = world_of(name, v)
-        if w == 1:
-            continue  # world 1 lists what its level file lends
-        lists[w].append((v, t, DEFAULT_SIZE))
+        for w in worlds_of(name, v):
+            if v not in measured.get(w, {}):
+                lists[w].append((v, t, DEFAULT_SIZE))
     for n, rows in lists.items():
         with open(os.path.join(CONTENT, "BufferInfo", "geoBuffer%d.txt" % n), "w", newline="\n") as f:
             for v, t, size in rows:

@@ -195,8 +195,13 @@ void BufferManager::TryAffectRow(int rowNum, bool /*recordActions*/) {
     Debuger::LogWarning(fmt::format("BFMN: WARNING: WTF - tried to affect a row that didn't exist, specifically {0}", rowNum));
     return;
   }
-  // The row's tiles are on the board; showing them (their geometry and additions borrowed from these
-  // pools) is the tile's own display, which runs here once the tile can show itself.
+  // Left to right; a rotating child first joins its parent, and a tile already shown borrows nothing again.
+  for (int column = 0; column < SmartBoard::Width; ++column) {
+    Tile* tile = board->Get(rowNum, column);
+    if (!tile) continue;
+    tile->ApplyRotationParent();
+    if (tile->IsGeoNotDisplayed()) tile->Display();
+  }
 }
 
 // ---- lending and taking back ------------------------------------------------------------------------------

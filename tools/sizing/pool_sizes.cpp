@@ -1,0 +1,168 @@
+// Pool sizes from the real board: for every world whose level files the package holds, streams the board
+// from its first row to its End segment the way a run does (the board built by the game's own construction,
+// each row displayed 25 rows ahead of a ball that steps one row at a time) and counts what the tiles borrow.
+//
+// A pool lends in strict rotation, so a copy lent while the ball stood on row b comes round again after
+// as many lends as the pool holds; by then its tile (25 rows ahead of b) must be well behind the ball.
+// The size a key needs is therefore the most lends of it while the ball crosses any 36 rows, and the root
+// pool needs the most cells the board holds at once (whole segments are built ahead). Each is written with
+// a margin, one line per world and key:  world,name,type,size  (names and types as numbers).
+//
+//   pool_sizes <package folder> <output file>
+// The template generator (tools/templates/make_templates.py) reads the output into the pool lists.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/singleton.h"
+#include "app/device/device_quality_checker.h"
+#include "ball/crown_random.h"
+#include "data/local_model_manager.h"
+#include "data/table_source.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "render/pools/buffer_manager.h"
+#include "run/game_manager.h"
+#include "track/geometry_pools.h"
+#include "track/level_designer.h"
+#include "track/level_loader.h"
+#include "track/segment_tracker.h"
+#include "track/smart_board.h"
+#include "track/tile.h"
+
+namespace {
+
+// A key as (type, name), ordered.
+using Key = std::pair<int, int>;
+Key KeyOf(const PrefabID& id) { return {static_cast<int>(id.prefabType), static_cast<int>(id.prefabName)}; }
+
+constexpr int kWindowRows = BufferManager::RowsToBufferTotal;
+constexpr double kMargin = 1.2;  // the lists hold a fifth more than the stream needed, and two at least
+constexpr int kMaxRows = 20000;  // an endless world is measured over this many rows
+
+int WithMargin(int needed) { return std::max(2, static_cast<int>(std::ceil(needed * kMargin))); }
+
+// Lends a fresh object for every key and notes the ball's row at each lend.
+class CountingPools : public GeometryPools {
+ public:
+  engine::Transform* GetGeo(const PrefabID& key) override {
+    m_lends[KeyOf(key)].push_back(GameManager::BallRowNum);
+    engine::GameObject* made = engine::GameObject::Create(key.ToString());
+    if (key.prefabType == PrefabType::Root) made->AddComponent<Tile>();
+    return made->GetTransform();
+  }
+  void GiveGeo(engine::Transform*, const PrefabID&, bool) override {}
+  void HoldGeo(engine::Transform*, bool) override {}
+  void DisplayStartingRows(int number) override { BufferManager::DisplayStartingRows(number); }
+
+  // The most lends of each key while the ball crossed any window of rows.
+  std::map<Key, int> Needs() const {
+    std::map<Key, int> needs;
+    for (const auto& [key, rows] : m_lends) {
+      int best = 0;
+      size_t first = 0;
+      for (size_t last = 0; last < rows.size(); ++last) {
+        while (rows[last] - rows[first] >= kWindowRows) ++first;
+        best = std::max(best, static_cast<int>(last - first + 1));
+      }
+      needs[key] = best;
+    }
+    return needs;
+  }
+
+ private:
+  std::map<Key, std::vector<int>> m_lends;
+};
+
+int CellsHeld(const SmartBoard& board) {
+  int cells = 0;
+  for (int row = board.RowsShifted(); row < board.Length; ++row) {
+    for (int column = 0; column < SmartBoard::Width; ++column) {
+      if (board.Get(row, column)) ++cells;
+    }
+  }
+  return cells;
+}
+
+// Streams one world; false when the package has no level files for it.
+bool Measure(int world, std::map<Key, int>& needs) {
+  GameManager::m_WorldNum = world;
+  LevelDesigner::Reset();
+  LevelLoader::Clear();
+  LevelLoader::ReadLevelBuckets(false, 0);
+  LevelLoader::LoadLevelBuckets(false, 0);
+  LevelLoader::Reset();
+  if (!LevelLoader::CanBuildWorld()) return false;
+
+  auto scene = std::make_unique<engine::Scene>("Sizing");
+  engine::Scene::SetActive(scene.get());
+  CountingPools pools;
+  GeometryPools* previous = GeometryPools::Install(&pools);
+  SmartBoard board;
+  GameManager::TileBoard = &board;
+  GameManager::BallRowNum = 0;
+  board.Reset();
+  int mostCells = CellsHeld(board);
+  for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < kMaxRows; ++ball) {
+    GameManager::BallRowNum = ball;
+    GameManager::BallTilePosition.y = static_cast<float>(ball);
+    BufferManager::DisplayRow();
+    mostCells = std::max(mostCells, CellsHeld(board));
+    board.UpdateCurrentSegment(ball);
+    SegmentTracker::OnMoveForward();
+  }
+  needs = pools.Needs();
+  needs[KeyOf(PrefabID(PrefabType::Root, PrefabName::Root))] = mostCells;
+  GameManager::TileBoard = nullptr;
+  GameManager::BallRowNum = 0;
+  GameManager::BallTilePosition = {};
+  GeometryPools::Install(previous);
+  LevelDesigner::Reset();
+  engine::Scene::SetActive(nullptr);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: pool_sizes <package folder> <output file>\n");
+    return 2;
+  }
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, argv[1]);
+  data::SetTableBytesLoader(nullptr);
+  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::ResetCache();
+  CrownRandom::InstallLottery();
+  LevelDesigner::InitWorldRhythms();
+
+  std::ofstream out(argv[2], std::ios::binary);
+  if (!out) {
+    std::fprintf(stderr, "pool_sizes: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  out << "# world,name,type,size: written by tools/sizing/pool_sizes from the streamed board\n";
+  int measured = 0;
+  for (int world = 1; world <= 53; ++world) {
+    std::map<Key, int> needs;
+    if (!Measure(world, needs)) continue;
+    ++measured;
+    for (const auto& [key, need] : needs) {
+      out << world << ',' << key.second << ',' << key.first << ',' << WithMargin(need) << '\n';
+    }
+    std::fprintf(stderr, "pool_sizes: world %d: %zu keys\n", world, needs.size());
+  }
+  if (measured == 0) {
+    std::fprintf(stderr, "pool_sizes: the package at %s holds no level files\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
