@@ -11,9 +11,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "track/geometry_pools.h"
+#include "track/master_materials.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
@@ -53,7 +53,7 @@ bool HangsFromRoot(N name) {
 
 bool IsTileMaterial(M m) { return m == M::General || m == M::Fragile || m == M::Mover || m == M::MoverAuto; }
 
-std::shared_ptr<engine::Material> Master(M name) { return MaterialManager::Materials.Item(name); }
+std::shared_ptr<engine::Material> Master(M name) { return MasterMaterials::Item(name); }
 
 void SetMaterial(engine::Transform* t, const std::shared_ptr<engine::Material>& material) {
   if (!t) return;

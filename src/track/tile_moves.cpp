@@ -5,9 +5,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "track/level_constructor.h"
+#include "track/master_materials.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
@@ -156,7 +156,7 @@ void Tile::ActivateFragile() {
   IsActivated = true;
   if (GameManager::DisableMaterialSwitching || !m_GeoTransform) return;
   if (auto* renderer = m_GeoTransform->GetGameObject()->GetComponent<engine::Renderer>()) {
-    renderer->SetSharedMaterial(MaterialManager::Materials.Item(::MaterialName::FragileActive));
+    renderer->SetSharedMaterial(MasterMaterials::Item(::MaterialName::FragileActive));
   }
 }
 

@@ -124,12 +124,6 @@ const std::vector<Exception>& Exceptions() {
        "the links reader ends by asking the launcher to apply its constants"},
       {"net/path_manager.cpp", "app/launcher/game_launger.h",
        "the manifest's name follows the launcher's new-address switch"},
-      {"track/tile_display.cpp", "render/look/material_manager.h",
-       "pending: the master materials by name, header-only so the track can read them; to reach them through a "
-       "track-side door"},
-      {"track/tile_moves.cpp", "render/look/material_manager.h",
-       "pending: the master materials by name, header-only so the track can read them; to reach them through a "
-       "track-side door"},
       {"track/tile_display.cpp", "ball/course_effects.h",
        "pending: the tile rules' hooks into the ball and the run, to reach them through a track-side door"},
       {"track/tile_kill_rules.cpp", "ball/ball.h",

@@ -5,8 +5,8 @@
 // with the colour themes. It is one component on one process-long scene object; all its state is static.
 //
 // The registry `Materials` is the door the rest of the game reads: `Materials[MaterialName::Enemy]` is the
-// shared material every enemy draws with. It lives in this header alone, so the track below can read it
-// without linking the look.
+// shared material every enemy draws with. It is the track's own registry of master materials
+// (track/master_materials.h), which the tiles read without knowing the look.
 
 #include <array>
 #include <functional>
@@ -25,6 +25,7 @@
 #include "engine/scene/handle.h"
 #include "render/look/color_set.h"
 #include "render/material_name.h"
+#include "track/master_materials.h"
 
 namespace engine {
 class PropertyIO;
@@ -39,7 +40,7 @@ struct ShaderPair {
 
 class MaterialManager : public engine::Component {
  public:
-  using MaterialRegistry = ArrayUtils::SmartDict<MaterialName, std::shared_ptr<engine::Material>>;
+  using MaterialRegistry = MasterMaterials::Registry;
 
   // The one live instance; null until the component is enabled.
   static inline MaterialManager* m_materialManager = nullptr;
@@ -47,7 +48,7 @@ class MaterialManager : public engine::Component {
   static inline bool isSetup = false;
   // The master-material registry, no duplicate keys. `LaserSafe` is never registered: looking it up logs
   // the registry's missing-key warning and answers no material.
-  static inline MaterialRegistry Materials{false};
+  static inline MaterialRegistry& Materials = MasterMaterials::Materials;
 
   // The master materials in the order set-up registers them (every `MaterialName` but `LaserSafe`).
   static constexpr MaterialName kSetupOrder[] = {
