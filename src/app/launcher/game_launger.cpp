@@ -31,6 +31,7 @@
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "render/look/material_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_root.h"
@@ -109,6 +110,11 @@ void GameLaunger::OnEnable() {
   }
   m_gameLaunger = this;
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
+  // The world look asks whether the home screen's carousel stands on the logo card.
+  MaterialManager::IsMenuShown = [] {
+    const GameLaunger* live = m_gameLaunger.Get();
+    return live && live->isMenu;
+  };
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/look/material_manager.h"
+
 #include "app/launcher/constants.h"
 #include "engine/device/device.h"
 #include "engine/ui/localization.h"
@@ -124,6 +126,15 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
       EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
     }
   }
+}
+
+
+TEST_F(LauncherTest, TheWorldLookAsksTheLauncherWhetherTheLogoCardIsShown) {
+  ASSERT_TRUE(MaterialManager::IsMenuShown) << "the launcher installs the question when it is enabled";
+  launcher->isMenu = true;
+  EXPECT_TRUE(MaterialManager::IsMenuShown());
+  launcher->isMenu = false;
+  EXPECT_FALSE(MaterialManager::IsMenuShown());
 }
 
 }  // namespace
