@@ -1,19 +1,114 @@
 #pragma once
-// The run HUD's class-wide parts the shell reads: the counters the flying pickup icons fly to, and the
-// refill of the player's balls.
+// GameHud: the run's heads-up display, 3D objects in front of the run camera (the progress text, the
+// pause button, and the crowns, balls and shields collected in this run with the icons that fly to them)
+// and the HUD's own state machine: the tap prompt, the pause, the 2.75 s countdown before play resumes,
+// the tutorial's cooldown, the end of a run (whether the world was just completed) and the out-of-balls
+// wait with its recharge clock. The 2D screens around the run react to the events it sends.
+//
+// All state is class-wide.
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "app/widgets/icon_mover.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "run/button_utils.h"
+
+namespace engine {
+class TextMesh;
+}
+class ClockUtils;
+
+// The run's HUD parts by id, as the run controller hands them to the HUD and the world look.
+enum class HudPart : int { ScoreText = 5, PauseButton = 39, InGameAchieve = 54 };
+using HudParts = std::map<HudPart, engine::Transform*>;
 
 class GameHud {
  public:
+  enum class State : int {
+    Prompt = 0, PromptPaused = 1, Gameplay = 2, GameplayPaused = 3, GameplayUnpausing = 4, GameplayEnded = 5,
+    GameOverShown = 6, NextWorldAppearing = 7, NextWorldUnlocking = 8, NextWorldRevealing = 9,
+    NextWorldSelecting = 10, NextWorldSelected = 11, GetLivesAppearing = 12, GetLivesShown = 13,
+    GetLivesDisappearing = 14, TutorialShown = 15, Finished = 16,
+  };
+
+  static constexpr float unpauseTime = 2.75f;
+  static constexpr float tutorialCooldownTime = 1.5f;
+  static constexpr float defaultAspectRatio = 0.5623053f;
+  static constexpr const char* RechargeSecondsKey = "RLRecSecs";
+  static constexpr const char* MoveIconsPath = "Prefab/MainGame/MoveIcons";
+
+  static inline State state = State::Gameplay;
+  static inline ButtonUtils::Buttons buttons{false};
+  static inline engine::Handle<engine::TextMesh> score;
+  static inline engine::Handle<engine::Transform> ingameAchieve;
   // The counters the flying pickup icons fly to.
   static inline engine::Handle<engine::Transform>& crowns = IconMover::Counters[0];
   static inline engine::Handle<engine::Transform>& balls = IconMover::Counters[1];
   static inline engine::Handle<engine::Transform>& shields = IconMover::Counters[2];
+  static inline engine::Handle<engine::TextMesh> crownNum;
+  static inline engine::Handle<engine::TextMesh> ballNum;
+  static inline engine::Handle<engine::TextMesh> shieldNum;
+  static inline std::map<int, engine::Handle<engine::GameObject>> MoveIcons;
+  static inline engine::Handle<ClockUtils> getLivesClockUtils;
+  static inline float unpauseTimer = 0.0f;
+  static inline bool isCountdown = false;
+  static inline bool tutorialDismissable = false;
+  static inline float tutorialCooldownTimer = 0.0f;
+  static inline bool worldJustCompleted = false;
+  static inline bool progressMaxed = false;
 
-  static inline int m_rechargeChecks = 0;
-  // Refills the player's balls when they are out and the recharge time has passed.
-  static void CheckBallsHaveRecharged() { ++m_rechargeChecks; }
+  // What the HUD asks of the layers around it: whether a rewarded video is ready for the result
+  // placement, whether this is the player's first session, and the unpause of the run. The run
+  // controller and the screens install them; empty, the answer is false and the unpause does nothing.
+  static inline std::function<bool()> videoReady;
+  static inline std::function<bool()> firstSession;
+  static inline std::function<void()> unpauseGame;
+  // The ball's transform, where the flying icons start; empty or null, they start where they are.
+  static inline std::function<engine::Transform*()> ballTransform;
+
+  static void Initialize(const HudParts& hudParts);
+  static void HideHud() { state = State::Gameplay; }
+  static void ActiveMainUI(bool active);
+  static void UpdateHud();
+  static void ShowPrompt();
+  static void OnGameplayStart();
+  // The HUD buttons' hit test for a press during play; always false.
+  static bool CheckButtons(ButtonUtils::Name& buttonPressed);
+  static void DisplayProgress(int progressPercentage, float progressPercentAsFloat);
+  static void DisplayCrowns(int crown) { DisplayCount(0, crownNum, crown); }
+  static void DisplayBalls(int ball) { DisplayCount(1, ballNum, ball); }
+  static void DisplayShields(int shield) { DisplayCount(2, shieldNum, shield); }
+  static void Resume();
+  static void HidePause() { state = State::Gameplay; }
+  static void OnGameplayEnd() { state = State::GameplayEnded; }
+  static void ShowHud() { ConfigureHud(true); }
+  static void ShowGetLives();
+  static void SetGetLivesAppearing() { state = State::GetLivesAppearing; }
+  static void LivesClockUtilsInitialize() { ConfigureGetLivesClock(); }
+  static void ShowTutorial();
+  static void RewardForVideo(bool rewardEarned);
+  static void RewardForRecharge();
+  static void AddBalls(int ballsToAdd);
+  static void CheckBallsHaveRecharged();
+  static void EnsureNotificationsAreSet() {}
+  static void SetSaves(float, int) {}
+  static bool progressNotMaxed() { return !progressMaxed; }
+  static bool gameIsOver() { return state == State::GameOverShown; }
+
+  // The progress text now shown; "" before the HUD has one.
+  static std::string ProgressText();
+  // The pause button, or null before Initialize.
+  static ButtonUtils::ButtonPtr PauseButton();
+  // Forgets every part (tests).
+  static void Reset();
+
+ private:
+  static void DisplayCount(int icon, engine::Handle<engine::TextMesh>& counter, int value);
+  static void ConfigureHud(bool fullSetup);
+  static void ConfigureGetLivesClock();
+  static void DispatchCountdown();
 };

@@ -1,10 +1,106 @@
 #pragma once
-// The run's touch input flags that the tile rules switch.
+// GameInput: the player's finger as the ball's sideways target. Once per frame the run calls UpdateInputs;
+// the first touch (the mouse is touch 0) drives a small press state machine, the first frame of each press
+// is reported as a press and every frame the finger stays down gives a target x on the track (0..5, not
+// clamped). Steering is relative: a new press carries on from where the last one was lifted, and while the
+// finger moves a drift pulls the relation back toward the absolute screen position. The hold time of a
+// press is published as HoldPercent and HoldPercentSmart.
+//
+// On a desktop the keys steer too: Left and Right move the target one column (centres 0.5 to 4.5, swapped
+// while steering is reversed), and Space or an arrow key counts as a first press. After a key move the next
+// touch re-anchors to the ball, so the finger takes over from where the keys left the ball.
+//
+// All state is class-wide; the component on the run's object holds nothing.
+
+#include <functional>
+#include <optional>
+
+#include "engine/input/input.h"
+#include "util/math/buffer.h"
 
 class GameInput {
  public:
-  // Steering is reversed.
+  static constexpr float defaultSensitivity = 0.3f;
+  static constexpr float optimalScreenWidth = 1.96319f;  // inches
+  static constexpr float doubleScreenExtraSensitivity = 0.2f;
+  static constexpr float HoldTime = 0.2f;       // seconds for a full hold
+  static constexpr float normalizeSpeed = 2.0f;  // tenths of the screen width per second
+  static constexpr float normalizeMargin = 1.0f;  // pixels
+  static constexpr float normalizeThreshhold = 0.0001f;
+  static constexpr int lastPressedPositionsToTrack = 3;
+  static constexpr int Columns = 5;
+
+  enum class InputState : int { None = 0, FirstPress = 1, Holding = 2, Depressing = 3, Depressed = 4 };
+
+  static inline InputState inputState = InputState::None;
+  static inline float screenWidth = 0.0f;
+  static inline float sensitivity = defaultSensitivity;
+  static inline float offsetNormalize = 0.0f;
+  static inline float inputOffset = 0.0f;
+  static inline bool holdRegistered = false;
+  static inline float holdTimer = 0.0f;
+  static inline float HoldPercent = 0.0f;
+  static inline float HoldPercentSmart = 0.0f;
+  static inline std::optional<float> lastDepressPosition;
+  static inline MathUtils::Buffer lastPressedPositions{lastPressedPositionsToTrack};
+  static inline float m_pressedPosition = 0.0f;
+  static inline float m_offsetNormalizeCurrent = 0.0f;
+  static inline float m_offsetPressedPosition = 0.0f;
+  static inline float m_screenPercent = 0.0f;
+  static inline float m_screenPercentFromCenter = 0.0f;
+  static inline float m_screenPercentAdjusted = 0.0f;
+  static inline bool m_isListen = true;
+  // Mirrored steering; the reverse-controls tiles toggle it, the ball's set-up clears it.
   static inline bool m_IsReverse = false;
-  // The ball's sideways position follows a pipe move instead of the touch.
+  // The ball is being carried to another column: touches are not read meanwhile.
   static inline bool mInitiativeChangeX = false;
+  static inline bool isInitialized = false;
+  // The column the keys last sent the ball to; empty until a key moves it, and again once a touch steers.
+  static inline std::optional<int> m_keyColumn;
+
+  // Where presses and targets go: the run controller installs its OnPress and OnInput; empty, nothing.
+  static inline std::function<void()> onPress;
+  static inline std::function<void(float worldPositionPressed)> onInput;
+  // Whether this frame's pointer is kept from the track by the screens around the run (a widget under
+  // the pointer, or one of the screens that stop the input); the run installs the screens' test. Empty:
+  // never kept.
+  static inline std::function<bool()> pointerBlocked;
+  // The ball's x on the track, for the re-anchoring; the run installs the ball's position. Empty: 2.5.
+  static inline std::function<float()> ballX;
+  // The run's smoothed frame time; the run installs its window's average. Empty: the engine's.
+  static inline std::function<float()> smoothDeltaTime;
+  // The run resumes from an in-place revive (the first press then re-anchors to the ball).
+  static inline std::function<bool()> resumingInSitu;
+
+  // A new run or a checkpoint rebuild.
+  static void Initialize();
+  // The frame's input.
+  static void UpdateInputs();
+  // Stops (true) or resumes (false) the listening, and clears the relative steering.
+  static void OnPause(bool pause);
+  static void ChangeMouseXPos(bool isStart) { mInitiativeChangeX = isStart; }
+  static float GetSmoothed(float value);
+
+  // The touch x that maps to the track x given, with no offset (the inverse of the mapping).
+  static float PressedXForTrackX(float trackX);
+  // The track x the offset-free pressed x maps to.
+  static float TrackXForPressedX(float pressedX);
+
+  // The phase table of the press state machine.
+  static InputState NextState(InputState current, engine::TouchPhase phase);
+
+ private:
+  static void MobileDevice();
+  static void KeyboardDevice();
+  static void HoldingFrame(float smoothedDeltaTime);
+  static void ReanchorToBall();
+  static float BallX() { return ballX ? ballX() : 2.5f; }
+  static float SmoothDeltaTime();
+  static void Press() {
+    if (onPress) onPress();
+  }
+  static void Target(float x) {
+    if (onInput) onInput(x);
+  }
+  static inline bool s_reanchorNextPress = false;
 };

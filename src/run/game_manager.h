@@ -6,15 +6,18 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ball/crown_random.h"
 #include "collections/list.h"
 #include "engine/math/types.h"
 #include "run/game_manager_device.h"
+#include "run/game_manager_run.h"
 #include "run/game_manager_seed.h"
 #include "run/game_manager_shell.h"
 #include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
+#include "run/run_services.h"
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 
@@ -30,17 +33,29 @@ enum class EArchivingType : int { None = 0, InSitu = 1, ArchivingPoint = 2 };
 
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
 // GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
-// the remotely tunable values, GameManagerTileRules what the tile rules use.
+// the remotely tunable values, GameManagerTileRules what the tile rules use, GameManagerRun the state the
+// run's own steps write. The scene component's steps (set-up, frame loop, death and finish) are in
+// game_manager.cpp.
 class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell, public GameManagerTunables,
-                    public GameManagerTileRules {
+                    public GameManagerTileRules, public GameManagerRun {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;
-  static int WorldNum() { return m_WorldNum.value_or(1); }
+  static int WorldNum() { return m_WorldNum ? *m_WorldNum : DebugWorldNum.value_or(1); }
   // The world's index (0-based), the index of every per-world table.
   static int WorldIndex() { return WorldNum() - 1; }
+  // The playable level after the current one; the first after the last, and the first when the current
+  // one is not playable.
+  static int GetNextWorldNum() {
+    const std::vector<int> levels = RunServices::Current().PlayableLevels();
+    if (levels.empty()) return 1;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i] == WorldNum()) return i + 1 < levels.size() ? levels[i + 1] : levels.front();
+    }
+    return levels.front();
+  }
   // The 0-based index of the world after the current one (the next world number − 1).
-  static int GetNextWorldIndex() { return WorldNum(); }
+  static int GetNextWorldIndex() { return GetNextWorldNum() - 1; }
   // Rows between the level's first row and the run's start; 0 in an ordinary run.
   static inline int StartOffset = 0;
   // The run's crown and box pool.

@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
+#include "run/run_course.h"
 #include "save/encode_config.h"
 #include "util/math/randomizer.h"
 
@@ -51,4 +52,13 @@ void GameManagerShell::ArchivingEndGame(bool) { endGame = true; }
 bool GameManagerShell::HasArchivingSnapshot() {
   const ArchivingController* archiving = m_archivingController;
   return archiving && (archiving->m_currentArchivingData || archiving->m_archivingInSituData);
+}
+
+RunCourse::Snapshots RunCourse::CurrentSnapshots() {
+  Snapshots s;
+  if (const ArchivingController* archiving = GameManagerShell::m_archivingController) {
+    s.hasCheckpoint = archiving->m_currentArchivingData != nullptr;
+    s.hasInSitu = archiving->m_archivingInSituData != nullptr;
+  }
+  return s;
 }

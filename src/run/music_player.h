@@ -1,14 +1,112 @@
 #pragma once
-// The music, as the menu and level entry drive it.
+// MusicPlayer: the one music component of the process, a class-wide front over a persistent object
+// "MusicPlayer" with one looping source (wrapped by Player). It picks the track for the menu, a preview
+// and the run, loads it from the package ("Base/Music/Music<n>", the default track 36) or from downloaded
+// content ("Pack/Music/Music<n>"), and offers pause, resume, stop, mute, volume, pitch and the playback
+// position that checkpoints store and revives restore. Every request is ignored while isEnabled is false.
+//
+// What the level tables and the downloaded content answer comes through the hooks below, which the
+// screens and the content layer install; without them every track is built in and no trial is locked.
 
-class MusicPlayer {
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+class MusicPlayer : public engine::Component {
  public:
-  static inline bool m_created = false;
-  static inline bool m_playing = false;
-  static inline int m_loadingLevel = 0;
+  static constexpr const char* instanceName = "MusicPlayer";
+  static constexpr const char* Resource_Music_Folder_Name = "Base/Music";
+  static constexpr const char* Assets_Music_Folder_Name = "Pack/Music";
+  static constexpr int DefaultTrack = 36;
+  static constexpr float PlayVolume = 0.9f;
+  static constexpr float defaultFadeTime = 2.0f;
 
-  // Creates the persistent music object once.
-  static void init() { m_created = true; }
-  static void Stop() { m_playing = false; }
-  static void loadGameMusic(int level) { m_loadingLevel = level; }
+  // The wrapper of the one source.
+  class Player {
+   public:
+    enum class State : int { Ready = 0, Playing = 1, FadingIn = 2, FadingOut = 3, Paused = 4 };
+    explicit Player(engine::AudioSource* source) : m_Player(source) {}
+    engine::AudioSource* GetAudioSource() const { return m_Player.Get(); }
+    void play(std::shared_ptr<engine::AudioClip> clip, float volume, float pitch, std::optional<float> skipSeconds);
+    void PlayMusic();
+    void PauseMusic();
+    void RePlayMusic();
+    void UnPause();
+    void StopMusic();
+    void mute(bool on);
+    void SetVolume(float volume);
+    void SetPitch(float pitch);
+    void clear();
+    State mState = State::Ready;
+    float m_AudioPlayerTime = 0.0f;
+
+   private:
+    engine::Handle<engine::AudioSource> m_Player;
+  };
+
+  // ---- Where the tracks come from ----
+  // Whether the level's track is built into the package; empty: every track is.
+  static inline std::function<bool(int level)> isBuildLevel;
+  // Whether the level is a trial level that is not unlocked yet (its menu music is the default track).
+  static inline std::function<bool(int level)> isLockedTrial;
+  // Whether downloaded content is in use (downloaded tracks then come from bundles).
+  static inline std::function<bool()> isReadBundles;
+  // Starts loading a downloaded track's bundle under a key; done is called with the clip or null.
+  static inline std::function<void(const std::string& path, int key,
+                                   std::function<void(std::shared_ptr<engine::AudioClip>)> done)>
+      loadBundleClip;
+  // Releases a downloaded track's bundle and stops its load.
+  static inline std::function<void(const std::string& path, int key)> releaseBundleClip;
+
+  static inline engine::Handle<MusicPlayer> mInstance;
+  static inline std::unique_ptr<Player> m_Player;
+  static inline float m_GobalPitch = 1.0f;
+  static inline bool isEnabled = true;
+  static inline bool m_IsInit = false;
+  static inline std::shared_ptr<engine::AudioClip> mDefaultMusic;
+  static inline std::shared_ptr<engine::AudioClip> mGameMusic;
+  // The track mGameMusic holds; -1 before the first load.
+  static inline int mGameMusicNumber = -1;
+  static inline int mLastComeInNumber = -1;
+  static inline int mTryPlayMusic = -1;
+  static inline float mAssetsLoadProcess = 0.0f;
+
+  // Creates the music object once.
+  static void init();
+  static void PlaySceneMenuMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt, bool isGoheavy = false);
+  static void LoadAndPlayMenuMusic(int number, std::optional<float> skipSecond = std::nullopt);
+  static void PlaySceneTryMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt);
+  // Loads the run's track before the level is entered.
+  static void loadGameMusic(int number);
+  // Plays the run's track from the start (or skipSecond).
+  static void PlayScencGameMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt);
+  static float GetCurrentTime();
+  static float SetCurrentTime(float time);
+  static void Pause();
+  static void Unpause();
+  static void Stop();
+  static void setPitch(float newPitch);
+  static void setMute(bool isMute);
+  static void setVolume(float v);
+  static bool isPlayAssetBundle(int number);
+  // Whether the music is playing now (the player is in its playing state).
+  static bool IsPlaying();
+  // Forgets the object and every loaded track (tests, and a fresh start).
+  static void ResetForTests();
+
+  static std::string BuiltInPath(int number) { return std::string(Resource_Music_Folder_Name) + "/Music" + std::to_string(number); }
+  static std::string PackPath(int number) { return std::string(Assets_Music_Folder_Name) + "/Music" + std::to_string(number); }
+
+ private:
+  static bool Ready() { return isEnabled && m_Player != nullptr; }
+  static std::shared_ptr<engine::AudioClip> DefaultMusic();
+  static void PlayClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip);
+  static void ReleaseBuiltIn(int number);
+  static void ReleasePack(int number);
 };

@@ -1,0 +1,150 @@
+#include "run/button_utils.h"
+
+#include <algorithm>
+
+#include "app/core/debuger.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/game_object.h"
+
+using engine::Transform;
+
+ButtonUtils::Button::Button(Name buttonName, Transform* root) : name(buttonName), transform(root), IsNull(root == nullptr) {
+  if (IsNull) return;
+  animator = std::make_shared<FrameAnim::SequenceAuto>(root, FrameAnim::SequenceAuto::defaultSwitchNameStart);
+  group = std::make_shared<FrameAnim::Frame>(false, root);
+  for (engine::TextMesh* t : root->GetGameObject()->GetComponentsInChildren<engine::TextMesh>(true)) textMeshs.emplace_back(t);
+  for (engine::Renderer* r : root->GetGameObject()->GetComponentsInChildren<engine::Renderer>(true)) renderers.emplace_back(r);
+  HasText = !textMeshs.empty();
+  HasRenderer = !renderers.empty();
+}
+
+ButtonUtils::Button::Button(const std::string&) {}
+
+bool ButtonUtils::Button::IsPressed() const {
+  if (IsNull || !animator || animator->Length() < 2) return false;
+  return animator->isLast();
+}
+
+bool ButtonUtils::Button::IsShown() const { return !IsNull && group && group->IsShown(); }
+bool ButtonUtils::Button::IsHidden() const { return !IsNull && group && group->IsHidden; }
+
+void ButtonUtils::Button::Press() {
+  if (!IsNull && animator && animator->isNotEmpty()) animator->ShowLast();
+}
+
+void ButtonUtils::Button::Depress() {
+  if (!IsNull && animator && animator->isNotEmpty()) animator->ShowFirst();
+}
+
+void ButtonUtils::Button::Show() {
+  if (!IsNull && group) group->Show();
+}
+
+void ButtonUtils::Button::Hide() {
+  if (!IsNull && group) group->Hide();
+}
+
+void ButtonUtils::Button::SetRelativeToCorner(float defaultAspectRatio) {
+  Transform* t = transform.Get();
+  if (IsNull || !t || defaultAspectRatio <= 0.0f || engine::Device::ScreenHeight() <= 0) return;
+  const float aspect = static_cast<float>(engine::Device::ScreenWidth()) / static_cast<float>(engine::Device::ScreenHeight());
+  engine::Vector3 p = t->LocalPosition();
+  p.x *= aspect / defaultAspectRatio;
+  t->SetLocalPosition(p);
+}
+
+void ButtonUtils::Button::SetOffscreen(Coord coord, float offset, bool moveOffscreen) {
+  Transform* t = transform.Get();
+  if (IsNull || !t) return;
+  offscreenCoord = coord;
+  offscreenMin = t->LocalPosition()[static_cast<int>(coord)];
+  offscreenMax = offscreenMin + offset;
+  offscreenRangeSet = true;
+  if (moveOffscreen) Offscreen();
+}
+
+void ButtonUtils::Button::SetPosition(float offscreenPercent) {
+  Transform* t = transform.Get();
+  if (IsNull || !t) return;
+  if (!offscreenRangeSet) {
+    Debuger::LogErrorFormat(
+        "BTUT: ERROR: Attempt to move button {0} on/off screen before any offscreenRange was set.  Please first call "
+        "SetOffscreenX, SetOffscreenY or SetOffscreenZ to set an offscreenRange",
+        static_cast<int>(name));
+    return;
+  }
+  const float p = std::clamp(offscreenPercent, 0.0f, 1.0f);
+  engine::Vector3 pos = t->LocalPosition();
+  pos[static_cast<int>(offscreenCoord)] = offscreenMin + (offscreenMax - offscreenMin) * p;
+  t->SetLocalPosition(pos);
+}
+
+void ButtonUtils::Button::SetText(const std::string& text) {
+  for (const auto& mesh : textMeshs) {
+    if (engine::TextMesh* m = mesh.Get()) m->SetText(text);
+  }
+}
+
+void ButtonUtils::Button::SetText(const std::string& onText, const std::string& offText) {
+  if (textMeshs.size() > 0 && textMeshs[0]) textMeshs[0]->SetText(onText);
+  if (textMeshs.size() > 1 && textMeshs[1]) textMeshs[1]->SetText(offText);
+}
+
+void ButtonUtils::Button::SetTextColor(const engine::Color& color) {
+  for (const auto& mesh : textMeshs) {
+    if (engine::TextMesh* m = mesh.Get()) m->SetColor(color);
+  }
+}
+
+std::string ButtonUtils::Button::ToString() const { return "Button " + std::to_string(static_cast<int>(name)); }
+
+std::vector<Transform*> ButtonUtils::PointerHits() {
+  std::vector<Transform*> hits;
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return hits;
+  const engine::Touch* touch = engine::Input::FirstTouch();
+  const engine::Vector2 pointer = touch ? touch->position : engine::Input::MousePosition();
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(pointer.x, pointer.y, 0.0f));
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray)) {
+    if (Transform* t = hit.GetTransform()) hits.push_back(t);
+  }
+  return hits;
+}
+
+bool ButtonUtils::ButtonWasHit(Buttons* buttonsToCheck, Name& buttonThatWasHit) {
+  buttonThatWasHit = Name::Null;
+  if (!buttonsToCheck || buttonsToCheck->Length() == 0) return false;
+  const auto keys = buttonsToCheck->Keys();
+  const auto values = buttonsToCheck->Values();
+  for (Transform* hit : PointerHits()) {
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+      const ButtonPtr& button = values[i];
+      if (button && button->IsNotNull() && button->transform.Get() == hit) {
+        buttonThatWasHit = keys[i];
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool ButtonUtils::ButtonWasHit(const Transform* buttonToCheck) {
+  if (!buttonToCheck) return false;
+  const auto hits = PointerHits();
+  return std::find(hits.begin(), hits.end(), buttonToCheck) != hits.end();
+}
+
+bool ButtonUtils::CheckButtonHit(const Transform* buttonToCheck) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !buttonToCheck) return false;
+  const engine::Touch* touch = engine::Input::FirstTouch();
+  const engine::Vector2 pointer = touch ? touch->position : engine::Input::MousePosition();
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(pointer.x, pointer.y, 0.0f)), hit)) return false;
+  return hit.GetTransform() == buttonToCheck;
+}

@@ -1,0 +1,103 @@
+#include "run/end_game_tools.h"
+
+#include <charconv>
+
+#include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/prefs/pref_store.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
+#include "run/run_course.h"
+#include "run/run_services.h"
+#include "save/player_prefences.h"
+#include "save/records/prop_util.h"
+
+int EndGameTools::ParseMaxRevives(const std::string& text) {
+  int value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (text.empty() || error != std::errc() || end != last) {
+    Debuger::LogError("archiving cloud parse Error = the value \"" + text + "\" is not a decimal integer");
+    return DefaultMaxRevives;
+  }
+  return value;
+}
+
+EndGameTools::Route EndGameTools::Choose(const Facts& f) {
+  Route route;
+  if (f.worldJustCompleted) {
+    if (f.climbing) {
+      route.screens = {ViewsName::ResultNormalViewModule};
+      route.towerDialogTextId = f.towerHasReward ? TowerRewardTextId : TowerNoRewardTextId;
+      return route;
+    }
+    route.unlockLevel = f.halloweenLevel;
+    route.screens = {f.firstPassTaken ? ViewsName::ResultNormalViewModule : ViewsName::ResultDoubleRewardViewModule};
+    return route;
+  }
+  const bool revivesLeft = f.archivingTime < f.maxRevives || f.notArchiving;
+  const bool nearCheckpoint =
+      static_cast<float>(f.progressPercentage) - 100.0f * f.checkpointProgress < static_cast<float>(CheckpointRangePoints);
+  if (f.hasCheckpoint && revivesLeft && f.archivePointCanShow && nearCheckpoint && !f.climbing) {
+    route.screens = {ViewsName::ArchivePointResurrectionViewModule};
+  } else if (f.hasInSitu) {
+    route.screens = {f.superHearts >= f.inSituCost || f.inSituPrivilege ? ViewsName::InSituResurrectionViewModule
+                                                                        : ViewsName::PurchaseSuperHeartViewModule};
+  } else {
+    route.screens = {ViewsName::ResultNormalViewModule};
+    if (f.climbing && f.towerHealth == 0) route.screens.push_back(ViewsName::ClimbingTowerViewModule);
+  }
+  return route;
+}
+
+void EndGameTools::EndGame() {
+  const RunServices& services = RunServices::Current();
+  RunCourse::SaveProgress(false);
+  const int routed = PlayerPrefences::GetInt(ResultPlayTimesKey, 0);
+  if (routed <= MaxCountedResults - 1) PlayerPrefences::SetInt(ResultPlayTimesKey, routed + 1);
+
+  const int world = GameManager::WorldNum();
+  Facts facts;
+  facts.worldJustCompleted = GameHud::worldJustCompleted;
+  facts.climbing = services.IsClimbing();
+  if (facts.worldJustCompleted) {
+    facts.towerHasReward = facts.climbing && services.TowerHasReward();
+    facts.halloweenLevel = !facts.climbing && services.IsHalloweenLevel(world);
+    facts.firstPassTaken = PlayerPrefences::GetInt(PassLevelKey + std::to_string(world), 0) != 0;
+  } else {
+    facts.maxRevives = ParseMaxRevives(services.CloudValue(ArchivingCountKey, std::to_string(DefaultMaxRevives)));
+    const RunCourse::Snapshots snapshots = RunCourse::CurrentSnapshots();
+    facts.hasCheckpoint = snapshots.hasCheckpoint;
+    facts.checkpointProgress = snapshots.checkpointProgress;
+    facts.hasInSitu = snapshots.hasInSitu;
+    facts.archivingTime = GameManager::m_Archiving_Time;
+    facts.notArchiving = GameManager::Not_Archiving;
+    facts.archivePointCanShow = facts.hasCheckpoint && services.ArchivePointCanShow();
+    facts.progressPercentage = RunCourse::ProgressPercentage();
+    if (facts.hasInSitu) {
+      facts.superHearts = PropUtil::Super_Heart();
+      facts.inSituCost = services.InSituRequiredNum();
+      facts.inSituPrivilege = services.InSituCanUsePrivilege();
+    }
+    facts.towerHealth = facts.climbing ? PropUtil::health() : 1;
+  }
+
+  const Route route = Choose(facts);
+  if (route.unlockLevel) services.UnlockLevel(world);
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  for (const std::string& screen : route.screens) views.OpenView(screen);
+  if (route.towerDialogTextId != 0) {
+    auto& texts = Singleton<LanguageManager>::GetSingleton();
+    static const ViewTools::Callback openTower = [] {
+      Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ClimbingTowerViewModule);
+    };
+    ViewTools::ShowYesDialog(texts.GetInfoByID(route.towerDialogTextId), texts.GetInfoByID(TowerButtonTextId), openTower,
+                             false);
+  }
+  services.ShowInterstitial();
+}

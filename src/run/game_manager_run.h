@@ -1,0 +1,90 @@
+#pragma once
+// The part of the run controller's class-wide state that the run's own steps write: how the run started
+// and stands (initialised, started, over, paused, the start screens), its counters, the frame-time window,
+// the tile under the ball, the portal, the world transition and the debug overrides. Each run
+// initialisation resets the run fields. GameManager derives from it.
+
+#include <optional>
+
+#include "util/math/buffer.h"
+
+class Tile;
+class PortalAnim;
+namespace engine {
+class Transform;
+}
+
+class GameManagerRun {
+ public:
+  static constexpr float maxDeltaTime = 0.0555555559694767f;  // the engine's frame-time cap, 1/18 s
+  static constexpr int StartingRowOffset = 2;                  // the ball's start row
+  static constexpr int InGameSmoothDeltaTimeCount = 20;
+  static constexpr int TotalWorlds = 53;
+  static constexpr float m_archivingCushionDuration = 3.0f;
+  static constexpr float m_archivingCushionInsituDuration = 3.0f;
+
+  // ---- How the run stands ----
+  static inline bool isInitialized = false;
+  static inline bool isInitializedStatic = false;
+  static inline bool reusingScene = false;
+  static inline bool GameOver = false;
+  static inline bool GamePaused = false;
+  static inline float gameOverTimer = 0.0f;
+  static inline bool gameOverTimeElapsed = false;
+  // The level starts with a tap prompt (the first level, and after every revive) or from a portal.
+  static inline bool PromptStart = false;
+  static inline bool PortalStart = false;
+  // A start screen (out of balls, the tutorial) holds the start: a press does not start play.
+  static inline bool PausedStart = false;
+  static inline bool IsRecording = false;
+  // The previous world must be cleared before the next run is built.
+  static inline bool worldNeedsClearing = false;
+  // The back key is handled.
+  static inline bool m_isCanListen = false;
+  // Unlimited checkpoint revives (a developer switch).
+  static inline bool Not_Archiving = false;
+  static inline int sGUIShowText = 0;
+  static inline bool ActivityEnable = false;
+  static inline bool fadeInWorld = false;
+  // A revived run waits for the player's press.
+  static inline bool archivingInSituBeforePress = false;
+  static inline bool archivingPointBeforePress = false;
+  static inline bool canSaveInSituData = false;
+
+  // ---- Counters of this attempt ----
+  static inline float PlayTime = 0.0f;
+  static inline int GemsThisGame = 0;
+  static inline int CrownsThisGame = 0;
+  static inline int BallThisGame = 0;
+  static inline int ShieldThisGame = 0;
+  // Checkpoint revives taken in this level run.
+  static inline int m_Archiving_Time = 0;
+
+  // ---- Ball and board ----
+  static inline bool ballActive = false;
+  static inline Tile* currentTile = nullptr;
+  static inline Tile* cloneCurrentTile = nullptr;
+  static inline int lastBallRowNum = 0;
+  // The track's centre x.
+  static inline float WorldCenter = 2.5f;
+  // The last 20 frame times; their average is the run's smoothed frame time.
+  static inline MathUtils::Buffer InGameSmoothDeltaTime{InGameSmoothDeltaTimeCount};
+  static float SmoothedFrameTime() {
+    return InGameSmoothDeltaTime.IsEmpty() ? 0.0f : InGameSmoothDeltaTime.GetAverage();
+  }
+
+  // ---- Portal ----
+  static inline engine::Transform* portalGeo = nullptr;
+  static inline PortalAnim* portal = nullptr;
+  static inline bool portalActive = false;
+  static inline bool animatePortals = false;
+
+  // ---- World transition ----
+  static inline bool transitioningWorldNow = false;
+  static inline float transitioningWorldTimer = 0.0f;
+  static inline float transitioningWorldTime = 0.0f;
+
+  // ---- Developer overrides, empty in a normal run ----
+  static inline std::optional<int> DebugWorldNum;
+  static inline std::optional<int> DebugDifficulty;
+};
