@@ -12,7 +12,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "run/run_course.h"
-#include "run/run_services.h"
+#include "run/game_manager_services.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 

@@ -17,7 +17,7 @@
 #include "run/game_manager_shell.h"
 #include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
-#include "run/run_services.h"
+#include "run/game_manager_services.h"
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 

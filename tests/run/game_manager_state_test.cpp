@@ -8,7 +8,7 @@
 #include "engine/prefs/pref_store.h"
 #include "net/server_configs.h"
 #include "run/game_manager.h"
-#include "run/run_services.h"
+#include "run/game_manager_services.h"
 #include "support/log_capture.h"
 
 namespace {
