@@ -54,7 +54,81 @@ void RunRoutine(AnimRoutine routine, const AnimArgs& a, int animRowNum, int anim
     case AnimRoutine::FireTurret: T::FireTurret(animRowNum, animTileNum); break;
     case AnimRoutine::MoveSwitcher: T::MoveSwitcher(animRowNum, animTileNum); break;
     case AnimRoutine::BlockDownOneLine: T::DropBlockLine(animRowNum, animTileNum, a.flag); break;
+    default: break;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The clip models, enemies, blocks, gates, lasers, swarms and pieces of single worlds. The two world-20
+// arguments are read at every call.
+// Answers false for a routine of another family.
+bool RunClipFamily(AnimRoutine routine, const AnimArgs& a, int r, int t) {
+  using T = TileAnimator;
+  using R = AnimRoutine;
+  const float dis1 = (a.dis1InWorld20 && GameManager::WorldNum() == 20) ? *a.dis1InWorld20 : a.dis1;
+  switch (routine) {
+    case R::AnimatorPlay: T::AnimatorPlay(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound, a.resetKind); break;
+    case R::AnimatorPlay2: T::AnimatorPlay2(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound, a.resetKind); break;
+    case R::AnimatorPlayShakeCamerastatic:
+      T::AnimatorPlayShakeCamerastatic(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound, a.resetKind);
+      break;
+    case R::AnimatorPlayCreatReset: T::AnimatorPlayCreatReset(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound); break;
+    case R::AnimatorDestroy: T::AnimatorDestroy(r, t, dis1, a.clip); break;
+    case R::AnimatorPanda: T::AnimatorPanda(r, t); break;
+    case R::AnimatorPendulum: T::AnimatorPendulum(r, t, a.flag); break;
+    case R::AnimatorStakes: T::AnimatorStakes(r, t, a.flag); break;
+    case R::AnimatorExtendTile: T::AnimatorExtendTile(r, t, dis1); break;
+    case R::NoAnimation: T::NoAnimation(r, t, dis1, a.dis2, a.dis4); break;
+    case R::NotPlayAnimation: T::NotPlayAnimation(r, t, dis1, a.dis2, a.dis4); break;
+    case R::AnimatorPlayParticle: T::AnimatorPlayParticle(r, t); break;
+    case R::AnimatorPlayParticle2: T::AnimatorPlayParticle2(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip); break;
+    case R::SpinGyroscope: T::SpinGyroscope(r, t); break;
+    case R::EnemySkeleton: T::EnemySkeleton(r, t, dis1, a.dis2, a.dis3, a.dis4); break;
+    case R::EnemyRotateFourBlock: T::EnemyRotateFourBlock(r, t); break;
+    case R::EnemyRetroSnaker01: T::EnemyRetroSnaker01(r, t); break;
+    case R::EnemyRetroSnaker02: T::EnemyRetroSnaker02(r, t); break;
+    case R::EnemySnakerWallRight: T::EnemySnakerWallRight(r, t); break;
+    case R::EnemySnakerFrontMove: T::EnemySnakerFrontMove(r, t); break;
+    case R::EnemySnakerCoiled01: T::EnemySnakerCoiled01(r, t); break;
+    case R::EnemySnakerLeftMove: T::EnemySnakerLeftMove(r, t); break;
+    case R::EnemyVerticalCannon: T::EnemyVerticalCannon(r, t); break;
+    case R::EnemyJumpLtoR: T::EnemyJumpLtoR(r, t); break;
+    case R::EnemyJumpRtoL: T::EnemyJumpRtoL(r, t); break;
+    case R::JumpFromL2: T::JumpFromL2(r, t); break;
+    case R::JumpFromR2: T::JumpFromR2(r, t); break;
+    case R::LeaningRiser: T::LeaningRiser(r, t); break;
+    case R::EnemyMiracle: T::EnemyMiracle(r, t); break;
+    case R::LeaningTower: T::LeaningTower(r, t); break;
+    case R::CollapseTower: T::CollapseTower(r, t); break;
+    case R::EnemyTower: T::EnemyTower(r, t); break;
+    case R::EnemyTombstone: T::EnemyTombstone(r, t); break;
+    case R::EnemyGhost: T::EnemyGhost(r, t); break;
+    case R::EnemyGhostL: T::EnemyGhostL(r, t); break;
+    case R::EnemyGhostR: T::EnemyGhostR(r, t); break;
+    case R::FallHammerL: T::FallHammerL(r, t); break;
+    case R::FallHammerR: T::FallHammerR(r, t); break;
+    case R::EnemyUFO: T::EnemyUFO(r, t); break;
+    case R::OneBlockInToOff: T::OneBlockInToOff(r, t); break;
+    case R::OneBlockOffToInD: T::OneBlockOffToInD(r, t); break;
+    case R::RiseShinto: T::RiseShinto(r, t); break;
+    case R::FallShinto: T::FallShinto(r, t); break;
+    case R::GroundFallFaller: T::GroundFallFaller(r, t); break;
+    case R::RoadUp: T::RoadUp(r, t); break;
+    case R::EnemyLaser: T::EnemyLaser(r, t); break;
+    case R::EnemyLaserH: T::EnemyLaserH(r, t); break;
+    case R::EnemyBatSwarm: T::EnemyBatSwarm(r, t, a.dis3, a.dis4); break;
+    case R::EnemyLv9TakeBack: T::EnemyLv9TakeBack(r, t); break;
+    case R::ChristmasRollerAnim: T::ChristmasRollerAnim(r, t); break;
+    case R::MoveLv42Monocycle: T::MoveLv42Monocycle(r, t, a.flag, a.amount); break;
+    case R::DownLv42Clown: T::DownLv42Clown(r, t); break;
+    case R::PlayLv42DoorAnimation: T::PlayLv42DoorAnimation(r, t); break;
+    case R::AnimationLv44_Net: T::AnimationLv44_Net(r, t); break;
+    default: return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -74,6 +148,11 @@ void TileAnimator::AnimateTile(int animRowNum, int animTileNum) {
     return;
   }
   const AnimRoute& route = anim_routes::Of(tile->animType);
-  RunRoutine(route.routine, route.args, animRowNum, animTileNum);
-  if (route.then != AnimRoutine::None) RunRoutine(route.then, route.args, animRowNum, animTileNum);
+  // Either routine may belong to either family: the poker tree plays its clip and then slides.
+  if (!RunClipFamily(route.routine, route.args, animRowNum, animTileNum)) {
+    RunRoutine(route.routine, route.args, animRowNum, animTileNum);
+  }
+  if (route.then != AnimRoutine::None && !RunClipFamily(route.then, route.args, animRowNum, animTileNum)) {
+    RunRoutine(route.then, route.args, animRowNum, animTileNum);
+  }
 }
