@@ -13,7 +13,7 @@
 #include "run/game_manager.h"
 #include "track/level_designer.h"
 
-bool SnowMode::IsBallSnowMan(const Ball* ball) { return ball && ball->m_SnowMode.IsSnowMan(); }
+SnowMode* SnowMode::Of(Ball* ball) { return ball ? &ball->m_SnowMode : nullptr; }
 
 void SnowMode::init(BallBase* skin) {
   if (!GameManager::theBall) return;

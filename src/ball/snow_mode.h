@@ -43,8 +43,12 @@ class SnowMode {
   void Update(BallState state);
 
   bool IsSnowMan() const { return m_ChangeMode == ChangeMode::SnowManMode; }
-  // Whether that ball wears the snowman form now.
-  static bool IsBallSnowMan(const Ball* ball);
+  // The snowman form of that ball (null without a ball or a form), and whether it is on now.
+  static SnowMode* Of(Ball* ball);
+  static bool IsBallSnowMan(Ball* ball) {
+    const SnowMode* form = Of(ball);
+    return form && form->IsSnowMan();
+  }
 
   BallBase* m_ballBase = nullptr;
   engine::Handle<engine::GameObject> m_ChangeModeObj;

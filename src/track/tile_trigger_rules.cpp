@@ -203,7 +203,7 @@ bool EndReverse(Tile& t, Ball& ball) { return Reverse(t, ball, false); }
 bool Jump1(Tile&, Ball& ball) { return ball.state != S::Jumping; }
 bool GiftBox(Tile& t, Ball& ball) {
   if (ball.state == S::Jumping) return false;
-  ball.m_SnowMode.GetSnowMode();
+  if (SnowMode* snow = SnowMode::Of(&ball)) snow->GetSnowMode();
   HideClipObject(t);
   if (engine::Transform* sound = AdditionChild(t, "sound")) {
     PlayIf(SoundGate(), sound->GetGameObject()->GetComponent<engine::AudioSource>());

@@ -41,7 +41,7 @@ class SnowModeTest : public skin_test::SkinTest {
   // The run's kill path as far as the snowman and the skin's shield go: true when the hit is absorbed.
   bool Hit() {
     auto& props = Singleton<PropManager>::GetSingleton();
-    SnowMode& snow = ball->m_SnowMode;
+    SnowMode& snow = *SnowMode::Of(ball);
     if (!props.IsUsing(PropNames::PropSnowManShield) && snow.IsSnowMan()) {
       snow.HitBall();
       props.SwitchPropState(PropNames::PropSnowManShield, PropState::Using);
@@ -70,11 +70,11 @@ class SnowModeTest : public skin_test::SkinTest {
   // The ball's build: skin first, then its snowman form.
   void BuildBall(BallType type) {
     Build(type);
-    ball->m_SnowMode.Destory();
-    ball->m_SnowMode.init(skin.get());
+    SnowMode::Of(ball)->Destory();
+    SnowMode::Of(ball)->init(skin.get());
   }
   bool SnowmanShown() {
-    engine::GameObject* man = ball->m_SnowMode.m_ChildBall.Get();
+    engine::GameObject* man = SnowMode::Of(ball)->m_ChildBall.Get();
     return man && man->ActiveSelf();
   }
   bool SkinShown() { return skin->Poly() && skin->Poly()->ActiveSelf(); }
@@ -83,7 +83,7 @@ class SnowModeTest : public skin_test::SkinTest {
 TEST_F(SnowModeTest, TheSnowmanAbsorbsHitsWithinItsWindowAndNotAfter) {
   PlayWorld(true);
   BuildBall(BallType::EyeBall);
-  SnowMode& snow = ball->m_SnowMode;
+  SnowMode& snow = *SnowMode::Of(ball);
   ASSERT_NE(snow.m_ChangeModeObj.Get(), nullptr);
   EXPECT_FALSE(SnowmanShown());
   EXPECT_TRUE(SkinShown());
@@ -121,7 +121,7 @@ TEST_F(SnowModeTest, TheSnowmanAbsorbsHitsWithinItsWindowAndNotAfter) {
 TEST_F(SnowModeTest, OutsideTheSnowWorldsThePickupChangesNothing) {
   PlayWorld(false);
   BuildBall(BallType::ShieldBall);
-  SnowMode& snow = ball->m_SnowMode;
+  SnowMode& snow = *SnowMode::Of(ball);
   EXPECT_EQ(snow.m_ChangeModeObj.Get(), nullptr);
   snow.GetSnowMode();
   EXPECT_FALSE(snow.IsSnowMan());
@@ -136,7 +136,7 @@ TEST_F(SnowModeTest, OutsideTheSnowWorldsThePickupChangesNothing) {
 TEST_F(SnowModeTest, JumpClipsFollowTheJumpKindAndRollingReturnsToTheLoop) {
   PlayWorld(true);
   BuildBall(BallType::DefaultBall);
-  SnowMode& snow = ball->m_SnowMode;
+  SnowMode& snow = *SnowMode::Of(ball);
   snow.jump(BallJumpState::SuperJump);  // not a snowman yet: nothing
   EXPECT_EQ(snow.m_AnimationNumber, 0);
   snow.GetSnowMode();
@@ -164,7 +164,7 @@ TEST_F(SnowModeTest, JumpClipsFollowTheJumpKindAndRollingReturnsToTheLoop) {
 TEST_F(SnowModeTest, ARebuildDropsTheOldSnowmanAndEndsAtTheWorldsEndOncePerRun) {
   PlayWorld(true);
   BuildBall(BallType::DefaultBall);
-  SnowMode& snow = ball->m_SnowMode;
+  SnowMode& snow = *SnowMode::Of(ball);
   snow.GetSnowMode();
   snow.Update(BallState::Ended);
   EXPECT_TRUE(snow.mIsEnd);
