@@ -1,0 +1,208 @@
+// World 1's track animating in a real window (Xvfb): the board is built for world 1, the rows ahead of a
+// stand-in ball are shown through the shipped pools (each tile binding its animation rig and registering
+// with the animation engine), and every frame the ball's position goes to TileAnimator::BallPos and the
+// animations are updated, so the risers and trees rise and the gems turn as the ball comes. Frames are
+// written to <build>/screens/track_animation_*.png for a person to look at.
+//
+// Checked: tiles registered for animation, risers and trees raised in front of the ball, gems turned.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/device/device_quality_checker.h"
+#include "ball/crown_random.h"
+#include "data/table_source.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "render/look/material_manager.h"
+#include "render/pools/buffer_manager.h"
+#include "run/camera_control.h"
+#include "run/game_manager.h"
+#include "track/geometry_pools.h"
+#include "track/level_designer.h"
+#include "track/level_loader.h"
+#include "track/smart_board.h"
+#include "track/tile.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kAhead = 25;
+
+using A = tile_types::AnimType;
+
+void Capture(engine::sdl::SdlBackend& backend, const std::filesystem::path& file) {
+  engine::ScreenCapture::CaptureToFile(file.string());
+  backend.Step();
+}
+
+// Shows the board's rows from `from` to `to`, adding segments as needed, as the run does ahead of the ball.
+void ShowRows(SmartBoard& board, int from, int to) {
+  for (int row = from; row <= to; ++row) {
+    if (board.RowIsNotWithinWorld(row)) return;
+    if (board.IsRowInvalid(row)) board.AddSegment();
+    if (board.IsRowInvalid(row)) return;
+    for (int column = 0; column < SmartBoard::Width; ++column) {
+      if (Tile* tile = board.Get(row, column); tile && !tile->IsGeoDisplayed) tile->Display();
+    }
+  }
+}
+
+struct Seen {
+  int registered = 0, risen = 0, turned = 0;
+};
+
+// What the animation engine has done to the board's tiles so far.
+Seen Look(SmartBoard& board, int from, int to) {
+  Seen seen;
+  for (const auto& row : TileAnimator::animatedRows) seen.registered += row.Length();
+  for (int r = from; r <= to; ++r) {
+    if (board.IsRowInvalid(r)) break;
+    for (int c = 0; c < SmartBoard::Width; ++c) {
+      Tile* t = board.Get(r, c);
+      if (!t) continue;
+      if ((t->animType == A::Riser || t->animType == A::Tree) && !t->AnimPartTransforms.empty() &&
+          t->AnimPartTransforms.back()->LocalPosition().y > 0.05f) {
+        ++seen.risen;
+      }
+      if (t->animType == A::Pickup && t->PickupTransform &&
+          std::abs(t->PickupTransform->LocalEulerAngles().y) > 0.5f) {
+        ++seen.turned;
+      }
+    }
+  }
+  return seen;
+}
+
+TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
+  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+  std::filesystem::create_directories(screens);
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::sdl::InstallDesktopServices();
+  RegisterAppComponents();
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  engine::Scene scene("TrackAnimation");
+  engine::Scene::SetActive(&scene);
+  {
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = kWidth;
+    settings.windowHeight = kHeight;
+    settings.sound = false;
+    engine::sdl::SdlBackend backend(scene, settings);
+    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
+
+    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::ResetCache();
+    GameManager::m_WorldNum = 1;
+    CrownRandom::InstallLottery();
+    LevelDesigner::InitWorldRhythms();
+    LevelDesigner::Reset();
+    LevelLoader::Clear();
+    LevelLoader::ReadLevelBuckets(false, 0);
+    LevelLoader::LoadLevelBuckets(false, 0);
+    LevelLoader::Reset();
+    ASSERT_TRUE(LevelLoader::CanBuildWorld());
+
+    MaterialManager::isSetup = false;
+    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
+    MaterialManager::Initialize(1);
+    BufferManager::ResetForTests();
+    BufferManager::LoadPrefabPathsOnLoad();
+    BufferManager::LoadPrefabByLevel(0);
+    BufferManager::mergeBuffers();
+    BufferManager::Initialize();
+    GeometryPools::Install(BufferManager::Pools());
+    TileAnimator::ResetStatics();
+    TileAnimator::InstallRegistry();
+
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->farClipPlane = 200.0f;
+    camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
+    CameraControl::mainCamGroup = cameraObject->GetTransform();
+    engine::Transform* ball = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
+    ASSERT_NE(ball, nullptr);
+    ball->SetParent(nullptr, true);
+
+    SmartBoard board;
+    GameManager::TileBoard = &board;
+    board.Reset();
+    float ballY = 0.5f;
+    int row = 0;
+    ShowRows(board, 0, kAhead);
+    auto place = [&] {
+      ball->SetPosition(engine::Vector3(2.5f, ballY, -0.6f));
+      cameraObject->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 5.5f, -4.2f));
+      cameraObject->GetTransform()->LookAt(engine::Vector3(2.5f, ballY + 6.5f, 0.0f), engine::Vector3(0, 0, -1));
+    };
+    // One frame: the ball moves, the rows it reaches are shown 25 ahead, the animations follow it.
+    auto frame = [&] {
+      ballY += LevelDesigner::GetVelocity(row) * kStep;
+      while (static_cast<int>(ballY) > row) {
+        ++row;
+        GameManager::BallRowNum = row;
+        ShowRows(board, row + kAhead, row + kAhead);
+      }
+      place();
+      TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
+      GameManager::BallPosition = TileAnimator::BallPos;
+      TileAnimator::UpdateAnimation();
+      backend.Step();
+    };
+    Seen total;
+    for (int shot = 0; shot < 3; ++shot) {
+      for (int i = 0; i < 90; ++i) frame();
+      Capture(backend, screens / ("track_animation_world1_" + std::to_string(shot) + ".png"));
+      const Seen seen = Look(board, row, row + 12);
+      total.registered = std::max(total.registered, seen.registered);
+      total.risen += seen.risen;
+      total.turned += seen.turned;
+    }
+    EXPECT_GT(total.registered, 0) << "the shown tiles registered their animations";
+    EXPECT_GT(total.risen + total.turned, 0) << "risers, trees or gems moved in front of the ball";
+
+    TileAnimator::ResetStatics();
+    CameraControl::mainCamGroup = nullptr;
+    GameManager::TileBoard = nullptr;
+    GameManager::BallRowNum = 0;
+    GameManager::BallPosition = {};
+    GeometryPools::Install(nullptr);
+    BufferManager::ResetForTests();
+    LevelLoader::Clear();
+    LevelDesigner::Reset();
+    GameManager::m_WorldNum.reset();
+    scene.Clear();
+  }
+  engine::Scene::SetActive(nullptr);
+  data::SetTableBytesLoader(previousLoader);
+  GameManager::DebugQuality.reset();
+  DeviceQualityChecker::ResetCache();
+  engine::SetPrefs(std::move(previousPrefs));
+}
+
+}  // namespace
