@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "ball/archiving_manager.h"
 #include "ball/archiving_scriptable.h"
 #include "engine/log.h"
