@@ -66,6 +66,10 @@ bool Decimal(std::string_view field, int& value) {
 // A template name other than `Null`.
 bool ValidName(int value) { return value >= 0 && value < static_cast<int>(PrefabName::Null); }
 
+// The most copies one pool may hold. The largest measured need is a few hundred; a bigger number is a damaged
+// list, which would otherwise ask for gigabytes of handles before a single copy is made.
+constexpr int kMaxPoolSize = 10000;
+
 struct PoolLine {
   PrefabName name;
   PrefabType type;
@@ -86,10 +90,10 @@ std::vector<PoolLine> ReadPoolList(int n) {
     const auto fields = Fields(line);
     int name = 0, type = 0, size = 0;
     if (fields.size() < 3 || !Decimal(fields[0], name) || !Decimal(fields[1], type) || !Decimal(fields[2], size) ||
-        !ValidName(name) || type < 0 || type >= prefab_types::Count || size < 1) {
+        !ValidName(name) || type < 0 || type >= prefab_types::Count || size < 1 || size > kMaxPoolSize) {
       Debuger::LogError(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: it needs a name 0..587, a type 0..15 "
-                                    "and a size of at least 1",
-                                    line, asset));
+                                    "and a size of 1 to {2}",
+                                    line, asset, kMaxPoolSize));
       continue;
     }
     if (seen[static_cast<size_t>(name)]) {

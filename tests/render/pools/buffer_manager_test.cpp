@@ -40,6 +40,7 @@ TEST_F(BufferManagerTest, ListsCutAtEveryLineEndAndSkipBadLines) {
            Case{"14,0,3,extra\n", 1, 0},             // further fields are ignored
            Case{"14,0\n15,x,2\n588,0,1\n-1,0,1\n16,16,1\n13,0,0\n12,0, 2\n", 1, 6},
            Case{"14,0,3\n14,4,3\n", 1, 1},  // a name once per list
+           Case{"14,0,3\n15,0,10001\n16,0,999999999\n", 1, 2},  // a size beyond any pool's need
        }) {
     SCOPED_TRACE(c.text);
     CoreList(c.text);
