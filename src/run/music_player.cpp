@@ -1,5 +1,7 @@
 #include "run/music_player.h"
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -173,7 +175,7 @@ void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSeco
 
 void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> skipSecond) {
   if (!Ready() || trackNumber == mTryPlayMusic || !isPlayAssetBundle(trackNumber)) return;
-  Debuger::Log("PlaySceneTryMusic = " + std::to_string(trackNumber));
+  Debuger::Log(fmt::format("PlaySceneTryMusic = {0}", trackNumber));
   const std::string path = PackPath(trackNumber);
   auto arrive = [trackNumber, skipSecond](std::shared_ptr<engine::AudioClip> clip) {
     if (!Ready()) return;

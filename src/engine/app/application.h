@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ class Application {
   static void FailStart(const std::string& message) {
     if (!s_startFailure.empty()) return;
     s_startFailure = message;
-    LogError("the game cannot start: " + message);
+    LogError(fmt::format("the game cannot start: {0}", message));
     Quit();
   }
   static const std::string& StartFailure() { return s_startFailure; }

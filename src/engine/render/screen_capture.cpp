@@ -1,5 +1,7 @@
 #include "engine/render/screen_capture.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <vector>
 
@@ -36,7 +38,7 @@ void ScreenCapture::CaptureToFile(std::string path, std::function<void(bool writ
       return;
     }
     const bool written = WritePng(*frame, path);
-    if (written) LogInfo("RNDR: screenshot written to " + path);
+    if (written) LogInfo(fmt::format("RNDR: screenshot written to {0}", path));
     if (done) done(written);
   });
 }

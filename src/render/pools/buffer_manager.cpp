@@ -269,7 +269,7 @@ void BufferManager::QueueForDestruction(engine::Transform* geoToDestroy) {
     Debuger::Log("BFMN: Attempt to destroy null gameObject");
     return;
   }
-  Debuger::LogWarning("BFMN: Removing unneeded: " + geoToDestroy->GetGameObject()->Name());
+  Debuger::LogWarning(fmt::format("BFMN: Removing unneeded: {0}", geoToDestroy->GetGameObject()->Name()));
 }
 
 // ---- parking ----------------------------------------------------------------------------------------------

@@ -161,7 +161,8 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
 
 void BufferManager::GeoBuffer::Give(engine::Transform* geoToAdd, bool hideGeo) {
   if (!geoToAdd) {
-    Debuger::LogWarning("BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: " + GetAsString(true, false));
+    Debuger::LogWarning(
+        fmt::format("BFMN: Geo Buffer Warning: Attempt to add null geometry to geoBuffer: {0}", GetAsString(true, false)));
     return;
   }
   BufferManager::HoldGeo(geoToAdd, hideGeo);
