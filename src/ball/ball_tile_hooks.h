@@ -2,14 +2,6 @@
 // The part of the ball that the track's play rules read and write besides its state: its position, the
 // fields the trigger tiles set for the ball's own state machine, the hidden-track mode, the sources the
 // tiles play, and the effects they ask of the ball. Ball derives from it.
-//
-// The ball's motion is not built yet, so the effects are hooks: each call is recorded in Calls (tests read
-// it) and then handed to the matching std::function when one is installed. The ball's own code replaces
-// the hooks with its behaviour.
-
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "ball/ball_state.h"
 #include "engine/math/types.h"
@@ -71,23 +63,17 @@ class BallTileHooks {
            s == BallState::EndFlyBall || s == BallState::SecondJumping;
   }
 
-  // ---- Effects ----
-  // Starts a jump from a tile.
-  void Jump(Tile* currentTile, bool forceJump, bool smartJump) {
-    Record("Jump");
-    if (JumpHook) JumpHook(*this, currentTile, forceJump, smartJump);
-  }
-  void EndJump() { Record("EndJump"); }
-  void ShowCloneBall() { Record("ShowCloneBall"); }
-  void DestroyCloneBall() { Record("DestroyCloneBall"); }
-  void ShowCollapsingForce() { Record("ShowCollapsingForce"); }
-  void ShowGift(bool isShow) { Record(isShow ? "ShowGift(true)" : "ShowGift(false)"); }
-  void ShowXunYunEffects(bool isShow) { Record(isShow ? "ShowXunYunEffects(true)" : "ShowXunYunEffects(false)"); }
+  // ---- Effects the trigger tiles ask of the ball ----
+  // Starts a jump from a tile (none: a forced jump, as out of a portal).
+  virtual void Jump(Tile* currentTile, bool forceJump, bool smartJump) = 0;
+  virtual void EndJump() = 0;
+  virtual void ShowCloneBall() = 0;
+  virtual void DestroyCloneBall() = 0;
+  virtual void ShowCollapsingForce() = 0;
+  virtual void ShowGift(bool isShow) = 0;
+  virtual void ShowXunYunEffects(bool isShow) = 0;
 
-  // Every effect asked of any ball, oldest first, as "Name" or "Name(argument)".
-  static inline std::vector<std::string> Calls;
-  static inline std::function<void(BallTileHooks&, Tile*, bool, bool)> JumpHook;
-
- private:
-  static void Record(std::string call) { Calls.push_back(std::move(call)); }
+ protected:
+  BallTileHooks() = default;
+  virtual ~BallTileHooks() = default;
 };

@@ -10,18 +10,18 @@ namespace {
 TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   engine::GameObject* object = engine::GameObject::Create("ball");
   Ball* ball = object->AddComponent<Ball>();
-  ball->Shield = engine::GameObject::Create("shield", object->GetTransform());
-  ball->Shield->SetActive(false);
-  TransformUtils::Hide(ball->Shield->GetTransform());
+  ball->ShieldQuad = engine::GameObject::Create("shield", object->GetTransform());
+  ball->ShieldQuad->SetActive(false);
+  TransformUtils::Hide(ball->ShieldQuad->GetTransform());
 
   Ball::ConnectShield(ball);
   RecordServices::Current().showShield();
-  EXPECT_TRUE(ball->Shield->ActiveSelf());
-  EXPECT_FALSE(TransformUtils::IsHidden(ball->Shield->GetTransform()));
+  EXPECT_TRUE(ball->ShieldQuad->ActiveSelf());
+  EXPECT_FALSE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
   RecordServices::Current().playShieldSound();  // no sound source: nothing happens
   RecordServices::Current().hideShield();
-  EXPECT_FALSE(ball->Shield->ActiveSelf());
-  EXPECT_TRUE(TransformUtils::IsHidden(ball->Shield->GetTransform()));
+  EXPECT_FALSE(ball->ShieldQuad->ActiveSelf());
+  EXPECT_TRUE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
 
   engine::Object::DestroyImmediate(object);
   EXPECT_FALSE(RecordServices::Current().showShield);  // a destroyed ball disconnects itself

@@ -62,7 +62,6 @@ class BoardTest : public TrackTest {
     m_ball->state = Ball::State::Rolling;
     GameManager::theBall = m_ball;
     Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
-    Ball::Calls.clear();
     GameManager::Kills.clear();
     GameManager::Falls.clear();
     GameManager::Scores.clear();

@@ -112,7 +112,7 @@ TEST_F(TriggerTest, BeansThatWaitForACondition) {
   Ball::Position.z = -0.6f;
   EXPECT_TRUE(back->EatBean());
   EXPECT_EQ(m_ball->state, S::BackJump);
-  EXPECT_EQ(Ball::Calls.back(), "EndJump");
+  EXPECT_FALSE(m_ball->inSuperJump) << "the bounce ended the jump it set up";
 
   Tile* small = Bean(V::EnemySmallBean);
   EXPECT_FALSE(small->EatBean()) << "a bean without an effect stays unconsumed";
