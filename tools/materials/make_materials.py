@@ -24,6 +24,7 @@ GEM = "Brindlefox/LitPickup"
 BALL = "Brindlefox/LitBall"
 BALL_QUAD = "Brindlefox/UnlitBallQuad"
 BALL_INNER = "Brindlefox/BasicBallInner"
+BALL_INVINCIBLE = "Brindlefox/BallInvincible"
 SCENERY = "Brindlefox/Midground"
 BACKDROP = "Brindlefox/Background"
 
@@ -39,6 +40,8 @@ MATERIALS = [
     ("BallQuad", BALL_QUAD, (255, 255, 255, 255), {}),
     ("BallTrail", CLEAR, (255, 255, 255, 140), {}),
     ("BallInner", BALL_INNER, (255, 236, 170, 220), {}),
+    # The breathing glow of a ball that cannot die for a moment; "_AllPower" is its strength.
+    ("BallInvincible", BALL_INVINCIBLE, (255, 230, 100, 255), {"_AllPower": 1.0}),
     ("Pickup", GEM, (255, 214, 64, 255), {"_Specular": 0.7, "_Gloss": 0.9}),
     ("Laser", GLOW, (255, 60, 60, 200), {}),
     ("Portal", CLEAR, (150, 110, 255, 190), {}),
@@ -91,7 +94,7 @@ MATERIALS = [
 # "_ColorD"; the others as "_Color".
 COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color", TILE_CLEAR: "_ColorD",
                   FLAT: "_ColorD", DANGER: "_ColorD", GEM: "_ColorD", BALL: "_ColorD", BALL_QUAD: "_ColorD",
-                  BALL_INNER: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color"}
+                  BALL_INNER: "_Color", BALL_INVINCIBLE: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color"}
 
 
 def document(shader, rgba, floats):

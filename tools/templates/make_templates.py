@@ -180,6 +180,10 @@ def clip_assets():
             track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.25, -0.6], [0.5, 0]]}
         out["Base/World/Clips/" + c] = {"name": c, "wrap": "once", "tracks": [track]}
     out.update(portal_clips())
+    # The gift carrier bobs and sways while it rides beside the ball.
+    out["Base/World/Clips/Gift_Anim"] = {"name": "Gift_Anim", "wrap": "loop", "tracks": [
+        {"path": "", "property": "position.z", "keys": [[0, -0.3], [0.5, -0.6], [1.0, -0.3]]},
+        {"path": "", "property": "rotation.z", "keys": [[0, -10], [0.5, 10], [1.0, -10]]}]}
     return out
 
 
@@ -307,13 +311,76 @@ def scenery_look(name, v):
                                  box("cap", (w * 0.7, w * 0.7, 0.3), (0, 0, -0.15), "Midground")])
 
 
+# ---- the ball ---------------------------------------------------------------------------------------------
+# The ball's template: the Ball component, the skin's parent DisplayGroup with the default look the ball
+# wears until the skins come (its geometry slots named as every skin names them), the effect groups the
+# ball switches, its ten sound sources and its shock wave. One table, BALL_GROUPS, gives each effect group
+# its look: (name, active at start, [(part, size, position, material, mesh)]).
+
+BALL_SOUNDS = [("ExplodeSound", "danger"), ("PickupSound", "pickup"), ("ShieldSound", "danger_alt"),
+               ("CrownSound", "pickup"), ("BoxSound", "pickup"), ("SuccessiveJumperSound", "jump"),
+               ("AccelerateSound", "jump"), ("DecelerationSound", "danger_alt"), ("TeleportingSound", "pickup"),
+               ("SuperJumpSound", "jump")]
+
+BALL_GROUPS = [
+    ("PowerupsGroup", True, [("halo", (0.62, 0.62, 0.02), (0, 0, -0.02), "Pickup", "Cylinder")]),
+    ("SuperJumpPowerupGroup", False, [("wingLeft", (0.45, 0.12, 0.05), (-0.42, 0, -0.3), "Pickup", "Box"),
+                                      ("wingRight", (0.45, 0.12, 0.05), (0.42, 0, -0.3), "Pickup", "Box")]),
+    ("ShootBallJumpPowerupGroup", True, [("hoop", (0.7, 0.7, 0.04), (0, 0, -0.6), "Props", "Cylinder")]),
+    ("BallFlyGroup", False, [("propeller", (0.9, 0.08, 0.03), (0, 0, -0.6), "Props", "Box"),
+                             ("hub", (0.12, 0.12, 0.12), (0, 0, -0.55), "Props", "Sphere")]),
+    ("CollapsingForceGroup", False, [("aura", (0.8, 0.8, 0.8), (0, 0, -0.25), "Particle", "Sphere")]),
+    ("SuccessiveJumpGroup", True, [("springs", (0.55, 0.55, 0.06), (0, 0, -0.03), "Pickup", "Cylinder")]),
+    ("XunYunGroup", False, [("swirl", (0.75, 0.75, 0.03), (0, 0, -0.62), "Enemy", "Cylinder")]),
+    ("InvincibleGroup", False, []),
+]
+
+
+def ball_group(name, active, parts):
+    node = empty(name, children=[box(p, size, pos, mat, mesh) for p, size, pos, mat, mesh in parts])
+    if not active:
+        node["active"] = False
+    return node
+
+
+def ball_look():
+    high = box("BallGeo_HighPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere",
+               children=[box("inner", (0.3, 0.3, 0.3), (0, 0, 0), "BallInner", "Sphere")])
+    low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Box")
+    quad = box("BallQuad", (0.5, 0.02, 0.5), (0, 0, -0.25), "BallQuad", "Box")
+    fragments = empty("FragmentsGroup", pos=(0, 0, -0.25), children=[
+        box("fragment%d" % i, (0.14, 0.14, 0.14), (0, 0, 0), "Ball", "Box",
+            rot=(i * 45, i * 30, 0)) for i in range(8)])
+    skin = empty("DefaultBall", children=[
+        empty("GeoGroup", children=[empty("Roll", children=[high, low])]),
+        empty("QuadGroup", children=[quad]), fragments])
+    invincible = ball_group("InvincibleGroup", False, [])
+    invincible["components"] = [{"type": "AnimationCurveForBall", "properties": {"mAnimationCurve": {
+        "keys": [[0, 0.2], [0.5, 1.0], [1.0, 0.2]], "preWrap": "loop", "postWrap": "loop"}}}]
+    invincible["children"] = [box("glow", (0.75, 0.75, 0.75), (0, 0, -0.25), "BallInvincible", "Sphere")]
+    groups = [ball_group(n, a, parts) for n, a, parts in BALL_GROUPS if n != "InvincibleGroup"]
+    revive = empty("ReviveGroup", children=[empty("effect", children=[particles("path_01", (0.6, 1, 0.7, 1), burst=True)])])
+    revive["active"] = False
+    shield = box("ShieldQuad", (0.8, 0.8, 0.8), (0, 0, -0.25), "Particle", "Sphere")
+    shield["active"] = False
+    children = [empty("DisplayGroup", children=[skin]), empty("OffsetGroup"), *groups, invincible, revive,
+                shield, particles("ShockWave", (1, 1, 1, 1), burst=True), shadow()]
+    children += [sound(n, clip) for n, clip in BALL_SOUNDS]
+    return empty("Ball", components=[{"type": "Ball"}], children=children)
+
+
+def gift_look():
+    carrier = animated("level_33_shengdanlaoren002", (0.6, 0.6, 0.6), (0, 0, -0.3), "Props")
+    carrier["components"][1]["properties"]["clips"].append("Base/World/Clips/Gift_Anim")
+    carrier["children"] = [box("ribbon", (0.65, 0.15, 0.65), (0, 0, 0), "Pickup")]
+    return empty("GIFT_08", children=[empty("Offset", children=[carrier])])
+
+
 def core_look(name, v):
     if name == "Root":
         return empty(name, components=[{"type": "Tile"}])
     if name == "Ball":
-        return empty(name, children=[box("ball", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere"),
-                                     box("inner", (0.3, 0.3, 0.3), (0, 0, -0.25), "BallInner", "Sphere"),
-                                     shadow()])
+        return ball_look()
     if name == "FinishLine":
         return finish_line_look(name)
     if name == "Portal":
@@ -323,8 +390,7 @@ def core_look(name, v):
     if name == "Sound":
         return empty(name, children=[sound("sound", "pickup"), sound("altSound", "danger")])
     if name == "GIFT_08":
-        return empty(name, children=[box("box", (0.6, 0.6, 0.6), (0, 0, -0.3), "Props"),
-                                     box("ribbon", (0.65, 0.15, 0.65), (0, 0, -0.3), "Pickup")])
+        return gift_look()
     if name in ("RootDebug", "DebugText"):
         return empty(name, components=[{"type": "TextMesh", "properties": {"text": name, "characterSize": 0.1}}])
     if name == "Speed":
