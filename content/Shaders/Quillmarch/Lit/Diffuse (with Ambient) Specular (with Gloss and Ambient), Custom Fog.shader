@@ -1,4 +1,4 @@
-@shader Quillmarch/Lit/Diffuse (with Ambient) Specular (with Gloss and Ambient), Custom Fog
+// Named by its path: the name holds spaces, which the @shader line cannot.
 // A shiny skin: diffuse "_Color" over its texture with the scene's ambient light, a specular highlight
 // of "_SpecColor" sharpened by "_Gloss", and the scene's fog. With "_ALPHAANIM_ON" it turns see-through:
 // "_Alpha" is its opacity, pulsing at "_AinmSpeed" cycles a second (the mirrored clone ball).
