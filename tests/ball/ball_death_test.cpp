@@ -98,7 +98,7 @@ TEST_F(BallDeathTest, AnExplodingBallDropsWithGrowingSpeedUnlessItsSkinKeepsItIn
     SCOPED_TRACE(keeps);
     Start(Ground(40), 2.5f, 3.5f);
     CountingSkin* skin = Wear(keeps);
-    gameOver = true;
+    gameOver = false;  // the run goes on while the ball explodes
     m_ball->Destroy(D::Danger);
     const engine::Vector3 died = Ball::Position;
     Steps(10);

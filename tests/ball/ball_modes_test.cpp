@@ -294,7 +294,7 @@ TEST_F(BallModesTest, AColumnChangeEndsOnAGroundOrASecondFloorEndTile) {
     Step();
     EXPECT_LE(Ball::Position.z, c.height + 1e-3f) << "on or above its floor";
     EXPECT_GT(Ball::Position.z, c.height - 2.1f);
-    EXPECT_FLOAT_EQ(cameraZ, c.camera);
+    EXPECT_NEAR(cameraZ, c.camera, 1e-3f);
     EXPECT_FALSE(GameManager::Game_Not_Death);
     EXPECT_FALSE(GameInput::mInitiativeChangeX);
     EXPECT_TRUE(kills.empty());

@@ -32,12 +32,12 @@ TEST_F(BallTest, EachJumpKindEndsOnItsRowWithItsPeak) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tileCode);
+    // The jump's tile lies far ahead, out of the ball's reach: only its code makes the jump.
     Rows rows = Ground(60);
-    const int row = static_cast<int>(c.startY);
-    rows[static_cast<size_t>(row)][2] = c.tileCode;
+    rows[55][2] = c.tileCode;
     Start(rows, 2.5f, c.startY);
     gameOver = false;
-    Tile* tile = At(row, 2);
+    Tile* tile = At(55, 2);
     ASSERT_NE(tile, nullptr);
     m_ball->Jump(tile, true, false);
     EXPECT_EQ(m_ball->mJumpState, c.kind);
