@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "anim/tile_animator.h"
+#include "app/core/singleton.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
 #include "ball/course_effects.h"
@@ -274,8 +275,9 @@ void Ball::Jump(Tile* tile, bool forceJump, bool /*smartJump*/) {
   if (tile && tile->TypeVal != kClownCode) tile->PlayNewSound(AudioName::Jump);
   if (tile && tile->IsDangerous) {
     BallRunServices::Current().KillBall(DangerType::Danger, false);
-    const bool shielded = PropsShield::IsUseingShield() || PropManager::IsUsing("PropPassiveShield") ||
-                          PropManager::IsUsing("PropSnowManShield");
+    const PropManager& props = Singleton<PropManager>::GetSingleton();
+    const bool shielded = PropsShield::IsUseingShield() || props.IsUsing("PropPassiveShield") ||
+                          props.IsUsing("PropSnowManShield");
     if (!shielded) return;
   }
   if (tile) {
