@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ball/ball_base.h"
@@ -57,7 +58,7 @@ TEST_F(BallDeathTest, ABallDiesOncePerLife) {
   EXPECT_EQ(CameraControl::Shakes.size(), 1u) << "one shake";
   EXPECT_FLOAT_EQ(CameraControl::Shakes[0].force, 0.5f);
   EXPECT_TRUE(CameraControl::Shakes[0].postEffect);
-  EXPECT_TRUE(ParticleManager::Detonated.empty()) << "the second kill, a Heat one, came too late";
+  EXPECT_TRUE(Bursts().empty()) << "the second kill, a Heat one, came too late";
   EXPECT_TRUE(Ball::IsNotTrackable);
 
   m_ball->Initialize(2.5f, 3.5f, 0.0f);
@@ -82,13 +83,13 @@ TEST_F(BallDeathTest, KillsByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ParticleManager::Detonated.clear();
+    ClearBursts();
     Start(Ground(40), 2.5f, 3.5f);
     m_ball->state = c.stateWhenKilled;
     Ball::MoveVector.z = 0.0f;
     m_ball->Destroy(c.danger);
     EXPECT_FLOAT_EQ(Ball::MoveVector.z, c.liftZ);
-    EXPECT_EQ(!ParticleManager::Detonated.empty() && ParticleManager::Detonated[0] == PrefabName::Heat, c.heatBurst);
+    EXPECT_EQ(std::ranges::count(Bursts(), prefab_names::Name(PrefabName::Heat)), c.heatBurst ? 1 : 0);
     EXPECT_EQ(m_ball->heated, c.danger == D::Heat);
   }
 }
@@ -164,8 +165,8 @@ TEST_F(BallTest, TheRunOutEasesIntoTheCentreAndTheCameraLosesTheBallOnTheWay) {
   EXPECT_EQ(worldEnds, 1);
   EXPECT_TRUE(m_ball->animateWithFakeBallPos);
   EXPECT_NEAR(m_ball->fakeBallPos.y, Ball::Position.y, 0.11f) << "the animations go on from the last tracked place";
-  ASSERT_FALSE(ParticleManager::Detonated.empty());
-  EXPECT_EQ(ParticleManager::Detonated.back(), PrefabName::PortalEnd);
+  ASSERT_FALSE(Bursts().empty());
+  EXPECT_EQ(Bursts().back(), prefab_names::Name(PrefabName::PortalEnd));
 }
 
 TEST_F(BallTest, AJumpingBallRunsOutAfterItLands) {

@@ -5,17 +5,21 @@
 // Step() is one frame of the run: the ball's step, the tile under it, its kill test, its trigger and its
 // fall test.
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/device/device_quality_checker.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
 #include "ball/course_effects.h"
+#include "ball/particle_manager.h"
 #include "engine/time/time.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "support/log_capture.h"
 #include "track/board_fixture.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -72,7 +76,10 @@ class BallTest : public track_test::BoardTest {
     GameManager::KillBallHook = [this](D danger, bool isClone) { Kill(danger, isClone); };
     GameManager::FallToDeathHook = [this](bool isClone) { FallToDeath(isClone); };
     CameraControl::Shakes.clear();
-    ParticleManager::Detonated.clear();
+    // The small package holds no burst templates, so every burst asked for at the ball is refused by
+    // name; the refusals are how a test sees the bursts.
+    ParticleManager::Initialize(m_ball->GetTransform());
+    m_log = std::make_unique<testing_support::LogCapture>();
   }
   void TearDown() override {
     GameManager::KillBallHook = nullptr;
@@ -81,12 +88,28 @@ class BallTest : public track_test::BoardTest {
     GameInput::m_IsReverse = GameInput::mInitiativeChangeX = false;
     CameraControl::Shakes.clear();
     CameraControl::SecondFloorPos = engine::Vector3(0.0f);
-    ParticleManager::Detonated.clear();
-    ArchivingInSituData::States.clear();
+    m_log.reset();
+    ParticleManager::ResetForTests();
+    ArchivingInSituData::stateList.clear();
     BallRunServices::Reset();
     Ball::ResetClassState();
     BoardTest::TearDown();
   }
+
+  // The bursts asked for since the last ClearBursts(), by name, in order.
+  std::vector<std::string> Bursts() const {
+    static constexpr std::string_view kRefusal = "attempt to detonate undefined explosion type: ";
+    std::vector<std::string> names;
+    for (const std::string& line : m_log->Texts()) {
+      const size_t at = line.find(kRefusal);
+      if (at == std::string::npos) continue;
+      std::string name = line.substr(at + kRefusal.size());
+      name = name.substr(0, name.find(' '));
+      names.push_back(name);
+    }
+    return names;
+  }
+  void ClearBursts() { m_log->Clear(); }
 
   // The run's kill routine: no kill while the ball climbs to the second floor or deaths are suspended.
   void Kill(D danger, bool isClone) {
@@ -172,6 +195,9 @@ class BallTest : public track_test::BoardTest {
   std::vector<bool> overlay;
   float overlayAlpha = -1.0f;
   Tile* cloneTile = nullptr;
+
+ private:
+  std::unique_ptr<testing_support::LogCapture> m_log;
 };
 
 }  // namespace ball_test
