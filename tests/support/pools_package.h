@@ -12,6 +12,8 @@
 
 #include "engine/resources/resources.h"
 #include "render/pools/buffer_manager.h"
+#include "render/prefab_name.h"
+#include "render/prefab_type.h"
 #include "support/temp_folder.h"
 #include "track/geometry_pools.h"
 
@@ -28,17 +30,16 @@ class PoolsPackage {
   // The core list: tile roots and the ground tiles the track construction lends.
   explicit PoolsPackage(int roots = 1000, int grounds = 40) : m_folder("tr-pools") {
     m_previous = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
-    std::string core = fmt::format("101,8,{0}\n", roots);
-    std::string paths = "101,Core/Root\n";
+    m_core = fmt::format("101,8,{0}\n", roots);
+    m_paths = "101,Core/Root\n";
     for (int name = 0; name <= 16; ++name) {
-      core += fmt::format("{0},0,{1}\n", name, grounds);
-      paths += fmt::format("{0},Ground/Tile{0}\n", name);
+      m_core += fmt::format("{0},0,{1}\n", name, grounds);
+      m_paths += fmt::format("{0},Ground/Tile{0}\n", name);
       Write(fmt::format("Base/World/Ground/Tile{0}.json", name), TemplateText(fmt::format("Ground{0}", name)));
     }
     Write("Base/World/Core/Root.json", TemplateText("Root", R"([{"type": "Tile"}])"));
-    Write("BufferInfo/geoBuffer0.txt", core);
-    Write("PrefabInfo/prefabNameToPath.txt", paths);
     Write("PrefabInfo/prefabNameToPathNew.txt", "");
+    WriteLists();
   }
   ~PoolsPackage() {
     BufferManager::ResetForTests();
@@ -48,6 +49,15 @@ class PoolsPackage {
   PoolsPackage& operator=(const PoolsPackage&) = delete;
 
   void Write(std::string_view relative, std::string_view text) const { m_folder.Write(relative, text); }
+
+  // Adds a core pool of `size` copies of a template (its text written under "Base/World/Fixture/"); the
+  // next Use() makes it.
+  void AddPool(PrefabType type, PrefabName name, int size, std::string_view templateText) {
+    m_core += fmt::format("{0},{1},{2}\n", static_cast<int>(name), static_cast<int>(type), size);
+    m_paths += fmt::format("{0},Fixture/{1}\n", static_cast<int>(name), prefab_names::Name(name));
+    Write(fmt::format("Base/World/Fixture/{0}.json", prefab_names::Name(name)), templateText);
+    WriteLists();
+  }
   const std::filesystem::path& Path() const { return m_folder.Path(); }
 
   // Fresh pools from this package, installed as the track's door.
@@ -60,8 +70,15 @@ class PoolsPackage {
   }
 
  private:
+  void WriteLists() const {
+    Write("BufferInfo/geoBuffer0.txt", m_core);
+    Write("PrefabInfo/prefabNameToPath.txt", m_paths);
+  }
+
   TempFolder m_folder;
   std::filesystem::path m_previous;
+  std::string m_core;
+  std::string m_paths;
 };
 
 }  // namespace testing_support

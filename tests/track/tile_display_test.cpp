@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "board_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
+#include "engine/render/render_components.h"
 #include "engine/render/renderer.h"
 #include "render/look/material_manager.h"
-#include "stub_pools.h"
 #include "support/log_capture.h"
 
 namespace track_test {
@@ -16,57 +19,65 @@ namespace {
 using M = MaterialName;
 using A = Tile::AnimType;
 
+// The package's pools, with the templates the display looks into: a ground piece with a renderer, a riser
+// with its shadows, base and sound, a turning tile and an arrow.
 class DisplayTest : public BoardTest {
  protected:
   void SetUp() override {
+    engine::RegisterRenderComponents();
+    using testing_support::PoolsPackage;
+    const std::string renderer = R"([{"type": "MeshRenderer"}])";
+    const auto part = [&](const char* name) { return PoolsPackage::TemplateText(name, renderer); };
+    m_package.Write("Base/World/Ground/Tile0.json", part("TileX"));
+    const auto child = [&](const char* name) { return fmt::format(R"({{"name": "{0}", "components": {1}}})", name, renderer); };
+    const std::string riserParts =
+        fmt::format(R"([{0}, {1}, {2}, {{"name": "sound", "components": [{{"type": "AudioSource"}}]}}])", child("shadow1"),
+                    child("shadow2"), child("base"));
+    m_package.AddPool(PrefabType::Enemy, PrefabName::Riser, 10, PoolsPackage::TemplateText("Riser", renderer, riserParts));
+    m_package.AddPool(PrefabType::Enemy, PrefabName::TurnTile, 4, part("TurnTile"));
+    m_package.AddPool(PrefabType::Arrow, PrefabName::ArrowMover, 4, part("Arrow"));
     BoardTest::SetUp();
-    GeometryPools::Install(&m_stub);
     MaterialManager::Materials = MaterialManager::MaterialRegistry(false);
     for (M m : {M::General, M::Fragile, M::FragileActive, M::Mover, M::MoverAuto}) {
       MaterialManager::Materials.Add(m, engine::Material::Create("Unlit/Color", std::string(material_names::Name(m))));
     }
-    // Every ground piece has a renderer; additions have a renderer, two shadows and a base.
-    m_stub.makers["Ground.TileX"] = [](const PrefabID&) { return Piece("TileX"); };
-    m_stub.makers["Enemy.Riser"] = [](const PrefabID&) {
-      engine::GameObject* o = Piece("Riser");
-      Piece("shadow1")->GetTransform()->SetParent(o->GetTransform(), false);
-      Piece("shadow2")->GetTransform()->SetParent(o->GetTransform(), false);
-      Piece("base")->GetTransform()->SetParent(o->GetTransform(), false);
-      return o;
-    };
   }
   void TearDown() override {
     MaterialManager::Materials = MaterialManager::MaterialRegistry(false);
     GameManager::DisableMaterialSwitching = false;
     BoardTest::TearDown();
   }
-  static engine::GameObject* Piece(const char* name) {
-    engine::GameObject* o = engine::GameObject::Create(name);
-    o->AddComponent<engine::MeshRenderer>();
-    return o;
+  static BufferManager::GeoBuffer& Pool(PrefabName name) { return *BufferManager::geoBuffers().Find(name); }
+  // Copies out on loan from the ground pool and the addition pools together.
+  static int OnLoan() {
+    int lent = 0;
+    for (PrefabName n : {PrefabName::TileX, PrefabName::Riser, PrefabName::TurnTile, PrefabName::ArrowMover}) {
+      lent += Pool(n).TotalActive();
+    }
+    return lent;
   }
+  static bool Parked(engine::Transform* copy) { return copy->Parent() == BufferManager::BufferedGeoParent(); }
   static std::string MaterialOf(engine::Transform* t) {
     auto* r = t ? t->GetGameObject()->GetComponent<engine::Renderer>() : nullptr;
     return r && r->GetSharedMaterial() ? r->GetSharedMaterial()->Name() : "";
   }
   // A tile with a ground piece of these keys and, when asked, a riser on it.
-  Tile* Keyed(float rotations, M material = M::General, bool addition = false) {
+  Tile* Keyed(float rotations, M material = M::General, bool addition = false, PrefabName ground = PrefabName::TileX) {
     Tile* t = Configure(Tile::Type::Ground);
     t->RootTransform->SetPosition(engine::Vector3(2.5f, 3.5f, 0.0f));
-    t->CreateTile(PrefabType::Ground, PrefabName::TileX, material, rotations);
+    t->CreateTile(PrefabType::Ground, ground, material, rotations);
     if (addition) t->AddToTile(PrefabType::Enemy, PrefabName::Riser);
     return t;
   }
-  StubPools m_stub;
 };
 
 TEST_F(DisplayTest, DisplayingTwiceBorrowsNothingTheSecondTime) {
   Tile* t = Keyed(0, M::General, true);
   t->Display();
-  EXPECT_EQ(m_stub.Lent.size(), 2u);
+  EXPECT_EQ(OnLoan(), 2);
   t->Display();
   t->DisplayAddition(nullptr);
-  EXPECT_EQ(m_stub.Lent.size(), 2u);
+  EXPECT_EQ(OnLoan(), 2);
   ASSERT_NE(t->m_GeoTransform, nullptr);
   EXPECT_EQ(t->m_GeoTransform->Parent(), t->RootTransform);
   EXPECT_EQ(t->m_AdditionTransform->Parent(), t->m_GeoTransform);
@@ -101,7 +112,6 @@ TEST_F(DisplayTest, GroundPiecesTurnInQuarterTurnsAndTakeTheirMaterial) {
 }
 
 TEST_F(DisplayTest, ANoGroundAdditionHangsFromTheRoot) {
-  m_stub.makers["Enemy.TurnTile"] = [](const PrefabID&) { return Piece("TurnTile"); };
   Tile* t = Configure(Tile::Type::Ground);
   t->CreateEmptyTile();
   t->AddToTile(PrefabType::Enemy, PrefabName::TurnTile);
@@ -109,11 +119,11 @@ TEST_F(DisplayTest, ANoGroundAdditionHangsFromTheRoot) {
   ASSERT_NE(t->m_AdditionTransform, nullptr);
   EXPECT_EQ(t->m_GeoTransform, nullptr);
   EXPECT_EQ(t->m_AdditionTransform->Parent(), t->RootTransform);
-  EXPECT_EQ(m_stub.Lent.size(), 1u) << "only the addition is borrowed";
+  EXPECT_EQ(OnLoan(), 1) << "only the addition is borrowed";
+  EXPECT_EQ(Pool(PrefabName::TurnTile).TotalActive(), 1);
 }
 
 TEST_F(DisplayTest, AMobileTriggerFacesItsDirection) {
-  m_stub.makers["Arrow.ArrowMover"] = [](const PrefabID&) { return Piece("Arrow"); };
   Tile* t = Configure(Tile::Type::Mover, Tile::DangerType::Null, 9, Direction::Left);
   t->CreateTile(PrefabType::Ground, PrefabName::TileX, M::Mover, 1);
   t->Display();
@@ -153,11 +163,6 @@ TEST_F(DisplayTest, ShadowsAndBasesFollowTheGroundMaterial) {
 }
 
 TEST_F(DisplayTest, SoundsBindAndAMissingChildIsLogged) {
-  m_stub.makers["Enemy.Riser"] = [](const PrefabID&) {
-    engine::GameObject* o = Piece("Riser");
-    engine::GameObject::Create("sound", o->GetTransform())->AddComponent<engine::AudioSource>();
-    return o;
-  };
   testing_support::LogCapture log;
   Tile* t = Keyed(0, M::General, true);
   t->HasAudio = t->HasAltAudio = true;
@@ -169,10 +174,8 @@ TEST_F(DisplayTest, SoundsBindAndAMissingChildIsLogged) {
 }
 
 TEST_F(DisplayTest, AMissingGroundPieceIsReportedOnceAndTheRestIsShown) {
-  m_stub.refuseUnknown = true;
-  m_stub.makers.erase("Ground.TileX");
   testing_support::LogCapture log;
-  Tile* t = Keyed(0, M::General, true);
+  Tile* t = Keyed(0, M::General, true, PrefabName::GroundTileLeft);  // a key with no pool
   t->Display();
   EXPECT_TRUE(t->IsGeoDisplayed);
   ASSERT_NE(t->m_AdditionTransform, nullptr) << "the addition is still shown";
@@ -225,9 +228,10 @@ TEST_F(DisplayTest, AResetGivesTheBorrowedPiecesBackAndForgetsThem) {
   ASSERT_NE(addition, nullptr);
   t->PrefabID = PrefabID(PrefabType::Jump, PrefabName::Normal);  // keys changed after the display
   ASSERT_TRUE(t->ResetTile());
-  EXPECT_EQ(m_stub.Given, (std::vector<engine::Transform*>{addition, ground}));
-  EXPECT_EQ(m_stub.GivenKeys, (std::vector<PrefabID>{PrefabID(PrefabType::Enemy, PrefabName::Riser),
-                                                     PrefabID(PrefabType::Ground, PrefabName::TileX)}));
+  // Each went back to the pool it came from and waits parked.
+  EXPECT_EQ(OnLoan(), 0);
+  EXPECT_TRUE(Parked(addition));
+  EXPECT_TRUE(Parked(ground));
   EXPECT_EQ(t->m_GeoTransform, nullptr);
   EXPECT_EQ(t->m_AdditionTransform, nullptr);
 
@@ -240,12 +244,13 @@ TEST_F(DisplayTest, AResetGivesTheBorrowedPiecesBackAndForgetsThem) {
   EXPECT_EQ(t->m_GeoTransform, nullptr);
   EXPECT_EQ(t->m_AdditionTransform, nullptr);
   EXPECT_TRUE(t->ResetTile());
-  EXPECT_EQ(m_stub.Given.size(), 2u) << "nothing more is given back";
+  EXPECT_EQ(Pool(PrefabName::TileX).ReturnedIndex(), 1) << "nothing more is given back";
+  EXPECT_EQ(Pool(PrefabName::Riser).ReturnedIndex(), 1);
 
   // A tile never displayed gives nothing back.
   Tile* plain = Keyed(0);
   plain->ResetTile();
-  EXPECT_EQ(m_stub.Given.size(), 2u);
+  EXPECT_EQ(Pool(PrefabName::TileX).ReturnedIndex(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "stub_pools.h"
 #include "support/log_capture.h"
 
 namespace track_test {
@@ -51,7 +50,6 @@ TEST_F(PickupTest, WhenTheBallCanTakeAPickup) {
 }
 
 TEST_F(PickupTest, AGemIsScoredOnceByEveryRoad) {
-  StubPools pools;
   Tile* gem = Configure(T::Ground, Tile::DangerType::Null, 9, Direction::Top, Tile::Edge::Null, false, P::Big);
   gem->CrownIndex = 4;
   engine::Transform* addition = engine::GameObject::Create("gem", gem->RootTransform)->GetTransform();
@@ -69,7 +67,7 @@ TEST_F(PickupTest, AGemIsScoredOnceByEveryRoad) {
   ASSERT_EQ(GameManager::Scores.size(), 1u);
   EXPECT_EQ(GameManager::Scores[0], (GameManager::Score{P::Big, 4}));
   EXPECT_EQ(m_animations.altered.size(), 1u);
-  EXPECT_EQ(pools.Held, std::vector<engine::Transform*>{addition}) << "the gem is parked in the pools";
+  EXPECT_EQ(addition->Parent(), BufferManager::BufferedGeoParent()) << "the gem is parked in the pools";
   EXPECT_FALSE(gem->IsAdditionDisplayed);
 
   Tile* crown = Configure(T::Ground, Tile::DangerType::Null, 9, Direction::Top, Tile::Edge::Null, false, P::Star);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
+#include "render/pools/buffer_manager.h"
 #include "save/records/user_settings.h"
-#include "stub_pools.h"
+#include "support/pools_package.h"
 #include "support/log_capture.h"
 #include "track/tile_val.h"
 #include "track_fixture.h"
@@ -31,6 +34,8 @@ class TileSoundsTest : public TrackTest {
     m_clock->Advance(100.0);  // long after any earlier sound
   }
   void TearDown() override {
+    GeometryPools::Install(nullptr);
+    m_pools.reset();
     GameManager::GameStarted = false;
     GameManager::DisableSounds = false;
     GameManager::Sounds.clear();
@@ -49,9 +54,20 @@ class TileSoundsTest : public TrackTest {
     return t;
   }
   void Later(double seconds) { m_clock->Advance(seconds); }
+  // The pools of a small package with a pool of four sound objects, each source at volume 0.9.
+  BufferManager::GeoBuffer& SoundPool() {
+    engine::RegisterRenderComponents();
+    m_pools.emplace(1, 1);
+    m_pools->AddPool(PrefabType::General, PrefabName::Sound, 4,
+                     testing_support::PoolsPackage::TemplateText(
+                         "Sound", R"([{"type": "AudioSource", "properties": {"volume": 0.9}}])"));
+    m_pools->Use();
+    return *BufferManager::geoBuffers().Find(PrefabName::Sound);
+  }
 
   std::shared_ptr<engine::ManualClock> m_clock = std::make_shared<engine::ManualClock>();
   std::shared_ptr<engine::Clock> m_previousClock;
+  std::optional<testing_support::PoolsPackage> m_pools;
 };
 
 TEST_F(TileSoundsTest, ADangerTypeLetsTwoThroughPerWindowAndTypesDoNotLimitEachOther) {
@@ -108,12 +124,7 @@ TEST_F(TileSoundsTest, UnlimitedTilesPlayAtTheirVolume) {
 }
 
 TEST_F(TileSoundsTest, GatesSilenceEachOperation) {
-  StubPools pools;
-  pools.makers["General.Sound"] = [](const PrefabID&) {
-    engine::GameObject* o = engine::GameObject::Create("Sound");
-    o->AddComponent<engine::AudioSource>();
-    return o;
-  };
+  SoundPool();
   Tile* t = Sounding(D::Riser, true);
   GameManager::GameStarted = false;
   EXPECT_FALSE(t->PlaySound()) << "before the run starts";
@@ -151,12 +162,7 @@ TEST_F(TileSoundsTest, MissingSoundsAreLoggedAndPlayNothing) {
 }
 
 TEST_F(TileSoundsTest, OneShotSoundsPlayOnALentObjectUnderTheTile) {
-  StubPools pools;
-  pools.makers["General.Sound"] = [](const PrefabID&) {
-    engine::GameObject* o = engine::GameObject::Create("Sound");
-    o->AddComponent<engine::AudioSource>()->SetVolume(0.9f);
-    return o;
-  };
+  BufferManager::GeoBuffer& sounds = SoundPool();
   GameManager::Sounds[AudioName::Jump] = engine::AudioClip::Silence("jump", 0.1f);
   GameManager::Sounds[AudioName::Fragile] = engine::AudioClip::Silence("fragile", 0.1f);
   struct Case {
@@ -181,10 +187,9 @@ TEST_F(TileSoundsTest, OneShotSoundsPlayOnALentObjectUnderTheTile) {
     EXPECT_EQ(source->ClipName(), c.clip);
     EXPECT_FLOAT_EQ(source->Volume(), c.volume);
   }
-  EXPECT_EQ(pools.Lent.back(), PrefabID(PrefabType::General, PrefabName::Sound));
+  EXPECT_EQ(sounds.TotalActive(), 3) << "each sound borrowed its own object";
 
-  pools.refuseUnknown = true;
-  pools.makers.clear();
+  BufferManager::geoBuffers().Remove(PrefabName::Sound);
   Tile* t = Enemy(D::Riser);
   EXPECT_FALSE(t->PlayNewSound(AudioName::Jump)) << "no sound object to lend";
 }
