@@ -166,7 +166,12 @@ CLIPS = ["anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPa
          "move", "up", "tesla_tower", "snake", "radio_pulse", "bee", "verticalCannon", "blocksRotate", "enemyTower",
          "enemyTower_UP", "enemyTower_down", "HammerTower", "HammerTower_R", "Box_one_LtoR", "Box_one_RtoL",
          "Box_Two_LtoR", "Box_Two_RtoL", "gamepad", "plane", "left1", "left2", "right1", "right2", "center",
-         "left1_s", "left2_s", "right1_s", "right2_s", "center_s", "level_42_xiaochou02"]
+         "left1_s", "left2_s", "right1_s", "right2_s", "center_s", "level_42_xiaochou02", "Take 001"]
+# A clip's asset file is its name with spaces as underscores ("Take 001" lies in Take_001.asset).
+
+
+def clip_path(c):
+    return "Base/World/Clips/" + c.replace(" ", "_")
 
 
 def clip_assets():
@@ -176,9 +181,16 @@ def clip_assets():
             track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.4, 1.5 if c == "DownPartOne" else 3.0]]}
         elif c in ("anim2", "anim4", "anim6"):
             track = {"path": "", "property": "rotation.z", "keys": [[0, 0], [0.5, 180], [1.0, 360]]}
+        elif c == "Take 001":
+            # The figures' own take: a swing to each side and back while lifting, so a pendulum, a stake or
+            # a figure that plays it is seen moving.
+            swing = {"path": "", "property": "rotation.y", "keys": [[0, 0], [0.25, 35], [0.75, -35], [1.0, 0]]}
+            lift = {"path": "", "property": "position.z", "keys": [[0, 0], [0.5, -0.5], [1.0, 0]]}
+            out[clip_path(c)] = {"name": c, "wrap": "once", "tracks": [swing, lift]}
+            continue
         else:
             track = {"path": "", "property": "position.z", "keys": [[0, 0], [0.25, -0.6], [0.5, 0]]}
-        out["Base/World/Clips/" + c] = {"name": c, "wrap": "once", "tracks": [track]}
+        out[clip_path(c)] = {"name": c, "wrap": "once", "tracks": [track]}
     out.update(portal_clips())
     # The gift carrier bobs and sways while it rides beside the ball.
     out["Base/World/Clips/Gift_Anim"] = {"name": "Gift_Anim", "wrap": "loop", "tracks": [
@@ -189,7 +201,7 @@ def clip_assets():
 
 def animated(name, size, pos, material, mesh="Box"):
     return box(name, size, pos, material, mesh, extra=[{"type": "Animation", "properties": {
-        "playAutomatically": False, "clips": ["Base/World/Clips/" + c for c in CLIPS], "clip": "anim1"}}])
+        "playAutomatically": False, "clips": [clip_path(c) for c in CLIPS], "clip": "anim1"}}])
 
 
 def shadow(name="shadow"):

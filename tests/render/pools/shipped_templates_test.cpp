@@ -145,7 +145,7 @@ TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
   for (const char* clip : {"anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPartOne", "DownPartTwo",
                            "state01", "tesla_tower", "snake", "radio_pulse", "bee", "verticalCannon", "blocksRotate",
                            "enemyTower_UP", "enemyTower_down", "HammerTower", "HammerTower_R", "Box_one_LtoR",
-                           "Box_Two_RtoL", "gamepad", "plane", "level_42_xiaochou02", "center_s"}) {
+                           "Box_Two_RtoL", "gamepad", "plane", "level_42_xiaochou02", "center_s", "Take 001"}) {
     clips.push_back({"anim/part1", clip});
     clips.push_back({"nani/part1", clip});
   }
