@@ -26,6 +26,7 @@
 #include "engine/device/device.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log.h"
+#include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/scene.h"
@@ -233,6 +234,8 @@ int main(int argc, char** argv) {
   // A display opens the window; without one (or when the window cannot be made) the run is headless.
   bool window = !opt.headless && engine::sdl::SdlBackend::DisplayAvailable();
   if (!opt.headless && !window) std::printf("tilerunner: no display; running headless\n");
+  // In a window a rewarded video is the desktop's countdown overlay; headless no video is ever ready.
+  engine::AdNetwork::SetAnswer(window ? engine::AdNetwork::Answer::Desktop : engine::AdNetwork::Answer::NeverReady);
 
   std::unique_ptr<engine::ScriptedInput> script;
   if (!opt.inputFile.empty()) {
@@ -265,6 +268,7 @@ int main(int argc, char** argv) {
       screenshotMissing = !opt.screenshot.empty() && !backend.ScreenshotWritten();
     } else {
       std::printf("tilerunner: the window cannot be opened; running headless\n");
+      engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
     }
   }
   if (!window) {

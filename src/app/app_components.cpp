@@ -18,6 +18,8 @@
 #include "ball/particle_manager.h"
 #include "ball/portal_anim.h"
 #include "engine/templates/component_registry.h"
+#include "net/ad_utils.h"
+#include "net/advertisements.h"
 #include "net/local_notification.h"
 #include "net/xml_parsing.h"
 #include "render/effects/camera_effects.h"
@@ -37,6 +39,8 @@ void RegisterAppComponents() {
   RegisterOnce<Constants>(r, "Constants");
   RegisterOnce<LocalNotification>(r, "LocalNotification");
   RegisterOnce<XMLParsing>(r, "XMLParsing");
+  RegisterOnce<ADUtils>(r, "ADUtils");
+  RegisterOnce<Advertisements>(r, "Advertisements");
   RegisterOnce<ViewPool>(r, "ViewPool");
   RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");
   RegisterOnce<UpdateDelegate>(r, "UpdateDelegate");

@@ -1,16 +1,84 @@
 #pragma once
-// The ad wrapper. The desktop has no ad network: consent is never asked and initialising only records it.
+// ADUtils: the game's ad placement, one scene object for the whole process. Every screen asks it with its
+// ad scene and ad kind: `adCanShow` answers whether a rewarded video (or an interstitial) is ready,
+// `showAd` shows one. It remembers the scene of the last request and routes the end of a video by that
+// scene (one table, ad_utils.cpp): a completed video calls the asking screen's Ads_Call_Success (or the
+// run's or the shield's reward) and then sends CC_AD_VIDEO_SUCCESS with the scene; a video that was not
+// completed calls the screen's Ads_Call_Failure where it has one and sends CC_AD_VIDEO_FAIL. The shield
+// offers (scenes 3, 4, 7, 13) send CC_SHOW_NORMAL_DUN_AD first. Image ads (interstitials) show nothing.
+//
+// Screens receive outcomes through AdVideoReceiver; a screen that does not implement it yet answers
+// with a log line.
 
-class ADUtils {
+#include <string>
+
+#include "engine/scene/component.h"
+
+class AdVideoReceiver {
  public:
-  static ADUtils& Instance() {
-    static ADUtils instance;
-    return instance;
-  }
-  bool isGDPR = false;  // consent must still be asked
-  bool m_initialized = false;
-  // Sets the consent and initialises the ads, unless consent must still be asked.
-  void InitializeAds() {
-    if (!isGDPR) m_initialized = true;
-  }
+  virtual ~AdVideoReceiver() = default;
+  virtual void Ads_Call_Success(int scene) = 0;
+  virtual void Ads_Call_Failure() {}
+};
+
+class ADUtils : public engine::Component {
+ public:
+  enum class AD_TYPE : int { TYPE_AD_VIDEO = 1, TYPE_AD_IMAGE = 2 };
+  enum class AD_SENCE : int {
+    SENCE_IMAGE = 0,
+    SENCE_RESLUT = 1,
+    SENCE_FREE_BALL = 2,
+    SENCE_FREE_SHIELD = 3,
+    SENCE_GAME = 4,
+    SENCE_UNLOCK = 5,
+    SENCE_DOUBLE_PRIZE = 6,
+    SCENCE_RESULT_SHIED = 7,
+    SCENCE_RESULT_FUHUO = 8,
+    SCENCE_RESULT_FUHUO_2 = 9,
+    SCENCE_MAIN_GIFT = 10,
+    SCENCE_LOTTERY = 11,
+    SENCE_RESLUT_BEFORE = 12,
+    SCENCE_RESULT_SHIED_2 = 13,
+    SCENCE_RESULT_FUHUO_3 = 14,
+    SCENCE_RESULT_WELFARE = 15,
+    SCENE_START_WELFARE = 16,
+    SCENE_RESULT_WELFARE_IMAGE = 17,
+    SENCE_RESULT_HOT = 18,
+    SENCE_RESULT_FUHUO_HOT = 19,
+    SENCE_RESULT_BEFORE_HOT = 20,
+    SCENE_ARCHIVING_IMAGE = 21,
+    SCENE_ROLE_FRAG = 22,
+    SCENE_LEVEL_INFORMATION_FLOW = 23,
+    SCENE_TICKET_USE_UP = 24,
+    SCENE_RECEIVE_LEVEL_FRAG = 25,
+    SCENE_LOGO_VIEW = 26,
+    SCENE_TIME_INTERVAL_IMAGE = 27,
+    SCENE_ADD_DIAMOND = 28,
+  };
+  static constexpr int kSceneCount = 29;
+
+  // The live instance: the first enabled one in the scene, else a process-wide one.
+  static ADUtils& Instance();
+  // The scene of the last showAd request of a kind other than image.
+  static inline AD_SENCE m_RewardType = AD_SENCE::SENCE_IMAGE;
+
+  bool isGDPR = false;  // the consent question still has to be asked
+
+  ~ADUtils() override;
+
+  static bool adCanShow(AD_SENCE scene, AD_TYPE adType);
+  static void showAd(AD_SENCE scene, AD_TYPE adType);
+  // The end-of-run router calls it after every run; it shows nothing.
+  static void ShowInterstitial() {}
+  static bool HasInternet();
+  // Start-up: until the consent question exists, the stored consent, else no consent and nothing stored.
+  void InitializeAds();
+  // The wrapper's completion: the routing above.
+  static void RewardedVideoCallBack(bool completed);
+  // Native ads are not shown.
+  static void ShowNativeAd() {}
+
+  // Becomes the instance (a second one destroys its object) and stamps the interstitial clock.
+  void OnEnable() override;
+
 };

@@ -1,0 +1,138 @@
+#include "net/advertisements.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/debuger.h"
+#include "app/launcher/constants.h"
+#include "engine/crypto/base64.h"
+#include "engine/platform/ad_network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/property_io.h"
+#include "engine/time/time.h"
+
+namespace {
+
+Advertisements* s_found = nullptr;
+
+// Base64 text read as UTF-8; empty when it is empty or not Base64.
+std::string DecodeKey(const std::string& text) {
+  if (text.empty()) return {};
+  auto bytes = engine::Base64::Decode(text);
+  if (!bytes) {
+    Debuger::LogError("ADS: ERROR: the application key is not Base64; it is not used");
+    return {};
+  }
+  return std::string(bytes->begin(), bytes->end());
+}
+
+// The ad settings of the package; an empty object when they are missing.
+nlohmann::json Settings() {
+  auto& resources = engine::Resources::Instance();
+  auto asset = resources.Exists(Advertisements::kSettingsPath)
+                   ? resources.Load<engine::DataAsset>(Advertisements::kSettingsPath)
+                   : nullptr;
+  if (asset && asset->Data().is_object()) return asset->Data();
+  return nlohmann::json::object();
+}
+
+}  // namespace
+
+Advertisements::Advertisements() = default;
+
+Advertisements::~Advertisements() {
+  if (s_found == this) s_found = nullptr;
+}
+
+Advertisements& Advertisements::Instance() {
+  if (s_found) return *s_found;
+  if (engine::Scene* scene = engine::Scene::Active()) {
+    if (auto* inScene = scene->FindObjectOfType<Advertisements>(true)) return *(s_found = inScene);
+  }
+  static Advertisements processWide;
+  return processWide;
+}
+
+void Advertisements::Properties(engine::PropertyIO& io) {
+  io.Field("constants", constants);
+  io.Field("debug", debug);
+  io.Field("maxRetryCount", maxRetryCount);
+}
+
+void Advertisements::Initialize() {
+  initialized = true;
+  const nlohmann::json settings = Settings();
+  m_appKey = DecodeKey(constants.Get() ? constants.Get()->RewardID : std::string());
+  if (m_appKey.empty()) m_appKey = DecodeKey(settings.value("defaultAppKey", std::string()));
+  if (m_appKey.empty()) {
+    Debuger::LogWarning("ADS: no application key: the ads are not initialised");
+    return;
+  }
+  engine::AdNetwork::SetDesktopTiming(settings.value("readySeconds", engine::AdNetwork::kDefaultReadySeconds),
+                                      settings.value("videoSeconds", engine::AdNetwork::kDefaultVideoSeconds));
+  Listen();
+  engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::Banner);
+  engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::Interstitial);
+  engine::AdNetwork::LoadInterstitial();
+  engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::RewardedVideo);
+  if (UserConsentWasSet()) engine::AdNetwork::SetConsent(engine::Prefs().GetInt(kConsentKey, 0) != 2);
+}
+
+void Advertisements::Listen() {
+  engine::AdNetwork::Listener l;
+  auto log = [this](const std::string& text) {
+    if (debug) Debuger::Log(text);
+  };
+  l.videoRewarded = [this, log](const std::string& placement) {
+    rewardedWatched = true;
+    log(" RewardedVideoAdRewardedEvent " + placement);
+  };
+  l.videoClosed = [this] {
+    CompleteMethod complete = std::move(m_complete);
+    const bool watched = rewardedWatched;
+    m_complete = nullptr;
+    rewardedWatched = false;
+    if (complete) complete(watched);
+  };
+  l.videoShowFailed = [log](const std::string& error) { log(" RewardedVideoAdShowFailedEvent " + error); };
+  l.interstitialLoadFailed = [this, log](const std::string& error) {
+    log(" InterstitialAdLoadFailedEvent " + error);
+    if (m_retries < maxRetryCount) {
+      ++m_retries;
+      m_retryIn = kInterstitialRetrySeconds;
+    }
+  };
+  engine::AdNetwork::SetListener(std::move(l));
+}
+
+bool Advertisements::UserConsentWasSet() const { return engine::Prefs().HasKey(kConsentKey); }
+
+void Advertisements::SetUserConsent(bool accept) {
+  engine::Prefs().SetInt(kConsentKey, accept ? 1 : 2);
+  if (initialized && !m_appKey.empty()) engine::AdNetwork::SetConsent(engine::Prefs().GetInt(kConsentKey, 0) != 2);
+}
+
+bool Advertisements::IsInterstitialAvailable() const { return engine::AdNetwork::IsInterstitialReady(); }
+
+bool Advertisements::IsRewardVideoAvailable() const { return engine::AdNetwork::IsRewardedVideoAvailable(); }
+
+void Advertisements::ShowRewardedVideo(CompleteMethod completeMethod) {
+  if (!IsRewardVideoAvailable()) return;
+  m_complete = std::move(completeMethod);
+  rewardedWatched = false;
+  engine::AdNetwork::ShowRewardedVideo(kRewardedVideoUnit);
+}
+
+void Advertisements::Update() {
+  if (m_retryIn >= 0.0f) {
+    m_retryIn -= engine::Time::DeltaTime();
+    if (m_retryIn <= 0.0f) {
+      m_retryIn = -1.0f;
+      engine::AdNetwork::LoadInterstitial();
+    }
+  }
+  engine::AdNetwork::Update();
+}
+
+void Advertisements::OnApplicationPause(bool paused) { engine::AdNetwork::OnApplicationPause(paused); }
