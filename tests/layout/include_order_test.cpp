@@ -120,6 +120,8 @@ const std::vector<Exception>& Exceptions() {
        "a level drawn with downloaded textures has them checked and fetched before it is entered"},
       {"net/xml_parsing.cpp", "app/launcher/constants.h",
        "the links reader fills the launcher's constants object, which the boot scene hands it"},
+      {"net/advertisements.cpp", "app/launcher/constants.h",
+       "the ad wrapper reads the application key from the launcher's constants object, which the boot scene hands it"},
       {"net/xml_parsing.cpp", "app/launcher/game_launger.h",
        "the links reader ends by asking the launcher to apply its constants"},
       {"net/path_manager.cpp", "app/launcher/game_launger.h",

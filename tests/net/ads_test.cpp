@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/resources/resources.h"
 #include "net/ad_utils.h"
 #include "net/advertisements.h"
 #include "support/engine_fixture.h"
@@ -77,12 +79,15 @@ class AdsTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the ad settings
     engine::AdNetwork::Reset();
     RegisterScreens();
     Calls().clear();
   }
   void TearDown() override {
     engine::AdNetwork::Reset();
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_prefs));
     EngineTest::TearDown();
   }
@@ -95,6 +100,7 @@ class AdsTest : public engine_test::EngineTest {
     }
   }
   std::unique_ptr<engine::PrefStore> m_prefs;
+  std::filesystem::path m_package;
 };
 
 TEST_F(AdsTest, TheScriptedAnswersDeliverTheirEventsAtTheNextUpdate) {
