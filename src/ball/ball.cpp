@@ -135,6 +135,9 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
     m_ballBase->Initialize();
     m_ballBase->SwitchQuality();
   }
+  // The template's own look under DisplayGroup stands in only while no skin object dresses the ball, so
+  // exactly one ball shows.
+  ShowTemplateLook(!m_ballBase || !m_ballBase->m_ballObject);
 
   // 4. The geometry sequence and the fragments of this skin.
   ballGeo.emplace(std::vector<engine::GameObject*>{QuadGroup.Get(), GeoLowPoly.Get(), GeoHighPoly.Get()});
@@ -233,6 +236,15 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
 
   // 14. No clone.
   DestroyCloneBall();
+}
+
+void Ball::ShowTemplateLook(bool show) {
+  if (!DisplayGroup) return;
+  const engine::GameObject* skinObject = m_ballBase ? m_ballBase->m_ballObject.Get() : nullptr;
+  for (int i = 0, n = DisplayGroup->ChildCount(); i < n; ++i) {
+    engine::GameObject* child = DisplayGroup->ChildAt(i);
+    if (child != skinObject) child->SetActive(show);
+  }
 }
 
 void Ball::StartRolling() {

@@ -87,6 +87,8 @@ class Ball : public engine::Component, public BallTileHooks {
   // ---- Lifecycle ----
   void Initialize(float startingPosX, float startingPosY, float startingPosZ);
   void StartRolling();
+  // The player switched skins: the ball is built again with the stored skin, on its start, hidden when
+  // the run starts from a portal.
   void ChangeBall();
   void Hide();
   void ResetByQuality();
@@ -263,6 +265,8 @@ class Ball : public engine::Component, public BallTileHooks {
 
   // Finds the parts above among the ball's descendants by their names (the template names them so).
   void BindTemplateParts();
+  // Shows or hides every child of DisplayGroup other than the skin's object: the template's own look.
+  void ShowTemplateLook(bool show);
 
   // ---- Geometry slots, filled by the skin's Initialize ----
   engine::Handle<engine::GameObject> GeoQuad;

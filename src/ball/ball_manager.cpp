@@ -75,6 +75,8 @@ void BallManager::HandleEvent(const EventObject& e) {
     const std::optional<int> value = BallPayload(e);
     if (!value) return;
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, std::to_string(*value));
+    // A run's ball is built again with the new skin.
+    if (Ball* ball = GameManager::theBall) ball->ChangeBall();
   } else if (e.Is(LocalMessageType::CC_RECORD_TEST_BALL)) {
     const std::optional<int> value = BallPayload(e);
     if (!value) return;
