@@ -14,6 +14,7 @@
 #include "ball/ball_run_services.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
+#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  engine::RegisterRenderComponents();
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);
   auto& resources = engine::Resources::Instance();
@@ -60,9 +62,16 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   BallRunServices::Current().inGameSmoothDeltaTime = [] { return kFrame; };
   engine::Time::Reset();
 
-  Ball* ball = engine::GameObject::Create("Ball")->AddComponent<Ball>();
+  // The run's ball: the pooled ball template, dressed by the stored skin (the default one) at Initialize.
+  engine::Transform* pooled = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
+  Ball* ball = pooled ? pooled->GetGameObject()->GetComponent<Ball>() : nullptr;
+  if (!ball) {
+    state.SkipWithError("the pools hold no ball template");
+    return;
+  }
   GameManager::theBall = ball;
   int64_t steps = 0;
+  double timed = 0.0;
   for (auto _ : state) {
     LevelLoader::Reset();
     LevelDesigner::Reset();
@@ -98,11 +107,11 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
       ++steps;
     }
     state.SetIterationTime(seconds);
+    timed += seconds;
     BufferManager::Reclaim(false);
   }
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-  state.counters["us_per_step"] =
-      benchmark::Counter(static_cast<double>(steps) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_step"] = steps > 0 ? timed * 1e6 / static_cast<double>(steps) : 0.0;
 
   GameManager::theBall = nullptr;
   GameManager::TileBoard = nullptr;
