@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "ball/ball.h"
 #include "engine/math/rotation.h"
@@ -27,8 +29,8 @@ void AnimationCurveForBall::Properties(engine::PropertyIO& io) {
   if (engine::AnimationCurve::FromJson(keys, read, &error)) {
     mAnimationCurve = std::move(read);
   } else {
-    Debuger::LogWarning("BALL: the curve of \"" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
-                        "\" cannot be read: " + error);
+    Debuger::LogWarning(fmt::format("BALL: the curve of \"{0}\" cannot be read: {1}",
+                                    GetGameObject() ? GetGameObject()->Name() : std::string(), error));
   }
 }
 
