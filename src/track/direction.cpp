@@ -57,14 +57,14 @@ Direction Directions::GetClockwise(Direction d, int rotations) {
 
 Direction Directions::GetFlippedHorizontal(Direction d) {
   if (const DirectionRow* row = RowOf(d)) return row->flippedHorizontal;
-  Debuger::LogError("DRTS: ERROR: Recieved unhandled Direction '" + Name(d) + "' in GetFlippedHorizontal's case statement");
+  Debuger::LogErrorFormat("DRTS: ERROR: Recieved unhandled Direction '{0}' in GetFlippedHorizontal's case statement", Name(d));
   return d;
 }
 
 Direction Directions::GetFlippedVertical(Direction d) {
   if (const DirectionRow* row = RowOf(d)) return row->flippedVertical;
-  Debuger::LogError("DRTS: ERROR: Recieved unhandled Direction '" + Name(d) +
-                    "' in GetFlippedVertical's case statement. Recheck logic");
+  Debuger::LogErrorFormat("DRTS: ERROR: Recieved unhandled Direction '{0}' in GetFlippedVertical's case statement. Recheck logic",
+                          Name(d));
   return d;
 }
 
@@ -75,8 +75,8 @@ bool Directions::IsCorner(Direction d) {
 void Directions::ToOffset(Direction d, int& xOffset, int& yOffset) {
   const DirectionRow* row = RowOf(d);
   if (!row) {
-    Debuger::LogError("DRTS: ERROR: Recieved unhandled Direction '" + Name(d) +
-                      "' in ToOffset()'s case statement. Recheck logic");
+    Debuger::LogErrorFormat("DRTS: ERROR: Recieved unhandled Direction '{0}' in ToOffset()'s case statement. Recheck logic",
+                            Name(d));
     return;
   }
   xOffset += row->x;
@@ -101,7 +101,7 @@ Direction Directions::ToDirection(float x, float y) { return FromSigns(Sign(x), 
 std::string Directions::ToDescription(Direction d) {
   if (d == Direction::Null) return "Same";
   if (const DirectionRow* row = RowOf(d)) return std::string(row->description);
-  Debuger::LogError("DIRC: ERROR: recieved unhandled Direction input of '" + Name(d) +
-                    "' for ToDescription()'s case statement.  Check logic");
+  Debuger::LogErrorFormat(
+      "DIRC: ERROR: recieved unhandled Direction input of '{0}' for ToDescription()'s case statement.  Check logic", Name(d));
   return "Error";
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
@@ -50,7 +52,7 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 
 int32_t HeaderValue(const std::vector<std::string_view>& pieces, size_t index, const char* what) {
   if (index >= pieces.size()) {
-    Debuger::LogError(std::string("GBTA: ERROR: the stage-point text has no ") + what + " line; 0 is used");
+    Debuger::LogErrorFormat("GBTA: ERROR: the stage-point text has no {0} line; 0 is used", what);
     return 0;
   }
   const std::string_view piece = pieces[index];
@@ -61,8 +63,7 @@ int32_t HeaderValue(const std::vector<std::string_view>& pieces, size_t index, c
     value = ParseInt(piece.substr(colon + 1, next == std::string_view::npos ? std::string_view::npos : next - colon - 1));
   }
   if (!value) {
-    Debuger::LogError(std::string("GBTA: ERROR: the stage-point line \"") + std::string(piece) + "\" holds no " + what +
-                      " after ':'; 0 is used");
+    Debuger::LogErrorFormat("GBTA: ERROR: the stage-point line \"{0}\" holds no {1} after ':'; 0 is used", piece, what);
     return 0;
   }
   return *value;
@@ -86,7 +87,7 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   out << text;
   out.close();
   if (!out) {
-    Debuger::LogError("GBTA: ERROR: could not write " + path.string());
+    Debuger::LogErrorFormat("GBTA: ERROR: could not write {0}", path.string());
     return false;
   }
   return true;
@@ -104,10 +105,8 @@ AudioStageData AudioStageData::ReadTxt(std::string_view info) {
     const size_t at = 3 + static_cast<size_t>(k);
     const std::optional<int32_t> point = at < pieces.size() ? ParseInt(pieces[at]) : std::nullopt;
     if (!point) {
-      Debuger::LogError("GBTA: ERROR: the stage-point text announces " + std::to_string(data.m_indexsCount) +
-                        " stage points but stage point " + std::to_string(k + 1) +
-                        (at < pieces.size() ? " is not a whole number" : " is missing") + "; " +
-                        std::to_string(k) + " are kept");
+      Debuger::LogErrorFormat("GBTA: ERROR: the stage-point text announces {0} stage points but stage point {1} {2}; {3} are kept",
+                              data.m_indexsCount, k + 1, at < pieces.size() ? "is not a whole number" : "is missing", k);
       data.m_indexsCount = k;
       break;
     }
@@ -142,12 +141,12 @@ void GetBallCurrentTileByAudio::LoadMap() {
   if (!m_IsEnable) return;
   engine::Resources& resources = engine::Resources::Instance();
   if (!resources.Exists(kStageResource)) {
-    Debuger::LogError(std::string("GBTA: ERROR: no text resource \"") + kStageResource + "\"; nothing is recorded");
+    Debuger::LogErrorFormat("GBTA: ERROR: no text resource \"{0}\"; nothing is recorded", kStageResource);
     return;
   }
   const auto text = resources.Load<engine::TextAsset>(kStageResource);
   if (!text) {
-    Debuger::LogError(std::string("GBTA: ERROR: the resource \"") + kStageResource + "\" is not text; nothing is recorded");
+    Debuger::LogErrorFormat("GBTA: ERROR: the resource \"{0}\" is not text; nothing is recorded", kStageResource);
     return;
   }
   m_audioStageData = AudioStageData::ReadTxt(text->Text());
@@ -179,8 +178,8 @@ std::string GetBallCurrentTileByAudio::BuildLevelBody(const std::vector<int32_t>
   for (int32_t row : rows) {
     const int line = BodyLines - 1 - row;
     if (line < 0 || line >= BodyLines) {
-      Debuger::LogError("GBTA: ERROR: recorded row " + std::to_string(row) + " lies outside the level body of " +
-                        std::to_string(BodyLines) + " rows; it marks nothing");
+      Debuger::LogErrorFormat("GBTA: ERROR: recorded row {0} lies outside the level body of {1} rows; it marks nothing", row,
+                              BodyLines);
       continue;
     }
     const char*& text = lines[static_cast<size_t>(line)];
@@ -199,7 +198,7 @@ void GetBallCurrentTileByAudio::ExportTileNumTxt() {
     rows += std::to_string(row) + "\r\n";
     mirrored += std::to_string(BodyLines - 1 - row) + "\r\n";
   }
-  engine::LogInfo("rowNum\r\n" + rows);
+  engine::LogInfo(fmt::format("rowNum\r\n{0}", rows));
   WriteWhole(OutputFolder / "rowNum.txt", rows);
   WriteWhole(OutputFolder / "rowNum2.txt", mirrored);
   WriteWhole(OutputFolder / ("level" + std::to_string(GameManager::WorldNum()) + ".txt"), BuildLevelBody(m_rowNumList));

@@ -78,7 +78,7 @@ engine::GameObject* LendRoot() {
 }
 
 void LogUnknownCode(int code) {
-  Debuger::LogError("Error DTY_UFK - unable to find TileVal number '" + std::to_string(code) + "'");
+  Debuger::LogErrorFormat("Error DTY_UFK - unable to find TileVal number '{0}'", code);
 }
 
 }  // namespace
@@ -304,7 +304,7 @@ void LevelConstructor::SetMovementLimits(Tile* tile) {
     if (!slider && other && other->IsRoller) {
       std::optional<int>& queue = c < currentCol ? leftQueue : rightQueue;
       if (queue) {
-        Debuger::LogError("LNCN: ERROR: Attempt to queue multiple anims for " + tile->ToString());
+        Debuger::LogErrorFormat("LNCN: ERROR: Attempt to queue multiple anims for {0}", tile->ToString());
       } else {
         queue = c;
       }
@@ -323,7 +323,7 @@ Tile* LevelConstructor::CreateFakeTile(MathUtils::IntTrio oldTileIndex, MathUtil
   SmartBoard* board = GameManager::TileBoard;
   Tile* old = board ? board->Get(oldTileIndex) : nullptr;
   if (!old) {
-    Debuger::LogError("LVCN: ERROR: Attempt to copy a tile from an empty cell " + oldTileIndex.ToString());
+    Debuger::LogErrorFormat("LVCN: ERROR: Attempt to copy a tile from an empty cell {0}", oldTileIndex.ToString());
     return nullptr;
   }
   Tile* fake = DecideType(old->TypeVal, old->SegmentOffset, newTileIndex.x, newTileIndex.y, newTileIndex.z,

@@ -46,9 +46,8 @@ bool Joined(Direction d) { return LevelConstructor::currentSides[static_cast<siz
 bool Contains(const LevelConstructor::Section& section, MathUtils::IntTrio index) { return section.Contains(index); }
 
 void LogCornerCount(const char* kind, int emptyCorners) {
-  Debuger::LogError(std::string("LVCN: ERROR: unexpected number of emptyCorners for ") + kind + "-type tile of: " +
-                    std::to_string(emptyCorners) + " (" + std::to_string(LevelConstructor::currentRow) + " " +
-                    std::to_string(LevelConstructor::currentCol) + ")");
+  Debuger::LogErrorFormat("LVCN: ERROR: unexpected number of emptyCorners for {0}-type tile of: {1} ({2} {3})", kind,
+                          emptyCorners, LevelConstructor::currentRow, LevelConstructor::currentCol);
 }
 
 bool IsFragileKind(Tile::GroundType g, Tile::GroundType kind) { return g == kind; }

@@ -25,18 +25,18 @@ void Mark(int row, int column, DT type, bool ifFree, std::optional<float> hitMar
 }
 
 void LogKindError(const Tile* spreader) {
-  Debuger::LogError("LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of " +
-                    std::string(danger_types::Name(spreader->dangerType)) + " (" + spreader->ToString() +
-                    "), which has a spread type of " + tile_types::Name(spreader->dangerSpreadType) +
-                    ", which has not yet been set up!\n  Double click this message to add this spread type to "
-                    "LevenConstructor.SpreadDangers' case statement.");
+  Debuger::LogErrorFormat(
+      "LVCN: ERROR: Attempt to spread danger from invalid dangerType tile of {0} ({1}), which has a spread type of {2}, "
+      "which has not yet been set up!\n  Double click this message to add this spread type to "
+      "LevenConstructor.SpreadDangers' case statement.",
+      danger_types::Name(spreader->dangerType), spreader->ToString(), tile_types::Name(spreader->dangerSpreadType));
 }
 
 void LogDirectionError(const Tile* spreader) {
-  Debuger::LogError("LVCN: ERROR: Attempt to spread danger from valid dangerType tile of " +
-                    std::string(danger_types::Name(spreader->dangerType)) + " (" + spreader->ToString() +
-                    "), but in unexpected direction of " + Directions::Name(spreader->direction) +
-                    ".\nDouble click this message check LevenConstructor.SpreadDangers case statement.");
+  Debuger::LogErrorFormat(
+      "LVCN: ERROR: Attempt to spread danger from valid dangerType tile of {0} ({1}), but in unexpected direction of "
+      "{2}.\nDouble click this message check LevenConstructor.SpreadDangers case statement.",
+      danger_types::Name(spreader->dangerType), spreader->ToString(), Directions::Name(spreader->direction));
 }
 
 }  // namespace

@@ -256,9 +256,8 @@ LevelDesigner::Catalogue& LevelDesigner::C() {
 int LevelDesigner::ClampedIndex(int worldIndex, const char* query) {
   if (worldIndex >= 0 && worldIndex < WorldCount) return worldIndex;
   const int clamped = worldIndex < 0 ? 0 : WorldCount - 1;
-  Debuger::LogError(std::string("LVLD: ERROR: ") + query + " received world index " + std::to_string(worldIndex) +
-                    " outside 0 to " + std::to_string(WorldCount - 1) + " - using world index " +
-                    std::to_string(clamped));
+  Debuger::LogErrorFormat("LVLD: ERROR: {0} received world index {1} outside 0 to {2} - using world index {3}", query,
+                          worldIndex, WorldCount - 1, clamped);
   return clamped;
 }
 
@@ -335,9 +334,9 @@ void LevelDesigner::TryChangeGeneratingTheme(int generatingRowNum) {
 
 namespace {
 void LogStartingThemeRange(const char* query, const char* what, int value, int first, int last) {
-  Debuger::LogError(std::string("LVLD: ERROR: ") + query + " received an invalid " + what + " of " +
-                    std::to_string(value) + " (valid range " + std::to_string(first) + " to " +
-                    std::to_string(last) + ") - returning starting theme 0");
+  Debuger::LogErrorFormat(
+      "LVLD: ERROR: {0} received an invalid {1} of {2} (valid range {3} to {4}) - returning starting theme 0", query,
+      what, value, first, last);
 }
 }  // namespace
 
@@ -366,9 +365,10 @@ int LevelDesigner::GetThemeNumberByWorldNumberAddIndex(int worldNumber, int inde
   const int last = static_cast<int>(list.themes.size()) - 1;
   if (index < 0 || index > last) {
     const int clamped = index < 0 ? 0 : last;
-    Debuger::LogError("LVLD: ERROR: GetThemeNumberByWorldNumberAddIndex received theme index " + std::to_string(index) +
-                      " outside 0 to " + std::to_string(last) + " for world " + std::to_string(worldNumber) +
-                      " - using theme index " + std::to_string(clamped));
+    Debuger::LogErrorFormat(
+        "LVLD: ERROR: GetThemeNumberByWorldNumberAddIndex received theme index {0} outside 0 to {1} for world {2} - "
+        "using theme index {3}",
+        index, last, worldNumber, clamped);
     index = clamped;
   }
   return list.themes[static_cast<size_t>(index)].WorldThemeNumber;
@@ -393,8 +393,9 @@ SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
       bool nextPeriod = false;
       type = rhythm->ChooseSegmentType(seconds, nextPeriod);
     } else {
-      Debuger::LogError("LVLD: ERROR: World " + std::to_string(GameManager::WorldNum()) +
-                        " has no rhythm yet (InitWorldRhythms has not run) - choosing a Level segment");
+      Debuger::LogErrorFormat(
+          "LVLD: ERROR: World {0} has no rhythm yet (InitWorldRhythms has not run) - choosing a Level segment",
+          GameManager::WorldNum());
     }
   }
   return SegmentID(type, CurrentWorldData().GetDifficulty(rowNum));
@@ -574,7 +575,7 @@ LevelDesigner::Theme LevelDesigner::Theme::FromLetters(int worldThemeNumber, int
         known = true;
       }
     }
-    if (!known) Debuger::LogError(std::string("LVLD: ERROR: unknown theme switch letter '") + c + "'");
+    if (!known) Debuger::LogErrorFormat("LVLD: ERROR: unknown theme switch letter '{0}'", c);
   }
   return t;
 }
@@ -585,8 +586,10 @@ LevelDesigner::WorldTheme::WorldTheme(std::vector<Theme> worldThemes) : themes(s
 
 LevelDesigner::WorldTheme::WorldTheme(int level) {
   if (level != 37) {
-    Debuger::LogError("LVLD: ERROR: WorldTheme knows the device-dependent list of world 37 only, not of world " +
-                      std::to_string(level) + " - building world 37's list");
+    Debuger::LogErrorFormat(
+        "LVLD: ERROR: WorldTheme knows the device-dependent list of world 37 only, not of world {0} - building world "
+        "37's list",
+        level);
   }
   themes = BuildThemes(DeviceQualityChecker::QualityIsHigh() ? World37High() : World37Other());
   Initialise();
@@ -609,8 +612,8 @@ void LevelDesigner::WorldTheme::Reset() {
 const LevelDesigner::Theme& LevelDesigner::WorldTheme::At(int index) const {
   if (index < 0 || index > themeIndexFinal) {
     const int clamped = index < 0 ? 0 : themeIndexFinal;
-    Debuger::LogError("LVLD: ERROR: theme position " + std::to_string(index) + " is outside 0 to " +
-                      std::to_string(themeIndexFinal) + " - using theme position " + std::to_string(clamped));
+    Debuger::LogErrorFormat("LVLD: ERROR: theme position {0} is outside 0 to {1} - using theme position {2}", index,
+                            themeIndexFinal, clamped);
     index = clamped;
   }
   return themes[static_cast<size_t>(index)];

@@ -21,6 +21,11 @@ namespace {
 
 constexpr const char* kBucketFolder = "Buckets/";
 
+// A level line with fewer cells than the file header names: the bucket, the line number, the cells found, the width.
+constexpr char kShortLine[] =
+    "LVLD: ERROR: problem reading buckets {0}'s textFile: level line number {1} has less tiles than its File Header "
+    "describes({2} instead of expected {3})";
+
 // What a structural code is stored as, and whether it opens a new segment at the next row.
 struct MarkerRow {
   TileVal code;
@@ -196,9 +201,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
         if (line.empty() || line.find(',') == std::string_view::npos) break;
         const int found = SplitCells(line, cells);
         if (found < RowWidth) {
-          Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() + "'s textFile: level line number " +
-                            std::to_string(lineNum + 2) + " has less tiles than its File Header describes(" +
-                            std::to_string(found) + " instead of expected " + std::to_string(RowWidth) + ")");
+          Debuger::LogErrorFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
           IsAborted = true;
           section = FileSection::Tiles;
           break;
@@ -232,10 +235,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
         const int found = SplitCells(line, cells);
         if (found < RowWidth) {
           if (!IsAborted) {
-            Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() +
-                              "'s textFile: level line number " + std::to_string(lineNum + 2) +
-                              " has less tiles than its File Header describes(" + std::to_string(found) +
-                              " instead of expected " + std::to_string(RowWidth) + ")");
+            Debuger::LogErrorFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
           }
           IsAborted = true;
           break;
@@ -348,24 +348,28 @@ int LevelLoader::SegmentBucket::CanParseToTile(std::string_view cell) const {
   int value = 0;
   if (!ParseUtils::CanParseToInt(cell, true, &value)) return -1;
   if (!tile_vals::HasName(value)) {
-    Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + ", segment " + std::to_string(segmentNum) +
-                      " contains an INVALID tile value of " + std::to_string(value));
+    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}, segment {1} contains an INVALID tile value of {2}", ID.ToString(),
+                            segmentNum, value);
     return -1;
   }
   return value;
 }
 
 void LevelLoader::SegmentBucket::LogUnconvertible(int lineIndex, int cellIndex, std::string_view cell) const {
-  Debuger::LogError("LVLD: ERROR: problem reading buckets " + ID.ToString() + "'s textFile: level line number " +
-                    std::to_string(lineIndex + 1) + ", tile " + std::to_string(cellIndex + 1) + " (Tiled Index '" +
-                    std::to_string(cellIndex) + ", " + std::to_string(lineIndex) +
-                    "') couldn't be converted to an integer(its value is '" + std::string(cell) + "')");
+  Debuger::LogErrorFormat(
+      "LVLD: ERROR: problem reading buckets {0}'s textFile: level line number {1}, tile {2} (Tiled Index '{3}, {4}') "
+      "couldn't be converted to an integer(its value is '{5}')",
+      ID.ToString(), lineIndex + 1, cellIndex + 1, cellIndex, lineIndex, cell);
 }
 
 void LevelLoader::SegmentBucket::DebugImpossibleSegment(const std::string& reason, const std::string& extra) const {
   if (!IsEnd) return;
-  Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + std::to_string(segmentNum) + " is impossible: " + reason +
-                    (extra.empty() ? std::string() : "\n  " + extra));
+  if (extra.empty()) {
+    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}", ID.ToString(), segmentNum, reason);
+  } else {
+    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}\n  {3}", ID.ToString(), segmentNum, reason,
+                            extra);
+  }
 }
 
 void LevelLoader::SegmentBucket::FinalizeLastSegment() {
@@ -373,8 +377,7 @@ void LevelLoader::SegmentBucket::FinalizeLastSegment() {
   Segment& s = Segments.back();
   s.FinalizeSegment();
   if (s.IsEmpty) {
-    Debuger::Log("LVLD: ERROR: Found empty segment in Bucket " + ID.ToString() + ", segment " +
-                 std::to_string(segmentNum));
+    Debuger::LogFormat("LVLD: ERROR: Found empty segment in Bucket {0}, segment {1}", ID.ToString(), segmentNum);
   }
   if (s.Rows() > 3) {
     bool lastRowUsed = false;
@@ -386,7 +389,7 @@ void LevelLoader::SegmentBucket::FinalizeLastSegment() {
     }
     if (!hasJump && !lastRowUsed) {
       DebugImpossibleSegment("did not have a final jump tile in the 4th row from the end",
-                             "4th row tiles: " + JoinRow(s, 3));
+                             fmt::format("4th row tiles: {0}", JoinRow(s, 3)));
     }
   }
   if (segmentWeighted) {
@@ -437,8 +440,8 @@ void LevelLoader::SegmentBucket::ApplyDeveloperStart() {
 
 const LevelLoader::Segment* LevelLoader::SegmentBucket::operator[](int index) const {
   if (index < 0 || index >= static_cast<int>(Segments.size())) {
-    Debuger::LogError("LVLD: ERROR: Bucket " + ID.ToString() + " has no segment " + std::to_string(index) +
-                      " (it holds " + std::to_string(Segments.size()) + ")");
+    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0} has no segment {1} (it holds {2})", ID.ToString(), index,
+                            Segments.size());
     return nullptr;
   }
   return &Segments[static_cast<size_t>(index)];
@@ -446,8 +449,8 @@ const LevelLoader::Segment* LevelLoader::SegmentBucket::operator[](int index) co
 
 void LevelLoader::SegmentBucket::ChooseSegment() {
   if (!IsLoaded || Segments.empty()) {
-    Debuger::LogError("LVLD: ERROR: Attempt to ChooseSegment() of Bucket " + ID.ToString() +
-                      ", which has not yet been loaded!");
+    Debuger::LogErrorFormat("LVLD: ERROR: Attempt to ChooseSegment() of Bucket {0}, which has not yet been loaded!",
+                            ID.ToString());
     return;
   }
   if (GameManager::DebugSegmentNum) {
@@ -462,9 +465,8 @@ void LevelLoader::SegmentBucket::ChooseSegment() {
     LevelLoader::ChosenSegmentIndex = segmentChoices[static_cast<size_t>(world)].GetRandomNext();
   }
   if (LevelLoader::ChosenSegmentIndex < 0 || LevelLoader::ChosenSegmentIndex >= SegmentsTotal) {
-    Debuger::LogError("LVLD: ERROR: Segment index " + std::to_string(LevelLoader::ChosenSegmentIndex) +
-                      " is outside Bucket " + ID.ToString() + "'s " + std::to_string(SegmentsTotal) +
-                      " segments - using segment 0");
+    Debuger::LogErrorFormat("LVLD: ERROR: Segment index {0} is outside Bucket {1}'s {2} segments - using segment 0",
+                            LevelLoader::ChosenSegmentIndex, ID.ToString(), SegmentsTotal);
     LevelLoader::ChosenSegmentIndex = 0;
   }
 }
@@ -493,12 +495,11 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
     std::optional<int> next;
     for (int d = 0;; ++d) {
       if (d >= MaxBuckets) {
-        Debuger::LogError("LVLD: ERROR: Encountered difficulty level " + std::to_string(d) + " (" +
-                          GameManager::IntToChar(d) + ") segments in " + segment_types::Name(Type) +
-                          "'s SegmentBucket TextFile, which is above the maximum difficulty level specified in "
-                          "LevelDesigner of " +
-                          std::to_string(LevelDesigner::MaxDifficulty) + " (" + LevelDesigner::MaxDifficultyAsChar() +
-                          ")");
+        Debuger::LogErrorFormat(
+            "LVLD: ERROR: Encountered difficulty level {0} ({1}) segments in {2}'s SegmentBucket TextFile, which is "
+            "above the maximum difficulty level specified in LevelDesigner of {3} ({4})",
+            d, GameManager::IntToChar(d), segment_types::Name(Type), LevelDesigner::MaxDifficulty,
+            LevelDesigner::MaxDifficultyAsChar());
         break;
       }
       segmentBuckets.push_back(std::make_unique<SegmentBucket>(Type, d));
@@ -510,7 +511,7 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
       }
     }
   } catch (const std::exception& e) {
-    Debuger::LogError("===>LoadLevel.Load==>" + std::to_string(step) + "==>" + e.what());
+    Debuger::LogErrorFormat("===>LoadLevel.Load==>{0}==>{1}", step, e.what());
   }
   Loaded = true;
   SegmentBucket::FinalizeReading();
@@ -638,8 +639,8 @@ void LevelLoader::LoadLevelBuckets(bool /*isRead*/, int startRowNumber) {
 bool LevelLoader::CanBuildWorld() {
   const int world = GameManager::WorldNum();
   auto refuse = [world](SegmentType type, const char* why) {
-    Debuger::LogError("LVLD: ERROR: World " + std::to_string(world) + " cannot be played: its " +
-                      segment_types::Name(type) + " file (" + PathFor(type, world) + ") " + why);
+    Debuger::LogErrorFormat("LVLD: ERROR: World {0} cannot be played: its {1} file ({2}) {3}", world,
+                            segment_types::Name(type), PathFor(type, world), why);
     return false;
   };
   BucketGroup* level = Group(SegmentType::Level);
@@ -676,7 +677,7 @@ void LevelLoader::ChooseSegment(int segmentsTravelled, float /*segmentOffset*/, 
   BucketGroup* group = Group(ChosenType);
   SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
   if (!bucket) {
-    Debuger::LogError("LVLD: ERROR: No bucket of " + choice.ToString() + " has been read to choose a segment from");
+    Debuger::LogErrorFormat("LVLD: ERROR: No bucket of {0} has been read to choose a segment from", choice.ToString());
     return;
   }
   bucket->ChooseSegment();

@@ -34,12 +34,11 @@ void SegmentTracker::AddSegment(int number, SegmentType type, int difficulty, in
   segmentOffsets.push_back(offset);
   const int index = static_cast<int>(segmentOffsets.size()) - 1;
   if (index != number) {
-    Debuger::LogWarning("BTTK: DEBUG: Problem adding Segment Offset - Segment " + std::to_string(number) +
-                        "'s offset was stored under index " + std::to_string(index) +
-                        ".  Will cause issues attempting to use SegmentTracket.GetOffset(int segmentIndex)\n"
-                        "(Segment type " + segment_types::Name(type) + ", difficulty " + std::to_string(difficulty) +
-                        ", number " + std::to_string(bucketNumber) + ", length " + std::to_string(rowsTotal) +
-                        " rows and offset " + std::to_string(offset) + ")");
+    Debuger::LogWarningFormat(
+        "BTTK: DEBUG: Problem adding Segment Offset - Segment {0}'s offset was stored under index {1}.  Will cause "
+        "issues attempting to use SegmentTracket.GetOffset(int segmentIndex)\n(Segment type {2}, difficulty {3}, "
+        "number {4}, length {5} rows and offset {6})",
+        number, index, segment_types::Name(type), difficulty, bucketNumber, rowsTotal, offset);
   }
 }
 
@@ -56,8 +55,8 @@ void SegmentTracker::OnMoveForward() {
   const size_t needed = HasLastSegment ? 1 : 2;
   if (segmentQueue.size() < needed) {
     if (!loggedEmptyQueue) {
-      Debuger::LogWarning("SGTK: WARNING: The ball left segment " + std::to_string(CurrentSegmentID.Number) +
-                          " but no later segment has been built - staying in it");
+      Debuger::LogWarningFormat("SGTK: WARNING: The ball left segment {0} but no later segment has been built - staying in it",
+                                CurrentSegmentID.Number);
       loggedEmptyQueue = true;
     }
     rowsLeftThisSegment = 1;
@@ -84,8 +83,8 @@ float SegmentTracker::GetSegmentOffset(int segmentNumber) {
   if (segmentNumber >= 0 && segmentNumber < static_cast<int>(segmentOffsets.size())) {
     return segmentOffsets[static_cast<size_t>(segmentNumber)];
   }
-  Debuger::LogWarning("SGTK: ERROR: Was unable to find segmentNumber " + std::to_string(segmentNumber) +
-                      " in segmentOffsets, whose indexes range from 0 to " +
-                      std::to_string(static_cast<int>(segmentOffsets.size()) - 1));
+  Debuger::LogWarningFormat(
+      "SGTK: ERROR: Was unable to find segmentNumber {0} in segmentOffsets, whose indexes range from 0 to {1}",
+      segmentNumber, static_cast<int>(segmentOffsets.size()) - 1);
   return 0.0f;
 }

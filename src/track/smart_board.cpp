@@ -30,9 +30,10 @@ const TileGrid* SmartBoard::CurrentSegment() const {
     return nullptr;
   }
   if (CurrentSegmentIndex < 0 || CurrentSegmentIndex >= SegmentsToBufferMax) {
-    Debuger::LogError("SMBD: ERROR: Attempt to get CurrentBoard using invalid currentBoardIndex (value was " +
-                      std::to_string(CurrentSegmentIndex) + ", which was outside range of boards 0 to " +
-                      std::to_string(SegmentsToBufferMax - 1));
+    Debuger::LogErrorFormat(
+        "SMBD: ERROR: Attempt to get CurrentBoard using invalid currentBoardIndex (value was {0}, which was outside "
+        "range of boards 0 to {1}",
+        CurrentSegmentIndex, SegmentsToBufferMax - 1);
     return nullptr;
   }
   return &(*allSegments)[static_cast<size_t>(CurrentSegmentIndex)];
@@ -86,8 +87,8 @@ Tile* SmartBoard::Get(int rowIndex, int tileIndex) const {
   const TileGrid& grid = (*allSegments)[static_cast<size_t>(slot)];
   if (tileIndex >= grid.Columns) return nullptr;
   if (tileIndex < 0) {
-    Debuger::LogError("SMBD: error trying to get tile " + Numbers({row, tileIndex}) + " from board " +
-                      std::to_string(slot) + " (based on original indexes (" + Numbers({rowIndex, tileIndex}) + ")");
+    Debuger::LogErrorFormat("SMBD: error trying to get tile {0} from board {1} (based on original indexes ({2})",
+                            Numbers({row, tileIndex}), slot, Numbers({rowIndex, tileIndex}));
     return nullptr;
   }
   return grid.At(row, tileIndex);
@@ -100,8 +101,8 @@ void SmartBoard::Set(int rowIndex, int tileIndex, Tile* tile) {
   TileGrid& grid = (*allSegments)[static_cast<size_t>(slot)];
   if (tileIndex >= grid.Columns) return;
   if (tileIndex < 0) {
-    Debuger::LogError("SMBD: error trying to set tile " + Numbers({row, tileIndex}) + " from board " +
-                      std::to_string(slot) + " (based on original indexes (" + Numbers({rowIndex, tileIndex}) + ")");
+    Debuger::LogErrorFormat("SMBD: error trying to set tile {0} from board {1} (based on original indexes ({2})",
+                            Numbers({row, tileIndex}), slot, Numbers({rowIndex, tileIndex}));
     return;
   }
   grid.At(row, tileIndex) = tile;
@@ -111,9 +112,8 @@ Tile* SmartBoard::Get(int segmentIndex, int rowIndex, int tileIndex) const {
   const int slot = SlotOf(segmentIndex);
   if (!allSegments || !SlotInUse(slot) ||
       !(*allSegments)[static_cast<size_t>(slot)].IsValidIndex(rowIndex, tileIndex)) {
-    Debuger::LogError("SMBD: error trying to get tile " + Numbers({rowIndex, tileIndex}) + " from board " +
-                      std::to_string(slot) + " (based on indicdes (" + std::to_string(segmentIndex) + ": " +
-                      Numbers({rowIndex, tileIndex}) + ")");
+    Debuger::LogErrorFormat("SMBD: error trying to get tile {0} from board {1} (based on indicdes ({2}: {0})",
+                            Numbers({rowIndex, tileIndex}), slot, segmentIndex);
     return nullptr;
   }
   return (*allSegments)[static_cast<size_t>(slot)].At(rowIndex, tileIndex);
@@ -123,9 +123,8 @@ void SmartBoard::Set(int segmentIndex, int rowIndex, int tileIndex, Tile* tile) 
   const int slot = SlotOf(segmentIndex);
   if (!allSegments || !SlotInUse(slot) ||
       !(*allSegments)[static_cast<size_t>(slot)].IsValidIndex(rowIndex, tileIndex)) {
-    Debuger::LogError("SMBD: error trying to set tile " + Numbers({rowIndex, tileIndex}) + " from board " +
-                      std::to_string(slot) + " (based on indicdes (" + std::to_string(segmentIndex) + ": " +
-                      Numbers({rowIndex, tileIndex}) + ")");
+    Debuger::LogErrorFormat("SMBD: error trying to set tile {0} from board {1} (based on indicdes ({2}: {0})",
+                            Numbers({rowIndex, tileIndex}), slot, segmentIndex);
     return;
   }
   (*allSegments)[static_cast<size_t>(slot)].At(rowIndex, tileIndex) = tile;
@@ -178,8 +177,8 @@ void SmartBoard::AddSegment(std::optional<SegmentType> forcedType, bool /*res*/)
       LevelConstructor::CreateSegment(nextSegmentIndex, static_cast<float>(Length), forcedType);
   const int n = data.TilesHigh;
   if (n == 0) {
-    Debuger::LogError("SMBD: ERROR: Segment " + std::to_string(nextSegmentIndex) +
-                      " was built without any row; the track does not grow");
+    Debuger::LogErrorFormat("SMBD: ERROR: Segment {0} was built without any row; the track does not grow",
+                            nextSegmentIndex);
   }
   if (nextSegmentIndex == 0 && pendingStartRow) {
     SegmentTracker::StartAtRow(*pendingStartRow);

@@ -1,5 +1,7 @@
 #include "track/tile.h"
 
+#include <fmt/format.h>
+
 #include "app/core/debuger.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
@@ -97,15 +99,15 @@ void Tile::SetAttributes(engine::GameObject* assetObject, float segmentOffset, i
                          GroundType groundType_, PickupType pickupType_, DangerType enemyType, AnimType animType_,
                          Direction direction_, Edge edge_, std::optional<float> animValue_) {
   if (IsInUse) {
-    Debuger::LogWarning("TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: " +
-                        ToString());
+    Debuger::LogWarningFormat("TILE: ERROR: Attempting to reuse Tile script that had not been reset!  Resetting now: {0}",
+                              ToString());
     ResetTile();
   }
   SegmentOffset = segmentOffset;
   TypeVal = typeVal;
   Index = MathUtils::IntTrio(segmentNum, rowNum, tileNum);
   RootTransform = assetObject ? assetObject->GetTransform() : nullptr;
-  if (!RootTransform) engine::LogError("TILE: ERROR: Received NULL RootTransform for tile" + ToString());
+  if (!RootTransform) engine::LogError(fmt::format("TILE: ERROR: Received NULL RootTransform for tile{0}", ToString()));
   type = type_;
   IsFlipped = tileFlipped;
   groundType = groundType_;
@@ -205,9 +207,10 @@ void Tile::ConfigureEdge() {
   const int v = static_cast<int>(edge);
   if (v < 0 || v >= static_cast<int>(kEdgeFlags.size())) {
     HasEdge = false;
-    Debuger::LogError("TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of " +
-                      tile_types::Name(edge) + " (Flipped: " + (IsFlipped ? "True" : "False") +
-                      ", Tile: " + ToString() + ").  Check logic");
+    Debuger::LogErrorFormat(
+        "TILE: ERROR: Tile.ConfigureEdge() encountered unhandled Tile.Edge type of {0} (Flipped: {1}, Tile: {2}).  "
+        "Check logic",
+        tile_types::Name(edge), IsFlipped, ToString());
     return;
   }
   if (IsFlipped) edge = MirroredEdge(edge);
@@ -350,11 +353,14 @@ void Tile::MakeSuperRiser(int superRiserSize) {
     alternateAnim.Value(true);
     name = PrefabName::PyramidMid;
   } else {
-    const std::string size = std::to_string(superRiserSize);
-    Debuger::LogError("TILE: ERROR: Received unhandled superRiserSize of " + size +
-                      " for altRiser - this type has not yet been configure in Tile.MakeSuperRiser()");
-    Debuger::LogError("TILE: ERROR: Received unhandled superRiserSize of " + size +
-                      " for normal Riser - this type has not yet been configured in Tile.MakeSuperRiser()");
+    Debuger::LogErrorFormat(
+        "TILE: ERROR: Received unhandled superRiserSize of {0} for altRiser - this type has not yet been configure in "
+        "Tile.MakeSuperRiser()",
+        superRiserSize);
+    Debuger::LogErrorFormat(
+        "TILE: ERROR: Received unhandled superRiserSize of {0} for normal Riser - this type has not yet been "
+        "configured in Tile.MakeSuperRiser()",
+        superRiserSize);
   }
   AdditionPrefabID = ::PrefabID(PrefabType::Enemy, name);
 }

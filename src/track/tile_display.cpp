@@ -132,20 +132,20 @@ void Tile::Display() {
       Debuger::LogError(fmt::format("TILE: ERROR: Attempt to find audio source on empty Addition transform for: {0}",
                                     ToString()));
     } else {
-      const auto bind = [&](const char* child, engine::AudioSource*& source, const char* missing) {
+      const auto bind = [&](const char* child, engine::AudioSource*& source, fmt::format_string<std::string> missing) {
         engine::Transform* found = TransformUtils::Find(child, m_AdditionTransform);
         source = found ? found->GetGameObject()->GetComponent<engine::AudioSource>() : nullptr;
-        if (!source) Debuger::LogError(fmt::format("{0}{1}", missing, ToString()));
+        if (!source) Debuger::LogErrorFormat(missing, ToString());
       };
       if (HasAudio) {
         bind("sound", AudioPlayer,
              "TILE: ERROR: Attempt to find audio source on a tile which didn't have an audio transform, "
-             "specifically: ");
+             "specifically: {0}");
       }
       if (HasAltAudio) {
         bind("altSound", AltAudioPlayer,
              "TILE: ERROR: Attempt to find audio alternate source on a tile which didn't have an audio "
-             "transform, specifically: ");
+             "transform, specifically: {0}");
       }
     }
   }

@@ -201,8 +201,10 @@ void ConfigureBinary(Tile& t) {
   } else if (LevelDesigner::GenerateSlashers()) {
     hammer = false;
   } else {
-    Debuger::LogError("TILE: ERROR: Unable to determine Binary type for Enemy Binary " + t.ToString() +
-                      " based on LevelDesigner values - check LevelDesigner BinaryMode type values");
+    Debuger::LogErrorFormat(
+        "TILE: ERROR: Unable to determine Binary type for Enemy Binary {0} based on LevelDesigner values - check "
+        "LevelDesigner BinaryMode type values",
+        t.ToString());
   }
   if (hammer) {
     t.animType = A::BinaryHammer;
@@ -770,8 +772,8 @@ void ApplySettings(Tile& t, const Settings& s) {
 void LogUnexpected(const Tile& t) {
   const std::string root = t.RootTransform && t.RootTransform->GetGameObject() ? t.RootTransform->GetGameObject()->Name()
                                                                                 : std::string("null");
-  Debuger::LogError("Error CEN_UET - unexpected enemyType of " + std::string(danger_types::Name(t.dangerType)) +
-                    " for enemy tile " + root);
+  Debuger::LogErrorFormat("Error CEN_UET - unexpected enemyType of {0} for enemy tile {1}", danger_types::Name(t.dangerType),
+                          root);
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ void Tile::AddAdditionPrefabToTile() {
       CanHaveMiniPickup = false;
       break;
     default:
-      Debuger::LogError("TILE: ERROR: Attempt to add unexpected addition of " + AdditionPrefabID.ToString() +
-                        " to Tile " + ToString() + " - check Tile.AddAdditionPrefabToTile() function's logic");
+      Debuger::LogErrorFormat(
+          "TILE: ERROR: Attempt to add unexpected addition of {0} to Tile {1} - check Tile.AddAdditionPrefabToTile() "
+          "function's logic",
+          AdditionPrefabID.ToString(), ToString());
   }
 }
 
@@ -82,8 +84,8 @@ void Tile::ReceiveChild(MathUtils::IntTrio childIndex) {
   SmartBoard* board = GameManager::TileBoard;
   Tile* child = board ? board->Get(childIndex) : nullptr;
   if (!child || !child->m_GeoTransform || !m_GeoTransform) {
-    Debuger::LogError("TILE: ERROR: Attempt to gather the geometry of tile " + childIndex.ToString() + " under " +
-                      ToString() + ", but " + (!child ? "the board holds no tile there" : "a ground piece is missing"));
+    Debuger::LogErrorFormat("TILE: ERROR: Attempt to gather the geometry of tile {0} under {1}, but {2}", childIndex.ToString(),
+                            ToString(), !child ? "the board holds no tile there" : "a ground piece is missing");
     return;
   }
   child->m_GeoTransform->SetParent(m_GeoTransform, true);

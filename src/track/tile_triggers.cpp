@@ -138,8 +138,9 @@ void Tile::ConfigurePickup() {
     name = row.name;
     if (row.slider) IsSlider = true;
   } else {
-    Debuger::LogError("TILE: ERROR: Encountered unhandled pickup type of " + tile_types::Name(pickupType) +
-                      " in Tile.ConfigurePickup()'s case statement.  Check logic");
+    Debuger::LogErrorFormat(
+        "TILE: ERROR: Encountered unhandled pickup type of {0} in Tile.ConfigurePickup()'s case statement.  Check logic",
+        tile_types::Name(pickupType));
     animType = A::Pickup;
     name = HasStar ? N::pickupCrown : N::PickupBig;
   }

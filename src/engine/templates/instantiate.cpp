@@ -172,8 +172,8 @@ class Builder final : public ReferenceMap {
     if (!c.enabled) component->SetEnabled(false);
     const std::string id = c.id.empty() ? "" : scope + c.id;
     if (!id.empty()) m_ids[id] = component;
-    m_pending.push_back(
-        {component, entry, c.properties, scope, m_sources.back() + ": " + c.type + " on \"" + object.Name() + "\"", id});
+    m_pending.push_back({component, entry, c.properties, scope,
+                         fmt::format("{0}: {1} on \"{2}\"", m_sources.back(), c.type, object.Name()), id});
   }
 
   Scene& m_scene;
@@ -271,7 +271,7 @@ class Writer final : public ReferenceMap {
         continue;
       }
       TemplateComponent out{entry->typeName, m_ids[c], c->Enabled(), json::object()};
-      PropertyIO io(PropertyIO::Mode::Write, out.properties, *this, "copying \"" + object.Name() + "\"");
+      PropertyIO io(PropertyIO::Mode::Write, out.properties, *this, fmt::format("copying \"{0}\"", object.Name()));
       entry->properties(*c, io);
       node.components.push_back(std::move(out));
     }
@@ -317,7 +317,7 @@ GameObject* Instantiate(const GameObject& original, const InstantiateOptions& op
   }
   std::vector<TemplateNode> roots;
   roots.push_back(std::move(node));
-  const Template tmpl(std::move(roots), "copy of \"" + original.Name() + "\"");
+  const Template tmpl(std::move(roots), fmt::format("copy of \"{0}\"", original.Name()));
   InstantiateOptions at = options;
   if (!at.parent && !at.scene) at.scene = original.GetScene();
   auto built = Build(tmpl, at, true, &externals);
@@ -337,7 +337,7 @@ void UseTemplateScenes(std::string folder) {
     auto asset = Resources::Instance().Load<TemplateAsset>(path);
     if (!asset) {
       // Without its first scene the game has nothing to run.
-      if (sceneName == kBootSceneName) Application::FailStart("the boot scene " + path + " is missing or damaged");
+      if (sceneName == kBootSceneName) Application::FailStart(fmt::format("the boot scene {0} is missing or damaged", path));
       return false;
     }
     InstantiateOptions options;

@@ -28,7 +28,7 @@ class Reader {
       return Fail("", fmt::format("nested deeper than {0} levels", Template::kMaxDepth));
     }
     for (const auto& [key, value] : doc.items()) {
-      if (key != "root" && key != "objects" && key != "version") return Fail("", "unknown key \"" + key + "\"");
+      if (key != "root" && key != "objects" && key != "version") return Fail("", fmt::format("unknown key \"{0}\"", key));
     }
     if (doc.contains("version") && doc["version"] != 1) return Fail("", "\"version\" must be 1");
     const bool hasRoot = doc.contains("root"), hasObjects = doc.contains("objects");
@@ -41,14 +41,14 @@ class Reader {
     if (!objects.is_array()) return Fail("objects", "must be an array");
     for (size_t i = 0; i < objects.size(); ++i) {
       roots.emplace_back();
-      if (!Node(objects[i], "objects[" + std::to_string(i) + "]", roots.back())) return false;
+      if (!Node(objects[i], fmt::format("objects[{0}]", i), roots.back())) return false;
     }
     return true;
   }
 
  private:
   bool Fail(const std::string& where, const std::string& what) {
-    if (error.empty()) error = where.empty() ? what : where + ": " + what;
+    if (error.empty()) error = where.empty() ? what : fmt::format("{0}: {1}", where, what);
     return false;
   }
 
@@ -57,7 +57,7 @@ class Reader {
       return Fail(where, "an id is a non-empty text");
     out = value.get<std::string>();
     if (out.find('/') != std::string::npos) return Fail(where, "an id may not contain '/'");
-    if (!m_ids.insert(out).second) return Fail(where, "the id \"" + out + "\" is used twice");
+    if (!m_ids.insert(out).second) return Fail(where, fmt::format("the id \"{0}\" is used twice", out));
     return true;
   }
 
@@ -94,7 +94,7 @@ class Reader {
         if (!v.is_string() || v.get_ref<const std::string&>().empty()) return Fail(where, "\"type\" is a non-empty text");
         out.type = v.get<std::string>();
       } else if (key == "id") {
-        if (!Id(v, where + ".id", out.id)) return false;
+        if (!Id(v, fmt::format("{0}.id", where), out.id)) return false;
       } else if (key == "enabled") {
         if (!v.is_boolean()) return Fail(where, "\"enabled\" is true or false");
         out.enabled = v.get<bool>();
@@ -102,7 +102,7 @@ class Reader {
         if (!v.is_object()) return Fail(where, "\"properties\" is a JSON object");
         out.properties = v;
       } else {
-        return Fail(where, "unknown key \"" + key + "\"");
+        return Fail(where, fmt::format("unknown key \"{0}\"", key));
       }
     }
     if (out.type.empty()) return Fail(where, "a component needs a \"type\"");
@@ -112,7 +112,7 @@ class Reader {
   bool Node(const json& value, const std::string& where, TemplateNode& out) {
     if (!value.is_object()) return Fail(where, "an object is a JSON object");
     for (const auto& [key, v] : value.items()) {
-      const std::string at = where + "." + key;
+      const std::string at = fmt::format("{0}.{1}", where, key);
       if (key == "id") {
         if (!Id(v, at, out.id)) return false;
       } else if (key == "template") {
@@ -139,22 +139,22 @@ class Reader {
         if (!v.is_array()) return Fail(at, "is an array");
         for (size_t i = 0; i < v.size(); ++i) {
           out.components.emplace_back();
-          if (!Component(v[i], at + "[" + std::to_string(i) + "]", out.components.back())) return false;
+          if (!Component(v[i], fmt::format("{0}[{1}]", at, i), out.components.back())) return false;
         }
       } else if (key == "children") {
         if (!v.is_array()) return Fail(at, "is an array");
         for (size_t i = 0; i < v.size(); ++i) {
           out.children.emplace_back();
-          if (!Node(v[i], at + "[" + std::to_string(i) + "]", out.children.back())) return false;
+          if (!Node(v[i], fmt::format("{0}[{1}]", at, i), out.children.back())) return false;
         }
       } else if (key == "overrides") {
         if (!v.is_object()) return Fail(at, "is a JSON object of component ids");
         for (const auto& [compId, props] : v.items()) {
-          if (!props.is_object()) return Fail(at + "." + compId, "is a JSON object of properties");
+          if (!props.is_object()) return Fail(fmt::format("{0}.{1}", at, compId), "is a JSON object of properties");
         }
         out.overrides = v;
       } else {
-        return Fail(where, "unknown key \"" + key + "\"");
+        return Fail(where, fmt::format("unknown key \"{0}\"", key));
       }
     }
     if (!out.overrides.empty() && out.templatePath.empty()) {
