@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -45,6 +46,9 @@ struct FatalCase {
   std::function<void(const fs::path&)> damage;
   const char* named;  // how the message names it
 };
+
+// The test listing names a case by its name rather than by a dump of its bytes.
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.name; }
 
 class StartupFilesTest : public testing::TestWithParam<FatalCase> {};
 
