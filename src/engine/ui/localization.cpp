@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 
@@ -143,7 +145,8 @@ void Localization::SetLanguage(std::string_view language) {
   if (it != s_languages.end()) {
     s_column = static_cast<int>(it - s_languages.begin());
   } else if (!s_languages.empty()) {
-    LogWarning("UIKT: the localisation has no language \"" + s_language + "\"; texts show in " + s_languages.front());
+    LogWarning(fmt::format("UIKT: the localisation has no language \"{0}\"; texts show in {1}", s_language,
+                           s_languages.front()));
   }
   if (changed) s_onLocalize.Invoke();
 }
@@ -153,8 +156,10 @@ bool Localization::Exists(std::string_view key) { return s_rows.find(key) != s_r
 std::string Localization::Get(std::string_view key) {
   auto it = s_rows.find(key);
   if (it == s_rows.end()) {
-    if (ReportedMissing().insert(std::string(key)).second) {
-      LogWarning("UIKT: no localised text for the key \"" + std::string(key) + "\"");
+    // Labels built before the start-up has loaded the table show their key until the load re-localises
+    // them; only a key the loaded table lacks is missing.
+    if (!s_languages.empty() && ReportedMissing().insert(std::string(key)).second) {
+      LogWarning(fmt::format("UIKT: no localised text for the key \"{0}\"", key));
     }
     return std::string(key);
   }

@@ -75,6 +75,19 @@ TEST_F(LocalizationTest, BadInputIsLoggedAndAnsweredWithDefaults) {
   EXPECT_EQ(Localization::Get("play"), "Play again");
 }
 
+TEST_F(LocalizationTest, LabelsBuiltBeforeTheTableLoadsShowTheirTextOnceItDoesWithoutAWarning) {
+  testing_support::LogCapture log;
+  auto* panel = MakePanel("P", 1);
+  auto* label = engine::GameObject::Create("title", panel->GetTransform())->AddComponent<engine::UILabel>();
+  label->SetKey("play");
+  EXPECT_EQ(label->Text(), "play") << "the key until there is a table";
+  ASSERT_TRUE(Localization::Load(kTable));
+  EXPECT_EQ(label->Text(), "Play again");
+  label->SetKey("absent");
+  EXPECT_EQ(log.Count("no localised text for the key"), 1u) << testing::PrintToString(log.Texts());
+  EXPECT_EQ(log.Count("\"absent\""), 1u) << "only the key the loaded table lacks";
+}
+
 TEST_F(LocalizationTest, MergeAddsAndReplaces) {
   ASSERT_TRUE(Localization::Load(kTable));
   ASSERT_TRUE(Localization::Load("KEY,Arabic,French\nplay,العب,Jouer\nquit,خروج,Quitter\n", true));
