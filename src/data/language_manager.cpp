@@ -1,5 +1,7 @@
 #include "data/language_manager.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "app/core/debuger.h"
@@ -38,7 +40,7 @@ void LanguageManager::SetDataModuleLookup(DataModuleLookup lookup) { Lookup() = 
 
 LanguageDataSource* LanguageManager::GetLanguageDataModule() const { return Lookup() ? Lookup()() : nullptr; }
 
-std::string LanguageManager::MissingTextPlaceholder(int id) { return "#" + std::to_string(id); }
+std::string LanguageManager::MissingTextPlaceholder(int id) { return fmt::format("#{0}", id); }
 
 std::string LanguageManager::GetInfoByID(LanguageType language, int id) {
   const auto* row = Singleton<LocalModelManager>::GetSingleton().GetLanguage_languagetableModelInstance().GetElementById(id);

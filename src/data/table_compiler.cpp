@@ -87,7 +87,10 @@ bool CompileTableSource(std::string_view source, std::span<const ColumnSpec> col
 
   const std::size_t before = errors.size();
   std::string expected;
-  for (const auto& column : columns) expected += (expected.empty() ? "" : " ") + ColumnName(column);
+  for (const auto& column : columns) {
+    if (!expected.empty()) expected += ' ';
+    expected += ColumnName(column);
+  }
   bool headerOk = header.size() == columns.size();
   for (std::size_t i = 0; headerOk && i < columns.size(); ++i) headerOk = header[i] == ColumnName(columns[i]);
   if (!headerOk) {

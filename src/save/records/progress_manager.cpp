@@ -1,5 +1,7 @@
 #include "save/records/progress_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -36,9 +38,9 @@ bool ParseStreak(const std::string& text, std::array<int, 3>& out) {
 
 ProgressManager::Progress::Progress(int levelIndex)
     : LevelNumber(levelIndex),
-      storedProgress("P" + std::to_string(levelIndex), 0),
-      storedGems("G" + std::to_string(levelIndex), 0),
-      storedCrowns("CrownsX" + std::to_string(levelIndex), 0) {
+      storedProgress(fmt::format("P{0}", levelIndex), 0),
+      storedGems(fmt::format("G{0}", levelIndex), 0),
+      storedCrowns(fmt::format("CrownsX{0}", levelIndex), 0) {
   ProgressPercentage = storedProgress.Get();
   ProgressPercentageLast = ProgressPercentage;
   ProgressPercentageUpToLast = ProgressPercentage;

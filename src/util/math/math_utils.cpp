@@ -1,5 +1,7 @@
 #include "util/math/math_utils.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "app/core/debuger.h"
@@ -113,10 +115,10 @@ std::string MathUtils::FractionStringInt(int value, int divider) {
   const unsigned d = MagnitudeOf(divider);
   std::string text;
   if (a < d) {
-    text = std::to_string(a) + "/" + std::to_string(d);
+    text = fmt::format("{0}/{1}", a, d);
   } else {
     text = std::to_string(a / d);
-    if (a % d > 0) text += " " + FractionStringInt(static_cast<int>(a % d), static_cast<int>(d));
+    if (a % d > 0) text += fmt::format(" {0}", FractionStringInt(static_cast<int>(a % d), static_cast<int>(d)));
   }
   const bool oneNegative = (value < 0) != (divider < 0);
   return oneNegative ? "-" + text : text;

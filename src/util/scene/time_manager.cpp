@@ -1,5 +1,7 @@
 #include "util/scene/time_manager.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <utility>
 
@@ -13,13 +15,11 @@ TimeManager::TextLookup& Lookup() {
   return lookup;
 }
 
-std::string TwoDigits(int value) { return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value); }
-
 // Minutes and two-digit seconds of a time under an hour.
 std::string MinutesAndSeconds(float s) {
   const int minutes = MathUtils::FlooredDivision(s, 60.0f);
   const int seconds = MathUtils::Floored(s - 60.0f * static_cast<float>(minutes));
-  return std::to_string(minutes) + ":" + TwoDigits(seconds);
+  return fmt::format("{0}:{1:02}", minutes, seconds);
 }
 
 }  // namespace

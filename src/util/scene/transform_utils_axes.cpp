@@ -1,5 +1,7 @@
 // The axis half of TransformUtils: per-axis setters, movers and scalers, alignment, facing and distances.
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "app/core/debuger.h"
@@ -25,7 +27,7 @@ engine::Vector3 Replaced(engine::Vector3 target, uint8_t axes, float x, float y,
 struct VectorText {
   engine::Vector3 v;
   std::string ToString() const {
-    return "(" + number_text::General(v.x) + ", " + number_text::General(v.y) + ", " + number_text::General(v.z) + ")";
+    return fmt::format("({0}, {1}, {2})", number_text::General(v.x), number_text::General(v.y), number_text::General(v.z));
   }
 };
 
