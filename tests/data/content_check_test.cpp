@@ -67,7 +67,10 @@ std::vector<std::string> CheckWith(const std::vector<Fault>& faults) {
     for (std::size_t c = 0; c < header.size(); ++c) source += (c ? "\t" : "") + header[c];
     source += "\n";
     for (const auto& row : rows) {
-      for (std::size_t c = 0; c < row.cells.size(); ++c) source += (c ? "\t" : "") + Escaped(row.cells[c]);
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (c) source += '\t';
+        source += Escaped(row.cells[c]);
+      }
       source += "\n";
     }
     std::string bytes;

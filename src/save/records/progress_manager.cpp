@@ -301,7 +301,7 @@ PersistantSecured::Int& ScoreManager::storedHighscore() {
 // The HUD's display of saves shows nothing, so the values are not handed on.
 void ScoreManager::Initialize() {
   Score = 0;
-  ScoreAsString = "0";
+  ScoreAsString = std::to_string(Score);
   scoreFractions = 0.0f;
   Vita = 0.0f;
   Lives = 0.0f;

@@ -1,5 +1,6 @@
 #include "engine/prefs/pref_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -181,8 +182,8 @@ TEST(PrefStoreCrash, EveryWriteThatReturnedSurvivesSigkill) {
     close(fds[0]);
     auto s = engine::OpenPrefStoreFile(file);
     for (int i = 0;; ++i) {
-      if (!s->SetInt("k" + std::to_string(i), i * 3)) _exit(3);
-      if (!s->SetString("t" + std::to_string(i % 50), "v" + std::to_string(i))) _exit(3);
+      if (!s->SetInt(fmt::format("k{0}", i), i * 3)) _exit(3);
+      if (!s->SetString(fmt::format("t{0}", i % 50), fmt::format("v{0}", i))) _exit(3);
       if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
     }
   }

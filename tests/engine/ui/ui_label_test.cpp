@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_label.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,7 +168,7 @@ TEST_F(UILabelTest, LabelsKeepTheirTextWhenTheFullTextAtlasStartsAgain) {
   const uint64_t generation = text.Generation();
   for (int i = 0; i < 400 && text.Generation() == generation; ++i) {
     // Three runs each: Latin, Arabic, Latin, so a clear can fall between two runs of one label.
-    big->SetText("W" + std::to_string(i) + " \u0643\u0644\u0645\u0629 " + std::to_string(i * 7919) + "Q");
+    big->SetText(fmt::format("W{0} \u0643\u0644\u0645\u0629 {1}Q", i, i * 7919));
     Frame();
   }
   ASSERT_NE(text.Generation(), generation) << "the atlas never filled";

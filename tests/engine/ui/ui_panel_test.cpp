@@ -1,5 +1,6 @@
 // Panels: drawing order by depth after screens open, the authored depth, culling, clipping and batches.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -92,7 +93,7 @@ TEST_F(UIPanelTest, WidgetsDrawInDepthOrderAndRenderQueuesRiseAcrossPanels) {
 
 TEST_F(UIPanelTest, SameImageNeighboursShareOneDrawCall) {
   UIPanel* panel = MakePanel("P", 1);
-  for (int i = 0; i < 10; ++i) MakeButton("b" + std::to_string(i), panel->GetTransform(), {0, i * 10.0f}, i);
+  for (int i = 0; i < 10; ++i) MakeButton(fmt::format("b{0}", i), panel->GetTransform(), {0, i * 10.0f}, i);
   Frame();
   ASSERT_EQ(panel->DrawCallCount(), 1);
   EXPECT_EQ(panel->DrawCalls()[0]->Widgets().size(), 10u);

@@ -112,6 +112,12 @@ TEST_F(TransformAxesTest, VectorEditsReplaceOnlyTheNamedComponents) {
   ExpectVec(TU::GetSetXY(old, 5.0f, 6.0f), Vector3(5, 6, 3));
 }
 
+// GCC 12 in Release reports a false -Wuse-after-free here: it cannot see that the handle `gone` keeps the
+// life record alive while the by-value copies passed below come and go.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 TEST_F(TransformAxesTest, MissingSubjectsAreSkipped) {
   engine::Handle<engine::GameObject> gone(engine::GameObject::Create("Gone"));
   engine::Object::DestroyImmediate(gone.Get());
@@ -128,6 +134,9 @@ TEST_F(TransformAxesTest, MissingSubjectsAreSkipped) {
   TU::SetX(live, 1.0f, true);
   EXPECT_FLOAT_EQ(child->LocalPosition().x, 1.0f);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(TransformAxesTest, FreezeZeroesPositionAndRotationButKeepsScale) {
   child->SetLocalEulerAngles(Vector3(10, 20, 30));
