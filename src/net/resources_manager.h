@@ -38,6 +38,9 @@ class ResourcesManager {
     }
   }
 
+  // Asks the engine to free every loaded asset nothing holds any more.
+  static void UnloadUnusedAssets() { engine::Resources::Instance().UnloadUnused(); }
+
   // Forgets every cached asset (the package changed under the game).
   static void ClearCache() { Cache().clear(); }
 

@@ -19,6 +19,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "app/record_connection.h"
 #include "app/states/game_app.h"
@@ -31,6 +32,7 @@
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "render/look/image_tools.h"
 #include "render/look/material_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/localization.h"
@@ -42,6 +44,7 @@
 #include "net/replace_controller.h"
 #include "net/resources_manager.h"
 #include "net/storage_bridge.h"
+#include "net/vxr_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_stop_run_manager.h"
 #include "save/cipher_settings.h"
@@ -115,6 +118,10 @@ void GameLaunger::OnEnable() {
     const GameLaunger* live = m_gameLaunger.Get();
     return live && live->isMenu;
   };
+  // The world cards read downloaded pictures through the online services, and show a level's own picture
+  // once its content is on the device.
+  VxrManager::InstallAsLookDoor();
+  ImageTools::IsLevelContentPresent = [](int levelNumber) { return GameTools::GetIsPerfectForLevelNumber(levelNumber); };
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }

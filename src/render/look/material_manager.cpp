@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "track/level_designer.h"
 #include "engine/render/render_events.h"
 #include "engine/resources/resources.h"
+#include "render/look/downloaded_textures.h"
 #include "render/look/native_texture_plugin.h"
 #include "render/look/world_texture_names.h"
 #include "util/math/math_utils.h"
@@ -71,6 +73,8 @@ void MaterialManager::Properties(engine::PropertyIO& io) {
   for (int kind = 0; kind < kTextureKinds; ++kind) io.Field(kFileFields[kind], worldTextureFiles[static_cast<size_t>(kind)]);
   io.Field("WorldShowTextures", WorldShowTextures);
   io.Field("WorldThumbnailTextures", WorldThumbnailTextures);
+  io.Field("strWorldShowTextures", strWorldShowTextures);
+  io.Field("strWorldThumbnailTextures", strWorldThumbnailTextures);
 }
 
 const std::string& MaterialManager::MaterialAssetFor(MaterialName name) const {
@@ -292,26 +296,6 @@ std::string SlotFileName(int position, int textureIndex, bool isOnlyBackup, bool
   }
 }
 
-// The NUL-terminated ISO-8859-1 bytes of a path, ten bytes longer than the path; characters outside
-// ISO-8859-1 become '?'.
-std::vector<uint8_t> PathBuffer(const std::string& utf8) {
-  std::vector<uint8_t> out;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out.push_back(c);
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-      out.push_back(code < 256 ? static_cast<uint8_t>(code) : '?');
-    } else {
-      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
-      out.push_back('?');
-    }
-  }
-  out.resize(out.size() + 10, 0);
-  return out;
-}
-
 }  // namespace
 
 void MaterialManager::LoadAndApplyTexture(int textureIndex, int pos, bool isOnlyBackup) {
@@ -336,7 +320,7 @@ void MaterialManager::LoadAndApplyTexture(int textureIndex, int pos, bool isOnly
       const std::string name = SlotFileName(p, theme, isOnlyBackup, true);
       std::shared_ptr<engine::Texture> texture = (*set)[material];
       if (!missing && !name.empty() && texture) {
-        const std::vector<uint8_t> buffer = PathBuffer(ContentPath(name).string());
+        const std::vector<uint8_t> buffer = NativeTexturePlugin::PathBytes(ContentPath(name).string());
         NativeTexturePlugin::SetTextureData(buffer.data(), static_cast<int>(texture->NativeHandle()), texture->Height(),
                                             texture->Width(), 1);
         engine::RenderEvents::Issue(NativeTexturePlugin::GetRenderEventFunc(), NativeTexturePlugin::kSyncEvent);
@@ -367,7 +351,7 @@ void MaterialManager::LoadTexturePre(int textureIndex, int pos) {
       const std::string name = SlotFileName(p, theme, false, false);
       auto texture = (*set)[texturedMaterials[static_cast<size_t>(p)].material];
       if (name.empty() || !texture) continue;
-      const std::vector<uint8_t> buffer = PathBuffer(ContentPath(name).string());
+      const std::vector<uint8_t> buffer = NativeTexturePlugin::PathBytes(ContentPath(name).string());
       NativeTexturePlugin::SetTextureData(buffer.data(), static_cast<int>(texture->NativeHandle()), texture->Height(),
                                           texture->Width(), 0);
     }
@@ -389,9 +373,39 @@ void MaterialManager::SetinitialTextures(int index) {
   }
 }
 
+namespace {
+
+// The kind whose downloaded files a material shows in downloaded-content mode; none for the others.
+std::optional<MaterialManager::TextureIdx> DownloadedKindOf(MaterialName material) {
+  using K = MaterialManager::TextureIdx;
+  using M = MaterialName;
+  switch (material) {
+    case M::General: return K::General;
+    case M::Fragile: case M::Midground: return K::Fragile;
+    case M::FragileActive: case M::Finish: return K::FragileActive;
+    case M::Mover: return K::Mover;
+    case M::MoverAuto: return K::MoverAuto;
+    case M::Enemy: case M::BallTrail: case M::Pickup: case M::Laser: case M::Portal: case M::Particle: return K::Enemy;
+    case M::Background: return K::Background;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture> MaterialManager::GetTextureByLevelNumber(int levelNumber, MaterialName materialName) {
-  const TextureSet* set = SetAt(LevelDesigner::GetStartingThemeNumberFor(levelNumber) - 1);
-  return set ? (*set)[materialName] : nullptr;
+  const int theme = LevelDesigner::GetStartingThemeNumberFor(levelNumber) - 1;
+  const MaterialManager* live = m_materialManager;
+  if (!live || !live->IsReadVxr()) {
+    const TextureSet* set = SetAt(theme);
+    return set ? (*set)[materialName] : nullptr;
+  }
+  const auto kind = DownloadedKindOf(materialName);
+  if (!kind) return nullptr;
+  const auto& entries = live->worldTextureFiles[static_cast<size_t>(*kind)];
+  DownloadedTextures* files = DownloadedTextures::Current();
+  if (entries.empty() || !files) return nullptr;
+  return files->Load(ParseTextureEntry(entries[static_cast<size_t>(MathUtils::Indexed(theme, static_cast<int>(entries.size())))]));
 }
 
 std::array<std::vector<std::string>, MaterialManager::kTextureKinds> MaterialManager::DefaultWorldTextures() {
@@ -423,16 +437,22 @@ void MaterialManager::SetupTextures() {
     auto& names = textuenamelist[static_cast<size_t>(kind)];
     names.clear();
     textuewidthlist[static_cast<size_t>(kind)] = textueheightlist[static_cast<size_t>(kind)] = 0;
-    for (const std::string& entry : worldTextureFiles[static_cast<size_t>(kind)]) {
-      // "path|width|height"; the kind's size is that of its last entry.
-      const size_t a = entry.find('|');
-      const size_t b = a == std::string::npos ? std::string::npos : entry.find('|', a + 1);
-      names.push_back(entry.substr(0, a));
-      if (b != std::string::npos) {
-        textuewidthlist[static_cast<size_t>(kind)] = std::atoi(entry.substr(a + 1, b - a - 1).c_str());
-        textueheightlist[static_cast<size_t>(kind)] = std::atoi(entry.substr(b + 1).c_str());
+    for (const std::string& text : worldTextureFiles[static_cast<size_t>(kind)]) {
+      // The kind's size is that of its last entry with a usable size.
+      const TextureEntry entry = ParseTextureEntry(text);
+      names.push_back(entry.path);
+      if (entry.HasSize()) {
+        textuewidthlist[static_cast<size_t>(kind)] = entry.width;
+        textueheightlist[static_cast<size_t>(kind)] = entry.height;
       }
     }
+  }
+  // The world cards' downloaded pictures, one entry per world.
+  m_worldShowVxrPaths.assign(world_textures::kWorlds, TextureEntry{});
+  m_worldThumbnailVxrPaths.assign(world_textures::kWorlds, TextureEntry{});
+  for (size_t i = 0; i < strWorldShowTextures.size() && i < m_worldShowVxrPaths.size(); ++i) {
+    m_worldShowVxrPaths[i] = ParseTextureEntry(strWorldShowTextures[i]);
+    if (i < strWorldThumbnailTextures.size()) m_worldThumbnailVxrPaths[i] = ParseTextureEntry(strWorldThumbnailTextures[i]);
   }
   const auto& generals = worldTextures[static_cast<size_t>(TextureIdx::General)];
   if (bWorkInSpecTexture) {

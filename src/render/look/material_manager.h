@@ -24,6 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/handle.h"
 #include "render/look/color_set.h"
+#include "render/look/texture_entry.h"
 #include "render/material_name.h"
 #include "track/master_materials.h"
 
@@ -183,6 +184,11 @@ class MaterialManager : public engine::Component {
   // the downloaded-content folder. When the backdrop lists as many files as built-in textures, the world
   // shows two slots of empty textures decoded from these files instead.
   std::array<std::vector<std::string>, kTextureKinds> worldTextureFiles;
+  // Downloaded-content mode: per world, the file entry of its level-select picture and of its thumbnail.
+  std::vector<std::string> strWorldShowTextures;
+  std::vector<std::string> strWorldThumbnailTextures;
+  // Those entries as set-up read them: one per world (53), blank where the scene lists none.
+  static inline std::vector<TextureEntry> m_worldShowVxrPaths, m_worldThumbnailVxrPaths;
 
   // One texture set per theme index.
   static inline std::vector<TextureSet> WorldTextures;
@@ -212,7 +218,8 @@ class MaterialManager : public engine::Component {
   // Puts the packaged fragile and background textures on set `index` and on the Fragile and Background
   // materials (downloaded-content mode, before the content check).
   void SetinitialTextures(int index);
-  // The texture a material shows in the starting theme of world number `levelNumber`.
+  // The texture a material shows in the starting theme of world number `levelNumber`; in downloaded-content
+  // mode the downloaded file of its kind (a theme past a kind's list wraps), none for a material without one.
   static std::shared_ptr<engine::Texture> GetTextureByLevelNumber(int levelNumber, MaterialName materialName);
   // Downloaded-content mode: the scene object has no built-in world pictures.
   // A scene object with no world pictures listed at all is taken as built-in mode without pictures.

@@ -16,6 +16,24 @@ std::deque<NativeTexturePlugin::Load>& NativeTexturePlugin::Loads() {
   return loads;
 }
 
+std::vector<uint8_t> NativeTexturePlugin::PathBytes(std::string_view utf8) {
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out.push_back(c);
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+      out.push_back(code < 256 ? static_cast<uint8_t>(code) : '?');
+    } else {
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
+      out.push_back('?');
+    }
+  }
+  out.resize(out.size() + 10, 0);
+  return out;
+}
+
 int NativeTexturePlugin::SetTextureData(const uint8_t* pPathName, int nTexId, int, int, int isSync) {
   if (!pPathName) return 0;
   // The path arrives as ISO-8859-1 bytes: each byte is one character, written back as UTF-8.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/render_events.h"
 
@@ -16,6 +18,9 @@ class NativeTexturePlugin {
   static constexpr int kSyncEvent = 2;
   static constexpr int kAheadEvent = 1;
 
+  // The bytes SetTextureData takes for a UTF-8 path: ISO-8859-1, NUL-terminated, ten bytes longer than the
+  // path; characters outside ISO-8859-1 become '?'.
+  static std::vector<uint8_t> PathBytes(std::string_view utf8);
   static int SetTextureData(const uint8_t* pPathName, int nTexId, int texLength, int texWidth, int isSync);
   // Forgets every load not yet done.
   static int TexClear();

@@ -1,0 +1,61 @@
+#include "net/vxr_manager.h"
+
+#include <filesystem>
+
+#include "engine/render/render_events.h"
+#include "net/path_manager.h"
+#include "render/look/native_texture_plugin.h"
+
+namespace {
+
+std::filesystem::path LocalPath(const std::string& savePath) {
+  return std::filesystem::path(PathManager::m_localBasePath() + savePath);
+}
+
+class LookDoor : public DownloadedTextures {
+ public:
+  bool Exists(const TextureEntry& entry) override { return VxrManager::Exists(VxrPathData(entry)); }
+  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) override { return VxrManager::Load(VxrPathData(entry)); }
+  void Unload(const std::vector<std::string>& paths) override { VxrManager::Unload(paths); }
+};
+
+}  // namespace
+
+VxrPathData::VxrPathData(std::string_view text) : VxrPathData(ParseTextureEntry(text)) {}
+
+std::map<std::string, std::shared_ptr<engine::Texture>>& VxrManager::Cache() {
+  static std::map<std::string, std::shared_ptr<engine::Texture>> cache;
+  return cache;
+}
+
+bool VxrManager::Exists(const VxrPathData& data) {
+  if (data.m_savePath.empty() || !IsContainedRelativePath(data.m_savePath)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(LocalPath(data.m_savePath), error);
+}
+
+std::shared_ptr<engine::Texture> VxrManager::Load(const VxrPathData& data) {
+  if (data.m_savePath.empty() || !IsContainedRelativePath(data.m_savePath)) return nullptr;
+  auto& cache = Cache();
+  if (auto it = cache.find(data.m_savePath); it != cache.end()) return it->second;
+  if (data.m_width < 1 || data.m_height < 1 || data.m_width > TextureEntry::kMaxSide ||
+      data.m_height > TextureEntry::kMaxSide) {
+    return nullptr;
+  }
+  auto texture = std::make_shared<engine::Texture>(data.m_width, data.m_height, data.m_savePath);
+  const std::vector<uint8_t> path = NativeTexturePlugin::PathBytes(LocalPath(data.m_savePath).string());
+  NativeTexturePlugin::SetTextureData(path.data(), static_cast<int>(texture->NativeHandle()), texture->Width(),
+                                      texture->Height(), 1);
+  engine::RenderEvents::Issue(NativeTexturePlugin::GetRenderEventFunc(), NativeTexturePlugin::kSyncEvent);
+  cache[data.m_savePath] = texture;
+  return texture;
+}
+
+void VxrManager::Unload(const std::vector<std::string>& savePaths) {
+  for (const std::string& path : savePaths) Cache().erase(path);
+}
+
+void VxrManager::InstallAsLookDoor() {
+  static LookDoor door;
+  DownloadedTextures::Install(&door);
+}
