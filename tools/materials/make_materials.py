@@ -88,6 +88,18 @@ MATERIALS = [
     ("SkinSongAccent", LIT, (255, 215, 90, 255), {}),
     ("SkinNanguaBody", LIT, (245, 135, 20, 255), {}),
     ("SkinNanguaAccent", LIT, (70, 140, 40, 255), {}),
+    # The enemy figures' own parts (bones, eyes, wood, metal, ghosts): fixed colours that read on every theme
+    # beside the danger colour of their bodies.
+    ("FigureBone", LIT, (238, 232, 210, 255), {}),
+    ("FigureDark", LIT, (40, 36, 52, 255), {}),
+    ("FigureGlow", UNLIT, (255, 236, 90, 255), {}),
+    ("FigureStone", LIT, (140, 142, 152, 255), {}),
+    ("FigureWood", LIT, (140, 92, 52, 255), {}),
+    ("FigureMetal", LIT, (175, 185, 200, 255), {"_Specular": 0.8, "_Gloss": 0.8}),
+    ("FigureGhost", CLEAR, (235, 242, 255, 200), {}),
+    ("FigurePumpkin", LIT, (245, 135, 25, 255), {}),
+    ("FigureLeaf", LIT, (80, 165, 70, 255), {}),
+    ("FigureCard", LIT, (250, 248, 240, 255), {}),
 ]
 
 # The lit shader and the world look's tile, danger, gem, ball and scenery shaders read their base colour as

@@ -223,12 +223,139 @@ def state_frames():
                                       empty("tx_chenkpoint_after", children=[particles("lizi")])])
 
 
+# The figures of the clip-trigger enemies and the later worlds' dangers: a body that the clips move
+# ("part1") with the details that make the figure (eyes, limbs, a hat) as its children, in the danger colour
+# and the figure materials of their own (tools/materials). The first row whose key is in the name draws it.
+# A detail: (name, mesh, size, position relative to the body, material or None for the danger colour).
+def eyes(y, z, x=0.1, size=0.09, material="FigureGlow"):
+    return [("look_eyeL", "Sphere", (size,) * 3, (-x, y, z), material), ("look_eyeR", "Sphere", (size,) * 3, (x, y, z), material)]
+
+
+FIGURES = [
+    (("skeleton", "kulou", "skull"), ("Box", (0.4, 0.22, 0.45), (0, 0, -0.6), "FigureBone"),
+     [("look_skull", "Sphere", (0.36, 0.32, 0.36), (0, 0, -0.42), "FigureBone"),
+      ("look_legL", "Box", (0.08, 0.08, 0.42), (-0.1, 0, 0.42), "FigureBone"),
+      ("look_legR", "Box", (0.08, 0.08, 0.42), (0.1, 0, 0.42), "FigureBone"),
+      ("look_armL", "Box", (0.07, 0.07, 0.4), (-0.27, 0, 0.05), "FigureBone"),
+      ("look_armR", "Box", (0.07, 0.07, 0.4), (0.27, 0, 0.05), "FigureBone")] + eyes(0.15, -0.45, 0.08, 0.1, "FigureDark")),
+    (("snake", "snaker"), ("Sphere", (0.42, 0.42, 0.38), (0, 0.3, -0.25), None),
+     [("look_coil1", "Sphere", (0.36, 0.36, 0.34), (0, -0.3, 0.02), None),
+      ("look_coil2", "Sphere", (0.3, 0.3, 0.28), (0, -0.58, 0.05), "FigureLeaf"),
+      ("look_tail", "Sphere", (0.2, 0.3, 0.2), (0, -0.85, 0.08), None),
+      ("look_tongue", "Box", (0.04, 0.3, 0.02), (0, 0.3, 0.05), "Laser")] + eyes(0.17, -0.1, 0.11)),
+    (("ghost",), ("Sphere", (0.55, 0.5, 0.75), (0, 0, -0.95), "FigureGhost"),
+     [("look_mouth", "Sphere", (0.14, 0.06, 0.18), (0, 0.24, 0.1), "FigureDark"),
+      ("look_handL", "Sphere", (0.15, 0.15, 0.15), (-0.33, 0.05, 0.05), "FigureGhost"),
+      ("look_handR", "Sphere", (0.15, 0.15, 0.15), (0.33, 0.05, 0.05), "FigureGhost")] + eyes(0.22, -0.08, 0.12, 0.11, "FigureDark")),
+    (("tombstone",), ("Box", (0.7, 0.22, 0.7), (0, 0, -0.36), "FigureStone"),
+     [("look_top", "Cylinder", (0.7, 0.22, 0.7), (0, 0, -0.36), "FigureStone"),
+      ("look_crossV", "Box", (0.08, 0.04, 0.34), (0, 0.12, -0.2), "FigureDark"),
+      ("look_crossH", "Box", (0.24, 0.04, 0.08), (0, 0.12, -0.26), "FigureDark"),
+      ("look_mound", "Box", (0.9, 0.6, 0.1), (0, 0.1, 0.33), "FigureWood")]),
+    (("bat", "bianfu"), ("Sphere", (0.32, 0.3, 0.32), (0, 0, -1.0), "FigureDark"),
+     [("look_wingL", "Box", (0.5, 0.12, 0.22), (-0.36, 0, -0.05), "FigureDark"),
+      ("look_wingR", "Box", (0.5, 0.12, 0.22), (0.36, 0, -0.05), "FigureDark"),
+      ("look_earL", "Pyramid", (0.08, 0.14, 0.08), (-0.08, 0, -0.2), "FigureDark"),
+      ("look_earR", "Pyramid", (0.08, 0.14, 0.08), (0.08, 0, -0.2), "FigureDark")] + eyes(0.13, -0.04, 0.07, 0.07)),
+    (("door", "gate"), ("Box", (1.0, 0.18, 1.4), (0, 0, -0.7), "FigureWood"),
+     [("look_lintel", "Box", (1.2, 0.26, 0.14), (0, 0, -0.74), "FigureStone"),
+      ("look_postL", "Box", (0.14, 0.26, 1.46), (-0.58, 0, 0), "FigureStone"),
+      ("look_postR", "Box", (0.14, 0.26, 1.46), (0.58, 0, 0), "FigureStone"),
+      ("look_plankL", "Box", (0.03, 0.2, 1.3), (-0.2, 0.01, 0), "FigureDark"),
+      ("look_plankR", "Box", (0.03, 0.2, 1.3), (0.2, 0.01, 0), "FigureDark"),
+      ("look_knob", "Sphere", (0.12, 0.12, 0.12), (0.34, 0.12, 0), "FigureMetal")]),
+    (("pumpkin", "nangua"), ("Sphere", (0.72, 0.66, 0.56), (0, 0, -0.3), "FigurePumpkin"),
+     [("look_stem", "Box", (0.08, 0.08, 0.2), (0, 0, -0.34), "FigureLeaf"),
+      ("look_mouth", "Box", (0.32, 0.06, 0.08), (0, 0.31, 0.1), "FigureGlow")] + eyes(0.3, -0.06, 0.15, 0.12)),
+    (("hammer", "pounder"), ("Box", (0.85, 0.42, 0.42), (0, 0, -1.3), None),
+     [("look_handle", "Box", (0.12, 0.12, 1.1), (0, 0, 0.75), "FigureWood"),
+      ("look_bandL", "Box", (0.1, 0.46, 0.46), (-0.3, 0, 0), "FigureMetal"),
+      ("look_bandR", "Box", (0.1, 0.46, 0.46), (0.3, 0, 0), "FigureMetal")]),
+    (("crusher",), ("Box", (0.92, 0.92, 0.4), (0, 0, -2.0), None),
+     [("look_rod", "Box", (0.14, 0.14, 1.5), (0, 0, -0.95), "FigureMetal"),
+      ("look_teeth", "Box", (0.8, 0.8, 0.12), (0, 0, 0.26), "FigureMetal"),
+      ("look_stripe", "Box", (0.94, 0.94, 0.08), (0, 0, -0.1), "FigureDark")]),
+    (("ufo",), ("Sphere", (0.95, 0.95, 0.2), (0, 0, -1.2), "FigureMetal"),
+     [("look_dome", "Sphere", (0.44, 0.44, 0.36), (0, 0, -0.16), "FigureGhost")] +
+     [("look_light%d" % i, "Sphere", (0.09,) * 3, (0.4 * math.cos(i * math.pi / 2), 0.4 * math.sin(i * math.pi / 2), 0.04),
+       "FigureGlow") for i in range(4)]),
+    (("bee",), ("Sphere", (0.34, 0.5, 0.34), (0, 0, -0.9), "FigurePumpkin"),
+     [("look_stripe1", "Box", (0.36, 0.06, 0.36), (0, 0.08, 0), "FigureDark"),
+      ("look_stripe2", "Box", (0.34, 0.06, 0.34), (0, -0.1, 0), "FigureDark"),
+      ("look_wingL", "Sphere", (0.3, 0.14, 0.05), (-0.2, 0, -0.2), "FigureGhost"),
+      ("look_wingR", "Sphere", (0.3, 0.14, 0.05), (0.2, 0, -0.2), "FigureGhost")] + eyes(0.24, -0.05, 0.07, 0.07, "FigureDark")),
+    (("panda",), ("Sphere", (0.6, 0.55, 0.6), (0, 0, -0.4), "FigureBone"),
+     [("look_head", "Sphere", (0.42, 0.4, 0.4), (0, 0.08, -0.48), "FigureBone"),
+      ("look_earL", "Sphere", (0.14,) * 3, (-0.15, 0.08, -0.68), "FigureDark"),
+      ("look_earR", "Sphere", (0.14,) * 3, (0.15, 0.08, -0.68), "FigureDark"),
+      ("look_armL", "Sphere", (0.2,) * 3, (-0.3, 0.05, -0.08), "FigureDark"),
+      ("look_armR", "Sphere", (0.2,) * 3, (0.3, 0.05, -0.08), "FigureDark")] + eyes(0.27, -0.5, 0.09, 0.11, "FigureDark")),
+    (("pendulum", "baizhong"), ("Sphere", (0.55, 0.55, 0.55), (0, 0, -0.5), None),
+     [("look_rod", "Box", (0.06, 0.06, 1.6), (0, 0, -1.0), "FigureMetal"),
+      ("look_pivot", "Sphere", (0.14,) * 3, (0, 0, -1.8), "FigureMetal")]),
+    (("stakes", "dici"), ("Box", (0.8, 0.8, 0.1), (0, 0, -0.05), "FigureMetal"),
+     [("look_stake%d" % i, "Box", (0.1, 0.1, 0.6), (0.26 * (i % 3 - 1), 0.26 * (i // 3 - 1), -0.3), None) for i in range(9)]),
+    (("snowman",), ("Sphere", (0.6, 0.6, 0.6), (0, 0, -0.3), "FigureBone"),
+     [("look_middle", "Sphere", (0.44,) * 3, (0, 0, -0.45), "FigureBone"),
+      ("look_head", "Sphere", (0.32,) * 3, (0, 0, -0.8), "FigureBone"),
+      ("look_nose", "Box", (0.05, 0.2, 0.05), (0, 0.18, -0.8), "FigurePumpkin"),
+      ("look_hat", "Box", (0.26, 0.26, 0.22), (0, 0, -1.02), "FigureDark")]),
+    (("poker", "joker", "card"), ("Box", (0.62, 0.06, 0.88), (0, 0, -0.55), "FigureCard"),
+     [("look_suit", "Box", (0.22, 0.04, 0.22), (0, 0.04, 0), None),
+      ("look_cornerA", "Box", (0.08, 0.04, 0.12), (-0.22, 0.04, -0.34), None),
+      ("look_cornerB", "Box", (0.08, 0.04, 0.12), (0.22, 0.04, 0.34), None)]),
+    (("robot", "soldier"), ("Box", (0.44, 0.3, 0.55), (0, 0, -0.65), "FigureMetal"),
+     [("look_head", "Box", (0.3, 0.28, 0.26), (0, 0, -0.42), "FigureMetal"),
+      ("look_legL", "Box", (0.12, 0.14, 0.4), (-0.12, 0, 0.46), "FigureDark"),
+      ("look_legR", "Box", (0.12, 0.14, 0.4), (0.12, 0, 0.46), "FigureDark"),
+      ("look_chest", "Box", (0.2, 0.04, 0.16), (0, 0.16, -0.05), None)] + eyes(0.15, -0.44, 0.07, 0.07)),
+    (("witch", "vampire", "frankenstein", "corpse", "monster"), ("Box", (0.46, 0.3, 0.6), (0, 0, -0.65), "FigureDark"),
+     [("look_head", "Sphere", (0.3,) * 3, (0, 0, -0.48), "FigureLeaf"),
+      ("look_armL", "Box", (0.1, 0.36, 0.1), (-0.28, 0.16, -0.15), "FigureLeaf"),
+      ("look_armR", "Box", (0.1, 0.36, 0.1), (0.28, 0.16, -0.15), "FigureLeaf"),
+      ("look_hat", "Pyramid", (0.34, 0.34, 0.34), (0, 0, -0.72), "FigureDark")] + eyes(0.14, -0.5, 0.07, 0.07)),
+    (("spider", "owl"), ("Sphere", (0.48, 0.5, 0.36), (0, 0, -0.35), "FigureWood"),
+     [("look_leg%d" % i, "Box", (0.55, 0.05, 0.05), (0, 0.14 * (i - 1.5), 0.08), "FigureDark") for i in range(4)] +
+     eyes(0.24, -0.08, 0.1, 0.14)),
+    (("clock",), ("Cylinder", (0.8, 0.12, 0.8), (0, 0, -0.7), "FigureCard"),
+     [("look_rim", "Cylinder", (0.9, 0.08, 0.9), (0, -0.03, 0), "FigureMetal"),
+      ("look_hour", "Box", (0.04, 0.03, 0.24), (0, 0.08, -0.1), "FigureDark"),
+      ("look_minute", "Box", (0.26, 0.03, 0.04), (0.12, 0.08, 0), "FigureDark")]),
+    (("lazhu", "candle"), ("Box", (0.22, 0.22, 0.7), (0, 0, -0.35), "FigureCard"),
+     [("look_flame", "Sphere", (0.14, 0.14, 0.26), (0, 0, -0.5), "FigureGlow")]),
+    (("guiwawa", "doll"), ("Sphere", (0.45, 0.4, 0.5), (0, 0, -0.3), None),
+     [("look_head", "Sphere", (0.3,) * 3, (0, 0, -0.42), "FigureBone"),
+      ("look_hair", "Sphere", (0.32, 0.3, 0.2), (0, -0.04, -0.55), "FigureDark")] + eyes(0.14, -0.44, 0.07, 0.07, "FigureDark")),
+    (("hand",), ("Box", (0.4, 0.15, 0.45), (0, 0, -0.6), "FigureBone"),
+     [("look_finger%d" % i, "Box", (0.07, 0.07, 0.3), (0.12 * (i - 1.5), 0, -0.36), "FigureBone") for i in range(4)]),
+    (("dianju", "saw"), ("Cylinder", (0.9, 0.05, 0.9), (0, 0, -0.55), "FigureMetal"),
+     [("look_hub", "Sphere", (0.2,) * 3, (0, 0, 0), None)]),
+]
+
+
+def figure_of(low):
+    for keys, body, details in FIGURES:
+        if any(k in low for k in keys):
+            return body, details
+    return None
+
+
+def figure_parts(figure, danger_material):
+    (mesh, size, pos, material), details = figure
+    body = animated("part1", size, pos, material or danger_material, mesh)
+    body["children"] = [box(n, s, p, m or danger_material, sh) for n, sh, s, p, m in details]
+    # The numbered parts the routines look up by number stay, too small to see.
+    return [body] + [box("part%d" % (i + 2), (0.01, 0.01, 0.01), (0, 0, 0), danger_material) for i in range(3)]
+
+
 # The danger families: a look of their own (parts stacked on the tile) and the extra children their
 # routines look up.
 def danger_rig(name, v):
     low = name.lower()
     mat = "Enemy"
     extra = []
+    anim_extra, alt_children = [], None
+    figure = figure_of(low)
     if "laser" in low:
         parts = [("Cylinder", (0.15, 0.15, 1.2), (0, 0, -0.6))]
         extra = [box("laser", (0.06, 0.06, 5), (0, 0, -0.6), "Laser", "Cylinder", rot=(0, 90, 0)),
@@ -245,6 +372,13 @@ def danger_rig(name, v):
         parts = [("Cylinder", (0.3, 0.3, 1.8), (0, 0, -0.9))]
         extra = [box("beam", (0.08, 0.08, 1.0), (0, 0, -2.2), "Laser", "Cylinder"),
                  box("base", (0.6, 0.6, 0.2), (0, 0, -0.1), mat)]
+        # The coil's tower and its pulse under "anim", and its three rings under "altAnim": the rig raises
+        # them to their heights along the groups' y, which the groups turn upright.
+        anim_extra = [empty("tesla_tower", children=[box("mast", (0.22, 1.6, 0.22), (0, 0.8, 0), "FigureMetal", "Cylinder"),
+                                                     box("knob", (0.42, 0.42, 0.42), (0, 1.7, 0), mat, "Sphere")]),
+                      empty("radio_pulse", children=[particles("pulse", (0.6, 0.8, 1.0, 1))])]
+        alt_children = [box("coil%d" % i, (0.7 - 0.12 * i, 0.08, 0.7 - 0.12 * i), (0, 0, 0), "FigureMetal", "Cylinder")
+                        for i in range(3)]
     elif "tree" in low or "shinto" in low:
         parts = [("Cylinder", (0.2, 0.2, 0.8), (0, 0, -0.4)), ("Cone", (0.8, 0.8, 1.2), (0, 0, -1.4))]
         mat = "Props"
@@ -273,7 +407,13 @@ def danger_rig(name, v):
             numbered.append(animated("part1", size, pos, mat, mesh))
         else:
             numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
-    children = [empty("anim", children=numbered), empty("altAnim"), shadow("shadow"), shadow("shadowAlt"),
+    if figure:
+        numbered = figure_parts(figure, mat)
+    anim = empty("anim", children=numbered + anim_extra)
+    alt = empty("altAnim", children=alt_children)
+    if alt_children:
+        anim["rotation"] = alt["rotation"] = [-90, 0, 0]
+    children = [anim, alt, shadow("shadow"), shadow("shadowAlt"),
                 sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), particles("particles"),
                 empty("nani", children=[particles("lizi"), nani_part1(mat)]),
                 state_frames(), empty("state02")]
