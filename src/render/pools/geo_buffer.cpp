@@ -192,9 +192,22 @@ void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
 }
 
 void BufferManager::GeoBuffer::ReclaimRoot() {
+  // A slot whose copy is gone, or carries no Tile, cannot be reset: the first is reported with the failure's
+  // text, and every other tile is still reset.
+  bool reported = false;
   for (int i = 0; i < m_size; ++i) {
     engine::Transform* copy = m_storedGeo[static_cast<size_t>(i)].Get();
-    if (Tile* tile = TileOf(copy)) tile->ResetTile();
+    Tile* tile = TileOf(copy);
+    if (tile) {
+      tile->ResetTile();
+      continue;
+    }
+    if (reported) continue;
+    reported = true;
+    Debuger::LogError(fmt::format(
+        "===>ReclaimRoot==>Name:{0}==>cycleIndex:{1}==>ifStoredGeoNull:{2}==>ifGameObjNull:{3}==>ifTileNull:{4}==>worldNum:{5}==>{6}",
+        prefab_names::Name(m_type.prefabName), i, copy ? "False" : "True", copy ? "False" : "True", "True", GameManager::WorldNum(),
+        copy ? "the copy carries no Tile" : "the copy no longer exists"));
   }
 }
 

@@ -239,5 +239,21 @@ TEST_F(RootPoolTest, ARootInUseIsSteppedOverAndNoneIsLentWhenAllAre) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(TileOf(roots.Slot(i))->IsInUse);
 }
 
+TEST_F(RootPoolTest, AResetOverAGoneCopyReportsItOnceAndResetsTheOthers) {
+  GeoBuffer roots(PrefabID(PrefabType::Root, PrefabName::Root), 4);
+  roots.Fill();
+  for (int i = 0; i < 4; ++i) TileOf(roots.Slot(i))->IsInUse = true;
+  engine::Object::DestroyImmediate(roots.Slot(1)->GetGameObject());
+  engine::Object::DestroyImmediate(roots.Slot(2)->GetGameObject());
+  testing_support::LogCapture log;
+  roots.ReclaimRoot();
+  EXPECT_EQ(log.Count("===>ReclaimRoot==>Name:Root==>cycleIndex:1==>ifStoredGeoNull:True==>ifGameObjNull:True==>"
+                      "ifTileNull:True==>worldNum:"),
+            1u);
+  EXPECT_FALSE(log.Contains("cycleIndex:2")) << "reported once";
+  EXPECT_FALSE(TileOf(roots.Slot(0))->IsInUse);
+  EXPECT_FALSE(TileOf(roots.Slot(3))->IsInUse) << "the tiles after the gone copies are still reset";
+}
+
 }  // namespace
 }  // namespace pools_test
