@@ -42,6 +42,8 @@ MATERIALS = [
     ("BallInner", BALL_INNER, (255, 236, 170, 220), {}),
     # The breathing glow of a ball that cannot die for a moment; "_AllPower" is its strength.
     ("BallInvincible", BALL_INVINCIBLE, (255, 230, 100, 255), {"_AllPower": 1.0}),
+    # The ball's soft shadow on the track: a dark see-through disc no theme recolours.
+    ("BallShadow", CLEAR, (0, 0, 0, 110), {}),
     ("Pickup", GEM, (255, 214, 64, 255), {"_Specular": 0.7, "_Gloss": 0.9}),
     ("Laser", GLOW, (255, 60, 60, 200), {}),
     ("Portal", CLEAR, (150, 110, 255, 190), {}),

@@ -475,7 +475,7 @@ BALL_SOUNDS = [("ExplodeSound", "danger"), ("PickupSound", "pickup"), ("ShieldSo
                ("SuperJumpSound", "jump")]
 
 BALL_GROUPS = [
-    ("PowerupsGroup", True, [("halo", (0.62, 0.62, 0.02), (0, 0, -0.02), "Pickup", "Cylinder")]),
+    ("PowerupsGroup", True, [("halo", (0.66, 0.66, 0.01), (0, 0, -0.012), "Particle", "Cylinder")]),
     ("SuperJumpPowerupGroup", False, [("wingLeft", (0.45, 0.12, 0.05), (-0.42, 0, -0.3), "Pickup", "Box"),
                                       ("wingRight", (0.45, 0.12, 0.05), (0.42, 0, -0.3), "Pickup", "Box")]),
     ("ShootBallJumpPowerupGroup", True, [("hoop", (0.7, 0.7, 0.04), (0, 0, -0.6), "Props", "Cylinder")]),
@@ -488,8 +488,16 @@ BALL_GROUPS = [
 ]
 
 
+def ball_part(name, size, pos, material, mesh):
+    # A cylinder's axis is the mesh's y: the ball's discs and rings (sizes given as across, along, thick)
+    # are turned to lie flat on the track.
+    if mesh == "Cylinder":
+        return box(name, (size[0], size[2], size[1]), pos, material, mesh, rot=(90, 0, 0))
+    return box(name, size, pos, material, mesh)
+
+
 def ball_group(name, active, parts):
-    node = empty(name, children=[box(p, size, pos, mat, mesh) for p, size, pos, mat, mesh in parts])
+    node = empty(name, children=[ball_part(p, size, pos, mat, mesh) for p, size, pos, mat, mesh in parts])
     if not active:
         node["active"] = False
     return node
@@ -516,7 +524,8 @@ def ball_look():
     shield = box("ShieldQuad", (0.8, 0.8, 0.8), (0, 0, -0.25), "Particle", "Sphere")
     shield["active"] = False
     children = [empty("DisplayGroup", children=[skin]), empty("OffsetGroup"), *groups, invincible, revive,
-                shield, particles("ShockWave", (1, 1, 1, 1), burst=True), shadow()]
+                shield, particles("ShockWave", (1, 1, 1, 1), burst=True),
+                ball_part("shadow", (0.6, 0.6, 0.01), (0, 0, -0.005), "BallShadow", "Cylinder")]
     children += [sound(n, clip) for n, clip in BALL_SOUNDS]
     return empty("Ball", components=[{"type": "Ball"}], children=children)
 
