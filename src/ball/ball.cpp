@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/device/device_quality_checker.h"
+#include "ball/ball_holder.h"
 #include "ball/ball_manager.h"
 #include "ball/ball_run_services.h"
 #include "ball/course_effects.h"
@@ -22,6 +23,10 @@
 #include "util/scene/transform_utils.h"
 
 TR_REGISTER_COMPONENT(Ball, "Ball");
+// The remaining-balls stand is registered with the ball, whose file every program links: nothing in the game
+// names the stand in code, so a registration in the stand's own file would be left out by the linker and its
+// pooled template would lose the component.
+TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
 
 namespace {
 

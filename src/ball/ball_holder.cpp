@@ -4,11 +4,10 @@
 
 #include "app/core/debuger.h"
 #include "engine/scene/game_object.h"
-#include "engine/templates/component_registry.h"
 #include "engine/time/time.h"
 #include "util/scene/transform_utils.h"
 
-TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
+// Registered as a template component in ball.cpp (see there).
 
 void BallHolder::Initialize(int ballsToShow) {
   if (!isInitialized) {
