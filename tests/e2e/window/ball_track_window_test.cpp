@@ -3,8 +3,9 @@
 // jumps. Frames of the rolling ball in three themes of different families and one of the ball at the top of a
 // jump are written to <build>/screens/ball_track_*.png for a person to look at.
 //
-// Checked: the ball reads in each theme family: around the ball's place on the screen, the same frame drawn
-// with the ball hidden differs in a ball-sized patch, whose colour stands apart from the track behind it.
+// Checked: the ball reads in every sixth theme, across the families: around the ball's place on the screen,
+// the same frame drawn with the ball hidden differs in a ball-sized patch, whose colour stands apart from the
+// track behind it.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
+#include "render/look/color_set.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
@@ -97,7 +99,7 @@ BallPatch Compare(const engine::Texture& with, const engine::Texture& without, i
   return patch;
 }
 
-TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsInEveryThemeFamily) {
+TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThemes) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -196,10 +198,10 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsInEveryThemeF
       ball->CanFall(tile);
     };
     // The frame as it is, saved, and the ball's patch against the same frame without the ball.
-    const auto shoot = [&](const std::string& name) {
+    const auto shoot = [&](const std::string& name, bool save) {
       follow();
       const std::filesystem::path file = screens / ("ball_track_" + name + ".png");
-      auto with = Capture(backend, &file);
+      auto with = Capture(backend, save ? &file : nullptr);
       pooled->GetGameObject()->SetActive(false);
       auto without = Capture(backend, nullptr);
       pooled->GetGameObject()->SetActive(true);
@@ -212,11 +214,12 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsInEveryThemeF
 
     while (Ball::RowNum() < 12) frame();
     EXPECT_EQ(ball->state, Ball::State::Rolling);
-    // Three theme families: world 1's coral dusk, frost and the night city.
-    for (int theme : {1, 22, 29}) {
+    // Every sixth theme, which spans the families; the frames of three of them are saved.
+    for (int theme = 1; theme <= color_sets::Count; theme += 6) {
       SCOPED_TRACE(theme);
       MaterialManager::Initialize(theme);
-      const BallPatch patch = shoot("theme" + std::to_string(theme));
+      const bool saved = theme == 1 || theme == 19 || theme == 31;
+      const BallPatch patch = shoot("theme" + std::to_string(theme), saved);
       EXPECT_GT(patch.pixels, 800) << "the ball shows";
       EXPECT_LT(patch.width, kBox - 20) << "the change is the ball's alone";
       EXPECT_LT(patch.height, kBox - 20);
@@ -237,7 +240,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsInEveryThemeF
       }
     }
     EXPECT_LT(peak, -1.0f) << "the jump rises";
-    const BallPatch jump = shoot("jump");
+    const BallPatch jump = shoot("jump", true);
     EXPECT_GT(jump.pixels, 500) << "the jumping ball shows";
     EXPECT_GT(Difference(jump.ball, jump.track), 0.3f);
 
