@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "anim/tile_animator.h"
-#include "ball/ball.h"
 #include "engine/render/animation.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
+#include "track/course_services.h"
 #include "track/tile.h"
 #include "util/math/math_utils.h"
 #include "util/scene/float_anim.h"
@@ -62,7 +63,7 @@ void TileAnimator::CheckBreak(int animRowNum, int animTileNum, bool particle, bo
   const float d = row->Distance();
   if (d < -1.0f || d > 0.0f) return;
   Tile* cell = CellOf(animRowNum, animTileNum);
-  if (!cell || cell->TileIndex() != Ball::TilePosition.x || !Ball::breakEnable || cell->isBroken) return;
+  if (!cell || cell->TileIndex() != BallTileHooks::TilePosition.x || !BallTileHooks::breakEnable || cell->isBroken) return;
   cell->isBroken = true;
   if (cell->newAnimTrasFromAnimation) cell->newAnimTrasFromAnimation->GetGameObject()->SetActive(false);
   if (particle && cell->TileParticle) {
@@ -70,6 +71,6 @@ void TileAnimator::CheckBreak(int animRowNum, int animTileNum, bool particle, bo
     cell->TileParticle->Play();
   }
   if (sound && PlaySound) PlaySound(*cell);
-  if (GameManager::theBall) GameManager::theBall->ShowShockWave();
+  course_services::ShowShockWave();
   ShakeCamera(0.5f, std::nullopt, false);
 }

@@ -5,10 +5,11 @@
 
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
-#include "ball/ball.h"
 #include "engine/render/animation.h"
 #include "engine/scene/game_object.h"
 #include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
+#include "track/course_services.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
@@ -31,7 +32,7 @@ using A = tile_types::AnimType;
 std::string_view KindName(A type) { return anim_types::Name(type); }
 
 bool BallIsOnSecondFloor() {
-  return GameManager::theBall && GameManager::theBall->state == Ball::State::SecondFloorRolling;
+  return course_services::TheBall() && course_services::TheBall()->state == BallState::SecondFloorRolling;
 }
 
 // The row registered for a track row: the first non-empty one with its segment and row.

@@ -15,8 +15,6 @@
 #include <optional>
 
 #include "ball/ball_base.h"
-#include "ball/ball_state.h"
-#include "ball/ball_tile_hooks.h"
 #include "ball/snow_mode.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/animation.h"
@@ -24,6 +22,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "track/ball_state.h"
+#include "track/ball_tile_hooks.h"
 #include "track/tile_types.h"
 #include "util/math/int_pair.h"
 #include "util/math/range.h"
@@ -61,11 +61,7 @@ class Ball : public engine::Component, public BallTileHooks {
   Ball();
   ~Ball() override;
 
-  // ---- Class-wide values (one ball per program). Position, IsLv4OHiddenMode live in BallTileHooks ----
-  // The cell under the ball: x the column, y the row (both floored).
-  static inline MathUtils::IntPair TilePosition;
-  // The collapsing-force mode: while it is on, breakable models in the ball's column break as it arrives.
-  static inline bool breakEnable = false;
+  // ---- Class-wide values (one ball per program). Position, TilePosition, IsLv4OHiddenMode and breakEnable live in BallTileHooks ----
   static inline MathUtils::IntPair CloneTilePosition;
   static inline float RowPercent = 0.0f;
   static inline float Distance = 0.0f;
@@ -184,7 +180,6 @@ class Ball : public engine::Component, public BallTileHooks {
   static inline std::function<std::unique_ptr<BallBase>(int quality, Ball& ball)> SkinFactory;
 
   // ---- State ----
-  State state = State::Waiting;
   HorizMoveDir currentHorizMove = HorizMoveDir::Straight;
   JumperAnimtorState jumper_state = JumperAnimtorState::NULL_;
   LandState landState = LandState::Landed;

@@ -11,11 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "ball/ball_manager.h"
-#include "ball/ball_state.h"
-#include "ball/ball_tile_hooks.h"
-#include "ball/prop_state.h"
 #include "app/device/device_quality_checker.h"
+#include "ball/ball_manager.h"
+#include "ball/prop_state.h"
 #include "data/tables/ball_tables.h"
 #include "engine/math/types.h"
 #include "engine/render/animation_curve.h"
@@ -23,6 +21,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "render/material_name.h"
+#include "track/ball_state.h"
+#include "track/ball_tile_hooks.h"
 
 class Ball;
 class Tile;

@@ -3,8 +3,8 @@
 // remembered for a revive in place and the run's progress (the ball's snowman form is snow_mode.h).
 
 #include "ball/archiving_data.h"
-#include "ball/ball_state.h"
-#include "ball/ball_tile_hooks.h"
 #include "ball/finish_manager.h"
 #include "ball/particle_manager.h"
 #include "ball/snow_mode.h"
+#include "track/ball_state.h"
+#include "track/ball_tile_hooks.h"

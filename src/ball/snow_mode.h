@@ -7,11 +7,11 @@
 // The snowman hangs under the skin's model parent, which goes with the skin when the ball is rebuilt, so
 // the instance is held by a weak handle: a skin destroyed first leaves nothing dangling here.
 
-#include "ball/ball_state.h"
-#include "ball/ball_tile_hooks.h"
 #include "engine/render/animation.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "track/ball_state.h"
+#include "track/ball_tile_hooks.h"
 
 class Ball;
 class BallBase;

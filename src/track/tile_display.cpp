@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
-#include "ball/course_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "run/game_manager.h"
+#include "track/course_services.h"
 #include "track/geometry_pools.h"
 #include "track/master_materials.h"
 #include "track/smart_board.h"
@@ -82,7 +82,7 @@ void Tile::ReportDisplayFailure(int step, std::string_view what) {
   Debuger::LogError(fmt::format("Tile.Display==>{0}==>BallKilled:{1}==>worldNum:{2}==>percent:{3}==>ifBallKilled:{4}"
                                 "==>{5}",
                                 step, GameManager::debugBallKilled, GameManager::WorldNum(),
-                                FinishManager::ProgressPercent, GameManager::debugBallKilled, what));
+                                course_services::ProgressPercent(), GameManager::debugBallKilled, what));
 }
 
 void Tile::ApplyRotationParent() {

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
-#include "ball/ball.h"
-#include "ball/course_effects.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
+#include "track/course_services.h"
 #include "track/tile.h"
 #include "track/tile_kill_group.h"
 #include "track/tile_val.h"
@@ -17,13 +17,12 @@ namespace {
 
 using D = Tile::DangerType;
 using G = KillGroup;
-using BallState = Ball::State;
 
 constexpr float kSecondFloorBallHeight = -6.5f;  // the ball's z on the second floor; higher is smaller
 constexpr float kFallDownSafeHeight = -2.5f;     // a ball falling from the second floor is safe above this
 constexpr float kBridgeHalfWidth = 0.3f;         // sideways distance at which the ball is off the bridge
 
-BallState CurrentBallState() { return GameManager::theBall ? GameManager::theBall->state : BallState::Rolling; }
+BallState CurrentBallState() { return course_services::TheBall() ? course_services::TheBall()->state : BallState::Rolling; }
 
 bool Is(int typeVal, TileVal code) { return typeVal == static_cast<int>(code); }
 
@@ -55,7 +54,7 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
       return part && std::fabs(part->Position().y - ballPos.y) <= EnemyHitMarginDepth;
     };
     const auto groundRule = [&] { return J ? false : confirm(); };
-    const auto breakableRule = [&] { return J ? false : (Ball::breakEnable ? false : confirm()); };
+    const auto breakableRule = [&] { return J ? false : (BallTileHooks::breakEnable ? false : confirm()); };
     const auto secondFloorRule = [&](SecondDangerType rule) {
       secondDangerType = rule;
       return false;
@@ -103,7 +102,7 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
       case G::Crusher: verdict = (!J && dangerType == D::Crusher) ? confirm() : false; break;
       case G::Bridge:
         if (!RootTransform) return ReportKillTestFailure(0, "RootTransform is missing", dangerTypeUsed);
-        verdict = std::fabs(Ball::Position.x - RootTransform->LocalPosition().x) >= kBridgeHalfWidth ? confirm()
+        verdict = std::fabs(BallTileHooks::Position.x - RootTransform->LocalPosition().x) >= kBridgeHalfWidth ? confirm()
                                                                                                      : false;
         break;
       case G::BreakableTwoFloors:
@@ -156,7 +155,7 @@ bool Tile::ShouldKillBall(bool ballJumping, engine::Vector3 ballPos, DangerType&
     }
 
     // The second floor: a ball up there is judged by the tile's second-floor rule only.
-    const float ballZ = Ball::Position.z;
+    const float ballZ = BallTileHooks::Position.z;
     const BallState ballState = CurrentBallState();
     bool answer = verdict;
     if (ballZ <= kSecondFloorBallHeight) {
@@ -185,7 +184,7 @@ bool Tile::ReportKillTestFailure(int step, const char* what, DangerType dangerTy
       "===>Tile.ShouldKillBall==>{0}==>AnimTransformNull:{1}==>GeoTransformNull:{2}=>RootTransformNull{3}"
       "==>dangerType:{4}==>worldNum:{5}:percent:{6}==>ifBallKilled:{7}==>{8}",
       step, AnimTransform == nullptr, m_GeoTransform == nullptr, RootTransform == nullptr,
-      danger_types::Name(dangerTypeUsed), GameManager::WorldNum(), FinishManager::ProgressPercent,
+      danger_types::Name(dangerTypeUsed), GameManager::WorldNum(), course_services::ProgressPercent(),
       GameManager::debugBallKilled, what));
   return false;
 }

@@ -1,11 +1,11 @@
 // Moving, breaking and falling ground: a mover section sliding one step (and the automatic movers it sets
 // going), a fragile section breaking and falling away, and a jump tile launching the ball.
 
-#include "ball/course_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "run/game_manager.h"
+#include "track/course_services.h"
 #include "track/level_constructor.h"
 #include "track/master_materials.h"
 #include "track/smart_board.h"
@@ -193,7 +193,7 @@ void Tile::FallSection() {
 void Tile::Jump() {
   if (IsSuperJump || IsSuccessiveJump) {
     if (IsAdditionSwitchable && tileAdditionSwitch.IsInitialised()) tileAdditionSwitch.Next();
-    ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+    course_services::Detonate(PrefabName::Particles_PickupBig);
     PlaySound();
     return;
   }

@@ -4,9 +4,10 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
-#include "ball/ball.h"
 #include "engine/log.h"
 #include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
+#include "track/course_services.h"
 #include "track/geometry_pools.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
@@ -21,9 +22,9 @@ constexpr float kHighestGroundPickup = -1.0f;  // a ball higher than this (small
 }  // namespace
 
 bool Tile::CanPickup(bool ballIsRolling, bool ballIsJumping) const {
-  if (IsSecondFloor) return GameManager::theBall && GameManager::theBall->state == Ball::State::SecondFloorRolling;
+  if (IsSecondFloor) return course_services::TheBall() && course_services::TheBall()->state == BallState::SecondFloorRolling;
   if (animType == A::PickupAirBig) return ballIsJumping;
-  if (Ball::Position.z < kHighestGroundPickup) return false;
+  if (BallTileHooks::Position.z < kHighestGroundPickup) return false;
   if (ballIsRolling && (type == Type::Ground || type == Type::Jump)) return true;
   if (ballIsJumping) return type == Type::Air || animType == A::PickupFloater;
   return false;

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "ball/ball.h"
-#include "ball/course_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/animation.h"
 #include "engine/render/particle_system.h"
@@ -15,6 +13,8 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "save/records/user_settings.h"
+#include "track/ball_tile_hooks.h"
+#include "track/course_services.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
@@ -24,8 +24,8 @@
 namespace {
 
 using V = TileVal;
-using S = Ball::State;
-using J = Ball::JumpState;
+using S = BallState;
+using J = BallJumpState;
 using D = Tile::DangerType;
 
 constexpr int kRowsSearchedAhead = 9;  // the searches look at the tile's row and the nine rows ahead
@@ -71,34 +71,35 @@ float TileCentre(const Tile& tile) { return static_cast<float>(tile.TileIndex())
 
 // ---- The effects, by bean ----
 
-bool BigBean(Tile& t, Ball& ball) {
-  Ball::breakEnable = true;
+bool BigBean(Tile& t, BallTileHooks& ball) {
+  BallTileHooks::breakEnable = true;
   ball.ShowCollapsingForce();
-  ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+  course_services::Detonate(PrefabName::Particles_PickupBig);
   AdvanceAddition(t);
   if (t.AudioPlayer) t.PlaySound();
   return true;
 }
-bool Accelerate(Tile&, Ball& ball) {
+bool Accelerate(Tile&, BallTileHooks& ball) {
   ball.mBallSpeedcoefficient = ThemeIs({72, 73}) ? 1.6f : 2.0f;
   PlayIf(SoundGate(), ball.AccelerateSound);
   return true;
 }
-bool Decelerate(Tile&, Ball& ball) {
+bool Decelerate(Tile&, BallTileHooks& ball) {
   ball.mBallSpeedcoefficient = 0.5f;
   PlayIf(SoundGate(), ball.DecelerationSound);
   return true;
 }
-bool BridgeUp(Tile&, Ball& ball) {
+bool BridgeUp(Tile&, BallTileHooks& ball) {
   ball.state = S::BrideUp;
   return true;
 }
-bool BridgeDown(Tile&, Ball& ball) {
+bool BridgeDown(Tile&, BallTileHooks& ball) {
   ball.state = S::BrideDown;
   return true;
 }
-bool Slope(Ball& ball, bool left) {
-  const float ballZ = ball.GetTransform() ? ball.GetTransform()->LocalPosition().z : Ball::Position.z;
+bool Slope(BallTileHooks& ball, bool left) {
+  engine::Transform* ballObject = course_services::BallTransform(ball);
+  const float ballZ = ballObject ? ballObject->LocalPosition().z : BallTileHooks::Position.z;
   if (ballZ < kGroundBallHeight) {
     ball.mTempTime = 0.05f;
     ball.mPauseBall = false;
@@ -115,16 +116,16 @@ bool Slope(Ball& ball, bool left) {
   }
   return true;
 }
-bool SlopeLeft(Tile&, Ball& ball) { return Slope(ball, true); }
-bool SlopeRight(Tile&, Ball& ball) { return Slope(ball, false); }
-bool BouncePlate(Tile&, Ball& ball) {
+bool SlopeLeft(Tile&, BallTileHooks& ball) { return Slope(ball, true); }
+bool SlopeRight(Tile&, BallTileHooks& ball) { return Slope(ball, false); }
+bool BouncePlate(Tile&, BallTileHooks& ball) {
   if (ball.state == S::Jumping) return false;
   CameraControl::ShakeCamera(0.25f, false);
   ball.mJumpState = J::ShootBasketball;
   return true;
 }
-bool BasketballStand(Tile& t, Ball& ball) {
-  if (std::fabs(Ball::Position.x - TileCentre(t)) <= kBasketReach) {
+bool BasketballStand(Tile& t, BallTileHooks& ball) {
+  if (std::fabs(BallTileHooks::Position.x - TileCentre(t)) <= kBasketReach) {
     ball.m_tempBallPos = engine::Vector3(0.0f, 0.0f, 0.0f);
     CameraControl::ShakeCamera(0.3f, false);
     ball.mChangeBallXPostion = TileCentre(t);
@@ -138,7 +139,7 @@ bool BasketballStand(Tile& t, Ball& ball) {
   }
   return true;
 }
-bool Net(Tile&, Ball& ball) {
+bool Net(Tile&, BallTileHooks& ball) {
   if (ball.mJumpState == J::BackJump) return true;
   if (ball.mJumpState == J::SuperJump) {
     ball.mBackTileNumber = 0.0f;
@@ -149,11 +150,11 @@ bool Net(Tile&, Ball& ball) {
   }
   return true;
 }
-bool SimulationDie(Tile&, Ball&) {
+bool SimulationDie(Tile&, BallTileHooks&) {
   GameManager::FallToDeath(false);
   return true;
 }
-bool Button(Tile& t, Ball&) {
+bool Button(Tile& t, BallTileHooks&) {
   if (ThemeIs({50, 51})) {
     t.QueryBackTile(static_cast<int>(V::EnemyLv32Door), "anim2");
   } else {
@@ -161,7 +162,7 @@ bool Button(Tile& t, Ball&) {
   }
   return true;
 }
-bool Jump10(Tile& t, Ball& ball) {
+bool Jump10(Tile& t, BallTileHooks& ball) {
   if (ball.state == S::Jumping || ball.mJumpState == J::SuperJump) return false;
   ball.mIsBackJumping = false;
   t.IsJump = true;
@@ -170,8 +171,8 @@ bool Jump10(Tile& t, Ball& ball) {
   ball.Jump(&t, false, false);
   return true;
 }
-bool Back6(Tile& t, Ball& ball) {
-  if (Ball::Position.z < -0.6f) return false;
+bool Back6(Tile& t, BallTileHooks& ball) {
+  if (BallTileHooks::Position.z < -0.6f) return false;
   ball.inSuperJump = true;
   ball.EndJump();
   ball.mBackTileNumber = 0.0f;
@@ -181,108 +182,104 @@ bool Back6(Tile& t, Ball& ball) {
   PlayIf(SoundGate(), ball.DecelerationSound);
   return true;
 }
-bool Reverse(Tile& t, Ball& ball, bool start) {
+bool Reverse(Tile& t, BallTileHooks& ball, bool start) {
   if (ball.mRevserBallNumber != GameManager::BallRowNum) {
     GameInput::m_IsReverse = !GameInput::m_IsReverse;
     ball.ShowXunYunEffects(GameInput::m_IsReverse);
   }
   ball.mRevserBallNumber = GameManager::BallRowNum;
   if (engine::Transform* sparks = AdditionChild(t, "state01/tx_chenkpoint_after/lizi")) {
-    sparks->SetLocalPosition(engine::Vector3(Ball::Position.x - 2.5f, 0.0f, 0.0f));
+    sparks->SetLocalPosition(engine::Vector3(BallTileHooks::Position.x - 2.5f, 0.0f, 0.0f));
     PlayParticles(sparks);
   }
-  if (start) {
-    ArchivingInSituData::AddState(EBallState::reverse);
-  } else {
-    ArchivingInSituData::RemoveState(EBallState::reverse);
-  }
+  course_services::RememberReversedSteering(start);
   return true;
 }
-bool StartReverse(Tile& t, Ball& ball) { return Reverse(t, ball, true); }
-bool EndReverse(Tile& t, Ball& ball) { return Reverse(t, ball, false); }
-bool Jump1(Tile&, Ball& ball) { return ball.state != S::Jumping; }
-bool GiftBox(Tile& t, Ball& ball) {
+bool StartReverse(Tile& t, BallTileHooks& ball) { return Reverse(t, ball, true); }
+bool EndReverse(Tile& t, BallTileHooks& ball) { return Reverse(t, ball, false); }
+bool Jump1(Tile&, BallTileHooks& ball) { return ball.state != S::Jumping; }
+bool GiftBox(Tile& t, BallTileHooks& ball) {
   if (ball.state == S::Jumping) return false;
-  if (SnowMode* snow = SnowMode::Of(&ball)) snow->GetSnowMode();
+  course_services::EnterSnowMode(ball);
   HideClipObject(t);
   if (engine::Transform* sound = AdditionChild(t, "sound")) {
     PlayIf(SoundGate(), sound->GetGameObject()->GetComponent<engine::AudioSource>());
   }
   return true;
 }
-bool ShowGift(Tile&, Ball& ball) {
+bool ShowGift(Tile&, BallTileHooks& ball) {
   ball.ShowGift(true);
   return true;
 }
-bool HideGift(Tile&, Ball& ball) {
+bool HideGift(Tile&, BallTileHooks& ball) {
   ball.ShowGift(false);
   return true;
 }
-bool ShowButton(Tile& t, Ball&) {
+bool ShowButton(Tile& t, BallTileHooks&) {
   PlayParticles(AdditionChild(t, "state01/tx_button"));
   PlayClip(AdditionChild(t, "state01/level40_anniu"), "anim1");
-  Ball::IsLv4OHiddenMode = true;
+  BallTileHooks::IsLv4OHiddenMode = true;
   return true;
 }
-bool HideButton(Tile&, Ball&) {
-  Ball::IsLv4OHiddenMode = false;
+bool HideButton(Tile&, BallTileHooks&) {
+  BallTileHooks::IsLv4OHiddenMode = false;
   return true;
 }
-bool AirKill(Tile& t, Ball& ball) {
-  if (!ball.IsJumping()) return true;
+bool AirKill(Tile& t, BallTileHooks& ball) {
+  if (!BallTileHooks::IsJumpingState(ball.state)) return true;
   SmartBoard* board = GameManager::TileBoard;
   const MathUtils::IntTrio left(t.Index.x, t.Index.y, t.Index.z - 1);
   const Tile* neighbour = board && board->IsValid(left) ? board->Get(left) : nullptr;
   const bool special =
       neighbour && (Is(neighbour->TypeVal, V::EnemyLv42Circle) || Is(neighbour->TypeVal, V::EnemyLv44Scoreboard));
-  const float x = Ball::Position.x;
+  const float x = BallTileHooks::Position.x;
   const bool survives = special ? x > TileCentre(t) : x < TileCentre(t);
   if (!survives) GameManager::KillBall(D::EnemyLv42Door, false);
   return true;
 }
-bool NetParticles(Tile& t, Ball& ball) {
-  if (!ball.IsJumping()) PlayParticles(AdditionChild(t, "nani/lizi"));
+bool NetParticles(Tile& t, BallTileHooks& ball) {
+  if (!BallTileHooks::IsJumpingState(ball.state)) PlayParticles(AdditionChild(t, "nani/lizi"));
   return true;
 }
-bool Goal(Tile&, Ball& ball) {
-  if (std::fmod(10.0f * Ball::Position.y, 10.0f) >= 0.7f && ball.mJumpState != J::ShootBasketball) {
+bool Goal(Tile&, BallTileHooks& ball) {
+  if (std::fmod(10.0f * BallTileHooks::Position.y, 10.0f) >= 0.7f && ball.mJumpState != J::ShootBasketball) {
     GameManager::KillBall(D::EnemyLv42Door, false);
     return true;
   }
   return false;
 }
-bool ShootBall(Tile&, Ball& ball) {
+bool ShootBall(Tile&, BallTileHooks& ball) {
   ball.mBallSpeedcoefficient = 2.0f;
   PlayIf(SoundGate(), ball.AccelerateSound);
   return true;
 }
-bool CloneDoor(Tile&, Ball& ball) {
+bool CloneDoor(Tile&, BallTileHooks& ball) {
   ball.ShowCloneBall();
   CameraControl::SwitchCameraState(CameraControl::CameraState::OpenDoubleBall);
   return true;
 }
-bool MergeDoor(Tile&, Ball& ball) {
+bool MergeDoor(Tile&, BallTileHooks& ball) {
   ball.DestroyCloneBall();
   CameraControl::SwitchCameraState(CameraControl::CameraState::CloseDoubleBall);
   return true;
 }
-bool Fly(Tile& t, Ball& ball) {
+bool Fly(Tile& t, BallTileHooks& ball) {
   ball.state = S::StartFlyBall;
   ball.mBackTileRow = GameManager::BallRowNum;
   HideClipObject(t);
   return true;
 }
-bool DoubleJump(Tile& t, Ball& ball) {
-  if (!ball.IsJumping()) return false;
+bool DoubleJump(Tile& t, BallTileHooks& ball) {
+  if (!BallTileHooks::IsJumpingState(ball.state)) return false;
   ball.state = S::SecondFloorJumping;
   ball.mBackTileRow = GameManager::BallRowNum;
-  ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+  course_services::Detonate(PrefabName::Particles_PickupBig);
   AdvanceAddition(t);
   return true;
 }
-bool PipeIn(Tile& t, Ball& ball, float height) {
+bool PipeIn(Tile& t, BallTileHooks& ball, float height) {
   // The entry fires at exactly the floor's height; a ball still on its way there tries again next frame.
-  if (Ball::Position.z != height) return false;
+  if (BallTileHooks::Position.z != height) return false;
   Tile* exit = t.QueryBackTile(static_cast<int>(V::Bean_604_Level50_PipeOut));
   if (!exit) exit = t.QueryBackTile(static_cast<int>(V::Second_Bean_627_Level50_PipeOut));
   if (!exit) return true;
@@ -295,9 +292,9 @@ bool PipeIn(Tile& t, Ball& ball, float height) {
   GameManager::Game_Not_Death = true;
   return true;
 }
-bool GroundPipeIn(Tile& t, Ball& ball) { return PipeIn(t, ball, kGroundBallHeight); }
-bool SecondPipeIn(Tile& t, Ball& ball) { return PipeIn(t, ball, kSecondFloorBallHeight); }
-bool PipeOut(Tile& t, Ball& ball) {
+bool GroundPipeIn(Tile& t, BallTileHooks& ball) { return PipeIn(t, ball, kGroundBallHeight); }
+bool SecondPipeIn(Tile& t, BallTileHooks& ball) { return PipeIn(t, ball, kSecondFloorBallHeight); }
+bool PipeOut(Tile& t, BallTileHooks& ball) {
   if (ball.state != S::ChangeSecondXPos && ball.state != S::ChangeXPos) return true;
   CameraControl::SecondFloorPos.z = t.IsSecondFloor ? kSecondFloorCameraHeight : 0.0f;
   if (CameraControl::MainCamera) CameraControl::MainCamera->SetLocalPosition(CameraControl::SecondFloorPos);
@@ -409,7 +406,7 @@ void Tile::hidenLaser(int _row, int _col, TileVal _tileval) {
 
 bool Tile::EatBean() {
   const BeanEffectRow* row = bean_effects::Find(TypeVal);
-  Ball* ball = GameManager::theBall;
+  BallTileHooks* ball = course_services::TheBall();
   if (!row || !ball) return false;
   if (row->effect(*this, *ball)) isEat = true;
   return isEat;
@@ -417,7 +414,7 @@ bool Tile::EatBean() {
 
 void Tile::QueryEnd() {
   isQuery = true;
-  Ball* ball = GameManager::theBall;
+  BallTileHooks* ball = course_services::TheBall();
   const bool end = Is(TypeVal, V::BackwardQueryLv26shunyiEnd);
   const bool start = Is(TypeVal, V::BackwardQueryLv26shunyiStart);
   if (ball && end) {

@@ -7,12 +7,12 @@
 #include "track/tile_val.h"
 
 class Tile;
-class Ball;
+class BallTileHooks;
 
 struct BeanEffectRow {
   TileVal code;
   // Runs the effect; answers whether the bean is consumed (a bean not consumed is tried again next frame).
-  bool (*effect)(Tile& tile, Ball& ball);
+  bool (*effect)(Tile& tile, BallTileHooks& ball);
 };
 
 namespace bean_effects {

@@ -1,10 +1,12 @@
 #pragma once
-// The part of the ball that the track's play rules read and write besides its state: its position, the
-// fields the trigger tiles set for the ball's own state machine, the hidden-track mode, the sources the
-// tiles play, and the effects they ask of the ball. Ball derives from it.
+// The part of the ball that the track's play rules read and write: its state and position, the fields the
+// trigger tiles set for the ball's own state machine, the hidden-track and collapsing-force modes, the
+// sources the tiles play, and the effects they ask of the ball. The ball (ball/ball.h) derives from it; the
+// track knows the ball only through it and course_services.h.
 
-#include "ball/ball_state.h"
+#include "track/ball_state.h"
 #include "engine/math/types.h"
+#include "util/math/int_pair.h"
 
 class Tile;
 
@@ -35,6 +37,12 @@ class BallTileHooks {
   static inline engine::Vector3 Position{2.5f, 0.0f, -0.5f};
   // The hidden-track mode: hidden tiles ahead show six rows in front of the ball.
   static inline bool IsLv4OHiddenMode = false;
+  // The cell under the ball: x the column, y the row (both floored).
+  static inline MathUtils::IntPair TilePosition;
+  // The collapsing-force mode: while it is on, breakable models in the ball's column break as it arrives.
+  static inline bool breakEnable = false;
+
+  BallState state = BallState::Waiting;
 
   JumpState mJumpState = JumpState::Normal;
   float mBallSpeedcoefficient = 1.0f;  // speed multiplier
