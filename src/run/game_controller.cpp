@@ -1,8 +1,20 @@
 #include "run/game_controller.h"
 
+#include "anim/tile_animator.h"
 #include "app/core/event_object.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
+#include "run/game_hud.h"
 #include "run/game_manager.h"
+#include "run/music_player.h"
+#include "save/records/props_shield.h"
+
+namespace {
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+}  // namespace
 
 GameController* GameController::Builder() {
   return engine::GameObject::Create("GameController")->AddComponent<GameController>();
@@ -11,5 +23,37 @@ GameController* GameController::Builder() {
 void GameController::DestroyLocal() { engine::Object::Destroy(GetGameObject()); }
 
 void GameController::HandleEvent(const EventObject& eventObject) {
-  if (eventObject.Is(LocalMessageType::CC_GAME_ESC)) GameManager::ExitGame();
+  if (!eventObject.Is(LocalMessageType::CC_GAME_ESC)) return;
+  const RunServices& services = RunServices::Current();
+  if (services.IsClimbing()) services.SetClimbing(false);
+  TileAnimator::AnimationPause(false);
+  ExitGame();
+}
+
+void GameController::ExitGame() {
+  GameHud::OnGameplayEnd();
+  MusicPlayer::Stop();
+  Views().SetUIRootActive(true);
+  Views().CloseAllView();
+  Views().OpenView(ViewsName::TopViewModule);
+  engine::Handle<GameController> self(this);
+  auto faded = [self] {
+    GameManager::ExitGame();
+    if (GameController* controller = self.Get()) {
+      controller->StartRoutine(controller->Wait());
+    } else {
+      Views().CloseView(ViewsName::TopViewModule);
+    }
+  };
+  if (FadeTopView) {
+    FadeTopView(faded, 0.4f, 0.0f, 1.0f);
+  } else {
+    faded();
+  }
+  PropsShield::resetShield();
+}
+
+engine::Routine GameController::Wait() {
+  co_await engine::WaitForEndOfFrame();
+  Views().CloseView(ViewsName::TopViewModule);
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The per-run controller component on its own object "GameController", built by "GameState". On
-// CC_GAME_ESC it leaves the run for the menu.
+// CC_GAME_ESC it leaves the run for the menu: the screens close behind the transition overlay, which fades
+// in over 0.4 s; then the run's world is taken back and the menu set comes back, and the overlay closes at
+// the end of that frame.
+
+#include <functional>
 
 #include "app/core/event_observer.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 class GameController : public engine::Component, public EventObserver {
@@ -10,4 +15,10 @@ class GameController : public engine::Component, public EventObserver {
   static GameController* Builder();
   void DestroyLocal();
   void HandleEvent(const EventObject& eventObject) override;
+  void ExitGame();
+  engine::Routine Wait();
+
+  // Fades the transition overlay's alpha (done, seconds, from, to); the overlay's screen installs it.
+  // Empty: done at once.
+  static inline std::function<void(std::function<void()> done, float seconds, float from, float to)> FadeTopView;
 };

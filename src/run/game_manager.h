@@ -2,6 +2,7 @@
 // The run controller's class-wide run state: the values other subsystems read while a run is set up and played.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "ball/crown_random.h"
 #include "collections/list.h"
+#include "engine/scene/component.h"
 #include "engine/math/types.h"
 #include "run/game_manager_device.h"
 #include "run/game_manager_run.h"
@@ -22,6 +24,7 @@
 #include "util/math/int_pair.h"
 
 class Ball;
+class Tile;
 class SmartBoard;
 class TilePool;
 namespace engine {
@@ -36,8 +39,13 @@ enum class EArchivingType : int { None = 0, InSitu = 1, ArchivingPoint = 2 };
 // the remotely tunable values, GameManagerTileRules what the tile rules use, GameManagerRun the state the
 // run's own steps write. The scene component's steps (set-up, frame loop, death and finish) are in
 // game_manager.cpp.
-class GameManager : public GameManagerDevice, public GameManagerSeed, public GameManagerShell, public GameManagerTunables,
-                    public GameManagerTileRules, public GameManagerRun {
+class GameManager : public engine::Component,
+                    public GameManagerDevice,
+                    public GameManagerSeed,
+                    public GameManagerShell,
+                    public GameManagerTunables,
+                    public GameManagerTileRules,
+                    public GameManagerRun {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
   static inline std::optional<int> m_WorldNum;
@@ -104,7 +112,67 @@ class GameManager : public GameManagerDevice, public GameManagerSeed, public Gam
   static void SetWorldEnd(int worldEndLength, int worldLength) {
     WorldEndLength = worldEndLength;
     ExitPortalRow = worldLength - 1;
+    if (PlaceEndPortal) PlaceEndPortal(ExitPortalRow);
   }
+  // Places the end portal at a row; the run installs it at set-up.
+  static inline std::function<void(int row)> PlaceEndPortal;
+
+  // ---- The scene component (game_manager.cpp) ----
+  // The run's scene parts, found by name under the run's objects at the scene start.
+  engine::Transform* scoreText = nullptr;
+  engine::Transform* pauseButton = nullptr;
+  engine::Transform* inGameAchieve = nullptr;
+  engine::Transform* background = nullptr;
+  static inline GameManager* thisScript = nullptr;
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationQuit() override;
+  // Builds a normal run.
+  void Initialize();
+  // The run's first screens, half a second after the set-up.
+  void OnInitialize();
+
+  static void PreStartRun();
+  static bool HasEnterLevel(int level);
+  static void SaveEnterLevel(int level);
+  static void CreatePortal(bool endingPortal, int portalRow);
+  static void StartGame();
+  static void TryStartGame() {
+    if (!GameStarted) StartGame();
+  }
+  static void OnPress();
+  static void OnInput(float worldPositionPressed);
+  static void UpdateMovement();
+  static void UpdateCurrentTile();
+  static void OnMovedToNextTile();
+  static void UpdateCollisions(Tile* tile, bool isClone);
+  static void UpdateVelocity();
+  static void StartWorldTransition(float transitionTime);
+  static void UpdateWorldTransition();
+  static void EndWorldTransition();
+  static void KillBallNow(DangerType killingDangerType, bool isClone);
+  static void FallToDeathNow(bool isClone);
+  static void OnDeath(bool isClone);
+  static void OnGameplayEnd();
+  static void UpdateGameOver();
+  static void OnGameOver();
+  static void StartEndingWorld();
+  static void OnWorldEnd();
+  static void ApplyScoreForNow(PickupType pickupType, int crownIndex);
+  static void ShowScoreFor(int value);
+  static void PauseGame();
+  static void UnpauseGame();
+  static void TryPauseGame();
+  static void SaveProgress();
+  static void SetRecording(bool on) { IsRecording = on; }
+  static void SetEnterLevelNum(int count);
+  // A run that cannot be built: the message, then back to the menu.
+  static void RefuseRun(const std::string& message);
 
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
   static std::string IntToChar(int integer) {

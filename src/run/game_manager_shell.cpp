@@ -3,14 +3,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "anim/tile_animator.h"
+#include "app/core/debuger.h"
 #include "app/level/scene_switcher.h"
-#include "ball/archiving_controller.h"
+#include "ball/ball.h"
+#include "ball/course_effects.h"
 #include "engine/render/display.h"
+#include "render/pools/buffer_manager.h"
+#include "render/scenery/midground_manager.h"
+#include "run/archiving_controller.h"
+#include "run/camera_control.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
 #include "run/run_course.h"
 #include "save/encode_config.h"
 #include "util/math/randomizer.h"
+#include "util/scene/transform_utils.h"
 
 int GameManagerShell::EnterLevelNum() {
   const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0");
@@ -29,22 +37,79 @@ void GameManagerShell::SetTargetFrameRate() {
   engine::Display::SetVSyncCount(1);
 }
 
-void GameManagerShell::TryClearWorld() { m_clearWorld = false; }
+void GameManagerShell::TryClearWorld() {
+  if (!GameManager::worldNeedsClearing) return;
+  ClearWorld();
+  ClearCores();
+}
+
+void GameManagerShell::ClearWorld() {
+  MidgroundManager::TryClear();
+  RunCourse::ClearFinish();
+  TileAnimator::Clear();
+  BufferManager::Reclaim(true);
+  GameManager::worldNeedsClearing = false;
+}
+
+void GameManagerShell::ClearCores() {
+  if (Ball* ball = GameManager::theBall) {
+    engine::Transform* t = ball->GetTransform();
+    TransformUtils::Hide(t);
+    BufferManager::GiveGeo(t, PrefabID(PrefabType::General, PrefabName::Ball));
+    GameManager::ballActive = false;
+  }
+  if (engine::Transform* portal = GameManager::portalGeo) {
+    TransformUtils::Hide(portal);
+    BufferManager::GiveGeo(portal, PrefabID(PrefabType::General, PrefabName::Portal));
+    GameManager::portalActive = false;
+  }
+}
+
+void GameManagerShell::ClearRunObjects() {
+  GameManager::worldNeedsClearing = true;
+  TileAnimator::Clear();
+  CameraControl::Clear();
+  BufferManager::Reclaim(false);
+}
+
+void GameManagerShell::EndGame(bool moveToNextWorld) {
+  ClearRunObjects();
+  if (moveToNextWorld) SetWorldNum(GameManager::GetNextWorldNum());
+  Restart(moveToNextWorld);
+}
 
 void GameManagerShell::EndGame(int level) {
-  m_clearWorld = true;
+  ClearRunObjects();
   SetWorldNum(level);
   Restart(true);
 }
 
 void GameManagerShell::Restart(bool reloadScene) {
-  if (!reloadScene) return;
-  if (SceneSwitcher* switcher = SceneSwitcher::Find()) switcher->ReLoadSceneMain();
+  GameManager::debugBallKilled = false;
+  RunServices::Current().RefreshServerConfigs();
+  GameManager::isInitialized = false;
+  SceneSwitcher* switcher = SceneSwitcher::Find();
+  if (GameManager::PausedStart || !reloadScene || !switcher) {
+    if (reloadScene && !switcher) Debuger::LogError("GMMN: ERROR: no SceneSwitcher to reload the run; it restarts in place");
+    GameManager::reusingScene = true;
+    if (GameManager* run = GameManager::thisScript) run->Initialize();
+    return;
+  }
+  Debuger::Log("GMMN: DBEUG: Resetting using Restart method");
+  GameManager::reusingScene = false;
+  switcher->ReLoadSceneMain();
 }
 
 void GameManagerShell::ExitGame() {
-  m_clearWorld = true;
-  if (SceneSwitcher* switcher = SceneSwitcher::Find()) switcher->SwitchToSceneMenu();
+  ClearRunObjects();
+  GameManager::isInitialized = false;
+  if (SceneSwitcher* switcher = SceneSwitcher::Find()) {
+    switcher->SwitchToSceneMenu();
+  } else {
+    Debuger::LogError("GMMN: ERROR: no SceneSwitcher to leave the run; it restarts in place");
+    GameManager::reusingScene = true;
+    if (GameManager* run = GameManager::thisScript) run->Initialize();
+  }
 }
 
 void GameManagerShell::ArchivingEndGame(bool) { endGame = true; }

@@ -1,20 +1,23 @@
 #pragma once
 // The part of the run controller's class-wide state and entry points that the menu, the shared dialogs and
 // level entry use: the end-of-run and dialog flags, the checkpoint controller, the day's level count, and
-// the calls that start, restart and leave runs. GameManager derives from it.
+// the calls that leave, restart and clear runs. GameManager derives from it.
+//
+// Leaving and restarting: every ending clears the run's animated rows, stops the camera and takes the
+// borrowed pieces back; a restart in place (the same level, or a start screen holding the start) builds
+// the run again on the same objects, any other restart reloads the run's object set. Without the
+// "SceneSwitcher" object a leave or a reload is logged and the run restarts in place.
 
 class ArchivingController;
 
 class GameManagerShell {
  public:
-  // Ends the run at the next frame.
+  // Ends the run at the next frame and builds the same level again.
   static inline bool endGame = false;
   // True while the two-button dialog is open.
   static inline bool isDialogShow = false;
   // The run's checkpoint controller; null outside a run.
   static inline ArchivingController* m_archivingController = nullptr;
-  // A world is to be cleared at the next run's start.
-  static inline bool m_clearWorld = false;
   static inline bool m_targetFrameRateSet = false;
 
   // Levels entered today (plain save value KEY_ENTER_LEVEL_NUM_PER_DAY, 0 when absent or not a number).
@@ -24,8 +27,13 @@ class GameManagerShell {
   static void PreStart();
   // Once per process: vertical sync on every frame.
   static void SetTargetFrameRate();
+  // Clears the previous world when it still needs it (twice in a row clears once).
   static void TryClearWorld();
-  // Restarts the run on another level with a reload of the run set.
+  static void ClearWorld();
+  static void ClearCores();
+  // The same level again (false, in place) or the next one (true, reloaded).
+  static void EndGame(bool moveToNextWorld);
+  // Another level from within a run, reloaded.
   static void EndGame(int level);
   static void Restart(bool reloadScene);
   // Leaves the run for the menu set.
@@ -34,4 +42,7 @@ class GameManagerShell {
   static void ArchivingEndGame(bool);
   // Whether the run's checkpoint controller holds a snapshot, of a checkpoint or of an in-place revive.
   static bool HasArchivingSnapshot();
+
+ private:
+  static void ClearRunObjects();
 };

@@ -4,6 +4,8 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
+#include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "run/game_manager.h"
 
@@ -29,7 +31,13 @@ void LoginViewModule::HandleEvent(const EventObject& eventObject) {
 
 engine::GameObject* LoginViewModule::OnCreate() {
   ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
-  if (engine::GameObject* root = pool ? pool->m_login.Get() : nullptr) return root;
+  if (engine::GameObject* root = pool ? pool->m_login.Get() : nullptr) {
+    // Play enters world 1 through the level entry's lock check, as the carousel will.
+    const auto widgets = ViewTools::CollectAllGameObjects(root);
+    ViewTools::subscribeButtonEvent(ViewTools::FindObject(widgets, "PlayButton"),
+                                    [] { GameTools::EnterLevelInMenuByState(kPlayLevel); });
+    return root;
+  }
   return PlainViewModule::OnCreate();
 }
 

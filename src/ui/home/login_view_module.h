@@ -24,6 +24,8 @@ struct MoveInfo {
 class LoginViewModule : public PlainViewModule {
  public:
   enum class SelectType : int { DefaultIn = 1, ListIn = 2, LevelSetIn = 3 };
+  // The level the home page's Play button enters.
+  static constexpr int kPlayLevel = 1;
 
   // True while the home screen is open.
   static inline bool& mIsOpenLoginView = DialogYesViewModule::s_homeScreenOpen;
