@@ -49,6 +49,9 @@ function(tr_library)
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${ARG_NAME} PRIVATE ${TR_WARNINGS})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    # The subsystems call each other both ways through their small interfaces, so the static libraries
+    # form cycles; repeating each cycle a few times lets the linker find a symbol wherever it first asks.
+    set_property(TARGET ${ARG_NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${ARG_NAME} INTERFACE)
     target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)

@@ -11,7 +11,8 @@
 #include "engine/prefs/pref_store.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
-#include "run/run_course.h"
+#include "ball/archiving_controller.h"
+#include "ball/finish_manager.h"
 #include "run/game_manager_services.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
@@ -57,7 +58,7 @@ EndGameTools::Route EndGameTools::Choose(const Facts& f) {
 
 void EndGameTools::EndGame() {
   const RunServices& services = RunServices::Current();
-  RunCourse::SaveProgress(false);
+  FinishManager::SaveProgress(false);
   const int routed = PlayerPrefences::GetInt(ResultPlayTimesKey, 0);
   if (routed <= MaxCountedResults - 1) PlayerPrefences::SetInt(ResultPlayTimesKey, routed + 1);
 
@@ -71,14 +72,15 @@ void EndGameTools::EndGame() {
     facts.firstPassTaken = PlayerPrefences::GetInt(PassLevelKey + std::to_string(world), 0) != 0;
   } else {
     facts.maxRevives = ParseMaxRevives(services.CloudValue(ArchivingCountKey, std::to_string(DefaultMaxRevives)));
-    const RunCourse::Snapshots snapshots = RunCourse::CurrentSnapshots();
-    facts.hasCheckpoint = snapshots.hasCheckpoint;
-    facts.checkpointProgress = snapshots.checkpointProgress;
-    facts.hasInSitu = snapshots.hasInSitu;
+    if (const ArchivingController* archiving = GameManager::m_archivingController) {
+      facts.hasCheckpoint = archiving->m_currentArchivingData != nullptr;
+      if (facts.hasCheckpoint) facts.checkpointProgress = archiving->m_currentArchivingData->m_progress;
+      facts.hasInSitu = archiving->m_archivingInSituData != nullptr;
+    }
     facts.archivingTime = GameManager::m_Archiving_Time;
     facts.notArchiving = GameManager::Not_Archiving;
     facts.archivePointCanShow = facts.hasCheckpoint && services.ArchivePointCanShow();
-    facts.progressPercentage = RunCourse::ProgressPercentage();
+    facts.progressPercentage = FinishManager::ProgressPercentage;
     if (facts.hasInSitu) {
       facts.superHearts = PropUtil::Super_Heart();
       facts.inSituCost = services.InSituRequiredNum();

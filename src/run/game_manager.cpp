@@ -25,7 +25,7 @@
 #include "run/game_input.h"
 #include "run/music_player.h"
 #include "run/run_ball.h"
-#include "run/run_course.h"
+#include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/lives_manager.h"
 #include "save/records/player_profiler.h"
@@ -506,7 +506,7 @@ void GameManager::FallToDeathNow(bool isClone) {
 
 void GameManager::OnDeath(bool isClone) {
   GameHud::OnGameplayEnd();
-  RunCourse::OnDeath();
+  FinishManager::OnDeath();
   PlayerProfiler::OnDeath();
   OnGameplayEnd();
   (void)isClone;

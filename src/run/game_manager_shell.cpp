@@ -6,16 +6,15 @@
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "app/level/scene_switcher.h"
+#include "ball/archiving_controller.h"
 #include "ball/ball.h"
 #include "ball/course_effects.h"
 #include "engine/render/display.h"
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
-#include "run/archiving_controller.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
-#include "run/run_course.h"
 #include "save/encode_config.h"
 #include "util/math/randomizer.h"
 #include "util/scene/transform_utils.h"
@@ -45,7 +44,7 @@ void GameManagerShell::TryClearWorld() {
 
 void GameManagerShell::ClearWorld() {
   MidgroundManager::TryClear();
-  RunCourse::ClearFinish();
+  FinishManager::Clear();
   TileAnimator::Clear();
   BufferManager::Reclaim(true);
   GameManager::worldNeedsClearing = false;
@@ -117,13 +116,4 @@ void GameManagerShell::ArchivingEndGame(bool) { endGame = true; }
 bool GameManagerShell::HasArchivingSnapshot() {
   const ArchivingController* archiving = m_archivingController;
   return archiving && (archiving->m_currentArchivingData || archiving->m_archivingInSituData);
-}
-
-RunCourse::Snapshots RunCourse::CurrentSnapshots() {
-  Snapshots s;
-  if (const ArchivingController* archiving = GameManagerShell::m_archivingController) {
-    s.hasCheckpoint = archiving->m_currentArchivingData != nullptr;
-    s.hasInSitu = archiving->m_archivingInSituData != nullptr;
-  }
-  return s;
 }

@@ -154,11 +154,11 @@ TEST_F(UITemplateTest, TheLoadingScreenAndHomePageFollowTheLanguage) {
     const char* note;
   };
   const Row rows[] = {
-      {"ChineseSimplified", "加载中...", "关卡将在后续版本中开放。"},
-      {"Japanese", "読み込み中...", "レベルは今後のバージョンで遊べるようになります。"},
-      {"Arabic", "جارٍ التحميل...", "تُفتح المراحل في إصدار قادم."},
-      {"Russian", "Загрузка...", "Уровни откроются в одной из следующих версий."},
-      {"English", "Loading...", "The levels open in a coming version."},
+      {"ChineseSimplified", "加载中...", "更多世界将在后续版本中开放。"},
+      {"Japanese", "読み込み中...", "ほかのワールドは今後のバージョンで遊べるようになります。"},
+      {"Arabic", "جارٍ التحميل...", "تُفتح عوالم أخرى في إصدار قادم."},
+      {"Russian", "Загрузка...", "Другие миры откроются в одной из следующих версий."},
+      {"English", "Loading...", "More worlds open in a coming version."},
   };
   for (const Row& row : rows) {
     engine::Localization::SetLanguage(row.language);
