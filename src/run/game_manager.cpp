@@ -1,7 +1,9 @@
 #include "run/game_manager.h"
 
 #include <cmath>
+#include <limits>
 
+#include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
@@ -9,13 +11,24 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "anim/tile_animator.h"
+#include "ball/archiving_controller.h"
+#include "ball/archiving_cushion.h"
 #include "ball/ball.h"
+#include "ball/ball_base.h"
 #include "ball/ball_run_services.h"
-#include "ball/course_effects.h"
+#include "ball/collection_text_animator.h"
+#include "ball/finish_manager.h"
+#include "ball/gems_manager.h"
+#include "ball/particle_manager.h"
+#include "ball/portal_anim.h"
+#include "ball/prop_base.h"
+#include "ball/prop_manager.h"
+#include "ball/snow_mode.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_camera.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
@@ -24,25 +37,44 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/music_player.h"
-#include "run/run_ball.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/lives_manager.h"
 #include "save/records/player_profiler.h"
+#include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "save/records/user_settings.h"
+#include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 
+TR_REGISTER_COMPONENT(GameManager, "GameManager");
+
 namespace {
 
 EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
 
-// The themes in which only a forward move of the ball counts as a new row.
+// The run's checkpoint controller and revive cushion, which the class-wide pointers name.
+std::unique_ptr<ArchivingController> s_archivingController;
+std::unique_ptr<ArchivingCushion> s_archivingCushion;
+// The HUD's parts, built at a set-up that does not reuse the scene.
+HudParts hudParts;
+// The HUD button the last press while playing hit.
+ButtonUtils::Name gameOverButtonPressed = ButtonUtils::Name::Null;
+
+// The run's board, made once for the process and reset at every set-up.
+SmartBoard& Board() {
+  static SmartBoard board;
+  return board;
+}
+
+// The themes in which only a forward move of the ball counts as a new row (their tracks step backwards).
 bool ForwardOnlyTheme(int theme) {
   switch (theme) {
     case 45: case 46: case 47: case 48: case 49: case 52: case 53: case 62: case 63: return true;
@@ -55,12 +87,31 @@ engine::Transform* FindPart(const char* path) {
   return o ? o->GetTransform() : nullptr;
 }
 
-// What the ball and the tile rules call of the run.
+engine::TextMesh* TextOf(engine::Transform* t) {
+  return t ? t->GetGameObject()->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
+}
+
+void Play(engine::AudioSource* source) {
+  if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds) source->Play();
+}
+
+// The post-effects of the theme being generated, each on only above the lowest device tier.
+void SwitchPostEffects() {
+  CameraControl::TurnOffPostEffects();
+  const bool capable = DeviceQualityChecker::QualityIsNotPour();
+  if (capable && LevelDesigner::FilmGrainEffect()) CameraControl::TurnOnFilmGrainPostEffects();
+  if (capable && LevelDesigner::GreenMonitorEffect()) CameraControl::TurnOnGreenMonitorPostEffects();
+  if (capable && LevelDesigner::ColorMonitorEffect()) CameraControl::TurnOnColorMonitorPostEffects();
+  if (capable && LevelDesigner::RetroEffect()) CameraControl::TurnOnRetroPostEffects();
+}
+
+// What the ball, the course events, the tile rules, the input and the HUD ask of the run.
 void InstallRunEntries() {
   GameManager::KillBallHook = [](GameManager::DangerType d, bool clone) { GameManager::KillBallNow(d, clone); };
   GameManager::FallToDeathHook = [](bool clone) { GameManager::FallToDeathNow(clone); };
   GameManager::ApplyScoreForHook = [](GameManager::PickupType p, int crown) { GameManager::ApplyScoreForNow(p, crown); };
   GameManager::PlaceEndPortal = [](int row) { GameManager::CreatePortal(true, row); };
+
   BallRunServices& ball = BallRunServices::Current();
   ball.killBall = [](BallRunServices::DangerType d, bool clone) { GameManager::KillBall(d, clone); };
   ball.fallToDeath = [](bool clone) { GameManager::FallToDeath(clone); };
@@ -86,18 +137,45 @@ void InstallRunEntries() {
   };
   ball.placeCameraAtFloor = [](float z) {
     CameraControl::SecondFloorPos.z = z;
-    if (engine::Transform* cam = CameraControl::MainCamera) cam->SetLocalPosition(CameraControl::SecondFloorPos);
+    if (engine::Transform* cam = CameraControl::MainCamera) {
+      const engine::Vector3 p = cam->LocalPosition();
+      cam->SetLocalPosition(engine::Vector3(p.x, p.y, z));
+    }
   };
   ball.cameraLocalZ = [] { return CameraControl::MainCamera ? CameraControl::MainCamera->LocalPosition().z : 0.0f; };
   ball.setReverse = [](bool on) { GameInput::m_IsReverse = on; };
   ball.isReverse = [] { return GameInput::m_IsReverse; };
   ball.setInitiativeChangeX = [](bool on) { GameInput::mInitiativeChangeX = on; };
+  ball.handleProp = [](const std::string& name, PropState state) { GameManager::HandleProp(name, state); };
+  ball.isClimbing = [] { return RunServices::Current().IsClimbing(); };
+  ball.setGUIShowText = [](int selector) { GameManager::sGUIShowText = selector; };
+  ball.applyScoreForBig = [] { GameManager::ApplyScoreFor(GameManager::PickupType::Big, 0); };
+  ball.startEndingWorld = [] { GameManager::StartEndingWorld(); };
+  ball.gemsThisGame = [] { return GameManager::GemsThisGame; };
+  ball.crownsThisGame = [] { return GameManager::CrownsThisGame; };
+  ball.gameStarted = [] { return GameManager::GameStarted; };
+  ball.displayProgress = [](int percentage, float percent) { GameHud::DisplayProgress(percentage, percent); };
+  ball.resetFlyingIcons = [] {
+    for (int i = 0; i < 3; ++i) {
+      auto it = GameHud::MoveIcons.find(i);
+      if (it != GameHud::MoveIcons.end()) {
+        if (engine::GameObject* icon = it->second.Get()) icon->SetActive(false);
+      }
+    }
+  };
+  ball.musicTime = [] { return MusicPlayer::GetCurrentTime(); };
+  ball.showInvincible = [](float time) {
+    if (Ball* b = GameManager::theBall) b->ShowInvincibleBreathe(time);
+  };
+  ball.hideInvincible = [] {
+    if (Ball* b = GameManager::theBall) b->ShowInvincibleEffect(false);
+  };
 
   GameInput::onPress = [] { GameManager::OnPress(); };
   GameInput::onInput = [](float x) { GameManager::OnInput(x); };
   GameInput::smoothDeltaTime = [] { return GameManager::SmoothedFrameTime(); };
   GameInput::ballX = [] { return Ball::Position.x; };
-  GameInput::resumingInSitu = [] { return GameManager::archivingType == EArchivingType::InSitu; };
+  GameInput::resumingInSitu = [] { return GameManager::archivingInSituBeforePress; };
   GameHud::unpauseGame = [] { GameManager::UnpauseGame(); };
   GameHud::videoReady = [] { return RunServices::Current().RewardedVideoReady(); };
   GameHud::ballTransform = []() -> engine::Transform* {
@@ -105,19 +183,15 @@ void InstallRunEntries() {
   };
 }
 
-// The post-effects the current theme asks for, on devices above the lowest tier.
-void SwitchPostEffects() {
-  CameraControl::TurnOffPostEffects();
-  if (!DeviceQualityChecker::QualityIsNotPour()) return;
-  if (LevelDesigner::FilmGrainEffect()) CameraControl::TurnOnFilmGrainPostEffects();
-  if (LevelDesigner::GreenMonitorEffect()) CameraControl::TurnOnGreenMonitorPostEffects();
-  if (LevelDesigner::ColorMonitorEffect()) CameraControl::TurnOnColorMonitorPostEffects();
-  if (LevelDesigner::RetroEffect()) CameraControl::TurnOnRetroPostEffects();
-}
-
-engine::Routine WaitInitialize(GameManager* self) {
+engine::Routine WaitThenInitialize(GameManager* self) {
   co_await engine::WaitForSeconds(0.5f);
   self->OnInitialize();
+}
+
+// A refused run goes back to the menu at the next frame, through the run state's exit when it is active.
+engine::Routine LeaveRefusedRun() {
+  co_await engine::WaitForNextFrame();
+  Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
 }
 
 }  // namespace
@@ -125,13 +199,17 @@ engine::Routine WaitInitialize(GameManager* self) {
 // ---- Scene start and set-up ----
 
 void GameManager::Start() {
+  s_archivingCushion = std::make_unique<ArchivingCushion>();
+  m_archivingCushion = s_archivingCushion.get();
   debugBallKilled = false;
+  if (!TileBoard) TileBoard = &Board();
   InstallRunEntries();
   scoreText = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/ScoreText");
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");
   background = FindPart("GameManager/Background");
   CameraControl::background = background;
+  if (EnterRunState) EnterRunState();
   engine::Time::SetMaximumDeltaTime(maxDeltaTime);
   Initialize();
 }
@@ -142,10 +220,9 @@ void GameManager::OnDestroy() {
 
 void GameManager::RefuseRun(const std::string& message) {
   Debuger::LogError("GMMN: ERROR: " + message);
-  isInitialized = false;
   ViewTools::ShowToast(message, 3.0f);
-  worldNeedsClearing = true;
-  ExitGame();
+  isInitialized = false;
+  StartRoutine(LeaveRefusedRun());
 }
 
 void GameManager::PreStartRun() {
@@ -161,60 +238,61 @@ void GameManager::PreStartRun() {
 void GameManager::Initialize() {
   thisScript = this;
   const RunServices& services = RunServices::Current();
+  ArchivingInSituData::stateList.clear();
   archivingType = EArchivingType::None;
   m_Archiving_Time = 0;
+  s_archivingController = std::make_unique<ArchivingController>(WorldNum());
+  m_archivingController = s_archivingController.get();
+  if (!services.IsClimbing()) s_archivingController->CreateArchivingObjects();
+  m_archivingCushion->Refresh();
   Bus().DispatchEvent(LocalMessageType::CC_ENTER_LEVEL);
   services.RefreshServerConfigs();
   PreStartRun();
-  if (!LevelLoader::CanBuildWorld()) {
-    RefuseRun("World " + std::to_string(WorldNum()) + " cannot be played: its level files are missing or damaged.");
-    return;
-  }
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
+  // Nothing of the world is built for a level whose files are missing or yield no segment.
+  if (!LevelLoader::CanBuildWorld()) {
+    RefuseRun(fmt::format("World {0} cannot be played: its level files are missing or damaged.", WorldNum()));
+    return;
+  }
   GameStarted = false;
+  m_CrownRandom.Initialize();
   TryClearWorld();
-  RunBall::ResetStoredPosition();
+  Ball::ResetStoredPosition();
   if (!isInitializedStatic) {
     SetTargetFrameRate();
     LoadSounds();
     isInitializedStatic = true;
   }
-  Kills.clear();
-  Falls.clear();
-  Scores.clear();
-  const HudParts hudParts = {{HudPart::ScoreText, scoreText},
-                             {HudPart::PauseButton, pauseButton},
-                             {HudPart::InGameAchieve, inGameAchieve}};
+  if (!reusingScene) {
+    hudParts = {{HudPart::ScoreText, scoreText}, {HudPart::PauseButton, pauseButton}, {HudPart::InGameAchieve, inGameAchieve}};
+  }
   PromptStart = WorldNum() == services.FirstLevel();
   PortalStart = !PromptStart;
   LevelDesigner::Reset();
   LevelLoader::Reset();
   const int startingColorNum = LevelDesigner::GetStartingThemeNumberFor(WorldNum());
-  engine::TextMesh* scoreMesh = scoreText ? scoreText->GetGameObject()->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
-  MaterialManager::Initialize(startingColorNum, scoreMesh);
+  MaterialManager::Initialize(startingColorNum, TextOf(hudParts[HudPart::ScoreText]));
   SwitchPostEffects();
   BufferManager::Initialize();
   WorldCenter = 2.5f;
   engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
   theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
-  if (!theBall && ballGeo) theBall = ballGeo->GetGameObject()->AddComponent<Ball>();
   if (!theBall) {
-    RefuseRun("World " + std::to_string(WorldNum()) + " cannot be played: the ball's template is missing.");
+    RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
     return;
   }
   Ball::ConnectShield(theBall);
   const float startY = DebugStart ? 0.0f : static_cast<float>(StartingRowOffset);
-  RunBall::Initialize(theBall, 2.5f, startY, -0.5f);
-  BallRowNum = RunBall::RowNum();
-  BallTilePosition = MathUtils::IntTrio(0, BallRowNum, RunBall::TilePosition().x);
+  theBall->Initialize(2.5f, startY, 0.0f);
+  ReadBallPosition();
   ballActive = true;
   lastBallRowNum = BallRowNum;
-  if (TileBoard) TileBoard->Reset();
+  TileBoard->Reset();
   animatePortals = true;
   if (PortalStart) {
     CreatePortal(false, static_cast<int>(startY));
-    RunBall::Hide(theBall);
+    theBall->Hide();
   }
   GameInput::Initialize();
   GameInput::m_isListen = false;
@@ -226,13 +304,15 @@ void GameManager::Initialize() {
   GameHud::ActiveMainUI(false);
   CameraControl::Initialize(PortalStart);
   MidgroundManager::Initialize(startingColorNum - 1);
+  FinishManager::Initialize(2.5f);
+  ParticleManager::Initialize(theBall->GetTransform());
   PlayTime = 0.0f;
   GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
   GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
   gameOverTimer = 0.0f;
   StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
   PausedStart = archivingInSituBeforePress = archivingPointBeforePress = m_isCanListen = false;
-  StartRoutine(WaitInitialize(this));
+  StartRoutine(WaitThenInitialize(this));
   InGameSmoothDeltaTime.Clear();
   isInitialized = true;
 }
@@ -260,20 +340,27 @@ void GameManager::OnInitialize() {
   if (!outOfBalls && services.RoleFragOpensAtStart() && !services.IsClimbing()) {
     Views().OpenView(ViewsName::RoleFragCollectViewModule);
   }
-  // The first tutorial.
-  if (!outOfBalls) {
-    const int n = PlayerProfiler::TutorialNumber();
-    if (n < 0) {
-      Debuger::LogErrorFormat("GameManager: Error: Attempt to show tutorials number {0}, which is not yet setup", n + 1);
-    } else if (n == 0 && PlayerProfiler::GameNumber() >= GamesBeforeFirstTutorial) {
-      PlayerProfiler::OnTutorial();
-      Debuger::Log("--------------> show Tutorial view Module!!!");
-      GameHud::ShowTutorial();
-      PausedStart = true;
-    }
-  }
+  m_CrownRandom.RandomPool();
+  ShowTutorial();
   services.TowerToast();
   if (Views().IsOpened(ViewsName::StartWelfareViewModule)) Views().CloseView(ViewsName::PromptViewModule);
+}
+
+void GameManager::ShowTutorial() {
+  if (LivesManager::OutOfLives()) return;
+  const int n = PlayerProfiler::TutorialNumber();
+  if (n > 0) return;
+  const int games = PlayerProfiler::GameNumber();
+  if (n < 0) {
+    Debuger::LogErrorFormat("GameManager: Error: Attempt to show tutorials number {0}, which is not yet setup", n + 1);
+    return;
+  }
+  if (games >= GamesBeforeFirstTutorial) {
+    PlayerProfiler::OnTutorial();
+    Debuger::Log("--------------> show Tutorial view Module!!!");
+    GameHud::ShowTutorial();
+    PausedStart = true;
+  }
 }
 
 bool GameManager::HasEnterLevel(int level) { return PlayerPrefences::GetInt("HAS_ENTER_" + std::to_string(level), 0) == 1; }
@@ -291,26 +378,34 @@ void GameManager::CreatePortal(bool endingPortal, int portalRow) {
   if (!portalGeo) portalGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Portal);
   if (!portalGeo) return;
   portalGeo->SetPosition(engine::Vector3(2.5f, static_cast<float>(portalRow), 0.0f));
-  (void)endingPortal;
+  if (!portal) portal = portalGeo->GetGameObject()->GetComponent<PortalAnim>();
+  if (portal) {
+    portal->Initialize(endingPortal, animatePortals);
+    if (!endingPortal && LivesManager::HasALife()) portal->TryActivate();
+  }
   portalActive = true;
 }
 
 void GameManager::StartGame() {
   const RunServices& services = RunServices::Current();
   if (!services.IsWorldOver(WorldNum())) services.SetGamesOfWorld(WorldNum(), services.GamesOfWorld(WorldNum()) + 1);
-  RunBall::StartRolling(theBall);
+  if (theBall) theBall->StartRolling();
   CameraControl::StartCamera();
   Views().CloseView(ViewsName::PromptViewModule);
+  GetBallCurrentTileByAudio::StartPlay();
   GameHud::OnGameplayStart();
   PlayerProfiler::OnGameplayStart();
-  if (portalGeo && PropsShield::IsUseingShield() && theBall) theBall->ShowShield();
+  if (portal) {
+    portal->Deactivate();
+    if (PropsShield::IsUseingShield() && theBall) theBall->ShowShield();
+  }
   if (IsRecording) PlayerProfiler::OnRecordingStart();
   MusicPlayer::setVolume(1.0f);
   if (UserSettings::IsMusicOn()) MusicPlayer::PlayScencGameMusic(WorldNum());
   PlayTime = 0.0f;
   GameStarted = true;
   if (PortalStart) {
-    RunBall::JumpOutOfPortal(theBall);
+    if (theBall) theBall->Jump(nullptr, true, false);
     ParticleManager::Detonate(PrefabName::PortalStart);
   }
 }
@@ -324,32 +419,42 @@ void GameManager::Update() {
   GameHud::UpdateHud();
   if (endGame) EndGame(false);
   if (!isInitialized) return;
-  bool moved = false;
   if (!GamePaused) {
     UpdateMovement();
-    moved = true;
     if (GameStarted) {
       if (GameOver) {
         UpdateGameOver();
       } else {
         UpdateCurrentTile();
-        if (PropsShield::IsUseingShield()) PropsShield::UpdateProps();
+        UpdateProps();
+        Props().OnUpdate();
+        if (m_archivingCushion) m_archivingCushion->OnUpdate();
         UpdateCollisions(currentTile, false);
-        if (RunBall::IsCloneMode(theBall)) UpdateCollisions(cloneCurrentTile, true);
+        if (theBall && theBall->m_IsCloneMode) UpdateCollisions(cloneCurrentTile, true);
       }
     }
     TileAnimator::UpdateAnimation();
+    FinishManager::UpdateGoals();
+  } else if (archivingInSituBeforePress) {
+    // A revived run waiting for its press keeps its ball still but updated; the ball moves once a frame.
+    UpdateMovement();
   }
-  // The ball moves once a frame: a revived run waiting for its press moves it here only while paused.
-  if (archivingInSituBeforePress && !moved) UpdateMovement();
+}
+
+void GameManager::ReadBallPosition() {
+  BallPosition = Ball::Position;
+  BallRowNum = Ball::RowNum();
+  BallTilePosition = MathUtils::IntTrio(BallTilePosition.x, Ball::TilePosition.y, Ball::TilePosition.x);
 }
 
 void GameManager::UpdateMovement() {
   if (GameStarted) PlayTime += engine::Time::DeltaTime();
-  if (ballActive) RunBall::Update(theBall);
-  BallRowNum = RunBall::RowNum();
-  const MathUtils::IntPair cell = RunBall::TilePosition();
-  BallTilePosition = MathUtils::IntTrio(BallTilePosition.x, cell.y, cell.x);
+  if (ballActive && theBall) theBall->UpdateBall();
+  ReadBallPosition();
+}
+
+void GameManager::UpdateProps() {
+  if (PropsShield::IsUseingShield()) PropsShield::UpdateProps();
 }
 
 void GameManager::UpdateCurrentTile() {
@@ -359,13 +464,19 @@ void GameManager::UpdateCurrentTile() {
   if (BallRowNum != lastBallRowNum && (!forwardOnly || BallRowNum >= lastBallRowNum)) {
     lastBallRowNum = BallRowNum;
     OnMovedToNextTile();
+    if (ArchivingController* archiving = m_archivingController) {
+      const engine::Vector3 p = Ball::Position;
+      if (archiving->IsArchiving(p.x, p.y + ArchivingController::approachRows, p.z)) archiving->ReachBefore();
+      if (archiving->IsArchiving(p.x, p.y, p.z)) archiving->Reach();
+    }
     if (RunServices::Current().TrialPlayEnded(FinishManager::ProgressPercent)) {
       Bus().DispatchEvent(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     }
   }
-  const MathUtils::IntPair cell = RunBall::TilePosition();
-  if (TileBoard && TileBoard->IsValid(cell.y, cell.x)) {
-    currentTile = TileBoard->Get(cell.y, cell.x);
+  const int row = Ball::TilePosition.y;
+  const int column = Ball::TilePosition.x;
+  if (TileBoard && TileBoard->IsValid(row, column)) {
+    currentTile = TileBoard->Get(row, column);
     canSaveInSituData = true;
     if (currentTile && currentTile->IsHidden) {
       currentTile = nullptr;
@@ -373,8 +484,8 @@ void GameManager::UpdateCurrentTile() {
     }
   }
   cloneCurrentTile = nullptr;
-  if (RunBall::IsCloneMode(theBall) && TileBoard) {
-    const MathUtils::IntPair clone = RunBall::CloneTilePosition();
+  if (theBall && theBall->m_IsCloneMode && TileBoard) {
+    const MathUtils::IntPair clone = Ball::CloneTilePosition;
     if (TileBoard->IsValid(clone.y, clone.x)) {
       cloneCurrentTile = TileBoard->Get(clone.y, clone.x);
       if (cloneCurrentTile && cloneCurrentTile->IsHidden) cloneCurrentTile = nullptr;
@@ -392,8 +503,8 @@ void GameManager::OnMovedToNextTile() {
   }
   SegmentTracker::OnMoveForward();
   if (Ball::IsLv4OHiddenMode && TileBoard) {
+    const int row = BallTilePosition.y + 6;
     for (int column = 0; column < 5; ++column) {
-      const int row = BallTilePosition.y + 6;
       if (!TileBoard->IsValid(row, column)) continue;
       Tile* t = TileBoard->Get(row, column);
       if (t && t->IsHidden) t->HideRoot(false);
@@ -404,7 +515,8 @@ void GameManager::OnMovedToNextTile() {
 void GameManager::UpdateCollisions(Tile* tile, bool isClone) {
   if (tile && tile->CanKillBall() && !tile->IsHidden) {
     DangerType killing = DangerType::Null;
-    if (tile->ShouldKillBall(RunBall::IsJumping(theBall), Ball::Position, killing)) {
+    const bool jumping = theBall && theBall->IsJumping();
+    if (tile->ShouldKillBall(jumping, BallPosition, killing)) {
       debugBallKilled = true;
       KillBall(killing, isClone);
     }
@@ -420,8 +532,8 @@ void GameManager::UpdateCollisions(Tile* tile, bool isClone) {
       tile->QueryEnd();
     }
   }
-  const bool falls = RunBall::CanFall(theBall, tile) || (tile && tile->IsHidden);
-  if (falls && !Not_Death && !Game_Not_Death) FallToDeath(isClone);
+  const bool canFall = theBall && theBall->CanFall(tile);
+  if ((canFall || (tile && tile->IsHidden)) && !Not_Death && !Game_Not_Death) FallToDeath(isClone);
 }
 
 void GameManager::LateUpdate() {
@@ -429,12 +541,12 @@ void GameManager::LateUpdate() {
     UpdateWorldTransition();
     UpdateVelocity();
   }
-  CameraControl::UpdateCamera(RunBall::IsTrackable(theBall) && !GameOver, Ball::Position.x, Ball::Position.y);
+  CameraControl::UpdateCamera(Ball::IsTrackable(), Ball::Position.x, Ball::Position.y);
   if (engine::Transform* group = CameraControl::mainCamGroup.Get()) MidgroundManager::UpdateMidground(group->Position().y);
 }
 
 void GameManager::UpdateVelocity() {
-  if (LevelDesigner::VelocityIsNotMaxed()) RunBall::SetVelocity(theBall, LevelDesigner::GetVelocity(BallRowNum));
+  if (LevelDesigner::VelocityIsNotMaxed()) Ball::SetVelocity(LevelDesigner::GetVelocity(BallRowNum));
 }
 
 void GameManager::StartWorldTransition(float transitionTime) {
@@ -461,47 +573,81 @@ void GameManager::EndWorldTransition() {
 void GameManager::OnPress() {
   if (isDialogShow) return;
   if (GameStarted) {
-    ButtonUtils::Name pressed = ButtonUtils::Name::Null;
-    GameHud::CheckButtons(pressed);
+    GameHud::CheckButtons(gameOverButtonPressed);
     endGame = false;
     return;
   }
   if (PausedStart || !isInitialized) return;
+  // A press on one of the screens' widgets is theirs, except on the bare UI root.
+  if (engine::UICamera::IsOverUI()) {
+    engine::GameObject* hovered = engine::UICamera::HoveredObject();
+    if (!hovered || hovered->Name() != UIRootName) return;
+  }
   if (archivingPointBeforePress) {
     archivingPointBeforePress = false;
-    RunBall::ShowInvincibleEffect(theBall);
+    if (theBall) theBall->ShowInvincibleEffect(true);
   }
   if (archivingInSituBeforePress) {
     UnpauseGame();
     archivingInSituBeforePress = false;
-    RunBall::ShowInvincibleEffect(theBall);
+    if (theBall) theBall->ShowInvincibleEffect(true);
   }
   StartGame();
 }
 
 void GameManager::OnInput(float worldPositionPressed) {
-  if (GameStarted && !GameOver) RunBall::SetTarget(theBall, worldPositionPressed);
+  if (GameStarted && !GameOver && theBall) theBall->SetTargetHorizontalWorldXPos(worldPositionPressed);
 }
 
 // ---- Death, finish and game over ----
 
+bool GameManager::CushionIsOpen() { return m_archivingCushion && m_archivingCushion->IsOpen; }
+
 void GameManager::KillBallNow(DangerType killingDangerType, bool isClone) {
-  if (Not_Death || Game_Not_Death || RunBall::IsSecondFloorJumping(theBall)) return;
-  if (GameOver || !GameStarted) return;
+  if (Not_Death || Game_Not_Death || CushionIsOpen()) return;
+  if (theBall && theBall->state == Ball::State::SecondFloorJumping) return;
+  PropManager& props = Props();
+  // The snowman form takes the hit itself and its prop absorbs the kill.
+  if (!props.IsUsing(PropNames::PropSnowManShield) && theBall && theBall->m_SnowMode.IsSnowMan()) {
+    theBall->m_SnowMode.HitBall();
+    props.SwitchPropState(PropNames::PropSnowManShield, PropState::Using);
+  }
+  if (props.IsUsing(PropNames::PropSnowManShield)) {
+    if (!props.IsTrigger(PropNames::PropSnowManShield)) props.SwitchPropState(PropNames::PropSnowManShield, PropState::TriggerEnter);
+    return;
+  }
   if (PropsShield::IsUseingShield()) {
     PropsShield::TriggerShield();
     return;
   }
-  RunBall::Destroy(theBall, static_cast<int>(killingDangerType));
+  BallBase* skin = theBall ? theBall->GetBallBase() : nullptr;
+  if (skin && !props.IsUsing(PropNames::PropPassiveShield) && skin->IsCanKillBall()) {
+    props.SwitchPropState(PropNames::PropPassiveShield, PropState::Using);
+  }
+  if (skin && props.IsUsing(PropNames::PropPassiveShield)) {
+    if (!props.IsTrigger(PropNames::PropPassiveShield)) props.SwitchPropState(PropNames::PropPassiveShield, PropState::TriggerEnter);
+    return;
+  }
+  if (theBall) theBall->Destroy(killingDangerType);
   OnDeath(isClone);
 }
 
 void GameManager::FallToDeathNow(bool isClone) {
   if (Not_Death || Game_Not_Death) return;
-  if (GameOver || !GameStarted) return;
-  RunBall::Fall(theBall);
+  if (CushionIsOpen() && archivingType != EArchivingType::None) return;
+  PropManager& props = Props();
+  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) {
+    if (!props.IsUsing(PropNames::PropPassiveFloating) && skin->IsCanFallBall()) {
+      props.SwitchPropState(PropNames::PropPassiveFloating, PropState::Using);
+    }
+    if (props.IsUsing(PropNames::PropPassiveFloating)) {
+      if (!props.IsTrigger(PropNames::PropPassiveFloating)) props.SwitchPropState(PropNames::PropPassiveFloating, PropState::TriggerEnter);
+      return;
+    }
+  }
+  if (theBall) theBall->Fall();
   OnDeath(isClone);
-  RunBall::StartFakingWorldAnimations(theBall);
+  if (theBall) theBall->StartFakingWorldAnimations();
 }
 
 void GameManager::OnDeath(bool isClone) {
@@ -509,7 +655,7 @@ void GameManager::OnDeath(bool isClone) {
   FinishManager::OnDeath();
   PlayerProfiler::OnDeath();
   OnGameplayEnd();
-  (void)isClone;
+  if (RunServices::Current().IsClimbing() && !isClone) PropUtil::health(PropUtil::health() - 1);
   GameOver = true;
   worldNeedsClearing = true;
   MusicPlayer::Stop();
@@ -518,6 +664,7 @@ void GameManager::OnDeath(bool isClone) {
 void GameManager::OnGameplayEnd() {
   SaveProgress();
   PlayerProfiler::OnGameplayEnd();
+  GetBallCurrentTileByAudio::ExportTileNumTxt();
 }
 
 void GameManager::UpdateGameOver() {
@@ -538,7 +685,7 @@ void GameManager::OnGameOver() {
 }
 
 void GameManager::StartEndingWorld() {
-  RunBall::StartWorldEnd(theBall, WorldEndLength);
+  if (theBall) theBall->StartWorldEnd(WorldEndLength);
   GameHud::OnGameplayEnd();
 }
 
@@ -554,40 +701,65 @@ void GameManager::OnWorldEnd() {
 void GameManager::ApplyScoreForNow(PickupType pickupType, int crownIndex) {
   const int kind = static_cast<int>(pickupType);
   const bool crownKind = kind >= 0 && kind < 32 && ((0xB8u >> kind) & 1u) != 0;
-  const bool sound = UserSettings::IsSoundOn() && !DisableSounds;
-  (void)sound;
   if (crownKind) {
-    if (CrownRandom::getCrownRandomEanble()) {
-      switch (m_CrownRandom.GetCrownType(crownIndex)) {
-        case CrownRandom::CrownType::CROWN:
-          ++CrownsThisGame;
-          GameHud::DisplayCrowns(CrownsThisGame);
-          ParticleManager::Detonate(PrefabName::Particles_PickupCrown);
-          break;
-        case CrownRandom::CrownType::BOX:
-          ParticleManager::Detonate(PrefabName::Particles_PickupBox);
-          ++BallThisGame;
-          GameHud::DisplayBalls(BallThisGame);
-          break;
-        case CrownRandom::CrownType::NOTHING:
-          break;
-      }
-    } else {
+    if (!CrownRandom::getCrownRandomEanble()) {
       ++CrownsThisGame;
       ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+      if (theBall) Play(theBall->CrownSound);
+      return;
+    }
+    switch (m_CrownRandom.GetCrownType(crownIndex)) {
+      case CrownRandom::CrownType::CROWN:
+        ++CrownsThisGame;
+        GameHud::DisplayCrowns(CrownsThisGame);
+        ParticleManager::Detonate(PrefabName::Particles_PickupCrown);
+        if (theBall) Play(theBall->CrownSound);
+        break;
+      case CrownRandom::CrownType::BOX:
+        ParticleManager::Detonate(PrefabName::Particles_PickupBox);
+        if (theBall) Play(theBall->BoxSound);
+        if (m_CrownRandom.GetRewardType() == CrownRandom::RewardType::SHIELD) {
+          if (!PropsShield::IsUseingShield()) {
+            PropsShield::UseShieldFree();
+          } else {
+            ++ShieldThisGame;
+            GameHud::DisplayShields(ShieldThisGame);
+          }
+        } else {
+          ++BallThisGame;
+          GameHud::DisplayBalls(BallThisGame);
+        }
+        break;
+      case CrownRandom::CrownType::NOTHING:
+        break;
     }
     return;
   }
+  GemsManager::AddGem();
   ++GemsThisGame;
+  ScoreManager::AddVita(1);
   ParticleManager::Detonate(PrefabName::Particles_PickupBig);
+  if (theBall) Play(theBall->PickupSound);
   ShowScoreFor(1);
 }
 
-void GameManager::ShowScoreFor(int) {}
+void GameManager::ShowScoreFor(int value) {
+  const PrefabID key(PrefabType::Pickup, PrefabName::PickupText);
+  engine::Transform* text = BufferManager::GetGeo(key);
+  if (!text) return;
+  auto* animator = text->GetGameObject()->GetComponent<CollectionTextAnimator>();
+  if (!animator) animator = text->GetGameObject()->AddComponent<CollectionTextAnimator>();
+  animator->Initialize(theBall ? theBall->GetTransform() : nullptr, key, value, 0.0f);
+}
+
+void GameManager::HandleProp(const std::string& name, PropState state) {
+  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->HandleProp(name, state);
+}
 
 void GameManager::PauseGame() {
   GamePaused = true;
   TileAnimator::AnimationPause(true);
+  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->PauseGame();
 }
 
 void GameManager::UnpauseGame() {
@@ -595,6 +767,7 @@ void GameManager::UnpauseGame() {
   TileAnimator::AnimationPause(false);
   GameHud::HidePause();
   MusicPlayer::Unpause();
+  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->UnPauseGame();
 }
 
 void GameManager::TryPauseGame() {

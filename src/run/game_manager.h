@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ball/crown_random.h"
+#include "ball/prop_state.h"
 #include "collections/list.h"
 #include "engine/scene/component.h"
 #include "engine/math/types.h"
@@ -23,6 +24,8 @@
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 
+class ArchivingController;
+class ArchivingCushion;
 class Ball;
 class Tile;
 class SmartBoard;
@@ -124,6 +127,13 @@ class GameManager : public engine::Component,
   engine::Transform* inGameAchieve = nullptr;
   engine::Transform* background = nullptr;
   static inline GameManager* thisScript = nullptr;
+  // The revive cushion, made at every scene start.
+  static inline ArchivingCushion* m_archivingCushion = nullptr;
+  // The name of the launcher's UI root: a press hovering it (and no other widget) may start a run.
+  static inline std::string UIRootName = "UI Root";
+  // Makes "GameState" the current state, or has it build its controller when it already is; the shell
+  // installs it. Empty: nothing.
+  static inline std::function<void()> EnterRunState;
 
   void Start() override;
   void Update() override;
@@ -138,6 +148,7 @@ class GameManager : public engine::Component,
   void OnInitialize();
 
   static void PreStartRun();
+  static void ShowTutorial();
   static bool HasEnterLevel(int level);
   static void SaveEnterLevel(int level);
   static void CreatePortal(bool endingPortal, int portalRow);
@@ -148,6 +159,7 @@ class GameManager : public engine::Component,
   static void OnPress();
   static void OnInput(float worldPositionPressed);
   static void UpdateMovement();
+  static void UpdateProps();
   static void UpdateCurrentTile();
   static void OnMovedToNextTile();
   static void UpdateCollisions(Tile* tile, bool isClone);
@@ -165,6 +177,7 @@ class GameManager : public engine::Component,
   static void OnWorldEnd();
   static void ApplyScoreForNow(PickupType pickupType, int crownIndex);
   static void ShowScoreFor(int value);
+  static void HandleProp(const std::string& name, PropState state);
   static void PauseGame();
   static void UnpauseGame();
   static void TryPauseGame();
@@ -172,7 +185,7 @@ class GameManager : public engine::Component,
   static void SetRecording(bool on) { IsRecording = on; }
   static void SetEnterLevelNum(int count);
   // A run that cannot be built: the message, then back to the menu.
-  static void RefuseRun(const std::string& message);
+  void RefuseRun(const std::string& message);
 
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
   static std::string IntToChar(int integer) {
@@ -180,4 +193,9 @@ class GameManager : public engine::Component,
     if (integer >= 26) return "MAX";
     return std::string(1, static_cast<char>('A' + integer));
   }
+
+ private:
+  // The ball's class-wide position copied into the run's read-through values.
+  static void ReadBallPosition();
+  static bool CushionIsOpen();
 };
