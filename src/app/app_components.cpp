@@ -25,6 +25,8 @@
 #include "render/effects/camera_effects.h"
 #include "render/effects/render_queue_modifier.h"
 #include "render/look/material_manager.h"
+#include "run/clock_utils.h"
+#include "run/game_manager.h"
 
 namespace {
 template <class T>
@@ -66,4 +68,7 @@ void RegisterAppComponents() {
   RegisterOnce<InGameAchieve>(r, "InGameAchieve");
   RegisterOnce<PortalAnim>(r, "PortalAnim");
   RegisterOnce<PortalAnimator>(r, "PortalAnimator");
+  // The run controller on the run set's "GameManager" and the out-of-balls screen's clock.
+  RegisterOnce<GameManager>(r, "GameManager");
+  RegisterOnce<ClockUtils>(r, "ClockUtils");
 }

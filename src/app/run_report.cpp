@@ -14,7 +14,10 @@
 #include "app/menu/menu_controller.h"
 #include "app/states/game_app.h"
 #include "engine/scene/game_object.h"
+#include "ball/finish_manager.h"
 #include "engine/time/time.h"
+#include "run/game_manager.h"
+#include "track/tile_danger_type.h"
 
 namespace {
 
@@ -62,6 +65,27 @@ std::string ScreenName(const std::string& key) {
   return fmt::format("{0} ({1})", words, key);
 }
 
+// What the last run came to, in a line: how it ended, where, and what it collected.
+std::string DescribeLastRun() {
+  const GameManager::RunSummary& run = GameManager::LastRun;
+  std::string how;
+  switch (run.end) {
+    case GameManager::RunEnd::None:
+      how = GameManager::GameStarted ? "still rolling" : "waiting for the first touch";
+      return fmt::format("run {0}: world {1}, {2} on row {3} at {4}%", GameManager::RunsStarted, run.world, how,
+                         GameManager::BallRowNum, FinishManager::ProgressPercentage);
+    case GameManager::RunEnd::Killed: {
+      const std::string_view danger = danger_types::Name(static_cast<tile_types::DangerType>(run.danger));
+      how = fmt::format("the ball was killed by {0}", danger.empty() ? std::string_view("a danger") : danger);
+      break;
+    }
+    case GameManager::RunEnd::Fell: how = "the ball fell off the track"; break;
+    case GameManager::RunEnd::Finished: how = "the ball reached the finish"; break;
+  }
+  return fmt::format("run {0}: world {1}, {2} on row {3} at {4}%; gems {5}, crowns {6}", GameManager::RunsStarted,
+                     run.world, how, run.row, run.percent, run.gems, run.crowns);
+}
+
 }  // namespace
 
 std::vector<std::string> DescribeRun() {
@@ -82,6 +106,12 @@ std::vector<std::string> DescribeRun() {
     open += (open.empty() ? "" : ", ") + ScreenName(name);
   }
   lines.push_back("open screens: " + (open.empty() ? std::string("none") : open));
+
+  if (GameManager::RunsStarted > 0) {
+    lines.push_back(DescribeLastRun());
+  } else if (GameManager::isInitialized) {
+    lines.push_back(fmt::format("run: world {0} set up, waiting for the first touch", GameManager::WorldNum()));
+  }
 
   char time[64];
   std::snprintf(time, sizeof time, "game time: %.1f s", engine::Time::TimeSinceStart());

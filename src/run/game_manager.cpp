@@ -23,10 +23,10 @@
 #include "ball/portal_anim.h"
 #include "ball/prop_base.h"
 #include "ball/prop_manager.h"
+#include "ball/prop_state.h"
 #include "ball/snow_mode.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
-#include "engine/templates/component_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_camera.h"
 #include "render/look/material_manager.h"
@@ -52,7 +52,6 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 
-TR_REGISTER_COMPONENT(GameManager, "GameManager");
 
 namespace {
 
@@ -404,6 +403,8 @@ void GameManager::StartGame() {
   if (UserSettings::IsMusicOn()) MusicPlayer::PlayScencGameMusic(WorldNum());
   PlayTime = 0.0f;
   GameStarted = true;
+  ++RunsStarted;
+  LastRun = RunSummary{WorldNum(), RunEnd::None, 0, BallRowNum, 0, 0, 0};
   if (PortalStart) {
     if (theBall) theBall->Jump(nullptr, true, false);
     ParticleManager::Detonate(PrefabName::PortalStart);
@@ -628,6 +629,8 @@ void GameManager::KillBallNow(DangerType killingDangerType, bool isClone) {
     if (!props.IsTrigger(PropNames::PropPassiveShield)) props.SwitchPropState(PropNames::PropPassiveShield, PropState::TriggerEnter);
     return;
   }
+  LastRun.end = RunEnd::Killed;
+  LastRun.danger = static_cast<int>(killingDangerType);
   if (theBall) theBall->Destroy(killingDangerType);
   OnDeath(isClone);
 }
@@ -645,6 +648,7 @@ void GameManager::FallToDeathNow(bool isClone) {
       return;
     }
   }
+  LastRun.end = RunEnd::Fell;
   if (theBall) theBall->Fall();
   OnDeath(isClone);
   if (theBall) theBall->StartFakingWorldAnimations();
@@ -662,6 +666,10 @@ void GameManager::OnDeath(bool isClone) {
 }
 
 void GameManager::OnGameplayEnd() {
+  LastRun.row = BallRowNum;
+  LastRun.percent = FinishManager::ProgressPercentage;
+  LastRun.gems = GemsThisGame;
+  LastRun.crowns = CrownsThisGame;
   SaveProgress();
   PlayerProfiler::OnGameplayEnd();
   GetBallCurrentTileByAudio::ExportTileNumTxt();
@@ -693,6 +701,7 @@ void GameManager::OnWorldEnd() {
   const RunServices& services = RunServices::Current();
   if (!services.IsWorldOver(WorldNum())) services.SetWorldOver(WorldNum());
   GameOver = true;
+  LastRun.end = RunEnd::Finished;
   OnGameplayEnd();
   gameOverTimeElapsed = true;
   OnGameOver();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ball/crown_random.h"
-#include "ball/prop_state.h"
 #include "collections/list.h"
 #include "engine/scene/component.h"
 #include "engine/math/types.h"
@@ -24,6 +23,7 @@
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 
+enum class PropState : int;
 class ArchivingController;
 class ArchivingCushion;
 class Ball;

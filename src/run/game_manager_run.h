@@ -14,6 +14,18 @@ namespace engine {
 class Transform;
 }
 
+// How a run ended, and what it came to.
+enum class RunEndKind : int { None = 0, Killed = 1, Fell = 2, Finished = 3 };
+struct RunSummaryRecord {
+  int world = 0;
+  RunEndKind end = RunEndKind::None;
+  int danger = 0;  // the killing danger's number (Tile::DangerType) of a kill
+  int row = 0;     // the ball's row when the run ended
+  int percent = 0;
+  int gems = 0;
+  int crowns = 0;
+};
+
 class GameManagerRun {
  public:
   static constexpr float maxDeltaTime = 0.0555555559694767f;  // the engine's frame-time cap, 1/18 s
@@ -83,6 +95,12 @@ class GameManagerRun {
   static inline bool transitioningWorldNow = false;
   static inline float transitioningWorldTimer = 0.0f;
   static inline float transitioningWorldTime = 0.0f;
+
+  // ---- What the last run came to, for reports and tests ----
+  using RunEnd = RunEndKind;
+  using RunSummary = RunSummaryRecord;
+  static inline RunSummary LastRun;
+  static inline int RunsStarted = 0;
 
   // ---- Developer overrides, empty in a normal run ----
   static inline std::optional<int> DebugWorldNum;

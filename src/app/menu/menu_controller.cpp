@@ -37,7 +37,9 @@ LoadingController& MenuController::M_loadingcontroller() {
   return *m_loadingcontroller;
 }
 
-void MenuController::Awake() { SwitchGameType(GameType::Loading); }
+// At Start, not Awake: the menu state holds its controller by then, so the ready menu that a return from a
+// run announces at once reaches it.
+void MenuController::Start() { SwitchGameType(GameType::Loading); }
 
 void MenuController::Update() {
   // A copy: the action may replace itself (loading completes by switching the phase).

@@ -58,7 +58,7 @@ class MenuController : public engine::Component, public EventObserver {
   // The world index of a level number: 0 is the last world, n is n - 1, never below 0.
   static int WorldIndexOfLevel(int level);
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

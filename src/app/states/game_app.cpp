@@ -27,6 +27,7 @@
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "run/game_manager.h"
 #include "ui/results/results_modules.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
@@ -131,4 +132,12 @@ void GameApp::RegisterAllViewModules() {
 void GameApp::RegisterAllState() {
   RegisterState(std::make_shared<MenuState>());
   RegisterState(std::make_shared<GameState>());
+  // The run's scene start makes "GameState" current, or has it build its controller when it already is.
+  GameManager::EnterRunState = [this] {
+    if (Equals(std::string(StatesNames::Game))) {
+      if (GameState* state = GetState<GameState>(StatesNames::Game)) state->CreateGameController();
+    } else {
+      ActiveState(StatesNames::Game);
+    }
+  };
 }

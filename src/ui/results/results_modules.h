@@ -5,6 +5,7 @@
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/results/run_screens.h"
 
 
 class ResultWelfareDataModule : public PlainDataModule {
@@ -22,39 +23,9 @@ class LevelRewardDataModule : public PlainDataModule {
   LevelRewardDataModule() : PlainDataModule(DataNames::LevelRewardDataModule) {}
 };
 
-class ArchivePointResurrectionDataModule : public PlainDataModule {
- public:
-  ArchivePointResurrectionDataModule() : PlainDataModule(DataNames::ArchivePointResurrectionDataModule) {}
-};
-
-class InSituResurrectionDataModule : public PlainDataModule {
- public:
-  InSituResurrectionDataModule() : PlainDataModule(DataNames::InSituResurrectionDataModule) {}
-};
-
-class MainViewModule : public PlainViewModule {
- public:
-  MainViewModule() : PlainViewModule(ViewsName::MainViewModule) {}
-};
-
 class ResultWelfareViewModule : public PlainViewModule {
  public:
   ResultWelfareViewModule() : PlainViewModule(ViewsName::ResultWelfareViewModule) {}
-};
-
-class ResultNormalViewModule : public PlainViewModule {
- public:
-  ResultNormalViewModule() : PlainViewModule(ViewsName::ResultNormalViewModule) {}
-};
-
-class ResultDoubleRewardViewModule : public PlainViewModule {
- public:
-  ResultDoubleRewardViewModule() : PlainViewModule(ViewsName::ResultDoubleRewardViewModule) {}
-};
-
-class ResultCountDownViewModule : public PlainViewModule {
- public:
-  ResultCountDownViewModule() : PlainViewModule(ViewsName::ResultCountDownViewModule) {}
 };
 
 class ResultLevelViewModule : public PlainViewModule {
@@ -72,12 +43,3 @@ class LevelRewardViewModule : public PlainViewModule {
   LevelRewardViewModule() : PlainViewModule(ViewsName::LevelRewardViewModule) {}
 };
 
-class ArchivePointResurrectionViewModule : public PlainViewModule {
- public:
-  ArchivePointResurrectionViewModule() : PlainViewModule(ViewsName::ArchivePointResurrectionViewModule) {}
-};
-
-class InSituResurrectionViewModule : public PlainViewModule {
- public:
-  InSituResurrectionViewModule() : PlainViewModule(ViewsName::InSituResurrectionViewModule) {}
-};
