@@ -5,6 +5,7 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "net/record_bridge.h"
 #include "save/exception_manager.h"
 
 namespace {
@@ -30,6 +31,11 @@ void NativeUtils::ResetAnswers() {
   m_answers.emplace("getDevice", std::string("Desktop"));
   m_answers.emplace("getBuildConfig", kDevelopmentBuild);
   m_answers.emplace("checkSelfPermission", true);
+  // The game-server identity: a desktop has no device id, version code or mobile country code, so the
+  // requests go out with empty values, as they do while the Android side is disabled.
+  m_answers.emplace("getResumeUserId", std::string());
+  m_answers.emplace("getVersionCode", std::string());
+  m_answers.emplace("getMCC", std::string());
 }
 
 void NativeUtils::SetAnswer(std::string_view method, std::string value) {
@@ -77,7 +83,13 @@ void NativeUtils::Call(std::string_view method, const std::vector<std::string>& 
     CallDialog(args[3]);
     return;
   }
+  if (method == "openFeedback" && args.size() == 1) {
+    Debuger::LogFormat("NTUT: feedback page {0}", args[0]);
+    return;
+  }
   Debuger::LogErrorFormat("NTUT: ERROR: the native side has no method \"{0}\"", method);
 }
+
+void NativeUtils::sendPrize(std::string_view prize) { RecordBridge::SendPrize(prize); }
 
 void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }

@@ -7,6 +7,8 @@
 //   "checkSelfPermission"  whether the app holds its storage permission: true
 //   "getPathMemory" (path, package id)  the free bytes of the storage that holds the path (1 when unknown)
 //   "showDialog" (title, content, button, id)  logs the dialog and answers it at once through CallDialog
+//   "openFeedback" (address)  logs the page it would open
+//   "getResumeUserId", "getVersionCode", "getMCC"  the device id, version code and mobile country code: ""
 // A method the table does not know answers "" or false, with a log line. Tests (and a desktop launcher
 // that wants another answer) replace entries with SetAnswer.
 
@@ -34,6 +36,9 @@ class NativeUtils {
     return -1;
   }
   bool LoggedInFromNotification() const { return m_loginFromNotification; }
+
+  // The prize path shared with the native side: "scene|prop id|count" adds count of the prop.
+  static void sendPrize(std::string_view prize);
 
   // The Android side's message when the player answers a native dialog: hands the id to the storage check.
   static void CallDialog(std::string_view id);

@@ -5,4 +5,6 @@ class StatlyTable {
  public:
   // Ball skins bought or granted.
   static constexpr const char* QUILLMARCH_GAMES_CHECKBUY = "quillmarch_games_checkbuy";
+  // The game server's backup, restore and user-id requests.
+  static constexpr const char* QUILLMARCH_GAMES_BACKUPDATA = "quillmarch_games_backupdata";
 };

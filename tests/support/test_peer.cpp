@@ -101,6 +101,11 @@ struct TestPeer::Impl {
   std::condition_variable wake;
   bool stopping = false;
   std::map<std::string, PeerReply> replies;
+  struct HeaderScript {
+    std::string header, value;
+    PeerReply reply;
+  };
+  std::map<std::string, std::vector<HeaderScript>> byHeader;
   std::vector<PeerRequest> received;
 
   // Sleeps up to `ms`; false when the peer stopped meanwhile.
@@ -118,7 +123,16 @@ struct TestPeer::Impl {
     {
       std::lock_guard lock(mutex);
       received.push_back(record);
-      if (auto it = replies.find(req.path); it != replies.end()) {
+      if (auto scripts = byHeader.find(req.path); scripts != byHeader.end()) {
+        for (const HeaderScript& script : scripts->second) {
+          if (record.Header(script.header) == script.value) {
+            reply = script.reply;
+            scripted = true;
+            break;
+          }
+        }
+      }
+      if (auto it = replies.find(req.path); !scripted && it != replies.end()) {
         reply = it->second;
         scripted = true;
       }
@@ -200,6 +214,18 @@ void TestPeer::Stop() {
 void TestPeer::On(const std::string& path, PeerReply reply) {
   std::lock_guard lock(m_impl->mutex);
   m_impl->replies[path] = std::move(reply);
+}
+
+void TestPeer::OnHeader(const std::string& path, const std::string& header, const std::string& value, PeerReply reply) {
+  std::lock_guard lock(m_impl->mutex);
+  auto& scripts = m_impl->byHeader[path];
+  for (auto& script : scripts) {
+    if (script.header == header && script.value == value) {
+      script.reply = std::move(reply);
+      return;
+    }
+  }
+  scripts.push_back({header, value, std::move(reply)});
 }
 
 int TestPeer::Port() const { return m_impl->port; }

@@ -67,6 +67,8 @@ class TestPeer {
   TestPeer& operator=(const TestPeer&) = delete;
 
   void On(const std::string& path, PeerReply reply);
+  // A reply for requests of `path` whose header `header` reads `value` (before the path's own script).
+  void OnHeader(const std::string& path, const std::string& header, const std::string& value, PeerReply reply);
   int Port() const;
   // "https://127.0.0.1:<port>" + path
   std::string Url(const std::string& path) const;
