@@ -208,18 +208,25 @@ def shadow(name="shadow"):
     return box(name, (0.9, 0.9, 0.01), (0, 0, -0.005), "Midground", "Box")
 
 
-def nani_part1(mat):
+# The beans' own props (the net, the buttons, the bounce plate) are seen only on the beans; on every other
+# template they are there for the look-ups but too small to see, so they do not hide the figure.
+def prop_size(size, seen):
+    return size if seen else (0.01, 0.01, 0.01)
+
+
+def nani_part1(mat, seen):
     part = animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), mat)
     part["children"] = [empty("50_yantong1002", children=[particles("glow06")]), particles("tx_Miss"),
-                        box("qiumen002", (0.6, 0.1, 0.6), (0, 0, -0.5), "Props")]
+                        box("qiumen002", prop_size((0.6, 0.1, 0.6), seen), (0, 0, -0.5), "Props")]
     return part
 
 
 # The first "state" frame of a trigger or switch, with the effects the trigger tiles show.
-def state_frames():
-    return empty("state01", children=[particles("chufa"), box("level40_anniu", (0.4, 0.4, 0.1), (0, 0, -0.05), "Pickup"),
-                                      box("level_30_fantanban", (0.8, 0.8, 0.05), (0, 0, -0.03), "Props"),
-                                      box("tx_button", (0.3, 0.3, 0.08), (0, 0, -0.1), "Pickup"),
+def state_frames(seen):
+    return empty("state01", children=[particles("chufa"),
+                                      box("level40_anniu", prop_size((0.4, 0.4, 0.1), seen), (0, 0, -0.05), "Pickup"),
+                                      box("level_30_fantanban", prop_size((0.8, 0.8, 0.05), seen), (0, 0, -0.03), "Props"),
+                                      box("tx_button", prop_size((0.3, 0.3, 0.08), seen), (0, 0, -0.1), "Pickup"),
                                       empty("tx_chenkpoint_after", children=[particles("lizi")])])
 
 
@@ -333,6 +340,27 @@ FIGURES = [
 ]
 
 
+def upright_node(node):
+    """The same node for a group turned upright (its y up, its z along the track): positions and sizes
+    authored with z as the height are moved onto y."""
+    out = dict(node)
+    if "position" in out:
+        x, y, z = out["position"]
+        out["position"] = [x, -z, y]
+    comps = []
+    for c in out.get("components", []):
+        c = json.loads(json.dumps(c))
+        size = c.get("properties", {}).get("size")
+        if size:
+            c["properties"]["size"] = [size[0], size[2], size[1]]
+        comps.append(c)
+    if comps:
+        out["components"] = comps
+    if "children" in out:
+        out["children"] = [upright_node(ch) for ch in out["children"]]
+    return out
+
+
 def figure_of(low):
     for keys, body, details in FIGURES:
         if any(k in low for k in keys):
@@ -409,14 +437,22 @@ def danger_rig(name, v):
             numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
     if figure:
         numbered = figure_parts(figure, mat)
+    upright = bool(alt_children) or "crusher" in low
+    if upright and not alt_children:
+        numbered = [upright_node(n) for n in numbered]
     anim = empty("anim", children=numbered + anim_extra)
     alt = empty("altAnim", children=alt_children)
-    if alt_children:
-        anim["rotation"] = alt["rotation"] = [-90, 0, 0]
-    children = [anim, alt, shadow("shadow"), shadow("shadowAlt"),
+    groups = [anim, alt]
+    if upright:
+        # The rig moves these groups, and the parts in them, up and down along y (a crusher's "anim" rises
+        # and slams, a Tesla coil's tower and rings climb): they hang in a frame turned so that its y points
+        # up, and their parts are laid out in it.
+        groups = [empty("upright", children=groups)]
+        groups[0]["rotation"] = [-90, 0, 0]
+    children = groups + [shadow("shadow"), shadow("shadowAlt"),
                 sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), particles("particles"),
-                empty("nani", children=[particles("lizi"), nani_part1(mat)]),
-                state_frames(), empty("state02")]
+                empty("nani", children=[particles("lizi"), nani_part1(mat, low.startswith("bean"))]),
+                state_frames(low.startswith("bean")), empty("state02")]
     if re.match(r"EnemyExtendTile\d", name):
         children.append(particles("tx_shensuo"))
     children.extend(extra)

@@ -122,9 +122,22 @@ bool IsRigged(PrefabName name) {
   return dangerRange && !other;
 }
 
+// A path as the rig binding seeks it: its first name among all the copy's descendants (a group may hang in
+// an upright frame of its own), the rest below it.
+engine::Transform* Sought(engine::Transform* copy, const std::string& path) {
+  std::vector<engine::Transform*> open{copy};
+  while (!open.empty()) {
+    engine::Transform* t = open.front();
+    open.erase(open.begin());
+    if (engine::Transform* found = t->Find(path)) return found;
+    for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->GetChild(i));
+  }
+  return nullptr;
+}
+
 void ExpectLookups(engine::Transform* copy, const std::vector<Lookup>& lookups) {
   for (const Lookup& l : lookups) {
-    engine::Transform* found = copy->Find(l.path);
+    engine::Transform* found = Sought(copy, l.path);
     ASSERT_NE(found, nullptr) << l.path;
     if (l.clip.empty()) continue;
     auto* player = found->GetGameObject()->GetComponent<engine::Animation>();
