@@ -340,6 +340,11 @@ FIGURES = [
 ]
 
 
+# The additions whose rigs raise their groups along y (a crusher's "anim" rises and slams, a Tesla coil's tower
+# and rings climb): their "anim" and "altAnim" hang in an upright frame.
+UPRIGHT = {"Crusher", "Lv10Crusher", "TeslaTower"}
+
+
 def upright_node(node):
     """The same node for a group turned upright (its y up, its z along the track): positions and sizes
     authored with z as the height are moved onto y."""
@@ -437,7 +442,7 @@ def danger_rig(name, v):
             numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
     if figure:
         numbered = figure_parts(figure, mat)
-    upright = bool(alt_children) or "crusher" in low
+    upright = name in UPRIGHT
     if upright and not alt_children:
         numbered = [upright_node(n) for n in numbered]
     anim = empty("anim", children=numbered + anim_extra)
