@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
     engine::sdl::SdlSettings windowSettings;
     windowSettings.frames = opt.frames;
     windowSettings.screenshotFile = opt.screenshot;
+    windowSettings.reuseStillFrames = true;  // a still screen costs its update only
     engine::sdl::SdlBackend backend(scene, windowSettings);
     window = backend.Ok();
     if (window) {

@@ -21,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_renderer.h"
@@ -65,6 +66,8 @@ struct SdlBackend::Impl : InputSource {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlDevice> device;
+  std::unique_ptr<FrameRecorder> recorder;  // settings.reuseStillFrames: keeps a still picture without drawing it
+  bool drawn = true;                        // the last frame run drew a picture to present
   std::vector<InputEvent> pending;
   InputSource* script = nullptr;
   std::map<SDL_FingerID, int> fingers;
@@ -99,6 +102,7 @@ struct SdlBackend::Impl : InputSource {
   }
 
   void Layout() {
+    if (recorder) recorder->Invalidate();
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     const float logicalAspect = static_cast<float>(Device::ScreenWidth()) / std::max(1, Device::ScreenHeight());
     float w = static_cast<float>(drawableWidth), h = w / logicalAspect;
@@ -189,6 +193,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   LogInfo(std::string("SDLB: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   d.device = std::make_unique<GlDevice>();
+  if (d.settings.reuseStillFrames) d.recorder = std::make_unique<FrameRecorder>(*d.device);
   SetActiveRenderDevice(d.device.get());
   InstallDesktopServices();
   if (InitText()) {
@@ -213,9 +218,19 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
         impl.screenshotTaken = true;
       }
     }
-    RenderPipeline::RenderFrame(impl.device.get(), false);
-    UIRenderer::Draw(impl.device.get());  // the widget toolkit's batches over the 3D frame
-    RenderPipeline::FinishFrame(impl.device.get());
+    RenderDevice* target = impl.recorder ? static_cast<RenderDevice*>(impl.recorder.get()) : impl.device.get();
+    // A drawing that fails half way leaves the window's picture unknown: the next frame is drawn whole.
+    struct Unfinished {
+      FrameRecorder* recorder;
+      ~Unfinished() {
+        if (recorder) recorder->Invalidate();
+      }
+    } unfinished{impl.recorder.get()};
+    RenderPipeline::RenderFrame(target, false);
+    UIRenderer::Draw(target);  // the widget toolkit's batches over the 3D frame
+    RenderPipeline::FinishFrame(target);
+    impl.drawn = impl.recorder ? impl.recorder->EndFrame() : true;
+    unfinished.recorder = nullptr;
   });
   d.lastTime = Clock::Current().RealTime();
   m_ok = true;
@@ -257,6 +272,9 @@ void SdlBackend::Step() {
             break;
           case SDL_WINDOWEVENT_RESTORED: m_loop.Pause(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: d.Layout(); break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (d.recorder) d.recorder->Invalidate();
+            break;
           default: break;
         }
         break;
@@ -346,9 +364,13 @@ void SdlBackend::Step() {
   const double now = Clock::Current().RealTime();
   const float dt = static_cast<float>(std::max(0.0, now - d.lastTime));
   d.lastTime = now;
+  d.drawn = true;
   m_loop.RunFrame(dt);
-  d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
-  SDL_GL_SwapWindow(d.window);
+  // A frame that showed what the window shows already was not drawn: the window keeps its picture.
+  if (d.drawn) {
+    d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
+    SDL_GL_SwapWindow(d.window);
+  }
   if (d.settings.uncapped) return;
   // At most the target frame rate (60 when none is set), whatever vertical sync does.
   const int target = Display::TargetFrameRate() > 0 ? std::min(Display::TargetFrameRate(), 60) : 60;

@@ -34,6 +34,9 @@ struct SdlSettings {
   bool hidden = false;            // no visible window (benchmarks and tests still draw)
   bool sound = true;              // open the sound device
   bool uncapped = false;          // no frame-rate cap (benchmarks measure what the machine reaches)
+  // A frame that would draw exactly the picture on screen is not drawn again (engine/render/frame_recorder.h);
+  // the game turns this on, tests and drawing benchmarks draw every frame.
+  bool reuseStillFrames = false;
 };
 
 class SdlBackend {
