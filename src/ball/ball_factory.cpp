@@ -85,6 +85,12 @@ Balls_ballsTable RowOrDefault(BallType type) {
 
 }  // namespace
 
+// GCC 12 in Release reports a false -Wrestrict inside std::string's assignment of the one-letter "1" below
+// (the text and the string cannot overlap); silenced for this function only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::unique_ptr<BallBase> BallManager::CreateBall(Quality quality, Ball& ball) {
   m_currentBallType = StoredBallType();
   for (const auto& [levelText, ballId] : GetLevel2BallDic()) {
@@ -108,6 +114,9 @@ std::unique_ptr<BallBase> BallManager::CreateBall(Quality quality, Ball& ball) {
   if (BallRunServices::Current().IsClimbing()) m_currentBallType = BallType::DefaultBall;
   return CreateBall(m_currentBallType, quality, ball);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::unique_ptr<BallBase> BallManager::CreateBall(BallType type, Quality quality, Ball& ball) {
   const Balls_ballsTable row = RowOrDefault(type);

@@ -1,5 +1,7 @@
 #include "ball/collection_text_animator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -30,7 +32,7 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, const PrefabI
     collectionTextColor = collectionText->GetColor();
     collectionTextColor.a = 1.0f;
     collectionText->SetColor(collectionTextColor);
-    collectionText->SetText("+" + std::to_string(oneUpAmmount));
+    collectionText->SetText(fmt::format("+{0}", oneUpAmmount));
   }
   if (!collectionTextParent) {
     collectionTextParent = engine::GameObject::Create(collectionTextParentName)->GetTransform();

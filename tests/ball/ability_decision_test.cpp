@@ -16,7 +16,6 @@ using BallType = BallManager::BallType;
 using Key = EncodeConfig::Key;
 
 std::string Stored(Key key) { return EncodeConfig::GetConfigUnecode(key, "absent"); }
-std::string Stored(const std::string& key) { return EncodeConfig::GetConfigUnecode(key, "absent"); }
 
 class AbilityDecisionTest : public skin_test::SkinTest {};
 
@@ -99,7 +98,9 @@ TEST_F(AbilityDecisionTest, ANotOwnedShieldBallGivesThePlayerTheDefaultBallAfter
     SCOPED_TRACE(owned ? "owned" : "on trial");
     EncodeConfig::SetConfigUnecode(Key::KEY_SHEILD_BALL_TEST_THREE, "0");
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "2");
-    if (owned) ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(BallType::ShieldBall)));
+    if (owned) {
+      ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(BallType::ShieldBall)));
+    }
     for (int death = 1; death <= 3; ++death) {
       auto& s = static_cast<ShieldBall&>(Build(BallType::ShieldBall));
       EXPECT_EQ(s.IsCanKillBall(), death == 1 ? true : s.mIsUseSheild);

@@ -74,7 +74,9 @@ TEST_F(BallFactoryTest, TrialsCountUpToTheTablesNumberThenFallBackToTheNewestOwn
   for (const Case& c : {Case{BallType::Basketball, false, Trial::NOT_TEST}, Case{BallType::SongBall, false, Trial::NOT_TEST_MERGE},
                         Case{BallType::MummyBall, true, Trial::OWN}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    if (c.owned) ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(c.type)));
+    if (c.owned) {
+      ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(c.type)));
+    }
     const std::string chosen = std::to_string(static_cast<int>(c.type));
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, chosen);
     const Trial during = c.owned ? Trial::OWN : Trial::CAN_TEST;

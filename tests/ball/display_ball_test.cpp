@@ -88,7 +88,9 @@ TEST_F(DisplayBallTest, PreviewsSpinAndBobAsTheirSkinsDo) {
     const bool turned = std::abs(glm::dot(turn, poly->LocalRotation())) < 0.9999f;
     EXPECT_EQ(turned, row.spins);
     EXPECT_EQ(std::abs(model->LocalPosition().y - y) > 1e-3f, row.bobs);
-    if (row.bobs) EXPECT_LE(std::abs(model->LocalPosition().y), 0.1f + 1e-4f);
+    if (row.bobs) {
+      EXPECT_LE(std::abs(model->LocalPosition().y), 0.1f + 1e-4f);
+    }
   }
 }
 

@@ -123,7 +123,9 @@ TEST(ColorSetTest, TheCatalogueHoldsEachArgumentToItsSharedValueCountAndVariety)
     EXPECT_EQ(counts[rule.common], rule.count) << arg.name;
     EXPECT_EQ(static_cast<int>(counts.size()), rule.distinct) << arg.name;
     for (const auto& [value, count] : counts) {
-      if (value != rule.common) EXPECT_LT(count, rule.count) << arg.name << ": another value is as common";
+      if (value != rule.common) {
+        EXPECT_LT(count, rule.count) << arg.name << ": another value is as common";
+      }
     }
   }
 }
@@ -140,7 +142,9 @@ TEST(ColorSetTest, TheSharedGroupTakesTheme29sValuesWithItsExceptions) {
   for (const auto& arg : Args()) {
     const std::string name = arg.name;
     for (int n : group) {
-      if (shared.count(name)) EXPECT_EQ(arg.read(Theme(n)), arg.read(Theme(29))) << name << " of theme " << n;
+      if (shared.count(name)) {
+        EXPECT_EQ(arg.read(Theme(n)), arg.read(Theme(29))) << name << " of theme " << n;
+      }
     }
   }
   for (int n : group) {

@@ -228,8 +228,11 @@ TEST_F(PostEffectTest, EachLookEnablesItsLowEndSetAboveTheLowestTier) {
     c.turnOn();
     EXPECT_FALSE(engine::RenderSettings::Fog()) << "a look switches the fog off";
     EXPECT_FALSE((this->*c.high)->Enabled());
-    if (c.shown) EXPECT_TRUE((this->*c.shown)->Enabled()) << static_cast<int>(c.tier);
-    if (!c.shown) EXPECT_FALSE(lowGrain->Enabled() || lowRetro->Enabled());
+    if (c.shown) {
+      EXPECT_TRUE((this->*c.shown)->Enabled()) << static_cast<int>(c.tier);
+    } else {
+      EXPECT_FALSE(lowGrain->Enabled() || lowRetro->Enabled());
+    }
   }
 }
 

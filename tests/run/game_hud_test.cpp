@@ -139,7 +139,9 @@ TEST_F(GameHudTest, TheUnpauseCountdownRunsItsTimeThenUnpausesOnce) {
     Frame();
     GameHud::UpdateHud();
     ++frames;
-    if (GameHud::state == GameHud::State::GameplayUnpausing) EXPECT_TRUE(GameHud::isCountdown);
+    if (GameHud::state == GameHud::State::GameplayUnpausing) {
+      EXPECT_TRUE(GameHud::isCountdown);
+    }
   }
   EXPECT_GE(frames, 164);
   EXPECT_LE(frames, 167);
