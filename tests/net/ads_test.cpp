@@ -1,6 +1,7 @@
 // Rewarded videos: the ad network's desktop and scripted answers, the wrapper's one completion per request,
 // and the placement's routing of every scene's outcome to the screen that asked.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -65,7 +66,7 @@ class Events : public EventObserver {
   }
   void HandleEvent(const EventObject& e) override {
     const int* scene = std::any_cast<int>(&e.m_eventObject);
-    seen.push_back(std::to_string(static_cast<int>(e.Type())) + (scene ? "/" + std::to_string(*scene) : ""));
+    seen.push_back(scene ? fmt::format("{0}/{1}", static_cast<int>(e.Type()), *scene) : std::to_string(static_cast<int>(e.Type())));
   }
   std::vector<std::string> seen;
 

@@ -1,5 +1,6 @@
 #include "util/scene/time_manager.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "scene_fixture.h"
@@ -47,7 +48,7 @@ TEST_F(TimeManagerTest, FullCountdownTextsUseTheLanguagesUnitWords) {
       {40000.0f, "12.0 hours", "12.0 hours"},
   };
   for (const Case& c : cases) EXPECT_EQ(TimeManager::ToCountdownStringFull(c.seconds), c.english) << c.seconds;
-  TimeManager::SetTextLookup([](int id) { return "<" + std::to_string(id) + ">"; });
+  TimeManager::SetTextLookup([](int id) { return fmt::format("<{0}>", id); });
   for (const Case& c : cases) EXPECT_EQ(TimeManager::ToCountdownStringFull(c.seconds), c.looked) << c.seconds;
 }
 
