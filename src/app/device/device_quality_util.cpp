@@ -1,5 +1,7 @@
 #include "app/device/device_quality_util.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <vector>
 
@@ -100,7 +102,7 @@ void DeviceQualityUtil::InitBlackList(std::string_view text) {
     if (name.empty()) continue;
     std::optional<Quality> tier = DeviceQualityChecker::QualityFromInt(*number);
     if (!tier) {
-      engine::LogError("BlackList Quality Out Of Range: " + std::string(entry));
+      engine::LogError(fmt::format("BlackList Quality Out Of Range: {0}", entry));
       continue;
     }
     if (list.count(name) != 0) {
@@ -118,7 +120,7 @@ bool DeviceQualityUtil::IfInBlackList(std::optional<Quality>& quality) {
   auto it = _blackList->find(_deviceName);
   if (it == _blackList->end()) return false;
   quality = it->second;
-  engine::LogInfo("In BlackList" + _deviceName + ":" + std::to_string(static_cast<int>(it->second)));
+  engine::LogInfo(fmt::format("In BlackList{0}:{1}", _deviceName, static_cast<int>(it->second)));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/app/frame_loop.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <string>
 
@@ -51,7 +53,7 @@ void FrameLoop::RunFrame(float deltaSeconds) {
     try {
       m_draw();
     } catch (const std::exception& e) {
-      LogError(std::string("Drawing failed: ") + e.what());
+      LogError(fmt::format("Drawing failed: {0}", e.what()));
     }
   }
   m_scene.RunGui();

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
@@ -36,7 +38,7 @@ std::string AudioSource::ClipName() const { return m_clip ? m_clip->Name() : std
 
 void AudioSource::Play() {
   if (!m_clip) {
-    LogWarning("AUDI: " + Name() + ": an audio source without a clip cannot play");
+    LogWarning(fmt::format("AUDI: {0}: an audio source without a clip cannot play", Name()));
     return;
   }
   ActiveAudioDevice().Play(Voice());
@@ -75,7 +77,7 @@ float AudioSource::Time() const {
 
 void AudioSource::SetTime(float seconds) {
   if (!m_clip) {
-    LogWarning("AUDI: " + Name() + ": the playback time of a source without a clip stays 0");
+    LogWarning(fmt::format("AUDI: {0}: the playback time of a source without a clip stays 0", Name()));
     return;
   }
   m_pendingTime = std::clamp(seconds, 0.0f, m_clip->Length());

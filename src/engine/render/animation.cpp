@@ -1,5 +1,7 @@
 #include "engine/render/animation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +33,7 @@ void Animation::SetClip(std::shared_ptr<AnimationClip> clip) { m_defaultClip = s
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
   if (!clip) {
-    LogWarning("ANIM: " + Name() + ": a missing clip cannot be added");
+    LogWarning(fmt::format("ANIM: {0}: a missing clip cannot be added", Name()));
     return;
   }
   if (name.empty()) name = clip->Name();
@@ -69,7 +71,7 @@ std::vector<AnimationState*> Animation::States() {
 
 bool Animation::Play() {
   if (!m_defaultClip) {
-    LogWarning("ANIM: " + Name() + ": Play without a clip name needs a default clip");
+    LogWarning(fmt::format("ANIM: {0}: Play without a clip name needs a default clip", Name()));
     return false;
   }
   for (auto& s : m_states) {
@@ -82,7 +84,7 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
   AnimationState* state = GetState(name);
   if (!state) {
-    LogWarning("ANIM: " + Name() + ": there is no clip \"" + std::string(name) + "\" to play");
+    LogWarning(fmt::format("ANIM: {0}: there is no clip \"{1}\" to play", Name(), name));
     return false;
   }
   for (auto& s : m_states) {
@@ -233,7 +235,7 @@ void Animation::Properties(PropertyIO& io) {
   }
   if (!defaultName.empty()) {
     if (AnimationState* s = GetState(defaultName)) m_defaultClip = s->Clip();
-    else LogWarning("ANIM: " + Name() + ": the default clip \"" + defaultName + "\" is not among its clips");
+    else LogWarning(fmt::format("ANIM: {0}: the default clip \"{1}\" is not among its clips", Name(), defaultName));
   }
   if (!m_defaultClip && !m_states.empty()) m_defaultClip = m_states.front()->Clip();
 }

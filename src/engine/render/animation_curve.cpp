@@ -1,5 +1,7 @@
 #include "engine/render/animation_curve.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -171,7 +173,7 @@ void AnimationCurveComponent::Properties(PropertyIO& io) {
     std::string error;
     AnimationCurve read;
     if (AnimationCurve::FromJson(j, read, &error)) curve = std::move(read);
-    else LogWarning("ANIM: " + Name() + ": the curve cannot be read: " + error);
+    else LogWarning(fmt::format("ANIM: {0}: the curve cannot be read: {1}", Name(), error));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/image_effect.h"
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
@@ -32,7 +34,7 @@ Material* ImageEffectBase::GetEffectMaterial() {
 
 bool ImageEffectBase::CheckSupport() {
   if (!Graphics::SupportsImageEffects()) {
-    LogWarning("RNDR: image effects are not supported here; " + Name() + " switches its effect off");
+    LogWarning(fmt::format("RNDR: image effects are not supported here; {0} switches its effect off", Name()));
     SetEnabled(false);
     return false;
   }

@@ -33,7 +33,7 @@ void ScreenCapture::CaptureAtEndOfFrame(std::function<void(std::shared_ptr<Textu
 void ScreenCapture::CaptureToFile(std::string path, std::function<void(bool written)> done) {
   CaptureAtEndOfFrame([path, done](std::shared_ptr<Texture> frame) {
     if (!frame) {
-      LogWarning("RNDR: no frame was drawn, so no screenshot is written to " + path);
+      LogWarning(fmt::format("RNDR: no frame was drawn, so no screenshot is written to {0}", path));
       if (done) done(false);
       return;
     }
@@ -57,13 +57,13 @@ std::string ScreenCapture::EncodePng(const Texture& texture) {
 bool ScreenCapture::WritePng(const Texture& texture, const std::string& path) {
   const std::string png = EncodePng(texture);
   if (png.empty()) {
-    LogError("RNDR: ERROR: the picture for " + path + " could not be encoded");
+    LogError(fmt::format("RNDR: ERROR: the picture for {0} could not be encoded", path));
     return false;
   }
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(png.data(), static_cast<std::streamsize>(png.size()));
   if (!file) {
-    LogError("RNDR: ERROR: cannot write " + path);
+    LogError(fmt::format("RNDR: ERROR: cannot write {0}", path));
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -131,8 +133,8 @@ Color Texture::GetPixel(int x, int y) const {
 
 bool Texture::SetPixelData(const std::vector<uint8_t>& rgba) {
   if (rgba.size() != m_pixels.size()) {
-    LogError("RNDR: ERROR: " + std::to_string(rgba.size()) + " bytes given to the texture \"" + m_name + "\" of " +
-             std::to_string(m_width) + "x" + std::to_string(m_height) + ", which takes " + std::to_string(m_pixels.size()));
+    LogError(fmt::format("RNDR: ERROR: {0} bytes given to the texture \"{1}\" of {2}x{3}, which takes {4}", rgba.size(), m_name,
+                         m_width, m_height, m_pixels.size()));
     return false;
   }
   m_pixels = rgba;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_loader.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <vector>
 
@@ -28,7 +30,7 @@ bool Fill(Texture& texture, const Asset& asset) { return texture.LoadImage(asset
 bool TextureLoader::FillNow(uint64_t textureHandle, std::string_view path, ResourceRoot root) {
   Texture* texture = Texture::FromNativeHandle(textureHandle);
   if (!texture) {
-    LogError("RNDR: ERROR: no texture has the handle " + std::to_string(textureHandle));
+    LogError(fmt::format("RNDR: ERROR: no texture has the handle {0}", textureHandle));
     return false;
   }
   auto asset = Resources::Instance().LoadAsset(path, root);
@@ -38,7 +40,7 @@ bool TextureLoader::FillNow(uint64_t textureHandle, std::string_view path, Resou
 
 bool TextureLoader::FillOverFrames(uint64_t textureHandle, std::string_view path, ResourceRoot root) {
   if (!Texture::FromNativeHandle(textureHandle)) {
-    LogError("RNDR: ERROR: no texture has the handle " + std::to_string(textureHandle));
+    LogError(fmt::format("RNDR: ERROR: no texture has the handle {0}", textureHandle));
     return false;
   }
   Pending().push_back({textureHandle, Resources::Instance().LoadAsync(path, root)});

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -245,7 +247,7 @@ std::shared_ptr<Asset> Resources::Decode(std::string_view path, ResourceRoot roo
           Template::FromText(bytes, path);  // logs where the text goes wrong
           return nullptr;
         }
-        LogError("RSRC: ERROR: the data asset " + file.string() + " is not valid JSON");
+        LogError(fmt::format("RSRC: ERROR: the data asset {0} is not valid JSON", file.string()));
         return nullptr;
       }
       if (kind == AssetKind::Template && IsTemplateDocument(data)) {
@@ -292,7 +294,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, ResourceRoot 
   }
   auto bytes = ReadWhole(*file);
   if (!bytes) {
-    LogError("RSRC: ERROR: cannot read " + file->string());
+    LogError(fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
     return nullptr;
   }
   auto asset = Decode(path, root, *file, std::move(*bytes));
@@ -321,7 +323,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Res
   }
   if (!file || !pending->stream) {
     if (file) {
-      LogError("RSRC: ERROR: cannot read " + file->string());
+      LogError(fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
     } else {
       LogMissing(path, root);
     }
@@ -360,7 +362,7 @@ void Resources::Advance(size_t budget) {
       continue;
     }
     if (p.stream.bad()) {
-      LogError("RSRC: ERROR: cannot read " + p.file.string());
+      LogError(fmt::format("RSRC: ERROR: cannot read {0}", p.file.string()));
     } else if (auto cached = Cached(r.m_path, p.root)) {
       r.m_asset = std::move(cached);  // loaded at once by someone else meanwhile: keep one copy
     } else if ((r.m_asset = Decode(r.m_path, p.root, p.file, std::move(p.bytes)))) {
@@ -407,7 +409,7 @@ bool Resources::WriteFile(std::string_view relativeName, std::string_view bytes)
   std::error_code ec;
   fs::create_directories(file->parent_path(), ec);
   if (!IsInside(*file, base)) {
-    LogError("RSRC: ERROR: refused to write " + file->string() + ": it leads outside the persistent data folder");
+    LogError(fmt::format("RSRC: ERROR: refused to write {0}: it leads outside the persistent data folder", file->string()));
     return false;
   }
   static std::atomic<unsigned> counter{0};
@@ -429,7 +431,8 @@ bool Resources::WriteFile(std::string_view relativeName, std::string_view bytes)
     ok = !ec;
   }
   if (!ok) {
-    LogError("RSRC: ERROR: cannot write " + file->string() + (ec ? ": " + ec.message() : ""));
+    LogError(ec ? fmt::format("RSRC: ERROR: cannot write {0}: {1}", file->string(), ec.message())
+                : fmt::format("RSRC: ERROR: cannot write {0}", file->string()));
     fs::remove(temporary, ec);
     return false;
   }
@@ -466,7 +469,7 @@ bool Resources::DeletePath(std::string_view relativeName) {
   // A link is removed itself; what it points at is left alone.
   fs::remove_all(*target, ec);
   if (ec) {
-    LogError("RSRC: ERROR: cannot delete " + target->string() + ": " + ec.message());
+    LogError(fmt::format("RSRC: ERROR: cannot delete {0}: {1}", target->string(), ec.message()));
     return false;
   }
   const std::string prefix = target->string() + "/";

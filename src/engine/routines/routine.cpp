@@ -1,5 +1,7 @@
 #include "engine/routines/routine.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <string>
 
@@ -53,7 +55,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
   try {
     throw;
   } catch (const std::exception& e) {
-    LogError(std::string("routine ended by an exception: ") + e.what());
+    LogError(fmt::format("routine ended by an exception: {0}", e.what()));
   } catch (...) {
     LogError("routine ended by an exception");
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "engine/log.h"
@@ -81,7 +83,7 @@ std::vector<Component*> GameObject::AllComponents() const {
 
 Component* GameObject::ComponentAt(int index) const {
   if (index < 0 || index >= static_cast<int>(m_components.size())) {
-    LogError("ComponentAt: index " + std::to_string(index) + " out of range on \"" + m_name + "\"");
+    LogError(fmt::format("ComponentAt: index {0} out of range on \"{1}\"", index, m_name));
     return nullptr;
   }
   return m_components[index].get();
@@ -99,7 +101,7 @@ void GameObject::RemoveComponentNow(Component* component) {
 
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
   if (!m_activeInHierarchy || IsDestroying()) {
-    LogWarning("SendMessage " + std::string(method) + ": \"" + m_name + "\" is inactive");
+    LogWarning(fmt::format("SendMessage {0}: \"{1}\" is inactive", method, m_name));
     return false;
   }
   bool handled = false;
@@ -109,11 +111,11 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
     try {
       handled = c->OnMessage(method, argument) || handled;
     } catch (const std::exception& e) {
-      LogError("SendMessage " + std::string(method) + " on \"" + m_name + "\" failed: " + e.what());
+      LogError(fmt::format("SendMessage {0} on \"{1}\" failed: {2}", method, m_name, e.what()));
     }
     if (!m_activeInHierarchy) break;
   }
-  if (!handled) LogWarning("SendMessage " + std::string(method) + " has no receiver on \"" + m_name + "\"");
+  if (!handled) LogWarning(fmt::format("SendMessage {0} has no receiver on \"{1}\"", method, m_name));
   return handled;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -191,8 +193,7 @@ Transform* Transform::Root() const {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= static_cast<int>(m_children.size())) {
-    LogError("GetChild: index " + std::to_string(index) + " out of range on \"" + Name() + "\" (" +
-             std::to_string(m_children.size()) + " children)");
+    LogError(fmt::format("GetChild: index {0} out of range on \"{1}\" ({2} children)", index, Name(), m_children.size()));
     return nullptr;
   }
   return m_children[index];

@@ -1,5 +1,7 @@
 #include "engine/time/time.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,7 +20,7 @@ double Time::RealtimeSinceStartup() { return Clock::Current().RealTime(); }
 
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0.0f)) {
-    LogError("Time: refused time scale " + std::to_string(scale) + "; it stays " + std::to_string(s_timeScale));
+    LogError(fmt::format("Time: refused time scale {0:f}; it stays {1:f}", scale, s_timeScale));
     return;
   }
   s_timeScale = scale;
@@ -28,7 +30,7 @@ void Time::SetMaximumDeltaTime(float seconds) { s_maximumDeltaTime = std::max(se
 
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0.0f)) {
-    LogError("Time: refused fixed step " + std::to_string(seconds));
+    LogError(fmt::format("Time: refused fixed step {0:f}", seconds));
     return;
   }
   s_fixedDeltaTime = seconds;

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/gl_device.h"
 
+#include <fmt/format.h>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -570,7 +572,7 @@ void GlDevice::SetFrameSize(int width, int height) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_impl->frameColor, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_impl->frameDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    LogError("RNDR: ERROR: the frame image of " + std::to_string(width) + "x" + std::to_string(height) + " cannot be made");
+    LogError(fmt::format("RNDR: ERROR: the frame image of {0}x{1} cannot be made", width, height));
   }
 }
 
@@ -659,8 +661,7 @@ void GlDevice::BeginDepthPass(const CameraFrame& frame) {
     d.depthWidth = width;
     d.depthHeight = height;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      LogError("RNDR: ERROR: the camera depth texture of " + std::to_string(width) + "x" + std::to_string(height) +
-               " cannot be made");
+      LogError(fmt::format("RNDR: ERROR: the camera depth texture of {0}x{1} cannot be made", width, height));
     }
   }
   d.camera = frame;

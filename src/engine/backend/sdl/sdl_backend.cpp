@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
+#include <fmt/format.h>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -159,7 +161,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    LogError(std::string("SDLB: ERROR: SDL does not start: ") + SDL_GetError());
+    LogError(fmt::format("SDLB: ERROR: SDL does not start: {0}", SDL_GetError()));
     return;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -181,17 +183,17 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   d.window = SDL_CreateWindow(d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               d.settings.windowWidth, d.settings.windowHeight, flags);
   if (!d.window) {
-    LogError(std::string("SDLB: ERROR: the window cannot be opened: ") + SDL_GetError());
+    LogError(fmt::format("SDLB: ERROR: the window cannot be opened: {0}", SDL_GetError()));
     return;
   }
   d.context = SDL_GL_CreateContext(d.window);
   if (!d.context) {
-    LogError(std::string("SDLB: ERROR: no OpenGL 3.3 core context: ") + SDL_GetError());
+    LogError(fmt::format("SDLB: ERROR: no OpenGL 3.3 core context: {0}", SDL_GetError()));
     return;
   }
   SDL_GL_MakeCurrent(d.window, d.context);
-  LogInfo(std::string("SDLB: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  LogInfo(fmt::format("SDLB: OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                      reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
   d.device = std::make_unique<GlDevice>();
   if (d.settings.reuseStillFrames) d.recorder = std::make_unique<FrameRecorder>(*d.device);
   SetActiveRenderDevice(d.device.get());
@@ -394,8 +396,8 @@ uint64_t SdlBackend::Run() {
   Impl& d = *m_impl;
   if (!d.settings.screenshotFile.empty() && !d.screenshotTaken) {
     // Quitting was asked for after the frame was drawn, or the frame asked for never came.
-    LogWarning("SDLB: the run ended after frame " + std::to_string(m_loop.FramesRun()) + " before its screenshot" +
-               " was taken, so none is written to " + d.settings.screenshotFile);
+    LogWarning(fmt::format("SDLB: the run ended after frame {0} before its screenshot was taken, so none is written to {1}",
+                           m_loop.FramesRun(), d.settings.screenshotFile));
     d.screenshotTaken = true;
   }
   m_loop.Quit();

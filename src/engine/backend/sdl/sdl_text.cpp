@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sdl_text.h"
 
+#include <fmt/format.h>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -27,7 +29,7 @@ std::map<int, TTF_Font*> g_fonts;
 TTF_Font* FontOfSize(int size) {
   if (auto it = g_fonts.find(size); it != g_fonts.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(g_fontFile.c_str(), size);
-  if (!font) LogError(std::string("RNDR: ERROR: the font cannot be opened: ") + TTF_GetError());
+  if (!font) LogError(fmt::format("RNDR: ERROR: the font cannot be opened: {0}", TTF_GetError()));
   g_fonts[size] = font;
   return font;
 }
@@ -39,7 +41,7 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 bool InitText() {
   if (g_ready) return true;
   if (TTF_Init() != 0) {
-    LogError(std::string("RNDR: ERROR: SDL2_ttf does not start: ") + TTF_GetError());
+    LogError(fmt::format("RNDR: ERROR: SDL2_ttf does not start: {0}", TTF_GetError()));
     return false;
   }
   for (const char* f : kFontFiles) {

@@ -1,5 +1,7 @@
 #include "engine/ui/detail/text_engine.h"
 
+#include <fmt/format.h>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fribidi.h>
@@ -144,7 +146,7 @@ struct TextEngine::Impl {
     if (!ttfTried) {
       ttfTried = true;
       ttfReady = TTF_Init() == 0;
-      if (!ttfReady) LogError(std::string("UIKT: ERROR: the font library did not start: ") + TTF_GetError());
+      if (!ttfReady) LogError(fmt::format("UIKT: ERROR: the font library did not start: {0}", TTF_GetError()));
     }
     return ttfReady;
   }
