@@ -21,6 +21,8 @@
 #include "net/ad_utils.h"
 #include "net/advertisements.h"
 #include "net/local_notification.h"
+#include "ui/home/logo_view.h"
+#include "ui/home/world_node_script.h"
 #include "net/xml_parsing.h"
 #include "render/effects/camera_effects.h"
 #include "render/effects/render_queue_modifier.h"
@@ -42,6 +44,9 @@ void RegisterAppComponents() {
   RegisterOnce<LocalNotification>(r, "LocalNotification");
   RegisterOnce<XMLParsing>(r, "XMLParsing");
   RegisterOnce<ADUtils>(r, "ADUtils");
+  RegisterOnce<WorldNodeScript>(r, "WorldNodeScript");
+  RegisterOnce<DisplayGrid>(r, "DisplayGrid");
+  RegisterOnce<LevelLogoGridItem>(r, "LevelLogoGridItem");
   RegisterOnce<Advertisements>(r, "Advertisements");
   RegisterOnce<ViewPool>(r, "ViewPool");
   RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");

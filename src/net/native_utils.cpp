@@ -3,8 +3,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include <charconv>
+
 #include "app/core/debuger.h"
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "data/local_model_manager.h"
+#include "engine/device/device.h"
+#include "net/cloud_utils.h"
+#include "ui/home/login_view_module.h"
 #include "net/record_bridge.h"
 #include "save/exception_manager.h"
 
@@ -93,3 +102,37 @@ void NativeUtils::Call(std::string_view method, const std::vector<std::string>& 
 void NativeUtils::sendPrize(std::string_view prize) { RecordBridge::SendPrize(prize); }
 
 void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
+
+bool NativeUtils::IsTallScreen() {
+  const int width = engine::Device::ScreenWidth();
+  return width > 0 && engine::Device::ScreenHeight() / width > 1;
+}
+
+void NativeUtils::InsideDownload(bool) { (void)CloudUtils::Get_Cloud_KEY_PAUSE_NEITUI_DOWNLOAD(); }
+
+void NativeUtils::jumpToLevel(std::string_view text) {
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  int level = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+  const bool number = error == std::errc() && end == text.data() + text.size() && !text.empty();
+  if (number && level == 999) {
+    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
+    return;
+  }
+  if (number && level == 998) return;  // the lottery page does not exist in this build
+  const auto* row =
+      number ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level) : nullptr;
+  if (!row) {
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
+    return;
+  }
+  if (row->isopen == 2) {
+    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
+    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
+  } else {
+    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
+  }
+  auto* home = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  const int key = home ? home->getIndexByLevelNumber(level) : 0;
+  bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
+}

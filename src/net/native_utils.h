@@ -44,6 +44,14 @@ class NativeUtils {
   static void CallDialog(std::string_view id);
   // One short phone vibration.
   static void ShakePhone() { engine::Vibration::Vibrate(); }
+  // The screen's height over its width, in whole numbers, is above 1.
+  static bool IsTallScreen();
+  // The download pause of the Android side; it reads its remote switch and does nothing else.
+  static void InsideDownload(bool pause);
+  // The Android side's jump: 999 the store, 998 the lottery page (nothing here), else the home carousel
+  // moves to the level, in list mode when the level is kept out of the carousel (isopen 2); anything that
+  // is not a level moves to the logo page.
+  static void jumpToLevel(std::string_view level);
 
   void SetAnswer(std::string_view method, std::string value);
   void SetAnswer(std::string_view method, bool value);

@@ -29,6 +29,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
+#include "ui/home/login_view_module.h"
 #include "save/records/progress_manager.h"
 #include "support/log_capture.h"
 #include "support/run_driver.h"
@@ -97,9 +98,13 @@ class RunEndToEnd : public ::testing::Test {
     return Views().IsOpened(ViewsName::ResultNormalViewModule) || Views().IsOpened(ViewsName::ResultDoubleRewardViewModule);
   }
   static bool RunLive() { return GameManager::isInitialized && GameManager::GameStarted && !GameManager::GameOver; }
-  // Into world 1 from the home page, up to the run waiting for its first press.
+  // Into world 1 from the home screen, up to the run waiting for its first press: world 1 brought into
+  // view on the carousel once the home screen takes taps again, then its card tapped.
   void PlayFromHome() {
-    Tap(ViewsName::LoginViewModule, "PlayButton");
+    for (int i = 0; i < 60; ++i) m_backend->Step();
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
+                                                         MoveInfo(1, false, 0.3f, false));
+    Tap(ViewsName::LoginViewModule, "LevelButton");
     ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
     ASSERT_EQ(GameManager::WorldNum(), 1);
     ASSERT_TRUE(Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Game)));

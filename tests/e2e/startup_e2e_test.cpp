@@ -144,7 +144,7 @@ TEST(StartupEndToEnd, AFreshStartRegistersEverythingEntersTheMenuAndLoadsUntilRe
   engine::GameObject* home = views.GetViewGameObject(ViewsName::LoginViewModule);
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->Name(), "LoginView");
-  EXPECT_NE(home->GetTransform()->Find("Title"), nullptr);
+  EXPECT_NE(home->GetTransform()->Find("Move/LogoPage/Title"), nullptr);
   EXPECT_LT(home->GetTransform()->LocalPosition().x, 1000.0f);
 
   scene.Clear();

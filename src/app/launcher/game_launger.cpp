@@ -41,6 +41,7 @@
 #include "net/config_manager.h"
 #include "net/local_notification.h"
 #include "net/orbix_sdk_script.h"
+#include "app/menu/loading_controller.h"
 #include "net/replace_controller.h"
 #include "net/resources_manager.h"
 #include "net/storage_bridge.h"
@@ -59,6 +60,7 @@
 #include "track/level_designer.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
+#include "ui/home/home_shell.h"
 #include "ui/home/language_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/select_view.h"
@@ -122,6 +124,19 @@ void GameLaunger::OnEnable() {
   // once its content is on the device.
   VxrManager::InstallAsLookDoor();
   ImageTools::IsLevelContentPresent = [](int levelNumber) { return GameTools::GetIsPerfectForLevelNumber(levelNumber); };
+  // The home screens ask the launcher through these.
+  HomeShell::setIsMenu = [](bool menu) {
+    if (GameLaunger* live = m_gameLaunger.Get()) live->isMenu = menu;
+  };
+  HomeShell::isNewUser = [] { return m_Is_New_User; };
+  HomeShell::levelCount = [] {
+    const GameLaunger* live = m_gameLaunger.Get();
+    return live ? live->levelCount : 0;
+  };
+  HomeShell::clearPromotionWindowFlag = [] { LoadingController::m_IsShowZindelWindow = false; };
+  HomeShell::checkLevel = [](int level, std::function<void(bool)> done) {
+    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
+  };
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }

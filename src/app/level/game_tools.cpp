@@ -67,8 +67,7 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       EnterLevelInMenuImmediately(levelNumber);
       return;
     case S::UNFIFISH_lEVEL_LOCK: {
-      auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
-      const auto row = unlock ? unlock->GetPropItem(levelNumber) : std::nullopt;
+      const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(levelNumber);
       auto& texts = Singleton<LanguageManager>::GetSingleton();
       const std::string message =
           FormatText(texts.GetInfoByID(161), {std::to_string(row ? row->unlock_level : 0),

@@ -17,13 +17,21 @@
 #include "run/music_player.h"
 #include "track/level_designer.h"
 #include "ui/home/climbing_tower.h"
+#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/store/shopping_view_module.h"
 #include "util/scene/transform_utils.h"
 
-MenuController::MenuController() = default;
-MenuController::~MenuController() = default;
+// The home screen recolours the menu backdrop through these while a menu controller exists.
+MenuController::MenuController() {
+  HomeShell::startLerp = [this](int from, int to, float time) { StartLerp(from, to, time); };
+  HomeShell::endLerp = [this](int from, int to) { EndLerp(from, to); };
+}
+MenuController::~MenuController() {
+  HomeShell::startLerp = nullptr;
+  HomeShell::endLerp = nullptr;
+}
 
 MenuController* MenuController::Builder() {
   engine::GameObject* object = engine::GameObject::Create("MenuController");
@@ -185,7 +193,7 @@ void MenuController::RouteBackKey() {
   if (!home) return;
   if (home->m_currentKey > 0) {
     if (home->m_selectType != LoginViewModule::SelectType::DefaultIn) {
-      home->m_selectView.OnClickCloseButton(nullptr);
+      if (home->m_selectView) home->m_selectView->OnClickCloseButton();
     } else {
       bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true));
     }

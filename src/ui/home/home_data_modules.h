@@ -1,10 +1,15 @@
 #pragma once
 // The home side's smaller data modules, registered at start-up.
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
+#include "engine/math/types.h"
+#include "ui/home/select_view.h"
 
 class HomePageDataModule : public PlainDataModule {
  public:
@@ -19,16 +24,76 @@ class ZindleDataModule : public PlainDataModule {
 
 class GameDateModule : public PlainDataModule {
  public:
+  float musicFadeInTime = 3.0f;  // seconds
   GameDateModule() : PlainDataModule(DataNames::GameDateModule) {}
 };
 
+// One video recommendation of a level, shown on its world card.
+struct VideoRecommendItem {
+  int id = 0;
+  std::string text;
+  std::string url;
+  int type = 1;
+  engine::Color fontColor{1, 1, 1, 1};
+  bool ifSetColor = false;
+
+  VideoRecommendItem() = default;
+  VideoRecommendItem(int id, std::string text, std::string url, int type)
+      : id(id), text(std::move(text)), url(std::move(url)), type(type) {}
+  void SetColor(const engine::Color& color) {
+    fontColor = color;
+    ifSetColor = true;
+  }
+};
+
+// The level catalogue: which levels ship inside the app and which are downloaded, whether a level's
+// content is on the device ("IsPerfectForLevel" + level, 1 present), which levels the home carousel shows
+// and in which order, and the video recommendations.
 class LoginDataModule : public PlainDataModule {
  public:
-  LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {}
-  // The remote list of hidden level ids; no remote list is served, so none is hidden.
-  static const std::string& Get_Cloud_Hiden_LevelIds();
-  // The level's content is complete on the device (preference "IsPerfectForLevel" + level non-zero).
+  static constexpr const char* kPerfectKey = "IsPerfectForLevel";
+  static constexpr int kNewestLevel = 53;
+
+  std::vector<int> m_buildLevels;    // rows of the level table with isbuild 1, in table order
+  std::vector<int> m_unBuildLevels;  // every other row
+  // The remote list of hidden level ids, comma-separated decimal numbers; empty hides nothing.
+  static inline std::string hidenLevIds;
+  static inline std::vector<VideoRecommendItem> videoRecommendList;
+
+  // Reads the level table and marks every built-in level present.
+  LoginDataModule();
+  void LoadBuildLevels();
+  bool IsBuildLevelByLevelNumber(int level) const;
   bool GetIsPerfectForLevelNumber(int level) const;
+  void SetIsPerfectForLevelNumber(int level, bool isPerfect);
+  // With isHaveBuild: every present level of 1..53, ascending; without: the present downloadable levels.
+  std::vector<int> GetAllPerfectLevelNumbers(bool isHaveBuild) const;
+  // Copies the remote hidden-id setting; the launcher calls it once at start-up.
+  static void Get_Cloud_Hiden_LevelIds();
+  // The shown level numbers in carousel order: the catalogue's main worlds (and with isShowHideList its
+  // hide-list worlds) at their own places, less the hidden ids and the worlds hidden in the current
+  // language; reward worlds never. Each node's children follow it.
+  static std::vector<int> GetLevelNumbersByCondition(bool isShowHideList);
+  // Rebuilds the recommendations from the remote setting; a JSON fault ends the parse with a log line and
+  // keeps the items read before it.
+  static void UpdateVideoRecommendList();
+  static void UpdateVideoRecommendList(const std::string& json);
+  // The first recommendation of a level, or null.
+  static bool IfRecommendVideoInfo(int index, const VideoRecommendItem*& item);
+  void CheckOpenRewardLevelGuide(const std::vector<int>&) {}
+};
+
+// Lookups from level numbers to catalogue nodes and carousel keys; "first" is the collection's order.
+class ExtendedView {
+ public:
+  using KeyMap = std::map<int, SelectView::WorldNode*>;
+  static SelectView::WorldNode* GetWorldNodeByLevelNumber(std::vector<SelectView::WorldNode>& nodes, int levelNumber);
+  static SelectView::WorldNode* GetWorldNodeByLevelNumber(const KeyMap& nodes, int levelNumber);
+  static SelectView::WorldNode* GetWorldNodeByRewardLevelNumber(std::vector<SelectView::WorldNode>& nodes,
+                                                                int levelNumber);
+  // The key of the first entry showing the level; 0 (the logo page's key) when none does.
+  static int GetKeyByLevelNumber(const KeyMap& nodes, int levelNumber);
+  static std::vector<int> GetLevelNumbers(const std::vector<SelectView::WorldNode>& nodes);
 };
 
 class LevelListDataModule : public PlainDataModule {
@@ -48,7 +113,12 @@ class LocalZindleDataModule : public PlainDataModule {
 class LevelInformationDataModule : public PlainDataModule {
  public:
   int m_currentLevel = 0;
+  // The trial-level screen is open.
+  static inline bool open = false;
   LevelInformationDataModule() : PlainDataModule(DataNames::LevelInformationDataModule) {}
+  // The trial levels and the prop each one's product grants, in table order (level, prop id); read from
+  // the trial-level and product tables until the trial levels have their own module.
+  static std::vector<std::pair<int, int>> TrialLevelProps();
   void SubscribeEvents(EventSystem& eventSystem) override;
   // CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE: the level becomes the current one.
   void HandleEvent(const EventObject& eventObject) override;
@@ -62,6 +132,9 @@ class ReceiveUnlockFragDataModule : public PlainDataModule {
 class LevelSetDataModule : public PlainDataModule {
  public:
   int m_refreshCount = 0;
+  // The level set opens by itself at the next home opening; its open type (0 First, 2 CanEnable, 4 Special).
+  static inline bool AutoOpen = false;
+  static inline int Type = 0;
   LevelSetDataModule() : PlainDataModule(DataNames::LevelSetDataModule) {}
   // Advances the level-set lock states.
   void RefreshLevelStateInSet() { ++m_refreshCount; }

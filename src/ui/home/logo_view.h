@@ -1,7 +1,120 @@
 #pragma once
-// The home screen's tab bar. CC_REFRESH_TABNAME carries the tab to show.
+// LogoView: the home screen's logo page (carousel key 0) and its tab bar. The page shows the game logo
+// ("LogeSprite": a tap returns to the world last played, a leftward swipe slides to the next key), three
+// world cards ("LevelLogoGrid1".."3", LevelLogoGridItem), a play button that opens the level set
+// ("btn_play"), a try button that plays a rewarded video for world 50 ("btn_try", with "label_without_video"
+// while no video is ready) and the tower's activity button with its red point. The tab bar ("HomeButton",
+// "LevelListButton" with "LevelListButton_redpoint", "LevelSetButton", "ShoppingButton" with its red
+// point and count, "SettingButton", the background "bg") asks the home screen for the tab windows through
+// CC_REFRESH_TABCLOSEWINDOWS and CC_REFRESH_OPENTABFORVIEWMODULE. Made and held by the home screen.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class GameObject;
+class UIBoxCollider;
+}  // namespace engine
+
+class LoginViewModule;
+
+// A world card of the logo page.
+class LevelLogoGridItem : public engine::Component {
+ public:
+  enum class CardType : int { Left = 1001, Center = 1002, Right = 1003 };
+  static constexpr const char* kDefaultPicture = "Base/Texture/default_world";
+
+  int m_CurrentLevelNumber = -1;
+  bool mIsLastLevel = false;
+  CardType mType = CardType::Left;
+
+  void SetWorldLevelNumber(int levelNumber, CardType type, bool isLastLevel);
+  void OnLanguageChange();
+  void OnClick();
+};
 
 class LogoView {
  public:
-  enum class TabNames : int { Home = 0, LevelSet = 6 };
+  enum class TabNames : int { Default = 0, Home = 1, LevelList = 2, Leaderboard = 3, Shopping = 4, Setting = 5, LevelSet = 6 };
+  enum class LotteryH5ShowType : int { Logo = 1, OpenScreen = 2, GameSelectRole = 3, ResultView = 4, Main3DView = 5 };
+
+  struct TabNode {
+    TabNames m_name = TabNames::Home;
+    int m_buttonLabelLanguageId = 0;
+    engine::Handle<engine::GameObject> m_buttonIcon, m_buttonLabel, m_buttonBg, m_button;
+  };
+
+  static constexpr const char* KEY_HIDE_CLIMB_TOWER_RED_POINT = "KEY_HIDE_CLIMB_TOWER_RED_POINT";
+  static constexpr const char* KEY_INIT_CLIMB_TOWER_RED_TIME = "KEY_INIT_CLIMB_TOWER_RED_TIME";
+  static constexpr const char* KEY_LevelList_RedPoint = "KEY_LevelList_RedPoint";
+  static constexpr const char* KEY_QUALITY_SELECT_RED_POINT = "KEY_QUALITY_SELECT_RED_POINT";
+  static constexpr const char* kShoppingTimeKey = "key_come_into_shopping_time";
+  static constexpr const char* kShoppingCountKey = "key_come_into_shopping_count";
+  static constexpr int kTryLevel = 50;
+  static constexpr int kFallbackLastLevel = 36;
+
+  TabNames m_currentTabName = TabNames::Default;
+  bool isTouch = false, isRight = false, isLeft = false, isOnDrag = false;
+  bool m_isRefreshTabBg = true;
+  std::array<TabNode, 5> m_tabNodes;
+
+  LogoView(LoginViewModule* home, engine::GameObject* logoRoot, engine::GameObject* tabRoot);
+
+  void Open();
+  void Close();
+  void OnLanguageChange();
+  void EnableAllColliders(bool enable);
+  void Show(bool show);
+  void SetTabNames(TabNames tab);
+  void OnClickHomeButton();
+  void OnClickLevelListButton();
+  void OnClickShoppingButton();
+  void OnClickSettingButton();
+  void OnClickLevelSetButton();
+  void RefreshLogoIpLevel();
+  void RefreshShoppingRedPoint();
+  void SetRedPointEnable(bool enable);
+  void RefreshTabButton(TabNames selected);
+  void refreshLogoGrid();
+  void OnClickLogoButton();
+  void OnDragLogo(float dx);
+  void OnPressLogo();
+  void OnClickBtnPlay();
+  void OnClickBtnTry();
+  void OnClickActivity();
+  void OnClickDebugButton();
+  void OnClickLocalHomePageBtn();
+  void OnClickLotteryButton();
+  void OnClickLeaderboardButton();
+  void SetLogoColliderEnable(bool enable);
+  void UpdateShoppingVisit();
+  engine::Routine WaitForRefreshAd();
+
+  static void OpenLotteryH5(LotteryH5ShowType) {}
+  static void ShowHomePageButton(const std::string&, const std::string&) {}
+  static void ShowNewLevelIcon() {}
+  static void HideHomePageButton() {}
+  static void ShowHomePagePointButton() {}
+  static void ShowHomePagePoint1Button() {}
+  static int DateDiff(int64_t lastTicks, int64_t nowTicks);
+
+  // The depth of the logo page's panel, 0 without one.
+  int PanelDepth() const;
+  engine::GameObject* Widget(const std::string& name) const;
+  engine::GameObject* Root() const { return m_root.Get(); }
+  LevelLogoGridItem* Card(int index) const;
+
+ private:
+  void RefreshClimbTowerRedPoint();
+  void SelectTab(TabNames tab, const char* screen);
+  LoginViewModule* m_home = nullptr;
+  engine::Handle<engine::GameObject> m_root, m_tab;
+  std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> m_widgets;
+  std::vector<engine::Handle<engine::UIBoxCollider>> m_colliders;
 };

@@ -1,48 +1,169 @@
 #include "ui/home/unlock_data_module.h"
 
+#include <charconv>
+
+#include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "engine/prefs/pref_store.h"
+#include "net/cloud_utils.h"
+#include "run/game_manager.h"
+#include "save/encode_config.h"
+#include "save/persistant_date_time.h"
+#include "save/records/debug_config.h"
+#include "save/records/progress_manager.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/login_view_module.h"
+#include "ui/results/recommend_level_data_module.h"
+
+namespace {
+
+using S = UnlockDataModule::eLockState;
+
+std::string PerLevelKey(EncodeConfig::Key key, int level) {
+  return std::string(EncodeConfig::KeyName(key)) + std::to_string(level);
+}
+
+int64_t UtcTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime()); }
+int64_t LocalTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
+
+// A stored decimal number; nothing when it does not parse.
+std::optional<int64_t> ParseInt(std::string_view text) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+bool ProgressBelow(const Prop_unlock& row) {
+  return ProgressManager::GetProgress(row.unlock_level - 1) < row.unlock_process;
+}
+
+}  // namespace
+
+UnlockDataModule::~UnlockDataModule() {
+  if (!m_subscribed) return;
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  bus.UnSubscribeEvent(LocalMessageType::CC_OPEN_UNLOCK_VIEW, this);
+  bus.UnSubscribeEvent(LocalMessageType::CC_PROP_REFRESH, this);
+}
 
 std::string_view UnlockDataModule::LockStateName(eLockState state) {
-  switch (state) {
-    case eLockState::LOCK: return "LOCK";
-    case eLockState::UNLOCK: return "UNLOCK";
-    case eLockState::VIDEO_TEMPORARY_UNLOCK: return "VIDEO_TEMPORARY_UNLOCK";
-    case eLockState::REWARD_TEMPORARY_UNLOCK: return "REWARD_TEMPORARY_UNLOCK";
-    case eLockState::UNFIFISH_lEVEL_LOCK: return "UNFIFISH_lEVEL_LOCK";
-    case eLockState::TICKETS: return "TICKETS";
-    case eLockState::FREE_PLAY_ONCE: return "FREE_PLAY_ONCE";
-    case eLockState::ACCUMULATE_BUY: return "ACCUMULATE_BUY";
-    case eLockState::VIDEO_BUY: return "VIDEO_BUY";
-    case eLockState::VIDEO_TOKENS: return "VIDEO_TOKENS";
-  }
-  return "";
+  static constexpr std::string_view kNames[] = {"LOCK",   "UNLOCK",         "VIDEO_TEMPORARY_UNLOCK", "REWARD_TEMPORARY_UNLOCK",
+                                                "UNFIFISH_lEVEL_LOCK", "TICKETS", "FREE_PLAY_ONCE", "ACCUMULATE_BUY",
+                                                "VIDEO_BUY", "VIDEO_TOKENS"};
+  const int index = static_cast<int>(state) - 1;
+  return index >= 0 && index < 10 ? kNames[index] : std::string_view();
+}
+
+const UnlockDataModule::UnlockRow* UnlockDataModule::GetPropItem(int level) {
+  return Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetElementById(level);
+}
+
+double UnlockDataModule::DateDiff(int64_t lastTicks, int64_t nowTicks) {
+  return TimeSpan(nowTicks - lastTicks).TotalSeconds();
+}
+
+int64_t UnlockDataModule::ReadTicks(std::string_view key) {
+  const std::string text = EncodeConfig::GetConfigUnecode(key, "0");
+  if (auto ticks = ParseInt(text)) return *ticks;
+  Debuger::LogErrorFormat("UNDM: ERROR: the stored time \"{0}\" of {1} is not a tick count; 0 is used", text, key);
+  return 0;
+}
+
+void UnlockDataModule::SetLockState(int level, eLockState state) {
+  if (const UnlockRow* row = GetPropItem(level)) engine::Prefs().SetInt(row->name, static_cast<int>(state));
 }
 
 UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) const {
-  if (auto it = m_states.find(level); it != m_states.end()) return it->second;
-  return GetPropItem(level) ? eLockState::LOCK : eLockState::UNLOCK;
+  if (DebugConfig::LevelUnlock() && !DebugConfig::IsRelease) return S::UNLOCK;
+  if (RecommendLevelDataModule::canEnter) {
+    const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");
+    if (ParseInt(text).value_or(0) == level) return S::FREE_PLAY_ONCE;
+  }
+  if (EncodeConfig::GetConfigUnecode(PerLevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "0") == "1") {
+    return S::FREE_PLAY_ONCE;
+  }
+  const UnlockRow* row = GetPropItem(level);
+  if (!row) return S::UNLOCK;
+  const int stored = engine::Prefs().GetInt(row->name, 1);
+  Debuger::LogFormat("CurrentLevelIsLock currentLevel = {0} == lock_state == {1}", level, stored);
+  if (stored == 2) return S::UNLOCK;
+  if (stored == 3) {
+    const double seconds = DateDiff(ReadTicks(PerLevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level)), UtcTicksNow());
+    Debuger::LogFormat("temp 1111 ==   {0}", seconds);
+    if (seconds <= kVideoUnlockSeconds) return S::VIDEO_TEMPORARY_UNLOCK;
+    SetLockState(level, S::LOCK);
+    return S::LOCK;
+  }
+  switch (row->unlock_type) {
+    case 1: {
+      if (ProgressBelow(*row)) return S::UNFIFISH_lEVEL_LOCK;
+      if (CloudUtils::Get_Cloud_CLOSE_LEVEL_16_LOCK() == "0") return S::UNLOCK;
+      const int64_t deadline = ReadTicks(PerLevelKey(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level));
+      if (deadline == 0) return S::REWARD_TEMPORARY_UNLOCK;
+      if (LocalTicksNow() >= deadline) {
+        SetLockState(level, S::LOCK);
+        return S::LOCK;
+      }
+      return S::REWARD_TEMPORARY_UNLOCK;
+    }
+    case 2: return S::LOCK;
+    case 3: {
+      const SelectView::WorldNode* node = ExtendedView::GetWorldNodeByLevelNumber(SelectView::m_worlds, level);
+      if (!node || node->m_levelType != static_cast<int>(LevelType::LEVEL_REWARD)) return S::LOCK;
+      return ProgressBelow(*row) ? S::UNFIFISH_lEVEL_LOCK : S::UNLOCK;
+    }
+    case 4: return S::TICKETS;
+    case 5: return S::ACCUMULATE_BUY;
+    case 6: return S::VIDEO_BUY;
+    case 7: return S::VIDEO_TOKENS;
+    default: return S::LOCK;
+  }
 }
 
-std::optional<UnlockDataModule::UnlockRow> UnlockDataModule::GetPropItem(int level) const {
-  if (auto it = m_rows.find(level); it != m_rows.end()) return it->second;
-  return std::nullopt;
+bool UnlockDataModule::FreeExperienceLevel() {
+  const int level = GameManager::WorldNum();
+  if (!freeExperienceLevel.contains(level)) return false;
+  auto* self = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+  const S state = self ? self->GetLockState(level) : S::LOCK;
+  return state != S::UNLOCK;
 }
 
 void UnlockDataModule::SubscribeEvents(EventSystem& eventSystem) {
   eventSystem.SubscribeEvent(LocalMessageType::CC_OPEN_UNLOCK_VIEW, this);
+  eventSystem.SubscribeEvent(LocalMessageType::CC_PROP_REFRESH, this);
+  m_subscribed = true;
 }
 
 void UnlockDataModule::HandleEvent(const EventObject& eventObject) {
-  if (!eventObject.Is(LocalMessageType::CC_OPEN_UNLOCK_VIEW)) return;
-  const int* level = eventObject.PayloadIf<int>();
-  if (!level) {
-    Debuger::LogError("UNDM: ERROR: CC_OPEN_UNLOCK_VIEW came without a level");
+  if (eventObject.Is(LocalMessageType::CC_OPEN_UNLOCK_VIEW)) {
+    const int* level = eventObject.PayloadIf<int>();
+    if (!level) {
+      Debuger::LogError("打开解锁页面需要传递当前关卡的参数");
+      return;
+    }
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    mCurrentLevelIndex = home ? home->getIndexByLevelNumber(*level) : 0;
+    mCurrentLevelNumber = *level;
+    views.OpenView(ViewsName::UnlockViewModule);
     return;
   }
-  m_level = *level;
-  Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::UnlockViewModule);
+  if (eventObject.Is(LocalMessageType::CC_PROP_REFRESH)) {
+    const int* prop = eventObject.PayloadIf<int>();
+    if (!prop) return;
+    for (const auto& [level, propId] : LevelInformationDataModule::TrialLevelProps()) {
+      if (propId == *prop) {
+        SetLockState(level, S::UNLOCK);
+        break;
+      }
+    }
+    if (*prop == 2003) SetLockState(49, S::UNLOCK);
+    if (*prop == 2004) SetLockState(50, S::UNLOCK);
+  }
 }

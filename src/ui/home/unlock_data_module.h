@@ -1,16 +1,25 @@
 #pragma once
-// UnlockDataModule ("UnlockDataModule"): the lock state of any level, and the unlock screen's entry on
-// CC_OPEN_UNLOCK_VIEW (a level number): it remembers the level and opens "UnlockViewModule".
-// A level without an unlock row is UNLOCK; a level with one stays LOCK until a state is set for it.
+// UnlockDataModule ("UnlockDataModule"): the lock state of every level, from four sources in order: the
+// debug unlock switch, one-off free entries (the recommended level, a level-set free entry), the level's
+// row of the unlock table (Prop_unlock) and the state stored in the preference store under the row's
+// `name`. Only the stored values 2 (unlocked) and 3 (video window open) decide by themselves; every other
+// stored value leaves it to the row's unlock type. The query writes LOCK back in exactly two cases: a
+// lapsed video window (more than 600 s) and a passed reward deadline.
+//
+// It opens the unlock screen on CC_OPEN_UNLOCK_VIEW (a level number) and unlocks levels whose goods
+// arrive on CC_PROP_REFRESH (a prop id): the first trial level of that prop, and 2003 / 2004 for levels
+// 49 / 50. Stored tick counts that do not parse are logged and read as "0".
 
+#include <cstdint>
 #include <map>
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/framework/data_names.h"
-#include "app/framework/plain_modules.h"
+#include "app/framework/module.h"
+#include "data/local_model_manager.h"
 
-class UnlockDataModule : public PlainDataModule {
+class UnlockDataModule : public DataModule {
  public:
   enum class eLockState : int {
     LOCK = 1,
@@ -24,28 +33,49 @@ class UnlockDataModule : public PlainDataModule {
     VIDEO_BUY = 9,
     VIDEO_TOKENS = 10,
   };
+  // The unlock table's row of a level.
+  using UnlockRow = Prop_unlock;
 
-  // The columns of a level's unlock row that level entry reads.
-  struct UnlockRow {
-    int unlock_level = 0;    // the level whose progress unlocks this one
-    int unlock_process = 0;  // the progress in per cent needed there
-  };
+  static constexpr double kVideoUnlockSeconds = 600.0;
+  static constexpr int reachNum = 6;  // level entries a day that open an accumulated-purchase level
+  // Free-experience levels and the run fraction at which their experience ends.
+  static inline const std::map<int, float> freeExperienceLevel = {{49, 0.62f}};
 
-  int m_level = 0;  // the level the unlock screen was last opened for
-
-  UnlockDataModule() : PlainDataModule(DataNames::UnlockDataModule) {}
+  UnlockDataModule() = default;
+  ~UnlockDataModule() override;
+  UnlockDataModule(const UnlockDataModule&) = delete;
+  UnlockDataModule& operator=(const UnlockDataModule&) = delete;
 
   static std::string_view LockStateName(eLockState state);
 
-  eLockState GetLockState(int level) const;
-  void SetLockState(int level, eLockState state) { m_states[level] = state; }
-  std::optional<UnlockRow> GetPropItem(int level) const;
-  void SetPropItem(int level, UnlockRow row) { m_rows[level] = row; }
+  // The state of a level (see above). Virtual so that a test of level entry can script the states.
+  virtual eLockState GetLockState(int level) const;
+  // Stores a state under the level's row key; a level without a row is ignored.
+  static void SetLockState(int level, eLockState state);
+  static void SetLockState(int level, int state) { SetLockState(level, static_cast<eLockState>(state)); }
+  // The unlock-table row of a level, or null.
+  static const UnlockRow* GetPropItem(int level);
+  // The run's level is a free-experience level that is not unlocked.
+  static bool FreeExperienceLevel();
+  // (now - last) in seconds.
+  static double DateDiff(int64_t lastTicks, int64_t nowTicks);
+  // A stored decimal tick count; "0" when absent, 0 (logged) when it does not parse.
+  static int64_t ReadTicks(std::string_view key);
 
+  int CurrentLevelIndex() const { return mCurrentLevelIndex; }
+  int CurrentLevelNumber() const { return mCurrentLevelNumber; }
+  int CountDownTime() const { return mCountDownTime; }
+  int CountDownTimeClock() const { return mCountDownTimeClock; }
+
+  std::string GetName() const override { return DataNames::UnlockDataModule; }
+  // CC_OPEN_UNLOCK_VIEW and CC_PROP_REFRESH.
   void SubscribeEvents(EventSystem& eventSystem) override;
   void HandleEvent(const EventObject& eventObject) override;
 
  private:
-  std::map<int, eLockState> m_states;
-  std::map<int, UnlockRow> m_rows;
+  int mCurrentLevelIndex = 0;
+  int mCurrentLevelNumber = 0;
+  int mCountDownTime = 10;
+  int mCountDownTimeClock = 120;
+  bool m_subscribed = false;
 };

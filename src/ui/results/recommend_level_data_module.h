@@ -7,7 +7,7 @@
 class RecommendLevelDataModule : public PlainDataModule {
  public:
   // The recommended level may be entered for free; level entry clears it when that level is entered.
-  static inline bool canEnter = true;
+  static inline bool canEnter = false;
 
   RecommendLevelDataModule() : PlainDataModule(DataNames::RecommendLevelDataModule) {}
   // Whether the recommended-level pop-up may open at the menu.

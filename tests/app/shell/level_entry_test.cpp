@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
@@ -28,17 +30,28 @@ namespace {
 
 using S = UnlockDataModule::eLockState;
 
+// Level entry asks the registered unlock module for the state; this one answers the states a test sets.
+class ScriptedUnlock : public UnlockDataModule {
+ public:
+  std::map<int, S> states;
+  S GetLockState(int level) const override {
+    auto it = states.find(level);
+    return it == states.end() ? S::UNLOCK : it->second;
+  }
+};
+
 class LevelEntryTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
     // Modules hear the bus for the whole process, so the test program registers one and keeps it.
     auto& modules = Singleton<DataModuleManager>::GetSingleton();
-    unlock = std::dynamic_pointer_cast<UnlockDataModule>(modules.GetByKey(DataNames::UnlockDataModule));
+    unlock = std::dynamic_pointer_cast<ScriptedUnlock>(modules.GetByKey(DataNames::UnlockDataModule));
     if (!unlock) {
-      unlock = std::make_shared<UnlockDataModule>();
+      unlock = std::make_shared<ScriptedUnlock>();
       modules.RegisterDataModule(unlock);
     }
+    unlock->states.clear();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
     for (std::shared_ptr<ViewModule> v : std::initializer_list<std::shared_ptr<ViewModule>>{
              std::make_shared<AccumulateUnlockViewModule>(), std::make_shared<LevelInformationFlowViewModule>(),
@@ -46,7 +59,7 @@ class LevelEntryTest : public shell_test::ShellTest {
       views.RegisterViewModule(v, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     }
   }
-  std::shared_ptr<UnlockDataModule> unlock;
+  std::shared_ptr<ScriptedUnlock> unlock;
   shell_test::EventLog log{{LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD,
                             LocalMessageType::CC_OPEN_UNLOCK_VIEW, LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE}};
 };
@@ -55,7 +68,7 @@ TEST_F(LevelEntryTest, PlayableStatesDispatchTransitioningAndThenTheLevel) {
   for (S state : {S::UNLOCK, S::VIDEO_TEMPORARY_UNLOCK, S::REWARD_TEMPORARY_UNLOCK, S::FREE_PLAY_ONCE}) {
     log.ids.clear();
     log.payloads.clear();
-    unlock->SetLockState(12, state);
+    unlock->states[12] = state;
     GameTools::EnterLevelInMenuByState(12);
     ASSERT_EQ(log.ids, (std::vector<LocalMessageType>{LocalMessageType::CC_REFRESH_GAMETYPE,
                                                        LocalMessageType::CC_REFRESH_COMEONWORLD}))
@@ -68,16 +81,16 @@ TEST_F(LevelEntryTest, PlayableStatesDispatchTransitioningAndThenTheLevel) {
 TEST_F(LevelEntryTest, LockedStatesAskTheUnlockScreenOnceAndEnterNothing) {
   for (S state : {S::LOCK, S::VIDEO_BUY, S::VIDEO_TOKENS, static_cast<S>(42)}) {
     log.ids.clear();
-    unlock->SetLockState(7, state);
+    unlock->states[7] = state;
     GameTools::EnterLevelInMenuByState(7);
     EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_OPEN_UNLOCK_VIEW});
-    EXPECT_EQ(unlock->m_level, 7);
+    EXPECT_EQ(unlock->CurrentLevelNumber(), 7);
   }
   EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::UnlockViewModule));
 }
 
 TEST_F(LevelEntryTest, AccumulatedPurchaseOpensItsScreenUntilSixLevelsWereEnteredToday) {
-  unlock->SetLockState(30, S::ACCUMULATE_BUY);
+  unlock->states[30] = S::ACCUMULATE_BUY;
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "5");
   GameTools::EnterLevelInMenuByState(30);
   EXPECT_TRUE(log.ids.empty());
@@ -89,7 +102,7 @@ TEST_F(LevelEntryTest, AccumulatedPurchaseOpensItsScreenUntilSixLevelsWereEntere
 }
 
 TEST_F(LevelEntryTest, AFreeEntryIsUsedUpAndTheRecommendedLevelLosesItsFreeEntry) {
-  unlock->SetLockState(9, S::FREE_PLAY_ONCE);
+  unlock->states[9] = S::FREE_PLAY_ONCE;
   const std::string key = "KEY_LEVEL_SET_FREE_ENTER_9";
   EncodeConfig::SetConfigUnecode(key, "1");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "9");
@@ -105,7 +118,7 @@ TEST_F(LevelEntryTest, AFreeEntryIsUsedUpAndTheRecommendedLevelLosesItsFreeEntry
 }
 
 TEST_F(LevelEntryTest, TicketsRecordTheLevelAndOpenTheInformationScreen) {
-  unlock->SetLockState(15, S::TICKETS);
+  unlock->states[15] = S::TICKETS;
   GameTools::EnterLevelInMenuByState(15);
   EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE});
   EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LevelInformationFlowViewModule));
@@ -129,9 +142,8 @@ TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTh
   shell_test::RegisteredView<DialogViewModule>(ViewsName::DialogViewModule);
   shell_test::EventLog carousel{{LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LocalMessageType::CC_REFRESH_LOGINKEY}};
 
-  unlock->SetLockState(9, S::UNFIFISH_lEVEL_LOCK);
-  unlock->SetPropItem(9, {7, 80});
-  GameTools::EnterLevelInMenuByState(9);
+  unlock->states[8] = S::UNFIFISH_lEVEL_LOCK;  // the shipped row of world 8 waits for 80 % in world 7
+  GameTools::EnterLevelInMenuByState(8);
   EXPECT_TRUE(log.ids.empty());  // nothing is entered
   ASSERT_TRUE(views.IsOpened(ViewsName::DialogViewModule));
   const auto widgets = ViewTools::CollectAllGameObjects(pool->m_Dialog.Get());

@@ -84,9 +84,10 @@ TEST_F(MenuBackKeyTest, TheBareHomeScreenFollowsTheCarouselPosition) {
   EXPECT_FLOAT_EQ(move.m_duration, 0.5f);
   EXPECT_TRUE(move.m_isEsc);
 
+  // The carousel has no key below 0: the step to the right finds no key there and changes nothing.
   home->m_currentKey = -2;
   controller->RouteBackKey();
-  EXPECT_EQ(home->m_currentKey, -1);
+  EXPECT_EQ(home->m_currentKey, -2);
 
   home->m_currentKey = 0;
   Views().OpenView(ViewsName::LevelListViewModule);

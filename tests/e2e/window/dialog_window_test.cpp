@@ -76,8 +76,7 @@ TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) 
     // World 5 waits for 80 % in world 4, as the shipped unlock table says: entering it asks through the dialog.
     auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
     ASSERT_NE(unlock, nullptr);
-    unlock->SetLockState(5, UnlockDataModule::eLockState::UNFIFISH_lEVEL_LOCK);
-    unlock->SetPropItem(5, {4, 80});
+    ASSERT_EQ(unlock->GetLockState(5), UnlockDataModule::eLockState::UNFIFISH_lEVEL_LOCK);
     GameTools::EnterLevelInMenuByState(5);
     ASSERT_TRUE(views.IsOpened(ViewsName::DialogViewModule));
     ASSERT_NE(Singleton<ViewModuleManager>::GetSingleton().GetViewGameObject(ViewsName::DialogViewModule), nullptr);

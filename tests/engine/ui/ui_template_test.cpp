@@ -132,63 +132,29 @@ TEST_F(UITemplateTest, SharedLocalisationFileHasEveryLanguageForEveryKey) {
   EXPECT_FALSE(engine::Localization::Get("notificationBody").empty());
 }
 
-TEST_F(UITemplateTest, TheLoadingScreenAndHomePageFollowTheLanguage) {
+TEST_F(UITemplateTest, TheLoadingScreenFollowsTheLanguage) {
   ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
   engine::Localization::SetLanguage("English");
   engine::GameObject* loading = engine::InstantiateUI("UI/Screens/LoadingView");
-  engine::GameObject* home = engine::InstantiateUI("UI/Screens/Home");
   ASSERT_NE(loading, nullptr);
-  ASSERT_NE(home, nullptr);
-  auto label = [](engine::GameObject* screen, const char* name) {
-    engine::UINameMap names = engine::CollectObjectsByName(screen);
-    return names.count(name) ? names[name]->GetComponent<engine::UILabel>() : nullptr;
-  };
-  engine::UILabel* message = label(loading, "mMessage");
-  engine::UILabel* note = label(home, "Note");
+  engine::UINameMap names = engine::CollectObjectsByName(loading);
+  engine::UILabel* message = names.count("mMessage") ? names["mMessage"]->GetComponent<engine::UILabel>() : nullptr;
   ASSERT_NE(message, nullptr);
-  ASSERT_NE(note, nullptr);
   EXPECT_EQ(message->Text(), "Loading...");
   struct Row {
     const char* language;
     const char* loading;
-    const char* note;
   };
   const Row rows[] = {
-      {"ChineseSimplified", "加载中...", "更多世界将在后续版本中开放。"},
-      {"Japanese", "読み込み中...", "ほかのワールドは今後のバージョンで遊べるようになります。"},
-      {"Arabic", "جارٍ التحميل...", "تُفتح عوالم أخرى في إصدار قادم."},
-      {"Russian", "Загрузка...", "Другие миры откроются в одной из следующих версий."},
-      {"English", "Loading...", "More worlds open in a coming version."},
+      {"ChineseSimplified", "加载中..."},
+      {"Japanese", "読み込み中..."},
+      {"Arabic", "جارٍ التحميل..."},
+      {"Russian", "Загрузка..."},
+      {"English", "Loading..."},
   };
   for (const Row& row : rows) {
     engine::Localization::SetLanguage(row.language);
     EXPECT_EQ(message->Text(), row.loading) << row.language;
-    EXPECT_EQ(note->Text(), row.note) << row.language;
-  }
-  // A name stays itself in every language.
-  EXPECT_EQ(label(home, "Title")->Text(), "TILE RUNNER");
-}
-
-// The home page's card holds its texts in every language: a long translation (Russian, Japanese) is set
-// smaller rather than running past the card's edges.
-TEST_F(UITemplateTest, TheHomeCardHoldsItsTextsInEveryLanguage) {
-  ASSERT_TRUE(engine::Localization::LoadResource("Localization"));
-  engine::GameObject* home = engine::InstantiateUI("UI/Screens/Home");
-  ASSERT_NE(home, nullptr);
-  engine::UINameMap names = engine::CollectObjectsByName(home);
-  ASSERT_TRUE(names.count("Card") && names.count("Note") && names.count("WorldName"));
-  const engine::UISprite* card = names["Card"]->GetComponent<engine::UISprite>();
-  ASSERT_NE(card, nullptr);
-  const float inside = static_cast<float>(card->Width()) - 40.0f;  // a margin on either side
-  for (const std::string& language : engine::Localization::KnownLanguages()) {
-    SCOPED_TRACE(language);
-    engine::Localization::SetLanguage(language);
-    for (const char* name : {"Note", "WorldName"}) {
-      engine::UILabel* text = names[name]->GetComponent<engine::UILabel>();
-      ASSERT_NE(text, nullptr);
-      EXPECT_LE(text->PrintedSize().x, inside) << name << ": " << text->Text();
-      EXPECT_EQ(text->LineCount(), 1) << name << ": " << text->Text();
-    }
   }
 }
 

@@ -1,0 +1,156 @@
+// The level catalogue, its lookups and the video recommendations (see home_data_modules.h).
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
+#include "net/cloud_utils.h"
+#include "save/player_prefences.h"
+#include "ui/home/home_data_modules.h"
+
+LoginDataModule::LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {
+  LoadBuildLevels();
+  for (int level : m_buildLevels) SetIsPerfectForLevelNumber(level, true);
+}
+
+void LoginDataModule::LoadBuildLevels() {
+  m_buildLevels.clear();
+  m_unBuildLevels.clear();
+  for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetAllElements()) {
+    (row->isbuild == 1 ? m_buildLevels : m_unBuildLevels).push_back(row->id);
+  }
+}
+
+bool LoginDataModule::IsBuildLevelByLevelNumber(int level) const {
+  return std::find(m_buildLevels.begin(), m_buildLevels.end(), level) != m_buildLevels.end();
+}
+
+bool LoginDataModule::GetIsPerfectForLevelNumber(int level) const {
+  return PlayerPrefences::GetInt(kPerfectKey + std::to_string(level), 0) != 0;
+}
+
+void LoginDataModule::SetIsPerfectForLevelNumber(int level, bool isPerfect) {
+  PlayerPrefences::SetInt(kPerfectKey + std::to_string(level), isPerfect ? 1 : 0);
+}
+
+std::vector<int> LoginDataModule::GetAllPerfectLevelNumbers(bool isHaveBuild) const {
+  std::vector<int> levels;
+  if (isHaveBuild) {
+    for (int level = 1; level <= kNewestLevel; ++level) {
+      if (GetIsPerfectForLevelNumber(level)) levels.push_back(level);
+    }
+    return levels;
+  }
+  for (int level : m_unBuildLevels) {
+    if (GetIsPerfectForLevelNumber(level)) levels.push_back(level);
+  }
+  return levels;
+}
+
+void LoginDataModule::Get_Cloud_Hiden_LevelIds() { hidenLevIds = CloudUtils::Get_Cloud_Hiden_LevelIds(); }
+
+std::vector<int> LoginDataModule::GetLevelNumbersByCondition(bool isShowHideList) {
+  std::vector<std::string> hidden;
+  for (size_t start = 0; !hidenLevIds.empty() && start <= hidenLevIds.size();) {
+    const size_t comma = std::min(hidenLevIds.find(',', start), hidenLevIds.size());
+    hidden.push_back(hidenLevIds.substr(start, comma - start));
+    start = comma + 1;
+  }
+  const int language = static_cast<int>(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage());
+  std::vector<int> shown;
+  auto append = [&shown](const SelectView::WorldNode& node) {
+    shown.push_back(node.m_levelNumber);
+    if (node.m_childLevNums) shown.insert(shown.end(), node.m_childLevNums->begin(), node.m_childLevNums->end());
+  };
+  for (const SelectView::WorldNode& node : SelectView::m_worlds) {
+    if (std::find(hidden.begin(), hidden.end(), std::to_string(node.m_levelNumber)) != hidden.end()) continue;
+    if (node.m_HideLanguage != -1 && node.m_HideLanguage == language) continue;
+    if (node.m_levelType == static_cast<int>(LevelType::LEVEL_HIDE_LIST) && isShowHideList) append(node);
+    if (node.m_levelType != static_cast<int>(LevelType::LEVEL_MAIN)) continue;
+    append(node);
+  }
+  return shown;
+}
+
+void LoginDataModule::UpdateVideoRecommendList() { UpdateVideoRecommendList(CloudUtils::Get_Cloud_For_Video_Recommend()); }
+
+void LoginDataModule::UpdateVideoRecommendList(const std::string& text) {
+  videoRecommendList.clear();
+  if (text.empty()) return;
+  try {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    for (const nlohmann::json& element : json.at("recommendList")) {
+      VideoRecommendItem item(element.at("id").get<int>(), element.at("text").get<std::string>(),
+                              element.at("url").get<std::string>(), element.at("type").get<int>());
+      if (auto color = element.find("color"); color != element.end() && color->is_object() && !color->empty()) {
+        auto channel = [&color](const char* name) { return static_cast<float>(color->at(name).get<int>()) / 255.0f; };
+        item.SetColor({channel("r"), channel("g"), channel("b"), channel("a")});
+      }
+      videoRecommendList.push_back(std::move(item));
+    }
+  } catch (const nlohmann::json::exception& error) {
+    Debuger::LogError(std::string("InitVideoRecommendList Json Error : ") + error.what());
+  }
+}
+
+bool LoginDataModule::IfRecommendVideoInfo(int index, const VideoRecommendItem*& item) {
+  for (const VideoRecommendItem& candidate : videoRecommendList) {
+    if (candidate.id == index) {
+      item = &candidate;
+      return true;
+    }
+  }
+  item = nullptr;
+  return false;
+}
+
+SelectView::WorldNode* ExtendedView::GetWorldNodeByLevelNumber(std::vector<SelectView::WorldNode>& nodes, int levelNumber) {
+  for (SelectView::WorldNode& node : nodes) {
+    if (node.m_levelNumber == levelNumber) return &node;
+  }
+  return nullptr;
+}
+
+SelectView::WorldNode* ExtendedView::GetWorldNodeByLevelNumber(const KeyMap& nodes, int levelNumber) {
+  for (const auto& [key, node] : nodes) {
+    if (node && node->m_levelNumber == levelNumber) return node;
+  }
+  return nullptr;
+}
+
+SelectView::WorldNode* ExtendedView::GetWorldNodeByRewardLevelNumber(std::vector<SelectView::WorldNode>& nodes,
+                                                                     int levelNumber) {
+  for (SelectView::WorldNode& node : nodes) {
+    if (node.m_childLevNums &&
+        std::find(node.m_childLevNums->begin(), node.m_childLevNums->end(), levelNumber) != node.m_childLevNums->end()) {
+      return &node;
+    }
+  }
+  return nullptr;
+}
+
+int ExtendedView::GetKeyByLevelNumber(const KeyMap& nodes, int levelNumber) {
+  for (const auto& [key, node] : nodes) {
+    if (node && node->m_levelNumber == levelNumber) return key;
+  }
+  return 0;
+}
+
+std::vector<int> ExtendedView::GetLevelNumbers(const std::vector<SelectView::WorldNode>& nodes) {
+  std::vector<int> levels;
+  for (const SelectView::WorldNode& node : nodes) levels.push_back(node.m_levelNumber);
+  return levels;
+}
+
+std::vector<std::pair<int, int>> LevelInformationDataModule::TrialLevelProps() {
+  auto& tables = Singleton<LocalModelManager>::GetSingleton();
+  std::vector<std::pair<int, int>> trials;
+  for (const auto& row : tables.GetLevels_LevelExperienceModelInstance().GetAllElements()) {
+    const Prop_product* product = tables.GetProp_productModelInstance().GetElementById(row->product_id);
+    trials.emplace_back(row->level, product ? product->prop_id : 0);
+  }
+  return trials;
+}

@@ -1,0 +1,486 @@
+#include "ui/home/logo_view.h"
+
+#include <chrono>
+
+#include "app/core/coroutine_manager.h"
+#include "app/core/date_time_tool.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/random/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_event_listener.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_widget.h"
+#include "net/ad_utils.h"
+#include "net/native_utils.h"
+#include "render/look/world_texture_names.h"
+#include "save/encode_config.h"
+#include "save/persistant_date_time.h"
+#include "save/records/debug_config.h"
+#include "ui/home/climbing_tower.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/home_shell.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/select_view.h"
+
+namespace {
+
+EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+LanguageManager& Texts() { return Singleton<LanguageManager>::GetSingleton(); }
+
+void ShowObject(engine::GameObject* object, bool active) {
+  if (object && object->ActiveSelf() != active) engine::UITools::SetActive(object, active);
+}
+void SetLabel(engine::GameObject* object, const std::string& text) {
+  if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) label->SetText(text);
+}
+void Tint(engine::GameObject* object, const engine::Color& color) {
+  if (auto* widget = object ? object->GetComponent<engine::UIWidget>() : nullptr) widget->SetColor(color);
+}
+bool IsNewUser() { return HomeShell::isNewUser && HomeShell::isNewUser(); }
+std::string Plain(const char* key, const char* fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
+int64_t LocalTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
+
+// The tab bar, node by node: tab, icon, background, label, caption text, button.
+struct TabRow {
+  LogoView::TabNames tab;
+  const char* icon;
+  const char* background;
+  const char* label;
+  int caption;
+  const char* button;
+};
+constexpr TabRow kTabs[] = {
+    {LogoView::TabNames::Home, "HomeButtonIcon", "HomeButtonBg", "Label_Home", 236, "HomeButton"},
+    {LogoView::TabNames::LevelList, "LevelListButtonIcon", "LevelListButtonBg", "Label_LevelList", 219, "LevelListButton"},
+    {LogoView::TabNames::LevelSet, "LevelSetButtonIcon", "LevelSetButtonBg", "Label_LevelSet", 10011, "LevelSetButton"},
+    {LogoView::TabNames::Shopping, "ShoppingButtonIcon", "ShoppingButtonBg", "Label_shopping", 220, "ShoppingButton"},
+    {LogoView::TabNames::Setting, "SettingButtonIcon", "SettingButtonBg", "Label_Setting", 217, "SettingButton"},
+};
+const engine::Color kTabIdle{141.0f / 255, 175.0f / 255, 219.0f / 255, 1};
+
+}  // namespace
+
+// --- the world cards of the logo page ---
+
+void LevelLogoGridItem::SetWorldLevelNumber(int levelNumber, CardType type, bool isLastLevel) {
+  const engine::UINameMap names = engine::CollectObjectsByName(GetGameObject());
+  if (levelNumber != m_CurrentLevelNumber) {
+    std::shared_ptr<engine::UIImage> picture = engine::UIImage::Load(world_textures::ShowPath(levelNumber));
+    if (!picture) picture = engine::UIImage::Load(kDefaultPicture);
+    if (auto* texture = ViewTools::FindComponent<engine::UITexture>(names, "Picture")) texture->SetTexture(picture);
+  }
+  mIsLastLevel = isLastLevel;
+  mType = type;
+  m_CurrentLevelNumber = levelNumber;
+  OnLanguageChange();
+}
+
+void LevelLogoGridItem::OnLanguageChange() {
+  const engine::UINameMap names = engine::CollectObjectsByName(GetGameObject());
+  engine::GameObject* caption = ViewTools::FindObject(names, "Caption");
+  if (!caption) return;
+  ShowObject(ViewTools::FindObject(names, "Lock"), false);
+  ShowObject(caption, true);
+  SetLabel(caption, Texts().GetInfoByID(mIsLastLevel ? 368 : 162));
+}
+
+void LevelLogoGridItem::OnClick() {
+  if (m_CurrentLevelNumber == -1) return;
+  for (const auto& [level, prop] : LevelInformationDataModule::TrialLevelProps()) {
+    if (level == m_CurrentLevelNumber) {
+      GameTools::EnterLevelInMenuByState(m_CurrentLevelNumber);
+      return;
+    }
+  }
+  // The level set holds no entries yet, so no card opens it.
+  GameTools::JumpToSelectViewInMenu(m_CurrentLevelNumber);
+}
+
+// --- the logo page ---
+
+LogoView::LogoView(LoginViewModule* home, engine::GameObject* logoRoot, engine::GameObject* tabRoot)
+    : m_home(home), m_root(logoRoot), m_tab(tabRoot) {
+  RefreshClimbTowerRedPoint();
+  for (engine::GameObject* root : {logoRoot, tabRoot}) {
+    for (const auto& [name, object] : engine::CollectObjectsByName(root)) m_widgets.emplace_back(name, object);
+  }
+  for (size_t i = 0; i < std::size(kTabs); ++i) {
+    TabNode& node = m_tabNodes[i];
+    node.m_name = kTabs[i].tab;
+    node.m_buttonLabelLanguageId = kTabs[i].caption;
+    node.m_buttonIcon = Widget(kTabs[i].icon);
+    node.m_buttonBg = Widget(kTabs[i].background);
+    node.m_buttonLabel = Widget(kTabs[i].label);
+    node.m_button = Widget(kTabs[i].button);
+  }
+  auto click = [this](const char* name, void (LogoView::*handler)()) {
+    if (engine::GameObject* object = Widget(name)) {
+      engine::UIEventListener::Get(object)->onClick = [this, handler](engine::GameObject*) { (this->*handler)(); };
+    }
+  };
+  click("btn_try", &LogoView::OnClickBtnTry);
+  click("btn_play", &LogoView::OnClickBtnPlay);
+  click("LogeSprite", &LogoView::OnClickLogoButton);
+  click("DebugButton", &LogoView::OnClickDebugButton);
+  click("HomeButton", &LogoView::OnClickHomeButton);
+  click("LevelListButton", &LogoView::OnClickLevelListButton);
+  click("ShoppingButton", &LogoView::OnClickShoppingButton);
+  click("SettingButton", &LogoView::OnClickSettingButton);
+  click("LevelSetButton", &LogoView::OnClickLevelSetButton);
+  click("activitybutton", &LogoView::OnClickActivity);
+  if (engine::GameObject* logo = Widget("LogeSprite")) {
+    auto* listener = engine::UIEventListener::Get(logo);
+    listener->onDrag = [this](engine::GameObject*, engine::Vector2 delta) { OnDragLogo(delta.x); };
+    listener->onPress = [this](engine::GameObject*, bool) { OnPressLogo(); };
+  }
+  for (int i = 1; i <= 3; ++i) {
+    engine::GameObject* card = Widget("LevelLogoGrid" + std::to_string(i));
+    if (!card) continue;
+    auto* item = card->GetComponent<LevelLogoGridItem>();
+    if (!item) item = card->AddComponent<LevelLogoGridItem>();
+    engine::UIEventListener::Get(card)->onClick = [item](engine::GameObject*) { item->OnClick(); };
+  }
+  if (logoRoot) {
+    for (auto* collider : logoRoot->GetComponentsInChildren<engine::UIBoxCollider>(true)) m_colliders.emplace_back(collider);
+  }
+  ShowObject(Widget("DebugButton"), !DebugConfig::IsRelease);
+  SetRedPointEnable(Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser());
+  m_isRefreshTabBg = true;
+}
+
+engine::GameObject* LogoView::Widget(const std::string& name) const {
+  for (const auto& [widgetName, object] : m_widgets) {
+    if (widgetName == name) return object.Get();
+  }
+  return nullptr;
+}
+
+LevelLogoGridItem* LogoView::Card(int index) const {
+  engine::GameObject* card = Widget("LevelLogoGrid" + std::to_string(index));
+  return card ? card->GetComponent<LevelLogoGridItem>() : nullptr;
+}
+
+int LogoView::PanelDepth() const {
+  auto* panel = m_root.Get() ? m_root.Get()->GetComponent<engine::UIPanel>() : nullptr;
+  return panel ? panel->Depth() : 0;
+}
+
+void LogoView::RefreshClimbTowerRedPoint() {
+  if (Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") != "0") return;
+  const std::string first = Plain(KEY_INIT_CLIMB_TOWER_RED_TIME, "");
+  const DateTime now = DateTimeTool::NowTime();
+  if (first.empty()) {
+    EncodeConfig::SetConfigUnecode(KEY_INIT_CLIMB_TOWER_RED_TIME, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+    return;
+  }
+  const auto since = DateTimeTool::StringToDateTime(first, DateTimeTool::DefaultPattern);
+  if (!since) {
+    Debuger::LogErrorFormat("LGVW: ERROR: the tower's red-point date \"{0}\" is not a date; it is left as it is", first);
+    return;
+  }
+  if (now > *since + std::chrono::hours(24 * 6)) EncodeConfig::SetConfigUnecode(KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
+}
+
+void LogoView::Open() {
+  ShowObject(Widget("point_activity"), Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0");
+  auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
+  if (!tower || !tower->IsOver()) {
+    for (engine::UITweener* tween : engine::UITweener::OfObject(Widget("activitybutton"), -1, false)) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
+  }
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, WaitForRefreshAd());
+  if (m_isRefreshTabBg) {
+    m_isRefreshTabBg = false;
+    if (auto* bg = Widget("bg") ? Widget("bg")->GetComponent<engine::UISprite>() : nullptr) {
+      engine::UIRoot* root = engine::UIRoot::First();
+      if (root) {
+        const float width = root->ActiveHeight() * root->ViewSize().x / std::max(1.0f, root->ViewSize().y);
+        bg->SetWidth(static_cast<int>(width) + 2 * 30);
+      }
+    }
+  }
+  EnableAllColliders(false);
+  RefreshShoppingRedPoint();
+  if (engine::GameObject* play = Widget("ActivityPlaySprite")) {
+    for (engine::UITweener* tween : engine::UITweener::OfObject(play, -1, false)) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE);
+  }
+  refreshLogoGrid();
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, TabNames::Home);
+}
+
+void LogoView::Close() {
+  EnableAllColliders(false);
+  CoroutineManager::DestroyCoroutine(
+      {CoroutineManagerType::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI, CoroutineManagerType::WAIT_FOR_SHOPPING_RED_POINT});
+}
+
+void LogoView::OnLanguageChange() {
+  for (int i = 1; i <= 3; ++i) {
+    if (LevelLogoGridItem* card = Card(i)) card->OnLanguageChange();
+  }
+  SetLabel(Widget("label_activity"), Texts().GetInfoByID(367));
+  SetLabel(Widget("Label_btn_try"), Texts().GetInfoByID(354));
+  SetLabel(Widget("Label_btn_play"), Texts().GetInfoByID(355));
+  SetLabel(Widget("label_without_video"), Texts().GetInfoByID(149));
+  for (const TabNode& node : m_tabNodes) SetLabel(node.m_buttonLabel.Get(), Texts().GetInfoByID(node.m_buttonLabelLanguageId));
+}
+
+void LogoView::EnableAllColliders(bool enable) {
+  for (auto& collider : m_colliders) {
+    if (collider.Get()) collider.Get()->SetEnabled(enable);
+  }
+  if (enable) refreshLogoGrid();
+}
+
+void LogoView::Show(bool show) {
+  engine::GameObject* root = m_root.Get();
+  if (root && root->ActiveSelf() != show) engine::UITools::SetActive(root, show);
+  if (show) {
+    if (auto* collider = Widget("btn_try") ? Widget("btn_try")->GetComponent<engine::UIBoxCollider>() : nullptr) {
+      collider->SetEnabled(true);
+    }
+  }
+}
+
+void LogoView::refreshLogoGrid() {
+  const int count = HomeShell::levelCount ? HomeShell::levelCount() : 0;
+  const int n = count == 0 ? 48 : count;
+  const int a = engine::Random::Range(4, n);
+  int b = engine::Random::Range(4, n);
+  if (b == a) b = a + 1;
+  int last = SelectView::Last_Come_In_Level();
+  if (last <= 0) last = kFallbackLastLevel;
+  if (LevelLogoGridItem* card = Card(1)) card->SetWorldLevelNumber(a, LevelLogoGridItem::CardType::Left, false);
+  if (LevelLogoGridItem* card = Card(2)) card->SetWorldLevelNumber(b, LevelLogoGridItem::CardType::Center, false);
+  if (LevelLogoGridItem* card = Card(3)) card->SetWorldLevelNumber(last, LevelLogoGridItem::CardType::Right, true);
+  const bool tall = NativeUtils::IsTallScreen();
+  auto place = [](engine::GameObject* object, engine::Vector3 at) {
+    if (object) object->GetTransform()->SetLocalPosition(at);
+  };
+  place(Widget("MoreGames"), {0, tall ? -605.0f : -458.0f, 0});
+  place(Widget("LogeSpritebcakground"), {0, tall ? -805.0f : -650.0f, 0});
+  place(Widget("LevelGrid"), {-215, tall ? -1080.0f : -925.0f, 0});
+  RefreshLogoIpLevel();
+}
+
+void LogoView::RefreshLogoIpLevel() {
+  ShowObject(Widget("btn_play"), true);
+  ShowObject(Widget("btn_try"), false);
+}
+
+void LogoView::RefreshShoppingRedPoint() {
+  ShowObject(Widget("ShoppingButtonRedPointCount"), false);
+  ShowObject(Widget("ShoppingButtonRedPoint"),
+       EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "1") == "1");
+}
+
+void LogoView::SetRedPointEnable(bool enable) { ShowObject(Widget("LevelListButton_redpoint"), enable); }
+
+void LogoView::SetTabNames(TabNames tab) {
+  switch (tab) {
+    case TabNames::Home: OnClickHomeButton(); return;
+    case TabNames::LevelList: OnClickLevelListButton(); return;
+    case TabNames::Shopping: OnClickShoppingButton(); return;
+    case TabNames::Setting: OnClickSettingButton(); return;
+    case TabNames::LevelSet: OnClickLevelSetButton(); return;
+    default: return;
+  }
+}
+
+void LogoView::SelectTab(TabNames tab, const char* screen) {
+  m_currentTabName = tab;
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS);
+  RefreshTabButton(tab);
+  if (screen) Bus().DispatchEvent(LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE, std::string(screen));
+}
+
+void LogoView::OnClickHomeButton() {
+  if (m_currentTabName == TabNames::Home) return;
+  SelectTab(TabNames::Home, nullptr);
+}
+
+void LogoView::OnClickLevelListButton() {
+  if (m_currentTabName == TabNames::LevelList) return;
+  Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
+  if (Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser()) Bus().DispatchEvent(LocalMessageType::CC_LEVELLIST_FIRSTCLICK);
+  SetRedPointEnable(false);
+  EncodeConfig::SetConfigUnecode(KEY_LevelList_RedPoint, "0");
+  SelectTab(TabNames::LevelList, ViewsName::LevelListViewModule);
+}
+
+void LogoView::OnClickShoppingButton() {
+  if (m_currentTabName == TabNames::Shopping) return;
+  UpdateShoppingVisit();
+  SelectTab(TabNames::Shopping, ViewsName::ShoppingViewModule);
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "0");
+  RefreshShoppingRedPoint();
+}
+
+void LogoView::OnClickSettingButton() {
+  if (m_currentTabName == TabNames::Setting) return;
+  SelectTab(TabNames::Setting, ViewsName::SettingsViewModule);
+  Debuger::Log("----------> OnClickSelectButton");
+  if (!IsNewUser()) EncodeConfig::SetConfigUnecode(KEY_QUALITY_SELECT_RED_POINT, "1");
+}
+
+void LogoView::OnClickLevelSetButton() {
+  if (m_currentTabName == TabNames::LevelSet) return;
+  SelectTab(TabNames::LevelSet, ViewsName::LevelSetViewModule);
+}
+
+void LogoView::RefreshTabButton(TabNames selected) {
+  for (const TabNode& node : m_tabNodes) {
+    const engine::Color color = node.m_name == selected ? engine::Color{1, 1, 1, 1} : kTabIdle;
+    Tint(node.m_buttonIcon.Get(), color);
+    Tint(node.m_buttonLabel.Get(), color);
+  }
+}
+
+int LogoView::DateDiff(int64_t lastTicks, int64_t nowTicks) { return TimeSpan(nowTicks - lastTicks).Days(); }
+
+void LogoView::UpdateShoppingVisit() {
+  engine::PrefStore& store = engine::Prefs();
+  const std::string text = store.GetString(kShoppingTimeKey, "0");
+  int64_t last = 0;
+  try {
+    last = std::stoll(text);
+  } catch (...) {
+    Debuger::LogErrorFormat("LGVW: ERROR: the store visit time \"{0}\" is not a tick count; 0 is used", text);
+  }
+  const int64_t now = LocalTicksNow();
+  const int days = DateDiff(last, now);
+  if (last == 0) {
+    store.SetString(kShoppingTimeKey, std::to_string(now));
+    store.SetInt(kShoppingCountKey, 1);
+  } else if (days == 1) {
+    store.SetString(kShoppingTimeKey, std::to_string(now));
+    const int count = store.GetInt(kShoppingCountKey, 0) + 1;
+    if (count <= 3) store.SetInt(kShoppingCountKey, count);
+  } else if (days > 1) {
+    store.SetInt(kShoppingCountKey, 0);
+    store.SetString(kShoppingTimeKey, std::to_string(now));
+  }
+}
+
+// --- the logo, the buttons ---
+
+void LogoView::OnClickLogoButton() {
+  const int last = SelectView::Last_Come_In_Level();
+  const auto* row = last == -1 ? nullptr
+                               : Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(last);
+  if (row && row->isopen == 2) {
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, TabNames::LevelList);
+  } else {
+    const int key = m_home ? m_home->getIndexByLevelNumber(last) : 0;
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
+                        key < 2 ? MoveInfo(1, true, 0.3f, false) : MoveInfo(key, false, 0.3f, false));
+    Bus().DispatchEvent(LocalMessageType::CC_LOGO_ONCLICK);
+  }
+  Debuger::Log("----------> OnClickLogoButton");
+}
+
+void LogoView::OnPressLogo() { isTouch = isRight = isLeft = isOnDrag = false; }
+
+void LogoView::OnDragLogo(float dx) {
+  if (isTouch) return;
+  if (dx > 1.0f) {
+    isOnDrag = isRight = true;
+  } else if (dx < -1.0f) {
+    isLeft = isOnDrag = true;
+  }
+  if (isLeft || isRight) {
+    if (isLeft && m_home) {
+      m_home->MoveTo(m_home->m_currentKey + 1, true, 0.5f, false);
+      Bus().DispatchEvent(LocalMessageType::CC_LOGO_ONCLICK);
+      Debuger::Log("----------> OnDragLevel - RightButton");
+    }
+    isTouch = isRight = isLeft = isOnDrag = false;
+  }
+  isTouch = true;
+}
+
+void LogoView::OnClickBtnPlay() {
+  LevelSetDataModule::Type = 0;
+  OnClickLevelSetButton();
+}
+
+void LogoView::OnClickBtnTry() {
+  if (ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
+    ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+  }
+}
+
+// The logo page's own slot and its own scene: another screen's video routine is left alone.
+engine::Routine LogoView::WaitForRefreshAd() {
+  while (true) {
+    RefreshLogoIpLevel();
+    if (auto* collider = Widget("btn_try") ? Widget("btn_try")->GetComponent<engine::UIBoxCollider>() : nullptr) {
+      collider->SetEnabled(false);
+    }
+    ShowObject(Widget("label_without_video"), true);
+    ShowObject(Widget("Label_btn_try"), false);
+    if (ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
+      if (auto* collider = Widget("btn_try") ? Widget("btn_try")->GetComponent<engine::UIBoxCollider>() : nullptr) {
+        collider->SetEnabled(true);
+      }
+      ShowObject(Widget("label_without_video"), false);
+      ShowObject(Widget("Label_btn_try"), true);
+    }
+    co_await engine::WaitForSeconds(5.0f);
+  }
+}
+
+void LogoView::OnClickActivity() {
+  if (Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0") {
+    EncodeConfig::SetConfigUnecode(KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
+    ShowObject(Widget("point_activity"), false);
+  }
+  Views().OpenView(ViewsName::ClimbingTowerViewModule);
+}
+
+void LogoView::OnClickDebugButton() {
+  engine::GameObject* home = m_home ? m_home->Root() : nullptr;
+  engine::Transform* parent = home && home->GetTransform()->Parent() ? home->GetTransform()->Parent() : nullptr;
+  engine::GameObject* panel = engine::InstantiateUI("Prefab/UI/DebugConfig", parent);
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->GetTransform()->SetLocalPosition({0, 0, 0});
+  panel->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+void LogoView::OnClickLocalHomePageBtn() { GameTools::JumpToSelectViewInMenu(SelectView::NEW_LEVEL); }
+void LogoView::OnClickLotteryButton() { Debuger::Log("OnClickLotteryButton"); }
+void LogoView::OnClickLeaderboardButton() {
+  if (m_currentTabName == TabNames::Leaderboard) return;
+  ViewTools::ShowYesDialog(Texts().GetInfoByID(319), Texts().GetInfoByID(30), nullptr, false);
+}
+void LogoView::SetLogoColliderEnable(bool enable) {
+  if (auto* collider = Widget("LogeSprite") ? Widget("LogeSprite")->GetComponent<engine::UIBoxCollider>() : nullptr) {
+    collider->SetEnabled(enable);
+  }
+}

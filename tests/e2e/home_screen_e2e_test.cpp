@@ -1,0 +1,407 @@
+// The home screen on simulated time, in the game's own boot scene: the carousel and its three recycled
+// cards, smooth and jumping moves, the back key's slide, the backdrop, the tab windows, level entry by the
+// world's content, the loading overlay's one completion, the logo page, the countdown of a temporarily
+// unlocked world, the new player's jump and the Android bridge's level jump.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_components.h"
+#include "app/core/coroutine_manager.h"
+#include "app/core/date_time_tool.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/views_name.h"
+#include "app/framework/game_type.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
+#include "data/language_type.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_template.h"
+#include "net/native_utils.h"
+#include "run/music_player.h"
+#include "save/encode_config.h"
+#include "save/persistant_date_time.h"
+#include "save/records/progress_manager.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/home_shell.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/logo_view.h"
+#include "ui/home/top_view_module.h"
+#include "ui/home/unlock_data_module.h"
+
+namespace {
+
+class Events : public EventObserver {
+ public:
+  explicit Events(std::vector<LocalMessageType> ids) : m_ids(std::move(ids)) {
+    for (auto id : m_ids) Singleton<EventSystem>::GetSingleton().SubscribeEvent(id, this);
+  }
+  ~Events() override {
+    for (auto id : m_ids) Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(id, this);
+  }
+  void HandleEvent(const EventObject& e) override {
+    ids.push_back(e.Type());
+    payloads.push_back(e.m_eventObject);
+  }
+  int Count(LocalMessageType id) const {
+    int n = 0;
+    for (auto i : ids) n += i == id;
+    return n;
+  }
+  std::vector<LocalMessageType> ids;
+  std::vector<std::any> payloads;
+
+ private:
+  std::vector<LocalMessageType> m_ids;
+};
+
+class HomeScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    Boot();
+  }
+  void TearDown() override {
+    engine::Scene::Active()->Clear();
+    m_backend.reset();
+    engine::SetPrefs(std::move(m_previousPrefs));
+  }
+  void Boot() {
+    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    engine::Time::Reset();
+    engine::RegisterRenderComponents();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::HeadlessSettings settings;
+    settings.frameTime = 1.0f / 60.0f;
+    m_backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), settings);
+    engine::UseTemplateScenes();
+    ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+    for (int i = 0; i < 60 * 8 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) Step();
+    ASSERT_TRUE(Views().IsOpened(ViewsName::LoginViewModule));
+    Steps(60);  // the colliders come back after 0.6 s
+    home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    ASSERT_NE(home, nullptr);
+  }
+  static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+  static EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
+  static LoginDataModule* Login() {
+    return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+  }
+  void Step() { m_backend->Step(); }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  void Jump(int key) { Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false)); }
+  // The levels the three cards show, and how many cards hold a picture.
+  std::multiset<int> CardLevels() const {
+    std::multiset<int> levels;
+    for (auto& card : home->m_worldNodeScripts) {
+      if (card.Get() && card.Get()->GetGameObject()->ActiveSelf()) levels.insert(card.Get()->levelNumber);
+    }
+    return levels;
+  }
+  int Pictures() const {
+    int n = 0;
+    for (auto& card : home->m_worldNodeScripts) n += card.Get() && card.Get()->Texture() != nullptr;
+    return n;
+  }
+  float MoveX() const { return home->MoveParent()->GetTransform()->LocalPosition().x; }
+  engine::ManualClock& Clock() { return m_backend->Clock(); }
+
+  LoginViewModule* home = nullptr;
+
+ private:
+  std::unique_ptr<engine::PrefStore> m_previousPrefs;
+  std::unique_ptr<engine::HeadlessBackend> m_backend;
+};
+
+// A first launch jumps the new player to world 36 once; the carousel shows the shown catalogue and only
+// the world in view and its neighbours hold a card and a picture, all the way across.
+TEST_F(HomeScreenTest, ThreeCardsAndThreePicturesFollowTheCarouselAcrossEveryWorld) {
+  const int n = home->LastKey();
+  ASSERT_EQ(n, static_cast<int>(LoginDataModule::GetLevelNumbersByCondition(false).size()));
+  EXPECT_EQ(home->GetCurrentLevelNumber(), 36);  // the new player's jump
+  for (int key = 1; key <= n; ++key) {
+    Jump(key);
+    SCOPED_TRACE(key);
+    ASSERT_EQ(home->m_currentKey, key);
+    EXPECT_FLOAT_EQ(MoveX(), -1000.0f * key);
+    const int first = key < 2 ? 1 : key >= n ? n - 2 : key - 1;
+    const std::multiset<int> window = {home->GetLevelNumberByKey(first), home->GetLevelNumberByKey(first + 1),
+                                       home->GetLevelNumberByKey(first + 2)};
+    EXPECT_EQ(CardLevels(), window);
+    EXPECT_LE(Pictures(), 3);
+    WorldNodeScript* card = home->CardAtKey(key);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->GetGameObject()->GetTransform()->LocalPosition().x, 1000.0f * key);
+    EXPECT_EQ(card->Label("PageLabel")->Text(), std::to_string(key) + "/" + std::to_string(n));
+    EXPECT_EQ(home->m_selectView->m_isEnd, key == n);
+  }
+  EXPECT_EQ(home->m_worldNodeScripts.size(), 3u);
+  // Back to the logo page: the cards stand at keys 1 to 3 again.
+  Jump(0);
+  EXPECT_EQ(CardLevels(), (std::multiset<int>{home->GetLevelNumberByKey(1), home->GetLevelNumberByKey(2),
+                                              home->GetLevelNumberByKey(3)}));
+  // The jump to world 36 happens once per process.
+  Views().CloseView(ViewsName::LoginViewModule);
+  Views().OpenView(ViewsName::LoginViewModule);
+  EXPECT_EQ(home->m_currentKey, 0);
+}
+
+// A smooth move that a newer one interrupts never finishes: the carousel ends at the newer key and its
+// cards gather there; the back key from a world slides to the logo page from key 1's place.
+TEST_F(HomeScreenTest, AnInterruptedSlideEndsAtTheNewerKeyAndTheBackKeySlidesFromTheFirstWorld) {
+  Jump(1);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(2, true, 0.3f, false));
+  EXPECT_EQ(home->m_currentKey, 2);  // at once, before the tween ends
+  Steps(12);
+  const float midway = MoveX();
+  EXPECT_LT(midway, -1000.0f);
+  EXPECT_GT(midway, -2000.0f);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(9, true, 0.3f, false));
+  Steps(40);
+  EXPECT_EQ(home->m_currentKey, 9);
+  EXPECT_FLOAT_EQ(MoveX(), -9000.0f);
+  EXPECT_EQ(CardLevels(), (std::multiset<int>{home->GetLevelNumberByKey(8), home->GetLevelNumberByKey(9),
+                                              home->GetLevelNumberByKey(10)}));
+
+  WorldNodeScript* viewed = home->CardAtKey(9);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true));
+  EXPECT_FLOAT_EQ(MoveX(), -1000.0f);  // the move parent stands at key 1 ...
+  EXPECT_FLOAT_EQ(viewed->GetGameObject()->GetTransform()->LocalPosition().x, 1000.0f);  // ... with world 9 there
+  Steps(6);
+  EXPECT_FLOAT_EQ(MoveX(), -1000.0f);  // the 0.1 s delay
+  Steps(40);
+  EXPECT_FLOAT_EQ(MoveX(), 0.0f);
+  EXPECT_EQ(home->m_currentKey, 0);
+}
+
+// The backdrop follows the world in view; a move between two worlds whose content is absent leaves it.
+TEST_F(HomeScreenTest, TheBackdropRecoloursForPresentWorldsOnly) {
+  std::vector<std::pair<int, int>> lerps;
+  auto previous = HomeShell::startLerp;
+  HomeShell::startLerp = [&lerps](int from, int to, float) { lerps.emplace_back(from, to); };
+  Jump(0);
+  Jump(1);
+  EXPECT_EQ(lerps.back(), std::make_pair(1, home->GetLevelNumberByKey(1)));
+  const int a = home->GetLevelNumberByKey(5), b = home->GetLevelNumberByKey(6);
+  Jump(5);
+  Login()->SetIsPerfectForLevelNumber(a, false);
+  Login()->SetIsPerfectForLevelNumber(b, false);
+  lerps.clear();
+  Jump(6);
+  EXPECT_TRUE(lerps.empty());
+  Jump(7);  // to a present world from an absent one: from the stand-in theme
+  EXPECT_EQ(lerps, (std::vector<std::pair<int, int>>{{LoginViewModule::m_defaultThemeLevel, home->GetLevelNumberByKey(7)}}));
+  HomeShell::startLerp = previous;
+}
+
+// A tab asked for while a world is in view first jumps to the logo page; its window opens on the logo page
+// inside the move parent and closes with the others.
+TEST_F(HomeScreenTest, TabWindowsOpenOverTheLogoPage) {
+  Jump(4);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Shopping);
+  EXPECT_EQ(home->m_currentKey, 0);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
+  EXPECT_EQ(Views().GetViewGameObject(ViewsName::ShoppingViewModule)->GetTransform()->Parent(),
+            home->MoveParent()->GetTransform());
+  EXPECT_EQ(home->m_logoView->m_currentTabName, LogoView::TabNames::Shopping);
+  Events sent({LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS, LocalMessageType::CC_REFRESH_OPENTABFORVIEWMODULE});
+  home->m_logoView->OnClickShoppingButton();  // the selected tab again: nothing
+  EXPECT_TRUE(sent.ids.empty());
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Setting);
+  EXPECT_FALSE(Views().IsOpened(ViewsName::ShoppingViewModule));
+  EXPECT_TRUE(Views().IsOpened(ViewsName::SettingsViewModule));
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  EXPECT_FALSE(Views().IsOpened(ViewsName::SettingsViewModule));
+  // The store's daily red point is gone after a visit.
+  EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, ""), "0");
+  EXPECT_FALSE(home->m_logoView->Widget("ShoppingButtonRedPoint")->ActiveSelf());
+}
+
+// Tapping the world in view: a built-in world is entered; a downloadable one whose content ships in the
+// package is first marked present and redrawn, then entered at the next tap.
+TEST_F(HomeScreenTest, TheWorldInViewIsEnteredByItsContent) {
+  Events entry({LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD});
+  Jump(0);
+  home->m_selectView->OnLevel(true);  // the logo page: nothing
+  EXPECT_TRUE(entry.ids.empty());
+  const int level = home->GetLevelNumberByKey(2);
+  auto& built = Login()->m_buildLevels;
+  built.erase(std::remove(built.begin(), built.end(), level), built.end());
+  Login()->SetIsPerfectForLevelNumber(level, false);
+  Jump(2);
+  UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
+  home->m_selectView->OnClickLevelButton();
+  EXPECT_TRUE(entry.ids.empty());
+  EXPECT_TRUE(Login()->GetIsPerfectForLevelNumber(level));
+  home->m_selectView->OnClickLevelButton();
+  ASSERT_EQ(entry.ids.size(), 2u);
+  EXPECT_EQ(std::any_cast<int>(entry.payloads[1]), level);
+}
+
+// Entering world 1 from its card: the overlay loads for a second of game time, completes once, and the run
+// takes over; a downloaded world waits for its music.
+TEST_F(HomeScreenTest, TheLoadingOverlayCompletesOnceAndStartsTheRun) {
+  Jump(1);
+  ASSERT_EQ(home->GetCurrentLevelNumber(), 1);
+  home->m_selectView->OnClickLevelButton();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::TopViewModule));
+  auto* top = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule);
+  int completions = 0;
+  TopViewModule::SuccessCallback original = TopViewModule::OnSuccessResult;
+  TopViewModule::OnSuccessResult = [&completions, original] {
+    ++completions;
+    original();
+  };
+  Steps(30);  // half a second: the bar is half filled
+  EXPECT_GE(top->mFillAmount, 0.4f);
+  EXPECT_LE(top->mFillAmount, 0.6f);
+  Steps(40);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(SelectView::Last_Come_In_Level(), 1);
+  Steps(5);
+  EXPECT_FALSE(Views().IsOpened(ViewsName::LoginViewModule));
+  EXPECT_FALSE(Views().IsOpened(ViewsName::TopViewModule));
+  Steps(120);
+  EXPECT_EQ(completions, 1);
+
+  // A downloaded world's music still loading keeps the bar below 99 % until it has loaded.
+  Views().OpenView(ViewsName::TopViewModule);
+  int later = 0;
+  MusicPlayer::mAssetsLoadProcess = 0.5f;
+  top->setTopViewModuleStatue(true, 999, [&later] { ++later; });
+  Steps(120);
+  EXPECT_EQ(later, 0);
+  EXPECT_GT(top->mFillAmount, 0.9f);
+  EXPECT_LT(top->mFillAmount, 1.0f);
+  MusicPlayer::mAssetsLoadProcess = 1.0f;
+  Steps(12);
+  EXPECT_EQ(later, 1);
+  EXPECT_EQ(top->PercentText(), "99%");
+}
+
+// A reward-temporary world counts down on its card and shows the lock when the deadline passes.
+TEST_F(HomeScreenTest, ACountdownTicksAndEndsInTheLock) {
+  const int level = home->GetLevelNumberByKey(3);
+  ASSERT_NE(UnlockDataModule::GetPropItem(level), nullptr);
+  ASSERT_EQ(UnlockDataModule::GetPropItem(level)->unlock_type, 1);
+  ProgressManager::SetProgressFor(UnlockDataModule::GetPropItem(level)->unlock_level - 1, 100, false);
+  const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
+  EncodeConfig::SetConfigUnecode("KEY_UNLOCK_REWARD_TIME_Level_" + std::to_string(level),
+                                 std::to_string(now + 3 * TimeSpan::TicksPerSecond + TimeSpan::TicksPerSecond / 2));
+  Jump(3);
+  WorldNodeScript* card = home->CardAtKey(3);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->Widget("CountDown")->ActiveSelf());
+  EXPECT_EQ(card->Label("CountDownTime")->Text(), "0:00:03");
+  Steps(61);
+  EXPECT_EQ(card->Label("CountDownTime")->Text(), "0:00:02");
+  Steps(60 * 4);
+  EXPECT_FALSE(card->Widget("CountDown")->ActiveSelf());
+  EXPECT_TRUE(card->Widget("Lock")->ActiveSelf());
+  EXPECT_EQ(CoroutineManager::HostOf(CoroutineManagerType::WAIT_FOR_MENU_COUNT_DOWN), nullptr);
+}
+
+// The logo page: its three cards, the swipe that pages once per press, and the logo tap.
+TEST_F(HomeScreenTest, TheLogoPageDealsItsCardsAndPagesOncePerSwipe) {
+  Jump(0);
+  LogoView& logo = *home->m_logoView;
+  for (int deal = 0; deal < 20; ++deal) {
+    logo.refreshLogoGrid();
+    const int a = logo.Card(1)->m_CurrentLevelNumber, b = logo.Card(2)->m_CurrentLevelNumber;
+    EXPECT_GE(a, 4);
+    EXPECT_LT(a, 48);
+    EXPECT_GE(b, 4);
+    EXPECT_LE(b, 48);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(logo.Card(3)->m_CurrentLevelNumber, 36);  // nothing entered yet
+  }
+  logo.OnPressLogo();
+  logo.OnDragLogo(5.0f);  // to the right: nothing
+  EXPECT_EQ(home->m_currentKey, 0);
+  logo.OnPressLogo();
+  logo.OnDragLogo(-5.0f);
+  logo.OnDragLogo(-5.0f);  // the same press
+  EXPECT_EQ(home->m_currentKey, 1);
+  Steps(40);
+  Jump(0);
+  logo.OnClickLogoButton();  // no level entered yet: a slide to the first world
+  EXPECT_EQ(home->m_currentKey, 1);
+}
+
+// The Android bridge's level jump: a level kept out of the carousel opens in list mode, another in the
+// carousel, and anything else goes to the logo page.
+TEST_F(HomeScreenTest, TheBridgesLevelJumpMovesTheCarousel) {
+  NativeUtils::jumpToLevel("12");
+  EXPECT_EQ(home->m_selectType, LoginViewModule::SelectType::DefaultIn);
+  EXPECT_EQ(home->GetCurrentLevelNumber(), 12);
+  NativeUtils::jumpToLevel("52");
+  EXPECT_EQ(home->m_selectType, LoginViewModule::SelectType::ListIn);
+  EXPECT_EQ(home->GetCurrentLevelNumber(), 52);
+  EXPECT_TRUE(home->m_selectView->Control("CloseButton")->ActiveSelf());
+  NativeUtils::jumpToLevel("twelve");
+  EXPECT_EQ(home->m_currentKey, 0);
+  NativeUtils::jumpToLevel("54");
+  EXPECT_EQ(home->m_currentKey, 0);
+}
+
+// The video of the logo page lets the player try world 50 for ten minutes.
+TEST_F(HomeScreenTest, TheLogoPagesVideoOpensWorldFifty) {
+  Events entry({LocalMessageType::CC_REFRESH_COMEONWORLD});
+  home->Ads_Call_Success(5);
+  EXPECT_TRUE(entry.ids.empty());
+  home->Ads_Call_Success(26);
+  ASSERT_EQ(entry.ids.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(entry.payloads[0]), 50);
+  auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+  EXPECT_EQ(unlock->GetLockState(50), UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
+}
+
+// Every language's tab captions, buttons and world names stay on one line inside their widgets.
+TEST_F(HomeScreenTest, TheHomeTextsHoldInEveryLanguage) {
+  Jump(1);
+  struct Box {
+    const char* widget;
+    float width;
+  };
+  const Box logoBoxes[] = {{"Label_Home", 200},     {"Label_LevelList", 200}, {"Label_LevelSet", 200},
+                           {"Label_shopping", 200}, {"Label_Setting", 200},   {"Label_btn_play", 400},
+                           {"label_activity", 220}};
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(language);
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LANGUAGE, language);
+    for (const Box& box : logoBoxes) {
+      auto* label = home->m_logoView->Widget(box.widget)->GetComponent<engine::UILabel>();
+      ASSERT_NE(label, nullptr);
+      EXPECT_FALSE(label->Text().empty()) << box.widget;
+      EXPECT_LE(label->PrintedSize().x, box.width) << box.widget << ": " << label->Text();
+      EXPECT_EQ(label->LineCount(), 1) << box.widget << ": " << label->Text();
+    }
+    for (int key = 1; key <= 3; ++key) {
+      engine::UILabel* name = home->CardAtKey(key)->Label("LevelName");
+      EXPECT_LE(name->PrintedSize().x, 700.0f) << name->Text();
+      EXPECT_EQ(name->LineCount(), 1) << name->Text();
+    }
+  }
+}
+
+}  // namespace

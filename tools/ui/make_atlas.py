@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Draws the game's interface atlas (content/UI/Atlases/InterfaceImage.png and its sprite list Interface.json)
+from one table of sprites.
+
+SPRITES lists each sprite as its name, its colour and its shape: a list of (op, shape) steps in a unit
+square (x, y from -1 to 1, y up), op "+" adding the shape and "-" cutting it out. Shapes: circle (cx, cy,
+r), ring (cx, cy, r, width), box (cx, cy, half width, half height, corner radius), poly ((x, y), ...),
+line (x0, y0, x1, y1, half width). Each sprite is drawn into a CELL x CELL square with 4 x 4 samples per
+pixel. Screens grow the table as they need new icons.
+Run it after changing SPRITES:  python3 tools/ui/make_atlas.py
+"""
+import json
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "UI", "Atlases")
+CELL = 96
+COLUMNS = 6
+SAMPLES = 4
+
+WHITE = (255, 255, 255)
+GOLD = (255, 204, 77)
+GEM = (110, 235, 230)
+RED = (236, 66, 77)
+ORANGE = (255, 150, 60)
+
+
+def star(points, outer, inner, cx=0.0, cy=0.0, turn=90.0):
+    verts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180.0 / points)
+        verts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return ("poly", verts)
+
+
+def gear():
+    steps = [("+", ("circle", 0, 0, 0.62))]
+    for i in range(8):
+        a = math.radians(i * 45)
+        c, s = math.cos(a), math.sin(a)
+        steps.append(("+", ("line", 0.55 * c, 0.55 * s, 0.86 * c, 0.86 * s, 0.14)))
+    steps.append(("-", ("circle", 0, 0, 0.26)))
+    return steps
+
+
+SPRITES = [
+    ("tab_home", WHITE, [("+", ("poly", [(-0.8, 0.0), (0.0, 0.78), (0.8, 0.0)])),
+                         ("+", ("box", 0, -0.38, 0.56, 0.42, 0.06)), ("-", ("box", 0, -0.5, 0.16, 0.3, 0.04))]),
+    ("tab_levels", WHITE, [("+", ("box", -0.55, 0.55, 0.18, 0.18, 0.05)), ("+", ("box", 0.2, 0.55, 0.55, 0.13, 0.05)),
+                           ("+", ("box", -0.55, 0.0, 0.18, 0.18, 0.05)), ("+", ("box", 0.2, 0.0, 0.55, 0.13, 0.05)),
+                           ("+", ("box", -0.55, -0.55, 0.18, 0.18, 0.05)), ("+", ("box", 0.2, -0.55, 0.55, 0.13, 0.05))]),
+    ("tab_levelset", WHITE, [("+", star(5, 0.9, 0.4, 0, -0.04))]),
+    ("tab_shop", WHITE, [("+", ("box", 0, -0.25, 0.7, 0.58, 0.12)), ("+", ("ring", 0, 0.32, 0.36, 0.12)),
+                         ("-", ("box", 0, 0.02, 0.5, 0.28, 0.0))]),
+    ("tab_settings", WHITE, gear()),
+    ("lock", WHITE, [("+", ("ring", 0, 0.25, 0.42, 0.16)), ("-", ("box", 0, -0.1, 0.7, 0.35, 0.0)),
+                     ("+", ("box", 0, -0.32, 0.66, 0.52, 0.12)), ("-", ("circle", 0, -0.25, 0.14)),
+                     ("-", ("box", 0, -0.45, 0.06, 0.16, 0.02))]),
+    ("crown", GOLD, [("+", ("poly", [(-0.85, -0.55), (-0.85, 0.45), (-0.42, 0.0), (0.0, 0.72), (0.42, 0.0),
+                                     (0.85, 0.45), (0.85, -0.55)])), ("+", ("box", 0, -0.66, 0.85, 0.12, 0.04)),
+                     ("+", ("circle", -0.85, 0.5, 0.12)), ("+", ("circle", 0.0, 0.78, 0.12)),
+                     ("+", ("circle", 0.85, 0.5, 0.12))]),
+    ("gem", GEM, [("+", ("poly", [(-0.8, 0.3), (-0.45, 0.75), (0.45, 0.75), (0.8, 0.3), (0.0, -0.85)])),
+                  ("-", ("line", -0.8, 0.3, 0.8, 0.3, 0.04))]),
+    ("arrow_left", WHITE, [("+", ("line", 0.3, 0.65, -0.35, 0.0, 0.14)), ("+", ("line", -0.35, 0.0, 0.3, -0.65, 0.14))]),
+    ("arrow_right", WHITE, [("+", ("line", -0.3, 0.65, 0.35, 0.0, 0.14)), ("+", ("line", 0.35, 0.0, -0.3, -0.65, 0.14))]),
+    ("arrow_back", WHITE, [("+", ("line", -0.6, 0.1, 0.05, 0.65, 0.13)), ("+", ("line", -0.6, 0.1, 0.05, -0.45, 0.13)),
+                           ("+", ("line", -0.55, 0.1, 0.7, 0.1, 0.13))]),
+    ("close", WHITE, [("+", ("line", -0.55, -0.55, 0.55, 0.55, 0.14)), ("+", ("line", -0.55, 0.55, 0.55, -0.55, 0.14))]),
+    ("play", WHITE, [("+", ("poly", [(-0.5, 0.75), (0.8, 0.0), (-0.5, -0.75)]))]),
+    ("disk", WHITE, [("+", ("circle", 0, 0, 0.9)), ("-", ("ring", 0, 0, 0.62, 0.05)), ("-", ("circle", 0, 0, 0.16))]),
+    ("note", WHITE, [("+", ("circle", -0.3, -0.5, 0.3)), ("+", ("line", -0.04, -0.5, -0.04, 0.75, 0.09)),
+                     ("+", ("line", -0.04, 0.72, 0.5, 0.45, 0.09))]),
+    ("clock", WHITE, [("+", ("ring", 0, 0, 0.78, 0.14)), ("+", ("line", 0, 0, 0, 0.5, 0.09)),
+                      ("+", ("line", 0, 0, 0.38, -0.12, 0.09))]),
+    ("new_world", ORANGE, [("+", star(12, 0.95, 0.75))]),
+    ("redpoint", RED, [("+", ("circle", 0, 0, 0.85))]),
+    ("tower", WHITE, [("+", ("box", 0, -0.2, 0.42, 0.62, 0.04)), ("+", ("box", -0.3, 0.5, 0.1, 0.14, 0.0)),
+                      ("+", ("box", 0, 0.5, 0.1, 0.14, 0.0)), ("+", ("box", 0.3, 0.5, 0.1, 0.14, 0.0)),
+                      ("-", ("box", 0, -0.55, 0.14, 0.28, 0.12))]),
+]
+
+
+def inside(shape, x, y):
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r = shape
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    if kind == "ring":
+        _, cx, cy, r, w = shape
+        d = math.hypot(x - cx, y - cy)
+        return abs(d - r) <= w
+    if kind == "box":
+        _, cx, cy, hw, hh, rad = shape
+        qx, qy = abs(x - cx) - (hw - rad), abs(y - cy) - (hh - rad)
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) <= rad
+    if kind == "line":
+        _, x0, y0, x1, y1, hw = shape
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= hw
+    if kind == "poly":
+        verts = shape[1]
+        hit = False
+        j = len(verts) - 1
+        for i, (xi, yi) in enumerate(verts):
+            xj, yj = verts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+    raise ValueError(kind)
+
+
+def coverage(steps, x, y):
+    covered = False
+    for op, shape in steps:
+        if op == "+" and not covered and inside(shape, x, y):
+            covered = True
+        elif op == "-" and covered and inside(shape, x, y):
+            covered = False
+    return covered
+
+
+def draw(width, height):
+    pixels = bytearray(width * height * 4)
+    sprites = {}
+    pad = 2
+    for index, (name, rgb, steps) in enumerate(SPRITES):
+        col, row = index % COLUMNS, index // COLUMNS
+        ox, oy = col * CELL, row * CELL
+        sprites[name] = {"rect": [ox + pad, oy + pad, CELL - 2 * pad, CELL - 2 * pad]}
+        size = CELL - 2 * pad
+        for py in range(size):
+            for px in range(size):
+                hits = 0
+                for sy in range(SAMPLES):
+                    for sx in range(SAMPLES):
+                        x = ((px + (sx + 0.5) / SAMPLES) / size) * 2 - 1
+                        y = 1 - ((py + (sy + 0.5) / SAMPLES) / size) * 2
+                        hits += coverage(steps, x, y)
+                if hits:
+                    at = ((oy + pad + py) * width + ox + pad + px) * 4
+                    pixels[at:at + 4] = bytes((*rgb, round(255 * hits / SAMPLES ** 2)))
+    return pixels, sprites
+
+
+def png(width, height, pixels):
+    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    rows = (len(SPRITES) + COLUMNS - 1) // COLUMNS
+    width, height = COLUMNS * CELL, rows * CELL
+    pixels, sprites = draw(width, height)
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, "InterfaceImage.png"), "wb") as f:
+        f.write(png(width, height, pixels))
+    with open(os.path.join(OUT, "Interface.json"), "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"texture": "UI/Atlases/InterfaceImage", "sprites": sprites}, f, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Writes the home screen's fixed trees and the world-card template from one table of widgets.
+
+SCREENS below lists, for each written file, its widgets one a line, children indented under their parent:
+    Name  kind  x y  [key=value ...]
+kinds: node (no widget), panel, sprite, texture, label, box (an invisible touch area); the options are
+w, h (size), d (depth), c (colour r,g,b,a), s (the sprite of the interface atlas, or a Builtin shape with
+"b:"), fs (font size), t (text, "_" for a space; "@id" leaves the text to the screen, which sets the
+language text of that id), key (a localised key), bold, align, hit (a touch collider), btn (a button),
+off (starts inactive), tween=... (a tween: pos:x,y,x,y,seconds[,style] | scale:a,b,seconds[,style] |
+alpha:a,b,seconds[,style] | rot:degrees,seconds[,style], started off unless "+play" follows), comp=Name (a
+component of the game), pivot.
+Run it after changing SCREENS:  python3 tools/ui/make_home_screens.py
+"""
+import json
+import os
+import re
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+ATLAS = "UI/Atlases/Interface"
+
+WHITE = "1,1,1,1"
+INK = "0.06,0.07,0.13,1"
+CARD = "0.11,0.13,0.24,0.94"
+GOLD = "1,0.8,0.3,1"
+SOFT = "0.75,0.8,0.92,1"
+GREEN = "0.3,0.75,0.45,1"
+RED = "0.92,0.26,0.3,1"
+BAR = "0.08,0.1,0.19,0.97"
+
+SCREENS = {
+    # The home panel (view pool m_login): the backdrop, the move parent and its worlds grid.
+    "UI/Screens/Home": """
+LoginView panel d=0
+  loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.35
+  Move node 0 0
+    Worlds node 0 0
+  MoreGames node 0 -458 off
+""",
+    # The logo page (m_logoForMove), carousel key 0.
+    "UI/Screens/LogoPage": """
+LogoPage panel d=1
+  Title label 0 720 t=TILE_RUNNER fs=118 bold d=4 c=1,1,1,1 effect
+  Subtitle label 0 605 t=@ fs=40 d=4 c=SOFT
+  TopAnchor node 0 730
+    LogeSpritebcakground node 0 -650
+      LogoGlow sprite 0 0 s=b:circle w=500 h=500 d=1 c=0.3,0.5,1,0.22
+      LogeSprite sprite 0 0 s=b:circle w=320 h=320 d=2 c=1,0.78,0.25,1 hit tween=pos:0,-10,0,10,1.2,PingPong+play
+        LogoShine sprite -60 66 s=b:circle w=92 h=92 d=3 c=1,1,1,0.35
+    LevelGrid node -215 -925
+      LevelLogoGrid1 sprite 0 0 s=b:round w=196 h=250 d=2 c=CARD hit comp=LevelLogoGridItem
+        Picture texture 0 22 w=170 h=170 d=3
+        Lock sprite 0 22 s=lock w=80 h=80 d=4 off
+        Caption label 0 -100 t=@162 fs=30 d=4 c=SOFT w=180 h=44 shrink
+      LevelLogoGrid2 sprite 215 0 s=b:round w=196 h=250 d=2 c=CARD hit comp=LevelLogoGridItem
+        Picture texture 0 22 w=170 h=170 d=3
+        Lock sprite 0 22 s=lock w=80 h=80 d=4 off
+        Caption label 0 -100 t=@162 fs=30 d=4 c=SOFT w=180 h=44 shrink
+      LevelLogoGrid3 sprite 430 0 s=b:round w=196 h=250 d=2 c=0.2,0.24,0.42,0.96 hit comp=LevelLogoGridItem
+        Picture texture 0 22 w=170 h=170 d=3
+        Lock sprite 0 22 s=lock w=80 h=80 d=4 off
+        Caption label 0 -100 t=@368 fs=30 d=4 c=GOLD w=180 h=44 shrink
+    MoreGames node 0 -458 off
+  btn_play sprite 0 -560 s=b:round w=560 h=150 d=3 c=GREEN hit btn
+    PlayIcon sprite -170 0 s=play w=64 h=64 d=4 c=WHITE
+    Label_btn_play label 30 0 t=@355 fs=58 bold d=4 c=WHITE w=400 h=80 shrink
+  btn_try sprite 0 -560 s=b:round w=560 h=150 d=3 c=0.25,0.45,0.85,1 hit btn off
+    Label_btn_try label 0 0 t=@354 fs=58 bold d=4 c=WHITE w=480 h=80 shrink
+    label_without_video label 0 0 t=@149 fs=40 d=4 c=SOFT off
+  activitybutton sprite 380 520 s=b:circle w=150 h=150 d=3 c=0.55,0.35,0.9,1 hit tween=scale:1,1.08,0.8,PingPong
+    ActivityIcon sprite 0 8 s=tower w=84 h=84 d=4 c=WHITE
+    point_activity sprite 52 52 s=redpoint w=40 h=40 d=5
+    label_activity label 0 -100 t=@367 fs=32 d=4 c=WHITE w=220 h=48 shrink
+  DebugButton sprite -430 520 s=b:round w=120 h=80 d=3 c=0.3,0.3,0.35,0.8 hit btn off
+    DebugLabel label 0 0 t=DBG fs=30 d=4 c=WHITE
+""",
+    # The tab bar (m_tab) at the bottom of the home screen.
+    "UI/Screens/TabBar": """
+TabBar panel d=6
+  bg sprite 0 -880 s=b:white w=1140 h=160 d=0 c=BAR
+  TabLine sprite 0 -800 s=b:white w=1140 h=3 d=1 c=1,1,1,0.08
+  HomeButton box -432 -880 w=216 h=160 d=1 hit
+    HomeButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
+    HomeButtonIcon sprite 0 22 s=tab_home w=64 h=64 d=2
+    Label_Home label 0 -44 t=@236 fs=28 d=2 w=200 h=40 shrink
+  LevelListButton box -216 -880 w=216 h=160 d=1 hit
+    LevelListButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
+    LevelListButtonIcon sprite 0 22 s=tab_levels w=64 h=64 d=2
+    Label_LevelList label 0 -44 t=@219 fs=28 d=2 w=200 h=40 shrink
+    LevelListButton_redpoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
+  LevelSetButton box 0 -880 w=216 h=160 d=1 hit
+    LevelSetButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
+    LevelSetButtonIcon sprite 0 22 s=tab_levelset w=64 h=64 d=2
+    Label_LevelSet label 0 -44 t=@10011 fs=28 d=2 w=200 h=40 shrink
+  ShoppingButton box 216 -880 w=216 h=160 d=1 hit
+    ShoppingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
+    ShoppingButtonIcon sprite 0 22 s=tab_shop w=64 h=64 d=2
+    Label_shopping label 0 -44 t=@220 fs=28 d=2 w=200 h=40 shrink
+    ShoppingButtonRedPoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
+      ShoppingButtonRedPointCount label 0 0 t=@ fs=20 d=4 off
+  SettingButton box 432 -880 w=216 h=160 d=1 hit
+    SettingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
+    SettingButtonIcon sprite 0 22 s=tab_settings w=64 h=64 d=2
+    Label_Setting label 0 -44 t=@217 fs=28 d=2 w=200 h=40 shrink
+""",
+    # The level-select view's moving part (m_selectLevelForMove) and its fixed controls
+    # (m_selectLevelForDontMove) over the world card in view.
+    "UI/Screens/SelectMove": """
+SelectMove panel d=2
+""",
+    "UI/Screens/SelectFixed": """
+SelectFixed panel d=3
+  LevelButton box 0 40 w=760 h=1120 d=0 hit
+  LeftButtonBg sprite -470 190 s=b:circle w=112 h=112 d=1 c=1,1,1,0.14
+  LeftButton sprite -470 190 s=arrow_left w=64 h=64 d=2
+  LeftButtonCollider box -470 190 w=150 h=300 d=0 hit
+  RightButtonBg sprite 470 190 s=b:circle w=112 h=112 d=1 c=1,1,1,0.14
+  RightButton sprite 470 190 s=arrow_right w=64 h=64 d=2
+  RightButtonCollider box 470 190 w=150 h=300 d=0 hit
+  backToStartBtn sprite -440 700 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14 hit
+    BackIcon sprite 0 0 s=arrow_back w=60 h=60 d=2
+  LevelListPanel node 440 700
+    LevelListIcon sprite 0 0 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14
+      LevelListGlyph sprite 0 0 s=tab_levels w=60 h=60 d=2
+  CloseButton sprite 440 700 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14 hit off
+    CloseIcon sprite 0 0 s=close w=56 h=56 d=2
+""",
+    # The loading overlay (m_topView).
+    "UI/Screens/TopView": """
+TopView panel d=0
+  Cover sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.05,0.06,0.12,1 hit
+  Loading node 0 120 off
+    LoadingBall sprite 0 0 s=b:circle w=200 h=200 d=2 c=1,0.78,0.25,1 tween=pos:0,-20,0,40,0.45,PingPong+play
+    LoadingShadow sprite 0 -130 s=b:shadow w=200 h=60 d=1 c=0,0,0,0.5
+  BarsLoading sprite 0 -120 s=b:round w=600 h=36 d=1 c=1,1,1,0.12
+  Label_process label 0 -200 t=0% fs=56 bold d=3 c=WHITE
+""",
+    # A world card of the carousel.
+    "Prefab/UI/worldNode2": """
+worldNode node 0 0 comp=WorldNodeScript
+  CardShadow sprite 0 20 s=b:shadow w=860 h=1220 d=0 c=0,0,0,0.45
+  CardBack sprite 0 40 s=b:round w=760 h=1120 d=1 c=CARD
+  Picture texture 0 200 w=660 h=660 d=3
+    PictureBack node 0 0
+  Front sprite 0 200 s=b:white w=660 h=660 d=4 c=0,0,0,0.55 off
+  Lock node 0 200 off
+    LockPulse sprite 0 0 s=b:circle w=260 h=260 d=6 c=1,1,1,0.18 tween=scale:1,1.2,0.5 tween=alpha:0.6,0,0.5
+    LockBg sprite 0 0 s=b:white w=660 h=660 d=5 c=0.03,0.04,0.09,0.6
+    LockIcon sprite 0 0 s=lock w=170 h=170 d=7
+  NewIcon sprite 270 470 s=new_world w=150 h=150 d=6 off
+  RewardIcon sprite -270 470 s=crown w=110 h=110 d=6 off
+  Flag label 0 590 t=@145 fs=30 d=6 off
+  LevelName label -20 -210 t=@ fs=60 bold d=6 c=WHITE w=700 h=80 shrink
+  Score label 0 -300 t=0% fs=72 bold d=6 c=GOLD
+  DiamondSprite sprite -100 -385 s=gem w=52 h=52 d=6
+  Diamond label -20 -385 t=0 fs=44 d=6 c=WHITE pivot=Right
+  DiamondMax label -15 -385 t=/0 fs=44 d=6 c=SOFT pivot=Left
+  ClownContainer node 0 -460
+    ClownBack0 sprite -80 0 s=crown w=64 h=64 d=6 c=1,1,1,0.25
+    ClownBack1 sprite 0 0 s=crown w=64 h=64 d=6 c=1,1,1,0.25
+    ClownBack2 sprite 80 0 s=crown w=64 h=64 d=6 c=1,1,1,0.25
+    Clown0 sprite -80 0 s=crown w=64 h=64 d=7
+    Clown1 sprite 0 0 s=crown w=64 h=64 d=7
+    Clown2 sprite 80 0 s=crown w=64 h=64 d=7
+  TimeShow node 0 -220 tween=pos:0,-220,0,-210,0.8,PingPong
+  CountDown sprite 0 30 s=b:round w=380 h=96 d=8 c=0.95,0.55,0.2,1 off tween=pos:0,30,0,40,0.6,PingPong
+    CountDownIcon sprite -140 0 s=clock w=56 h=56 d=9
+    CountDownTime label 20 0 t=0:00:00 fs=48 bold d=9 c=WHITE
+  PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT
+  PageAnchorNorm node 0 -545
+  PageAnchorMusic node 0 -580
+  BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
+  BannerNoRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.3,0.3,0.4,1 off
+  BannerMusicNotRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
+  MusicButtonRecommend sprite 300 -300 s=b:circle w=110 h=110 d=6 c=0.25,0.45,0.85,1 hit btn off
+    DiskRecommend sprite 0 0 s=disk w=90 h=90 d=7 tween=rot:-360,2,Loop
+    NotesRecommend sprite 40 60 s=note w=50 h=50 d=8 off tween=alpha:1,0,1.2,Loop tween=pos:40,60,60,110,1.2,Loop
+  MusicButtonNotRecommend box 300 -300 w=110 h=110 d=6 hit btn
+    DiskNotRecommend sprite 0 0 s=disk w=90 h=90 d=7 off tween=rot:-360,2,Loop
+    NotesNotRecommend sprite 40 60 s=note w=50 h=50 d=8 off tween=alpha:1,0,1.2,Loop tween=pos:40,60,60,110,1.2,Loop
+""",
+    # The developer panel the logo page's debug button opens.
+    "Prefab/UI/DebugConfig": """
+DebugConfig panel d=50
+  Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.7 hit
+  DebugTitle label 0 300 t=Developer fs=56 bold d=1 c=WHITE
+""",
+}
+
+NAMED_COLOURS = {"WHITE": WHITE, "INK": INK, "CARD": CARD, "GOLD": GOLD, "SOFT": SOFT, "GREEN": GREEN, "RED": RED,
+                 "BAR": BAR}
+
+
+def colour(text):
+    return [float(v) for v in NAMED_COLOURS.get(text, text).split(",")]
+
+
+def tween(spec):
+    play = spec.endswith("+play")
+    spec = spec[:-5] if play else spec
+    kind, values = spec.split(":", 1)
+    parts = values.split(",")
+    style = parts[-1] if parts[-1] in ("Once", "Loop", "PingPong") else "Once"
+    nums = [float(p) for p in parts if p not in ("Once", "Loop", "PingPong")]
+    if kind == "pos":
+        props = {"from": [nums[0], nums[1], 0], "to": [nums[2], nums[3], 0], "duration": nums[4]}
+        kind_name = "TweenPosition"
+    elif kind == "scale":
+        props = {"from": [nums[0], nums[0], 1], "to": [nums[1], nums[1], 1], "duration": nums[2]}
+        kind_name = "TweenScale"
+    elif kind == "alpha":
+        props = {"from": nums[0], "to": nums[1], "duration": nums[2]}
+        kind_name = "TweenAlpha"
+    elif kind == "rot":
+        props = {"from": [0, 0, 0], "to": [0, 0, nums[0]], "duration": nums[1]}
+        kind_name = "TweenRotation"
+    else:
+        raise ValueError(spec)
+    props["style"] = style
+    if style != "Once":
+        props["method"] = "EaseInOut" if kind != "rot" else "Linear"
+    component = {"type": kind_name, "properties": props}
+    if not play:
+        component["enabled"] = False
+    return component
+
+
+def widget(name, kind, x, y, options, flags):
+    node = {"name": name, "layer": 5}
+    if (x, y) != (0, 0):
+        node["position"] = [x, y, 0]
+    if "off" in flags:
+        node["active"] = False
+    comps = []
+    depth = int(options.get("d", 0))
+    if kind == "panel":
+        comps.append({"type": "UIPanel", "properties": {"depth": depth}})
+    elif kind in ("sprite", "texture", "box", "label"):
+        props = {"depth": depth}
+        if "w" in options:
+            props["width"] = int(options["w"])
+        if "h" in options:
+            props["height"] = int(options["h"])
+        if "c" in options:
+            props["color"] = colour(options["c"])
+        if "pivot" in options:
+            props["pivot"] = options["pivot"]
+        if kind == "sprite":
+            shape = options["s"]
+            if shape.startswith("b:"):
+                props.update({"atlas": "Builtin", "sprite": shape[2:]})
+                if shape[2:] == "round":
+                    props["type"] = "Sliced"
+            else:
+                props.update({"atlas": ATLAS, "sprite": shape})
+            comps.append({"type": "UISprite", "properties": props})
+        elif kind == "texture":
+            comps.append({"type": "UITexture", "properties": props})
+        elif kind == "box":
+            comps.append({"type": "UIWidget", "properties": props})
+        else:
+            text = options.get("t", "")
+            if text.startswith("@"):
+                props["text"] = ""  # the screen sets the language text
+            else:
+                props["text"] = text.replace("_", " ")
+                props["translate"] = False
+            props["fontSize"] = int(options.get("fs", 40))
+            if "bold" in flags:
+                props["bold"] = True
+            if "shrink" in flags:
+                props["overflow"] = "ShrinkContent"
+            if "effect" in flags:
+                props.update({"effect": "Shadow", "effectColor": [0, 0, 0, 0.6], "effectDistance": [4, -4]})
+            props.setdefault("color", colour(WHITE))
+            comps.append({"type": "UILabel", "properties": props})
+    if "hit" in flags:
+        comps.append({"type": "UIBoxCollider"})
+    if "btn" in flags:
+        comps.append({"type": "UIButton"})
+    for spec in options.get("tween", []):
+        comps.append(tween(spec))
+    if "comp" in options:
+        comps.append({"type": options["comp"]})
+    if comps:
+        node["components"] = comps
+    return node
+
+
+def parse(text):
+    root, stack = None, []
+    for line in text.strip("\n").splitlines():
+        if not line.strip():
+            continue
+        indent = (len(line) - len(line.lstrip())) // 2
+        words = line.split()
+        name, kind = words[0], words[1]
+        rest = words[2:]
+        x = y = 0
+        if len(rest) >= 2 and rest[0].lstrip("-").isdigit() and rest[1].lstrip("-").isdigit():
+            x, y = int(rest[0]), int(rest[1])
+            rest = rest[2:]
+        options, flags = {"tween": []}, set()
+        for word in rest:
+            if "=" in word:
+                key, value = word.split("=", 1)
+                if key == "tween":
+                    options["tween"].append(value)
+                else:
+                    options[key] = value
+            else:
+                flags.add(word)
+        node = widget(name, kind, x, y, options, flags)
+        while len(stack) > indent:
+            stack.pop()
+        if stack:
+            stack[-1].setdefault("children", []).append(node)
+        else:
+            root = node
+        stack.append(node)
+    return root
+
+
+def main():
+    for path, table in SCREENS.items():
+        out = os.path.join(ROOT, path + ".json")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w", encoding="utf-8", newline="\n") as f:
+            text = json.dumps({"version": 1, "root": parse(table)}, indent=1, ensure_ascii=False)
+            # Numbers of one list on one line, so that a position or colour reads as one value.
+            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
+            f.write(text + "\n")
+
+
+if __name__ == "__main__":
+    main()
