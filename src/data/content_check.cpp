@@ -173,6 +173,26 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     if (row->unlock_type == 1 || row->unlock_type == 3) needWorld(*row, row->unlock_level, "unlock_level");
     needProp(*row, row->unlock_prop, "unlock_prop");
   }
+  // Each level keeps its lock state under its row's name: two rows of one name would share a lock.
+  std::map<std::string, int32_t> lockKeys;
+  for (const auto& row : unlocks) {
+    const auto [at, fresh] = lockKeys.emplace(row->name, row->id);
+    if (!fresh) check.Fault(*row, "name '" + row->name + "' is also the lock-state key of row " + std::to_string(at->second));
+  }
+  // The home carousel leaves out the worlds reached through the level list (isopen 2) only when they are
+  // hide-list worlds, and it shows no reward world at all.
+  std::map<int32_t, int32_t> typeOfWorld;
+  for (const auto& row : attributes) {
+    typeOfWorld[row->level] = row->levelType;
+    if (row->levelType == 1) check.Fault(*row, "world " + std::to_string(row->level) + " is a reward world (levelType 1), which no list shows");
+  }
+  for (const auto& row : levels) {
+    if (row->isopen != 2) continue;
+    const auto it = typeOfWorld.find(row->id);
+    if (it == typeOfWorld.end() || it->second != 2) {
+      check.Fault(*row, "isopen 2 keeps the world in the level list, but its Levels_LevelAttribute levelType is not 2 (hide list)");
+    }
+  }
   for (const auto& row : tokens) {
     if (row->count < 0) check.Fault(*row, "count (a price) is negative");
   }

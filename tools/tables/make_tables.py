@@ -96,14 +96,14 @@ world kind    entry     crowns  board   unlock     token
 43    road    carousel  fixed   shared  previous   -
 44    road    carousel  fixed   shared  previous   -
 45    road    carousel  fixed   own     tickets    -
-46    reward  list      fixed   shared  reward     15:150
-47    reward  list      fixed   shared  reward     -
-48    reward  list      fixed   shared  reward     -
-49    road    list      fixed   shared  purchases  -
-50    road    list      fixed   own     video      -
-51    road    list      fixed   shared  purchases  -
+46    hidden  list      fixed   shared  tickets    15:150
+47    hidden  list      fixed   shared  tickets    -
+48    hidden  list      fixed   shared  tickets    -
+49    hidden  list      fixed   shared  purchases  -
+50    hidden  list      fixed   own     video      -
+51    hidden  list      fixed   shared  purchases  -
 52    hidden  list      fixed   shared  tokens     2:120
-53    road    list      fixed   shared  tokens     1:120
+53    hidden  list      fixed   shared  tokens     1:120
 """
 UNLOCK_KINDS = {"previous": 1, "reward": 3, "tickets": 4, "purchases": 5, "video": 6, "tokens": 7}
 
@@ -118,6 +118,9 @@ def world_rows():
         assert r["kind"] in ("road", "reward", "hidden") and r["entry"] in ("carousel", "list"), r
         assert r["crowns"] in ("fixed", "random") and r["board"] in ("own", "shared"), r
         assert (r["unlock"] == "-") == (r["world"] == 1) and (r["unlock"] == "-" or r["unlock"] in UNLOCK_KINDS), r
+        # A world reached through the level list is kept out of the carousel, and no world is a reward world
+        # at the top of the catalogue (the content check holds the shipped tables to both).
+        assert (r["entry"] == "list") == (r["kind"] == "hidden") and r["kind"] != "reward", r
     return rows
 
 

@@ -148,10 +148,9 @@ TEST_F(HomeDataTest, CarouselKeysOfLevels) {
   EXPECT_EQ(ExtendedView::GetLevelNumbers(nodes), (std::vector<int>{4, 9}));
 }
 
-// The shipped unlock table: world 2 opens at 80 % of world 1, 9 with tickets, 11 with tokens, 46 is a
-// reward world opening at 80 % of 45, 49 by accumulated entries, 50 by video; world 1 has no row.
+// The shipped unlock table: world 2 opens at 80 % of world 1, 9 and 46 with tickets, 11 with tokens, 49 by
+// accumulated entries, 50 by video; world 1 has no row.
 TEST_F(HomeDataTest, LockStatesFollowTheirSourcesInOrder) {
-  SelectView::m_worlds = {Node(46, LevelType::LEVEL_REWARD)};
   const std::string stored2 = UnlockDataModule::GetPropItem(2)->name;
   const std::string stored11 = UnlockDataModule::GetPropItem(11)->name;
   UnlockDataModule unlock;
@@ -169,8 +168,7 @@ TEST_F(HomeDataTest, LockStatesFollowTheirSourcesInOrder) {
       {"tokens", [] {}, 11, S::VIDEO_TOKENS},
       {"stored unlock", [&] { engine::Prefs().SetInt(stored11, 2); }, 11, S::UNLOCK},
       {"lottery value 7 leaves it to the type", [&] { engine::Prefs().SetInt(stored11, 7); }, 11, S::VIDEO_TOKENS},
-      {"reward world short", [] {}, 46, S::UNFIFISH_lEVEL_LOCK},
-      {"reward world met", [] { ProgressManager::SetProgressFor(44, 90, false); }, 46, S::UNLOCK},
+      {"trial world", [] {}, 46, S::TICKETS},
       {"accumulated", [] {}, 49, S::ACCUMULATE_BUY},
       {"video", [] {}, 50, S::VIDEO_BUY},
       {"level-set free entry", [] { EncodeConfig::SetConfigUnecode("KEY_LEVEL_SET_FREE_ENTER_50", "1"); }, 50,
