@@ -5,7 +5,7 @@ SCREENS below lists, for each written file, its widgets one a line, children ind
     Name  kind  x y  [key=value ...]
 kinds: node (no widget), panel, sprite, texture, label, box (an invisible touch area); the options are
 w, h (size), d (depth), c (colour r,g,b,a), s (the sprite of the interface atlas, or a Builtin shape with
-"b:"), fs (font size), t (text, "_" for a space; "@id" leaves the text to the screen, which sets the
+"b:"), fill (a bar's filled part, 0..1), fs (font size), t (text, "_" for a space; "@id" leaves the text to the screen, which sets the
 language text of that id), key (a localised key), bold, align, hit (a touch collider), btn (a button),
 off (starts inactive), tween=... (a tween: pos:x,y,x,y,seconds[,style] | scale:a,b,seconds[,style] |
 alpha:a,b,seconds[,style] | rot:degrees,seconds[,style], started off unless "+play" follows), comp=Name (a
@@ -32,7 +32,7 @@ SCREENS = {
     # The home panel (view pool m_login): the backdrop, the move parent and its worlds grid.
     "UI/Screens/Home": """
 LoginView panel d=0
-  loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.35
+  loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.5
   Move node 0 0
     Worlds node 0 0
   MoreGames node 0 -458 off
@@ -133,6 +133,7 @@ TopView panel d=0
     LoadingBall sprite 0 0 s=b:circle w=200 h=200 d=2 c=1,0.78,0.25,1 tween=pos:0,-20,0,40,0.45,PingPong+play
     LoadingShadow sprite 0 -130 s=b:shadow w=200 h=60 d=1 c=0,0,0,0.5
   BarsLoading sprite 0 -120 s=b:round w=600 h=36 d=1 c=1,1,1,0.12
+    BarFill sprite 0 0 s=b:round w=600 h=36 d=2 c=GOLD fill=0
   Label_process label 0 -200 t=0% fs=56 bold d=3 c=WHITE
 """,
     # A world card of the carousel.
@@ -247,10 +248,15 @@ def widget(name, kind, x, y, options, flags):
             props["pivot"] = options["pivot"]
         if kind == "sprite":
             shape = options["s"]
+            if "fill" in options:
+                props["fillAmount"] = float(options["fill"])
+                props["fillDirection"] = "Horizontal"
             if shape.startswith("b:"):
                 props.update({"atlas": "Builtin", "sprite": shape[2:]})
                 if shape[2:] == "round":
                     props["type"] = "Sliced"
+                elif "fill" in options:
+                    props["type"] = "Filled"
             else:
                 props.update({"atlas": ATLAS, "sprite": shape})
             comps.append({"type": "UISprite", "properties": props})

@@ -14,6 +14,7 @@
 #include "engine/random/random.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "run/music_player.h"
 #include "ui/home/home_data_modules.h"
@@ -26,11 +27,13 @@ engine::GameObject* TopViewModule::OnCreate() {
   const engine::UINameMap names = engine::CollectObjectsByName(root);
   m_label = ViewTools::FindObject(names, "Label_process");
   m_loading = ViewTools::FindObject(names, "Loading");
+  m_bar = ViewTools::FindComponent<engine::UISprite>(names, "BarFill");
   return root;
 }
 
 void TopViewModule::OnOpen() {
   mFillAmount = 0.0f;
+  if (auto* bar = m_bar.Get()) bar->SetFillAmount(0.0f);
   setTopViewModuleStatue(false, -1, nullptr);
 }
 
@@ -70,6 +73,7 @@ std::string TopViewModule::PercentText() const {
 
 void TopViewModule::refreshLoadLevel() {
   if (auto* label = m_label.Get() ? m_label.Get()->GetComponent<engine::UILabel>() : nullptr) label->SetText(PercentText());
+  if (auto* bar = m_bar.Get()) bar->SetFillAmount(std::min(mFillAmount, 1.0f));
 }
 
 engine::Routine TopViewModule::RefreshLoadingState() {

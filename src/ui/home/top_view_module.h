@@ -1,7 +1,8 @@
 #pragma once
 // TopViewModule ("TopViewModule"): the full-screen overlay over the switch between the menu and a run.
 // Its tree is the view pool's fixed overlay panel (m_topView: "Label_process", the percent label;
-// "Loading", the indicator shown while a level loads; "BarsLoading", held), never destroyed; the root's
+// "Loading", the indicator shown while a level loads; "BarsLoading", whose "BarFill" shows the fill), never
+// destroyed; the root's
 // alpha tween is the fade cover of leaving a run.
 //
 // A level start opens it and calls setTopViewModuleStatue(true, level, completion): the bar gains 0.1
@@ -18,6 +19,7 @@
 
 namespace engine {
 class TweenAlpha;
+class UISprite;
 }
 
 class TopViewModule : public PlainViewModule {
@@ -45,4 +47,5 @@ class TopViewModule : public PlainViewModule {
 
  private:
   engine::Handle<engine::GameObject> m_root, m_label, m_loading;
+  engine::Handle<engine::UISprite> m_bar;
 };

@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "render/look/material_manager.h"
 #include "ui/home/unlock_data_module.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) 
       // The light card in the middle, the shade over the menu above it, and the green go button right of
       // centre below the message.
       EXPECT_GT(Brightness(frame->GetPixel(fw / 2, fh / 2 + fh / 40)), 0.85f) << window.file << " card";
-      EXPECT_LT(Brightness(frame->GetPixel(fw / 2, fh / 20)), 0.2f) << window.file << " shade";
+      EXPECT_LT(Brightness(frame->GetPixel(fw / 2, fh - fh / 10)), 0.2f) << window.file << " shade";
       bool green = false;
       for (int y = fh / 2 - fh / 8; y < fh / 2 && !green; y += 2) {
         const engine::Color c = frame->GetPixel(fw / 2 + fw / 6, y);
@@ -103,6 +104,9 @@ TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) 
       EXPECT_TRUE(green) << window.file << " go button";
     }
   }
+  // The home screen's backdrop cross-fade ends as entering a level ends it, so that the tests after this
+  // one in the program draw the world materials with their normal shaders.
+  MaterialManager::EndLerping();
   scene.Clear();
   engine::SetPrefs(std::move(previous));
 }

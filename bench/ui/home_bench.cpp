@@ -1,0 +1,81 @@
+// The home screen in the game's boot scene, headless: its first opening (the carousel built, three cards
+// made from their template and filled, the logo page dealt) and one carousel step that recycles a card
+// and loads its picture.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/app_components.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "ui/home/login_view_module.h"
+
+namespace {
+
+// The game booted once for the whole program, up to the open home screen.
+LoginViewModule* Home() {
+  static std::unique_ptr<engine::HeadlessBackend> backend;
+  static LoginViewModule* home = nullptr;
+  if (home) return home;
+  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  engine::SetPrefs(engine::MakeMemoryPrefStore());
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  engine::RegisterRenderComponents();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
+  engine::UseTemplateScenes();
+  engine::Scene::Active()->Load(engine::kBootSceneName);
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  for (int i = 0; i < 60 * 8 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
+  for (int i = 0; i < 60; ++i) backend->Step();
+  home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  return home;
+}
+
+void BM_HomeFirstOpening(benchmark::State& state) {
+  LoginViewModule* home = Home();
+  if (!home) {
+    state.SkipWithError("the home screen did not open");
+    return;
+  }
+  for (auto _ : state) {
+    home->DestroyWorldScripts();
+    const auto start = std::chrono::steady_clock::now();
+    home->OnCreate();
+    home->OnOpen();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_HomeFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_CarouselStepWithRecycling(benchmark::State& state) {
+  LoginViewModule* home = Home();
+  if (!home) {
+    state.SkipWithError("the home screen did not open");
+    return;
+  }
+  const int n = home->LastKey();
+  int key = 1;
+  for (auto _ : state) {
+    key = key % n + 1;
+    home->MoveTo(key, false, 0.3f, false);
+  }
+}
+BENCHMARK(BM_CarouselStepWithRecycling)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

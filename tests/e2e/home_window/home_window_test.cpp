@@ -1,0 +1,144 @@
+// The home screen in a real 720 x 1280 window (Xvfb): the logo page, a world with its picture, a locked
+// world, a world counting down, the loading overlay half filled and a rewarded video's countdown overlay.
+// The frames are written as PNG files to <build>/screens/ for a person to look at, and checked for what
+// each must show.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/app_components.h"
+#include "app/core/date_time_tool.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/platform/ad_network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "net/ad_utils.h"
+#include "net/advertisements.h"
+#include "save/encode_config.h"
+#include "save/persistant_date_time.h"
+#include "save/records/progress_manager.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/top_view_module.h"
+#include "ui/home/unlock_data_module.h"
+
+namespace {
+
+std::shared_ptr<engine::Texture> Capture(engine::sdl::SdlBackend& backend, const std::filesystem::path& file) {
+  std::shared_ptr<engine::Texture> pixels;
+  engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+  engine::ScreenCapture::CaptureToFile(file.string());
+  backend.Step();
+  return pixels;
+}
+
+float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+std::string Key(EncodeConfig::Key key, int level) { return std::string(EncodeConfig::KeyName(key)) + std::to_string(level); }
+
+TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
+  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+  std::filesystem::create_directories(screens);
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  // Not a new player, so the home screen opens on its logo page.
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  engine::AdNetwork::Reset();
+  engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::sdl::InstallDesktopServices();
+  engine::Scene& scene = *engine::Scene::Active();
+  {
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = 720;
+    settings.windowHeight = 1280;
+    settings.sound = false;
+    engine::sdl::SdlBackend backend(scene, settings);
+    ASSERT_TRUE(backend.Ok());
+    engine::UseTemplateScenes();
+    ASSERT_TRUE(scene.Load(engine::kBootSceneName));
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    auto& bus = Singleton<EventSystem>::GetSingleton();
+    for (int i = 0; i < 1800 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
+    ASSERT_TRUE(views.IsOpened(ViewsName::LoginViewModule));
+    for (int i = 0; i < 60; ++i) backend.Step();
+    auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->m_currentKey, 0);
+
+    auto frame = Capture(backend, screens / "home_logo_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    const int w = frame->Width(), h = frame->Height();
+    // The green play button below the middle.
+    const engine::Color play = frame->GetPixel(w / 2, h * 21 / 100);
+    EXPECT_GT(play.g, play.r + 0.2f) << "play button";
+
+    // World 3 locked (its reward window of world 2's progress has passed), world 4 counting down 2:05:09.
+    ProgressManager::SetProgressFor(1, 100, false);
+    ProgressManager::SetProgressFor(2, 100, false);
+    const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
+    EncodeConfig::SetConfigUnecode(Key(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, 3), std::to_string(now - 1));
+    EncodeConfig::SetConfigUnecode(Key(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, 4),
+                                   std::to_string(now + (2 * 3600 + 5 * 60 + 9) * TimeSpan::TicksPerSecond +
+                                                  TimeSpan::TicksPerSecond / 2));
+    struct Shot {
+      int key;
+      const char* file;
+    };
+    for (const Shot shot : {Shot{1, "home_world_full_720x1280.png"}, Shot{3, "home_world_locked_720x1280.png"},
+                            Shot{4, "home_world_countdown_720x1280.png"}}) {
+      bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(shot.key, false, 0.3f, false));
+      for (int i = 0; i < 40; ++i) backend.Step();
+      frame = Capture(backend, screens / shot.file);
+      ASSERT_NE(frame, nullptr) << shot.file;
+      WorldNodeScript* card = home->CardAtKey(shot.key);
+      EXPECT_EQ(card->Widget("Lock")->ActiveSelf(), shot.key == 3) << shot.file;
+      EXPECT_EQ(card->Widget("CountDown")->ActiveSelf(), shot.key == 4) << shot.file;
+    }
+
+    // The video of the logo page: a full-window countdown overlay over everything.
+    for (int i = 0; i < 600 && !ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO); ++i) {
+      backend.Step();
+    }
+    ASSERT_TRUE(ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO));
+    ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+    for (int i = 0; i < 30; ++i) backend.Step();
+    frame = Capture(backend, screens / "home_video_overlay_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(Brightness(frame->GetPixel(w / 10, h / 10)), 0.1f) << "the overlay covers the screen";
+    engine::AdNetwork::SkipVideo();
+    for (int i = 0; i < 5; ++i) backend.Step();
+    EXPECT_FALSE(engine::AdNetwork::ShowingVideo());
+
+    // World 1 entered: the loading overlay, captured once its bar is half filled.
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(1, false, 0.3f, false));
+    for (int i = 0; i < 10; ++i) backend.Step();
+    home->m_selectView->OnClickLevelButton();
+    auto* top = views.GetViewModule<TopViewModule>(ViewsName::TopViewModule);
+    ASSERT_TRUE(views.IsOpened(ViewsName::TopViewModule));
+    for (int i = 0; i < 600 && top->mFillAmount < 0.5f; ++i) backend.Step();
+    frame = Capture(backend, screens / "home_overlay_half_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(Brightness(frame->GetPixel(w / 10, h / 2)), 0.15f) << "the overlay's cover";
+  }
+  scene.Clear();
+  engine::AdNetwork::Reset();
+  engine::SetPrefs(std::move(previous));
+}
+
+}  // namespace
