@@ -60,7 +60,6 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   engine::HeadlessBackend backend(scene, settings);
   for (int i = 0; i < 60 * 4; ++i) backend.Step();  // the loading run ends in the ready menu
   GameApp& app = Singleton<GameApp>::GetSingleton();
-  auto& bus = Singleton<EventSystem>::GetSingleton();
 
   SceneSwitcher* switcher = SceneSwitcher::Find();
   ASSERT_NE(switcher, nullptr);
@@ -85,8 +84,10 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   ASSERT_TRUE(menuScenery);
   ASSERT_EQ(engine::Camera::Main(), menuCamera->GetComponent<engine::Camera>());
 
-  // Into the run: the level-select view's load step.
-  bus.DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, 1);
+  // Into the run: the switch the level-select view's load step makes once the loading overlay covers the
+  // screen.
+  GameManager::SetWorldNum(1);
+  switcher->SwitchToSceneMain();
   EXPECT_FALSE(menuCamera->ActiveSelf());  // hidden, remembered
   EXPECT_FALSE(menuScenery);               // destroyed
   EXPECT_EQ(engine::RenderSettings::AmbientLight(), switcher->mainSceneAmbientColor);
@@ -137,7 +138,8 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   EXPECT_FALSE(engine::Application::RunInBackground()) << "the menu stops running in the background";
 
   // Into the run again: the run's hidden objects come back, next to a fresh run set.
-  bus.DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, 1);
+  GameManager::SetWorldNum(1);
+  switcher->SwitchToSceneMain();
   backend.Step();
   EXPECT_TRUE(explosions->ActiveSelf());
   EXPECT_EQ(RootsNamed(scene, "GameManager"), 1);
