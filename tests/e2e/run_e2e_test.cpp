@@ -202,7 +202,8 @@ TEST_F(RunEndToEnd, AWorldWithoutLevelFilesIsRefusedWithAMessageAndTheMenuComesB
   testing_support::LogCapture log;
   GameManager::SetWorldNum(99);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_COMEONWORLD, 99);
-  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ToastViewModule); }, 60));
+  // The home screen's loading overlay covers the first second of game time.
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ToastViewModule); }, 60 * 3));
   EXPECT_TRUE(log.Contains("World 99 cannot be played"));
   EXPECT_FALSE(GameManager::isInitialized);
   ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 60 * 2));

@@ -45,8 +45,6 @@ struct MoveInfo {
 class LoginViewModule : public PlainViewModule, public AdVideoReceiver {
  public:
   enum class SelectType : int { DefaultIn = 1, ListIn = 2, LevelSetIn = 3 };
-  // The level the home page's Play button enters.
-  static constexpr int kPlayLevel = 1;
 
   struct MoveNode {
     engine::Handle<engine::GameObject> m_obj;
