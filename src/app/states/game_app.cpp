@@ -29,6 +29,7 @@
 #include "ui/results/recommend_level_data_module.h"
 #include "run/game_manager.h"
 #include "ui/results/results_modules.h"
+#include "ui/store/redeem_view_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
 

@@ -44,11 +44,6 @@ class BuyDiamondDataModule : public PlainDataModule {
   int m_CurrLevelNum = 0;
 };
 
-class RedeemViewModule : public PlainViewModule {
- public:
-  RedeemViewModule() : PlainViewModule(ViewsName::RedeemViewModule) {}
-};
-
 class StartWelfareViewModule : public PlainViewModule {
  public:
   StartWelfareViewModule() : PlainViewModule(ViewsName::StartWelfareViewModule) {}
