@@ -34,8 +34,9 @@ class LevelsStepTest : public ::testing::Test {
     std::filesystem::copy(std::string(TR_SOURCE_DIR) + "/content/Base", m_content.Path() / "Base",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     m_content.Write("Settings/cipher.json", ReadAll(std::string(TR_SOURCE_DIR) + "/content/Settings/cipher.json"));
-    m_content.Write("Buckets/Level2.txt", levelText);
-    m_content.Write("Buckets/End2.txt", endText);
+    // World 54: a world the level tables do not describe, so only the level step judges these files.
+    m_content.Write("Buckets/Level54.txt", levelText);
+    m_content.Write("Buckets/End54.txt", endText);
     const std::string command = std::string(TR_BINARY_DIR) + "/tools/packtool " + m_content.Path().string() + " " +
                                 (m_out.Path() / "package").string() + " 2> " + (m_out.Path() / "errors.txt").string();
     return std::system(command.c_str());
@@ -50,10 +51,10 @@ TEST_F(LevelsStepTest, LevelFilesGoInEncipheredAndEndFilesPlain) {
   const std::string level = File(Layer(kRows));
   const std::string end = File(Layer(kRows) + Layer(kRows));
   ASSERT_EQ(Pack(level, end), 0) << Errors();
-  const std::string packed = ReadAll(m_out.Path() / "package/Buckets/Level2.txt");
+  const std::string packed = ReadAll(m_out.Path() / "package/Buckets/Level54.txt");
   EXPECT_NE(packed, level);
   EXPECT_EQ(SystemSafety::StringDecryptByDES(packed), level);
-  EXPECT_EQ(ReadAll(m_out.Path() / "package/Buckets/End2.txt"), end);
+  EXPECT_EQ(ReadAll(m_out.Path() / "package/Buckets/End54.txt"), end);
 }
 
 TEST_F(LevelsStepTest, FilesTheLoaderWouldComplainAboutFailTheBuild) {
