@@ -77,6 +77,7 @@ void Input::BeginFrame(uint64_t frame, InputSource* source) {
       LogError(std::string("Input: the frame hook failed: ") + e.what());
     }
   }
+  if (s_recorder) s_recorder(frame, events);
 
   // Age last frame's state: finished touches go, the others stand still until an event moves them.
   s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(),
@@ -185,6 +186,7 @@ void Input::Reset() {
   s_mousePosition = Vector2(0, 0);
   s_injected.clear();
   s_hook = nullptr;
+  s_recorder = nullptr;
   s_appEvents.clear();
 }
 

@@ -96,6 +96,11 @@ class Input {
   // Empty to remove it.
   using FrameHook = std::function<void(uint64_t frame, std::vector<InputEvent>& out)>;
   static void SetFrameHook(FrameHook hook) { s_hook = std::move(hook); }
+  // A callback that sees every frame's events once they are gathered (the source's, the injected ones and
+  // the hook's, in that order), before they are applied: the input recorder (engine/input/input_recorder.h).
+  // Empty to remove it.
+  using Recorder = std::function<void(uint64_t frame, const std::vector<InputEvent>& events)>;
+  static void SetRecorder(Recorder recorder) { s_recorder = std::move(recorder); }
 
   // --- Frame loop side ---
   // Moves the state to the new frame: gathers the events of the source, the injected ones and the hook's,
@@ -105,7 +110,7 @@ class Input {
   static void Apply(const std::vector<InputEvent>& events);
   // The application events of this frame, in order (the frame loop takes them).
   static std::vector<InputEvent::Type> TakeApplicationEvents() { return std::move(s_appEvents); }
-  // Clears all state, queued events and the hook.
+  // Clears all state, queued events, the hook and the recorder.
   static void Reset();
 
  private:
@@ -120,6 +125,7 @@ class Input {
   static inline bool s_mouseUp[kMouseButtons] = {};
   static inline std::vector<InputEvent> s_injected;
   static inline FrameHook s_hook;
+  static inline Recorder s_recorder;
   static inline std::vector<InputEvent::Type> s_appEvents;
 };
 
