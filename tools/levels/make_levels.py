@@ -45,7 +45,7 @@ WORLD_COUNT = 53
 # world goal vmin vmax beat theme grade crowns mechanic: dangers (code names; the world's own family first)
 # vmin/vmax are rows a second, beat in rows, theme the first theme number, crowns "fixed" (3) or "random" (10).
 WORLDS = """
-1  500  5.981 5.981 6 1  1 fixed  gems          : EnemyCrusher
+1  500  5.981 5.981 6 1  1 fixed  gems          : EnemyCrusher EnemyTallTree EnemyRiser
 2  650  6.406 6.406 7 2  1 fixed  gaps          : EnemyCrusher EnemyTallTree
 3  805  6.831 7.150 5 3  1 fixed  fragile       : EnemyTallTree EnemyCrusher
 4  970  7.150 8.000 6 4  1 fixed  risers        : EnemyRiser EnemyCrusher

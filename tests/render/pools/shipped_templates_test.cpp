@@ -94,8 +94,9 @@ TEST_F(ShippedTemplatesTest, TheKeysTheGameLendsHavePoolsOfExactlyTheirType) {
                                 {PrefabType::Jump, PrefabName::MoveJumpLeft}, {PrefabType::Jump, PrefabName::MoveJumpRight},
                                 {PrefabType::Particles, PrefabName::Particles_PickupBig},
                                 {PrefabType::Particles, PrefabName::Particles_PickupStar},
-                                // world 1's danger
-                                {PrefabType::Enemy, PrefabName::Crusher}};
+                                // world 1's dangers and mover
+                                {PrefabType::Enemy, PrefabName::Riser},       {PrefabType::Enemy, PrefabName::TreeTall},
+                                {PrefabType::Arrow, PrefabName::ArrowMoverAuto}};
   for (int v = 0; v <= static_cast<int>(PrefabName::TileLv10); ++v) keys.emplace_back(PrefabType::Ground, static_cast<PrefabName>(v));
   for (const PrefabID& key : keys) {
     const auto* pool = BufferManager::geoBuffers().Find(key.prefabName);
