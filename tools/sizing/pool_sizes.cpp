@@ -37,6 +37,7 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "util/math/randomizer.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Key KeyOf(const PrefabID& id) { return {static_cast<int>(id.prefabType), static_
 constexpr int kWindowRows = BufferManager::RowsToBufferTotal;
 constexpr double kMargin = 1.2;  // the lists hold a fifth more than the stream needed, and two at least
 constexpr int kMaxRows = 20000;  // an endless world is measured over this many rows
+constexpr int kSeeds[] = {35, 1, 2, 3, 4, 5, 6, 7};  // the run seed first
 
 int WithMargin(int needed) { return std::max(2, static_cast<int>(std::ceil(needed * kMargin))); }
 
@@ -152,8 +154,19 @@ int main(int argc, char** argv) {
   out << "# world,name,type,size: written by tools/sizing/pool_sizes from the streamed board\n";
   int measured = 0;
   for (int world = 1; world <= 53; ++world) {
+    // Some tiles choose their look by a coin (a riser becomes one of two small trees in a tree theme), so one
+    // stream sees only the sides its draws took: the world is streamed under several seeds, the run's own
+    // first, and each key keeps the most any of them needed.
     std::map<Key, int> needs;
-    if (!Measure(world, needs)) continue;
+    bool found = false;
+    for (int seed : kSeeds) {
+      Randomizer::SeedRandom(seed);
+      std::map<Key, int> one;
+      if (!Measure(world, one)) break;
+      found = true;
+      for (const auto& [key, need] : one) needs[key] = std::max(needs[key], need);
+    }
+    if (!found) continue;
     ++measured;
     for (const auto& [key, need] : needs) {
       out << world << ',' << key.second << ',' << key.first << ',' << WithMargin(need) << '\n';
