@@ -12,7 +12,8 @@ A world is composed in play order from hand-made patterns (PATTERNS):
 - the new thing comes first alone on an edge column, with the middle lane clear;
 - then stretches of "walls": a row of dangers on every multiple of the beat length, each leaving one or more safe
   columns, the safe columns of one wall at most one column (two from grade 4 on) from those of the wall before, so
-  the ball has a whole beat (at least 0.5 s at the world's top speed) to make each move;
+  the ball has a whole beat (at least 0.5 s at the world's top speed) to make each move; every other wall or so
+  closes the lane the ball is in;
 - gems on the safe cell beside a danger (the risky line), crowns on the safe lane, the last late in the world;
 - a rest of plain ground every tenth of the world or less, with a checkpoint at its start;
 - segments of 40 to 90 rows, each but the last ending in a row of jumps over three empty rows, so segments join
@@ -133,6 +134,8 @@ PATTERNS = {
 }
 
 # Safe-column sets of a wall by grade: how many columns a wall leaves open.
+# The chance that a wall closes the lane the ball is in, so it must move.
+FORCED_MOVES = 0.5
 # The chance that a wall is two rows deep, by grade.
 DEEP_WALLS = {1: 0.0, 2: 0.0, 3: 0.0, 4: 0.35, 5: 0.6, 6: 0.9}
 OPEN_COLUMNS = {1: (3, 4), 2: (2, 3), 3: (2, 3), 4: (2, 2), 5: (1, 2), 6: (1, 2)}
@@ -184,16 +187,17 @@ def grade_of(dangers, goal, vmax):
 class World:
     """One world being composed: rows of symbols in play order, then resolved into codes."""
 
-    def __init__(self, row, codes, density):
+    def __init__(self, row, codes, density, salt=0):
         self.row = row
         self.codes = codes
-        self.rng = random.Random(1000 + row["world"])
+        self.rng = random.Random(1000 + row["world"] + 100 * salt)
         self.density = density  # walls per beat slot, 0..1
         self.rows = []  # lists of five symbols
         self.segments = []  # row counts
         self.checkpoints = []  # rows
         self.lane = 2  # the column the last wall left open nearest the middle
-        self.last_wall = -100  # the last row of the last wall
+        self.last_wall = -100  # the last row of the last wall (or of a gap or fragile stretch)
+        self.walls = 0
         self.danger_turn = 0
 
     # -- composition ---------------------------------------------------------------------------------------
@@ -288,8 +292,9 @@ class World:
                         r += len(PATTERNS["fragile"])
                         continue
                 # A wall on each multiple of the beat, if the density asks for one here.
-                if r % beat == 0 and clear > 3 and r >= 24 and rng.random() < self.density:
+                if r % beat == 0 and clear > 3 and r >= 24 and (not self.walls or rng.random() < self.density):
                     wall = self.wall(r)
+                    self.walls += 1
                     seg.append(wall)
                     self.last_wall = r
                     # From grade 4 on, a wall may be two rows deep: the same open columns twice.
@@ -314,12 +319,28 @@ class World:
     def wall(self, row):
         grade = self.row["grade"]
         lo, hi = OPEN_COLUMNS[grade]
-        # A move of one column takes two rows clear of dangers, and may not start beside the last wall.
-        reach = min(1 if grade <= 3 else 2, (row - self.last_wall - 1) // 2)
-        # The open columns: a run of lo..hi columns that includes a column within reach of the last lane.
+        # A move of one column takes two rows clear of dangers, and may not start beside the last wall; one
+        # row more is left for a player who checks the row after the move too.
+        reach = min(1 if grade <= 3 else 2, (row - self.last_wall - 2) // 2)
         width = self.rng.randint(lo, hi)
-        target = min(4, max(0, self.lane + self.rng.randint(-reach, reach)))
-        first = min(max(0, target - self.rng.randint(0, width - 1)), 5 - width)
+        first_wall = self.walls == 0
+        if reach >= 1 and (first_wall or self.rng.random() < FORCED_MOVES):
+            # (The first wall of a world always asks for a move: the world is played by steering.)
+            # The wall closes the lane: the open run lies wholly to one side of it, starting within reach.
+            side = self.rng.choice([-1, 1])
+            if not 0 <= self.lane + side <= 4:
+                side = -side
+            target = min(4, max(0, self.lane + side * self.rng.randint(1, reach)))
+            if side > 0:
+                width = min(width, 5 - target)
+                first = target
+            else:
+                width = min(width, target + 1)
+                first = target - width + 1
+        else:
+            # The open columns: a run of lo..hi columns that includes a column within reach of the last lane.
+            target = min(4, max(0, self.lane + self.rng.randint(-reach, reach)))
+            first = min(max(0, target - self.rng.randint(0, width - 1)), 5 - width)
         open_cols = list(range(first, first + width))
         # Keep the new lane within reach of the old one.
         if min(abs(c - self.lane) for c in open_cols) > reach:
@@ -484,12 +505,15 @@ def main():
         best = None
         bounds = [MEASURE_STEPS[0] - 0.3] + MEASURE_STEPS + [MEASURE_STEPS[-1] + 0.3]
         target = (bounds[r["grade"] - 1] + bounds[r["grade"]]) / 2
-        for step in range(0, 51):
-            w = World(r, codes, step / 50.0)
-            w.compose()
-            grade, measure = grade_of(w.danger_cells(), r["goal"], r["vmax"])
-            if grade == r["grade"] and (best is None or abs(measure - target) < best[0]):
-                best = (abs(measure - target), w)
+        for salt in range(4):  # another draw of the patterns when no density lands in the grade
+            for step in range(0, 51):
+                w = World(r, codes, step / 50.0, salt)
+                w.compose()
+                grade, measure = grade_of(w.danger_cells(), r["goal"], r["vmax"])
+                if grade == r["grade"] and (best is None or abs(measure - target) < best[0]):
+                    best = (abs(measure - target), w)
+            if best:
+                break
         best = best[1] if best else None
         if best is None:
             print("world %d: no wall density gives grade %d" % (r["world"], r["grade"]), file=sys.stderr)
