@@ -1,5 +1,7 @@
 #include "app/device/string_utils.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "app/core/date_time_tool.h"
@@ -24,5 +26,5 @@ void StringUtils::EndRecordTime(std::string_view methodName, int64_t thresholdTi
   if (elapsed <= thresholdTicks) return;
   char buffer[64];
   auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(elapsed) * 0.0001);
-  engine::LogInfo(std::string(tag) + " = " + std::string(methodName) + " > " + std::string(buffer, written.ptr));
+  engine::LogInfo(fmt::format("{0} = {1} > {2}", tag, methodName, std::string(buffer, written.ptr)));
 }

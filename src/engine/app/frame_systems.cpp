@@ -1,5 +1,7 @@
 #include "engine/app/frame_systems.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <vector>
@@ -25,7 +27,7 @@ FrameSystems::Id g_nextId = 1;
 
 FrameSystems::Id FrameSystems::Register(FramePhase phase, std::string name, std::function<void()> system) {
   if (!system) {
-    LogError("FrameSystems: \"" + name + "\" has no function");
+    LogError(fmt::format("FrameSystems: \"{0}\" has no function", name));
     return 0;
   }
   const Id id = g_nextId++;
@@ -63,7 +65,7 @@ void FrameSystems::Run(FramePhase phase) {
     try {
       system();
     } catch (const std::exception& e) {
-      LogError("FrameSystems: \"" + name + "\" failed: " + e.what());
+      LogError(fmt::format("FrameSystems: \"{0}\" failed: {1}", name, e.what()));
     }
   }
   entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.id == 0; }),

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <map>
 
@@ -75,7 +77,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string
   if (auto& decoder = InstalledDecoder()) ok = decoder(bytes, samples, channels, frequency);
   if (!ok) ok = DecodeWav(bytes, samples, channels, frequency);
   if (!ok) {
-    LogError("AUDI: ERROR: the sound \"" + name + "\" cannot be decoded");
+    LogError(fmt::format("AUDI: ERROR: the sound \"{0}\" cannot be decoded", name));
     return nullptr;
   }
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);

@@ -1,5 +1,7 @@
 #include "engine/render/animation_clip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -139,35 +141,35 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string_view source) {
   const std::string where = "ANIM: ERROR: the clip " + std::string(source);
   if (!json.is_object()) {
-    LogError(where + " is not a JSON object");
+    LogError(fmt::format("{0} is not a JSON object", where));
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>(json.value("name", std::string(source)));
   if (auto it = json.find("length"); it != json.end()) {
     if (it->is_number() && it->get<float>() >= 0) clip->SetLength(it->get<float>());
-    else LogWarning(where + ": \"length\" must be seconds of 0 or more");
+    else LogWarning(fmt::format("{0}: \"length\" must be seconds of 0 or more", where));
   }
   if (auto it = json.find("wrap"); it != json.end()) {
     WrapMode wrap;
     if (it->is_string() && WrapModeFromName(it->get<std::string>(), wrap)) clip->SetWrap(wrap);
-    else LogWarning(where + ": \"wrap\" is once, loop, pingpong or clamp");
+    else LogWarning(fmt::format("{0}: \"wrap\" is once, loop, pingpong or clamp", where));
   }
   if (auto it = json.find("tracks"); it != json.end()) {
     if (!it->is_array()) {
-      LogError(where + ": \"tracks\" must be an array");
+      LogError(fmt::format("{0}: \"tracks\" must be an array", where));
       return nullptr;
     }
     for (const auto& t : *it) {
       TrackProperty property;
       const std::string name = t.is_object() ? t.value("property", std::string()) : std::string();
       if (!TrackPropertyFromName(name, property)) {
-        LogWarning(where + ": a track with the property \"" + name + "\" is left out");
+        LogWarning(fmt::format("{0}: a track with the property \"{1}\" is left out", where, name));
         continue;
       }
       AnimationCurve curve;
       std::string error;
       if (!AnimationCurve::FromJson(t.contains("keys") ? t["keys"] : nlohmann::json(), curve, &error)) {
-        LogWarning(where + ": the track " + name + " is left out: " + error);
+        LogWarning(fmt::format("{0}: the track {1} is left out: {2}", where, name, error));
         continue;
       }
       clip->AddTrack(t.value("path", std::string()), property, std::move(curve));

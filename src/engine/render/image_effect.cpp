@@ -44,7 +44,9 @@ bool ImageEffectBase::CheckSupport() {
     if (RenderDevice* device = ActiveRenderDevice()) supported = device->Prepare(*shader);
   }
   if (!supported) {
-    LogWarning("RNDR: the effect shader \"" + shaderName + "\" is not supported; " + Name() + " switches its effect off");
+    LogWarning(fmt::format(
+        "RNDR: the effect shader \"{0}\" is not supported; {1} switches its effect off",
+        shaderName, Name()));
     SetEnabled(false);
     return false;
   }

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -56,7 +58,7 @@ std::shared_ptr<Material> Material::Find(std::string_view name) {
   if (auto it = Registry().find(name); it != Registry().end()) return it->second;
   const std::string path = "Materials/" + std::string(name);
   if (name.empty() || !Resources::IsSafeRelativePath(name) || !Resources::Instance().Exists(path)) {
-    LogError("RNDR: ERROR: there is no material \"" + std::string(name) + "\"");
+    LogError(fmt::format("RNDR: ERROR: there is no material \"{0}\"", name));
     return nullptr;
   }
   auto asset = Resources::Instance().Load<DataAsset>(path);
@@ -79,13 +81,13 @@ void Material::ClearRegistry() { Registry().clear(); }
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& doc, std::string name) {
   const std::string where = "RNDR: ERROR: the material \"" + name + "\"";
   if (!doc.is_object()) {
-    LogError(where + " is not a JSON object");
+    LogError(fmt::format("{0} is not a JSON object", where));
     return nullptr;
   }
   std::shared_ptr<Shader> shader;
   if (doc.contains("shader")) {
     if (!doc["shader"].is_string()) {
-      LogError(where + ": \"shader\" must be a shader name");
+      LogError(fmt::format("{0}: \"shader\" must be a shader name", where));
       return nullptr;
     }
     shader = Shader::Find(doc["shader"].get<std::string>());
@@ -93,17 +95,19 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& doc, std::str
   auto material = std::make_shared<Material>(shader, name);
   if (auto it = doc.find("renderQueue"); it != doc.end()) {
     if (it->is_number_integer()) material->SetRenderQueue(it->get<int>());
-    else LogWarning(where + ": \"renderQueue\" must be a whole number");
+    else LogWarning(fmt::format("{0}: \"renderQueue\" must be a whole number", where));
   }
   auto section = [&](const char* key, auto&& apply) {
     auto it = doc.find(key);
     if (it == doc.end()) return;
     if (!it->is_object()) {
-      LogWarning(where + ": \"" + key + "\" must be an object of property names");
+      LogWarning(fmt::format("{0}: \"{1}\" must be an object of property names", where, key));
       return;
     }
     for (auto& [prop, value] : it->items()) {
-      if (!apply(prop, value)) LogWarning(where + ": the value of " + key + " \"" + prop + "\" is not usable: " + value.dump());
+      if (!apply(prop, value)) LogWarning(fmt::format(
+          "{0}: the value of {1} \"{2}\" is not usable: {3}",
+          where, key, prop, value.dump()));
     }
   };
   section("colors", [&](const std::string& p, const nlohmann::json& v) {
@@ -143,7 +147,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& doc, std::str
   });
   if (auto it = doc.find("keywords"); it != doc.end()) {
     if (!it->is_array()) {
-      LogWarning(where + ": \"keywords\" must be an array of names");
+      LogWarning(fmt::format("{0}: \"keywords\" must be an array of names", where));
     } else {
       for (const auto& k : *it) {
         if (k.is_string()) material->EnableKeyword(k.get<std::string>());

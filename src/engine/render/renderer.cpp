@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/property_io.h"
@@ -129,7 +131,7 @@ void MeshRenderer::Properties(PropertyIO& io) {
   if (io.IsReading()) {
     PrimitiveType type = PrimitiveType::Box;
     if (!PrimitiveTypeFromName(m_primitiveName, type)) {
-      LogWarning("RNDR: the mesh \"" + m_primitiveName + "\" is not a primitive; a box is drawn");
+      LogWarning(fmt::format("RNDR: the mesh \"{0}\" is not a primitive; a box is drawn", m_primitiveName));
     }
     SetPrimitive(type, m_size);
   }

@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <sstream>
 
@@ -142,7 +144,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   if (auto it = Cache().find(name); it != Cache().end()) return it->second;
   const std::string path = "Shaders/" + std::string(name);
   if (name.empty() || !Resources::IsSafeRelativePath(name) || !Resources::Instance().Exists(path)) {
-    LogError("RNDR: ERROR: there is no shader \"" + std::string(name) + "\"");
+    LogError(fmt::format("RNDR: ERROR: there is no shader \"{0}\"", name));
     return nullptr;
   }
   auto asset = Resources::Instance().Load<TextAsset>(path);
@@ -150,7 +152,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   std::string error;
   auto shader = Parse(asset->Text(), name, &error);
   if (!shader) {
-    LogError("RNDR: ERROR: the shader \"" + std::string(name) + "\" cannot be read: " + error);
+    LogError(fmt::format("RNDR: ERROR: the shader \"{0}\" cannot be read: {1}", name, error));
     return nullptr;
   }
   // The path names the shader, whatever its @shader line says, so Find answers one object per name.

@@ -60,7 +60,7 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::strin
   int w = 0, h = 0;
   std::vector<uint8_t> pixels;
   if (!DecodeImage(bytes, w, h, pixels)) {
-    LogError("RNDR: ERROR: \"" + name + "\" is not an image that can be read (" + stbi_failure_reason() + ")");
+    LogError(fmt::format("RNDR: ERROR: \"{0}\" is not an image that can be read ({1})", name, stbi_failure_reason()));
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(w, h, std::move(name));
@@ -98,7 +98,7 @@ bool Texture::LoadImage(std::string_view encodedBytes) {
   int w = 0, h = 0;
   std::vector<uint8_t> pixels;
   if (!DecodeImage(encodedBytes, w, h, pixels)) {
-    LogError("RNDR: ERROR: the bytes given to the texture \"" + m_name + "\" are not an image");
+    LogError(fmt::format("RNDR: ERROR: the bytes given to the texture \"{0}\" are not an image", m_name));
     return false;
   }
   m_width = w;

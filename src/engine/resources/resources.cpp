@@ -274,15 +274,16 @@ std::shared_ptr<Asset> Resources::Cached(std::string_view path, ResourceRoot roo
 
 void Resources::LogMissing(std::string_view path, ResourceRoot root) const {
   if (!IsSafeRelativePath(path)) {
-    LogWarning("RSRC: refused the resource path \"" + std::string(path) + "\": it is not a plain relative path");
+    LogWarning(fmt::format("RSRC: refused the resource path \"{0}\": it is not a plain relative path", path));
   } else {
-    LogWarning("RSRC: no resource \"" + std::string(path) + "\" in " + RootName(root));
+    LogWarning(fmt::format("RSRC: no resource \"{0}\" in {1}", path, RootName(root)));
   }
 }
 
 void Resources::LogWrongKind(std::string_view path, const Asset& asset, AssetKind wanted) {
-  LogWarning("RSRC: the resource \"" + std::string(path) + "\" is of kind " + AssetKindName(asset.Kind()) + ", not " +
-             AssetKindName(wanted));
+  LogWarning(fmt::format(
+      "RSRC: the resource \"{0}\" is of kind {1}, not {2}",
+      path, AssetKindName(asset.Kind()), AssetKindName(wanted)));
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, ResourceRoot root) {
@@ -402,14 +403,17 @@ bool Resources::WriteFile(std::string_view relativeName, std::string_view bytes)
   const fs::path base = Folder(ResourceRoot::PersistentData);
   const auto file = SafeJoin(base, relativeName);
   if (base.empty() || !file) {
-    LogError("RSRC: ERROR: refused to write \"" + std::string(relativeName) +
-             "\": not a plain relative name under the persistent data folder");
+    LogError(fmt::format(
+        "RSRC: ERROR: refused to write \"{0}\": not a plain relative name under the persistent data folder",
+        relativeName));
     return false;
   }
   std::error_code ec;
   fs::create_directories(file->parent_path(), ec);
   if (!IsInside(*file, base)) {
-    LogError(fmt::format("RSRC: ERROR: refused to write {0}: it leads outside the persistent data folder", file->string()));
+    LogError(fmt::format(
+        "RSRC: ERROR: refused to write {0}: it leads outside the persistent data folder",
+        file->string()));
     return false;
   }
   static std::atomic<unsigned> counter{0};
@@ -448,8 +452,9 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativeName, Re
   const fs::path base = Folder(root);
   const auto file = SafeJoin(base, relativeName);
   if (base.empty() || !file || !IsInside(*file, base)) {
-    LogError("RSRC: ERROR: refused to read \"" + std::string(relativeName) + "\": not a plain relative name under " +
-             RootName(root));
+    LogError(fmt::format(
+        "RSRC: ERROR: refused to read \"{0}\": not a plain relative name under {1}",
+        relativeName, RootName(root)));
     return std::nullopt;
   }
   std::error_code ec;
@@ -461,8 +466,9 @@ bool Resources::DeletePath(std::string_view relativeName) {
   const fs::path base = Folder(ResourceRoot::PersistentData);
   const auto target = SafeJoin(base, relativeName);
   if (base.empty() || !target || !IsInside(target->parent_path(), base)) {
-    LogError("RSRC: ERROR: refused to delete \"" + std::string(relativeName) +
-             "\": not a plain relative name under the persistent data folder");
+    LogError(fmt::format(
+        "RSRC: ERROR: refused to delete \"{0}\": not a plain relative name under the persistent data folder",
+        relativeName));
     return false;
   }
   std::error_code ec;
@@ -486,8 +492,9 @@ std::vector<std::string> Resources::ListFiles(std::string_view relativeFolder, R
   const fs::path base = Folder(root);
   std::optional<fs::path> folder = relativeFolder.empty() ? std::optional<fs::path>(base) : SafeJoin(base, relativeFolder);
   if (base.empty() || !folder || !IsInside(*folder, base)) {
-    LogError("RSRC: ERROR: refused to list \"" + std::string(relativeFolder) + "\": not a plain relative name under " +
-             RootName(root));
+    LogError(fmt::format(
+        "RSRC: ERROR: refused to list \"{0}\": not a plain relative name under {1}",
+        relativeFolder, RootName(root)));
     return files;
   }
   std::error_code ec;

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/routines/detail/routine_scheduler.h"
 #include "engine/scene/game_object.h"
@@ -36,7 +38,9 @@ bool Component::IsActiveAndEnabled() const { return m_enabled && m_gameObject &&
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!m_gameObject || !m_gameObject->ActiveInHierarchy() || IsDestroying()) {
-    LogWarning("StartRoutine: the routine could not be started because the object \"" + Name() + "\" is inactive");
+    LogWarning(fmt::format(
+        "StartRoutine: the routine could not be started because the object \"{0}\" is inactive",
+        Name()));
     return {};
   }
   return m_gameObject->GetScene()->Routines().Start(this, std::move(routine));

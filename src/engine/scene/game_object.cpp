@@ -52,15 +52,15 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (!component) {
-    LogError("AddComponent: null component on \"" + m_name + "\"");
+    LogError(fmt::format("AddComponent: null component on \"{0}\"", m_name));
     return nullptr;
   }
   if (dynamic_cast<Transform*>(component.get())) {
-    LogError("AddComponent: \"" + m_name + "\" already has its Transform");
+    LogError(fmt::format("AddComponent: \"{0}\" already has its Transform", m_name));
     return nullptr;
   }
   if (IsDestroying()) {
-    LogWarning("AddComponent: \"" + m_name + "\" is being destroyed");
+    LogWarning(fmt::format("AddComponent: \"{0}\" is being destroyed", m_name));
   }
   Component* c = component.get();
   c->m_gameObject = this;

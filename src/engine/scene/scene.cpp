@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -69,7 +71,9 @@ void Scene::SetActive(Scene* scene) { g_active = scene; }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   if (parent && parent->GetGameObject()->GetScene() != this) {
-    LogError("CreateObject: parent \"" + parent->Name() + "\" belongs to another scene; \"" + name + "\" is made at the root");
+    LogError(fmt::format(
+        "CreateObject: parent \"{0}\" belongs to another scene; \"{1}\" is made at the root",
+        parent->Name(), name));
     parent = nullptr;
   }
   auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
@@ -109,9 +113,9 @@ void Scene::CallHook(Component* c, const char* hook, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed: " + e.what());
+    LogError(fmt::format("{0} of a component on \"{1}\" failed: {2}", hook, c->Name(), e.what()));
   } catch (...) {
-    LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed");
+    LogError(fmt::format("{0} of a component on \"{1}\" failed", hook, c->Name()));
   }
   --m_callDepth;
 }
@@ -252,7 +256,9 @@ void Scene::Destroy(Object* object, float delaySeconds) {
       go->m_destroying = true;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
       if (dynamic_cast<Transform*>(c)) {
-        LogError("Destroy: a Transform cannot be destroyed on its own; destroy \"" + c->Name() + "\" instead");
+        LogError(fmt::format(
+            "Destroy: a Transform cannot be destroyed on its own; destroy \"{0}\" instead",
+            c->Name()));
         return;
       }
       c->m_destroying = true;
@@ -317,7 +323,9 @@ void Scene::DestroyObjectNow(GameObject* go) {
 void Scene::DestroyComponentNow(Component* c) {
   if (!c->LifeRecord()->alive) return;
   if (dynamic_cast<Transform*>(c)) {
-    LogError("DestroyImmediate: a Transform cannot be destroyed on its own; destroy \"" + c->Name() + "\" instead");
+    LogError(fmt::format(
+        "DestroyImmediate: a Transform cannot be destroyed on its own; destroy \"{0}\" instead",
+        c->Name()));
     return;
   }
   c->m_destroying = true;
@@ -373,7 +381,7 @@ void Scene::CarryOutLoad() {
   }
   FreeGraveyard();
   if (!g_loader) {
-    LogError("Scene load: no scene loader is set; cannot load \"" + name + "\"");
+    LogError(fmt::format("Scene load: no scene loader is set; cannot load \"{0}\"", name));
     m_loadedSceneName.clear();
     return;
   }
@@ -381,12 +389,12 @@ void Scene::CarryOutLoad() {
   try {
     known = g_loader(*this, name);
   } catch (const std::exception& e) {
-    LogError("Scene load: loading \"" + name + "\" failed: " + e.what());
+    LogError(fmt::format("Scene load: loading \"{0}\" failed: {1}", name, e.what()));
     m_loadedSceneName.clear();
     return;
   }
   if (!known) {
-    LogError("Scene load: unknown scene \"" + name + "\"");
+    LogError(fmt::format("Scene load: unknown scene \"{0}\"", name));
     m_loadedSceneName.clear();
     return;
   }
@@ -405,9 +413,9 @@ void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly) {
     try {
       fn(c);
     } catch (const std::exception& e) {
-      LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed: " + e.what());
+      LogError(fmt::format("{0} of a component on \"{1}\" failed: {2}", hook, c->Name(), e.what()));
     } catch (...) {
-      LogError(std::string(hook) + " of a component on \"" + c->Name() + "\" failed");
+      LogError(fmt::format("{0} of a component on \"{1}\" failed", hook, c->Name()));
     }
   }
   --m_callDepth;

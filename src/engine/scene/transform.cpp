@@ -134,7 +134,7 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
   if (!target) {
-    LogError("LookAt: null target for \"" + Name() + "\"");
+    LogError(fmt::format("LookAt: null target for \"{0}\"", Name()));
     return;
   }
   LookAt(target->Position(), worldUp);
@@ -143,13 +143,15 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == m_parent) return;
   if (parent && parent->IsChildOf(this)) {
-    LogError("SetParent: \"" + Name() + "\" cannot become a child of itself or of its own child \"" + parent->Name() + "\"");
+    LogError(fmt::format(
+        "SetParent: \"{0}\" cannot become a child of itself or of its own child \"{1}\"",
+        Name(), parent->Name()));
     return;
   }
   GameObject* go = GetGameObject();
   Scene* scene = go->GetScene();
   if (parent && parent->GetGameObject()->GetScene() != scene) {
-    LogError("SetParent: \"" + Name() + "\" and \"" + parent->Name() + "\" belong to different scenes");
+    LogError(fmt::format("SetParent: \"{0}\" and \"{1}\" belong to different scenes", Name(), parent->Name()));
     return;
   }
   const Vector3 worldPos = Position();
@@ -193,7 +195,9 @@ Transform* Transform::Root() const {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= static_cast<int>(m_children.size())) {
-    LogError(fmt::format("GetChild: index {0} out of range on \"{1}\" ({2} children)", index, Name(), m_children.size()));
+    LogError(fmt::format(
+        "GetChild: index {0} out of range on \"{1}\" ({2} children)",
+        index, Name(), m_children.size()));
     return nullptr;
   }
   return m_children[index];

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_atlas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,7 +105,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
   const auto& doc = data->Data();
   if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() || !doc.contains("sprites") ||
       !doc["sprites"].is_object()) {
-    LogError("UIKT: ERROR: the atlas \"" + std::string(path) + "\" needs a \"texture\" path and a \"sprites\" object");
+    LogError(fmt::format("UIKT: ERROR: the atlas \"{0}\" needs a \"texture\" path and a \"sprites\" object", path));
     return nullptr;
   }
   auto image = UIImage::Load(doc["texture"].get<std::string>());
@@ -113,8 +115,10 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
     int rect[4] = {0, 0, 0, 0}, border[4] = {0, 0, 0, 0};
     if (!entry.is_object() || !ReadInts(entry.value("rect", nlohmann::json()), rect, 4) ||
         (entry.contains("border") && !ReadInts(entry["border"], border, 4))) {
-      LogWarning("UIKT: the sprite \"" + name + "\" of the atlas \"" + std::string(path) +
-                 "\" needs \"rect\": [x, y, w, h] and an optional \"border\": [l, b, r, t]; left out");
+      LogWarning(fmt::format(
+          "UIKT: the sprite \"{0}\" of the atlas \"{1}\" needs \"rect\": [x, y, w, h] and an optional \"border\": [l, "
+          "b, r, t]; left out",
+          name, path));
       continue;
     }
     atlas->AddSprite({name, rect[0], rect[1], rect[2], rect[3], border[0], border[1], border[2], border[3]});

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_image.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -34,7 +36,7 @@ std::shared_ptr<UIImage> UIImage::FromEncoded(std::string_view bytes, std::strin
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                         &w, &h, &channels, 4);
   if (!data) {
-    LogError("UIKT: ERROR: \"" + name + "\" is not an image (" + std::string(stbi_failure_reason()) + ")");
+    LogError(fmt::format("UIKT: ERROR: \"{0}\" is not an image ({1})", name, stbi_failure_reason()));
     return nullptr;
   }
   auto image = std::make_shared<UIImage>(w, h, std::move(name));

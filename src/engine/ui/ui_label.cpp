@@ -1,5 +1,7 @@
 #include "engine/ui/ui_label.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,7 +41,9 @@ UILabel::~UILabel() {
 void UILabel::SetText(std::string text) {
   bool changed = false;
   std::string clean = detail::TextEngine::SanitiseUtf8(text, &changed);
-  if (changed) LogWarning("UIKT: the text of the label \"" + Name() + "\" is not valid UTF-8; bad bytes are replaced");
+  if (changed) LogWarning(fmt::format(
+      "UIKT: the text of the label \"{0}\" is not valid UTF-8; bad bytes are replaced",
+      Name()));
   if (clean == m_text) return;
   m_text = std::move(clean);
   Invalidate();

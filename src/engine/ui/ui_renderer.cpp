@@ -1,5 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
+#include <fmt/format.h>
+
 #include "engine/app/application.h"
 
 #include <algorithm>
@@ -52,7 +54,9 @@ std::shared_ptr<Shader> WidgetShader() {
     std::string error;
     if (text) s.shader = Shader::Parse(text->Text(), "UI/Widget", &error);
     if (!s.shader) {
-      LogError("UIKT: ERROR: the widget shader \"UI/Widget\" is missing or bad " + error + "; widgets are not drawn");
+      LogError(fmt::format(
+          "UIKT: ERROR: the widget shader \"UI/Widget\" is missing or bad {0}; widgets are not drawn",
+          error));
       Application::FailStart(text ? "the widget shader UI/Widget is damaged: " + error : "the widget shader UI/Widget is missing");
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_sprite.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -286,7 +288,9 @@ void UISprite::SetSpriteName(std::string name) {
   if (name == m_spriteName) return;
   m_spriteName = std::move(name);
   if (m_atlas && !m_spriteName.empty() && !m_atlas->GetSprite(m_spriteName)) {
-    LogWarning("UIKT: the atlas \"" + m_atlas->Name() + "\" has no sprite \"" + m_spriteName + "\" (" + Name() + ")");
+    LogWarning(fmt::format(
+        "UIKT: the atlas \"{0}\" has no sprite \"{1}\" ({2})",
+        m_atlas->Name(), m_spriteName, Name()));
   }
   MarkChanged();
 }
@@ -321,7 +325,7 @@ void UISprite::Awake() {
   if (!m_atlas) {
     m_atlas = UIAtlas::Load(m_atlasPath);
     if (m_atlas && !m_spriteName.empty() && !m_atlas->GetSprite(m_spriteName)) {
-      LogWarning("UIKT: the atlas \"" + m_atlasPath + "\" has no sprite \"" + m_spriteName + "\" (" + Name() + ")");
+      LogWarning(fmt::format("UIKT: the atlas \"{0}\" has no sprite \"{1}\" ({2})", m_atlasPath, m_spriteName, Name()));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_template.h"
 
+#include <fmt/format.h>
+
 #include "engine/log.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
@@ -71,7 +73,7 @@ GameObject* InstantiateUI(std::string_view path, Transform* parent) {
   InstantiateOptions options;
   options.parent = parent;
   GameObject* object = InstantiatePath(path, options);
-  if (!object) LogError("UIKT: ERROR: no UI template \"" + std::string(path) + "\"");
+  if (!object) LogError(fmt::format("UIKT: ERROR: no UI template \"{0}\"", path));
   return object;
 }
 
@@ -104,7 +106,9 @@ void UITools::SetActive(GameObject* object, bool active) {
 bool UITools::AddClick(GameObject* object, std::function<void()> callback) {
   auto* button = object ? object->GetComponent<UIButton>() : nullptr;
   if (!button) {
-    LogWarning("UIKT: no button on \"" + (object ? object->Name() : std::string("(null)")) + "\" to add a click to");
+    LogWarning(fmt::format(
+        "UIKT: no button on \"{0}\" to add a click to",
+        (object ? object->Name() : std::string("(null)"))));
     return false;
   }
   button->AddOnClick(std::move(callback));

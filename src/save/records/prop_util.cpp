@@ -1,5 +1,7 @@
 #include "save/records/prop_util.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "app/core/date_time_tool.h"
@@ -77,7 +79,7 @@ void PropUtil::TryInitialize() {
 int PropUtil::ReadCounter(int id, int fallback) {
   const Prop_prop* row = getItem(id);
   if (!row) {
-    LogMissingRow(id, "answering " + std::to_string(fallback));
+    LogMissingRow(id, fmt::format("answering {0}", std::to_string(fallback)));
     return fallback;
   }
   return ReadEnciphered(row->key).value_or(fallback);
@@ -115,7 +117,7 @@ void PropUtil::addProp(int Prize_ID, int Prize_Count) {
   }
   TryInitialize();
   if (!getItem(Prize_ID)) {
-    LogMissingRow(Prize_ID, "prize of " + std::to_string(Prize_Count) + " not granted");
+    LogMissingRow(Prize_ID, fmt::format("prize of {0} not granted", std::to_string(Prize_Count)));
     return;
   }
   const long long total = static_cast<long long>(ReadCounter(Prize_ID, 0)) + Prize_Count;

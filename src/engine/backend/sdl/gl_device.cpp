@@ -191,7 +191,7 @@ Program Link(const std::string& defines, const std::string& declarations, const 
   if (vs) glDeleteShader(vs);
   if (fs) glDeleteShader(fs);
   if (!p.id) {
-    LogError("RNDR: ERROR: the shader \"" + name + "\" does not compile: " + log);
+    LogError(fmt::format("RNDR: ERROR: the shader \"{0}\" does not compile: {1}", name, log));
     return p;
   }
   p.ok = true;

@@ -158,7 +158,7 @@ struct TextEngine::Impl {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, 0);
-    if (!font) LogError("UIKT: ERROR: cannot open the font \"" + file + "\": " + TTF_GetError());
+    if (!font) LogError(fmt::format("UIKT: ERROR: cannot open the font \"{0}\": {1}", file, TTF_GetError()));
     fonts[key] = font;
     return font;
   }
