@@ -69,17 +69,11 @@ std::string SynchronizeDataManager::StoredIdType() {
 }
 
 SynchronizeDataManager::Headers SynchronizeDataManager::GetHeaders(int pv, const std::string& sv) {
-  Headers headers;
-  headers["pv"] = std::to_string(pv);
-  headers["appid"] = "1";
-  headers["cv"] = GetVersionCode();
-  headers["sv"] = sv;
-  headers["aid"] = GetAId();
-  headers["ct"] = "1";
-  headers["mcc"] = GetMcc();
-  headers["id"] = StoredUserId();
-  headers["type"] = StoredIdType();
-  return headers;
+  return Headers{
+      {"pv", std::to_string(pv)}, {"appid", "1"},      {"cv", GetVersionCode()},
+      {"sv", sv},                 {"aid", GetAId()},   {"ct", "1"},
+      {"mcc", GetMcc()},          {"id", StoredUserId()}, {"type", StoredIdType()},
+  };
 }
 
 void SynchronizeDataManager::Post(int pv, const std::string& json, WWWTypes::WWWEvent onReply, WWWTypes::Error onFailure) {

@@ -189,12 +189,16 @@ TEST_F(RunEndToEnd, ARunSteeredByKeysOnly) {
     m_backend->Step();
   }
   Steps(40);
-  if (RunLive()) EXPECT_EQ(static_cast<int>(Ball::Position.x), 0) << Ball::Position.x;
+  if (RunLive()) {
+    EXPECT_EQ(static_cast<int>(Ball::Position.x), 0) << Ball::Position.x;
+  }
   engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Right));
   m_backend->Step();
   engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Right));
   Steps(40);
-  if (RunLive()) EXPECT_EQ(static_cast<int>(Ball::Position.x), 1) << Ball::Position.x;
+  if (RunLive()) {
+    EXPECT_EQ(static_cast<int>(Ball::Position.x), 1) << Ball::Position.x;
+  }
   EXPECT_GT(Ball::TilePosition.y, GameManager::StartingRowOffset) << "the ball rolls";
 }
 
