@@ -30,6 +30,13 @@ void GameController::HandleEvent(const EventObject& eventObject) {
   ExitGame();
 }
 
+// GCC 12 in Release reports a false -Wuse-after-free in the handle copied into the fade callback below: it
+// cannot see that the life record, still counted by `self`, is never deleted there. Silenced for this
+// function only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 void GameController::ExitGame() {
   GameHud::OnGameplayEnd();
   MusicPlayer::Stop();
@@ -52,6 +59,9 @@ void GameController::ExitGame() {
   }
   PropsShield::resetShield();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 engine::Routine GameController::Wait() {
   co_await engine::WaitForEndOfFrame();
