@@ -381,9 +381,123 @@ def figure_parts(figure, danger_material):
     return [body] + [box("part%d" % (i + 2), (0.01, 0.01, 0.01), (0, 0, 0), danger_material) for i in range(3)]
 
 
+# The dangers that grow out of the track as the ball comes. Their routines raise parts along the parts'
+# own y (a riser's stages, a tree's trunk and crown, a tower's storeys, a building's blocks, a palm's trunk),
+# so those parts hang in a frame turned upright (its y points up, its z along the track), and every named
+# "part" below the addition is one the routine moves: the rig binding finds them all by that prefix, so
+# these templates carry no other "part..." or "particles" child. Each part is a pivot at the height its
+# routine gives it; its look hangs below the pivot, so a part still down lies hidden in the ground.
+# A pillar's column moves along the addition's own z (negative is up) and lays its blocks out along its
+# own y downwards: its "anim" is turned upright in place.
+# The form of each name: riser, tree, tower, building, palm, pillar.
+RISING = {n: "riser" for n in ("Riser", "Lv10Riser", "LV14EnemyRiser", "Lv15Riser")}
+RISING.update({n: "tree" for n in ("TreeSmall1", "TreeSmall2", "Lv8TreeSmall1", "Lv8TreeSmall2", "Them14TreeSmall1",
+                                   "Them14TreeSmall2", "Lv11TreeSmall", "TreeTall", "Lv8TreeTall", "Them14TreeTall",
+                                   "LV11TreeTall", "Lv15Talltree", "EnemyLv34Tree2", "LV14EnemyBuilding",
+                                   "EnemyLv32LongColumnSlider")})
+RISING.update({"Tower": "tower", "Building": "building", "TreePalm": "palm", "TreePalmAlt": "palm"})
+RISING.update({n: "pillar" for n in ("Pillar", "Lv8Pillar", "Lv9Pillar", "Lv10Pillar", "Lv37Pillar", "PillarLaser",
+                                     "Lv9PillarLaser", "Lv10PillarLaser", "Lv11EnemyPillarLaser")})
+
+
+def look(name, mesh, size, pos, material, rot=None):
+    return box("look_" + name, size, pos, material, mesh, rot=rot)
+
+
+def pivot(name, children, pos=(0, 0, 0), rot=None):
+    node = empty(name, pos=pos, children=children)
+    if rot:
+        node["rotation"] = list(rot)
+    return node
+
+
+def nested(parts):
+    """Parts as a chain, each the child of the one before: a routine raising each by its own amount
+    stacks them (the found order stays part1, part2, ...)."""
+    for outer, inner in zip(parts[-2::-1], parts[:0:-1]):
+        outer.setdefault("children", []).append(inner)
+    return parts[0]
+
+
+def rising_parts(form, mat):
+    """The groups of a rising danger, laid out in the upright frame (y up)."""
+    if form == "riser":
+        # Four stages that slide out of each other, the narrowest first, 0.625 each: a tapering spike.
+        widths = (0.86, 0.68, 0.5, 0.32)
+        parts = [pivot("part%d" % (i + 1), [look("stage", "Box", (w, 0.625, w), (0, -0.3125, 0), mat)])
+                 for i, w in enumerate(widths)]
+        parts[-1]["children"].append(look("tip", "Pyramid", (0.32, 0.35, 0.32), (0, 0.175, 0), mat))
+        return [empty("anim", children=[nested(parts)])]
+    if form == "tree":
+        # A trunk that the body lifts, and a crown of three tiers and a top that climb on each other.
+        tiers = [pivot("part%d" % (i + 1), [look("tier", "Cone", (w, 0.7, w), (0, -0.2, 0), "FigureLeaf")])
+                 for i, w in enumerate((1.0, 0.78, 0.56))]
+        tiers.append(pivot("part4", [look("top", "Sphere", (0.16, 0.16, 0.16), (0, 0.2, 0), "FigureGlow")]))
+        trunk = look("trunk", "Cylinder", (0.2, 0.5, 0.2), (0, -0.25, 0), "FigureWood")
+        return [empty("anim", children=[trunk, nested(tiers)])]
+    if form == "tower":
+        # Four storeys stacked (0.5, 0.5, 0.5 and a 0.25 crown), twelve fins around the crown that fold
+        # open and a lookout on top that turns to the ball.
+        storeys = [pivot("part%d" % (i + 1), [look("storey", "Box", (w, h, w), (0, -h / 2, 0), mat)])
+                   for i, (w, h) in enumerate(((0.8, 0.5), (0.68, 0.5), (0.56, 0.5), (0.7, 0.25)))]
+        crown = storeys[-1]
+        for k in range(12):
+            fin = pivot("part%d" % (k + 5), [look("fin", "Box", (0.05, 0.4, 0.14), (0.0, -0.2, 0), "FigureMetal")])
+            crown["children"].append(pivot("finring%d" % k, [fin], pos=(0, -0.05, 0), rot=(0, 30 * k, 0)))
+        crown["children"].append(pivot("part17", [look("lookout", "Box", (0.4, 0.3, 0.4), (0, 0.15, 0), mat),
+                                                  look("eye", "Sphere", (0.14, 0.14, 0.14), (0, 0.18, 0.22), "FigureGlow")]))
+        return [empty("anim", children=[nested(storeys)])]
+    if form == "building":
+        # Five blocks side by side, each rising to its own height (0.685, 0.88, 0.505, 1.559, 0.723).
+        spots = [(-0.24, -0.24, 0.685), (0.24, -0.24, 0.88), (-0.24, 0.24, 0.505), (0.0, 0.0, 1.559), (0.24, 0.24, 0.723)]
+        blocks = []
+        for i, (x, z, h) in enumerate(spots):
+            w = 0.3 if i == 3 else 0.42
+            blocks.append(pivot("part%d" % (i + 1), [look("block", "Box", (w, h, w), (x, -h / 2, z), mat),
+                                                     look("windows", "Box", (w + 0.01, 0.05, w + 0.01), (x, -0.12, z),
+                                                          "FigureGlow")]))
+        return [empty("anim", children=blocks)]
+    if form == "palm":
+        # Ten trunk pieces of 0.2 that climb on each other, and six fronds that swing open around the top.
+        trunk = [pivot("part%d" % (i + 1), [look("trunk", "Cylinder", (0.2 - 0.008 * i, 0.21, 0.2 - 0.008 * i),
+                                                (0, -0.1, 0), "FigureWood")]) for i in range(10)]
+        top = trunk[-1]
+        for k in range(6):
+            frond = pivot("part%d" % (k + 11), [look("frond", "Box", (0.1, 0.7, 0.03), (0, -0.35, 0), "FigureLeaf")])
+            top["children"].append(pivot("frondring%d" % k, [frond], rot=(0, 60 * k, 0)))
+        return [empty("anim", children=[nested(trunk)])]
+    raise ValueError(form)
+
+
+def pillar_anim(mat):
+    # Four unit blocks the binding lays out downwards from the column's top, and a fifth it hides (or moves
+    # into a safe pillar's gap); each block hangs below its slot.
+    blocks = [pivot("part%d" % (i + 1), [look("block", "Box", (0.8, 0.98, 0.8), (0, -0.5, 0), mat),
+                                         look("band", "Box", (0.82, 0.06, 0.82), (0, -0.05, 0), "FigureDark")])
+              for i in range(5)]
+    anim = empty("anim", children=blocks)
+    anim["rotation"] = [-90, 0, 0]
+    return anim
+
+
+def rising_rig(name, form):
+    mat = "Enemy"
+    if form == "pillar":
+        groups = [pillar_anim(mat), empty("altAnim")]
+    else:
+        frame = empty("upright", children=rising_parts(form, mat) + [empty("altAnim")])
+        frame["rotation"] = [-90, 0, 0]
+        groups = [frame]
+    children = groups + [shadow("shadow"), shadow("shadowAlt"), sound("sound", "danger"), sound("altSound", "danger_alt"),
+                         particles("Particle"), state_frames(False), empty("state02")]
+    return empty(name, children=children)
+
+
 # The danger families: a look of their own (parts stacked on the tile) and the extra children their
 # routines look up.
 def danger_rig(name, v):
+    if name in RISING:
+        return rising_rig(name, RISING[name])
     low = name.lower()
     mat = "Enemy"
     extra = []

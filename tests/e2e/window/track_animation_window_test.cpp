@@ -4,7 +4,7 @@
 // animations are updated, so the risers and trees rise and the gems turn as the ball comes. Frames are
 // written to <build>/screens/track_animation_*.png for a person to look at.
 //
-// Checked: tiles registered for animation, risers and trees raised in front of the ball, gems turned.
+// Checked: tiles registered for animation, risers raised straight up in front of the ball, gems turned.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "anim/tile_animator.h"
 #include "app/app_components.h"
@@ -68,8 +69,22 @@ void ShowRows(SmartBoard& board, int from, int to) {
 }
 
 struct Seen {
-  int registered = 0, risen = 0, turned = 0;
+  int registered = 0, risen = 0, turned = 0, risenRisers = 0, risenTrees = 0;
+  // Raised parts whose pivot left the addition's upright axis (a part moved along or across the track).
+  std::vector<std::string> sideways;
 };
+
+// A risen part of a riser or tree hangs straight above the addition's origin: the routines raise every
+// part along its own y, which the templates turn upright.
+void CheckUpright(const Tile& t, Seen& seen) {
+  if (!t.m_AdditionTransform) return;
+  const engine::Vector3 origin = t.m_AdditionTransform->Position();
+  for (engine::Transform* part : t.AnimPartTransforms) {
+    const engine::Vector3 d = part->Position() - origin;
+    const float off = std::sqrt(d.x * d.x + d.y * d.y);
+    if (off > 0.02f) seen.sideways.push_back(t.ToString() + " " + part->Name());
+  }
+}
 
 // What the animation engine has done to the board's tiles so far.
 Seen Look(SmartBoard& board, int from, int to) {
@@ -83,6 +98,10 @@ Seen Look(SmartBoard& board, int from, int to) {
       if ((t->animType == A::Riser || t->animType == A::Tree) && !t->AnimPartTransforms.empty() &&
           t->AnimPartTransforms.back()->LocalPosition().y > 0.05f) {
         ++seen.risen;
+        ++(t->animType == A::Riser ? seen.risenRisers : seen.risenTrees);
+        if (t->animType == A::Riser) CheckUpright(*t, seen);
+        // The top of a risen part stands above the ground (negative z is up).
+        if (t->AnimPartTransforms.back()->Position().z > -0.05f) seen.sideways.push_back(t->ToString() + " not above the ground");
       }
       if (t->animType == A::Pickup && t->PickupTransform &&
           std::abs(t->PickupTransform->LocalEulerAngles().y) > 0.5f) {
@@ -172,19 +191,35 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
       TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
       GameManager::BallPosition = TileAnimator::BallPos;
       TileAnimator::UpdateAnimation();
-      backend.Step();
     };
+    // The start, then the first stretch with risen risers, then the first with a grown tree if the board
+    // has one; the frames between are stepped without drawing.
     Seen total;
-    for (int shot = 0; shot < 3; ++shot) {
-      for (int i = 0; i < 90; ++i) frame();
-      Capture(backend, screens / ("track_animation_world1_" + std::to_string(shot) + ".png"));
+    std::vector<std::string> sideways;
+    bool risers = false, trees = false;
+    for (int i = 0; i < 60 * 120 && !(risers && trees); ++i) {
+      frame();
+      if (i < 90) {
+        backend.Step();
+        if (i == 89) Capture(backend, screens / "track_animation_world1_0.png");
+        continue;
+      }
       const Seen seen = Look(board, row, row + 12);
       total.registered = std::max(total.registered, seen.registered);
-      total.risen += seen.risen;
       total.turned += seen.turned;
+      sideways.insert(sideways.end(), seen.sideways.begin(), seen.sideways.end());
+      if ((!risers && seen.risenRisers >= 2) || (!trees && seen.risenTrees >= 1)) {
+        const bool forRisers = !risers && seen.risenRisers >= 2;
+        (forRisers ? risers : trees) = true;
+        total.risen += seen.risen;
+        backend.Step();
+        Capture(backend, screens / (std::string("track_animation_world1_") + (forRisers ? "1" : "2") + ".png"));
+      }
     }
     EXPECT_GT(total.registered, 0) << "the shown tiles registered their animations";
-    EXPECT_GT(total.risen + total.turned, 0) << "risers, trees or gems moved in front of the ball";
+    EXPECT_GT(total.turned, 0) << "gems turned in front of the ball";
+    EXPECT_TRUE(risers) << "risers rose in front of the ball";
+    EXPECT_TRUE(sideways.empty()) << sideways.size() << " risen parts off the upright axis, first: " << sideways.front();
 
     TileAnimator::ResetStatics();
     CameraControl::mainCamGroup = nullptr;

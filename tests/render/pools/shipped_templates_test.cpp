@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +136,31 @@ engine::Transform* Sought(engine::Transform* copy, const std::string& path) {
   return nullptr;
 }
 
+// The dangers that grow out of the track: their rigs take every "part..." below the addition as a part to
+// raise, so these templates carry nothing else by that prefix.
+bool IsRising(const std::string& name) {
+  static const std::set<std::string> names = {
+      "Riser", "Lv10Riser", "LV14EnemyRiser", "Lv15Riser", "TreeSmall1", "TreeSmall2", "Lv8TreeSmall1", "Lv8TreeSmall2",
+      "Them14TreeSmall1", "Them14TreeSmall2", "Lv11TreeSmall", "TreeTall", "Lv8TreeTall", "Them14TreeTall", "LV11TreeTall",
+      "Lv15Talltree", "EnemyLv34Tree2", "LV14EnemyBuilding", "EnemyLv32LongColumnSlider", "Tower", "Building", "TreePalm",
+      "TreePalmAlt", "Pillar", "Lv8Pillar", "Lv9Pillar", "Lv10Pillar", "Lv37Pillar", "PillarLaser", "Lv9PillarLaser",
+      "Lv10PillarLaser", "Lv11EnemyPillarLaser"};
+  return names.contains(name);
+}
+
+void ExpectOnlyNumberedParts(engine::Transform* copy) {
+  std::vector<engine::Transform*> open{copy};
+  while (!open.empty()) {
+    engine::Transform* t = open.back();
+    open.pop_back();
+    const std::string& n = t->GetGameObject()->Name();
+    if (n.starts_with("part")) {
+      EXPECT_TRUE(n.size() > 4 && std::all_of(n.begin() + 4, n.end(), [](char c) { return c >= '0' && c <= '9'; })) << n;
+    }
+    for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->GetChild(i));
+  }
+}
+
 void ExpectLookups(engine::Transform* copy, const std::vector<Lookup>& lookups) {
   for (const Lookup& l : lookups) {
     engine::Transform* found = Sought(copy, l.path);
@@ -154,6 +180,8 @@ TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
                                         {"nani/part1/tx_Miss"}, {"nani/part1/qiumen002"}, {"state01/chufa"},
                                         {"state01/level40_anniu"}, {"state01/level_30_fantanban"}, {"state01/tx_button"},
                                         {"state01/tx_chenkpoint_after/lizi"}};
+  const std::vector<Lookup> rising = {{"anim"}, {"altAnim"}, {"part1"}, {"part2"}, {"part3"}, {"part4"}, {"shadow"},
+                                      {"shadowAlt"}, {"sound"}, {"altSound"}, {"Particle"}, {"state01"}};
   std::vector<Lookup> clips;
   for (const char* clip : {"anim1", "anim01", "anim2", "anim3", "anim4", "anim5", "anim6", "DownPartOne", "DownPartTwo",
                            "state01", "tesla_tower", "snake", "radio_pulse", "bee", "verticalCannon", "blocksRotate",
@@ -186,6 +214,9 @@ TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
                                            {"anim/pickup/boxpart"}, {"pickup"}, {"shadow"}, {"sound"}, {"altSound"}});
     } else if (name == PrefabName::Sound) {
       ExpectLookups(copy->GetTransform(), {{"sound"}, {"altSound"}});
+    } else if (IsRising(text)) {
+      ExpectLookups(copy->GetTransform(), rising);
+      ExpectOnlyNumberedParts(copy->GetTransform());
     } else if (IsRigged(name)) {
       ExpectLookups(copy->GetTransform(), addition);
       ExpectLookups(copy->GetTransform(), clips);
