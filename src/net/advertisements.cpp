@@ -60,17 +60,40 @@ void Advertisements::Properties(engine::PropertyIO& io) {
   io.Field("maxRetryCount", maxRetryCount);
 }
 
+Advertisements::AdSettings Advertisements::SettingsFrom(const nlohmann::json& settings) {
+  AdSettings read{"", engine::AdNetwork::kDefaultReadySeconds, engine::AdNetwork::kDefaultVideoSeconds};
+  if (!settings.is_object()) return read;
+  if (auto it = settings.find("defaultAppKey"); it != settings.end()) {
+    if (it->is_string()) {
+      read.defaultAppKey = it->get<std::string>();
+    } else {
+      Debuger::LogError("ADS: ERROR: the ad setting \"defaultAppKey\" is not a text; no default key is used");
+    }
+  }
+  auto seconds = [&settings](const char* name, double& out) {
+    auto it = settings.find(name);
+    if (it == settings.end()) return;
+    if (!it->is_number() || !(it->get<double>() >= 0.0) || it->get<double>() > 3600.0) {
+      Debuger::LogErrorFormat("ADS: ERROR: the ad setting \"{0}\" wants seconds from 0 to 3600; keeping {1}", name, out);
+      return;
+    }
+    out = it->get<double>();
+  };
+  seconds("readySeconds", read.readySeconds);
+  seconds("videoSeconds", read.videoSeconds);
+  return read;
+}
+
 void Advertisements::Initialize() {
   initialized = true;
-  const nlohmann::json settings = Settings();
+  const AdSettings settings = SettingsFrom(Settings());
   m_appKey = DecodeKey(constants.Get() ? constants.Get()->RewardID : std::string());
-  if (m_appKey.empty()) m_appKey = DecodeKey(settings.value("defaultAppKey", std::string()));
+  if (m_appKey.empty()) m_appKey = DecodeKey(settings.defaultAppKey);
   if (m_appKey.empty()) {
     Debuger::LogWarning("ADS: no application key: the ads are not initialised");
     return;
   }
-  engine::AdNetwork::SetDesktopTiming(settings.value("readySeconds", engine::AdNetwork::kDefaultReadySeconds),
-                                      settings.value("videoSeconds", engine::AdNetwork::kDefaultVideoSeconds));
+  engine::AdNetwork::SetDesktopTiming(settings.readySeconds, settings.videoSeconds);
   Listen();
   engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::Banner);
   engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::Interstitial);

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -34,6 +36,14 @@ class Advertisements : public engine::Component {
   static constexpr const char* kInterstitialUnit = "DefaultInterstitial";
   static constexpr const char* kRewardedVideoUnit = "DefaultRewardedVideo";
   static constexpr float kInterstitialRetrySeconds = 30.0f;
+
+  // The ad settings; a missing or wrong value is logged and keeps its default (no key, the network's timing).
+  struct AdSettings {
+    std::string defaultAppKey;  // Base64
+    double readySeconds;
+    double videoSeconds;
+  };
+  static AdSettings SettingsFrom(const nlohmann::json& settings);
 
   // The wrapper in the scene, found on first use and kept; a process-wide one when the scene has none.
   static Advertisements& Instance();

@@ -16,6 +16,8 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
@@ -247,6 +249,18 @@ TEST_F(AdsTest, InterstitialLoadsAreRetriedOnTheGameClock) {
   }
   EXPECT_EQ(ads.InterstitialRetries(), 2);
   EXPECT_FALSE(ads.IsInterstitialAvailable());
+}
+
+// The ad settings: a value of the wrong kind is logged and keeps its default instead of stopping the start.
+TEST_F(AdsTest, WrongAdSettingsKeepTheirDefaults) {
+  const auto read = Advertisements::SettingsFrom(
+      nlohmann::json::parse(R"({"defaultAppKey": 12, "readySeconds": "soon", "videoSeconds": -4})"));
+  EXPECT_EQ(read.defaultAppKey, "");
+  EXPECT_DOUBLE_EQ(read.readySeconds, engine::AdNetwork::kDefaultReadySeconds);
+  EXPECT_DOUBLE_EQ(read.videoSeconds, engine::AdNetwork::kDefaultVideoSeconds);
+  const auto good = Advertisements::SettingsFrom(nlohmann::json::parse(R"({"defaultAppKey": "a2V5", "readySeconds": 1.5})"));
+  EXPECT_EQ(good.defaultAppKey, "a2V5");
+  EXPECT_DOUBLE_EQ(good.readySeconds, 1.5);
 }
 
 TEST_F(AdsTest, ConsentIsStoredAndHandedToTheNetwork) {

@@ -566,10 +566,16 @@ void LoginViewModule::OnCloseAllTabWindows() {
 
 // --- the activity decoration (every widget optional) ---
 
+engine::GameObject* LoginViewModule::ActivityWidget(const char* name) const {
+  for (const auto& [widgetName, object] : m_activity) {
+    if (widgetName == name) return object.Get();
+  }
+  return nullptr;
+}
+
 void LoginViewModule::RefreshActivityPage() {
   if (!m_root.Get()) return;
-  const engine::UINameMap names = engine::CollectObjectsByName(m_root.Get());
-  auto find = [&names](const char* name) { return ViewTools::FindObject(names, name); };
+  auto find = [this](const char* name) { return ActivityWidget(name); };
   const bool on = GameManager::ActivityEnable;
   if (engine::GameObject* play = find("ActivityPlayBtn")) {
     if (auto* sprite = play->GetComponent<engine::UISprite>()) sprite->SetDepth(on ? 4 : -1);
@@ -592,9 +598,8 @@ void LoginViewModule::RefreshActivityPage() {
 
 void LoginViewModule::HideActivityPage() {
   if (!GameManager::ActivityEnable || !m_root.Get()) return;
-  const engine::UINameMap names = engine::CollectObjectsByName(m_root.Get());
   for (const char* name : {"ActivityBack", "ActivityLogoTexture", "Effect_snow", "Effect_snow1"}) {
-    if (engine::GameObject* object = ViewTools::FindObject(names, name)) ViewTools::SetActive(object, false);
+    if (engine::GameObject* object = ActivityWidget(name)) ViewTools::SetActive(object, false);
   }
 }
 
@@ -622,6 +627,10 @@ engine::GameObject* LoginViewModule::OnCreate() {
   m_background = ViewTools::FindObject(names, "loginBackGround");
   m_worldsGrid = ViewTools::FindObject(names, "Worlds");
   m_moreGames = ViewTools::FindObject(names, "MoreGames");
+  m_activity.clear();
+  for (const char* name : {"ActivityBack", "ActivityLogoTexture", "ActivityPlayBtn", "Effect_snow", "Effect_snow1"}) {
+    if (engine::GameObject* object = ViewTools::FindObject(names, name)) m_activity.emplace_back(name, object);
+  }
   engine::Transform* moveParent = m_move.Get() ? m_move.Get()->GetTransform() : root->GetTransform();
   auto adopt = [](engine::GameObject* child, engine::Transform* parent) {
     if (child && parent) child->GetTransform()->SetParent(parent, false);

@@ -129,8 +129,11 @@ class LoginViewModule : public PlainViewModule, public AdVideoReceiver {
   void Recolour(int current, int key);
   engine::Routine WaitEnableColliders();
   bool Present(int level) const;
+  engine::GameObject* ActivityWidget(const char* name) const;
 
   engine::Handle<engine::GameObject> m_root, m_move, m_background, m_worldsGrid, m_moreGames;
+  // The optional activity widgets, found once.
+  std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> m_activity;
   bool m_subscribed = false;
   int m_moveSerial = 0;  // a newer move makes an older tween's finish stale
 };

@@ -1,0 +1,90 @@
+// A slide across every world of the home carousel in a 720 x 1280 window: the whole game booted, the
+// carousel slid key by key from the first world to the last (each slide 0.3 s, as the arrows do), every
+// frame timed. It reports the mean frame rate and the slowest frame's rate. Run it under a display
+// (xvfb-run -a -s "-screen 0 720x1280x24").
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "ui/home/login_view_module.h"
+
+namespace {
+
+void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
+  TileAnimator::InstallRegistry();
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::sdl::InstallDesktopServices();
+  engine::Scene& scene = *engine::Scene::Active();
+  {
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = 720;
+    settings.windowHeight = 1280;
+    settings.hidden = true;
+    settings.sound = false;
+    settings.uncapped = true;
+    engine::sdl::SdlBackend backend(scene, settings);
+    if (!backend.Ok()) {
+      state.SkipWithError("no OpenGL 3.3 window (run under a display)");
+      engine::SetPrefs(std::move(previous));
+      return;
+    }
+    engine::UseTemplateScenes();
+    scene.Load(engine::kBootSceneName);
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
+    auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
+      state.SkipWithError("the home screen did not open");
+    } else {
+      for (int i = 0; i < 120; ++i) backend.Step();
+      double slowest = 0.0, total = 0.0;
+      int64_t frames = 0;
+      for (auto _ : state) {
+        for (int key = 1; key <= home->LastKey(); ++key) {
+          home->MoveTo(key, true, 0.3f, false);
+          do {
+            const auto start = std::chrono::steady_clock::now();
+            backend.Step();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            slowest = std::max(slowest, took);
+            total += took;
+            ++frames;
+          } while (home->Moving());
+        }
+        home->MoveTo(0, false, 0.3f, false);
+      }
+      state.counters["frames"] = static_cast<double>(frames);
+      state.counters["fps_mean"] = frames / std::max(total, 1e-9);
+      state.counters["fps_slowest_frame"] = 1.0 / std::max(slowest, 1e-9);
+    }
+  }
+  scene.Clear();
+  engine::SetPrefs(std::move(previous));
+}
+// One sweep per run: the game boots once, and its singletons live for the process.
+BENCHMARK(BM_HomeSlideAcrossEveryWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
