@@ -114,12 +114,14 @@ class LeaderboardDataManager {
   // Back to the start of the process (tests).
   void ResetForTests();
 
+  // The rows of a reply's data member (its rankList); false (why set) when a row lacks a member or a number
+  // does not parse.
+  static bool ReadRows(const nlohmann::json& data, bool withContinuity, std::vector<LeaderboardRow>& rows,
+                       std::string& why);
+
  private:
   LeaderboardDataManager() = default;
   void ParseNewLevelData(const std::string& json, int level, bool fromCache);
   void ParseJson(OnEventStatue onEventStatue, const std::string& json, bool fromCache);
-  // The rows of a reply's rankList; false (why set) when a row lacks a member or a number does not parse.
-  static bool ReadRows(const nlohmann::json& data, bool withContinuity, std::vector<LeaderboardRow>& rows,
-                       std::string& why);
   static void OpenNameDialog();
 };
