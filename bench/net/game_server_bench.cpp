@@ -49,7 +49,7 @@ void BM_RestoreOf53EntriesCheckedAndMerged(benchmark::State& state) {
   Persistant::SimulateRestart();
   ProgressManager::SimulateRestart();
   nlohmann::json levels = nlohmann::json::array();
-  for (int i = 1; i <= 53; ++i) levels.push_back({{"id", i}, {"score", 50 + i % 50}, {"diamonds", 1}, {"crown", i % 4}});
+  for (int i = 1; i <= 53; ++i) levels.push_back({{"id", i}, {"score", 50 + i % 50}, {"diamonds", 0}, {"crown", i % 4}});
   const std::string text =
       nlohmann::json{{"res_code", "0"}, {"data", {{"needresponse", "1"}, {"level_data", levels}}}}.dump();
   auto& sync = SynchronizeDataManager::getInstance();
