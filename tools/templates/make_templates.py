@@ -245,11 +245,16 @@ FIGURES = [
       ("look_legR", "Box", (0.08, 0.08, 0.42), (0.1, 0, 0.42), "FigureBone"),
       ("look_armL", "Box", (0.07, 0.07, 0.4), (-0.27, 0, 0.05), "FigureBone"),
       ("look_armR", "Box", (0.07, 0.07, 0.4), (0.27, 0, 0.05), "FigureBone")] + eyes(0.15, -0.45, 0.08, 0.1, "FigureDark")),
-    (("snake", "snaker"), ("Sphere", (0.42, 0.42, 0.38), (0, 0.3, -0.25), None),
-     [("look_coil1", "Sphere", (0.36, 0.36, 0.34), (0, -0.3, 0.02), None),
-      ("look_coil2", "Sphere", (0.3, 0.3, 0.28), (0, -0.58, 0.05), "FigureLeaf"),
-      ("look_tail", "Sphere", (0.2, 0.3, 0.2), (0, -0.85, 0.08), None),
-      ("look_tongue", "Box", (0.04, 0.3, 0.02), (0, 0.3, 0.05), "Laser")] + eyes(0.17, -0.1, 0.11)),
+    # A coral snake: a chain of shrinking body rings in red, yellow and black winding back along the track,
+    # and a raised head with glowing eyes and a forked tongue toward the ball (y grows away from the ball).
+    (("snake", "snaker"), ("Sphere", (0.34, 0.34, 0.3), (0, 0, -0.16), None),
+     [("look_ring%d" % i, "Sphere", (0.32 - 0.03 * i, 0.3 - 0.025 * i, 0.27 - 0.025 * i),
+       (0.11 * math.sin(1.3 * (i + 1)), 0.2 * (i + 1), 0.02 * (i + 1)), (None, "FigurePumpkin", "FigureDark")[(i + 1) % 3])
+      for i in range(6)] +
+     [("look_head", "Sphere", (0.36, 0.4, 0.24), (0, -0.26, -0.2), None),
+      ("look_jaw", "Sphere", (0.26, 0.3, 0.1), (0, -0.3, -0.1), "FigurePumpkin"),
+      ("look_tongueL", "Box", (0.03, 0.2, 0.02), (-0.03, -0.55, -0.14), "Laser"),
+      ("look_tongueR", "Box", (0.03, 0.2, 0.02), (0.03, -0.55, -0.14), "Laser")] + eyes(-0.38, -0.3, 0.1, 0.09)),
     (("ghost",), ("Sphere", (0.55, 0.5, 0.75), (0, 0, -0.95), "FigureGhost"),
      [("look_mouth", "Sphere", (0.14, 0.06, 0.18), (0, 0.24, 0.1), "FigureDark"),
       ("look_handL", "Sphere", (0.15, 0.15, 0.15), (-0.33, 0.05, 0.05), "FigureGhost"),
@@ -379,6 +384,52 @@ def figure_parts(figure, danger_material):
     body["children"] = [box(n, s, p, m or danger_material, sh) for n, sh, s, p, m in details]
     # The numbered parts the routines look up by number stay, too small to see.
     return [body] + [box("part%d" % (i + 2), (0.01, 0.01, 0.01), (0, 0, 0), danger_material) for i in range(3)]
+
+
+# The snakes whose rig turns the whole addition (90, 180, 0): its y then points up, its z toward the ball
+# and its x to the other side. Their looks are written as on the track (x across, y along, z down) and
+# carried into that frame.
+SNAKE_FRAME = {"EnemyRetroSnaker01", "EnemyRetroSnaker02", "EnemySnakerWallRight", "EnemySnakerWallLeft",
+               "EnemySnakerFrontMove", "EnemySnakerCoiled01", "EnemySnakerLeftMove", "EnemySnakerRightMove"}
+
+
+def snake_frame_node(node):
+    out = dict(node)
+    if "position" in out:
+        x, y, z = out["position"]
+        out["position"] = [-x, -z, -y]
+    comps = []
+    for c in out.get("components", []):
+        c = json.loads(json.dumps(c))
+        size = c.get("properties", {}).get("size")
+        if size:
+            c["properties"]["size"] = [size[0], size[2], size[1]]
+        comps.append(c)
+    if comps:
+        out["components"] = comps
+    if "children" in out:
+        out["children"] = [snake_frame_node(ch) for ch in out["children"]]
+    return out
+
+
+def shinto_part1():
+    """A shrine gate. The rig turns each child of "anim" upright (y up, z along the track); the gate's
+    routine slides "part1" (the posts' footings) along z and raises or sinks "part2" (the gate: two posts,
+    a tie beam and a curved top beam) along y out of the ground or into it."""
+    red, dark, stone = "Enemy", "FigureDark", "FigureStone"
+    gate = empty("part2", children=[
+        look("postL", "Cylinder", (0.14, 1.1, 0.14), (-0.36, 0.55, 0), red),
+        look("postR", "Cylinder", (0.14, 1.1, 0.14), (0.36, 0.55, 0), red),
+        look("tie", "Box", (0.96, 0.08, 0.09), (0, 0.84, 0), red),
+        look("plaque", "Box", (0.14, 0.16, 0.04), (0, 0.96, 0.0), dark),
+        look("lintel", "Box", (1.18, 0.1, 0.16), (0, 1.1, 0), red),
+        look("cap", "Box", (1.3, 0.06, 0.2), (0, 1.18, 0), dark),
+        look("capEndL", "Box", (0.12, 0.1, 0.2), (-0.62, 1.2, 0), dark),
+        look("capEndR", "Box", (0.12, 0.1, 0.2), (0.62, 1.2, 0), dark)])
+    part1 = animated("part1", (0.01, 0.01, 0.01), (0, 0, 0), red)
+    part1["children"] = [look("footL", "Box", (0.22, 0.08, 0.22), (-0.36, 0.04, 0), stone),
+                         look("footR", "Box", (0.22, 0.08, 0.22), (0.36, 0.04, 0), stone), gate]
+    return part1
 
 
 # The dangers that grow out of the track as the ball comes. Their routines raise parts along the parts'
@@ -556,6 +607,8 @@ def danger_rig(name, v):
             numbered.append(box("part%d" % (i + 1), size, pos, mat, mesh))
     if figure:
         numbered = figure_parts(figure, mat)
+    if "shinto" in low:
+        numbered = [shinto_part1()]
     upright = name in UPRIGHT
     if upright and not alt_children:
         numbered = [upright_node(n) for n in numbered]
@@ -575,6 +628,8 @@ def danger_rig(name, v):
     if re.match(r"EnemyExtendTile\d", name):
         children.append(particles("tx_shensuo"))
     children.extend(extra)
+    if name in SNAKE_FRAME:
+        children = [snake_frame_node(c) for c in children]
     return empty(name, children=children)
 
 

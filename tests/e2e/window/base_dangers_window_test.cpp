@@ -4,11 +4,16 @@
 // the animation engine, and animate as a stand-in ball rolls toward them. The frame is written to
 // <build>/screens/base_dangers_animating.png for a person to look at.
 //
-// Checked: every fixture tile borrowed its addition and registered its animation.
+// Checked: every fixture tile borrowed its addition and registered its animation; the growing dangers of
+// the second fixture stand straight up once grown.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,7 +79,11 @@ void MakeDanger(Tile& t, const Danger& d) {
   t.IsAdditionSwitchable = false;
 }
 
-TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
+// Builds the fixture segment with the dangers on it, shows it through world 2's pools, rolls the ball from
+// row 18 over `frames` frames toward the dangers with the animations running, writes the frame to
+// <build>/screens/<shot> and hands the fixture tiles to `check`.
+void RunFixture(std::span<const Danger> dangers, int frames, const std::string& shot,
+                const std::function<void(const std::vector<Tile*>&)>& check) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -133,19 +142,6 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
     GameManager::TileBoard = &board;
     board.Reset();  // shows the rows up to 25 ahead of the ball
 
-    // Two rows of each kind, a row apart, across the columns.
-    const Danger dangers[] = {
-        {N::Crusher, A::Crusher, kFirstFixtureRow, 0, true, false},
-        {N::Crusher, A::Crusher, kFirstFixtureRow + 1, 4, true, false},
-        {N::Pounder, A::BinaryHammer, kFirstFixtureRow + 3, 1, false, true},
-        {N::Pounder, A::BinaryHammer, kFirstFixtureRow + 4, 3, false, true},
-        {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 6, 2, true, false},
-        {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 7, 0, true, false},
-        {N::Laser, A::Laser, kFirstFixtureRow + 9, 4, false, true},
-        {N::Laser, A::Laser, kFirstFixtureRow + 10, 1, false, true},
-        {N::TeslaTower, A::Tesla, kFirstFixtureRow + 12, 3, false, true},
-        {N::TeslaTower, A::Tesla, kFirstFixtureRow + 13, 0, false, true},
-    };
     std::vector<Tile*> tiles;
     for (const Danger& d : dangers) {
       Tile* t = board.Get(0, d.row, d.column);
@@ -165,11 +161,11 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
     }
     int registered = 0;
     for (const auto& row : TileAnimator::animatedRows) registered += row.Length();
-    EXPECT_GE(registered, static_cast<int>(std::size(dangers)));
+    EXPECT_GE(registered, static_cast<int>(dangers.size()));
 
     // The ball rolls from row 18 toward the dangers at the world's pace; the animations follow it.
     float ballY = 18.0f;
-    for (int frame = 0; frame < 150; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       ballY += 0.04f;
       GameManager::BallRowNum = static_cast<int>(ballY);
       cameraObject->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 4.5f, -4.6f));
@@ -179,8 +175,9 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       TileAnimator::UpdateAnimation();
       backend.Step();
     }
-    engine::ScreenCapture::CaptureToFile((screens / "base_dangers_animating.png").string());
+    engine::ScreenCapture::CaptureToFile((screens / shot).string());
     backend.Step();
+    check(tiles);
 
     TileAnimator::ResetStatics();
     CameraControl::mainCamGroup = nullptr;
@@ -199,6 +196,61 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
   engine::SetPrefs(std::move(previousPrefs));
+}
+
+TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
+  // Two rows of each kind, a row apart, across the columns.
+  const Danger dangers[] = {
+      {N::Crusher, A::Crusher, kFirstFixtureRow, 0, true, false},
+      {N::Crusher, A::Crusher, kFirstFixtureRow + 1, 4, true, false},
+      {N::Pounder, A::BinaryHammer, kFirstFixtureRow + 3, 1, false, true},
+      {N::Pounder, A::BinaryHammer, kFirstFixtureRow + 4, 3, false, true},
+      {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 6, 2, true, false},
+      {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 7, 0, true, false},
+      {N::Laser, A::Laser, kFirstFixtureRow + 9, 4, false, true},
+      {N::Laser, A::Laser, kFirstFixtureRow + 10, 1, false, true},
+      {N::TeslaTower, A::Tesla, kFirstFixtureRow + 12, 3, false, true},
+      {N::TeslaTower, A::Tesla, kFirstFixtureRow + 13, 0, false, true},
+  };
+  RunFixture(dangers, 150, "base_dangers_animating.png", [](const std::vector<Tile*>&) {});
+}
+
+// The dangers that grow out of the track stand straight up once grown: every part their routines raise
+// keeps to the vertical line through the addition's origin, and the top part stands above the ground.
+// Beside them a rising and a falling gate and two snakes, for a person to tell apart.
+TEST(BaseDangersWindow, GrowingDangersRiseStraightUpBesideGatesAndSnakes) {
+  const Danger dangers[] = {
+      {N::Riser, A::Riser, 26, 0, false, false},
+      {N::TreePalm, A::PalmTree, 26, 4, true, true},
+      {N::TreeTall, A::Tree, 27, 3, true, true},
+      {N::TreeSmall2, A::Tree, 27, 1, true, true},
+      {N::Tower, A::Tower, 28, 4, false, true},
+      {N::Building, A::Building, 29, 0, false, true},
+      {N::Shinto, A::ShintoRise, 31, 1, false, true},
+      {N::Shinto, A::ShintoFall, 31, 3, false, true},
+      {N::EnemyRetroSnaker01, A::EnemyRetroSnaker01, 33, 0, false, false},
+      {N::EnemySnakerCoiled01, A::EnemySnakerCoiled01, 33, 4, false, false},
+  };
+  RunFixture(dangers, 150, "growing_dangers_animating.png", [](const std::vector<Tile*>& tiles) {
+    int grown = 0;
+    for (const Tile* t : tiles) {
+      const bool grows = t->animType == A::Riser || t->animType == A::Tree || t->animType == A::Tower ||
+                         t->animType == A::Building || t->animType == A::PalmTree;
+      if (!grows || !t->m_AdditionTransform) continue;
+      SCOPED_TRACE(t->ToString());
+      ASSERT_FALSE(t->AnimPartTransforms.empty());
+      const engine::Vector3 origin = t->m_AdditionTransform->Position();
+      float top = 0.0f;
+      for (engine::Transform* part : t->AnimPartTransforms) {
+        const engine::Vector3 d = part->Position() - origin;
+        EXPECT_LT(std::hypot(d.x, d.y), 0.03f) << part->Name() << " left the upright line";
+        top = std::min(top, d.z);
+      }
+      EXPECT_LT(top, -0.3f) << "grown above the ground (negative z is up)";
+      ++grown;
+    }
+    EXPECT_EQ(grown, 6);
+  });
 }
 
 }  // namespace

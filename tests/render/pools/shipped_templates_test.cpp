@@ -217,6 +217,15 @@ TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
     } else if (IsRising(text)) {
       ExpectLookups(copy->GetTransform(), rising);
       ExpectOnlyNumberedParts(copy->GetTransform());
+    } else if (text.find("Shinto") != std::string::npos) {
+      // A gate: its rig poses the footings "part1" and the gate "part2" below them.
+      std::vector<Lookup> gate;
+      for (const Lookup& l : addition) {
+        if (!l.path.starts_with("anim/part") || l.path == "anim/part1") gate.push_back(l);
+      }
+      gate.push_back({"anim/part1/part2"});
+      ExpectLookups(copy->GetTransform(), gate);
+      ExpectLookups(copy->GetTransform(), clips);
     } else if (IsRigged(name)) {
       ExpectLookups(copy->GetTransform(), addition);
       ExpectLookups(copy->GetTransform(), clips);
