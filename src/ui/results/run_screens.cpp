@@ -11,6 +11,7 @@
 #include "app/framework/view_tools.h"
 #include "ball/finish_manager.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
@@ -21,6 +22,9 @@
 #include "run/game_manager.h"
 
 namespace {
+// The result card's lower buttons: Next, then Home below it.
+constexpr float kNextY = -270.0f;
+constexpr float kHomeY = -420.0f;
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 }  // namespace
@@ -141,7 +145,12 @@ void ResultScreen::OnOpen() {
   if (engine::UILabel* percent = Label(root, "Percent")) percent->SetText(std::to_string(FinishManager::ProgressPercentage) + "%");
   if (engine::UILabel* gems = Label(root, "Gems")) gems->SetText(std::to_string(GameManager::GemsThisGame));
   if (engine::UILabel* crowns = Label(root, "Crowns")) crowns->SetText(std::to_string(GameManager::CrownsThisGame));
+  // Next only after a completed level; Home then takes its place.
   ShowNamed(root, "NextButton", completed);
+  const auto widgets = ViewTools::CollectAllGameObjects(root);
+  if (engine::GameObject* home = ViewTools::FindObject(widgets, "HomeButton")) {
+    home->GetTransform()->SetLocalPosition(engine::Vector3(0.0f, completed ? kHomeY : kNextY, 0.0f));
+  }
 }
 
 void ResultScreen::OnClose() {}

@@ -1,0 +1,196 @@
+// World 1 played in a real window (Xvfb, 720 x 1280), the whole game booted: the home page, Play, a run
+// steered by the automatic player with a pause on the HUD's button in the middle, then an unsteered run
+// that dies, and the result. Frames are written to <build>/screens/run_*.png for a person to look at.
+//
+// Checked: each moment shows what a player must see there (the track under a lit ball, the pause panel
+// over a dimmed track, the result card), by the colours of the frame and the screens that are open.
+// It runs in a process of its own (the run's state is class-wide).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "ball/ball.h"
+#include "ball/finish_manager.h"
+#include "anim/tile_animator.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_template.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
+#include "support/run_driver.h"
+#include "ui/results/run_screens.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+// The share of sampled pixels of a frame that pass a test.
+double Share(const engine::Texture& frame, const std::function<bool(const engine::Color&)>& test) {
+  int hit = 0, total = 0;
+  for (int y = 0; y < frame.Height(); y += 4) {
+    for (int x = 0; x < frame.Width(); x += 4) {
+      ++total;
+      if (test(frame.GetPixel(x, y))) ++hit;
+    }
+  }
+  return total ? static_cast<double>(hit) / total : 0.0;
+}
+float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+class RunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(m_screens);
+    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    TileAnimator::InstallRegistry();
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderFrameSystems();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::sdl::InstallDesktopServices();
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = kWidth;
+    settings.windowHeight = kHeight;
+    settings.sound = false;
+    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+  }
+  void TearDown() override {
+    engine::Input::SetFrameHook(nullptr);
+    m_backend.reset();
+    engine::Scene::Active()->Clear();
+    engine::SetPrefs(std::move(m_previous));
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      m_backend->Step();
+    }
+    return done();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+  std::shared_ptr<engine::Texture> Capture(const std::string& name) {
+    m_backend->Step();
+    std::shared_ptr<engine::Texture> pixels;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+    engine::ScreenCapture::CaptureToFile((m_screens / ("run_" + name + ".png")).string());
+    m_backend->Step();
+    return pixels;
+  }
+  // A tap at a window pixel (origin bottom left).
+  void TapAt(engine::Vector2 at) {
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    m_backend->Step();
+  }
+  void TapWidget(const std::string& screen, const std::string& name) {
+    engine::GameObject* root = Views().GetViewGameObject(screen);
+    ASSERT_NE(root, nullptr) << screen;
+    engine::GameObject* widget = nullptr;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() == name && t->GetGameObject()->ActiveInHierarchy()) widget = t->GetGameObject();
+    }
+    ASSERT_NE(widget, nullptr) << name;
+    TapAt(engine::UICamera::Main()->WorldToScreenPoint(widget->GetTransform()->Position()));
+  }
+
+  std::filesystem::path m_screens;
+  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
+  std::unique_ptr<engine::PrefStore> m_previous;
+};
+
+TEST_F(RunWindow, WorldOneFromThePlayButtonThroughAPauseADeathAndTheResult) {
+  if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
+  engine::UseTemplateScenes();
+  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 15));
+  Steps(60);
+  Capture("home");
+
+  TapWidget(ViewsName::LoginViewModule, "PlayButton");
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
+  Steps(10);
+  Capture("start");
+  {
+    run_driver::Driver driver;
+    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 30));
+    ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 25 || GameManager::GameOver; }, 60 * 60));
+    ASSERT_FALSE(GameManager::GameOver);
+    auto playing = Capture("playing");
+    ASSERT_NE(playing, nullptr);
+    // The track (pale ground) fills a good part of the frame, and the HUD shows the progress.
+    EXPECT_GT(Share(*playing, [](const engine::Color& c) { return Brightness(c) > 0.6f; }), 0.05);
+    EXPECT_NE(GameHud::ProgressText(), "0%");
+
+    // The HUD's pause button, where the run camera shows it.
+    engine::Transform* pause = GameHud::PauseButton() ? GameHud::PauseButton()->transform.Get() : nullptr;
+    ASSERT_NE(pause, nullptr);
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(pause->Position());
+    driver.Lift();
+    Steps(2);
+    TapAt(engine::Vector2(at.x, at.y));
+    ASSERT_TRUE(StepUntil([] { return GameManager::GamePaused; }, 10));
+    auto paused = Capture("paused");
+    auto* overlay = Views().GetViewModule<MainViewModule>(ViewsName::MainViewModule);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->PausePanelShown());
+    ASSERT_NE(paused, nullptr);
+    EXPECT_LT(Share(*paused, [](const engine::Color& c) { return Brightness(c) > 0.6f; }),
+              Share(*playing, [](const engine::Color& c) { return Brightness(c) > 0.6f; }))
+        << "the track is dimmed behind the pause panel";
+    TapWidget(ViewsName::MainViewModule, "ContinueButton");
+    Steps(30);
+    Capture("countdown");
+    ASSERT_TRUE(StepUntil([] { return !GameManager::GamePaused; }, 60 * 4));
+  }
+  // The finger was lifted for the pause: the run goes on unsteered until it dies.
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 60));
+  Steps(20);
+  Capture("death");
+  ASSERT_TRUE(StepUntil([] {
+    return Views().IsOpened(ViewsName::ResultNormalViewModule) ||
+           Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule);
+  }, 60 * 4));
+  if (Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) {
+    Steps(20);
+    Capture("revive");
+    TapWidget(ViewsName::ArchivePointResurrectionViewModule, "NoThanksButton");
+  }
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+  Steps(30);
+  auto result = Capture("result");
+  ASSERT_NE(result, nullptr);
+  // The result card (dark blue) sits in the middle of the frame.
+  const engine::Color middle = result->GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_LT(Brightness(middle), 0.35f);
+}
+
+}  // namespace
