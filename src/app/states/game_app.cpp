@@ -27,6 +27,7 @@
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "run/game_controller.h"
 #include "run/game_manager.h"
 #include "ui/results/results_modules.h"
 #include "ui/store/redeem_view_module.h"
@@ -133,6 +134,15 @@ void GameApp::RegisterAllViewModules() {
 void GameApp::RegisterAllState() {
   RegisterState(std::make_shared<MenuState>());
   RegisterState(std::make_shared<GameState>());
+  // Leaving a run fades the transition overlay in before the world is taken back.
+  GameController::FadeTopView = [](std::function<void()> done, float seconds, float from, float to) {
+    auto* top = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<TopViewModule>(ViewsName::TopViewModule);
+    if (top) {
+      top->ToUnAlpha(std::move(done), seconds, from, to);
+    } else if (done) {
+      done();
+    }
+  };
   // The run's scene start makes "GameState" current, or has it build its controller when it already is.
   GameManager::EnterRunState = [this] {
     if (Equals(std::string(StatesNames::Game))) {

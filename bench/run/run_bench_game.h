@@ -1,0 +1,75 @@
+#pragma once
+// The whole game booted for a run benchmark: the boot scene on a backend, stepped to the home page, world 1
+// entered through level entry (as the home page's Play does) and stepped up to the run waiting for its
+// first press. Frame times are kept per frame; the counters report their mean, 99th percentile and worst.
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "run/game_input.h"
+#include "ball/finish_manager.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
+
+namespace run_bench {
+
+inline void PrepareProcess() {
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  TileAnimator::InstallRegistry();
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+}
+
+// Boots and enters world 1; false (with the reason in `why`) when a step does not come.
+inline bool EnterWorldOne(const std::function<void()>& step, const char*& why) {
+  engine::UseTemplateScenes();
+  engine::Scene::Active()->Load(engine::kBootSceneName);
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) step();
+  if (!views.IsOpened(ViewsName::LoginViewModule)) {
+    why = "the home page did not open";
+    return false;
+  }
+  GameTools::EnterLevelInMenuByState(1);
+  for (int i = 0; i < 600 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) step();
+  if (!GameManager::isInitialized) {
+    why = "world 1 did not start";
+    return false;
+  }
+  return true;
+}
+
+// Mean, 99th percentile and worst of the frame times, in microseconds.
+inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
+  if (micros.empty()) return;
+  double sum = 0.0;
+  for (double m : micros) sum += m;
+  std::sort(micros.begin(), micros.end());
+  const size_t p99 = std::min(micros.size() - 1, static_cast<size_t>(static_cast<double>(micros.size()) * 0.99));
+  state.counters["frames"] = static_cast<double>(micros.size());
+  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
+  state.counters["p99_us"] = micros[p99];
+  state.counters["worst_us"] = micros.back();
+}
+
+}  // namespace run_bench
