@@ -64,6 +64,7 @@ inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
   if (micros.empty()) return;
   double sum = 0.0;
   for (double m : micros) sum += m;
+  state.counters["worst_frame"] = static_cast<double>(std::max_element(micros.begin(), micros.end()) - micros.begin());
   std::sort(micros.begin(), micros.end());
   const size_t p99 = std::min(micros.size() - 1, static_cast<size_t>(static_cast<double>(micros.size()) * 0.99));
   state.counters["frames"] = static_cast<double>(micros.size());

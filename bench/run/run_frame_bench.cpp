@@ -41,8 +41,15 @@ void PlayWorldOne(benchmark::State& state, bool steered) {
       }
       state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
       state.counters["percent"] = FinishManager::ProgressPercentage;
+      state.counters["end_row"] = GameManager::LastRun.row;
+      state.counters["danger"] = GameManager::LastRun.danger;
       GameManager::Not_Death = false;
     }
+  }
+  // The frame that ends the run (the router opens the result screen in it) is reported on its own.
+  if (!micros.empty() && GameManager::GameOver) {
+    state.counters["end_frame_us"] = micros.back();
+    micros.pop_back();
   }
   run_bench::ReportFrames(state, std::move(micros));
   scene.Clear();
@@ -51,7 +58,8 @@ void PlayWorldOne(benchmark::State& state, bool steered) {
 
 void BM_RunFrame_WorldOneSteered(benchmark::State& state) { PlayWorldOne(state, true); }
 void BM_RunFrame_WorldOneImmortalStraight(benchmark::State& state) { PlayWorldOne(state, false); }
-// One iteration each: a run is played once per process (the game's singletons live for the process).
+// One iteration each, and one benchmark per process (--benchmark_filter): a run is played once per process,
+// as the game's singletons live for the process.
 BENCHMARK(BM_RunFrame_WorldOneSteered)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunFrame_WorldOneImmortalStraight)->Iterations(1)->Unit(benchmark::kMillisecond);
 

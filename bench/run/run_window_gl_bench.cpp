@@ -48,6 +48,11 @@ void BM_RunWindow_WorldOne(benchmark::State& state) {
       state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
     }
   }
+  // The frame that ends the run (the router opens the result screen in it) is reported on its own.
+  if (!micros.empty() && GameManager::GameOver) {
+    state.counters["end_frame_us"] = micros.back();
+    micros.pop_back();
+  }
   run_bench::ReportFrames(state, std::move(micros));
   scene.Clear();
   engine::SetPrefs(std::move(previous));

@@ -22,13 +22,22 @@
 
 namespace run_driver {
 
-// Whether the ball can roll on the cell (row, column) of the run's board.
+// Whether the ball can roll on the cell (row, column) of the run's board and trust it.
 inline bool Safe(int row, int column) {
   if (column < 0 || column > 4) return false;
   SmartBoard* board = GameManager::TileBoard;
   if (!board || !board->IsValid(row, column)) return false;
   Tile* tile = board->Get(row, column);
-  return tile && BallRunServices::DefaultTileIsSolid(row, column) && !tile->CanKillBall();
+  if (!tile || !BallRunServices::DefaultTileIsSolid(row, column) || tile->CanKillBall()) return false;
+  // Fragile ground gives way under the ball, and moving tiles leave their column: neither is trusted.
+  switch (tile->groundType) {
+    case Tile::GroundType::Fragile0: case Tile::GroundType::Fragile1: case Tile::GroundType::Fragile2:
+    case Tile::GroundType::FragileChecker: case Tile::GroundType::FragileRow: case Tile::GroundType::FragileColumn:
+      return false;
+    default:
+      break;
+  }
+  return tile->type != Tile::Type::Mover && tile->type != Tile::Type::MoverAuto;
 }
 
 inline bool IsJump(int row, int column) {
@@ -129,7 +138,16 @@ class Driver {
     // A column change is seen through: the ball plans again once it has arrived (it stops a fifth of a
     // column short of the centre).
     const bool arrived = std::fabs(Ball::Position.x - (static_cast<float>(m_aim) + 0.5f)) < 0.35f;
-    const int aim = arrived || m_aim == column ? ChooseColumn(row, column) : m_aim;
+    // The plan is made again only when the ball has a new cell.
+    int aim = m_aim;
+    if (arrived || m_aim == column) {
+      if (row != m_plannedRow || column != m_plannedColumn) {
+        m_plannedRow = row;
+        m_plannedColumn = column;
+        m_planned = ChooseColumn(row, column);
+      }
+      aim = m_planned;
+    }
     if (aim != m_aim) ++m_changes;
     m_aim = aim;
     float x = GameInput::PressedXForTrackX(static_cast<float>(aim) + 0.5f);
@@ -146,6 +164,9 @@ class Driver {
   bool m_lift = false;
   int m_aim = 2;
   int m_changes = 0;
+  int m_plannedRow = -1;
+  int m_plannedColumn = -1;
+  int m_planned = 2;
   engine::Vector2 m_at{0.0f, 0.0f};
 };
 
