@@ -20,6 +20,7 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/music_player.h"
 
 namespace {
 // The result card's lower buttons: Next, then Home below it.
@@ -111,6 +112,7 @@ void MainViewModule::HandleEvent(const EventObject& eventObject) {
     ShowPausePanel(true);
     GameHud::ActiveMainUI(false);
     GameManager::PauseGame();
+    MusicPlayer::Pause();
   } else if (eventObject.Is(LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN)) {
     const std::string* text = std::any_cast<std::string>(&eventObject.m_eventObject);
     ShowCountdown(text ? *text : std::string());

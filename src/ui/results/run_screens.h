@@ -44,7 +44,7 @@ class RunScreen : public ViewModule {
 };
 
 // The in-run overlay: hidden while playing; on CC_VIEWMODULE_GAMEPAUSE it stops the input, shows the
-// pause panel and pauses the run; Continue starts the HUD's unpause countdown, which it shows; on
+// pause panel and pauses the run and its music; Continue starts the HUD's unpause countdown, which it shows; on
 // UNPAUSE_GAME it hides everything and the input listens again. Home leaves the run (CC_GAME_ESC).
 class MainViewModule : public RunScreen {
  public:
