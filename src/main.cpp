@@ -2,8 +2,8 @@
 //
 // A run without --headless opens the window when a display is there (--screenshot FILE writes the last
 // frame drawn, or F12 in the window). A headless run started without --headless and without --frames
-// (the play script's run without a display) stops after kDefaultPlayFrames frames so that it can say
-// what happened; with --headless and no --frames it runs until the game or the input script quits, or
+// (the play script's run without a display) enters world 1 by its own touches and stops after
+// kDemoPlayFrames frames so that it can say what happened in the run; with --headless and no --frames it runs until the game or the input script quits, or
 // Ctrl-C. Paths on the command line are the user's, relative to the folder the command was run in.
 #include <csignal>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "anim/tile_animator.h"
+#include "app/demo_play_input.h"
 #include "app/app_components.h"
 #include "app/run_report.h"
 #include "engine/app/application.h"
@@ -42,6 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long long kDefaultPlayFrames = 600;  // frames; 10 s of game at the default 1/60 s
+constexpr long long kDemoPlayFrames = 1500;    // 25 s: the loading, a run of world 1 and its result
 constexpr int kUsageError = 2;                 // a bad command line
 constexpr int kRunError = 1;                   // the run could not do what was asked
 
@@ -243,7 +245,10 @@ int main(int argc, char** argv) {
     script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(opt.inputFile, &errors));
     for (const auto& e : errors) std::fprintf(stderr, "tilerunner: %s: %s\n", opt.inputFile.c_str(), e.c_str());
   }
-  InterruptibleInput input(script.get());
+  // The play command's run without a display plays world 1 on its own, so that it has a run to tell of.
+  const bool demo = !window && !opt.headless && opt.inputFile.empty() && opt.frames < 0;
+  DemoPlayInput demoInput;
+  InterruptibleInput input(script ? static_cast<engine::InputSource*>(script.get()) : demo ? &demoInput : nullptr);
   std::signal(SIGINT, OnInterrupt);
 
   engine::RegisterRenderComponents();
@@ -273,7 +278,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!window) {
-    if (!opt.headless && opt.frames < 0) opt.frames = kDefaultPlayFrames;
+    if (!opt.headless && opt.frames < 0) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
     if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
     if (!opt.screenshot.empty()) {
       std::fprintf(stderr, "tilerunner: nothing is drawn without a window, so no screenshot is written\n");

@@ -196,11 +196,13 @@ TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
   EXPECT_NE(output.find("progress: kept in memory only"), std::string::npos) << output;
 }
 
-TEST_F(MainCliTest, PlayRunWithoutAWindowStopsAndSaysWhatHappened) {
+TEST_F(MainCliTest, PlayRunWithoutAWindowPlaysWorldOneStopsAndSaysWhatHappened) {
   const ProgramRun run = RunProgram("--prefs memory --dt 0.1");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("tilerunner: ran 600 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: ran 1500 frames"), std::string::npos) << run.output;
+  // It entered world 1 through the home page's Play and started the ball; the unsteered run ended.
+  EXPECT_NE(run.output.find("tilerunner: run 1: world 1, the ball "), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "app/demo_play_input.h"
+
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/device/device.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_camera.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+
+namespace {
+
+engine::GameObject* FindUnder(engine::GameObject* root, const char* name) {
+  if (!root) return nullptr;
+  for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+    if (t->GetGameObject()->Name() == name && t->GetGameObject()->ActiveInHierarchy()) return t->GetGameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DemoPlayInput::Tap(engine::Vector2 at, std::vector<engine::InputEvent>& out) {
+  m_at = at;
+  out.push_back(engine::InputEvent::TouchDown(0, at));
+  m_up = true;
+}
+
+void DemoPlayInput::Collect(uint64_t, std::vector<engine::InputEvent>& out) {
+  if (m_up) {
+    out.push_back(engine::InputEvent::TouchUp(0, m_at));
+    m_up = false;
+    return;
+  }
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (!m_playPressed && views.IsOpened(ViewsName::LoginViewModule)) {
+    engine::GameObject* play = FindUnder(views.GetViewGameObject(ViewsName::LoginViewModule), "PlayButton");
+    engine::UICamera* camera = engine::UICamera::Main();
+    if (!play || !camera) return;
+    m_playPressed = true;
+    Tap(camera->WorldToScreenPoint(play->GetTransform()->Position()), out);
+    return;
+  }
+  if (m_playPressed && !m_runStarted && GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameStarted) {
+    m_runStarted = true;
+    Tap(engine::Vector2(engine::Device::ScreenWidth() / 2.0f, engine::Device::ScreenHeight() / 2.0f), out);
+  }
+}
