@@ -1,5 +1,6 @@
 #include "app/demo_play_input.h"
 
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ui_camera.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "ui/home/login_view_module.h"
 
 namespace {
 
@@ -35,8 +37,14 @@ void DemoPlayInput::Collect(uint64_t, std::vector<engine::InputEvent>& out) {
     return;
   }
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  if (!m_playPressed && views.IsOpened(ViewsName::LoginViewModule)) {
-    engine::GameObject* play = FindUnder(views.GetViewGameObject(ViewsName::LoginViewModule), "PlayButton");
+  // The home screen takes taps a second after it opens; world 1 is brought into view on the carousel.
+  if (!m_playPressed && views.IsOpened(ViewsName::LoginViewModule) && ++m_homeFrames == kHomeSettleFrames) {
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
+                                                         MoveInfo(1, false, 0.3f, false));
+    return;
+  }
+  if (!m_playPressed && m_homeFrames > kHomeSettleFrames + 30) {
+    engine::GameObject* play = FindUnder(views.GetViewGameObject(ViewsName::LoginViewModule), "LevelButton");
     engine::UICamera* camera = engine::UICamera::Main();
     if (!play || !camera) return;
     m_playPressed = true;

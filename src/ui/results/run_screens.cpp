@@ -14,6 +14,7 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
 #include "run/clock_utils.h"
@@ -26,6 +27,8 @@ namespace {
 // The result card's lower buttons: Next, then Home below it.
 constexpr float kNextY = -270.0f;
 constexpr float kHomeY = -420.0f;
+constexpr float kCardTop = 550.0f;
+constexpr float kCardMarginBelow = 120.0f;
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 }  // namespace
@@ -152,6 +155,12 @@ void ResultScreen::OnOpen() {
   const auto widgets = ViewTools::CollectAllGameObjects(root);
   if (engine::GameObject* home = ViewTools::FindObject(widgets, "HomeButton")) {
     home->GetTransform()->SetLocalPosition(engine::Vector3(0.0f, completed ? kHomeY : kNextY, 0.0f));
+  }
+  // The card ends a margin below the last button.
+  if (auto* card = ViewTools::FindComponent<engine::UIWidget>(widgets, "Card")) {
+    const float bottom = (completed ? kHomeY : kNextY) - kCardMarginBelow;
+    card->SetHeight(static_cast<int>(kCardTop - bottom));
+    card->GetTransform()->SetLocalPosition(engine::Vector3(0.0f, (kCardTop + bottom) / 2.0f, 0.0f));
   }
 }
 

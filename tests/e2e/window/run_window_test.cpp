@@ -1,4 +1,4 @@
-// World 1 played in a real window (Xvfb, 720 x 1280), the whole game booted: the home page, Play, a run
+// World 1 played in a real window (Xvfb, 720 x 1280), the whole game booted: the home screen, world 1's card, a run
 // steered by the automatic player with a pause on the HUD's button in the middle, then an unsteered run
 // that dies, and the result. Frames are written to <build>/screens/run_*.png for a person to look at.
 //
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/app_components.h"
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -37,6 +38,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "support/run_driver.h"
+#include "ui/home/login_view_module.h"
 #include "ui/results/run_screens.h"
 
 namespace {
@@ -127,7 +129,7 @@ class RunWindow : public ::testing::Test {
   std::unique_ptr<engine::PrefStore> m_previous;
 };
 
-TEST_F(RunWindow, WorldOneFromThePlayButtonThroughAPauseADeathAndTheResult) {
+TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
   engine::UseTemplateScenes();
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
@@ -135,7 +137,10 @@ TEST_F(RunWindow, WorldOneFromThePlayButtonThroughAPauseADeathAndTheResult) {
   Steps(60);
   Capture("home");
 
-  TapWidget(ViewsName::LoginViewModule, "PlayButton");
+  // World 1 brought into view on the carousel, then its card tapped.
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(1, false, 0.3f, false));
+  Steps(30);
+  TapWidget(ViewsName::LoginViewModule, "LevelButton");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
   Steps(10);
   Capture("start");
