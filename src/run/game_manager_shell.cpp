@@ -95,6 +95,9 @@ void GameManagerShell::Restart(bool reloadScene) {
     return;
   }
   Debuger::Log("GMMN: DBEUG: Resetting using Restart method");
+  // The run set is destroyed with whatever hangs under it: the pieces lent to the track go back to their
+  // pools first when the ending that led here has not taken them back.
+  if (!GameManager::worldNeedsClearing) ClearRunObjects();
   GameManager::reusingScene = false;
   switcher->ReLoadSceneMain();
 }
