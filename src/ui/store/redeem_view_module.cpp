@@ -137,11 +137,13 @@ std::optional<std::vector<RedeemViewModule::Prize>> RedeemViewModule::ReadReply(
       why = fmt::format("prop {0} has no id or a count outside 1 to {1}", prizes.size() + 1, kMaxPrizeCount);
       return std::nullopt;
     }
-    if (!PropUtil::getItem(static_cast<int>(*id))) {
-      why = fmt::format("prop {0} names the unknown id {1}", prizes.size() + 1, *id);
+    const int propId = static_cast<int>(*id);
+    const int propCount = static_cast<int>(*count);
+    if (!PropUtil::getItem(propId)) {
+      why = fmt::format("prop {0} names the unknown id {1}", prizes.size() + 1, propId);
       return std::nullopt;
     }
-    prizes.push_back({static_cast<int>(*id), static_cast<int>(*count)});
+    prizes.push_back({propId, propCount});
   }
   return prizes;
 }
