@@ -1,6 +1,10 @@
 // The level catalogue, its lookups and the video recommendations (see home_data_modules.h).
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/core/debuger.h"
@@ -77,21 +81,52 @@ std::vector<int> LoginDataModule::GetLevelNumbersByCondition(bool isShowHideList
 
 void LoginDataModule::UpdateVideoRecommendList() { UpdateVideoRecommendList(CloudUtils::Get_Cloud_For_Video_Recommend()); }
 
+namespace {
+
+// A number of the remote recommendation list, read as an int the way the JSON reader converts it. The list comes
+// from outside, so a number beyond an int's range is refused like the reader's other type errors instead of being
+// converted out of range (which is undefined for a fraction).
+int RecommendInt(const nlohmann::json& value) {
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (number > static_cast<double>(std::numeric_limits<int>::min()) - 1.0 &&
+        number < static_cast<double>(std::numeric_limits<int>::max()) + 1.0) {
+      return static_cast<int>(number);
+    }
+  } else if (value.is_number_integer()) {
+    if (value.is_number_unsigned()) {
+      const auto number = value.get<std::uint64_t>();
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+    } else {
+      const auto number = value.get<std::int64_t>();
+      if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(number);
+      }
+    }
+  }
+  if (!value.is_number()) return value.get<int>();  // the reader's own type error
+  throw std::out_of_range(fmt::format("number out of range: {0}", value.dump()));
+}
+
+}  // namespace
+
 void LoginDataModule::UpdateVideoRecommendList(const std::string& text) {
   videoRecommendList.clear();
   if (text.empty()) return;
   try {
     const nlohmann::json json = nlohmann::json::parse(text);
     for (const nlohmann::json& element : json.at("recommendList")) {
-      VideoRecommendItem item(element.at("id").get<int>(), element.at("text").get<std::string>(),
-                              element.at("url").get<std::string>(), element.at("type").get<int>());
+      VideoRecommendItem item(RecommendInt(element.at("id")), element.at("text").get<std::string>(),
+                              element.at("url").get<std::string>(), RecommendInt(element.at("type")));
       if (auto color = element.find("color"); color != element.end() && color->is_object() && !color->empty()) {
-        auto channel = [&color](const char* name) { return static_cast<float>(color->at(name).get<int>()) / 255.0f; };
+        auto channel = [&color](const char* name) { return static_cast<float>(RecommendInt(color->at(name))) / 255.0f; };
         item.SetColor({channel("r"), channel("g"), channel("b"), channel("a")});
       }
       videoRecommendList.push_back(std::move(item));
     }
   } catch (const nlohmann::json::exception& error) {
+    Debuger::LogError(std::string("InitVideoRecommendList Json Error : ") + error.what());
+  } catch (const std::out_of_range& error) {
     Debuger::LogError(std::string("InitVideoRecommendList Json Error : ") + error.what());
   }
 }

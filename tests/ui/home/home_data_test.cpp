@@ -138,6 +138,21 @@ TEST_F(HomeDataTest, RecommendationsKeepWhatWasReadBeforeAFault) {
   EXPECT_TRUE(LoginDataModule::videoRecommendList.empty());
 }
 
+// The list is remote: a number beyond an int ends the reading as any other fault does, keeping the items before it.
+TEST_F(HomeDataTest, RecommendationsRefuseNumbersBeyondAnInt) {
+  LoginDataModule::UpdateVideoRecommendList(
+      R"({"recommendList": [{"id": 3.0, "text": "a", "url": "u", "type": 2},)"
+      R"({"id": 2.3e47, "text": "b", "url": "", "type": 3},)"
+      R"({"id": 9, "text": "c", "url": "", "type": 1}]})");
+  ASSERT_EQ(LoginDataModule::videoRecommendList.size(), 1u);
+  EXPECT_EQ(LoginDataModule::videoRecommendList[0].id, 3);
+  for (const char* color : {R"({"r": 4294967296, "g": 0, "b": 0, "a": 0})", R"({"r": -1e300, "g": 0, "b": 0, "a": 0})"}) {
+    LoginDataModule::UpdateVideoRecommendList(
+        std::string(R"({"recommendList": [{"id": 5, "text": "d", "url": "", "type": 1, "color": )") + color + "}]}");
+    EXPECT_TRUE(LoginDataModule::videoRecommendList.empty()) << color;
+  }
+}
+
 TEST_F(HomeDataTest, CarouselKeysOfLevels) {
   std::vector<SelectView::WorldNode> nodes = {Node(4, LevelType::LEVEL_MAIN), Node(9, LevelType::LEVEL_MAIN)};
   const ExtendedView::KeyMap keys = {{1, &nodes[0]}, {2, &nodes[1]}};
