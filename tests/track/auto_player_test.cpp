@@ -24,7 +24,7 @@ autoplay::Track Draw(const std::vector<std::string>& rows) {
                                           : s == 'f' ? Cell::Avoid
                                           : s == 'X' ? Cell::Kill
                                                      : Cell::Empty;
-      if (s == 'X') row.what[static_cast<size_t>(c)] = "X";
+      if (s == 'X') row.what[static_cast<size_t>(c)].assign(1, 'X');
     }
     track.rows.push_back(row);
   }
@@ -65,7 +65,9 @@ TEST_P(PlannerTest, FindsAWayOrNamesWhatStopsIt) {
       }
       return false;
     }();
-    if (!flying) EXPECT_TRUE(cell == Cell::Ground || cell == Cell::Jump) << "row " << r << " column " << col;
+    if (!flying) {
+      EXPECT_TRUE(cell == Cell::Ground || cell == Cell::Jump) << "row " << r << " column " << col;
+    }
     EXPECT_NE(cell, Cell::Kill) << "row " << r;
   }
 }
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Tiles the player does not trust are passed beside, never rolled on.
         Case{"PassesBesideFragile", {"#####", "ff#ff", "ff#ff", "#####"}, 2, true, 0, ""},
         Case{"NeverOnFragile", {"#####", "fffff", "#####"}, 2, false, 0, "no safe ground within reach"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(PlannerMoves, ListTheRowsWhereTheColumnChanges) {
   const autoplay::Track track = Draw({"#####", "#####", "#####", "####X", "#####", "#####"});

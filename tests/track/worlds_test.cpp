@@ -194,7 +194,7 @@ TEST_P(WorldsTest, IsBuiltToTheRulesAndCanBeFinishedFromEveryStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WorldsTest, ::testing::Range(1, 54),
-                         [](const ::testing::TestParamInfo<int>& info) { return "World" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "World" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace track_test
