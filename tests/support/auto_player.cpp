@@ -50,7 +50,10 @@ Plan PlanRun(const Track& track, int startRow, int startColumn, int lastRow) {
                                   : from[static_cast<size_t>(fromRow - startRow)][static_cast<size_t>(fromColumn)].moves +
                                         std::abs(column - fromColumn);
     Step& step = from[i][static_cast<size_t>(column)];
-    if (reached[i][static_cast<size_t>(column)] && step.moves <= moves) return;
+    // Among ways of as few column changes, the one that changes earliest: a move made as soon as the danger
+    // is seen leaves the most time for it.
+    const bool earlier = moves == step.moves && fromColumn == column && step.fromColumn != column;
+    if (reached[i][static_cast<size_t>(column)] && step.moves <= moves && !earlier) return;
     reached[i][static_cast<size_t>(column)] = true;
     step = {fromRow, fromColumn, moves};
   };

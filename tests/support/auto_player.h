@@ -10,8 +10,8 @@
 //     second, so one column takes at most 0.17 s, under two rows at the fastest world's speed. While it
 //     changes column it may touch both columns of the row it starts in and of the row after, and all four
 //     cells must be safe.
-// The plan is a column for every row, with the fewest column changes; steering the ball in each row toward the
-// next row's column follows it.
+// The plan is a column for every row, with the fewest column changes, each made as early as it can be;
+// steering the ball in each row toward the next row's column follows it.
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,107 @@
+#pragma once
+// The automatic player in a run: each frame it reads the run's board ahead of the ball
+// (GameManager::TileBoard, with the marks spread dangers and moved tiles left), plans the way on with the
+// planner (auto_player.h) and steers toward the next row's column with one finger, through the engine's
+// input frame hook, so its input is a player's. It presses in the middle of the steering width to start the
+// run and keeps the finger down. Everything it sends is recorded, in frames counted from the one it was
+// installed in, as a script of the engine's scripted-input format (engine/input/input_recorder.h).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "ball/ball.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "support/auto_player.h"
+#include "support/auto_player_board.h"
+#include "track/smart_board.h"
+
+namespace autoplay {
+
+inline constexpr int kPlanRows = 30;
+
+// The column to steer for from the ball's cell, or `otherwise` when no way is found.
+inline int NextColumn(const SmartBoard& board, int row, int column, int otherwise) {
+  Track track;
+  int last = row + kPlanRows;
+  if (board.WorldIsFinished) last = std::min(last, board.FinalRow);
+  last = std::min(last, board.Length - 1);
+  for (int r = row; r <= last; ++r) track.rows.push_back(RowOf(board, r));
+  const Plan plan = PlanRun(track, 0, column, last - row);
+  return plan.finished && plan.columns.size() > 1 ? plan.columns[1] : otherwise;
+}
+
+class RunPlayer {
+ public:
+  RunPlayer() {
+    engine::Input::SetFrameHook([this](uint64_t frame, std::vector<engine::InputEvent>& out) {
+      if (m_origin == 0) m_origin = frame - 1;
+      const size_t before = out.size();
+      Frame(out);
+      std::vector<engine::InputEvent> mine(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
+      if (!mine.empty()) trace.Record(frame - m_origin, mine);
+    });
+  }
+  ~RunPlayer() { engine::Input::SetFrameHook(nullptr); }
+  RunPlayer(const RunPlayer&) = delete;
+  RunPlayer& operator=(const RunPlayer&) = delete;
+
+  engine::InputRecorder trace;
+  int ColumnChanges() const { return m_changes; }
+  // Lifts the finger on the next frame (at the end of a run), so the next run starts with a new press.
+  void Lift() { m_lift = true; }
+
+ private:
+  void Frame(std::vector<engine::InputEvent>& out) {
+    const engine::Vector2 screen(static_cast<float>(engine::Device::ScreenWidth()),
+                                 static_cast<float>(engine::Device::ScreenHeight()));
+    if (m_lift) {
+      m_lift = false;
+      if (m_down) out.push_back(engine::InputEvent::TouchUp(0, m_at));
+      m_down = false;
+      return;
+    }
+    if (!GameManager::isInitialized || !GameInput::m_isListen) return;
+    if (!m_down) {
+      if (GameManager::GameStarted) return;
+      m_at = engine::Vector2(std::clamp(GameInput::screenWidth / 2.0f, 1.0f, screen.x - 1.0f), screen.y / 2.0f);
+      out.push_back(engine::InputEvent::TouchDown(0, m_at));
+      m_down = true;
+      m_aim = 2;
+      return;
+    }
+    if (!GameManager::GameStarted || GameManager::GameOver || !GameManager::TileBoard) return;
+    const Ball* ball = GameManager::theBall;
+    const int row = static_cast<int>(Ball::TilePosition.y);
+    const int column = std::clamp(static_cast<int>(std::floor(Ball::Position.x)), 0, 4);
+    // In the air the plan of the jump's start holds; on the ground a column change is seen through until the
+    // ball is in the column it aimed for, and then the way is planned again from there (so the second column
+    // of a move of two follows at once). When no way is found the aim stays.
+    const bool flying = ball && ball->IsJumping();
+    int aim = m_aim;
+    if (!flying && column == m_aim) aim = NextColumn(*GameManager::TileBoard, row, column, m_aim);
+    if (aim != m_aim) ++m_changes;
+    m_aim = aim;
+    float x = GameInput::PressedXForTrackX(static_cast<float>(aim) + 0.5f);
+    if (GameInput::m_IsReverse) x = screen.x - x;
+    x = std::clamp(x, 1.0f, screen.x - 1.0f);
+    if (std::fabs(x - m_at.x) > 0.01f) {
+      m_at.x = x;
+      out.push_back(engine::InputEvent::TouchMove(0, m_at));
+    }
+  }
+
+  uint64_t m_origin = 0;
+  bool m_down = false;
+  bool m_lift = false;
+  int m_aim = 2;
+  int m_changes = 0;
+  engine::Vector2 m_at{0.0f, 0.0f};
+};
+
+}  // namespace autoplay
