@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -218,7 +220,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::RefuseRun(const std::string& message) {
-  Debuger::LogError("GMMN: ERROR: " + message);
+  Debuger::LogError(fmt::format("GMMN: ERROR: {0}", message));
   ViewTools::ShowToast(message, 3.0f);
   isInitialized = false;
   StartRoutine(LeaveRefusedRun());

@@ -175,6 +175,6 @@ TEST_P(WorldsEndToEnd, TheAutomaticPlayerFinishesTheWorldAndItsTraceReplays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WorldsEndToEnd, ::testing::Range(1, 54),
-                         [](const ::testing::TestParamInfo<int>& info) { return "World" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "World" + std::to_string(param.param); });
 
 }  // namespace

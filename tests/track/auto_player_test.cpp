@@ -1,5 +1,5 @@
 // The automatic player's planner on small hand-drawn tracks: '#' ground, 'J' jump, '.' empty, 'f' a tile it
-// does not trust, 'X' a danger (named "X").
+// does not trust, 'K' a danger (named "K").
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ autoplay::Track Draw(const std::vector<std::string>& rows) {
       row.cells[static_cast<size_t>(c)] = s == '#'   ? Cell::Ground
                                           : s == 'J' ? Cell::Jump
                                           : s == 'f' ? Cell::Avoid
-                                          : s == 'X' ? Cell::Kill
+                                          : s == 'K' ? Cell::Kill
                                                      : Cell::Empty;
-      if (s == 'X') row.what[static_cast<size_t>(c)].assign(1, 'X');
+      if (s == 'K') row.what[static_cast<size_t>(c)].assign(1, 'K');
     }
     track.rows.push_back(row);
   }
@@ -77,33 +77,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"StraightGround", {"#####", "#####", "#####", "#####"}, 2, true, 0, ""},
         // The lane moves one column with two rows to spare: reachable.
-        Case{"OneColumnWithRoom", {"#####", "#####", "#####", "##XXX", "#####"}, 2, true, 0, ""},
+        Case{"OneColumnWithRoom", {"#####", "#####", "#####", "##KKK", "#####"}, 2, true, 0, ""},
         // Three columns over with only three rows: each column takes two rows, so the wall stops it.
-        Case{"ThreeColumnsTooLate", {"#####", "#####", "#####", "XXX##", "#####"}, 0, false, 2, "X"},
+        Case{"ThreeColumnsTooLate", {"#####", "#####", "#####", "KKK##", "#####"}, 0, false, 2, "K"},
         // The same move with room for it.
-        Case{"ThreeColumnsInTime", {"#####", "#####", "#####", "#####", "#####", "#####", "#####", "XXX##", "#####"},
+        Case{"ThreeColumnsInTime", {"#####", "#####", "#####", "#####", "#####", "#####", "#####", "KKK##", "#####"},
              0, true, 0, ""},
         // A move never starts beside a danger in the same row, nor passes one in the row after: the ball may
         // touch both columns of both rows.
-        Case{"NoMoveBesideADanger", {"#X###", "#####", "X####", "#####"}, 0, false, 1, "X"},
-        Case{"MoveOnceClearOfIt", {"#X###", "#####", "#####", "X####", "#####"}, 0, true, 0, ""},
-        Case{"BlockedBothSides", {"#####", "#X#X#", "#X#X#", "XXXXX", "#####"}, 2, false, 2, "X"},
+        Case{"NoMoveBesideADanger", {"#K###", "#####", "K####", "#####"}, 0, false, 1, "K"},
+        Case{"MoveOnceClearOfIt", {"#K###", "#####", "#####", "K####", "#####"}, 0, true, 0, ""},
+        Case{"BlockedBothSides", {"#####", "#K#K#", "#K#K#", "KKKKK", "#####"}, 2, false, 2, "K"},
         // A jump over three empty rows lands on the fourth.
         Case{"JumpOverAGap", {"#####", "JJJJJ", ".....", ".....", ".....", "#####", "#####"}, 2, true, 0, ""},
         // Without a jump the ball falls into the gap.
         Case{"GapWithoutJump", {"#####", "#####", ".....", "#####"}, 2, false, 1, "no safe ground within reach"},
         // A danger beside the flight path does not matter; one under it does (some dangers hit a jumping ball).
-        Case{"FlightPastADanger", {"#####", "JJJJJ", "X....", ".....", ".....", "#####"}, 2, true, 0, ""},
-        Case{"DangerUnderTheFlight", {"#####", "JJJJJ", "..X..", ".....", ".....", "#####"}, 2, false, 1, "X"},
+        Case{"FlightPastADanger", {"#####", "JJJJJ", "K....", ".....", ".....", "#####"}, 2, true, 0, ""},
+        Case{"DangerUnderTheFlight", {"#####", "JJJJJ", "..K..", ".....", ".....", "#####"}, 2, false, 1, "K"},
         // A landing on a danger everywhere within two columns: stopped, and the danger named.
-        Case{"NoLanding", {"#####", "##J##", ".....", ".....", ".....", "XXXXX", "#####"}, 2, false, 1, "X"},
+        Case{"NoLanding", {"#####", "##J##", ".....", ".....", ".....", "KKKKK", "#####"}, 2, false, 1, "K"},
         // Tiles the player does not trust are passed beside, never rolled on.
         Case{"PassesBesideFragile", {"#####", "ff#ff", "ff#ff", "#####"}, 2, true, 0, ""},
         Case{"NeverOnFragile", {"#####", "fffff", "#####"}, 2, false, 0, "no safe ground within reach"}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(PlannerMoves, ListTheRowsWhereTheColumnChanges) {
-  const autoplay::Track track = Draw({"#####", "#####", "#####", "####X", "#####", "#####"});
+  const autoplay::Track track = Draw({"#####", "#####", "#####", "####K", "#####", "#####"});
   const autoplay::Plan plan = autoplay::PlanRun(track, 0, 4, 5);
   ASSERT_TRUE(plan.finished);
   const auto moves = autoplay::Moves(plan, 0);
