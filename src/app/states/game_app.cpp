@@ -26,6 +26,7 @@
 #include "ui/home/player_data_module.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/results/in_situ_revive_stand_in.h"
 #include "ui/results/recommend_level_data_module.h"
 #include "run/game_controller.h"
 #include "run/game_manager.h"

@@ -195,9 +195,3 @@ ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule()
     : PlainDataModule(DataNames::ArchivePointResurrectionDataModule) {
   RunServices::Current().archivePointCanShow = [] { return CanShow(); };
 }
-
-InSituResurrectionDataModule::InSituResurrectionDataModule() : PlainDataModule(DataNames::InSituResurrectionDataModule) {
-  RunServices& services = RunServices::Current();
-  services.inSituRequiredNum = [] { return CalculateRequiredNum(); };
-  services.inSituCanUsePrivilege = [] { return CanUsePrivilege(); };
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The least of the screens around a run, until the results screens are built in full: the in-run overlay
 // (pause panel, unpause countdown), the result screen of a finished or failed run (per cent, gems, crowns;
-// play again, next world, home), the out-of-balls countdown with its clock, and the two revive screens,
-// which offer only "No thanks" (the progress is saved and the result screen opens). Each builds its tree
+// play again, next world, home), the out-of-balls countdown with its clock, and the checkpoint revive screen,
+// which offers only "No thanks" (the progress is saved and the result screen opens). Each builds its tree
 // from its template under UI/Screens at its first opening and keeps it.
 
 #include <string>
@@ -114,26 +114,10 @@ class ArchivePointResurrectionViewModule : public ReviveScreen {
   ArchivePointResurrectionViewModule() : ReviveScreen(ViewsName::ArchivePointResurrectionViewModule) {}
 };
 
-class InSituResurrectionViewModule : public ReviveScreen {
- public:
-  InSituResurrectionViewModule() : ReviveScreen(ViewsName::InSituResurrectionViewModule) {}
-};
-
 // Whether the checkpoint revive may be offered now: always, while its screen offers only "No thanks".
 class ArchivePointResurrectionDataModule : public PlainDataModule {
  public:
   ArchivePointResurrectionDataModule();
   static bool CanShow() { return true; }
   static inline bool canPhysicisReturn = true;
-};
-
-// The in-place revive's price in super hearts, 2 to the power of the revives taken (none can be taken yet,
-// so 1), and its privilege, which nobody holds yet.
-class InSituResurrectionDataModule : public PlainDataModule {
- public:
-  InSituResurrectionDataModule();
-  static int CalculateRequiredNum() { return 1 << m_revivesTaken; }
-  static bool CanUsePrivilege() { return false; }
-  static inline bool canPhysicisReturn = true;
-  static inline int m_revivesTaken = 0;
 };
