@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+#include <fmt/format.h>
 
 #include "package_check.h"
 #include "pack_step.h"
@@ -80,11 +81,11 @@ int main(int argc, char** argv) {
     if (!claimed) {
       fs::create_directories((staging / relative).parent_path());
       fs::copy_file(file, staging / relative, fs::copy_options::overwrite_existing, ec);
-      if (ec) errors.push_back("copy: " + rel + ": " + ec.message());
+      if (ec) errors.push_back(fmt::format("copy: {0}: {1}", rel, ec.message()));
     }
   }
   for (auto& step : pack::Steps()) {
-    if (!step->Finish(context)) errors.push_back(std::string(step->Name()) + ": failed to finish");
+    if (!step->Finish(context)) errors.push_back(fmt::format("{0}: failed to finish", step->Name()));
   }
 
   if (errors.empty()) pack::CheckPackage(staging, errors);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <vector>
+#include <fmt/format.h>
 
 #include "app/core/debuger.h"
 #include "engine/time/clock.h"
@@ -192,7 +193,7 @@ std::optional<DateTime> DateTimeTool::StringToDateTime(std::string_view text, st
 
   for (const Token& t : p.tokens) {
     if (t.field == Field::Literal) {
-      if (text.substr(pos, t.text.size()) != t.text) return fail("expected \"" + t.text + "\"");
+      if (text.substr(pos, t.text.size()) != t.text) return fail(fmt::format("expected \"{0}\"", t.text));
       pos += t.text.size();
       continue;
     }

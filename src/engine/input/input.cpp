@@ -4,6 +4,7 @@
 #include <exception>
 #include <cctype>
 #include <string>
+#include <fmt/format.h>
 
 #include "engine/log.h"
 
@@ -51,7 +52,7 @@ bool KeyCodeFromName(std::string_view name, KeyCode& key) {
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= TouchCount()) {
-    LogError("Input: touch index " + std::to_string(index) + " out of range (" + std::to_string(TouchCount()) + " touches)");
+    LogError(fmt::format("Input: touch index {0} out of range ({1} touches)", index, TouchCount()));
     return Touch{};
   }
   return s_touches[index];
@@ -74,7 +75,7 @@ void Input::BeginFrame(uint64_t frame, InputSource* source) {
     try {
       s_hook(frame, events);
     } catch (const std::exception& e) {
-      LogError(std::string("Input: the frame hook failed: ") + e.what());
+      LogError(fmt::format("Input: the frame hook failed: {0}", e.what()));
     }
   }
   if (s_recorder) s_recorder(frame, events);
@@ -106,7 +107,7 @@ void Input::Apply(const std::vector<InputEvent>& events) {
     switch (e.type) {
       case InputEvent::Type::TouchDown: {
         if (find(e.id) != s_touches.end()) {
-          LogWarning("Input: finger " + std::to_string(e.id) + " went down twice; the second is ignored");
+          LogWarning(fmt::format("Input: finger {0} went down twice; the second is ignored", e.id));
           break;
         }
         s_touches.push_back(Touch{e.id, e.position, Vector2(0, 0), TouchPhase::Began});

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <fmt/format.h>
 
 #include "engine/log.h"
 
@@ -86,7 +87,7 @@ bool InputRecorder::Save(const std::string& path) const {
   const std::string text = Text();
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (!out) {
-    LogError("Input recorder: cannot write \"" + path + "\"");
+    LogError(fmt::format("Input recorder: cannot write \"{0}\"", path));
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <fmt/format.h>
 
 #include "engine/log.h"
 
@@ -36,7 +37,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
   size_t pos = 0;
   auto fail = [&](const std::string& why) {
     const std::string msg = "line " + std::to_string(lineNo) + ": " + why;
-    LogWarning("Input script: " + msg);
+    LogWarning(fmt::format("Input script: {0}", msg));
     if (errors) errors->push_back(msg);
   };
   while (pos <= text.size()) {
@@ -62,7 +63,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
     float x = 0, y = 0;
     if (ev == "down" || ev == "move") {
       if (w.size() != 5 || !Number(w[2], id) || !Number(w[3], x) || !Number(w[4], y)) {
-        fail(std::string(ev) + " wants a finger and x y");
+        fail(fmt::format("{0} wants a finger and x y", ev));
         continue;
       }
       last[id] = Vector2(x, y);
@@ -126,7 +127,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
       list.push_back(InputEvent::MouseMove({x, y}));
     } else if (ev == "mousedown" || ev == "mouseup") {
       if (w.size() != 3 || !Number(w[2], id) || id < 0 || id > 2) {
-        fail(std::string(ev) + " wants a button 0, 1 or 2");
+        fail(fmt::format("{0} wants a button 0, 1 or 2", ev));
         continue;
       }
       InputEvent e = ev == "mousedown" ? InputEvent::MouseDown(id, {0, 0}) : InputEvent::MouseUp(id, {0, 0});
@@ -134,7 +135,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
       list.push_back(e);
     } else if (ev == "pause" || ev == "resume" || ev == "blur" || ev == "focus") {
       if (w.size() != 2) {
-        fail(std::string(ev) + " takes nothing more");
+        fail(fmt::format("{0} takes nothing more", ev));
         continue;
       }
       using T = InputEvent::Type;
@@ -143,7 +144,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
     } else if (ev == "quit") {
       if (script.m_quitFrame == 0 || frame < script.m_quitFrame) script.m_quitFrame = frame;
     } else {
-      fail("unknown event \"" + std::string(ev) + "\"");
+      fail(fmt::format("unknown event \"{0}\"", ev));
     }
     if (list.empty()) script.m_events.erase(frame);
   }
@@ -154,7 +155,7 @@ ScriptedInput ScriptedInput::Load(const std::string& path, std::vector<std::stri
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const std::string msg = "cannot read input script \"" + path + "\"";
-    LogError("Input script: " + msg);
+    LogError(fmt::format("Input script: {0}", msg));
     if (errors) errors->push_back(msg);
     return ScriptedInput();
   }

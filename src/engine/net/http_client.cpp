@@ -106,7 +106,7 @@ std::shared_ptr<Texture> HttpResponse::Picture(std::string* why) const {
     if (why) *why = std::move(text);
     return nullptr;
   };
-  if (!Ok()) return fail("the request failed: " + error);
+  if (!Ok()) return fail(fmt::format("the request failed: {0}", error));
   if (body.size() > settings.maxPictureBytes) {
     return fail(fmt::format("the picture has {0} bytes, more than {1}", body.size(), settings.maxPictureBytes));
   }

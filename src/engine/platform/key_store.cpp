@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <fmt/format.h>
 
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -74,7 +75,7 @@ std::unique_ptr<KeyPair> ReadPair(const std::filesystem::path& path) {
   auto pair = std::make_unique<KeyPair>();
   if (!rsa_keypair_from_sexp(&pair->pub, &pair->priv, kSexpLimit, text.size(),
                              reinterpret_cast<const std::uint8_t*>(text.data()))) {
-    LogWarning("KeyStore: the key container file " + path.filename().string() + " is damaged");
+    LogWarning(fmt::format("KeyStore: the key container file {0} is damaged", path.filename().string()));
     return nullptr;
   }
   return pair;
@@ -125,7 +126,7 @@ KeyPair* PairOf(std::string_view container) {
       return nullptr;
     }
     if (!WritePair(path, *pair)) {
-      LogWarning("KeyStore: could not store the key container file " + path.filename().string());
+      LogWarning(fmt::format("KeyStore: could not store the key container file {0}", path.filename().string()));
       return nullptr;
     }
   }

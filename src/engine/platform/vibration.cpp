@@ -1,6 +1,7 @@
 #include "engine/platform/vibration.h"
 
 #include <string>
+#include <fmt/format.h>
 
 #include "engine/log.h"
 
@@ -21,7 +22,7 @@ void Vibration::Vibrate(int milliseconds) {
     handler(milliseconds);
     return;
   }
-  LogInfo("VIBR: the device would vibrate for " + std::to_string(milliseconds) + " ms");
+  LogInfo(fmt::format("VIBR: the device would vibrate for {0} ms", milliseconds));
 }
 
 }  // namespace engine

@@ -125,10 +125,10 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
   std::vector<std::pair<Keyframe, bool>> read;
   for (const auto& k : *keys) {
     if (!k.is_array() || (k.size() != 2 && k.size() != 4 && k.size() != 5)) {
-      return fail("a key is [time, value] or [time, value, inTangent, outTangent]: " + k.dump());
+      return fail(fmt::format("a key is [time, value] or [time, value, inTangent, outTangent]: {0}", k.dump()));
     }
     for (size_t i = 0; i < std::min<size_t>(k.size(), 4); ++i) {
-      if (!k[i].is_number()) return fail("a key holds numbers: " + k.dump());
+      if (!k[i].is_number()) return fail(fmt::format("a key holds numbers: {0}", k.dump()));
     }
     Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
     const bool ownTangents = k.size() >= 4;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <fmt/format.h>
 
 #include "app/core/debuger.h"
 #include "engine/log.h"
@@ -68,8 +69,8 @@ class LevelsStep : public pack::PackStep {
     const std::string where = "levels: content/" + relative;
     std::ifstream in(context.contentDir / relative, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return Fail(context, where + ": cannot be read");
-    if (text.find('\r') != std::string::npos) return Fail(context, where + ": has CR characters; lines end in LF only");
+    if (!in.good() && !in.eof()) return Fail(context, fmt::format("{0}: cannot be read", where));
+    if (text.find('\r') != std::string::npos) return Fail(context, fmt::format("{0}: has CR characters; lines end in LF only", where));
 
     const bool isLevel = relative.find("/Level") != std::string::npos;
     const SegmentType type = isLevel ? SegmentType::Level : SegmentType::End;
@@ -77,16 +78,15 @@ class LevelsStep : public pack::PackStep {
       LoaderMessages messages;
       LevelLoader::BucketGroup group(type, text);
       group.Load();
-      for (const std::string& line : messages.Lines()) context.errors->push_back(where + ": " + line);
+      for (const std::string& line : messages.Lines()) context.errors->push_back(fmt::format("{0}: {1}", where, line));
       if (!messages.Lines().empty()) return false;
-      if (group.BucketCount() == 0) return Fail(context, where + ": holds no layer");
+      if (group.BucketCount() == 0) return Fail(context, fmt::format("{0}: holds no layer", where));
       if (isLevel && group.BucketCount() != 1) {
-        return Fail(context, where + ": holds " + std::to_string(group.BucketCount()) +
-                                 " layers; a Level file holds exactly one");
+        return Fail(context, fmt::format("{0}: holds {1} layers; a Level file holds exactly one", where, group.BucketCount()));
       }
       for (const auto& bucket : group.segmentBuckets) {
         if (bucket->SegmentsTotal == 0) {
-          return Fail(context, where + ": layer " + std::to_string(bucket->ID.Difficulty + 1) + " has no segment");
+          return Fail(context, fmt::format("{0}: layer {1} has no segment", where, bucket->ID.Difficulty + 1));
         }
       }
     }
@@ -98,7 +98,7 @@ class LevelsStep : public pack::PackStep {
       if (!cipher.problems.empty()) return false;
       std::optional<std::string> sealed =
           SystemSafety::StringEncryptByDES(text, cipher.settings.desKey, cipher.settings.desIv);
-      if (!sealed) return Fail(context, where + ": could not be enciphered");
+      if (!sealed) return Fail(context, fmt::format("{0}: could not be enciphered", where));
       out = std::move(*sealed);
     }
     const std::filesystem::path target = context.packageDir / relative;

@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <fmt/format.h>
 
 #include "pack_step.h"
 
@@ -179,7 +180,7 @@ class MusicStep final : public pack::PackStep {
   bool Build(const pack::StepContext& context, const std::string& relative) override {
     Job job;
     if (!ReadFile(context.contentDir / relative, job.score)) {
-      context.errors->push_back("music: cannot read " + relative);
+      context.errors->push_back(fmt::format("music: cannot read {0}", relative));
       return false;
     }
     job.relative = relative;
@@ -217,19 +218,19 @@ class MusicStep final : public pack::PackStep {
           const std::vector<float> samples = Render(job.score, soundFont, error);
           const fs::path partial = job.cached.string() + ".partial";
           if (samples.empty() || !WriteOgg(partial, samples, error)) {
-            fail("music: " + job.relative + ": " + error);
+            fail(fmt::format("music: {0}: {1}", job.relative, error));
             fs::remove(partial, e);
             continue;
           }
           fs::rename(partial, job.cached, e);
           if (e) {
-            fail("music: " + job.relative + ": cannot keep the track: " + e.message());
+            fail(fmt::format("music: {0}: cannot keep the track: {1}", job.relative, e.message()));
             continue;
           }
         }
         fs::create_directories(job.output.parent_path(), e);
         fs::copy_file(job.cached, job.output, fs::copy_options::overwrite_existing, e);
-        if (e) fail("music: " + job.relative + ": " + e.message());
+        if (e) fail(fmt::format("music: {0}: {1}", job.relative, e.message()));
       }
     };
     // FluidSynth logs warnings about the sound font on every load; faults reach us as return values.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <fmt/format.h>
 
 #include "engine/render/shader.h"
 #include "pack_step.h"
@@ -42,7 +43,7 @@ class ShadersStep : public pack::PackStep {
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!file) {
-      context.errors->push_back("shaders: cannot write " + out.string());
+      context.errors->push_back(fmt::format("shaders: cannot write {0}", out.string()));
       return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <fmt/format.h>
 
 #include "pack_step.h"
 
@@ -101,9 +102,9 @@ class SoundEffectsStep : public pack::PackStep {
       const bool knownWave = e.wave == "sine" || e.wave == "square" || e.wave == "saw" || e.wave == "noise";
       if (!row || !knownWave || e.fromHz <= 0 || e.toHz <= 0 || e.seconds <= 0 || e.seconds > 5 || e.volume < 0 ||
           e.volume > 1) {
-        context.errors->push_back("sound effects: content/" + relative + ":" + std::to_string(number) +
-                                  ": expected name, wave (sine, square, saw or noise), two pitches above 0 Hz, "
-                                  "seconds (0 to 5), volume (0 to 1) and attack seconds");
+        context.errors->push_back(fmt::format("sound effects: content/{0}:{1}: expected name, wave (sine, square, saw or noise), two "
+                                              "pitches above 0 Hz, seconds (0 to 5), volume (0 to 1) and attack seconds",
+                                              relative, number));
         ok = false;
         continue;
       }
@@ -111,7 +112,7 @@ class SoundEffectsStep : public pack::PackStep {
       const std::string wav = Wav(Synthesise(e));
       file.write(wav.data(), static_cast<std::streamsize>(wav.size()));
       if (!file) {
-        context.errors->push_back("sound effects: cannot write " + (folder / (e.name + ".wav")).string());
+        context.errors->push_back(fmt::format("sound effects: cannot write {0}", (folder / (e.name + ".wav")).string()));
         ok = false;
       }
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <fmt/format.h>
 
 #include "data/content_check.h"
 #include "data/table_compiler.h"
@@ -33,7 +34,7 @@ class TablesStep : public pack::PackStep {
         relative.substr(kSourceFolder.size(), relative.size() - kSourceFolder.size() - kSourceExtension.size());
     const data::TableSchema* schema = data::FindTableSchema(name);
     if (!schema) {
-      context.errors->push_back("tables: " + relative + " names no table the game reads");
+      context.errors->push_back(fmt::format("tables: {0} names no table the game reads", relative));
       return false;
     }
     std::ifstream in(context.contentDir / relative, std::ios::binary);
@@ -46,7 +47,7 @@ class TablesStep : public pack::PackStep {
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
-      context.errors->push_back("tables: cannot write " + out.string());
+      context.errors->push_back(fmt::format("tables: cannot write {0}", out.string()));
       return false;
     }
     m_compiled[name] = std::make_shared<const std::string>(std::move(bytes));
@@ -57,8 +58,7 @@ class TablesStep : public pack::PackStep {
     bool ok = true;
     for (const auto& schema : data::AllTableSchemas()) {
       if (!m_compiled.contains(schema.fileName)) {
-        context.errors->push_back("tables: content/" + std::string(kSourceFolder) + schema.fileName +
-                                  std::string(kSourceExtension) + " is missing");
+        context.errors->push_back(fmt::format("tables: content/{0}{1}{2} is missing", kSourceFolder, schema.fileName, kSourceExtension));
         ok = false;
       }
     }
@@ -66,7 +66,7 @@ class TablesStep : public pack::PackStep {
       const auto it = m_compiled.find(fileName);
       return it == m_compiled.end() ? nullptr : it->second;
     });
-    for (const auto& fault : faults) context.errors->push_back("content check: " + fault);
+    for (const auto& fault : faults) context.errors->push_back(fmt::format("content check: {0}", fault));
     return ok && faults.empty();
   }
 

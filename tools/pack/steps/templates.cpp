@@ -12,6 +12,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include "engine/resources/asset.h"
 #include "engine/templates/template.h"
@@ -56,7 +57,7 @@ class TemplatesStep : public pack::PackStep {
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!file) {
-      context.errors->push_back("templates: cannot write " + out.string());
+      context.errors->push_back(fmt::format("templates: cannot write {0}", out.string()));
       return false;
     }
     return true;

@@ -247,7 +247,7 @@ class WorldTablesStep : public pack::PackStep {
 
     bool ok = true;
     auto fail = [&](std::string message) {
-      context.errors->push_back("world tables: " + std::move(message));
+      context.errors->push_back(fmt::format("world tables: {0}", message));
       ok = false;
     };
     const auto first = attributes.find(1);
@@ -259,7 +259,7 @@ class WorldTablesStep : public pack::PackStep {
     if (const auto text = ReadText(context.contentDir / "Base" / "ScriptableObject" / "ArchivingScriptable.asset")) {
       std::string error;
       layouts = ArchivingScriptable::FromText(*text, &error);
-      if (!layouts) fail("the checkpoint layouts do not read: " + error);
+      if (!layouts) fail(fmt::format("the checkpoint layouts do not read: {0}", error));
     }
 
     // The music is judged where the content has any (a test's content folder may leave it out).
@@ -362,7 +362,7 @@ class WorldTablesStep : public pack::PackStep {
 
  private:
   static bool Fail(const pack::StepContext& context, std::string message) {
-    context.errors->push_back("world tables: " + std::move(message));
+    context.errors->push_back(fmt::format("world tables: {0}", message));
     return false;
   }
 };
