@@ -207,9 +207,14 @@ std::string LeaderboardDataManager::GetNewLevelScore(int level) {
   request["diamonds"] = ProgressManager::GetGems(level - 1);
   request["crown"] = ProgressManager::GetCrowns(level - 1);
   request["multikill"] = streak.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
-  std::string text = request.dump();
-  Debuger::LogFormat(" GetNewLevelScore = {0} bytes", text.size());
-  return text;
+  std::string why;
+  const auto text = json_reply::Dump(request, why);
+  if (!text) {
+    Debuger::LogErrorFormat("GetNewLevelScore e ={0}", why);
+    return {};
+  }
+  Debuger::LogFormat(" GetNewLevelScore = {0} bytes", text->size());
+  return *text;
 }
 
 void LeaderboardDataManager::PostNewLevel(bool, int level) {
@@ -280,7 +285,9 @@ void LeaderboardDataManager::ChangeUserData(const std::string& name, const std::
   request["deviceId"] = Sync::getInstance().GetAId();
   request["pic"] = pic;
   request["name"] = name;
-  const std::string text = request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string dumpError;
+  const std::string text = json_reply::Dump(request, dumpError).value_or(std::string{});
+  if (!dumpError.empty()) Debuger::LogErrorFormat("leaderboard ChangeUserData = {0}", dumpError);
   Debuger::LogFormat("leaderboard ChangeUserData json_data = {0} bytes", text.size());
   Sync::getInstance().Post(
       Sync::Protocol_Number_Leaderboard_Change_User_Data, text,
@@ -339,7 +346,9 @@ void LeaderboardDataManager::PostUserData(bool isPost) {
   request["diamonds"] = diamonds;
   request["crown"] = crowns;
   request["name"] = name;
-  const std::string text = request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string why;
+  const std::string text = json_reply::Dump(request, why).value_or(std::string{});
+  if (!why.empty()) Debuger::LogErrorFormat("PostAllData e = {0}", why);
 
   const auto& totals = Singleton<DiamondCrownUtil>::GetSingleton();
   int tableDiamonds = 0, tableCrowns = 0;

@@ -96,10 +96,12 @@ void SynchronizeDataManager::CloseBusy() { Singleton<ViewModuleManager>::GetSing
 void SynchronizeDataManager::PostIdForService(OnEventState state, bool isNeedResponse) {
   nlohmann::ordered_json request;
   request["deviceId"] = GetAId();
-  const std::string scenes = isNeedResponse ? "scenes=2" : "scenes=1";
+  std::string dumpError;
+  const auto requestText = json_reply::Dump(request, dumpError);
+  if (!requestText) Debuger::LogError("SYN json error");
   Post(
-      Protocol_Number_Get_UserID, request.dump(),
-      [state, scenes](const std::string&, const WWWResponse& www) {
+      Protocol_Number_Get_UserID, requestText.value_or(std::string{}),
+      [state, isNeedResponse](const std::string&, const WWWResponse& www) {
         const std::string body = www.Text();
         Debuger::LogFormat("sync www data = {0} bytes", body.size());
         std::string why;
@@ -113,7 +115,8 @@ void SynchronizeDataManager::PostIdForService(OnEventState state, bool isNeedRes
         }
         if (*code != "0") {
           if (state) state(SYNC_STATE::GET_USER_ID_FAIL);
-          Report(scenes + "&action=4&reason=0&reason1=post ID failer--" + *code);
+          Report(isNeedResponse ? fmt::format("scenes=2&action=4&reason=0&reason1=post ID failer--{0}", *code)
+                                : fmt::format("scenes=1&action=4&reason=0&reason1=post ID failer--{0}", *code));
           return;
         }
         const auto data = reply->find("data");
@@ -128,10 +131,11 @@ void SynchronizeDataManager::PostIdForService(OnEventState state, bool isNeedRes
         EncodeConfig::setConfig(EncodeConfig::Key::KEY_USER_NET_TYPE, *idType);
         if (state) state(SYNC_STATE::GET_USER_ID_SUCCESS);
       },
-      [state, isNeedResponse, scenes](const std::string& path) {
+      [state, isNeedResponse](const std::string& path) {
         Debuger::LogError("syn post user data request error");
         if (isNeedResponse) getInstance().ResumeFailer();
-        Report(scenes + "&action=4&reason=0&reason1=post user data--" + path);
+        Report(isNeedResponse ? fmt::format("scenes=2&action=4&reason=0&reason1=post user data--{0}", path)
+                              : fmt::format("scenes=1&action=4&reason=0&reason1=post user data--{0}", path));
         if (state) state(SYNC_STATE::GET_USER_ID_FAIL);
       });
 }
@@ -157,9 +161,14 @@ std::string SynchronizeDataManager::GetAllUserData(bool isNeedResponse) {
     levels.push_back(std::move(entry));
   }
   request["level_data"] = std::move(levels);
-  std::string text = request.dump();
-  Debuger::LogFormat("sync GetAllUserData = {0} bytes", text.size());
-  return text;
+  std::string why;
+  const auto text = json_reply::Dump(request, why);
+  if (!text) {
+    Debuger::LogErrorFormat("GetAllUserData e ={0}", why);
+    return {};
+  }
+  Debuger::LogFormat("sync GetAllUserData = {0} bytes", text->size());
+  return *text;
 }
 
 void SynchronizeDataManager::PostDataForService(bool isNeedResponse) {
@@ -170,9 +179,9 @@ void SynchronizeDataManager::PostDataForService(bool isNeedResponse) {
         Debuger::LogErrorFormat("syn post user data request error = {0}", path);
         if (isNeedResponse) {
           getInstance().ResumeFailer();
-          Report("scenes=2&action=4&reason=0&reason1=PostDataForService--" + path);
+          Report(fmt::format("scenes=2&action=4&reason=0&reason1=PostDataForService--{0}", path));
         } else {
-          Report("scenes=1&action=4&reason=0&reason1=PostDataForService--" + path);
+          Report(fmt::format("scenes=1&action=4&reason=0&reason1=PostDataForService--{0}", path));
         }
       });
 }
@@ -225,7 +234,7 @@ void SynchronizeDataManager::changeUserData(const std::string& json_string, bool
   if (!code) return fail("no res_code");
   if (*code != "0") {
     if (isNeedResponse) {
-      Report("scenes=2&action=4&reason=0&reason1=changeUserData--" + *code);
+      Report(fmt::format("scenes=2&action=4&reason=0&reason1=changeUserData--{0}", *code));
       ResumeFailer();
     }
     return;

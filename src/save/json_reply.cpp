@@ -99,4 +99,13 @@ std::optional<long long> ParseInteger(std::string_view text, long long low, long
   return value;
 }
 
+std::optional<std::string> Dump(const nlohmann::ordered_json& request, std::string& why) {
+  try {
+    return request.dump();
+  } catch (const nlohmann::json::exception& e) {
+    why = e.what();
+    return std::nullopt;
+  }
+}
+
 }  // namespace json_reply

@@ -31,4 +31,8 @@ std::optional<long long> Integer(const nlohmann::json& object, std::string_view 
 // A decimal integer text ("-12", no blanks, no sign-only or empty text) within [low, high].
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
 
+// A request as text. Stored texts go into requests as they are, and one that is not UTF-8 (a damaged stored
+// name) cannot be written as JSON: then nothing, with `why` set to the writer's message.
+std::optional<std::string> Dump(const nlohmann::ordered_json& request, std::string& why);
+
 }  // namespace json_reply

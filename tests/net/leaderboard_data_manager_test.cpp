@@ -420,6 +420,33 @@ TEST_F(LeaderboardDataManagerTest, TheTotalsArePostedWhenRaisedAndUpToTheLevelsT
   EXPECT_EQ(Requests(kGlobalQuiet).size(), 1u);
 }
 
+// A stored name that is not UTF-8 (a damaged preference) cannot be written into a request: each request
+// logs why and sends an empty text instead of ending the program with an exception.
+TEST_F(LeaderboardDataManagerTest, ADamagedStoredNameMakesEmptyRequestsInsteadOfThrowing) {
+  const auto DataText = [](const testing_support::PeerRequest& r) {
+    const auto it = r.params.find("data");
+    return it == r.params.end() ? std::string("(none)") : it->second;
+  };
+  StoreId("u-1");
+  EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "K\xFF\xFEm");
+  ProgressManager::SetProgressFor(0, 100, 1, 1, true);
+  testing_support::LogCapture log;
+
+  EXPECT_EQ(Board().GetNewLevelScore(1), "");
+  EXPECT_TRUE(log.Contains("GetNewLevelScore e =")) << testing::PrintToString(log.Texts());
+
+  Answer(kGlobalQuiet, json{{"res_code", "0"}});
+  Board().PostUserData(false);
+  ASSERT_TRUE(RunUntil([&] { return Requests(kGlobalQuiet).size() == 1; }));
+  EXPECT_TRUE(log.Contains("PostAllData e = "));
+  EXPECT_EQ(DataText(Requests(kGlobalQuiet)[0]), "");
+
+  Board().ChangeUserData("K\xFFm", "kr");
+  ASSERT_TRUE(RunUntil([&] { return Requests(kChange).size() == 1; }));
+  EXPECT_TRUE(log.Contains("leaderboard ChangeUserData = "));
+  EXPECT_EQ(DataText(Requests(kChange)[0]), "");
+}
+
 // ---- Flag pictures --------------------------------------------------------------------------------------
 
 class FlagPicturesTest : public LeaderboardDataManagerTest {

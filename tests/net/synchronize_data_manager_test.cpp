@@ -126,6 +126,25 @@ TEST_F(SynchronizeDataManagerTest, AFailureCodeCallsBackAFailureAndReportsTheCod
   }
 }
 
+// Stored or bridged texts that are not UTF-8 cannot be written into a request: it is logged and the request
+// carries an empty text, rather than the writer's exception ending the program.
+TEST_F(SynchronizeDataManagerTest, ATextThatIsNotUtf8MakesAnEmptyRequestInsteadOfThrowing) {
+  testing_support::LogCapture log;
+  StoreIdentity("12\xFF" "45", "1");
+  EXPECT_EQ(Sync().GetAllUserData(false), "");
+  EXPECT_TRUE(log.Contains("GetAllUserData e =")) << testing::PrintToString(log.Texts());
+
+  NativeUtils::Instance().SetAnswer("getResumeUserId", std::string("dev\xFE"));
+  Answer(kGetUserId, json{{"res_code", 3}});
+  EXPECT_EQ(AskUserId(false), std::vector<SYNC_STATE>{SYNC_STATE::GET_USER_ID_FAIL});
+  EXPECT_TRUE(log.Contains("SYN json error"));
+  const auto sent = Requests(kGetUserId);
+  ASSERT_EQ(sent.size(), 1u);
+  const auto data = sent[0].params.find("data");
+  ASSERT_NE(data, sent[0].params.end());
+  EXPECT_EQ(data->second, "");
+}
+
 TEST_F(SynchronizeDataManagerTest, AnUnusableUserIdReplyIsAFailureAndStoresNothing) {
   std::vector<game_server_test::Fault> faults = game_server_test::ReplyFaults();
   faults.push_back({"no members", {.body = R"({"res_code":"0","data":{"userid":"9"}})"}});
