@@ -8,8 +8,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/camera_control.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -49,10 +49,11 @@ void TileAnimator::EnemyLaserH(int animRowNum, int animTileNum) {
     anim_routine::ReportMissing(s, "a beam part");
     return;
   }
-  if (!CameraControl::mainCamGroup) return;  // no run camera to face
+  engine::Transform* camera = TrackRunServices::Current().CameraGroup();
+  if (!camera) return;  // no run camera to face
   // Only the turn about the beam's local y follows the camera: the angle of the camera's offset in the
   // track's y-z plane, less half a turn.
-  const engine::Vector3 c = CameraControl::mainCamGroup->Position();
+  const engine::Vector3 c = camera->Position();
   const engine::Vector3 b = beam->Position();
   const float dy = c.y - b.y;
   const float dz = c.z - b.z;

@@ -6,13 +6,13 @@
 
 #include "anim/clip_steps.h"
 #include "anim/tile_animator.h"
-#include "ball/course_effects.h"
 #include "engine/render/animation.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "run/game_manager.h"
+#include "track/course_services.h"
 #include "track/tile.h"
 
 namespace {
@@ -64,7 +64,7 @@ void TileAnimator::AnimatorPlay(int animRowNum, int animTileNum, float dis1, flo
       s.row->IsPlayed = true;
     }
     // In the first frame after a revive in place, models whose clips were under way start them over.
-    if (GameManager::restoreAnimInSitu && static_cast<float>(ArchivingInSituData::restoreAnimDistance) <= d &&
+    if (GameManager::restoreAnimInSitu && static_cast<float>(course_services::RestoreAnimDistance()) <= d &&
         d < dis3 && !animName.empty() && clips) {
       clips->Stop();
       clips->Play(animName);

@@ -14,8 +14,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/camera_control.h"
 #include "track/tile_val.h"
+#include "track/track_run_services.h"
 #include "util/math/randomizer.h"
 #include "util/scene/float_anim.h"
 #include "util/scene/transform_utils.h"
@@ -150,7 +150,7 @@ void RandomPitch(engine::AudioSource* source) {
 
 // The turret's laser turns about its local y toward the camera rig.
 void Aim(Tile& cell, engine::Transform* laser) {
-  engine::Transform* camera = CameraControl::mainCamGroup;
+  engine::Transform* camera = TrackRunServices::Current().CameraGroup();
   if (!camera) return;
   const V3 v = camera->Position() - laser->Position();
   const engine::Vector2 flat(v.y, v.z);

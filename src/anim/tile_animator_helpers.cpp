@@ -7,11 +7,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/camera_control.h"
 #include "run/game_manager.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 #include "util/math/math_utils.h"
 #include "util/scene/float_anim.h"
 
@@ -54,7 +54,7 @@ void TileAnimator::ShakeCamera(float shakeForceMax, std::optional<int> animRowNu
     if (!row) return;
     force *= 1.0f - std::fabs(row->Distance()) / 20.0f;
   }
-  if (force > 0.0f) CameraControl::ShakeCamera(FloatAnim::Smooth(force, true, false), postEffect);
+  if (force > 0.0f) TrackRunServices::Current().ShakeCamera(FloatAnim::Smooth(force, true, false), postEffect);
 }
 
 void TileAnimator::CheckBreak(int animRowNum, int animTileNum, bool particle, bool sound) {

@@ -40,6 +40,8 @@ void ShowShockWave() {
   if (GameManager::theBall) GameManager::theBall->ShowShockWave();
 }
 
+int RestoreAnimDistance() { return ArchivingInSituData::restoreAnimDistance; }
+
 void EnterSnowMode(BallTileHooks& ball) {
   auto* real = dynamic_cast<Ball*>(&ball);
   if (SnowMode* snow = real ? SnowMode::Of(real) : nullptr) snow->GetSnowMode();

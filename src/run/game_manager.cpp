@@ -39,6 +39,7 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/music_player.h"
+#include "run/track_run_services.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/lives_manager.h"
@@ -172,6 +173,7 @@ void InstallRunEntries() {
     if (Ball* b = GameManager::theBall) b->ShowInvincibleEffect(false);
   };
 
+  InstallTrackRunServices();
   GameInput::onPress = [] { GameManager::OnPress(); };
   GameInput::onInput = [](float x) { GameManager::OnInput(x); };
   GameInput::smoothDeltaTime = [] { return GameManager::SmoothedFrameTime(); };

@@ -1,8 +1,9 @@
 #pragma once
 // What the tile rules ask of the ball's subsystem besides the ball's own fields (track/ball_tile_hooks.h):
 // the run's ball, its object, particle bursts, the run's progress, the steering state a revive in place
-// remembers, the snowman form and the shock wave. The tile animations ask the same. Declared here so that the track includes none of the ball's headers; the
-// ball's subsystem defines them (ball/ball_track_hooks.cpp).
+// remembers, the snowman form, the shock wave and the revive snapshot's replay distance. The tile animations
+// ask the same. Declared here so that the track includes none of the ball's headers; the ball's subsystem
+// defines them (ball/ball_track_hooks.cpp).
 
 #include "render/prefab_name.h"
 
@@ -27,5 +28,8 @@ void RememberReversedSteering(bool reversed);
 void EnterSnowMode(BallTileHooks& ball);
 // The ball's shock wave, where the collapsing force breaks a model.
 void ShowShockWave();
+// The distance ahead within which clip models start their clips over after a revive in place (the revive
+// snapshot's ArchivingInSituData::restoreAnimDistance).
+int RestoreAnimDistance();
 
 }  // namespace course_services

@@ -9,8 +9,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/camera_control.h"
-#include "run/game_input.h"
 #include "run/game_manager.h"
 #include "save/records/user_settings.h"
 #include "track/ball_tile_hooks.h"
@@ -19,6 +17,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
+#include "track/track_run_services.h"
 #include "util/scene/transform_utils.h"
 
 namespace {
@@ -38,6 +37,7 @@ constexpr float kLaserHiddenHeight = 10000.0f;
 bool Is(int typeVal, V code) { return typeVal == static_cast<int>(code); }
 bool SoundOn() { return UserSettings::IsSoundOn(); }
 bool SoundGate() { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+const TrackRunServices& Run() { return TrackRunServices::Current(); }
 void PlayIf(bool gate, engine::AudioSource* source) {
   if (gate && source) source->Play();
 }
@@ -120,14 +120,14 @@ bool SlopeLeft(Tile&, BallTileHooks& ball) { return Slope(ball, true); }
 bool SlopeRight(Tile&, BallTileHooks& ball) { return Slope(ball, false); }
 bool BouncePlate(Tile&, BallTileHooks& ball) {
   if (ball.state == S::Jumping) return false;
-  CameraControl::ShakeCamera(0.25f, false);
+  Run().ShakeCamera(0.25f, false);
   ball.mJumpState = J::ShootBasketball;
   return true;
 }
 bool BasketballStand(Tile& t, BallTileHooks& ball) {
   if (std::fabs(BallTileHooks::Position.x - TileCentre(t)) <= kBasketReach) {
     ball.m_tempBallPos = engine::Vector3(0.0f, 0.0f, 0.0f);
-    CameraControl::ShakeCamera(0.3f, false);
+    Run().ShakeCamera(0.3f, false);
     ball.mChangeBallXPostion = TileCentre(t);
     ball.state = S::ShootBall;
   } else {
@@ -184,8 +184,8 @@ bool Back6(Tile& t, BallTileHooks& ball) {
 }
 bool Reverse(Tile& t, BallTileHooks& ball, bool start) {
   if (ball.mRevserBallNumber != GameManager::BallRowNum) {
-    GameInput::m_IsReverse = !GameInput::m_IsReverse;
-    ball.ShowXunYunEffects(GameInput::m_IsReverse);
+    Run().SetReverse(!Run().IsReverse());
+    ball.ShowXunYunEffects(Run().IsReverse());
   }
   ball.mRevserBallNumber = GameManager::BallRowNum;
   if (engine::Transform* sparks = AdditionChild(t, "state01/tx_chenkpoint_after/lizi")) {
@@ -255,12 +255,12 @@ bool ShootBall(Tile&, BallTileHooks& ball) {
 }
 bool CloneDoor(Tile&, BallTileHooks& ball) {
   ball.ShowCloneBall();
-  CameraControl::SwitchCameraState(CameraControl::CameraState::OpenDoubleBall);
+  Run().SwitchCameraState(TrackRunServices::CameraState::OpenDoubleBall);
   return true;
 }
 bool MergeDoor(Tile&, BallTileHooks& ball) {
   ball.DestroyCloneBall();
-  CameraControl::SwitchCameraState(CameraControl::CameraState::CloseDoubleBall);
+  Run().SwitchCameraState(TrackRunServices::CameraState::CloseDoubleBall);
   return true;
 }
 bool Fly(Tile& t, BallTileHooks& ball) {
@@ -283,7 +283,7 @@ bool PipeIn(Tile& t, BallTileHooks& ball, float height) {
   Tile* exit = t.QueryBackTile(static_cast<int>(V::Bean_604_Level50_PipeOut));
   if (!exit) exit = t.QueryBackTile(static_cast<int>(V::Second_Bean_627_Level50_PipeOut));
   if (!exit) return true;
-  GameInput::mInitiativeChangeX = true;
+  Run().SetInitiativeChangeX(true);
   ball.state = exit->IsSecondFloor ? S::ChangeSecondXPos : S::ChangeXPos;
   ball.mChangeBallYPostion = 0.0f;
   ball.mChangeBallXPostion = static_cast<float>(t.TileIndex());
@@ -296,11 +296,10 @@ bool GroundPipeIn(Tile& t, BallTileHooks& ball) { return PipeIn(t, ball, kGround
 bool SecondPipeIn(Tile& t, BallTileHooks& ball) { return PipeIn(t, ball, kSecondFloorBallHeight); }
 bool PipeOut(Tile& t, BallTileHooks& ball) {
   if (ball.state != S::ChangeSecondXPos && ball.state != S::ChangeXPos) return true;
-  CameraControl::SecondFloorPos.z = t.IsSecondFloor ? kSecondFloorCameraHeight : 0.0f;
-  if (CameraControl::MainCamera) CameraControl::MainCamera->SetLocalPosition(CameraControl::SecondFloorPos);
+  Run().PlaceCameraAtFloor(t.IsSecondFloor ? kSecondFloorCameraHeight : 0.0f);
   ball.state = t.IsSecondFloor ? S::SecondFloorRolling : S::Rolling;
   t.IsJump = true;
-  GameInput::mInitiativeChangeX = false;
+  Run().SetInitiativeChangeX(false);
   GameManager::Game_Not_Death = false;
   if (t.newAnimTrasFromAnimation) t.newAnimTrasFromAnimation->Play("anim1");
   PlayParticles(AdditionChild(t, "nani/part1/50_yantong1002/glow06"));

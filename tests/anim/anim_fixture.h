@@ -16,10 +16,12 @@
 #include "engine/time/time.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 #include "track/level_text.h"
 
 namespace anim_test {
@@ -51,8 +53,11 @@ class AnimTest : public ::testing::Test {
     engine::Time::Reset();
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
+    // The animations shake the run camera and aim at its rig through the run's own entries.
+    InstallTrackRunServices();
   }
   void TearDown() override {
+    TrackRunServices::Reset();
     TileAnimator::ResetStatics();
     TileAnimator::ScorePickup = {};
     TileAnimator::PlaySound = {};

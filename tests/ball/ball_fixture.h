@@ -19,12 +19,14 @@
 #include "run/camera_control.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
 #include "support/log_capture.h"
 #include "track/board_fixture.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_val.h"
+#include "track/track_run_services.h"
 
 namespace ball_test {
 
@@ -49,6 +51,7 @@ class BallTest : public track_test::BoardTest {
     engine::Time::Reset();
     Ball::ResetClassState();
     BallRunServices::Reset();
+    TrackRunServices::Reset();
     GameManager::archivingType = EArchivingType::None;
     BallRunServices& run = BallRunServices::Current();
     run.inGameSmoothDeltaTime = [] { return kDt; };
@@ -72,6 +75,8 @@ class BallTest : public track_test::BoardTest {
     run.ballFlyTxAlpha = [this](float a) { overlayAlpha = a; };
     run.setCloneCurrentTile = [this](Tile* t) { cloneTile = t; };
     run.setReverse = [](bool r) { GameInput::m_IsReverse = r; };
+    // The trigger tiles under the ball reach the run camera and the steering through the run's own entries.
+    InstallTrackRunServices();
     // The tile rules kill and drop the ball through the run's class-wide calls: the same routines.
     GameManager::KillBallHook = [this](D danger, bool isClone) { Kill(danger, isClone); };
     GameManager::FallToDeathHook = [this](bool isClone) { FallToDeath(isClone); };

@@ -92,10 +92,6 @@ const std::vector<Exception>& Exceptions() {
   static const std::vector<Exception> exceptions = {
       {"run/game_manager.h", "ball/crown_random.h",
        "the run's state holds the crown pool by value; its header includes only the track's lottery interface"},
-      {"anim/tile_animator_helpers.cpp", "run/camera_control.h",
-       "the animations shake the run camera, which records its shakes until it moves"},
-      {"anim/routines_movers.cpp", "run/camera_control.h",
-       "the turrets aim their lasers at the run camera's rig"},
       {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
        "in downloaded-content mode the newer templates come from the downloaded bundles"},
       {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
@@ -122,16 +118,6 @@ const std::vector<Exception>& Exceptions() {
        "the links reader ends by asking the launcher to apply its constants"},
       {"net/path_manager.cpp", "app/launcher/game_launger.h",
        "the manifest's name follows the launcher's new-address switch"},
-      {"track/tile_trigger_rules.cpp", "run/camera_control.h",
-       "pending: the trigger tiles shake and switch the run camera; to reach it through a track-side door the run "
-       "implements"},
-      {"track/tile_trigger_rules.cpp", "run/game_input.h",
-       "pending: the trigger tiles reverse and hand over the run's steering; to reach it through a track-side door "
-       "the run implements"},
-      {"anim/routines_clips.cpp", "ball/course_effects.h",
-       "after a revive in place, clip models restart from the distance the revive snapshot keeps"},
-      {"anim/routines_beams.cpp", "run/camera_control.h",
-       "the horizontal lasers turn their beams to face the run camera's rig"},
   };
   return exceptions;
 }

@@ -9,6 +9,8 @@
 #include "engine/render/animation.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
+#include "run/track_run_services.h"
+#include "track/track_run_services.h"
 
 namespace track_test {
 namespace {
@@ -34,7 +36,13 @@ TEST(BeanEffectTableTest, EveryBeanCodeHasExactlyOneRow) {
 
 class TriggerTest : public BoardTest {
  protected:
+  // The tiles reach the run camera and the steering through the run's own entries.
+  void SetUp() override {
+    BoardTest::SetUp();
+    InstallTrackRunServices();
+  }
   void TearDown() override {
+    TrackRunServices::Reset();
     GameInput::m_IsReverse = GameInput::mInitiativeChangeX = false;
     CameraControl::Shakes.clear();
     CameraControl::SecondFloorPos = engine::Vector3(0.0f, 0.0f, 0.0f);

@@ -28,11 +28,13 @@
 #include "render/look/material_manager.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
 #include "support/world_one_track.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesMidClip) {
     MaterialManager::Initialize(41);
     world_one::AimCamera();
     CameraControl::mainCamGroup = engine::Camera::Main()->GetTransform();
+    InstallTrackRunServices();
 
     // The board the registry animates, and the ground drawn under it.
     GameManager::m_WorldNum = 48;
@@ -188,6 +191,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesMidClip) {
     TileAnimator::ResetStatics();
     GameManager::TileBoard = nullptr;
     CameraControl::mainCamGroup = nullptr;
+    TrackRunServices::Reset();
     GameManager::m_WorldNum.reset();
     LevelLoader::Clear();
     LevelDesigner::Reset();

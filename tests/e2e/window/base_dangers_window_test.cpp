@@ -37,11 +37,13 @@
 #include "render/pools/buffer_manager.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -137,6 +139,7 @@ void RunFixture(std::span<const Danger> dangers, int frames, const std::string& 
     camera->farClipPlane = 200.0f;
     camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
     CameraControl::mainCamGroup = cameraObject->GetTransform();
+    InstallTrackRunServices();
 
     SmartBoard board;
     GameManager::TileBoard = &board;
@@ -181,6 +184,7 @@ void RunFixture(std::span<const Danger> dangers, int frames, const std::string& 
 
     TileAnimator::ResetStatics();
     CameraControl::mainCamGroup = nullptr;
+    TrackRunServices::Reset();
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GameManager::BallPosition = {};

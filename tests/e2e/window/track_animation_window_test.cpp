@@ -36,11 +36,13 @@
 #include "render/pools/buffer_manager.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -164,6 +166,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     camera->farClipPlane = 200.0f;
     camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
     CameraControl::mainCamGroup = cameraObject->GetTransform();
+    InstallTrackRunServices();
     engine::Transform* ball = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
     ASSERT_NE(ball, nullptr);
     ball->SetParent(nullptr, true);
@@ -223,6 +226,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
 
     TileAnimator::ResetStatics();
     CameraControl::mainCamGroup = nullptr;
+    TrackRunServices::Reset();
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GameManager::BallPosition = {};

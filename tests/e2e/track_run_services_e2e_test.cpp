@@ -1,0 +1,111 @@
+// The trigger tiles and the tile animations reach the run camera and the steering only through the entries
+// the run installs when it sets a run up. Here the whole game is booted headless on a fresh store with every
+// entry emptied first, world 1 is entered from the menu, and each entry must then be in place and act on the
+// run's own camera and input.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_template.h"
+#include "run/camera_control.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "track/track_run_services.h"
+
+namespace {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndSteering) {
+  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  engine::Time::Reset();
+  engine::RegisterRenderComponents();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::UseTemplateScenes();
+  TrackRunServices::Reset();
+  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+  engine::HeadlessSettings settings;
+  settings.frameTime = 1.0f / 60.0f;
+  auto backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), settings);
+  auto stepUntil = [&](const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) backend->Step();
+    return done();
+  };
+  ASSERT_TRUE(stepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 10));
+  GameTools::EnterLevelInMenuByState(1);
+  ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
+
+  const TrackRunServices& services = TrackRunServices::Current();
+  struct Entry {
+    const char* name;
+    bool installed;
+  } entries[] = {
+      {"shakeCamera", static_cast<bool>(services.shakeCamera)},
+      {"switchCameraState", static_cast<bool>(services.switchCameraState)},
+      {"placeCameraAtFloor", static_cast<bool>(services.placeCameraAtFloor)},
+      {"cameraGroup", static_cast<bool>(services.cameraGroup)},
+      {"isReverse", static_cast<bool>(services.isReverse)},
+      {"setReverse", static_cast<bool>(services.setReverse)},
+      {"setInitiativeChangeX", static_cast<bool>(services.setInitiativeChangeX)},
+  };
+  for (const Entry& e : entries) EXPECT_TRUE(e.installed) << e.name << " is left empty by the run's set-up";
+
+  // Each entry acts on the run's own camera and input.
+  CameraControl::Shakes.clear();
+  services.ShakeCamera(0.3f, true);
+  ASSERT_EQ(CameraControl::Shakes.size(), 1u);
+  EXPECT_FLOAT_EQ(CameraControl::Shakes[0].force, 0.3f);
+  EXPECT_TRUE(CameraControl::Shakes[0].postEffect);
+
+  services.SwitchCameraState(TrackRunServices::CameraState::OpenDoubleBall);
+  EXPECT_EQ(CameraControl::mCameraState, CameraControl::CameraState::OpenDoubleBall);
+  EXPECT_FLOAT_EQ(CameraControl::mChangeFieldOfViewValues, CameraControl::DoubleBallFieldOfView);
+  services.SwitchCameraState(TrackRunServices::CameraState::CloseDoubleBall);
+  EXPECT_EQ(CameraControl::mCameraState, CameraControl::CameraState::CloseDoubleBall);
+
+  ASSERT_NE(CameraControl::mainCamGroup.Get(), nullptr) << "the run has its camera rig";
+  EXPECT_EQ(services.CameraGroup(), CameraControl::mainCamGroup.Get());
+
+  ASSERT_NE(CameraControl::MainCamera, nullptr);
+  services.PlaceCameraAtFloor(-6.0f);
+  EXPECT_FLOAT_EQ(CameraControl::SecondFloorPos.z, -6.0f);
+  EXPECT_FLOAT_EQ(CameraControl::MainCamera->LocalPosition().z, -6.0f);
+  services.PlaceCameraAtFloor(0.0f);
+  EXPECT_FLOAT_EQ(CameraControl::MainCamera->LocalPosition().z, 0.0f);
+
+  services.SetReverse(true);
+  EXPECT_TRUE(GameInput::m_IsReverse);
+  EXPECT_TRUE(services.IsReverse());
+  services.SetReverse(false);
+  EXPECT_FALSE(services.IsReverse());
+  services.SetInitiativeChangeX(true);
+  EXPECT_TRUE(GameInput::mInitiativeChangeX);
+  services.SetInitiativeChangeX(false);
+  EXPECT_FALSE(GameInput::mInitiativeChangeX);
+
+  backend.reset();
+  engine::Scene::Active()->Clear();
+  TrackRunServices::Reset();
+  engine::SetPrefs(std::move(previous));
+}
+
+}  // namespace
