@@ -1,101 +1,134 @@
-// A fixture segment of later-world enemies drawn in a real window (Xvfb) with the animations running:
-// clip-trigger figures (snakes, hammers, skeletons, ghosts, doors), a rising gate, horizontal lasers and a
-// swarm, each made from its template and animated by the tile animation engine while the ball rolls
-// toward them. The frame is written to <build>/screens/anim_enemies_midclip.png for a person to look at,
-// and checked for clips caught mid-way and the gate posed from its distance.
+// A fixture segment of later-world enemies drawn in a real window (Xvfb) with the animations running, shown
+// the way a run shows them: the segment is built on a board for world 14, its rows are displayed ahead of a
+// stand-in ball through the shipped pools (each tile borrowing its template and binding its animation rig
+// through the animation engine's own dispatch), the run camera group of Prefab/Run/MainCamGroup follows the
+// ball, and every frame the animations are updated from the ball's position. On it stand clip-trigger figures
+// (snakes, a skeleton, a hammer, a ghost, a tombstone), a rising and a falling gate, a pair of horizontal
+// lasers and a bat swarm. The frames as the figures come into view, mid-clip and close by are written to
+// <build>/screens/anim_enemies_*.png for a person to look at.
+//
+// Checked: every figure bound its rig and registered, clips are caught mid-way, the snakes lie along the
+// track, and the two gates rise and fall in their order as the ball comes, never moving back.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/device/device_quality_checker.h"
+#include "ball/crown_random.h"
+#include "data/table_source.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "render/look/material_manager.h"
+#include "render/pools/buffer_manager.h"
 #include "run/camera_control.h"
 #include "run/game_manager.h"
 #include "run/track_run_services.h"
-#include "support/world_one_track.h"
+#include "support/log_capture.h"
+#include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/tile_val.h"
 #include "track/track_run_services.h"
 
 namespace {
 
 using A = tile_types::AnimType;
+using V = TileVal;
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-constexpr int kRows = 30;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kWorld = 14;
+constexpr int kRows = 40;
 
-// One segment of plain ground as the map export writes it.
-std::string GroundLevel(int rows) {
+// The enemies of the fixture segment, by row from the start and column.
+struct Figure {
+  V code;
+  int row, column;
+};
+constexpr Figure kFigures[] = {
+    {V::EnemyRedLaserH, 12, 1},      {V::EnemyGreenLaserH, 12, 3}, {V::EnemyShinto, 14, 2},
+    {V::EnemyShintoUnsafe, 17, 2},   {V::EnemyBatSwarm, 19, 2},    {V::EnemyTombstone, 20, 3},
+    {V::EnemyGhostL, 22, 1},         {V::LV10FallHammerL, 24, 4},  {V::EnemyRetroSnaker01, 25, 0},
+    {V::EnemySkeleton1, 25, 3},      {V::EnemySnakerCoiled01, 30, 2},
+};
+
+// The segment as the map export writes it: the last row first, the start tile in the first row.
+std::string FixtureLevel() {
+  std::vector<std::vector<int>> rows(kRows, std::vector<int>(5, static_cast<int>(V::Ground)));
+  rows[0][2] = static_cast<int>(V::StartGround);
+  for (const Figure& f : kFigures) rows[f.row][f.column] = static_cast<int>(f.code);
   std::string text = "[header]\nwidth=5\n[tilesets]\ntileset=t\n[layer]\ntype=Tile Layer 1\ndata=\n";
-  for (int playRow = rows - 1; playRow >= 0; --playRow) text += playRow == 0 ? "1,1,182,1,1,\n" : "1,1,1,1,1,\n";
+  for (int r = kRows - 1; r >= 0; --r) {
+    for (int code : rows[r]) text += std::to_string(code) + ",";
+    text += "\n";
+  }
   return text + "\n";
 }
 
-struct Figure {
-  const char* templateName;
-  A kind;
-  int row, column;
-};
-
-engine::Transform* Part(engine::Transform* root, const char* path) { return root->Find(path); }
-
-// The parts the rig binding would take from the template's record.
-void Bind(Tile* tile, engine::GameObject* model) {
-  engine::Transform* root = model->GetTransform();
-  tile->m_AdditionTransform = root;
-  tile->AnimTransform = Part(root, "anim/part1");
-  tile->AltAnimTransform = Part(root, "altAnim");
-  if (engine::Transform* clipModel = Part(root, "anim/part1")) {
-    tile->newAnimTrasFromAnimation = clipModel->GetGameObject()->GetComponent<engine::Animation>();
-  }
-  if (engine::Transform* p = Part(root, "particles")) {
-    tile->AnimParticleSystem = p->GetGameObject()->GetComponent<engine::ParticleSystem>();
-    p->GetGameObject()->SetActive(false);
-  }
-  if (engine::Transform* p = Part(root, "Particle")) {
-    tile->TileParticle = p->GetGameObject()->GetComponent<engine::ParticleSystem>();
-    p->GetGameObject()->SetActive(false);
-  }
-  if (tile->newAnimTrasFromAnimation) tile->newAnimTrasFromAnimation->GetGameObject()->SetActive(false);
-}
-
-std::shared_ptr<engine::Texture> Capture(engine::sdl::SdlBackend& backend, const std::filesystem::path& file) {
-  std::shared_ptr<engine::Texture> pixels;
-  engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+void Capture(engine::sdl::SdlBackend& backend, const std::filesystem::path& file) {
   engine::ScreenCapture::CaptureToFile(file.string());
   backend.Step();
-  return pixels;
 }
 
-TEST(AnimEnemiesWindow, LaterWorldEnemiesMidClip) {
+// Shows the board's rows from `from` to `to` that exist, as the run does ahead of the ball.
+void ShowRows(SmartBoard& board, int from, int to) {
+  for (int row = from; row <= to; ++row) {
+    if (board.IsRowInvalid(row)) return;
+    for (int column = 0; column < SmartBoard::Width; ++column) {
+      if (Tile* tile = board.Get(row, column); tile && !tile->IsGeoDisplayed) tile->Display();
+    }
+  }
+}
+
+// Clips of the figures playing and neither at their start nor their end.
+int MidClip(SmartBoard& board) {
+  int n = 0;
+  for (const Figure& f : kFigures) {
+    Tile* t = board.Get(f.row, f.column);
+    engine::Animation* clips = t ? t->newAnimTrasFromAnimation : nullptr;
+    if (!clips) continue;
+    for (engine::AnimationState* state : clips->States()) {
+      if (state->IsPlaying() && state->NormalizedTime() > 0.0f && state->NormalizedTime() < 1.0f) ++n;
+    }
+  }
+  return n;
+}
+
+TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
-  engine::Scene& scene = *engine::Scene::Active();
+  engine::sdl::InstallDesktopServices();
+  RegisterAppComponents();
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  engine::Scene scene("AnimEnemies");
+  engine::Scene::SetActive(&scene);
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = kWidth;
@@ -103,103 +136,179 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesMidClip) {
     settings.sound = false;
     engine::sdl::SdlBackend backend(scene, settings);
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>();
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
+
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
+    GameManager::m_WorldNum = kWorld;
+    CrownRandom::InstallLottery();
+    LevelDesigner::InitWorldRhythms();
+    LevelDesigner::Reset();
+    LevelDesigner::CurrentWorldData().Length = 1000;
+    LevelLoader::Clear();
+    LevelLoader::StoreBucketText(SegmentType::Level, FixtureLevel());
+    LevelLoader::LoadBucketByType(SegmentType::Level, kWorld);
+    LevelLoader::Reset();
+
     MaterialManager::isSetup = false;
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     ASSERT_TRUE(MaterialManager::isSetup);
-    MaterialManager::Initialize(41);
-    world_one::AimCamera();
-    CameraControl::mainCamGroup = engine::Camera::Main()->GetTransform();
-    InstallTrackRunServices();
+    MaterialManager::Initialize(kWorld);
+    BufferManager::ResetForTests();
+    BufferManager::LoadPrefabPathsOnLoad();
+    BufferManager::LoadPrefabByLevel(0);
+    BufferManager::mergeBuffers();
+    BufferManager::Initialize();
+    GeometryPools::Install(BufferManager::Pools());
+    TileAnimator::ResetStatics();
+    TileAnimator::InstallRegistry();
 
-    // The board the registry animates, and the ground drawn under it.
-    GameManager::m_WorldNum = 48;
-    LevelDesigner::Reset();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::CurrentWorldData().Length = 1000;
-    LevelLoader::StoreBucketText(SegmentType::Level, GroundLevel(kRows));
-    LevelLoader::LoadBucketByType(SegmentType::Level, 1);
-    LevelLoader::Reset();
+    // The run camera group, kept behind the ball and looking down the track ahead of it; the lasers aim at
+    // it through the run's entries.
+    engine::GameObject* group = engine::InstantiatePath("Prefab/Run/MainCamGroup");
+    ASSERT_NE(group, nullptr);
+    engine::Transform* cameraTransform = group->GetTransform()->Find("MainCamShaker/Run Camera");
+    ASSERT_NE(cameraTransform, nullptr);
+    engine::Camera* camera = cameraTransform->GetGameObject()->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    camera->farClipPlane = 200.0f;
+    camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
+    CameraControl::mainCamGroup = group->GetTransform();
+    InstallTrackRunServices();
+    engine::Transform* ball = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
+    ASSERT_NE(ball, nullptr);
+    ball->SetParent(nullptr, true);
+
+    testing_support::LogCapture log;
     SmartBoard board;
     GameManager::TileBoard = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
-    TileAnimator::ResetStatics();
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < 5; ++c) {
-        world_one::Box("tile", {c + 0.5f, r + 0.5f, 0.0f}, {0.94f, 0.94f, 0.3f},
-                       (r + c) % 2 == 0 ? MaterialName::General : MaterialName::Fragile);
-      }
-    }
-
-    // Each figure stands where its clip started within the last half second (the clips are half a second
-    // long) when the ball stops at y 0.4.
-    const Figure figures[] = {
-        {"EnemyRetroSnaker01", A::EnemyRetroSnaker01, 15, 0},
-        {"EnemySkeleton1", A::EnemySkeleton1, 15, 3},
-        {"EnemyFallHammerL", A::EnemyFallHammerL, 14, 4},
-        {"EnemyGhostL", A::EnemyGhostL, 12, 1},
-        {"EnemyTombstone1", A::EnemyTombstone, 10, 3},
-        {"EnemyBatSwarm", A::EnemyBatSwarm, 9, 2},
-        {"Second_Enemy_656_Level52_Door1", A::Enemy_555_Level48door, 8, 0},
-        {"LV14Shinto", A::ShintoRise, 4, 2},
-        {"EnemyRedLaserH", A::EnemyRedLaserH, 3, 1},
-        {"EnemyGreenLaserH", A::EnemyGreenLaserH, 3, 3},
-        {"EnemySnakerCoiled01", A::EnemySnakerCoiled01, 25, 2},
+    float ballY = 0.5f;
+    int row = 0;
+    ShowRows(board, 0, BufferManager::RowsToBufferAhead);
+    auto place = [&] {
+      ball->SetPosition(engine::Vector3(2.5f, ballY, -0.6f));
+      group->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 5.5f, 0.0f));
+      cameraTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, -4.2f));
+      cameraTransform->LookAt(engine::Vector3(2.5f, ballY + 6.5f, 0.0f), engine::Vector3(0, 0, -1));
     };
-    std::vector<Tile*> tiles;
-    for (const Figure& f : figures) {
-      engine::GameObject* model = engine::InstantiatePath(std::string("Base/World/Enemies/") + f.templateName);
-      ASSERT_NE(model, nullptr) << f.templateName;
-      model->GetTransform()->SetPosition({f.column + 0.5f, f.row + 0.5f, -0.15f});
-      Tile* tile = board.Get(0, f.row, f.column);
-      ASSERT_NE(tile, nullptr);
-      Bind(tile, model);
-      tiles.push_back(tile);
-      TileAnimator::Add(MathUtils::IntTrio(0, f.row, f.column), f.kind);
-    }
-
-    // The ball rolls 14.4 rows at 60 frames a second, and the animations run each frame as in a run.
-    float y = -14.0f;
-    for (int frame = 0; frame < 240; ++frame) {
-      y += 0.06f;
-      TileAnimator::BallPos = engine::Vector3(2.5f, y, -0.5f);
+    // One frame: the ball moves at the world's speed, the rows it reaches are shown 25 ahead, the
+    // animations follow it, the window draws.
+    auto frame = [&] {
+      ballY += LevelDesigner::GetVelocity(row) * kStep;
+      while (static_cast<int>(ballY) > row) {
+        ++row;
+        GameManager::BallRowNum = row;
+        ShowRows(board, row + BufferManager::RowsToBufferAhead, row + BufferManager::RowsToBufferAhead);
+      }
+      place();
+      TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
+      GameManager::BallPosition = TileAnimator::BallPos;
       TileAnimator::UpdateAnimation();
       backend.Step();
-    }
-    auto shot = Capture(backend, screens / "anim_enemies_midclip.png");
-    ASSERT_NE(shot, nullptr);
+    };
 
-    int midClip = 0;
-    for (Tile* t : tiles) {
-      engine::Animation* clips = t->newAnimTrasFromAnimation;
-      if (!clips) continue;
-      for (engine::AnimationState* state : clips->States()) {
-        if (state->IsPlaying() && state->NormalizedTime() > 0.0f && state->NormalizedTime() < 1.0f) ++midClip;
+    // The figures come into view (all their rows shown), then the frame with the most clips caught mid-way
+    // before the ball reaches the first of them.
+    while (row + BufferManager::RowsToBufferAhead < kFigures[std::size(kFigures) - 1].row) frame();
+    Capture(backend, screens / "anim_enemies_approach.png");
+    // Every figure took its template and registered with the animation engine.
+    for (const Figure& f : kFigures) {
+      Tile* t = board.Get(f.row, f.column);
+      ASSERT_NE(t, nullptr) << f.row << "," << f.column;
+      EXPECT_TRUE(t->IsGeoDisplayed) << t->ToString();
+      EXPECT_NE(t->AdditionTransform(), nullptr) << t->ToString() << " has its figure";
+      EXPECT_NE(t->animType, A::Null) << t->ToString();
+    }
+    int registered = 0;
+    for (const auto& r : TileAnimator::animatedRows) registered += r.Length();
+    EXPECT_GE(registered, static_cast<int>(std::size(kFigures))) << "the figures registered their animations";
+
+    // The ball rolls on through the figures. The frame with the most clips caught mid-way is kept, and the
+    // two gates are followed: the rising one comes up out of the ground, its posts first and then its beam,
+    // and the falling one goes down, its beam first and then its posts, never moving back.
+    Tile* rising = board.Get(14, 2);
+    Tile* falling = board.Get(17, 2);
+    for (Tile* gate : {rising, falling}) {
+      ASSERT_NE(gate->AnimTransform, nullptr) << gate->ToString();
+      ASSERT_NE(gate->AltAnimTransform, nullptr) << gate->ToString();
+    }
+    EXPECT_EQ(rising->animType, A::ShintoRise);
+    EXPECT_EQ(falling->animType, A::ShintoFall);
+    struct GatePose {
+      float posts, beam;  // the posts' depth below the ground (local z) and the beam's height (local y)
+    };
+    auto pose = [](Tile* gate) {
+      return GatePose{gate->AnimTransform->LocalPosition().z, gate->AltAnimTransform->LocalPosition().y};
+    };
+    GatePose risingWas = pose(rising);
+    GatePose fallingWas = pose(falling);
+    int bestMidClip = -1;
+    float bestY = 0.0f;
+    constexpr float kLastBallY = 23.0f;
+    constexpr float kNearBallY = 19.0f;  // the last figures six rows ahead
+    bool nearShot = false;
+    for (int i = 0; i < 60 * 20 && ballY < kLastBallY; ++i) {
+      frame();
+      const GatePose r = pose(rising);
+      const GatePose f = pose(falling);
+      EXPECT_LE(r.posts, risingWas.posts + 1e-4f) << "the rising gate's posts come up, at ball y " << ballY;
+      EXPECT_GE(r.beam, risingWas.beam - 1e-4f) << "the rising gate's beam comes up, at ball y " << ballY;
+      EXPECT_GE(f.posts, fallingWas.posts - 1e-4f) << "the falling gate's posts go down, at ball y " << ballY;
+      EXPECT_LE(f.beam, fallingWas.beam + 1e-4f) << "the falling gate's beam goes down, at ball y " << ballY;
+      risingWas = r;
+      fallingWas = f;
+      if (!nearShot && ballY >= kNearBallY) {
+        nearShot = true;
+        Capture(backend, screens / "anim_enemies_near.png");
+      }
+      const int mid = MidClip(board);
+      if (mid > bestMidClip) {
+        bestMidClip = mid;
+        bestY = ballY;
+        Capture(backend, screens / "anim_enemies_midclip.png");
       }
     }
-    EXPECT_GE(midClip, 3) << "clips caught mid-way";
-    // The rising gate, 3.6 rows ahead, is lowering its second part: 0.4 of the way from -1 to 0 remains.
-    Tile* gate = board.Get(0, 4, 2);
-    ASSERT_NE(gate->AltAnimTransform, nullptr);
-    EXPECT_NEAR(gate->AltAnimTransform->LocalPosition().y, -0.4f, 0.01f);
+    EXPECT_GE(bestMidClip, 3) << "clips caught mid-way, best at ball y " << bestY;
+    EXPECT_NEAR(risingWas.posts, 0.0f, 1e-4f) << "the rising gate stands once the ball is near";
+    EXPECT_NEAR(risingWas.beam, 0.0f, 1e-4f);
+    EXPECT_NEAR(fallingWas.posts, 0.6f, 1e-4f) << "the falling gate lies sunk once the ball is near";
+    EXPECT_NEAR(fallingWas.beam, -1.0f, 1e-4f);
+
+    // The snakes lie along the track: their height (local y) points up, off the track (negative z), and
+    // their body (local z) runs along it.
+    for (const Figure& f : kFigures) {
+      if (f.code != V::EnemyRetroSnaker01 && f.code != V::EnemySnakerCoiled01) continue;
+      Tile* t = board.Get(f.row, f.column);
+      engine::Transform* root = t->AdditionTransform();
+      ASSERT_NE(root, nullptr) << t->ToString();
+      const engine::Vector3 up = root->TransformPoint(engine::Vector3(0, 1, 0)) - root->Position();
+      const engine::Vector3 body = root->TransformPoint(engine::Vector3(0, 0, 1)) - root->Position();
+      EXPECT_LT(up.z, -0.99f) << t->ToString() << ": stands upright";
+      EXPECT_GT(std::fabs(body.y), 0.99f) << t->ToString() << ": lies along the track";
+    }
+    EXPECT_FALSE(log.Contains("BC not get"));
+    EXPECT_FALSE(log.Contains("Unable to find a geoBuffer"));
 
     TileAnimator::ResetStatics();
-    GameManager::TileBoard = nullptr;
     CameraControl::mainCamGroup = nullptr;
     TrackRunServices::Reset();
-    GameManager::m_WorldNum.reset();
+    GameManager::TileBoard = nullptr;
+    GameManager::BallRowNum = 0;
+    GameManager::BallPosition = {};
+    GeometryPools::Install(nullptr);
+    BufferManager::ResetForTests();
     LevelLoader::Clear();
     LevelDesigner::Reset();
+    GameManager::m_WorldNum.reset();
     scene.Clear();
   }
+  engine::Scene::SetActive(nullptr);
+  data::SetTableBytesLoader(previousLoader);
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
-  engine::SetPrefs(std::move(previous));
+  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace
