@@ -82,14 +82,22 @@ struct GateCall {
 
 // A gate whose model lacks a part it must pose in this band: the message names the band reached and the
 // parts missing, and the tile leaves the registry at the end of the row's pass, as any finished tile does.
-void GiveUpGate(std::string_view routine, const Subject& s, int animRowNum, int band, const GateCall& call,
-                bool part1Missing, bool part2Missing) {
+void GiveUpGate(bool rise, const Subject& s, int animRowNum, int band, const GateCall& call, bool part1Missing,
+                bool part2Missing) {
   auto yes = [](bool b) { return b ? "True" : "False"; };
-  Debuger::LogError(fmt::format(
-      "===>{9}==>{0}==> ifPart1Null:{1}==>ifPart2Null:{2}==>ifFirstCheck:{3}==>iSecondCheck:{4}==>param:({5},{6})"
-      "==>worldNum:{7}==>{8}",
-      band, yes(part1Missing), yes(part2Missing), yes(call.firstCheck), yes(call.secondCheck), animRowNum, s.tileNum,
-      GameManager::WorldNum(), "the gate's model lacks a part to pose", routine));
+  constexpr const char* kMissing = "the gate's model lacks a part to pose";
+  const int world = GameManager::WorldNum();
+  if (rise) {
+    Debuger::LogError(fmt::format(
+        "===>RiseShinto==>{0}==> ifPart1Null:{1}==>ifPart2Null:{2}==>ifFirstCheck:{3}==>iSecondCheck:{4}==>param:({5},{6})==>worldNum:{7}==>{8}",
+        band, yes(part1Missing), yes(part2Missing), yes(call.firstCheck), yes(call.secondCheck), animRowNum,
+        s.tileNum, world, kMissing));
+  } else {
+    Debuger::LogError(fmt::format(
+        "===>FallShinto==>{0}==> ifPart1Null:{1}==>ifPart2Null:{2}==>ifFirstCheck:{3}==>iSecondCheck:{4}==>param:({5},{6})==>worldNum:{7}==>{8}",
+        band, yes(part1Missing), yes(part2Missing), yes(call.firstCheck), yes(call.secondCheck), animRowNum,
+        s.tileNum, world, kMissing));
+  }
   TileAnimator::completedTiles.push_back(s.tileNum);
 }
 
@@ -97,7 +105,6 @@ void GiveUpGate(std::string_view routine, const Subject& s, int animRowNum, int 
 void PoseGate(int animRowNum, int animTileNum, bool rise) {
   Subject s;
   if (!s.Take(animRowNum, animTileNum)) return;
-  const std::string_view routine = rise ? "RiseShinto" : "FallShinto";
   const float d = s.d;
   engine::Transform* a = s.cell->AnimTransform;
   engine::Transform* b = s.cell->AltAnimTransform;
@@ -150,7 +157,7 @@ void PoseGate(int animRowNum, int animTileNum, bool rise) {
     default: return;
   }
   if ((needA && !a) || (needB && !b)) {
-    GiveUpGate(routine, s, animRowNum, band, call, !a, !b);
+    GiveUpGate(rise, s, animRowNum, band, call, !a, !b);
     return;
   }
   if (needA) a->SetLocalPosition(posA);
