@@ -2,11 +2,40 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <future>
+
 #include "app/core/debuger.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 
 namespace {
+
+// A menu track being decoded off the main thread. play: it is still the track the menu asked for last.
+struct Decoding {
+  int number = 0;
+  std::optional<float> skip;
+  bool play = true;
+  std::future<std::shared_ptr<engine::AudioClip>> result;
+};
+
+// Made at the first decode, after the decoder it runs (a future of std::async waits for its thread when
+// it is destroyed, so no decode outlives what it uses).
+std::vector<std::unique_ptr<Decoding>>& Decodings() {
+  static std::vector<std::unique_ptr<Decoding>> list;
+  return list;
+}
+
+bool PendingDecodeOf(int number) {
+  for (const auto& decoding : Decodings()) {
+    if (decoding->number == number) return true;
+  }
+  return false;
+}
+
+size_t SampleBytes(const std::shared_ptr<engine::AudioClip>& clip) {
+  return clip ? clip->Samples().size() * sizeof(int16_t) : 0;
+}
 
 // The clip at a package path, or null (with one warning) when the package has none.
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
@@ -107,9 +136,17 @@ void MusicPlayer::init() {
   m_Player = std::make_unique<Player>(source);
   m_GobalPitch = 1.0f;
   m_IsInit = true;
+  // The default track stands in for many worlds: it is decoded at once, off the main thread where it can.
+  if (!mDefaultMusic && engine::AudioClip::HasDecoder() && engine::Resources::Instance().Exists(BuiltInPath(DefaultTrack))) {
+    StartMenuDecode(DefaultTrack, std::nullopt);
+    DropPendingPlay();
+  }
 }
 
 void MusicPlayer::ResetForTests() {
+  DropPendingPlay();
+  FinishDecoding();
+  mMenuClips.clear();
   if (MusicPlayer* instance = mInstance.Get()) engine::Object::DestroyImmediate(instance->GetGameObject());
   mInstance = nullptr;
   m_Player.reset();
@@ -125,6 +162,7 @@ void MusicPlayer::ResetForTests() {
 }
 
 std::shared_ptr<engine::AudioClip> MusicPlayer::DefaultMusic() {
+  if (!mDefaultMusic && PendingDecodeOf(DefaultTrack)) FinishDecodingOf(DefaultTrack);
   if (!mDefaultMusic) mDefaultMusic = LoadClip(BuiltInPath(DefaultTrack));
   return mDefaultMusic;
 }
@@ -151,6 +189,7 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> skipS
   mTryPlayMusic = -1;
   if (isLockedTrial && isLockedTrial(trackNumber)) trackNumber = DefaultTrack;
   if (trackNumber == mLastComeInNumber) {
+    DropPendingPlay();
     if (!isPlayAssetBundle(trackNumber)) {
       m_Player->RePlayMusic();
     } else {
@@ -163,19 +202,158 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> skipS
 
 void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSecond) {
   if (!Ready()) return;
-  std::shared_ptr<engine::AudioClip> clip =
-      number != DefaultTrack && !isPlayAssetBundle(number) ? LoadClip(BuiltInPath(number)) : DefaultMusic();
-  if (!clip) clip = DefaultMusic();
+  if (number == DefaultTrack && !mDefaultMusic && engine::AudioClip::HasDecoder()) {
+    StartMenuDecode(number, skipSecond);
+    return;
+  }
+  if (number == DefaultTrack || isPlayAssetBundle(number)) {
+    PlayMenuClip(number, DefaultMusic(), skipSecond);
+    return;
+  }
+  if (std::shared_ptr<engine::AudioClip> clip = DecodedMenuClip(number)) {
+    PlayMenuClip(number, std::move(clip), skipSecond);
+    return;
+  }
+  if (engine::AudioClip::HasDecoder()) {
+    StartMenuDecode(number, skipSecond);
+    return;
+  }
+  std::shared_ptr<engine::AudioClip> clip = LoadClip(BuiltInPath(number));
+  if (clip) {
+    KeepMenuClip(number, clip);
+  } else {
+    clip = DefaultMusic();
+  }
+  PlayMenuClip(number, std::move(clip), skipSecond);
+}
+
+void MusicPlayer::PlayMenuClip(int number, std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip) {
+  DropPendingPlay();
   engine::AudioSource* source = m_Player->GetAudioSource();
   if (source && clip && source->GetClip() && source->GetClip()->Name() == clip->Name()) return;
-  PlayClip(clip, skipSecond);
+  PlayClip(std::move(clip), skip);
   if (mLastComeInNumber > 1 && mLastComeInNumber != number) ReleaseBuiltIn(mLastComeInNumber);
   mLastComeInNumber = number;
+}
+
+std::shared_ptr<engine::AudioClip> MusicPlayer::DecodedMenuClip(int number) {
+  if (number == DefaultTrack) return mDefaultMusic;
+  for (auto it = mMenuClips.begin(); it != mMenuClips.end(); ++it) {
+    if (it->first != number) continue;
+    auto entry = std::move(*it);
+    mMenuClips.erase(it);
+    mMenuClips.push_back(std::move(entry));
+    return mMenuClips.back().second;
+  }
+  return nullptr;
+}
+
+void MusicPlayer::KeepMenuClip(int number, std::shared_ptr<engine::AudioClip> clip) {
+  if (!clip || number == DefaultTrack) return;
+  std::erase_if(mMenuClips, [number](const auto& entry) { return entry.first == number; });
+  mMenuClips.emplace_back(number, std::move(clip));
+  // The oldest go first; the newest stays whatever its size. Silent clips (headless) cost nothing.
+  size_t total = 0;
+  for (const auto& entry : mMenuClips) total += SampleBytes(entry.second);
+  while (mMenuClips.size() > 1 && total > kMenuClipBudget) {
+    total -= SampleBytes(mMenuClips.front().second);
+    mMenuClips.erase(mMenuClips.begin());
+  }
+}
+
+void MusicPlayer::StartMenuDecode(int number, std::optional<float> skip) {
+  for (auto& decoding : Decodings()) {
+    decoding->play = decoding->number == number;
+    if (decoding->play) decoding->skip = skip;
+  }
+  for (auto& decoding : Decodings()) {
+    if (decoding->number == number) return;  // already on its way
+  }
+  const std::string path = BuiltInPath(number);
+  std::shared_ptr<engine::AudioClipAsset> asset;
+  if (engine::Resources::Instance().Exists(path)) asset = engine::Resources::Instance().Load<engine::AudioClipAsset>(path);
+  if (!asset) {
+    Debuger::LogWarning(fmt::format("MUSC: no music at \"{0}\"", path));
+    PlayMenuClip(number, DefaultMusic(), skip);
+    return;
+  }
+  // The decode holds the bytes; the package's copy can go.
+  engine::Resources::Instance().Release(path);
+  auto decoding = std::make_unique<Decoding>();
+  decoding->number = number;
+  decoding->skip = skip;
+  decoding->result = std::async(std::launch::async, [asset, name = "Music" + std::to_string(number)] {
+    return engine::AudioClip::Decode(asset->Bytes(), name, false);
+  });
+  Decodings().push_back(std::move(decoding));
+}
+
+void MusicPlayer::DropPendingPlay() {
+  for (auto& decoding : Decodings()) decoding->play = false;
+}
+
+int MusicPlayer::PendingMenuMusic() {
+  for (const auto& decoding : Decodings()) {
+    if (decoding->play) return decoding->number;
+  }
+  return -1;
+}
+
+void MusicPlayer::Arrived(int number, std::shared_ptr<engine::AudioClip> clip, bool play, std::optional<float> skip) {
+  if (!clip) {
+    Debuger::LogWarning(fmt::format("MUSC: the music \"{0}\" cannot be decoded", BuiltInPath(number)));
+    clip = number == DefaultTrack ? nullptr : DefaultMusic();
+  } else if (number == DefaultTrack) {
+    mDefaultMusic = clip;
+  } else {
+    KeepMenuClip(number, clip);
+  }
+  // A menu paused meanwhile (the app in the background) stays silent.
+  if (play && Ready() && m_Player->mState != Player::State::Paused) PlayMenuClip(number, std::move(clip), skip);
+}
+
+void MusicPlayer::Update() {
+  auto& list = Decodings();
+  for (size_t i = 0; i < list.size();) {
+    if (list[i]->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    std::unique_ptr<Decoding> done = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    Arrived(done->number, done->result.get(), done->play, done->skip);
+  }
+}
+
+void MusicPlayer::FinishDecodingOf(int number) {
+  auto& list = Decodings();
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->number != number) continue;
+    std::unique_ptr<Decoding> done = std::move(*it);
+    list.erase(it);
+    Arrived(done->number, done->result.get(), done->play, done->skip);
+    return;
+  }
+}
+
+void MusicPlayer::FinishDecoding() {
+  auto& list = Decodings();
+  while (!list.empty()) {
+    std::unique_ptr<Decoding> done = std::move(list.front());
+    list.erase(list.begin());
+    Arrived(done->number, done->result.get(), done->play, done->skip);
+  }
+}
+
+bool MusicPlayer::ifAssetMusicExists(int trackNumber) {
+  if (!isReadBundles || !isReadBundles()) return true;
+  return bundleExists && bundleExists(PackPath(trackNumber));
 }
 
 void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> skipSecond) {
   if (!Ready() || trackNumber == mTryPlayMusic || !isPlayAssetBundle(trackNumber)) return;
   Debuger::Log(fmt::format("PlaySceneTryMusic = {0}", trackNumber));
+  DropPendingPlay();
   const std::string path = PackPath(trackNumber);
   auto arrive = [trackNumber, skipSecond](std::shared_ptr<engine::AudioClip> clip) {
     if (!Ready()) return;
@@ -217,7 +395,11 @@ void MusicPlayer::loadGameMusic(int number) {
   }
   // The track the menu already plays is reused.
   if (number == mLastComeInNumber && m_Player && m_Player->GetAudioSource() && m_Player->GetAudioSource()->GetClip()) return;
-  mGameMusic = LoadClip(BuiltInPath(number));
+  // A menu track decoded (or being decoded) for this world serves the run.
+  DropPendingPlay();
+  if (PendingDecodeOf(number)) FinishDecodingOf(number);
+  mGameMusic = DecodedMenuClip(number);
+  if (!mGameMusic) mGameMusic = LoadClip(BuiltInPath(number));
   if (!mGameMusic) mGameMusic = DefaultMusic();
   mGameMusicNumber = number;
   mAssetsLoadProcess = 1.0f;
@@ -226,6 +408,7 @@ void MusicPlayer::loadGameMusic(int number) {
 void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> skipSecond) {
   if (!Ready()) return;
   mTryPlayMusic = -1;
+  DropPendingPlay();
   engine::AudioSource* source = m_Player->GetAudioSource();
   if (trackNumber == mLastComeInNumber && !isPlayAssetBundle(trackNumber) && source && source->GetClip()) {
     m_Player->RePlayMusic();
@@ -260,6 +443,7 @@ void MusicPlayer::Unpause() {
 }
 
 void MusicPlayer::Stop() {
+  DropPendingPlay();
   if (Ready()) m_Player->StopMusic();
 }
 

@@ -7,11 +7,19 @@
 //
 // What the level tables and the downloaded content answer comes through the hooks below, which the
 // screens and the content layer install; without them every track is built in and no trial is locked.
+//
+// Menu tracks stay decoded once played (the default track always, the latest others up to a memory
+// budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is
+// installed (the window), a menu track not yet decoded is decoded off the main thread: the track playing
+// keeps playing until the new one is ready, so a carousel move never waits for a decode. Without one
+// (headless) the clip is a silent one of the track's length, made at once.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -63,6 +71,11 @@ class MusicPlayer : public engine::Component {
       loadBundleClip;
   // Releases a downloaded track's bundle and stops its load.
   static inline std::function<void(const std::string& path, int key)> releaseBundleClip;
+  // Whether a downloaded track's bundle is on the device (asked only while downloaded content is in use).
+  static inline std::function<bool(const std::string& path)> bundleExists;
+
+  // Samples of decoded menu tracks kept beside the default track (about three tracks of three minutes).
+  static constexpr size_t kMenuClipBudget = 48u << 20;
 
   static inline engine::Handle<MusicPlayer> mInstance;
   static inline std::unique_ptr<Player> m_Player;
@@ -95,6 +108,14 @@ class MusicPlayer : public engine::Component {
   static void setMute(bool isMute);
   static void setVolume(float v);
   static bool isPlayAssetBundle(int number);
+  // While downloaded content is in use, whether the level's track bundle is on the device; else true.
+  static bool ifAssetMusicExists(int trackNumber);
+  // The menu track waiting for its decode, -1 when none.
+  static int PendingMenuMusic();
+  // Waits for every decode in progress and plays what it was for (tests, and level entry).
+  static void FinishDecoding();
+  // Polls the decodes in progress.
+  void Update() override;
   // Whether the music is playing now (the player is in its playing state).
   static bool IsPlaying();
   // Forgets the object and every loaded track (tests, and a fresh start).
@@ -109,4 +130,15 @@ class MusicPlayer : public engine::Component {
   static void PlayClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip);
   static void ReleaseBuiltIn(int number);
   static void ReleasePack(int number);
+  // The menu track's clip if it is decoded already (the default track's for 36).
+  static std::shared_ptr<engine::AudioClip> DecodedMenuClip(int number);
+  static void KeepMenuClip(int number, std::shared_ptr<engine::AudioClip> clip);
+  static void PlayMenuClip(int number, std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip);
+  static void StartMenuDecode(int number, std::optional<float> skip);
+  // A menu track still decoding stops waiting to be played (something else plays now).
+  static void DropPendingPlay();
+  static void FinishDecodingOf(int number);
+  static void Arrived(int number, std::shared_ptr<engine::AudioClip> clip, bool play, std::optional<float> skip);
+  // Decoded menu tracks, the most recently played last.
+  static inline std::vector<std::pair<int, std::shared_ptr<engine::AudioClip>>> mMenuClips;
 };

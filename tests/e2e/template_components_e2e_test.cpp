@@ -1,6 +1,7 @@
 // The program itself, started headless up to its ready menu: every component type named by the templates it
 // loads on the way (the boot scene, the screens, the pooled track and ball templates) is built into it. A
-// component whose registration the linker left out would be dropped from its template with an error.
+// component whose registration the linker left out would be dropped from its template with an error. The
+// menu's music plays there too, headless, without a decoder and without an error.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(TemplateComponentsEndToEnd, EveryComponentTheLoadedTemplatesNameIsInTheProg
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_EQ(line.find("unknown component type"), std::string::npos) << line;
+    EXPECT_EQ(line.find("cannot be decoded"), std::string::npos) << line;
   }
 }
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/resources/resources.h"
 #include "run/music_player.h"
 #include "support/engine_fixture.h"
@@ -142,6 +146,111 @@ TEST_F(MusicPlayerTest, WithoutAClipThePositionIsZero) {
   EXPECT_FLOAT_EQ(MusicPlayer::GetCurrentTime(), 0.0f);
   EXPECT_FLOAT_EQ(MusicPlayer::SetCurrentTime(5.0f), 0.0f);
   EXPECT_FLOAT_EQ(MusicPlayer::GetCurrentTime(), 0.0f);
+}
+
+// Menu tracks once decoded stay decoded: paging back to a world plays the clip already in memory.
+TEST_F(MusicPlayerTest, AMenuTrackPlayedBeforeIsNotDecodedAgain) {
+  MusicPlayer::PlaySceneMenuMusic(1);
+  const engine::AudioClip* first = MusicPlayer::m_Player->GetAudioSource()->GetClip().get();
+  MusicPlayer::PlaySceneMenuMusic(2);
+  EXPECT_EQ(ClipName(), "Music2");
+  // The package's copy of track 1 is gone; only the decoded clip can still play it.
+  package.Write("Base/Music/Music1.wav", "");
+  MusicPlayer::PlaySceneMenuMusic(1);
+  EXPECT_EQ(MusicPlayer::m_Player->GetAudioSource()->GetClip().get(), first);
+  EXPECT_EQ(MusicPlayer::mLastComeInNumber, 1);
+}
+
+// With a real decoder (the window) a menu track is decoded off the main thread: the track in the source
+// plays on until the new one is ready, a newer request or leaving the menu cancels its playing, and level
+// entry takes it as the run's track. The decoder here holds each decode, once Hold() is called, until
+// Release().
+class MusicDecodingTest : public MusicPlayerTest {
+ protected:
+  void SetUp() override {
+    MusicPlayerTest::SetUp();
+    engine::AudioClip::SetDecoder([this](std::string_view bytes, std::vector<int16_t>& samples, int& channels,
+                                         int& frequency) {
+      if (holding) gate.wait();
+      return engine::AudioClip::DecodeWav(bytes, samples, channels, frequency);
+    });
+  }
+  void TearDown() override {
+    Release();
+    MusicPlayer::FinishDecoding();
+    engine::AudioClip::SetDecoder(nullptr);
+    MusicPlayerTest::TearDown();
+  }
+  void Hold() { holding = true; }
+  void Release() {
+    if (holding && !released) opened.set_value();
+    released = true;
+  }
+  std::atomic<bool> holding{false};
+  std::promise<void> opened;
+  std::shared_future<void> gate = opened.get_future().share();
+  bool released = false;
+};
+
+TEST_F(MusicDecodingTest, TheTrackPlayingGoesOnUntilTheNextIsDecoded) {
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music36");
+  Hold();
+  MusicPlayer::PlaySceneMenuMusic(2);
+  Frames(10);
+  EXPECT_EQ(ClipName(), "Music36");
+  EXPECT_TRUE(MusicPlayer::IsPlaying());
+  EXPECT_EQ(MusicPlayer::PendingMenuMusic(), 2);
+  MusicPlayer::PlaySceneMenuMusic(2);  // asked again while decoding: still one decode
+  Release();
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music2");
+  EXPECT_EQ(MusicPlayer::mLastComeInNumber, 2);
+  EXPECT_EQ(MusicPlayer::PendingMenuMusic(), -1);
+}
+
+TEST_F(MusicDecodingTest, AWaitingTrackDoesNotPlayOnceSomethingElseDoes) {
+  struct Case {
+    const char* what;
+    void (*after)();
+  };
+  const Case cases[] = {
+      {"the menu music stopped for a level", [] { MusicPlayer::Stop(); }},
+      {"the run's own music", [] { MusicPlayer::PlayScencGameMusic(36); }},
+      {"a world decoded before", [] { MusicPlayer::PlaySceneMenuMusic(1); }},
+  };
+  MusicPlayer::PlaySceneMenuMusic(1);  // decoded and kept before anything is held
+  MusicPlayer::FinishDecoding();
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  Hold();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MusicPlayer::PlaySceneMenuMusic(36);
+    MusicPlayer::PlaySceneMenuMusic(2);
+    EXPECT_EQ(MusicPlayer::PendingMenuMusic(), 2);
+    c.after();
+    EXPECT_EQ(MusicPlayer::PendingMenuMusic(), -1);
+  }
+  Release();
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music1") << "the last case's track, not the one decoded after it";
+  EXPECT_TRUE(MusicPlayer::IsPlaying());
+}
+
+TEST_F(MusicDecodingTest, EnteringTheWorldWhoseTrackIsDecodingTakesItForTheRun) {
+  Hold();
+  MusicPlayer::PlaySceneMenuMusic(2);
+  MusicPlayer::Stop();
+  Release();
+  MusicPlayer::loadGameMusic(2);
+  ASSERT_NE(MusicPlayer::mGameMusic, nullptr);
+  EXPECT_EQ(MusicPlayer::mGameMusic->Name(), "Music2");
+  EXPECT_EQ(MusicPlayer::PendingMenuMusic(), -1);
+  MusicPlayer::PlayScencGameMusic(2);
+  EXPECT_EQ(ClipName(), "Music2");
+  EXPECT_TRUE(MusicPlayer::IsPlaying());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -29,9 +30,54 @@ uint16_t ReadU16(const char* p) {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : m_name(std::move(name)), m_samples(std::move(samples)), m_channels(channels > 0 ? channels : 1),
-      m_frequency(frequency > 0 ? frequency : 22050) {}
+      m_frequency(frequency > 0 ? frequency : 22050), m_frames(static_cast<int64_t>(m_samples.size()) / m_channels) {}
+
+AudioClip::AudioClip(std::string name, int64_t frames, int channels, int frequency)
+    : m_name(std::move(name)), m_channels(channels > 0 ? channels : 1), m_frequency(frequency > 0 ? frequency : 22050),
+      m_frames(std::max<int64_t>(0, frames)) {}
 
 void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }
+
+bool AudioClip::HasDecoder() { return static_cast<bool>(InstalledDecoder()); }
+
+bool AudioClip::ReadOggVorbisLength(std::string_view bytes, int64_t& frames, int& channels, int& frequency) {
+  // A page: "OggS", version, flags, granule position (8), serial (4), sequence (4), checksum (4), the
+  // segment count and its table, then the body. The first page's first packet is the identification
+  // header: 1, "vorbis", version (4), channels (1), rate (4).
+  constexpr size_t kHeader = 27;
+  size_t pos = 0;
+  bool first = true;
+  uint32_t serial = 0;
+  int64_t last = -1;
+  while (pos + kHeader <= bytes.size() && std::memcmp(bytes.data() + pos, "OggS", 4) == 0) {
+    const char* page = bytes.data() + pos;
+    const size_t segments = static_cast<uint8_t>(page[26]);
+    if (pos + kHeader + segments > bytes.size()) break;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += static_cast<uint8_t>(page[kHeader + i]);
+    const size_t start = pos + kHeader + segments;
+    if (start + body > bytes.size()) break;
+    const int64_t granule = static_cast<int64_t>(static_cast<uint64_t>(ReadU32(page + 6)) |
+                                                 static_cast<uint64_t>(ReadU32(page + 10)) << 32);
+    const uint32_t pageSerial = ReadU32(page + 14);
+    if (first) {
+      const char* id = bytes.data() + start;
+      if (body < 16 || id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0) return false;
+      channels = static_cast<uint8_t>(id[11]);
+      frequency = static_cast<int>(ReadU32(id + 12));
+      if (channels <= 0 || frequency <= 0) return false;
+      serial = pageSerial;
+      first = false;
+    } else if (pageSerial == serial && granule >= 0) {
+      // -1 marks a page on which no packet ends.
+      last = granule;
+    }
+    pos = start + body;
+  }
+  if (first) return false;
+  frames = std::max<int64_t>(0, last);
+  return true;
+}
 
 bool AudioClip::DecodeWav(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
@@ -70,14 +116,22 @@ bool AudioClip::DecodeWav(std::string_view bytes, std::vector<int16_t>& samples,
   return false;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name, bool logFailure) {
   std::vector<int16_t> samples;
   int channels = 0, frequency = 0;
   bool ok = false;
-  if (auto& decoder = InstalledDecoder()) ok = decoder(bytes, samples, channels, frequency);
+  const Decoder& decoder = InstalledDecoder();
+  if (decoder) ok = decoder(bytes, samples, channels, frequency);
   if (!ok) ok = DecodeWav(bytes, samples, channels, frequency);
+  if (!ok && !decoder) {
+    // No decoder here (headless): a compressed stream plays as silence of its own length.
+    int64_t frames = 0;
+    if (ReadOggVorbisLength(bytes, frames, channels, frequency)) {
+      return std::make_shared<AudioClip>(std::move(name), frames, channels, frequency);
+    }
+  }
   if (!ok) {
-    LogError(fmt::format("AUDI: ERROR: the sound \"{0}\" cannot be decoded", name));
+    if (logFailure) LogError(fmt::format("AUDI: ERROR: the sound \"{0}\" cannot be decoded", name));
     return nullptr;
   }
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);

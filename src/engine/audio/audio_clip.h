@@ -1,7 +1,9 @@
 #pragma once
 // Sound clips: decoded 16-bit PCM with its channel count and sample rate. Clips come from audio assets
 // in the package (Ogg Vorbis and WAV through the installed decoder; the engine itself reads PCM WAV) or
-// are made from samples in code.
+// are made from samples in code. Without an installed decoder (headless, tests) an Ogg Vorbis asset
+// becomes a silent clip of the stream's own length, read from its page headers: the silent device only
+// keeps playback time, so nothing is decoded and nothing is lost.
 
 #include <cstdint>
 #include <functional>
@@ -17,13 +19,16 @@ class AudioClipAsset;
 class AudioClip {
  public:
   AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
+  // A clip with a length and no samples (it plays as silence).
+  AudioClip(std::string name, int64_t frames, int channels, int frequency);
 
   // The clip at a package path (without extension), decoded once and cached; null (logged) when missing
   // or not decodable.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
   static std::shared_ptr<AudioClip> FromAsset(const AudioClipAsset& asset);
-  // Decodes encoded bytes; null (logged) when no decoder reads them.
-  static std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string name);
+  // Decodes encoded bytes; null when no decoder reads them (logged unless logFailure is false, which a
+  // caller off the main thread passes: the log is the main thread's).
+  static std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string name, bool logFailure = true);
   // A clip of silence of a length (tests, placeholders).
   static std::shared_ptr<AudioClip> Silence(std::string name, float seconds, int frequency = 22050);
 
@@ -31,13 +36,17 @@ class AudioClip {
   // backend installs libsndfile's; until then only PCM WAV is read.
   using Decoder = std::function<bool(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency)>;
   static void SetDecoder(Decoder decoder);
+  static bool HasDecoder();
+  // The length of an Ogg Vorbis stream from its headers: channels and rate of its identification header,
+  // sample frames from the last granule position of its pages. False when the bytes are not one.
+  static bool ReadOggVorbisLength(std::string_view bytes, int64_t& frames, int& channels, int& frequency);
   static bool DecodeWav(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency);
 
   const std::string& Name() const { return m_name; }
   int Channels() const { return m_channels; }
   int Frequency() const { return m_frequency; }
   // Sample frames (one per channel group).
-  int64_t FrameCount() const { return m_channels > 0 ? static_cast<int64_t>(m_samples.size()) / m_channels : 0; }
+  int64_t FrameCount() const { return m_frames; }
   // Seconds.
   float Length() const { return m_frequency > 0 ? static_cast<float>(FrameCount()) / m_frequency : 0.0f; }
   const std::vector<int16_t>& Samples() const { return m_samples; }
@@ -53,6 +62,7 @@ class AudioClip {
   std::vector<int16_t> m_samples;
   int m_channels;
   int m_frequency;
+  int64_t m_frames;
   std::unique_ptr<DeviceData> m_device;
 };
 

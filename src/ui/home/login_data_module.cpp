@@ -9,15 +9,41 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "net/cloud_utils.h"
+#include "run/music_player.h"
 #include "save/player_prefences.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/unlock_data_module.h"
+
+namespace {
+
+LoginDataModule* Catalogue() {
+  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
+}
+
+// A trial or free-experience level that is not unlocked plays the default menu track.
+bool IsLockedTrial(int level) {
+  bool trial = UnlockDataModule::freeExperienceLevel.count(level) != 0;
+  for (const auto& [trialLevel, prop] : LevelInformationDataModule::TrialLevelProps()) trial = trial || trialLevel == level;
+  if (!trial) return false;
+  auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+  return unlock && unlock->GetLockState(level) != UnlockDataModule::eLockState::UNLOCK;
+}
+
+}  // namespace
 
 LoginDataModule::LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {
   LoadBuildLevels();
   for (int level : m_buildLevels) SetIsPerfectForLevelNumber(level, true);
+  // The music player asks the catalogue which tracks ship in the package and which trials are locked.
+  MusicPlayer::isBuildLevel = [](int level) {
+    LoginDataModule* catalogue = Catalogue();
+    return !catalogue || catalogue->IsBuildLevelByLevelNumber(level);
+  };
+  MusicPlayer::isLockedTrial = IsLockedTrial;
 }
 
 void LoginDataModule::LoadBuildLevels() {
@@ -188,4 +214,21 @@ std::vector<std::pair<int, int>> LevelInformationDataModule::TrialLevelProps() {
     trials.emplace_back(row->level, product ? product->prop_id : 0);
   }
   return trials;
+}
+
+LevelSetDataModule::LevelSetDataModule() : PlainDataModule(DataNames::LevelSetDataModule) {
+  using S = ELevelInSetState;
+  mLevelSets[ELevelSetName::HalloWeen] = {
+      {53, S::Enable, 0, 1},   {52, S::Pre_Level_Percent30, 1, 2}, {31, S::Time_1min, 2, 3},
+      {12, S::Pre_Level_Percent20, 3, 4}, {11, S::Time_1min, 4, 5}, {30, S::Pre_Level_Percent10, 5, 6},
+  };
+}
+
+const LevelSetDataModule::LevelInSetMessage* LevelSetDataModule::FindInSet(ELevelSetName set, int level) const {
+  auto it = mLevelSets.find(set);
+  if (it == mLevelSets.end()) return nullptr;
+  for (const LevelInSetMessage& entry : it->second) {
+    if (entry.level == level) return &entry;
+  }
+  return nullptr;
 }

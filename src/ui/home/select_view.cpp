@@ -312,7 +312,7 @@ void SelectView::SwitchWorldNodeWindowState(int level, WorldNodeScript::WindowSt
 
 void SelectView::UpdateMusicLayout(WorldNodeScript* card, int level) {
   if (!card) return;
-  const bool tryMusic = !IsBuilt(level) && IsPresent(level) && MusicPlayer::isPlayAssetBundle(level);
+  const bool tryMusic = !IsBuilt(level) && IsPresent(level) && MusicPlayer::ifAssetMusicExists(level);
   const VideoRecommendItem* item = nullptr;
   const bool recommended = LoginDataModule::IfRecommendVideoInfo(level, item);
   card->UpdateUITransform(tryMusic ? WorldNodeScript::TryMusicType::Try : WorldNodeScript::TryMusicType::NotTry,

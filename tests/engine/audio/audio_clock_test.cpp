@@ -1,6 +1,11 @@
 // The silent device's clock: playback time follows frame time, can be set and read, and pauses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -139,6 +144,105 @@ TEST(AudioClipDecode, ReadsPcmWavAndRefusesOtherBytes) {
   EXPECT_EQ(clip->FrameCount(), 4);
   EXPECT_EQ(clip->Samples()[3], 32767);
   EXPECT_EQ(engine::AudioClip::Decode("not a sound", "junk"), nullptr);
+}
+
+// An Ogg stream of pages; each page is (granule position, serial, body).
+struct Page {
+  int64_t granule;
+  uint32_t serial;
+  std::string body;
+};
+std::string Ogg(const std::vector<Page>& pages) {
+  std::string out;
+  for (const Page& p : pages) {
+    out += "OggS";
+    out.push_back(0);
+    out.push_back(0);
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(static_cast<uint64_t>(p.granule) >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(p.serial >> (8 * i)));
+    out.append(8, '\0');  // sequence and checksum
+    std::vector<uint8_t> lacing;
+    size_t left = p.body.size();
+    while (left >= 255) {
+      lacing.push_back(255);
+      left -= 255;
+    }
+    lacing.push_back(static_cast<uint8_t>(left));
+    out.push_back(static_cast<char>(lacing.size()));
+    for (uint8_t l : lacing) out.push_back(static_cast<char>(l));
+    out += p.body;
+  }
+  return out;
+}
+// The identification packet: 1, "vorbis", version 0, channels, rate and the rest of its 30 bytes.
+std::string VorbisId(int channels, uint32_t rate) {
+  std::string id = "\x01vorbis";
+  id.append(4, '\0');
+  id.push_back(static_cast<char>(channels));
+  for (int i = 0; i < 4; ++i) id.push_back(static_cast<char>(rate >> (8 * i)));
+  id.append(14, '\0');
+  return id;
+}
+
+// Without a decoder (headless) an Ogg Vorbis track is a silent clip of its own length, read from the
+// identification header and the last granule position of its own stream; anything else is no track.
+TEST(AudioClipDecode, AnOggVorbisStreamWithoutADecoderIsSilenceOfItsLength) {
+  const std::string audio(600, 'a');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool reads;
+    int64_t frames;
+    int channels;
+    int rate;
+  };
+  const Case cases[] = {
+      {"two pages", Ogg({{0, 7, VorbisId(2, 22050)}, {44100, 7, audio}}), true, 44100, 2, 22050},
+      {"a last page on which no packet ends", Ogg({{0, 7, VorbisId(1, 8000)}, {16000, 7, audio}, {-1, 7, audio}}), true,
+       16000, 1, 8000},
+      {"another stream's pages", Ogg({{0, 7, VorbisId(2, 22050)}, {22050, 7, audio}, {999999, 8, audio}}), true, 22050, 2,
+       22050},
+      {"a cut last page", Ogg({{0, 7, VorbisId(2, 22050)}, {22050, 7, audio}, {44100, 7, audio}}).substr(0, 700), true,
+       22050, 2, 22050},
+      {"headers only", Ogg({{0, 7, VorbisId(2, 44100)}}), true, 0, 2, 44100},
+      {"not Ogg", "not a sound at all, not even close to one", false, 0, 0, 0},
+      {"another codec", Ogg({{0, 7, "OpusHead" + std::string(20, '\0')}}), false, 0, 0, 0},
+      {"no channels", Ogg({{0, 7, VorbisId(0, 22050)}}), false, 0, 0, 0},
+      {"a cut identification page", Ogg({{0, 7, VorbisId(2, 22050)}}).substr(0, 40), false, 0, 0, 0},
+  };
+  ASSERT_FALSE(engine::AudioClip::HasDecoder());
+  for (const Case& c : cases) {
+    int64_t frames = -1;
+    int channels = 0, rate = 0;
+    EXPECT_EQ(engine::AudioClip::ReadOggVorbisLength(c.bytes, frames, channels, rate), c.reads) << c.what;
+    auto clip = engine::AudioClip::Decode(c.bytes, "track");
+    if (!c.reads) {
+      EXPECT_EQ(clip, nullptr) << c.what;
+      continue;
+    }
+    EXPECT_EQ(frames, c.frames) << c.what;
+    ASSERT_NE(clip, nullptr) << c.what;
+    EXPECT_EQ(clip->FrameCount(), c.frames) << c.what;
+    EXPECT_EQ(clip->Channels(), c.channels) << c.what;
+    EXPECT_EQ(clip->Frequency(), c.rate) << c.what;
+    EXPECT_TRUE(clip->Samples().empty()) << c.what;
+  }
+  // With a decoder installed that cannot read it, the stream is no track (the window's decoder decides).
+  engine::AudioClip::SetDecoder([](std::string_view, std::vector<int16_t>&, int&, int&) { return false; });
+  EXPECT_TRUE(engine::AudioClip::HasDecoder());
+  EXPECT_EQ(engine::AudioClip::Decode(cases[0].bytes, "track", false), nullptr);
+  engine::AudioClip::SetDecoder(nullptr);
+}
+
+// A silent clip of a length plays on the silent device's clock like any other and loops at its end.
+TEST_F(AudioClockTest, ASilentClipOfALengthKeepsTimeAndLoops) {
+  source->SetClip(std::make_shared<engine::AudioClip>("long", int64_t{3000}, 2, 1000));
+  source->SetLoop(true);
+  source->Play();
+  Frame(2.0f);
+  EXPECT_NEAR(source->Time(), 2.0f, 1e-3f);
+  Frame(1.5f);
+  EXPECT_NEAR(source->Time(), 0.5f, 1e-3f);
 }
 
 }  // namespace
