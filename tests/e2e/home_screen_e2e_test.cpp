@@ -348,6 +348,44 @@ TEST_F(HomeScreenTest, TheLogoPageDealsItsCardsAndPagesOncePerSwipe) {
   EXPECT_EQ(home->m_currentKey, 1);
 }
 
+// A logo card opens a trial world through its lock state, a world of the level set in the set at that
+// world's place, and any other world on the carousel.
+TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
+  Events events({LocalMessageType::CC_REFRESH_TABNAME, LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE,
+                 LocalMessageType::CC_REFRESH_LOGINKEY});
+  LogoView& logo = *home->m_logoView;
+  struct Case {
+    int level;
+    LocalMessageType first;  // the first event the card sends
+    int setIndex;            // the set's special index afterwards, -1 when the set is not opened
+  };
+  const Case cases[] = {
+      {46, LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, -1},
+      {53, LocalMessageType::CC_REFRESH_TABNAME, 0},
+      {31, LocalMessageType::CC_REFRESH_TABNAME, 2},
+      {30, LocalMessageType::CC_REFRESH_TABNAME, 5},
+      {7, LocalMessageType::CC_REFRESH_LOGINKEY, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Jump(0);
+    LevelSetDataModule::SpecialLevelIndex = -1;
+    LevelSetDataModule::Type = 0;
+    events.ids.clear();
+    events.payloads.clear();
+    logo.Card(1)->SetWorldLevelNumber(c.level, LevelLogoGridItem::CardType::Left, false);
+    logo.Card(1)->OnClick();
+    ASSERT_FALSE(events.ids.empty());
+    EXPECT_EQ(events.ids.front(), c.first);
+    EXPECT_EQ(LevelSetDataModule::SpecialLevelIndex, c.setIndex);
+    if (c.setIndex >= 0) {
+      EXPECT_EQ(LevelSetDataModule::Type, static_cast<int>(LevelSetDataModule::ELevelSetOpenType::Special));
+      EXPECT_EQ(std::any_cast<LogoView::TabNames>(events.payloads.front()), LogoView::TabNames::LevelSet);
+    }
+    if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) EXPECT_EQ(home->GetCurrentLevelNumber(), c.level);
+  }
+}
+
 // The Android bridge's level jump: a level kept out of the carousel opens in list mode, another in the
 // carousel, and anything else goes to the logo page.
 TEST_F(HomeScreenTest, TheBridgesLevelJumpMovesTheCarousel) {

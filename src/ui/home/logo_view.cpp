@@ -111,7 +111,14 @@ void LevelLogoGridItem::OnClick() {
       return;
     }
   }
-  // The level set holds no entries yet, so no card opens it.
+  // A level of the level set opens the set at that level.
+  auto* set = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(DataNames::LevelSetDataModule);
+  if (const auto* entry = set ? set->FindInSet(LevelSetDataModule::ELevelSetName::HalloWeen, m_CurrentLevelNumber) : nullptr) {
+    LevelSetDataModule::SpecialLevelIndex = entry->index;
+    LevelSetDataModule::Type = static_cast<int>(LevelSetDataModule::ELevelSetOpenType::Special);
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
+    return;
+  }
   GameTools::JumpToSelectViewInMenu(m_CurrentLevelNumber);
 }
 
