@@ -61,7 +61,8 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
     } else {
       for (int i = 0; i < 120; ++i) backend.Step();
       double slowest = 0.0, total = 0.0;
-      int64_t frames = 0;
+      int64_t frames = 0, slow = 0;
+      int slowestKey = 0;
       for (auto _ : state) {
         for (int key = 1; key <= home->LastKey(); ++key) {
           home->MoveTo(key, true, 0.3f, false);
@@ -69,7 +70,9 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             backend.Step();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (took > slowest) slowestKey = key;
             slowest = std::max(slowest, took);
+            slow += took > 1.0 / 30.0;
             total += took;
             ++frames;
           } while (home->Moving());
@@ -79,6 +82,8 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
       state.counters["frames"] = static_cast<double>(frames);
       state.counters["fps_mean"] = frames / std::max(total, 1e-9);
       state.counters["fps_slowest_frame"] = 1.0 / std::max(slowest, 1e-9);
+      state.counters["slowest_frame_key"] = slowestKey;
+      state.counters["frames_under_30fps"] = static_cast<double>(slow);
     }
   }
   scene.Clear();

@@ -3,7 +3,8 @@
 
 SCREENS below lists, for each written file, its widgets one a line, children indented under their parent:
     Name  kind  x y  [key=value ...]
-kinds: node (no widget), panel, sprite, texture, label, box (an invisible touch area); the options are
+kinds: node (no widget), panel, sprite, texture, label, box (an invisible touch area), particles (a falling
+effect: rate a second, life in seconds, speed, size, grav (pull down), r (emitter radius), c); the options are
 w, h (size), d (depth), c (colour r,g,b,a), s (the sprite of the interface atlas, or a Builtin shape with
 "b:"), fill (a bar's filled part, 0..1), fs (font size), t (text, "_" for a space; "@id" leaves the text to the screen, which sets the
 language text of that id), key (a localised key), bold, align, hit (a touch collider), btn (a button),
@@ -34,6 +35,11 @@ SCREENS = {
 LoginView panel d=0
   loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.5
   Move node 0 0
+    ActivityBack sprite 0 40 s=b:round w=980 h=1500 d=1 c=0.24,0.12,0.42,0.5 off
+    ActivityLogoTexture sprite 300 620 s=snowflake w=170 h=170 d=2 c=0.85,0.92,1,0.9 off tween=pos:300,620,300,650,1.6,PingPong
+    ActivityPlayBtn sprite 0 -560 s=b:round w=620 h=200 d=-1 c=1,0.85,0.35,0.5 off tween=alpha:0.8,0.2,0.9,PingPong tween=scale:1,1.06,0.9,PingPong
+    Effect_snow particles -300 1000 rate=10 life=9 speed=30 size=16 grav=40 r=320 c=1,1,1,0.85 off
+    Effect_snow1 particles 300 1000 rate=7 life=11 speed=20 size=10 grav=30 r=320 c=0.85,0.92,1,0.7 off
     Worlds node 0 0
   MoreGames node 0 -458 off
 """,
@@ -236,6 +242,13 @@ def widget(name, kind, x, y, options, flags):
     depth = int(options.get("d", 0))
     if kind == "panel":
         comps.append({"type": "UIPanel", "properties": {"depth": depth}})
+    elif kind == "particles":
+        comps.append({"type": "ParticleSystem", "properties": {
+            "loop": True, "playOnAwake": True, "duration": 5.0, "startLifetime": float(options["life"]),
+            "startSpeed": float(options["speed"]), "startSize": float(options["size"]),
+            "startColor": colour(options.get("c", WHITE)), "gravity": float(options["grav"]),
+            "rateOverTime": float(options["rate"]), "shapeRadius": float(options["r"]),
+            "maxParticles": int(float(options["rate"]) * float(options["life"])) + 10, "materials": ["Particle"]}})
     elif kind in ("sprite", "texture", "box", "label"):
         props = {"depth": depth}
         if "w" in options:

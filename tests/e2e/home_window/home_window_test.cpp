@@ -88,6 +88,14 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     const engine::Color play = frame->GetPixel(w / 2, h * 21 / 100);
     EXPECT_GT(play.g, play.r + 0.2f) << "play button";
 
+    // A spot of world 3's picture on its track, below the lock icon, before the world is locked.
+    const int spotX = w / 2, spotY = h * 49 / 100;
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(3, false, 0.3f, false));
+    for (int i = 0; i < 40; ++i) backend.Step();
+    frame = Capture(backend, screens / "home_world_unlocked_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    const float open = Brightness(frame->GetPixel(spotX, spotY));
+
     // World 3 locked (its reward window of world 2's progress has passed), world 4 counting down 2:05:09.
     ProgressManager::SetProgressFor(1, 100, false);
     ProgressManager::SetProgressFor(2, 100, false);
@@ -109,6 +117,10 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
       WorldNodeScript* card = home->CardAtKey(shot.key);
       EXPECT_EQ(card->Widget("Lock")->ActiveSelf(), shot.key == 3) << shot.file;
       EXPECT_EQ(card->Widget("CountDown")->ActiveSelf(), shot.key == 4) << shot.file;
+      if (shot.key == 3) {
+        // The lock's dark cover lies over the picture.
+        EXPECT_LT(Brightness(frame->GetPixel(spotX, spotY)), open * 0.6f) << "open " << open;
+      }
     }
 
     // The video of the logo page: a full-window countdown overlay over everything.
