@@ -8,16 +8,29 @@
 #include "app/core/debuger.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time.h"
 
 namespace {
 
-// A menu track being decoded off the main thread. play: it is still the track the menu asked for last.
+// A menu track decoded off the main thread. play: it is still the track the menu asked for last. The
+// decode starts once the request has waited `wait` seconds, so paging quickly past worlds decodes none
+// of them; `result` is valid from then on.
 struct Decoding {
   int number = 0;
   std::optional<float> skip;
   bool play = true;
+  float wait = 0.0f;
+  std::shared_ptr<engine::AudioClipAsset> asset;
   std::future<std::shared_ptr<engine::AudioClip>> result;
 };
+
+void Launch(Decoding& decoding) {
+  if (decoding.result.valid()) return;
+  decoding.result = std::async(std::launch::async, [asset = std::move(decoding.asset),
+                                                    name = "Music" + std::to_string(decoding.number)] {
+    return engine::AudioClip::Decode(asset->Bytes(), name, false);
+  });
+}
 
 // Made at the first decode, after the decoder it runs (a future of std::async waits for its thread when
 // it is destroyed, so no decode outlives what it uses).
@@ -138,7 +151,7 @@ void MusicPlayer::init() {
   m_IsInit = true;
   // The default track stands in for many worlds: it is decoded at once, off the main thread where it can.
   if (!mDefaultMusic && engine::AudioClip::HasDecoder() && engine::Resources::Instance().Exists(BuiltInPath(DefaultTrack))) {
-    StartMenuDecode(DefaultTrack, std::nullopt);
+    StartMenuDecode(DefaultTrack, std::nullopt, 0.0f);
     DropPendingPlay();
   }
 }
@@ -203,7 +216,7 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> skipS
 void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSecond) {
   if (!Ready()) return;
   if (number == DefaultTrack && !mDefaultMusic && engine::AudioClip::HasDecoder()) {
-    StartMenuDecode(number, skipSecond);
+    StartMenuDecode(number, skipSecond, 0.0f);
     return;
   }
   if (number == DefaultTrack || isPlayAssetBundle(number)) {
@@ -215,7 +228,7 @@ void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSeco
     return;
   }
   if (engine::AudioClip::HasDecoder()) {
-    StartMenuDecode(number, skipSecond);
+    StartMenuDecode(number, skipSecond, kDecodeSettleSeconds);
     return;
   }
   std::shared_ptr<engine::AudioClip> clip = LoadClip(BuiltInPath(number));
@@ -261,7 +274,11 @@ void MusicPlayer::KeepMenuClip(int number, std::shared_ptr<engine::AudioClip> cl
   }
 }
 
-void MusicPlayer::StartMenuDecode(int number, std::optional<float> skip) {
+void MusicPlayer::StartMenuDecode(int number, std::optional<float> skip, float wait) {
+  // A request still waiting to start is not needed any more.
+  std::erase_if(Decodings(), [number](const auto& decoding) {
+    return decoding->number != number && decoding->number != DefaultTrack && !decoding->result.valid();
+  });
   for (auto& decoding : Decodings()) {
     decoding->play = decoding->number == number;
     if (decoding->play) decoding->skip = skip;
@@ -282,9 +299,9 @@ void MusicPlayer::StartMenuDecode(int number, std::optional<float> skip) {
   auto decoding = std::make_unique<Decoding>();
   decoding->number = number;
   decoding->skip = skip;
-  decoding->result = std::async(std::launch::async, [asset, name = "Music" + std::to_string(number)] {
-    return engine::AudioClip::Decode(asset->Bytes(), name, false);
-  });
+  decoding->wait = wait;
+  decoding->asset = std::move(asset);
+  if (wait <= 0.0f) Launch(*decoding);
   Decodings().push_back(std::move(decoding));
 }
 
@@ -315,7 +332,18 @@ void MusicPlayer::Arrived(int number, std::shared_ptr<engine::AudioClip> clip, b
 void MusicPlayer::Update() {
   auto& list = Decodings();
   for (size_t i = 0; i < list.size();) {
-    if (list[i]->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    Decoding& decoding = *list[i];
+    if (!decoding.result.valid() && !decoding.play && decoding.number != DefaultTrack) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));  // wanted no more, never started
+      continue;
+    }
+    if (!decoding.result.valid()) {
+      decoding.wait -= engine::Time::UnscaledDeltaTime();
+      if (decoding.wait <= 0.0f) Launch(decoding);
+      ++i;
+      continue;
+    }
+    if (decoding.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++i;
       continue;
     }
@@ -331,6 +359,7 @@ void MusicPlayer::FinishDecodingOf(int number) {
     if ((*it)->number != number) continue;
     std::unique_ptr<Decoding> done = std::move(*it);
     list.erase(it);
+    Launch(*done);
     Arrived(done->number, done->result.get(), done->play, done->skip);
     return;
   }
@@ -341,6 +370,7 @@ void MusicPlayer::FinishDecoding() {
   while (!list.empty()) {
     std::unique_ptr<Decoding> done = std::move(list.front());
     list.erase(list.begin());
+    Launch(*done);
     Arrived(done->number, done->result.get(), done->play, done->skip);
   }
 }

@@ -10,8 +10,9 @@
 //
 // Menu tracks stay decoded once played (the default track always, the latest others up to a memory
 // budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is
-// installed (the window), a menu track not yet decoded is decoded off the main thread: the track playing
-// keeps playing until the new one is ready, so a carousel move never waits for a decode. Without one
+// installed (the window), a menu track not yet decoded is decoded off the main thread once its world has
+// stayed in view a moment: the track playing keeps playing until the new one is ready, so a carousel move
+// never waits for a decode. Without one
 // (headless) the clip is a silent one of the track's length, made at once.
 
 #include <functional>
@@ -76,6 +77,9 @@ class MusicPlayer : public engine::Component {
 
   // Samples of decoded menu tracks kept beside the default track (about three tracks of three minutes).
   static constexpr size_t kMenuClipBudget = 48u << 20;
+  // How long a world stays in view before its menu track is decoded (real seconds): paging quickly past
+  // worlds decodes none of them, and the track playing goes on meanwhile.
+  static constexpr float kDecodeSettleSeconds = 0.35f;
 
   static inline engine::Handle<MusicPlayer> mInstance;
   static inline std::unique_ptr<Player> m_Player;
@@ -134,7 +138,7 @@ class MusicPlayer : public engine::Component {
   static std::shared_ptr<engine::AudioClip> DecodedMenuClip(int number);
   static void KeepMenuClip(int number, std::shared_ptr<engine::AudioClip> clip);
   static void PlayMenuClip(int number, std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip);
-  static void StartMenuDecode(int number, std::optional<float> skip);
+  static void StartMenuDecode(int number, std::optional<float> skip, float wait);
   // A menu track still decoding stops waiting to be played (something else plays now).
   static void DropPendingPlay();
   static void FinishDecodingOf(int number);

@@ -171,6 +171,7 @@ class MusicDecodingTest : public MusicPlayerTest {
     MusicPlayerTest::SetUp();
     engine::AudioClip::SetDecoder([this](std::string_view bytes, std::vector<int16_t>& samples, int& channels,
                                          int& frequency) {
+      ++decodes;
       if (holding) gate.wait();
       return engine::AudioClip::DecodeWav(bytes, samples, channels, frequency);
     });
@@ -187,6 +188,7 @@ class MusicDecodingTest : public MusicPlayerTest {
     released = true;
   }
   std::atomic<bool> holding{false};
+  std::atomic<int> decodes{0};
   std::promise<void> opened;
   std::shared_future<void> gate = opened.get_future().share();
   bool released = false;
@@ -251,6 +253,19 @@ TEST_F(MusicDecodingTest, EnteringTheWorldWhoseTrackIsDecodingTakesItForTheRun) 
   MusicPlayer::PlayScencGameMusic(2);
   EXPECT_EQ(ClipName(), "Music2");
   EXPECT_TRUE(MusicPlayer::IsPlaying());
+}
+
+// Paging past worlds faster than a track is worth decoding decodes only the world the carousel stops on.
+TEST_F(MusicDecodingTest, PagingQuicklyPastWorldsDecodesOnlyWhereItStops) {
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  const int before = decodes;
+  MusicPlayer::PlaySceneMenuMusic(1);
+  Frames(3);
+  MusicPlayer::PlaySceneMenuMusic(2);
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(decodes - before, 1);
+  EXPECT_EQ(ClipName(), "Music2");
 }
 
 }  // namespace
