@@ -1,12 +1,15 @@
 // A slide across every world of the home carousel in a 720 x 1280 window: the whole game booted, the
 // carousel slid key by key from the first world to the last (each slide 0.3 s, as the arrows do), every
-// frame timed. It reports the mean frame rate and the slowest frame's rate. Run it under a display
+// frame timed. It reports the mean frame rate and the slowest frame's rate, and, since those follow the
+// machine's load (the software renderer's threads share the processors with everything else), the game
+// thread's own processor time per frame: its mean and its slowest frame. Run it under a display
 // (xvfb-run -a -s "-screen 0 720x1280x24").
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "anim/tile_animator.h"
 #include "app/app_components.h"
@@ -25,6 +28,13 @@
 #include "ui/home/login_view_module.h"
 
 namespace {
+
+// The calling thread's processor time in seconds.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -62,13 +72,18 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
       for (int i = 0; i < 120; ++i) backend.Step();
       double slowest = 0.0, total = 0.0;
       int64_t frames = 0, slow = 0;
+      double cpuTotal = 0.0, cpuSlowest = 0.0;
       int slowestKey = 0;
       for (auto _ : state) {
         for (int key = 1; key <= home->LastKey(); ++key) {
           home->MoveTo(key, true, 0.3f, false);
           do {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadSeconds();
             backend.Step();
+            const double cpu = ThreadSeconds() - cpuStart;
+            cpuTotal += cpu;
+            cpuSlowest = std::max(cpuSlowest, cpu);
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (took > slowest) slowestKey = key;
             slowest = std::max(slowest, took);
@@ -84,6 +99,8 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
       state.counters["fps_slowest_frame"] = 1.0 / std::max(slowest, 1e-9);
       state.counters["slowest_frame_key"] = slowestKey;
       state.counters["frames_under_30fps"] = static_cast<double>(slow);
+      state.counters["game_thread_ms_mean"] = 1000.0 * cpuTotal / static_cast<double>(std::max<int64_t>(frames, 1));
+      state.counters["game_thread_ms_slowest"] = 1000.0 * cpuSlowest;
     }
   }
   scene.Clear();
