@@ -36,10 +36,10 @@ LoginView panel d=0
   loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.5
   Move node 0 0
     ActivityBack sprite 0 40 s=b:round w=980 h=1500 d=1 c=0.24,0.12,0.42,0.5 off
-    ActivityLogoTexture sprite 300 620 s=snowflake w=170 h=170 d=2 c=0.85,0.92,1,0.9 off tween=pos:300,620,300,650,1.6,PingPong
-    ActivityPlayBtn sprite 0 -560 s=b:round w=620 h=200 d=-1 c=1,0.85,0.35,0.5 off tween=alpha:0.8,0.2,0.9,PingPong tween=scale:1,1.06,0.9,PingPong
-    Effect_snow particles -300 1000 rate=10 life=9 speed=30 size=16 grav=40 r=320 c=1,1,1,0.85 off
-    Effect_snow1 particles 300 1000 rate=7 life=11 speed=20 size=10 grav=30 r=320 c=0.85,0.92,1,0.7 off
+    ActivityLogoTexture sprite -330 560 s=snowflake w=150 h=150 d=2 c=0.85,0.92,1,0.9 off tween=pos:-330,560,-330,590,1.6,PingPong
+    ActivityPlayBtn sprite 0 -560 s=b:round w=600 h=184 d=-1 c=1,0.95,0.6,0.3 off tween=alpha:0.8,0.2,0.9,PingPong tween=scale:1,1.06,0.9,PingPong
+    Effect_snow particles -300 1000 rate=10 life=9 speed=30 size=10 grav=40 r=320 c=1,1,1,0.85 off
+    Effect_snow1 particles 300 1000 rate=7 life=11 speed=20 size=7 grav=30 r=320 c=0.85,0.92,1,0.7 off
     Worlds node 0 0
   MoreGames node 0 -458 off
 """,
