@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "data/language_type.h"
+#include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
 #include "net/native_utils.h"
@@ -38,6 +40,7 @@
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
 #include "save/records/progress_manager.h"
+#include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
@@ -384,6 +387,67 @@ TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
     }
     if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) EXPECT_EQ(home->GetCurrentLevelNumber(), c.level);
   }
+}
+
+// A downloaded world whose content and music are on the device offers its track's preview on its card:
+// the layout follows the recommendation table, and the button plays the preview with its disk turning
+// and its notes rising, unless the player has switched music off.
+TEST_F(HomeScreenTest, ADownloadedWorldsCardPreviewsItsMusic) {
+  const int key = 2;
+  const int level = home->GetLevelNumberByKey(key);
+  auto& built = Login()->m_buildLevels;
+  built.erase(std::remove(built.begin(), built.end(), level), built.end());
+  Login()->SetIsPerfectForLevelNumber(level, true);
+  Jump(key);
+  WorldNodeScript* card = home->CardAtKey(key);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->musicPlayIndex, level);
+  EXPECT_TRUE(card->Widget("BannerMusicNotRecommend")->ActiveSelf());
+  EXPECT_TRUE(card->Widget("DiskNotRecommend")->ActiveSelf());
+
+  using Try = WorldNodeScript::TryMusicType;
+  using Rec = WorldNodeScript::RecommendVideoType;
+  struct Layout {
+    Try music;
+    Rec recommendation;
+    bool musicBanner, noRecommendBanner, notRecommendBanner, recommendButton, notRecommendDisk;
+  };
+  const Layout layouts[] = {
+      {Try::Try, Rec::NotRecommend, false, false, true, false, true},
+      {Try::NotTry, Rec::NotRecommend, false, false, false, false, false},
+      {Try::Try, Rec::Recommend, true, false, false, true, false},
+      {Try::NotTry, Rec::Recommend, false, true, false, false, false},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(static_cast<int>(l.music) * 10 + static_cast<int>(l.recommendation));
+    card->UpdateUITransform(l.music, l.recommendation);
+    EXPECT_EQ(card->Widget("BannerMusicRecommend")->ActiveSelf(), l.musicBanner);
+    EXPECT_EQ(card->Widget("BannerNoRecommend")->ActiveSelf(), l.noRecommendBanner);
+    EXPECT_EQ(card->Widget("BannerMusicNotRecommend")->ActiveSelf(), l.notRecommendBanner);
+    EXPECT_EQ(card->Widget("MusicButtonRecommend")->ActiveSelf(), l.recommendButton);
+    EXPECT_EQ(card->Widget("DiskRecommend")->ActiveSelf(), l.recommendButton);
+    EXPECT_EQ(card->Widget("DiskNotRecommend")->ActiveSelf(), l.notRecommendDisk);
+  }
+  card->UpdateUITransform(Try::Try, Rec::NotRecommend);
+  auto turning = [card] {
+    for (engine::UITweener* tween : engine::UITweener::OfObject(card->Widget("DiskNotRecommend"), -1, false)) {
+      if (tween->Enabled()) return true;
+    }
+    return false;
+  };
+  UserSettings::SetMusicTo(false);
+  card->OnMusicPlayNotRecommendBtnClick();
+  EXPECT_EQ(MusicPlayer::mTryPlayMusic, -1);
+  EXPECT_FALSE(turning());
+  EXPECT_FALSE(card->Widget("NotesNotRecommend")->ActiveSelf());
+  UserSettings::SetMusicTo(true);
+  card->OnMusicPlayNotRecommendBtnClick();
+  EXPECT_EQ(MusicPlayer::mTryPlayMusic, level);
+  EXPECT_TRUE(turning());
+  EXPECT_TRUE(card->Widget("NotesNotRecommend")->ActiveSelf());
+  Jump(key + 1);  // the card's music animation stops when the cards are refreshed
+  Jump(key);
+  EXPECT_FALSE(card->Widget("NotesNotRecommend")->ActiveSelf());
 }
 
 // The Android bridge's level jump: a level kept out of the carousel opens in list mode, another in the

@@ -26,6 +26,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "net/ad_utils.h"
+#include "run/game_manager.h"
 #include "net/advertisements.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
@@ -87,6 +88,20 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     // The green play button below the middle.
     const engine::Color play = frame->GetPixel(w / 2, h * 21 / 100);
     EXPECT_GT(play.g, play.r + 0.2f) << "play button";
+
+    // The seasonal decoration switched on over the logo page: backdrop, flake, play-button glow and snow.
+    GameManager::ActivityEnable = true;
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE);
+    for (int i = 0; i < 90; ++i) backend.Step();
+    frame = Capture(backend, screens / "home_activity_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    for (const char* name : {"ActivityBack", "ActivityLogoTexture", "ActivityPlayBtn", "Effect_snow", "Effect_snow1"}) {
+      engine::GameObject* widget = engine::UITools::FindChild(home->Root(), std::string("Move/") + name);
+      ASSERT_NE(widget, nullptr) << name;
+      EXPECT_TRUE(widget->ActiveSelf()) << name;
+    }
+    GameManager::ActivityEnable = false;
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE);
 
     // A spot of world 3's picture on its track, below the lock icon, before the world is locked.
     const int spotX = w / 2, spotY = h * 49 / 100;
