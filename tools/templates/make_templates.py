@@ -345,32 +345,6 @@ FIGURES = [
 ]
 
 
-# The additions whose rigs raise their groups along y (a crusher's "anim" rises and slams, a Tesla coil's tower
-# and rings climb): their "anim" and "altAnim" hang in an upright frame.
-UPRIGHT = {"Crusher", "Lv10Crusher", "TeslaTower"}
-
-
-def upright_node(node):
-    """The same node for a group turned upright (its y up, its z along the track): positions and sizes
-    authored with z as the height are moved onto y."""
-    out = dict(node)
-    if "position" in out:
-        x, y, z = out["position"]
-        out["position"] = [x, -z, y]
-    comps = []
-    for c in out.get("components", []):
-        c = json.loads(json.dumps(c))
-        size = c.get("properties", {}).get("size")
-        if size:
-            c["properties"]["size"] = [size[0], size[2], size[1]]
-        comps.append(c)
-    if comps:
-        out["components"] = comps
-    if "children" in out:
-        out["children"] = [upright_node(ch) for ch in out["children"]]
-    return out
-
-
 def figure_of(low):
     for keys, body, details in FIGURES:
         if any(k in low for k in keys):
@@ -544,15 +518,169 @@ def rising_rig(name, form):
     return empty(name, children=children)
 
 
+def flat_shadow(name="shadow", width=0.9, offset=(0, 0)):
+    """A shadow on the ground of an addition that the rig turns upright (its y up, its z along the track):
+    flat in that frame, under an empty that the routines scale."""
+    return empty(name, children=[box(name + "_look", (width, 0.01, width), (offset[0], 0.005, offset[1]), "Midground")])
+
+
+def rig_tail(children):
+    """The sounds, the decoration effect and the flip-book frames every danger carries."""
+    return children + [sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"),
+                       state_frames(False), empty("state02")]
+
+
+def crusher_rig(name):
+    """A press over its tile: a gantry of two posts and a top beam on which a flywheel ("altAnim") turns, and
+    the ram ("anim") that rises along the upright frame's y and slams down onto the tile. At the ram's rest
+    (its routine's height 0) its head lies on the tile; four spikes ("part1".."part4") under the head come
+    out as it rises (the routine moves them along their frame's z, which points down) and go back in as
+    it lands. Everything hangs in a frame turned upright (y up, z along the track)."""
+    mat = "Enemy"
+    teeth = []
+    for i, (x, z) in enumerate(((-0.25, -0.25), (0.25, -0.25), (-0.25, 0.25), (0.25, 0.25))):
+        teeth.append(pivot("part%d" % (i + 1), [look("spike", "Cone", (0.16, 0.25, 0.16), (0, 0, -0.125), "FigureMetal",
+                                                     rot=(90, 0, 0))], pos=(x, z, 0)))
+    ram = empty("anim", children=[look("head", "Box", (0.9, 0.5, 0.9), (0, 0.25, 0), mat),
+                                  look("band", "Box", (0.92, 0.08, 0.92), (0, 0.42, 0), "FigureDark"),
+                                  look("rod", "Cylinder", (0.2, 2.6, 0.2), (0, 1.8, 0), "FigureMetal"),
+                                  pivot("teeth", teeth, rot=(90, 0, 0))])
+    wheel = empty("altAnim", pos=(0, 3.12, 0), children=[
+        look("wheel", "Cylinder", (0.7, 0.1, 0.7), (0, 0, 0), "FigureMetal")] + [
+        look("cog%d" % k, "Box", (0.86, 0.1, 0.12), (0, 0, 0), "FigureDark", rot=(0, 45 * k, 0)) for k in range(4)])
+    gantry = [look("postL", "Box", (0.08, 3.1, 0.12), (-0.46, 1.55, 0), "FigureMetal"),
+              look("postR", "Box", (0.08, 3.1, 0.12), (0.46, 1.55, 0), "FigureMetal"),
+              look("beam", "Box", (1.0, 0.12, 0.16), (0, 3.06, 0), "FigureMetal")]
+    frame = empty("upright", children=[ram, wheel] + gantry)
+    frame["rotation"] = [-90, 0, 0]
+    return empty(name, children=rig_tail([frame, shadow("shadow"), shadow("shadowAlt")]))
+
+
+# How wide a pyramid stands and how many layers it has: the small one on its tile, the two built over a
+# block of risers across the block's two columns and rows (their "altAnim" is moved half a tile right and
+# ahead, to the block's middle).
+PYRAMIDS = {"PyramidSmall": (0.9, 5), "PyramidMid": (1.9, 5), "PyramidBig": (2.8, 6)}
+
+
+def pyramid_rig(name):
+    """A step pyramid that leaps and lands. The rig turns the addition upright (its y up, its z along the
+    track); the body ("anim") leaps along y, its "altAnim" holds the layers: "part1" the base, which never
+    moves, and the layers above as a chain, each raised by its routine to the layer height (0.1875 to 0.25)
+    over the one below, so they stack, stretch apart during the leap and settle. Each layer's slab stands
+    on its pivot, a quarter unit thick."""
+    width, count = PYRAMIDS[name]
+    mat = "Enemy"
+    layers = []
+    for i in range(count):
+        w = width * (1.0 - 0.8 * i / count)
+        layers.append(pivot("part%d" % (i + 1), [look("layer", "Box", (w, 0.25, w), (0, 0.125, 0), mat),
+                                                 look("trim", "Box", (w + 0.02, 0.04, w + 0.02), (0, 0.23, 0), "FigureGlow")]))
+    cap_w = width * 0.2
+    layers[-1]["children"].append(look("cap", "Pyramid", (cap_w, cap_w * 1.2, cap_w), (0, 0.25 + cap_w * 0.6, 0), mat))
+    body = empty("anim", children=[empty("altAnim", children=[nested(layers)])])
+    offset = (0.5, 0.5) if name != "PyramidSmall" else (0, 0)
+    return empty(name, children=rig_tail([body, flat_shadow("shadow", width, offset)]))
+
+
+def hammer_rig(name):
+    """A hammer that flips over its tile from one side to the other. The rig turns the addition upright
+    (its y up, its z along the track) and turns "anim" about z from 0 to 146 degrees and back, striking at
+    both ends: the arm leaves the pivot 17 degrees above the track's right side and reaches 17 degrees
+    above its left side at 146, so at either end the mallet lies on the track beside the tile."""
+    mat = "Enemy"
+    arm_len, tilt = 1.6, math.radians(17)
+    ax, ay = math.cos(tilt), math.sin(tilt)
+    arm_rot = (0, 0, 17 - 90)  # a cylinder stands along its y: turned to lie along the arm
+    anim = empty("anim", children=[
+        look("arm", "Cylinder", (0.12, arm_len, 0.12), (ax * arm_len / 2, ay * arm_len / 2, 0), "FigureWood", rot=arm_rot),
+        look("mallet", "Cylinder", (0.5, 0.8, 0.5), (ax * arm_len, ay * arm_len, 0), mat, rot=(0, 0, 17)),
+        look("ringA", "Cylinder", (0.54, 0.06, 0.54), (ax * arm_len - ay * 0.3, ay * arm_len + ax * 0.3, 0), "FigureDark",
+             rot=(0, 0, 17)),
+        look("ringB", "Cylinder", (0.54, 0.06, 0.54), (ax * arm_len + ay * 0.3, ay * arm_len - ax * 0.3, 0), "FigureDark",
+             rot=(0, 0, 17)),
+        look("hub", "Sphere", (0.26, 0.26, 0.26), (0, 0, 0), "FigureMetal")])
+    base = box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General")
+    post = look("post", "Box", (0.16, 0.12, 0.16), (0, 0.06, 0), "FigureMetal")
+    return empty(name, children=rig_tail([anim, base, post, flat_shadow("shadow")]))
+
+
+def laser_rig(name):
+    """A laser turret on its tile. The rig turns the addition upright (its y up, its z ahead along the
+    track). The head ("anim") trembles along y while it charges and recoils along z when it fires; its two
+    fins ("part1", "part2") slide out along their frames' x and turn (a laser's about y, a flood laser's
+    about x). When it fires the addition's flip-book shows its second frame: the beam down the column toward
+    the ball over the fifteen cells it heats."""
+    mat = "Enemy"
+    head_y = 0.45
+    fins = []
+    for i, (x, turn) in enumerate(((-0.2, 180), (0.2, 0))):
+        part = pivot("part%d" % (i + 1), [look("fin", "Box", (0.04, 0.24, 0.3), (0.02, 0, 0), "FigureMetal")])
+        fins.append(pivot("fin%d" % (i + 1), [part], pos=(x, head_y, 0), rot=(0, turn, 0)))
+    head = empty("anim", children=[look("housing", "Box", (0.36, 0.26, 0.4), (0, head_y, 0), mat),
+                                   look("lens", "Cylinder", (0.16, 0.1, 0.16), (0, head_y, -0.24), "Laser", rot=(90, 0, 0))]
+                 + fins)
+    idle = empty("state01", children=[look("ready", "Sphere", (0.08, 0.08, 0.08), (0, head_y + 0.16, 0), "FigureGlow")])
+    # The beam reaches back into the head's housing, which recoils up to a unit ahead while it shows.
+    fired = empty("state02", children=[look("beam", "Box", (0.07, 0.07, 15.9), (0, head_y, -7.05), "Laser"),
+                                       look("glow", "Sphere", (0.24, 0.24, 0.24), (0, head_y, -0.3), "Laser")])
+    children = [head, empty("altAnim"), box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"),
+                look("post", "Cylinder", (0.12, 0.32, 0.12), (0, 0.2, 0), "FigureMetal"), flat_shadow("shadow"),
+                sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), idle, fired]
+    return empty(name, children=children)
+
+
+def spotlight_rig(name):
+    """A lamp on a tall post that swings its light from side to side across the track. The rig turns the
+    addition upright (its y up, its z ahead) and the lamp ("anim", at the top of the post) about z."""
+    mat = "Enemy"
+    top = 2.3
+    lamp = empty("anim", pos=(0, top, 0), children=[
+        look("housing", "Cylinder", (0.34, 0.3, 0.34), (0, -0.1, 0), mat),
+        look("bulb", "Sphere", (0.26, 0.16, 0.26), (0, -0.26, 0), "FigureGlow"),
+        look("light", "Cone", (1.1, top - 0.3, 1.1), (0, -0.3 - (top - 0.3) / 2, 0), "FigureGhost", rot=(180, 0, 0))])
+    children = [lamp, empty("altAnim"), box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"),
+                look("pole", "Cylinder", (0.1, top, 0.1), (0, top / 2, -0.25), "FigureMetal"),
+                look("arm", "Box", (0.08, 0.08, 0.3), (0, top + 0.04, -0.12), "FigureMetal"), flat_shadow("shadow")]
+    return empty(name, children=rig_tail(children))
+
+
+def tesla_rig(name):
+    """A Tesla coil. In a frame turned upright (y up, z along the track): the tower ("tesla_tower" under
+    "anim", with the pulse effect beside it under "radio_pulse") climbs out of the ground from the rig's
+    depth of 1.1, then the three rings (the children of "altAnim") climb from their depths to their places
+    up the mast; each ring hangs above its pivot at the height it takes on the mast."""
+    mat = "Enemy"
+    tower = empty("tesla_tower", children=[box("mast", (0.22, 1.6, 0.22), (0, 0.8, 0), "FigureMetal", "Cylinder"),
+                                           box("knob", (0.42, 0.42, 0.42), (0, 1.75, 0), mat, "Sphere")])
+    pulse = empty("radio_pulse", pos=(0, 1.75, 0), children=[particles("pulse", (0.6, 0.8, 1.0, 1))])
+    rings = [empty("coil%d" % i, children=[box("ring", (0.7 - 0.12 * i, 0.08, 0.7 - 0.12 * i), (0, 0.7 + 0.3 * i, 0),
+                                               "FigureMetal", "Cylinder")]) for i in range(3)]
+    frame = empty("upright", children=[empty("anim", children=[tower, pulse]), empty("altAnim", children=rings)])
+    frame["rotation"] = [-90, 0, 0]
+    return empty(name, children=rig_tail([frame, box("base", (0.6, 0.6, 0.2), (0, 0, -0.1), mat), shadow("shadow"),
+                                          shadow("shadowAlt")]))
+
+
 # The danger families: a look of their own (parts stacked on the tile) and the extra children their
 # routines look up.
 def danger_rig(name, v):
+    if name == "TeslaTower":
+        return tesla_rig(name)
+    if name in ("Laser", "LV17Laser", "FloodLaser"):
+        return laser_rig(name)
+    if name in ("Spotlight", "FloodLight"):
+        return spotlight_rig(name)
     if name in RISING:
         return rising_rig(name, RISING[name])
+    if name in ("Crusher", "Lv10Crusher"):
+        return crusher_rig(name)
+    if name in PYRAMIDS:
+        return pyramid_rig(name)
+    if name == "Pounder":
+        return hammer_rig(name)
     low = name.lower()
     mat = "Enemy"
     extra = []
-    anim_extra, alt_children = [], None
     figure = figure_of(low)
     if "laser" in low:
         parts = [("Cylinder", (0.15, 0.15, 1.2), (0, 0, -0.6))]
@@ -566,17 +694,6 @@ def danger_rig(name, v):
     elif "radio" in low:
         parts = [("Cylinder", (0.2, 0.2, 2.5), (0, 0, -1.25))]
         extra = [box("RadioPulse", (0.8, 0.8, 0.05), (0, 0, -2.5), "Laser", "Sphere")]
-    elif "tesla" in low:
-        parts = [("Cylinder", (0.3, 0.3, 1.8), (0, 0, -0.9))]
-        extra = [box("beam", (0.08, 0.08, 1.0), (0, 0, -2.2), "Laser", "Cylinder"),
-                 box("base", (0.6, 0.6, 0.2), (0, 0, -0.1), mat)]
-        # The coil's tower and its pulse under "anim", and its three rings under "altAnim": the rig raises
-        # them to their heights along the groups' y, which the groups turn upright.
-        anim_extra = [empty("tesla_tower", children=[box("mast", (0.22, 1.6, 0.22), (0, 0.8, 0), "FigureMetal", "Cylinder"),
-                                                     box("knob", (0.42, 0.42, 0.42), (0, 1.7, 0), mat, "Sphere")]),
-                      empty("radio_pulse", children=[particles("pulse", (0.6, 0.8, 1.0, 1))])]
-        alt_children = [box("coil%d" % i, (0.7 - 0.12 * i, 0.08, 0.7 - 0.12 * i), (0, 0, 0), "FigureMetal", "Cylinder")
-                        for i in range(3)]
     elif "tree" in low or "shinto" in low:
         parts = [("Cylinder", (0.2, 0.2, 0.8), (0, 0, -0.4)), ("Cone", (0.8, 0.8, 1.2), (0, 0, -1.4))]
         mat = "Props"
@@ -609,18 +726,9 @@ def danger_rig(name, v):
         numbered = figure_parts(figure, mat)
     if "shinto" in low:
         numbered = [shinto_part1()]
-    upright = name in UPRIGHT
-    if upright and not alt_children:
-        numbered = [upright_node(n) for n in numbered]
-    anim = empty("anim", children=numbered + anim_extra)
-    alt = empty("altAnim", children=alt_children)
+    anim = empty("anim", children=numbered)
+    alt = empty("altAnim")
     groups = [anim, alt]
-    if upright:
-        # The rig moves these groups, and the parts in them, up and down along y (a crusher's "anim" rises
-        # and slams, a Tesla coil's tower and rings climb): they hang in a frame turned so that its y points
-        # up, and their parts are laid out in it.
-        groups = [empty("upright", children=groups)]
-        groups[0]["rotation"] = [-90, 0, 0]
     children = groups + [shadow("shadow"), shadow("shadowAlt"),
                 sound("sound", "danger"), sound("altSound", "danger_alt"), particles("Particle"), particles("particles"),
                 empty("nani", children=[particles("lizi"), nani_part1(mat, low.startswith("bean"))]),
@@ -644,16 +752,34 @@ def ground_look(name):
 
 
 def pickup_look(name):
+    """A gem or a crown floating over its tile. The rig binding turns the "pickup" object so that its y points
+    up (gems (270, 0, 0), crowns (90, 180, 0)) and the spins turn it about that y, so everything under it is
+    laid out with y as the height: it stands upright and turns on the spot."""
     if name == "PickupText":
         return pickup_text_look(name)
     crown = name != "PickupBig"
-    gem = box("crownpart" if crown else "gem", (0.5, 0.5, 0.45) if crown else (0.45, 0.45, 0.6), (0, 0, -0.7),
-              "Pickup", "Cylinder" if crown else "Pyramid")
+    if crown:
+        # A crown: a band with five points and a jewel, or a gift box when the level draws boxes.
+        points = [look("point%d" % k, "Cone", (0.12, 0.2, 0.12),
+                       (0.2 * math.sin(2 * math.pi * k / 5), 0.78, 0.2 * math.cos(2 * math.pi * k / 5)), "Pickup")
+                  for k in range(5)]
+        shown = empty("crownpart", children=[look("band", "Cylinder", (0.5, 0.22, 0.5), (0, 0.57, 0), "Pickup"),
+                                             look("jewel", "Sphere", (0.12, 0.12, 0.12), (0, 0.6, 0.25), "FigureGlow")]
+                      + points)
+        gift = empty("boxpart", children=[look("box", "Box", (0.4, 0.4, 0.4), (0, 0.55, 0), "Pickup"),
+                                          look("ribbonA", "Box", (0.42, 0.42, 0.08), (0, 0.55, 0), "Laser"),
+                                          look("ribbonB", "Box", (0.08, 0.42, 0.42), (0, 0.55, 0), "Laser"),
+                                          look("bow", "Sphere", (0.14, 0.1, 0.14), (0, 0.78, 0), "Laser")])
+        inside = [shown, gift]
+    else:
+        # A cut gem: a flat crown over a pointed base, turned a quarter so its edges catch the light.
+        inside = [empty("gem", children=[look("top", "Pyramid", (0.42, 0.16, 0.42), (0, 0.63, 0), "Pickup", rot=(0, 45, 0)),
+                                         look("base", "Pyramid", (0.42, 0.34, 0.42), (0, 0.38, 0), "Pickup",
+                                              rot=(180, 45, 0))]),
+                  # The crown's parts the binding would look for on a crown tile, too small to see here.
+                  box("crownpart", (0.01, 0.01, 0.01), (0, 0, 0), "Pickup"), box("boxpart", (0.01, 0.01, 0.01), (0, 0, 0), "Pickup")]
     return empty(name, children=[
-        empty("anim", children=[animated("part1", (0.1, 0.1, 0.1), (0, 0, 0), "Pickup"),
-                                empty("pickup", children=[gem, box("boxpart", (0.35, 0.35, 0.35), (0, 0, -0.45), "Pickup"),
-                                                          box("crownpart" if not crown else "spikes", (0.5, 0.5, 0.2),
-                                                              (0, 0, -1.0), "Pickup", "Cone")])]),
+        empty("anim", children=[animated("part1", (0.01, 0.01, 0.01), (0, 0, 0), "Pickup"), empty("pickup", children=inside)]),
         empty("pickup"), shadow(), sound("sound", "pickup"), sound("altSound", "pickup"), particles("Particle")])
 
 

@@ -4,8 +4,10 @@
 // the animation engine, and animate as a stand-in ball rolls toward them. The frame is written to
 // <build>/screens/base_dangers_animating.png for a person to look at.
 //
-// Checked: every fixture tile borrowed its addition and registered its animation; the growing dangers of
-// the second fixture stand straight up once grown.
+// Checked: every fixture tile borrowed its addition and registered its animation; what the first fixture
+// draws stands on its own tile and beside it (nothing hangs in the air, lies across the track or sinks
+// under it, and every shadow lies flat), the pyramids' layers stack upright and a fired laser's beam runs
+// down its column toward the ball; the growing dangers of the second fixture stand straight up once grown.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -68,6 +71,7 @@ struct Danger {
   A kind;
   int row, column;
   bool shadow, base;
+  bool switchable = false;  // its addition has flip-book frames (a laser's second frame is its beam)
 };
 
 void MakeDanger(Tile& t, const Danger& d) {
@@ -78,14 +82,57 @@ void MakeDanger(Tile& t, const Danger& d) {
   t.HasAdditionBase = d.base;
   t.HasAudio = true;
   t.hasLimitedAudioPlay = true;
-  t.IsAdditionSwitchable = false;
+  t.IsAdditionSwitchable = d.switchable;
+}
+
+// The mesh renderers of an addition that a player can see: active, enabled and not parked far away.
+std::vector<engine::MeshRenderer*> Drawn(const Tile& t) {
+  std::vector<engine::MeshRenderer*> out;
+  if (!t.m_AdditionTransform) return out;
+  for (engine::MeshRenderer* r : t.m_AdditionTransform->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (!r->Enabled()) continue;
+    const engine::Bounds b = r->WorldBounds();
+    if (std::abs(b.center.x) > 500.0f || std::abs(b.center.y) > 5000.0f) continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// What of a danger a player would find out of place: a piece whose middle lies more than `across` from the
+// tile's middle across the track or more than `along` along it, or that hangs higher than `height`; a
+// shadow that does not lie flat. Beams are left to their own check, and pieces wholly under the track's
+// surface are hidden by the tile.
+std::vector<std::string> OutOfPlace(const Tile& t, float across, float along, float height) {
+  std::vector<std::string> faults;
+  const float x = static_cast<float>(t.TileIndex()) + 0.5f;
+  const float y = static_cast<float>(t.RowIndex()) + 0.5f;
+  for (engine::MeshRenderer* r : Drawn(t)) {
+    const std::string& name = r->GetGameObject()->Name();
+    if (name.find("beam") != std::string::npos) continue;
+    const engine::Bounds b = r->WorldBounds();
+    const engine::Vector3 lo = b.Min(), hi = b.Max();
+    if (lo.z > 0.0f) continue;  // wholly under the track's surface: a part still down, hidden by the tile
+    if (std::abs(b.center.x - x) > across) faults.push_back(name + " lies off across the track");
+    if (std::abs(b.center.y - y) > along) faults.push_back(name + " lies off along the track");
+    if (lo.z < -height) faults.push_back(name + " hangs too high");
+    if (name.rfind("shadow", 0) == 0 && hi.z - lo.z > 0.05f) faults.push_back(name + " stands up instead of lying flat");
+  }
+  return faults;
 }
 
 // Builds the fixture segment with the dangers on it, shows it through world 2's pools, rolls the ball from
 // row 18 over `frames` frames toward the dangers with the animations running, writes the frame to
 // <build>/screens/<shot> and hands the fixture tiles to `check`.
-void RunFixture(std::span<const Danger> dangers, int frames, const std::string& shot,
-                const std::function<void(const std::vector<Tile*>&)>& check) {
+// One stretch of the ball's roll: `frames` frames, drawn each frame when `drawn`, then the frame written to
+// <build>/screens/<shot> and the fixture tiles handed to `check`.
+struct Stretch {
+  int frames;
+  bool drawn;
+  std::string shot;
+  std::function<void(const std::vector<Tile*>&)> check;
+};
+
+void RunFixture(std::span<const Danger> dangers, std::span<const Stretch> stretches) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -168,19 +215,21 @@ void RunFixture(std::span<const Danger> dangers, int frames, const std::string& 
 
     // The ball rolls from row 18 toward the dangers at the world's pace; the animations follow it.
     float ballY = 18.0f;
-    for (int frame = 0; frame < frames; ++frame) {
-      ballY += 0.04f;
-      GameManager::BallRowNum = static_cast<int>(ballY);
-      cameraObject->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 4.5f, -4.6f));
-      cameraObject->GetTransform()->LookAt(engine::Vector3(2.5f, ballY + 12.0f, 0.0f), engine::Vector3(0, 0, -1));
-      TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
-      GameManager::BallPosition = TileAnimator::BallPos;
-      TileAnimator::UpdateAnimation();
+    for (const Stretch& stretch : stretches) {
+      for (int frame = 0; frame < stretch.frames; ++frame) {
+        ballY += 0.04f;
+        GameManager::BallRowNum = static_cast<int>(ballY);
+        cameraObject->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 4.5f, -4.6f));
+        cameraObject->GetTransform()->LookAt(engine::Vector3(2.5f, ballY + 12.0f, 0.0f), engine::Vector3(0, 0, -1));
+        TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
+        GameManager::BallPosition = TileAnimator::BallPos;
+        TileAnimator::UpdateAnimation();
+        if (stretch.drawn || frame + 1 == stretch.frames) backend.Step();
+      }
+      engine::ScreenCapture::CaptureToFile((screens / stretch.shot).string());
       backend.Step();
+      stretch.check(tiles);
     }
-    engine::ScreenCapture::CaptureToFile((screens / shot).string());
-    backend.Step();
-    check(tiles);
 
     TileAnimator::ResetStatics();
     CameraControl::mainCamGroup = nullptr;
@@ -211,12 +260,58 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       {N::Pounder, A::BinaryHammer, kFirstFixtureRow + 4, 3, false, true},
       {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 6, 2, true, false},
       {N::PyramidSmall, A::Pyramid, kFirstFixtureRow + 7, 0, true, false},
-      {N::Laser, A::Laser, kFirstFixtureRow + 9, 4, false, true},
-      {N::Laser, A::Laser, kFirstFixtureRow + 10, 1, false, true},
+      {N::Laser, A::Laser, kFirstFixtureRow + 9, 4, false, true, true},
+      {N::Laser, A::Laser, kFirstFixtureRow + 10, 1, false, true, true},
       {N::TeslaTower, A::Tesla, kFirstFixtureRow + 12, 3, false, true},
       {N::TeslaTower, A::Tesla, kFirstFixtureRow + 13, 0, false, true},
   };
-  RunFixture(dangers, 150, "base_dangers_animating.png", [](const std::vector<Tile*>&) {});
+  // The ball rolls to row 24 with every frame drawn: everything stands where it belongs.
+  const auto inPlace = [](const std::vector<Tile*>& tiles) {
+    for (const Tile* t : tiles) {
+      SCOPED_TRACE(t->ToString());
+      // A hammer's mallet lands up to two cells beside it; a crusher's ram rises two units over its tile.
+      const bool hammer = t->animType == A::BinaryHammer;
+      for (const std::string& fault : OutOfPlace(*t, hammer ? 2.2f : 0.6f, 0.6f, t->animType == A::Crusher ? 5.5f : 3.0f)) {
+        ADD_FAILURE() << fault;
+      }
+    }
+  };
+  // Then on to row 36, drawn only at the end: the pyramids have leapt and landed, the lasers have fired.
+  const auto landedAndFired = [](const std::vector<Tile*>& tiles) {
+    for (const Tile* t : tiles) {
+      SCOPED_TRACE(t->ToString());
+      const float x = static_cast<float>(t->TileIndex()) + 0.5f;
+      if (t->animType == A::Pyramid) {
+        // Each layer stands over the one below it, on the tile's upright line.
+        ASSERT_GE(t->AnimPartTransforms.size(), 3u);
+        float below = t->AnimPartTransforms[0]->Position().z;
+        for (size_t i = 1; i < t->AnimPartTransforms.size(); ++i) {
+          const engine::Vector3 p = t->AnimPartTransforms[i]->Position();
+          EXPECT_NEAR(p.x, x, 0.02f);
+          EXPECT_NEAR(p.y, t->RowIndex() + 0.5f, 0.02f);
+          EXPECT_LT(p.z, below - 0.1f) << "layer " << i << " stands over the one below";
+          below = p.z;
+        }
+      }
+      if (t->animType == A::Laser) {
+        // The ball came within 5 rows: the laser fired, and its beam runs down its own column toward the
+        // ball, not across the track.
+        bool beam = false;
+        for (engine::MeshRenderer* r : Drawn(*t)) {
+          if (r->GetGameObject()->Name().find("beam") == std::string::npos) continue;
+          const engine::Bounds b = r->WorldBounds();
+          beam = true;
+          EXPECT_NEAR(b.center.x, x, 0.1f);
+          EXPECT_LT(b.extents.x, 0.1f);
+          EXPECT_LT(b.Min().y, t->RowIndex() - 10.0f) << "the beam reaches back toward the ball";
+        }
+        EXPECT_TRUE(beam) << "a fired laser shows its beam";
+      }
+    }
+  };
+  const Stretch stretches[] = {{150, true, "base_dangers_animating.png", inPlace},
+                               {300, false, "base_dangers_fired.png", landedAndFired}};
+  RunFixture(dangers, stretches);
 }
 
 // The dangers that grow out of the track stand straight up once grown: every part their routines raise
@@ -235,7 +330,7 @@ TEST(BaseDangersWindow, GrowingDangersRiseStraightUpBesideGatesAndSnakes) {
       {N::EnemyRetroSnaker01, A::EnemyRetroSnaker01, 33, 0, false, false},
       {N::EnemySnakerCoiled01, A::EnemySnakerCoiled01, 33, 4, false, false},
   };
-  RunFixture(dangers, 150, "growing_dangers_animating.png", [](const std::vector<Tile*>& tiles) {
+  const auto upright = [](const std::vector<Tile*>& tiles) {
     int grown = 0;
     for (const Tile* t : tiles) {
       const bool grows = t->animType == A::Riser || t->animType == A::Tree || t->animType == A::Tower ||
@@ -254,7 +349,9 @@ TEST(BaseDangersWindow, GrowingDangersRiseStraightUpBesideGatesAndSnakes) {
       ++grown;
     }
     EXPECT_EQ(grown, 6);
-  });
+  };
+  const Stretch stretches[] = {{150, true, "growing_dangers_animating.png", upright}};
+  RunFixture(dangers, stretches);
 }
 
 }  // namespace
