@@ -513,8 +513,13 @@ def rising_rig(name, form):
         frame = empty("upright", children=rising_parts(form, mat) + [empty("altAnim")])
         frame["rotation"] = [-90, 0, 0]
         groups = [frame]
+    fired = empty("state02")
+    if "Laser" in name:
+        # A pillar laser's second frame, shown once it has fired: its cell glows with the heat it lays down
+        # its column (the addition turns with its ground piece, so the glow keeps to the cell itself).
+        fired["children"] = [look("heat", "Box", (0.9, 0.9, 0.02), (0, 0, -0.02), "Laser")]
     children = groups + [shadow("shadow"), shadow("shadowAlt"), sound("sound", "danger"), sound("altSound", "danger_alt"),
-                         particles("Particle"), state_frames(False), empty("state02")]
+                         particles("Particle"), state_frames(False), fired]
     return empty(name, children=children)
 
 
@@ -553,7 +558,13 @@ def crusher_rig(name):
               look("beam", "Box", (1.0, 0.12, 0.16), (0, 3.06, 0), "FigureMetal")]
     frame = empty("upright", children=[ram, wheel] + gantry)
     frame["rotation"] = [-90, 0, 0]
-    return empty(name, children=rig_tail([frame, shadow("shadow"), shadow("shadowAlt")]))
+    # The addition's flip-book: the binding moves a deadly crusher's to its second frame (a red lamp on the
+    # gantry's feet); a safe crusher, which never kills, keeps the first (a green one).
+    lamps = [empty("state%02d" % (i + 1), children=[look("lamp%s" % side, "Sphere", (0.14, 0.14, 0.14), (x, 0, -0.1), material)
+                                                    for side, x in (("L", -0.46), ("R", 0.46))])
+             for i, material in enumerate(("Props", "Laser"))]
+    return empty(name, children=[frame, shadow("shadow"), shadow("shadowAlt"), sound("sound", "danger"),
+                                 sound("altSound", "danger_alt"), particles("Particle")] + lamps)
 
 
 # How wide a pyramid stands and how many layers it has: the small one on its tile, the two built over a
@@ -630,17 +641,20 @@ def laser_rig(name):
 
 
 def spotlight_rig(name):
-    """A lamp on a tall post that swings its light from side to side across the track. The rig turns the
-    addition upright (its y up, its z ahead) and the lamp ("anim", at the top of the post) about z."""
+    """A lamp post that sways from side to side, its light thrown on the track ahead of it toward the ball.
+    The rig turns the addition upright (its y up, its z ahead); the binding sets the post ("anim") at the
+    addition's foot and its routine turns it about z, so the lit spot sweeps across the track."""
     mat = "Enemy"
     top = 2.3
-    lamp = empty("anim", pos=(0, top, 0), children=[
-        look("housing", "Cylinder", (0.34, 0.3, 0.34), (0, -0.1, 0), mat),
-        look("bulb", "Sphere", (0.26, 0.16, 0.26), (0, -0.26, 0), "FigureGlow"),
-        look("light", "Cone", (1.1, top - 0.3, 1.1), (0, -0.3 - (top - 0.3) / 2, 0), "FigureGhost", rot=(180, 0, 0))])
-    children = [lamp, empty("altAnim"), box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"),
-                look("pole", "Cylinder", (0.1, top, 0.1), (0, top / 2, -0.25), "FigureMetal"),
-                look("arm", "Box", (0.08, 0.08, 0.3), (0, top + 0.04, -0.12), "FigureMetal"), flat_shadow("shadow")]
+    spot = 2.5  # how far toward the ball the light falls
+    length = math.hypot(top, spot)
+    lamp = empty("anim", children=[
+        look("pole", "Cylinder", (0.1, top, 0.1), (0, top / 2, 0), "FigureMetal"),
+        look("housing", "Cylinder", (0.34, 0.3, 0.34), (0, top, 0), mat, rot=(-50, 0, 0)),
+        look("bulb", "Sphere", (0.24, 0.24, 0.24), (0, top - 0.06, -0.1), "FigureGlow"),
+        look("light", "Cone", (1.0, length, 1.0), (0, top / 2, -spot / 2), "FigureGhost",
+             rot=(math.degrees(math.atan2(spot, top)), 0, 0))])
+    children = [lamp, empty("altAnim"), box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"), flat_shadow("shadow")]
     return empty(name, children=rig_tail(children))
 
 
@@ -661,9 +675,82 @@ def tesla_rig(name):
                                           shadow("shadowAlt")]))
 
 
+def floater_rig(name):
+    """A floating slab that flips over onto its tile. Its routine lifts the body ("anim") two units and
+    turns it from (270, 0, 0) to (90, 0, 0) about x, so the body's y ends pointing down: the slab is laid
+    out two units along the body's y, where it comes down onto the track (its face toward the body's
+    origin is its top). Two flaps ("part1", "part2") hinge on its front and back edges; the binding opens
+    them to 70.45 degrees about x and they fold flat as it lands. The second shadow scales under it."""
+    mat = "Enemy"
+    flaps = []
+    # Each hinge frame's z points outward from its edge; a flap turned about x by a positive angle lifts
+    # toward the body's -y, up from the slab's top.
+    for i, (z, turn) in enumerate(((-0.46, 180), (0.46, 0))):
+        flap = pivot("part%d" % (i + 1), [look("flap", "Box", (0.8, 0.06, 0.42), (0, -0.03, 0.21), "FigureMetal")])
+        flaps.append(pivot("hinge%d" % (i + 1), [flap], pos=(0, 2.0, z), rot=(0, turn, 0)))
+    body = empty("anim", children=[look("slab", "Box", (0.94, 0.3, 0.94), (0, 2.15, 0), mat),
+                                   look("face", "Box", (0.7, 0.02, 0.7), (0, 1.995, 0), "FigureGlow"),
+                                   look("dome", "Sphere", (0.5, 0.3, 0.5), (0, 2.3, 0), "FigureMetal")] + flaps)
+    return empty(name, children=rig_tail([body, shadow("shadow"), shadow("shadowAlt")]))
+
+
+def radio_rig(name):
+    """A radio mast. The rig turns the addition upright (its y up, its z ahead): a lattice mast with a dish,
+    and at its top the "RadioPulse" beacon whose "Particle System" sends out the pulses."""
+    mat = "Enemy"
+    rungs = [look("rung%d" % k, "Box", (0.34 - 0.05 * k, 0.04, 0.04), (0, 0.4 + 0.45 * k, 0), "FigureMetal")
+             for k in range(5)]
+    pulse = empty("RadioPulse", pos=(0, 2.55, 0), children=[
+        look("beacon", "Sphere", (0.22, 0.22, 0.22), (0, 0, 0), "Laser"),
+        particles("Particle System", (0.6, 0.9, 1.0, 1))])
+    children = [look("legL", "Box", (0.06, 2.5, 0.06), (-0.14, 1.25, 0), "FigureMetal", rot=(0, 0, -3)),
+                look("legR", "Box", (0.06, 2.5, 0.06), (0.14, 1.25, 0), "FigureMetal", rot=(0, 0, 3)),
+                look("dish", "Cone", (0.5, 0.14, 0.5), (0, 1.9, -0.12), mat, rot=(-90, 0, 0)),
+                box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"), pulse, flat_shadow("shadow")] + rungs
+    return empty(name, children=rig_tail(children))
+
+
+def switcher_rig(name):
+    """A block that slides aside. The binding turns the block's group ("anim", the first of that name) so
+    that its y points up and its z ahead, and its routine sets it one unit above the tile's ground piece and
+    slides it a tile to one side as the ball comes: the block hangs below that point down to the track,
+    arrows on its face toward the ball. Its third ancestor is the tile's ground piece, as the binding
+    expects."""
+    block = empty("anim", pos=(0, 0, -1), children=[
+        look("block", "Box", (0.9, 0.96, 0.9), (0, -0.5, 0), "Mover"),
+        look("band", "Box", (0.92, 0.08, 0.92), (0, -0.15, 0), "FigureDark"),
+        look("arrowL", "Pyramid", (0.22, 0.2, 0.06), (-0.2, -0.5, -0.46), "FigureGlow", rot=(0, 0, 90)),
+        look("arrowR", "Pyramid", (0.22, 0.2, 0.06), (0.2, -0.5, -0.46), "FigureGlow", rot=(0, 0, -90))])
+    return empty(name, children=rig_tail([empty("switcher", children=[block]), shadow("shadow"), shadow("shadowAlt")]))
+
+
+def slasher_rig(name):
+    """A blade that sweeps round over its neighbours. The rig turns the addition upright (its y up, its z
+    ahead) and spins "anim" about y; "altAnim" (the blade's pitch, zero or half a turn) flips the blade's
+    edge. The mini slasher's blade reaches one tile, the others' two."""
+    mat = "Enemy"
+    reach = 1.0 if name == "BinaryMini" else 2.0
+    # The binding sets "anim" at the addition's foot: the hub and the blade sit up the post inside it.
+    blade = empty("altAnim", pos=(0, 0.45, 0), children=[
+        look("blade", "Box", (reach * 2, 0.05, 0.22), (0, 0, 0), "FigureMetal", rot=(8, 0, 0)),
+        look("edge", "Box", (reach * 2, 0.03, 0.04), (0, 0, 0.12), "Laser")])
+    anim = empty("anim", children=[look("hub", "Cylinder", (0.3, 0.16, 0.3), (0, 0.45, 0), mat), blade])
+    children = [anim, look("post", "Cylinder", (0.16, 0.45, 0.16), (0, 0.225, 0), "FigureMetal"),
+                box("base", (0.5, 0.1, 0.5), (0, 0.05, 0), "General"), flat_shadow("shadow")]
+    return empty(name, children=rig_tail(children))
+
+
 # The danger families: a look of their own (parts stacked on the tile) and the extra children their
 # routines look up.
 def danger_rig(name, v):
+    if name in ("Floater", "LV9_Floater"):
+        return floater_rig(name)
+    if name in ("RadioTower", "LV14RadioTower"):
+        return radio_rig(name)
+    if name in ("Switcher", "Lv8Switcher", "Lv9Switcher"):
+        return switcher_rig(name)
+    if name in ("Slasher", "Lv15Slasher", "BinaryMini"):
+        return slasher_rig(name)
     if name == "TeslaTower":
         return tesla_rig(name)
     if name in ("Laser", "LV17Laser", "FloodLaser"):
@@ -784,11 +871,18 @@ def pickup_look(name):
 
 
 def jump_look(name):
+    """A jump pad: the slab with a raised pad and a flat arrow on it, pointing the way the tile throws or
+    slides the ball (ahead, or to the side its name gives)."""
     mat = "Mover" if "Move" in name else "General"
+    turn = 90 if "Left" in name else -90 if "Right" in name else 0
+    ax, ay = -math.sin(math.radians(turn)), math.cos(math.radians(turn))  # the way the arrow points
     return empty(name, children=[
         box("slab", (0.96, 0.96, 0.3), (0, 0, 0.15), mat),
-        empty("anim", children=[animated("part1", (0.7, 0.7, 0.15), (0, 0, -0.08), "Pickup", "Box"),
-                                box("part2", (0.3, 0.3, 0.3), (0, 0, -0.3), "Pickup", "Pyramid")]),
+        empty("anim", children=[animated("part1", (0.7, 0.7, 0.08), (0, 0, -0.04), "Pickup", "Box"),
+                                box("part2", (0.34, 0.24, 0.03), (0.08 * ax, 0.08 * ay, -0.095), "FigureGlow", "Pyramid",
+                                    rot=(0, 0, turn)),
+                                box("look_bar", (0.12, 0.24, 0.03), (-0.16 * ax, -0.16 * ay, -0.095), "FigureGlow",
+                                    rot=(0, 0, turn))]),
         shadow(), sound("sound", "jump"), sound("altSound", "jump")])
 
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -58,10 +59,24 @@ constexpr int kHeight = 1280;
 constexpr int kRows = 60;
 constexpr int kFirstFixtureRow = 30;
 
-// One segment of plain ground as the map export writes it.
-std::string GroundLevel(int rows) {
+// A row of the fixture written in the level files' tile codes, left column first.
+struct CodedRow {
+  int row;
+  std::array<int, 5> codes;
+};
+
+// One segment of plain ground as the map export writes it, with the coded rows in it.
+std::string FixtureLevel(int rows, std::span<const CodedRow> coded = {}) {
   std::string text = "[header]\nwidth=5\n[tilesets]\ntileset=t\n[layer]\ntype=Tile Layer 1\ndata=\n";
-  for (int playRow = rows - 1; playRow >= 0; --playRow) text += playRow == 0 ? "1,1,182,1,1,\n" : "1,1,1,1,1,\n";
+  for (int playRow = rows - 1; playRow >= 0; --playRow) {
+    std::string line = playRow == 0 ? "1,1,182,1,1," : "1,1,1,1,1,";
+    for (const CodedRow& c : coded) {
+      if (c.row != playRow) continue;
+      line.clear();
+      for (int code : c.codes) line += std::to_string(code) + ",";
+    }
+    text += line + "\n";
+  }
   return text + "\n";
 }
 
@@ -100,15 +115,15 @@ std::vector<engine::MeshRenderer*> Drawn(const Tile& t) {
 
 // What of a danger a player would find out of place: a piece whose middle lies more than `across` from the
 // tile's middle across the track or more than `along` along it, or that hangs higher than `height`; a
-// shadow that does not lie flat. Beams are left to their own check, and pieces wholly under the track's
-// surface are hidden by the tile.
+// shadow that does not lie flat. Beams (a turret's laser too) are left to their own check, and pieces
+// wholly under the track's surface are hidden by the tile.
 std::vector<std::string> OutOfPlace(const Tile& t, float across, float along, float height) {
   std::vector<std::string> faults;
   const float x = static_cast<float>(t.TileIndex()) + 0.5f;
   const float y = static_cast<float>(t.RowIndex()) + 0.5f;
   for (engine::MeshRenderer* r : Drawn(t)) {
     const std::string& name = r->GetGameObject()->Name();
-    if (name.find("beam") != std::string::npos) continue;
+    if (name.find("beam") != std::string::npos || name == "laser") continue;
     const engine::Bounds b = r->WorldBounds();
     const engine::Vector3 lo = b.Min(), hi = b.Max();
     if (lo.z > 0.0f) continue;  // wholly under the track's surface: a part still down, hidden by the tile
@@ -120,19 +135,15 @@ std::vector<std::string> OutOfPlace(const Tile& t, float across, float along, fl
   return faults;
 }
 
-// Builds the fixture segment with the dangers on it, shows it through world 2's pools, rolls the ball from
-// row 18 over `frames` frames toward the dangers with the animations running, writes the frame to
-// <build>/screens/<shot> and hands the fixture tiles to `check`.
-// One stretch of the ball's roll: `frames` frames, drawn each frame when `drawn`, then the frame written to
-// <build>/screens/<shot> and the fixture tiles handed to `check`.
+// One stretch of the ball's roll: `frames` frames, of which the last few are drawn (for the effects to
+// show), then the frame written to <build>/screens/<shot> and the fixture tiles handed to `check`.
 struct Stretch {
   int frames;
-  bool drawn;
   std::string shot;
   std::function<void(const std::vector<Tile*>&)> check;
 };
 
-void RunFixture(std::span<const Danger> dangers, std::span<const Stretch> stretches) {
+void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded, std::span<const Stretch> stretches) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -162,9 +173,9 @@ void RunFixture(std::span<const Danger> dangers, std::span<const Stretch> stretc
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = kRows;
     LevelLoader::Clear();
-    LevelLoader::StoreBucketText(SegmentType::Level, GroundLevel(kRows));
+    LevelLoader::StoreBucketText(SegmentType::Level, FixtureLevel(kRows, coded));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
-    LevelLoader::StoreBucketText(SegmentType::End, GroundLevel(5));
+    LevelLoader::StoreBucketText(SegmentType::End, FixtureLevel(5));
     LevelLoader::LoadBucketByType(SegmentType::End, 1);
     LevelLoader::Reset();
 
@@ -205,13 +216,21 @@ void RunFixture(std::span<const Danger> dangers, std::span<const Stretch> stretc
         if (Tile* t = board.Get(0, row, column); t && !t->IsGeoDisplayed) t->Display();
       }
     }
+    // The coded rows' tiles that carry an addition join the fixture as the level construction made them.
+    for (const CodedRow& c : coded) {
+      for (int column = 0; column < SmartBoard::Width; ++column) {
+        Tile* t = board.Get(0, c.row, column);
+        ASSERT_NE(t, nullptr);
+        if (t->HasAddition) tiles.push_back(t);
+      }
+    }
     for (Tile* t : tiles) {
       SCOPED_TRACE(t->ToString());
       EXPECT_NE(t->m_AdditionTransform, nullptr) << "the pools lent its addition";
     }
     int registered = 0;
     for (const auto& row : TileAnimator::animatedRows) registered += row.Length();
-    EXPECT_GE(registered, static_cast<int>(dangers.size()));
+    EXPECT_GE(registered, static_cast<int>(tiles.size()));
 
     // The ball rolls from row 18 toward the dangers at the world's pace; the animations follow it.
     float ballY = 18.0f;
@@ -224,7 +243,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const Stretch> stretc
         TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
         GameManager::BallPosition = TileAnimator::BallPos;
         TileAnimator::UpdateAnimation();
-        if (stretch.drawn || frame + 1 == stretch.frames) backend.Step();
+        if (frame + 20 >= stretch.frames) backend.Step();
       }
       engine::ScreenCapture::CaptureToFile((screens / stretch.shot).string());
       backend.Step();
@@ -265,7 +284,7 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       {N::TeslaTower, A::Tesla, kFirstFixtureRow + 12, 3, false, true},
       {N::TeslaTower, A::Tesla, kFirstFixtureRow + 13, 0, false, true},
   };
-  // The ball rolls to row 24 with every frame drawn: everything stands where it belongs.
+  // The ball rolls to row 24: everything stands where it belongs.
   const auto inPlace = [](const std::vector<Tile*>& tiles) {
     for (const Tile* t : tiles) {
       SCOPED_TRACE(t->ToString());
@@ -276,7 +295,7 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       }
     }
   };
-  // Then on to row 36, drawn only at the end: the pyramids have leapt and landed, the lasers have fired.
+  // Then on to row 36: the pyramids have leapt and landed, the lasers have fired.
   const auto landedAndFired = [](const std::vector<Tile*>& tiles) {
     for (const Tile* t : tiles) {
       SCOPED_TRACE(t->ToString());
@@ -309,9 +328,9 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       }
     }
   };
-  const Stretch stretches[] = {{150, true, "base_dangers_animating.png", inPlace},
-                               {300, false, "base_dangers_fired.png", landedAndFired}};
-  RunFixture(dangers, stretches);
+  const Stretch stretches[] = {{150, "base_dangers_animating.png", inPlace},
+                               {300, "base_dangers_fired.png", landedAndFired}};
+  RunFixture(dangers, {}, stretches);
 }
 
 // The dangers that grow out of the track stand straight up once grown: every part their routines raise
@@ -350,8 +369,73 @@ TEST(BaseDangersWindow, GrowingDangersRiseStraightUpBesideGatesAndSnakes) {
     }
     EXPECT_EQ(grown, 6);
   };
-  const Stretch stretches[] = {{150, true, "growing_dangers_animating.png", upright}};
-  RunFixture(dangers, stretches);
+  const Stretch stretches[] = {{150, "growing_dangers_animating.png", upright}};
+  RunFixture(dangers, {}, stretches);
+}
+
+// The scenery dangers and the rest of the base kinds, built by the level construction from their tile
+// codes: pillars (one, a pillar laser and a safe one with its gap), a floater on the ground and one in the
+// air, a spotlight, a radio tower, a switcher, two turrets, a mini slasher, a gem, a jump and a crown. The
+// pillars climb out of the track as the ball comes and sink back once it has passed, and the pillar
+// laser lays its heat down its column.
+TEST(BaseDangersWindow, PillarsRiseAndSinkAndThePillarLaserHeatsItsColumnBesideTheOtherKinds) {
+  constexpr int kPillarRow = 30;
+  const CodedRow coded[] = {
+      {kPillarRow, {141, 1, 149, 1, 146}},  // pillar of one block, pillar laser (three), safe pillar (two)
+      {kPillarRow + 3, {1, 45, 1, 47, 1}},  // floaters: on the ground, in the air
+      {kPillarRow + 6, {161, 1, 49, 1, 89}},  // spotlight, radio tower, switcher
+      {kPillarRow + 9, {122, 1, 121, 1, 101}},  // turrets facing left and down, a mini slasher
+      {kPillarRow + 12, {1, 81, 2, 261, 1}},  // gem, jump, crown
+  };
+  // How far each kind may reach from its tile across the track, along it and how high.
+  struct Reach {
+    float across, along, height;
+  };
+  const auto reach = [](const Tile& t) -> Reach {
+    switch (t.animType) {
+      case A::Pillar: return {0.6f, 0.6f, 5.0f};
+      case A::Spotlight: return {1.3f, 1.4f, 3.0f};  // its light falls on the track ahead of it
+      case A::BinarySlasherMini: return {1.3f, 1.3f, 3.0f};
+      case A::Switcher:
+      case A::Turret: return {1.1f, 0.6f, 3.0f};
+      default: return {0.6f, 0.6f, 3.0f};
+    }
+  };
+  const auto pillarTop = [](const Tile& t) { return t.AnimTransform ? t.AnimTransform->Position().z : 1.0f; };
+  // The ball rolls to row 24: everything stands on its tile, the pillars six rows ahead are climbing to
+  // their heights (one block, three, two).
+  const auto rising = [&](const std::vector<Tile*>& tiles) {
+    int pillars = 0;
+    for (const Tile* t : tiles) {
+      SCOPED_TRACE(t->ToString());
+      const Reach r = reach(*t);
+      for (const std::string& fault : OutOfPlace(*t, r.across, r.along, r.height)) ADD_FAILURE() << fault;
+      if (t->animType != A::Pillar || !t->animValue) continue;
+      ++pillars;
+      EXPECT_LT(pillarTop(*t), -0.5f * *t->animValue) << "the column climbs toward its height";
+      EXPECT_GT(pillarTop(*t), -*t->animValue - 0.05f) << "and no higher";
+    }
+    EXPECT_EQ(pillars, 3);
+  };
+  // On to row 36: the pillars have sunk back into the track, and the pillar laser's heat lies on its own
+  // cell and the seven before it in its column.
+  const auto passed = [&](const std::vector<Tile*>& tiles) {
+    for (const Tile* t : tiles) {
+      if (t->animType != A::Pillar) continue;
+      SCOPED_TRACE(t->ToString());
+      EXPECT_NEAR(pillarTop(*t), 0.0f, 0.01f) << "the column is back down";
+    }
+    SmartBoard& board = *GameManager::TileBoard;
+    for (int row = kPillarRow - 9; row <= kPillarRow; ++row) {
+      const Tile* cell = board.Get(0, row, 2);
+      ASSERT_NE(cell, nullptr);
+      const bool heated = cell->IsDangerous && cell->dangerType == Tile::DangerType::Heat;
+      EXPECT_EQ(heated, row > kPillarRow - 8) << "row " << row;
+    }
+  };
+  const Stretch stretches[] = {{150, "scenery_dangers_rising.png", rising},
+                               {300, "scenery_dangers_passed.png", passed}};
+  RunFixture({}, coded, stretches);
 }
 
 }  // namespace

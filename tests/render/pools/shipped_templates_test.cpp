@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +149,35 @@ bool IsRising(const std::string& name) {
   return names.contains(name);
 }
 
+// The dangers whose templates carry a rig of their own: what their binding and routines look up. Their
+// "part" children are all ones the routines move, so they carry no other.
+const std::vector<Lookup>* OwnRig(const std::string& name) {
+  using L = std::vector<Lookup>;
+  static const L crusher = {{"anim"}, {"altAnim"}, {"shadow"}, {"part1"}, {"part4"}, {"sound"}, {"altSound"},
+                            {"state01"}, {"state02"}};
+  static const L pyramid = {{"anim"}, {"anim/altAnim"}, {"anim/altAnim/part1"}, {"part2"}, {"part3"}, {"shadow"},
+                            {"sound"}, {"altSound"}};
+  static const L hammer = {{"anim"}, {"base"}, {"sound"}, {"altSound"}};
+  static const L slasher = {{"anim"}, {"anim/altAnim"}, {"base"}, {"sound"}, {"altSound"}};
+  static const L laser = {{"anim"}, {"altAnim"}, {"anim/fin1/part1"}, {"anim/fin2/part2"}, {"base"}, {"sound"},
+                          {"altSound"}, {"state01"}, {"state02"}};
+  static const L spotlight = {{"anim"}, {"state01"}};
+  static const L tesla = {{"anim"}, {"anim/tesla_tower"}, {"anim/radio_pulse/pulse"}, {"altAnim/coil0"},
+                          {"altAnim/coil1"}, {"altAnim/coil2"}, {"base"}, {"sound"}, {"altSound"}};
+  static const L floater = {{"anim"}, {"shadow"}, {"shadowAlt"}, {"part1"}, {"part2"}, {"sound"}};
+  static const L radio = {{"RadioPulse/Particle System"}, {"sound"}};
+  static const L switcher = {{"switcher/anim"}, {"sound"}};
+  static const std::map<std::string, const L*> rigs = {
+      {"Crusher", &crusher},     {"Lv10Crusher", &crusher},   {"PyramidSmall", &pyramid},   {"PyramidMid", &pyramid},
+      {"PyramidBig", &pyramid},  {"Pounder", &hammer},        {"Slasher", &slasher},        {"Lv15Slasher", &slasher},
+      {"BinaryMini", &slasher},  {"Laser", &laser},           {"LV17Laser", &laser},        {"FloodLaser", &laser},
+      {"Spotlight", &spotlight}, {"FloodLight", &spotlight},  {"TeslaTower", &tesla},       {"Floater", &floater},
+      {"LV9_Floater", &floater}, {"RadioTower", &radio},      {"LV14RadioTower", &radio},   {"Switcher", &switcher},
+      {"Lv8Switcher", &switcher}, {"Lv9Switcher", &switcher}};
+  const auto found = rigs.find(name);
+  return found == rigs.end() ? nullptr : found->second;
+}
+
 void ExpectOnlyNumberedParts(engine::Transform* copy) {
   std::vector<engine::Transform*> open{copy};
   while (!open.empty()) {
@@ -214,6 +244,9 @@ TEST_F(ShippedTemplatesTest, EveryChildAndClipLookedUpIsWhereItIsSought) {
                                            {"anim/pickup/boxpart"}, {"pickup"}, {"shadow"}, {"sound"}, {"altSound"}});
     } else if (name == PrefabName::Sound) {
       ExpectLookups(copy->GetTransform(), {{"sound"}, {"altSound"}});
+    } else if (const std::vector<Lookup>* own = OwnRig(text)) {
+      ExpectLookups(copy->GetTransform(), *own);
+      ExpectOnlyNumberedParts(copy->GetTransform());
     } else if (IsRising(text)) {
       ExpectLookups(copy->GetTransform(), rising);
       ExpectOnlyNumberedParts(copy->GetTransform());
