@@ -293,6 +293,18 @@ TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {
       for (const std::string& fault : OutOfPlace(*t, hammer ? 2.2f : 0.6f, 0.6f, t->animType == A::Crusher ? 5.5f : 3.0f)) {
         ADD_FAILURE() << fault;
       }
+      if (t->animType != A::Crusher || !t->AnimTransform) continue;
+      // The ram's head (its bulkiest piece) comes down onto the tile: its underside lies no higher than
+      // the ram is raised.
+      const float raised = t->m_AdditionTransform->Position().z - t->AnimTransform->Position().z;
+      float bulk = 0.0f, underside = 0.0f;
+      for (engine::MeshRenderer* r : t->AnimTransform->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Vector3 size = r->WorldBounds().Size();
+        if (size.x * size.y * size.z <= bulk) continue;
+        bulk = size.x * size.y * size.z;
+        underside = r->WorldBounds().Max().z;
+      }
+      EXPECT_GE(underside, -raised - 0.05f) << "the ram, raised " << raised << ", has its head's underside at " << underside;
     }
   };
   // Then on to row 36: the pyramids have leapt and landed, the lasers have fired.
