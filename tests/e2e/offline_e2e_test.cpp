@@ -1,6 +1,7 @@
 // The game plays fully offline: the program, headless, with the network switched off, and with every host
 // of its server settings a closed local port, starts, reads (or skips) its links document and reaches the
-// ready menu on the same game time as always.
+// ready menu on the same game time as always; and the game booted the same two ways reaches its home page
+// and plays a run of world 1, steered by the automatic player, to its result.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/auto_player_game.h"
+#include "support/auto_player_run.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/test_peer.h"
 
@@ -48,6 +52,18 @@ void ExpectReadyMenu(const std::string& report) {
   }
 }
 
+// A copy of the package whose every host is a closed local port.
+fs::path PackageWithClosedPorts(const fs::path& folder) {
+  const fs::path package = folder / "package";
+  fs::copy(TR_PACKAGE_DIR, package, fs::copy_options::recursive);
+  const fs::path servers = package / "Settings" / "servers.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(servers));
+  PointAtPort(settings, testing_support::TestPeer::ClosedPort());
+  settings["contentHosts"] = {"127.0.0.1"};
+  std::ofstream(servers) << settings.dump(2);
+  return package;
+}
+
 TEST(OfflineEndToEnd, WithoutANetworkNothingIsAskedAndTheMenuIsReady) {
   testing_support::TempFolder folder("tr-e2e-offline");
   std::string report;
@@ -58,18 +74,53 @@ TEST(OfflineEndToEnd, WithoutANetworkNothingIsAskedAndTheMenuIsReady) {
 
 TEST(OfflineEndToEnd, WithEveryHostAClosedPortTheMenuIsReadyOnTime) {
   testing_support::TempFolder folder("tr-e2e-closed");
-  const fs::path package = folder.Path() / "package";
-  fs::copy(TR_PACKAGE_DIR, package, fs::copy_options::recursive);
-  const fs::path servers = package / "Settings" / "servers.json";
-  nlohmann::json settings = nlohmann::json::parse(std::ifstream(servers));
-  PointAtPort(settings, testing_support::TestPeer::ClosedPort());
-  settings["contentHosts"] = {"127.0.0.1"};
-  std::ofstream(servers) << settings.dump(2);
-
+  const fs::path package = PackageWithClosedPorts(folder.Path());
   std::string report;
   ASSERT_EQ(RunGame("--package " + package.string() + " --prefs memory --data " + (folder.Path() / "data").string(), report), 0)
       << report;
   ExpectReadyMenu(report);
 }
+
+// The game in this process, booted offline one of two ways, plays world 1 from its card to the result.
+// The home page opens within the ten seconds of game time a boot with the network gets, so nothing waits
+// for a time-out (8 s to connect, 10 s without progress); the run needs no host either.
+struct OfflineWay {
+  const char* name;
+  bool closedPorts;  // every host a closed local port; otherwise no network at all
+};
+
+class OfflineRun : public ::testing::TestWithParam<OfflineWay> {};
+
+TEST_P(OfflineRun, TheGameReachesTheMenuAndPlaysARunToItsResult) {
+  testing_support::TempFolder folder("tr-e2e-offline-run");
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
+  facts.persistentDataFolder = (folder.Path() / "data").string();
+  fs::create_directories(facts.persistentDataFolder);
+  if (GetParam().closedPorts) {
+    facts.packageFolder = PackageWithClosedPorts(folder.Path()).string();
+  } else {
+    facts.networkReachability = engine::NetworkReachability::NotReachable;
+  }
+  testing_support::LogCapture log;
+  autoplay::GameSession game(facts);
+  ASSERT_TRUE(game.Loaded());
+  ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "the home page never opened";
+  ASSERT_EQ(game.PlayFromHome(), "");
+  {
+    autoplay::RunPlayer player;
+    const std::string ended = game.PlayToTheEnd();
+    EXPECT_TRUE(GameHud::worldJustCompleted) << ended;
+    player.Lift();
+    game.Steps(2);
+  }
+  EXPECT_TRUE(game.StepUntil(autoplay::GameSession::ResultOpen, 60 * 3)) << "the result never opened";
+  if (!GetParam().closedPorts) {
+    EXPECT_FALSE(log.Contains("HTTP: ")) << "no request is even tried";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OfflineRun,
+                         ::testing::Values(OfflineWay{"NoNetwork", false}, OfflineWay{"ClosedPorts", true}),
+                         [](const ::testing::TestParamInfo<OfflineWay>& param) { return std::string(param.param.name); });
 
 }  // namespace

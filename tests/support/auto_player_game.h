@@ -1,0 +1,176 @@
+#pragma once
+// The whole game booted headless on simulated time (fixed 1/60 s frames, the run seed) for the automatic
+// player's end-to-end runs: the boot scene up to the home page, taps on a screen's widgets where the UI
+// camera shows them, world 1 entered from its card, a switch to another world, a run played to its end and
+// a script replayed with frames counted from now. A test makes one per boot; the run state is class-wide,
+// so one boot per process is the safe use.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/app_components.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "ball/finish_manager.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/platform/ad_network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_template.h"
+#include "run/game_hud.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "run/game_manager_shell.h"
+#include "track/tile.h"
+#include "track/tile_danger_type.h"
+#include "ui/home/login_view_module.h"
+
+namespace autoplay {
+
+inline ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+// A script whose frames count from the frame it is installed before.
+class ScriptFromNow : public engine::InputSource {
+ public:
+  ScriptFromNow(engine::ScriptedInput script, uint64_t origin) : m_script(std::move(script)), m_origin(origin) {}
+  void Collect(uint64_t frame, std::vector<engine::InputEvent>& out) override {
+    if (frame > m_origin) m_script.Collect(frame - m_origin, out);
+  }
+
+ private:
+  engine::ScriptedInput m_script;
+  uint64_t m_origin;
+};
+
+class GameSession {
+ public:
+  // The device's facts (package folder, network, data folder) as the test wants them; the package root of
+  // the resources follows the facts' package folder.
+  explicit GameSession(const engine::DeviceFacts& facts) {
+    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    engine::Device::Set(facts);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, facts.packageFolder);
+    // As the program's headless start: no video is ever ready.
+    engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
+    engine::Time::Reset();
+    engine::RegisterRenderComponents();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::UseTemplateScenes();
+    m_loaded = m_scene.Load(engine::kBootSceneName);
+    engine::HeadlessSettings settings;
+    settings.frameTime = 1.0f / 60.0f;
+    m_backend = std::make_unique<engine::HeadlessBackend>(m_scene, settings);
+  }
+  ~GameSession() {
+    engine::Input::SetFrameHook(nullptr);
+    m_backend->SetInputSource(nullptr);
+    m_backend.reset();
+    m_scene.Clear();
+    engine::SetPrefs(std::move(m_previous));
+    engine::Device::Reset();
+  }
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  bool Loaded() const { return m_loaded; }
+  engine::HeadlessBackend& Backend() { return *m_backend; }
+  uint64_t Frames() const { return m_backend->Loop().FramesRun(); }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      m_backend->Step();
+    }
+    return done();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+
+  static bool HomeOpen() { return Views().IsOpened(ViewsName::LoginViewModule); }
+  static bool ResultOpen() {
+    return Views().IsOpened(ViewsName::ResultNormalViewModule) || Views().IsOpened(ViewsName::ResultDoubleRewardViewModule);
+  }
+  static bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver; }
+
+  // A tap on a widget of an open screen, where the UI camera shows it; an empty answer, or what is missing.
+  std::string Tap(const std::string& screen, const std::string& name) {
+    if (!Views().IsOpened(screen)) return screen + " is not open";
+    engine::GameObject* widget = FindUnder(Views().GetViewGameObject(screen), name);
+    if (!widget) return name + " is not on " + screen;
+    engine::UICamera* camera = engine::UICamera::Main();
+    if (!camera) return "no UI camera";
+    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::TouchUp(0, at));
+    m_backend->Step();
+    return {};
+  }
+
+  // From the home page into world 1, up to the run waiting for its first press: world 1 brought into view
+  // on the carousel once the home screen takes taps again, then its card tapped. Empty, or what went wrong.
+  std::string PlayFromHome() {
+    Steps(60);
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
+                                                         MoveInfo(1, false, 0.3f, false));
+    if (std::string why = Tap(ViewsName::LoginViewModule, "LevelButton"); !why.empty()) return why;
+    if (!StepUntil(RunWaiting, 60 * 3)) return "world 1's run never waited for its first press";
+    return {};
+  }
+  // From a run waiting for its first press to another world's run waiting for its own.
+  std::string SwitchTo(int world) {
+    GameManagerShell::EndGame(world);
+    if (!StepUntil(RunWaiting, 60 * 5)) return fmt::format("world {0}'s run never waited for its first press", world);
+    if (GameManager::WorldNum() != world) return fmt::format("world {0} was asked, world {1} came", world, GameManager::WorldNum());
+    return {};
+  }
+  // Plays until the run is over; answers how it ended, for a message.
+  std::string PlayToTheEnd() {
+    if (!StepUntil([] { return GameManager::GameStarted; }, 60)) return "the run never started";
+    if (!StepUntil([] { return GameManager::GameOver; }, 60 * 400)) return "the run never ended";
+    return fmt::format("progress {0}% at row {1}, killed by {2}", FinishManager::ProgressPercentage,
+                       GameManager::LastRun.row,
+                       danger_types::Name(static_cast<Tile::DangerType>(GameManager::LastRun.danger)));
+  }
+  // Plays the run waiting for its first press with a script of touches; answers how it ended.
+  std::string Replay(const std::string& script, std::vector<std::string>& errors) {
+    ScriptFromNow replay(engine::ScriptedInput::Parse(script, &errors), Frames());
+    m_backend->SetInputSource(&replay);
+    std::string ended = PlayToTheEnd();
+    m_backend->SetInputSource(nullptr);
+    return ended;
+  }
+
+ private:
+  static engine::GameObject* FindUnder(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() == name && t->GetGameObject()->ActiveInHierarchy()) return t->GetGameObject();
+    }
+    return nullptr;
+  }
+
+  engine::Scene& m_scene = *engine::Scene::Active();
+  bool m_loaded = false;
+  std::unique_ptr<engine::HeadlessBackend> m_backend;
+  std::unique_ptr<engine::PrefStore> m_previous;
+};
+
+}  // namespace autoplay
