@@ -5,10 +5,15 @@
 // input frame hook, so its input is a player's. It presses in the middle of the steering width to start the
 // run and keeps the finger down. Everything it sends is recorded, in frames counted from the one it was
 // installed in, as a script of the engine's scripted-input format (engine/input/input_recorder.h).
+//
+// The "human" style plays like a person: each new aim reaches the finger only after a reaction time, and
+// the finger is off the column's middle by a random amount that drifts every few tenths of a second.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <random>
 #include <vector>
 
 #include "ball/ball.h"
@@ -36,9 +41,19 @@ inline int NextColumn(const SmartBoard& board, int row, int column, int otherwis
   return plan.finished && plan.columns.size() > 1 ? plan.columns[1] : otherwise;
 }
 
+struct Style {
+  int reactionFrames = 0;  // frames from seeing a new aim to moving the finger to it
+  float noise = 0.0f;      // the finger's most distance from the column's middle, in columns
+  int noiseFrames = 20;    // frames between new offsets
+  uint32_t seed = 1;
+};
+// A quarter of a second to react at 60 frames a second, and a finger up to a fifth of a column off.
+inline Style HumanStyle(uint32_t seed = 1) { return Style{15, 0.2f, 20, seed}; }
+
 class RunPlayer {
  public:
-  RunPlayer() {
+  explicit RunPlayer(Style style = {}) : m_style(style), m_random(style.seed) {
+    m_seen.assign(static_cast<size_t>(std::max(0, m_style.reactionFrames)), 2);
     engine::Input::SetFrameHook([this](uint64_t frame, std::vector<engine::InputEvent>& out) {
       if (m_origin == 0) m_origin = frame - 1;
       const size_t before = out.size();
@@ -87,7 +102,14 @@ class RunPlayer {
     if (!flying && column == m_aim) aim = NextColumn(*GameManager::TileBoard, row, column, m_aim);
     if (aim != m_aim) ++m_changes;
     m_aim = aim;
-    float x = GameInput::PressedXForTrackX(static_cast<float>(aim) + 0.5f);
+    // The finger follows the aim seen a reaction time ago.
+    m_seen.push_back(aim);
+    const int steer = m_seen.front();
+    m_seen.pop_front();
+    if (m_style.noise > 0.0f && m_frames++ % std::max(1, m_style.noiseFrames) == 0) {
+      m_offset = std::uniform_real_distribution<float>(-m_style.noise, m_style.noise)(m_random);
+    }
+    float x = GameInput::PressedXForTrackX(static_cast<float>(steer) + 0.5f + m_offset);
     if (GameInput::m_IsReverse) x = screen.x - x;
     x = std::clamp(x, 1.0f, screen.x - 1.0f);
     if (std::fabs(x - m_at.x) > 0.01f) {
@@ -96,6 +118,11 @@ class RunPlayer {
     }
   }
 
+  Style m_style;
+  std::mt19937 m_random;
+  std::deque<int> m_seen;  // the aims of the last reaction time, oldest first
+  int m_frames = 0;
+  float m_offset = 0.0f;
   uint64_t m_origin = 0;
   bool m_down = false;
   bool m_lift = false;

@@ -1,0 +1,167 @@
+// The automatic player as a program: plays worlds headless from their start, on the fixed frame time and
+// the run seed, steered by the planner through injected touches (tests/support/auto_player_run.h), and
+// writes the touches of every finished run as a script in the engine's scripted-input format, one file a
+// world (World<n>.txt), which the end-to-end tests replay. Each world is played in a process of its own,
+// booted the way the replay test boots, so a trace replays under the same conditions it was recorded in.
+//
+//   autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]
+//
+// Without worlds it plays all 53. --human plays with a quarter second's reaction and a noisy finger and
+// writes no trace: it only tells which worlds it finishes. The exit status is 0 when every world finished.
+// Build it in Release (cmake --build build/release --target autoplay) and record the traces anew with
+//   build/release/tools/autoplay build/release/package tests/e2e/traces
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/device/device.h"
+#include "engine/log.h"
+#include "support/auto_player_game.h"
+#include "support/auto_player_run.h"
+
+namespace {
+
+constexpr int kWorlds = 53;
+
+struct Options {
+  bool human = false;
+  int jobs = 4;
+  uint32_t seed = 1;
+  std::string package, traces;
+  std::vector<int> worlds;
+};
+
+// Plays one world in this process; answers the exit status (0 finished) and says how it went.
+int PlayWorld(const Options& opt, int world) {
+  // The game's own log lines (a headless run's sounds, the placeholder hosts) would bury the report.
+  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  autoplay::GameSession game(engine::DeviceFacts::Headless(opt.package));
+  if (!game.Loaded() || !game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) {
+    std::printf("world %d: the home page never opened\n", world);
+    return 1;
+  }
+  if (std::string why = game.PlayFromHome(); !why.empty()) {
+    std::printf("world %d: %s\n", world, why.c_str());
+    return 1;
+  }
+  if (world != 1) {
+    if (std::string why = game.SwitchTo(world); !why.empty()) {
+      std::printf("world %d: %s\n", world, why.c_str());
+      return 1;
+    }
+  }
+  autoplay::RunPlayer player(opt.human ? autoplay::HumanStyle(opt.seed + static_cast<uint32_t>(world)) : autoplay::Style{});
+  const uint64_t start = game.Frames();
+  const std::string ended = game.PlayToTheEnd();
+  if (!GameHud::worldJustCompleted) {
+    std::printf("world %d: not finished: %s\n", world, ended.c_str());
+    return 1;
+  }
+  player.Lift();
+  game.Steps(2);
+  const uint64_t frames = game.Frames() - start;
+  if (!opt.human) {
+    const std::string path = fmt::format("{0}/World{1}.txt", opt.traces, world);
+    std::ofstream out(path, std::ios::trunc);
+    out << fmt::format("# World {0}: the automatic player's touches from the run's first press to the finish "
+                       "({1} frames), recorded by tools/autoplay\n",
+                       world, frames)
+        << player.trace.Text();
+    if (!out) {
+      std::printf("world %d: %s cannot be written\n", world, path.c_str());
+      return 1;
+    }
+  }
+  std::printf("world %d: finished in %.1f s of game, %d column changes\n", world, static_cast<double>(frames) / 60.0,
+              player.ColumnChanges());
+  return 0;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options opt;
+  std::vector<std::string> free;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--human") {
+      opt.human = true;
+    } else if ((arg == "--jobs" || arg == "--seed") && i + 1 < argc) {
+      char* end = nullptr;
+      const long value = std::strtol(argv[++i], &end, 10);
+      if (*end || value < 1 || value > 1000000) return Usage();
+      if (arg == "--jobs") {
+        opt.jobs = static_cast<int>(value);
+      } else {
+        opt.seed = static_cast<uint32_t>(value);
+      }
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage();
+    } else {
+      free.push_back(arg);
+    }
+  }
+  if (free.size() < 2) return Usage();
+  opt.package = free[0];
+  opt.traces = free[1];
+  for (size_t i = 2; i < free.size(); ++i) {
+    char* end = nullptr;
+    const long world = std::strtol(free[i].c_str(), &end, 10);
+    if (*end || world < 1 || world > kWorlds) {
+      std::fprintf(stderr, "autoplay: \"%s\" is not a world from 1 to %d\n", free[i].c_str(), kWorlds);
+      return 2;
+    }
+    opt.worlds.push_back(static_cast<int>(world));
+  }
+  if (opt.worlds.empty()) {
+    for (int w = 1; w <= kWorlds; ++w) opt.worlds.push_back(w);
+  }
+
+  // One child process per world, at most --jobs at once.
+  std::map<pid_t, int> running;
+  std::vector<int> failed;
+  size_t next = 0;
+  while (next < opt.worlds.size() || !running.empty()) {
+    while (next < opt.worlds.size() && static_cast<int>(running.size()) < opt.jobs) {
+      const int world = opt.worlds[next++];
+      std::fflush(stdout);
+      const pid_t child = fork();
+      if (child == 0) _exit(PlayWorld(opt, world));
+      if (child < 0) {
+        std::perror("autoplay: fork");
+        return 1;
+      }
+      running[child] = world;
+    }
+    int status = 0;
+    const pid_t done = wait(&status);
+    if (done < 0) break;
+    const auto it = running.find(done);
+    if (it == running.end()) continue;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(it->second);
+    running.erase(it);
+  }
+  if (failed.empty()) {
+    std::printf("autoplay: all %zu worlds finished\n", opt.worlds.size());
+    return 0;
+  }
+  std::string list;
+  for (int w : failed) list += (list.empty() ? "" : ", ") + std::to_string(w);
+  std::printf("autoplay: %zu of %zu worlds not finished: %s\n", failed.size(), opt.worlds.size(), list.c_str());
+  return 1;
+}
