@@ -129,6 +129,22 @@ TEST_F(MidgroundManagerTest, AThemeChangeSinksTheStandingBlocksWhileNewSlotsTake
   EXPECT_EQ(MidgroundManager::currentWorldNum, 0);
 }
 
+// A world's scenery pool dropped with its world, or the pools' copies destroyed with the scene, takes blocks
+// out from under their slots: the slots read as empty, nothing moves or gives back a destroyed block, and
+// the next build fills the ring afresh.
+TEST_F(MidgroundManagerTest, BlocksDestroyedUnderTheirSlotsAreNeitherMovedNorGivenBack) {
+  MidgroundManager::Initialize(2);  // theme index 2 never leaves a slot empty
+  for (int age = 0; age < 10; ++age) engine::Object::DestroyImmediate(Slot(age).transform->GetGameObject());
+  Frame(0.1f);
+  MidgroundManager::UpdateMidground(0.5f);
+  int standing = 0;
+  for (const auto& block : MidgroundManager::blocks) standing += block.transform ? 1 : 0;
+  EXPECT_EQ(standing, MidgroundManager::kSlots - 10);
+  MidgroundManager::Initialize(2);
+  EXPECT_EQ(pools.given, MidgroundManager::kSlots - 10);
+  for (const auto& block : MidgroundManager::blocks) EXPECT_TRUE(block.transform);
+}
+
 TEST_F(MidgroundManagerTest, ThemeIndexesOutsideTheCatalogueWrapWithAWarning) {
   MidgroundManager::Initialize(0);
   const struct {

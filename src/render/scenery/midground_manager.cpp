@@ -127,7 +127,7 @@ void MidgroundManager::Block::init() {
 }
 
 void MidgroundManager::Block::UpdateRise(float risePercent) {
-  if (!HasTransform || isLowered) return;
+  if (!HasTransform || isLowered || !transform) return;
   float s = 0.0f;
   if (isLowering) {
     loweringTimer -= engine::Time::SmoothDeltaTime();
@@ -151,8 +151,8 @@ void MidgroundManager::Block::StartLowering() {
 }
 
 void MidgroundManager::Block::Clear() {
-  if (HasTransform && transform) {
-    if (GeometryPools* pools = GeometryPools::Current()) pools->GiveGeo(transform, ID, true);
+  if (engine::Transform* alive = transform.Get(); HasTransform && alive) {
+    if (GeometryPools* pools = GeometryPools::Current()) pools->GiveGeo(alive, ID, true);
   }
   transform = nullptr;
   HasTransform = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "engine/scene/handle.h"
 #include "render/prefab_name.h"
 #include "track/prefab_id.h"
 #include "util/math/range.h"
@@ -43,10 +44,11 @@ class MidgroundManager {
     PrefabName GetPrefab(bool& hasTransform, float& offset, float& direction) const;
   };
 
-  // One slot of the ring.
+  // One slot of the ring. The block is held weakly: a world's scenery pool dropped with its world (or the
+  // pools' copies destroyed with the scene) leaves the slot empty instead of pointing at a freed object.
   struct Block {
     PrefabID ID{PrefabType::Midground, PrefabName::Null, true};
-    engine::Transform* transform = nullptr;
+    engine::Handle<engine::Transform> transform;
     bool HasTransform = false;
     engine::Vector3 defaultPosition{0.0f};
     float riseHeight = 0.0f;
