@@ -115,10 +115,17 @@ void BufferManager::OnEnable() {
 }
 
 void BufferManager::OnDestroy() {
-  if (m_bufferManager == this) m_bufferManager = nullptr;
+  if (m_bufferManager != this) return;
+  m_bufferManager = nullptr;
+  // The manager that ran the set-up goes with its scene, and so do the copies it parked: the pools, the
+  // templates and the lists are forgotten with them, so that a later boot in the same process sets up
+  // afresh instead of lending destroyed copies.
+  if (setup && bufferManager.Get() == GetTransform()) ForgetSetUp();
 }
 
-void BufferManager::ResetForTests() {
+void BufferManager::ResetForTests() { ForgetSetUp(); }
+
+void BufferManager::ForgetSetUp() {
   if (GeometryPools::Current() == Pools()) GeometryPools::Install(nullptr);
   m_bufferManager = nullptr;
   bufferManager = {};

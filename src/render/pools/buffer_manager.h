@@ -175,6 +175,8 @@ class BufferManager : public engine::Component {
     std::array<std::optional<PrefabGroup>, prefab_types::Count> groups;
   };
   static void AddToRegistry(PrefabType type, PrefabName name, bool world);
+  // Everything the set-up made, forgotten: the manager object, the pools, the templates and the lists.
+  static void ForgetSetUp();
 
   static inline std::optional<Registry> s_registry;
   static std::optional<PoolMap> s_geoBuffers;
