@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "support/auto_player_game.h"
 
@@ -20,6 +23,16 @@ std::string TraceOf(int world) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The pools that had to take a copy still standing on the track off it to lend it again: a pool list sized
+// too small for the world.
+std::string OverlentPools() {
+  std::string overlent;
+  for (const auto& [name, pool] : BufferManager::geoBuffers().Entries()) {
+    if (pool->ReuseTrips() > 0) overlent += fmt::format("{0} ({1} of {2}) ", pool->Name(), pool->ReuseTrips(), pool->Size());
+  }
+  return overlent;
 }
 
 class WorldsEndToEnd : public ::testing::TestWithParam<int> {};
@@ -37,6 +50,7 @@ TEST_P(WorldsEndToEnd, TheRecordedTouchesFinishTheWorld) {
   const std::string ended = game.Replay(trace, errors);
   EXPECT_TRUE(errors.empty()) << "world " << world << ": " << (errors.empty() ? "" : errors.front());
   EXPECT_TRUE(GameHud::worldJustCompleted) << "world " << world << ", replayed: " << ended;
+  EXPECT_EQ(OverlentPools(), "") << "world " << world << ": pools too small for the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WorldsEndToEnd, ::testing::Range(1, 54),

@@ -5,8 +5,10 @@
 // A pool lends in strict rotation, so a copy lent while the ball stood on row b comes round again after
 // as many lends as the pool holds; by then its tile (25 rows ahead of b) must be well behind the ball.
 // The size a key needs is therefore the most lends of it while the ball crosses any 36 rows, and the root
-// pool needs the most cells the board holds at once (whole segments are built ahead). Each is written with
-// a margin, one line per world and key:  world,name,type,size  (names and types as numbers).
+// pool needs the most cells the board holds at once (whole segments are built ahead). The scenery beside
+// the track borrows from its pools too, one block a row for a ring of 31 rows, and changes theme where the
+// world's look does: it runs along with the stream, the way the run drives it. Each is written with a
+// margin, one line per world and key:  world,name,type,size  (names and types as numbers).
 //
 //   pool_sizes <package folder> <output file>
 // The template generator (tools/templates/make_templates.py) reads the output into the pool lists.
@@ -30,6 +32,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "render/pools/buffer_manager.h"
+#include "render/scenery/midground_manager.h"
 #include "run/game_manager.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
@@ -112,15 +115,24 @@ bool Measure(int world, std::map<Key, int>& needs) {
   GameManager::TileBoard = &board;
   GameManager::BallRowNum = 0;
   board.Reset();
+  // The scenery starts on the world's first theme and follows each change of the look.
+  MidgroundManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(world) - 1);
+  int theme = LevelDesigner::CurrentWorldThemeIndex();
   int mostCells = CellsHeld(board);
   for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < kMaxRows; ++ball) {
     GameManager::BallRowNum = ball;
     GameManager::BallTilePosition.y = static_cast<float>(ball);
     BufferManager::DisplayRow();
+    if (LevelDesigner::CurrentWorldThemeIndex() != theme) {
+      theme = LevelDesigner::CurrentWorldThemeIndex();
+      MidgroundManager::StartGeneratingFor(theme);
+    }
+    MidgroundManager::UpdateMidground(static_cast<float>(ball));
     mostCells = std::max(mostCells, CellsHeld(board));
     board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
   }
+  MidgroundManager::TryClear();
   needs = pools.Needs();
   needs[KeyOf(PrefabID(PrefabType::Root, PrefabName::Root))] = mostCells;
   GameManager::TileBoard = nullptr;
@@ -169,7 +181,11 @@ int main(int argc, char** argv) {
     if (!found) continue;
     ++measured;
     for (const auto& [key, need] : needs) {
-      out << world << ',' << key.second << ',' << key.first << ',' << WithMargin(need) << '\n';
+      // The scenery ring clears a slot before it fills it again, so a block's pool never needs more copies
+      // than the ring has slots, however many a window of rows lent (a new ring lends all its slots at once).
+      const bool scenery = key.first == static_cast<int>(PrefabType::Midground);
+      const int size = scenery ? std::min(WithMargin(need), MidgroundManager::kSlots) : WithMargin(need);
+      out << world << ',' << key.second << ',' << key.first << ',' << size << '\n';
     }
     std::fprintf(stderr, "pool_sizes: world %d: %zu keys\n", world, needs.size());
   }

@@ -1494,6 +1494,36 @@ def write_json(path, doc):
         f.write("\n")
 
 
+def pool_lists(measured):
+    """The pool lists: list number (0 the core, 1..53 the worlds) -> [(name value, type, size)], from the
+    measured needs of the streamed boards (world -> {name value: (type, size)})."""
+    lists = {0: [(v, type_of(NAMES[v], v), core_size(NAMES[v], v)) for v in CORE_NAMES]}
+    for world in range(1, 54):
+        lists[world] = []
+    # The core pools serve every world: each holds the most any measured world needs.
+    for i, (v, t, size) in enumerate(lists[0]):
+        need = max((m[v][1] for m in measured.values() if v in m), default=0)
+        lists[0][i] = (v, t, max(size, need))
+    for world, needs in sorted(measured.items()):
+        for v, (t, size) in sorted(needs.items()):
+            # A world's pool is of the type its board lends the name as, which a lend must match: a firework
+            # danger lends its look as an enemy although the course events' bursts are particles. A core pool
+            # has one type for every world, so a board lending a core name as another type is an error.
+            if v not in CORE_SET:
+                lists[world].append((v, t, size))
+            elif t != type_of(NAMES[v], v):
+                raise SystemExit("world %d lends %s as type %d, but its core pool is of type %d"
+                                 % (world, NAMES[v], t, type_of(NAMES[v], v)))
+    for v, name in enumerate(NAMES[:588]):
+        t = type_of(name, v)
+        if v in CORE_SET or t in (SPEED, NULL_T, DEBUG):
+            continue
+        for w in worlds_of(name, v):
+            if v not in measured.get(w, {}):
+                lists[w].append((v, t, DEFAULT_SIZE))
+    return lists
+
+
 def main():
     for folder in ("Base/World", "Pack/World"):
         top = os.path.join(CONTENT, folder)
@@ -1531,26 +1561,7 @@ def main():
         f.write("\n".join(new_lines) + "\n")
 
     os.makedirs(os.path.join(CONTENT, "BufferInfo"), exist_ok=True)
-    lists = {0: [(v, type_of(NAMES[v], v), core_size(NAMES[v], v)) for v in CORE_NAMES]}
-    for world in range(1, 54):
-        lists[world] = []
-    measured = measured_sizes()
-    # The core pools serve every world: each holds the most any measured world needs.
-    for i, (v, t, size) in enumerate(lists[0]):
-        need = max((m[v][1] for m in measured.values() if v in m), default=0)
-        lists[0][i] = (v, t, max(size, need))
-    for world, needs in measured.items():
-        for v, (t, size) in sorted(needs.items()):
-            assert t == type_of(NAMES[v], v), "%s is lent as type %d" % (NAMES[v], t)
-            if v not in CORE_SET:
-                lists[world].append((v, t, size))
-    for v, name in enumerate(NAMES[:588]):
-        t = type_of(name, v)
-        if v in CORE_SET or t in (SPEED, NULL_T, DEBUG):
-            continue
-        for w in worlds_of(name, v):
-            if v not in measured.get(w, {}):
-                lists[w].append((v, t, DEFAULT_SIZE))
+    lists = pool_lists(measured_sizes())
     for n, rows in lists.items():
         with open(os.path.join(CONTENT, "BufferInfo", "geoBuffer%d.txt" % n), "w", newline="\n") as f:
             for v, t, size in rows:
