@@ -96,6 +96,7 @@ bool Animation::Play(std::string_view name) {
   }
   if (state->m_playing) return true;
   state->m_playing = true;
+  m_mayBePlaying = true;
   state->m_timeSetWhileStopped = false;
   state->m_startedFrame = Time::FrameCount();
   return true;
@@ -191,14 +192,18 @@ void Animation::Advance(float seconds) {
 }
 
 void Animation::LateUpdate() {
+  if (!m_mayBePlaying) return;
   const uint64_t frame = Time::FrameCount();
   const float dt = Time::DeltaTime();
+  bool playing = false;
   for (size_t i = 0; i < m_states.size(); ++i) {
     AnimationState& s = *m_states[i];
     if (!s.m_playing) continue;
+    playing = true;
     // A state started this frame shows its start time this frame.
     Step(s, s.m_startedFrame == frame ? 0.0f : dt);
   }
+  m_mayBePlaying = playing;
 }
 
 void Animation::OnEnable() {

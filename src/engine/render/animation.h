@@ -111,6 +111,9 @@ class Animation : public Component {
   void Apply(AnimationState& state);
   void Step(AnimationState& state, float seconds);
   std::vector<std::unique_ptr<AnimationState>> m_states;
+  // Set whenever a state starts; cleared by the frame step once it finds none playing, so a player whose
+  // states all stand still costs the frame nothing.
+  bool m_mayBePlaying = false;
   std::shared_ptr<AnimationClip> m_defaultClip;
   std::string m_defaultName;
 };

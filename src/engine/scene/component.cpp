@@ -21,6 +21,15 @@ const std::string& Component::Name() const { return m_gameObject ? m_gameObject-
 const std::string& Component::Tag() const { return m_gameObject ? m_gameObject->Tag() : kNoName; }
 bool Component::CompareTag(std::string_view tag) const { return m_gameObject && m_gameObject->CompareTag(tag); }
 
+void Component::SkipFrameHook(uint8_t hook) {
+  if (m_liveIndex < 0 || !m_gameObject) return;
+  Scene* scene = m_gameObject->GetScene();
+  if (scene && static_cast<size_t>(m_liveIndex) < scene->m_liveHooks.size() &&
+      scene->m_live[static_cast<size_t>(m_liveIndex)] == this) {
+    scene->m_liveHooks[static_cast<size_t>(m_liveIndex)] &= static_cast<uint8_t>(~hook);
+  }
+}
+
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   if (dynamic_cast<Transform*>(this)) return;  // a Transform is always on

@@ -2,6 +2,7 @@
 // The base of every scene component. A component lives on exactly one game object and receives the
 // lifecycle calls described in engine/scene/lifecycle.h; override the hooks you need.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGui() {}
+  // The four per-frame hooks: a component that leaves one as it is here is marked at its first call, and
+  // the scene stops calling that hook of it while it stays enabled (most pooled pieces have none).
+  virtual void FixedUpdate() { SkipFrameHook(kFixedUpdateHook); }
+  virtual void Update() { SkipFrameHook(kUpdateHook); }
+  virtual void LateUpdate() { SkipFrameHook(kLateUpdateHook); }
+  virtual void OnGui() { SkipFrameHook(kOnGuiHook); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) {}
@@ -79,6 +82,13 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class detail::RoutineScheduler;
+
+  static constexpr uint8_t kFixedUpdateHook = 1;
+  static constexpr uint8_t kUpdateHook = 2;
+  static constexpr uint8_t kLateUpdateHook = 4;
+  static constexpr uint8_t kOnGuiHook = 8;
+  static constexpr uint8_t kAllFrameHooks = 15;
+  void SkipFrameHook(uint8_t hook);
 
   GameObject* m_gameObject = nullptr;
   bool m_enabled = true;

@@ -134,6 +134,7 @@ void Scene::EnableComponent(Component* c) {
   c->m_onEnableCalled = true;
   c->m_liveIndex = static_cast<int>(m_live.size());
   m_live.push_back(c);
+  m_liveHooks.push_back(Component::kAllFrameHooks);
   if (!c->m_started) {
     c->m_startIndex = static_cast<int>(m_pendingStart.size());
     m_pendingStart.push_back(c);
@@ -404,10 +405,11 @@ void Scene::CarryOutLoad() {
 // ---- Frame steps ----
 
 template <class Fn>
-void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly) {
+void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly, uint8_t frameHook) {
   const size_t n = m_live.size();
   ++m_callDepth;
   for (size_t i = 0; i < n; ++i) {
+    if (frameHook != 0 && (m_liveHooks[i] & frameHook) == 0) continue;
     Component* c = m_live[i];
     if (!c || (startedOnly && !c->m_started)) continue;
     try {
@@ -438,16 +440,20 @@ void Scene::RunStarts() {
   FreeGraveyard();
 }
 
-void Scene::RunFixedUpdate() { ForEachLive("FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
-void Scene::RunUpdate() { ForEachLive("Update", [](Component* c) { c->Update(); }); }
+void Scene::RunFixedUpdate() {
+  ForEachLive("FixedUpdate", [](Component* c) { c->FixedUpdate(); }, true, Component::kFixedUpdateHook);
+}
+void Scene::RunUpdate() { ForEachLive("Update", [](Component* c) { c->Update(); }, true, Component::kUpdateHook); }
 
 void Scene::RunRoutinesAfterUpdate() {
   m_routines->ResumeAfterUpdate(Time::FrameCount(), Time::TimeSinceStart(), Time::RealtimeSinceStartup());
   FreeGraveyard();
 }
 
-void Scene::RunLateUpdate() { ForEachLive("LateUpdate", [](Component* c) { c->LateUpdate(); }); }
-void Scene::RunGui() { ForEachLive("OnGui", [](Component* c) { c->OnGui(); }); }
+void Scene::RunLateUpdate() {
+  ForEachLive("LateUpdate", [](Component* c) { c->LateUpdate(); }, true, Component::kLateUpdateHook);
+}
+void Scene::RunGui() { ForEachLive("OnGui", [](Component* c) { c->OnGui(); }, true, Component::kOnGuiHook); }
 
 void Scene::RunRoutinesEndOfFrame() {
   m_routines->ResumeEndOfFrame();
@@ -486,12 +492,15 @@ void Scene::CompactLists() {
   if (m_callDepth > 0) return;  // a pass over the lists is running
   if (m_liveHasHoles) {
     size_t out = 0;
-    for (Component* c : m_live) {
+    for (size_t i = 0; i < m_live.size(); ++i) {
+      Component* c = m_live[i];
       if (!c) continue;
       c->m_liveIndex = static_cast<int>(out);
+      m_liveHooks[out] = m_liveHooks[i];
       m_live[out++] = c;
     }
     m_live.resize(out);
+    m_liveHooks.resize(out);
     m_liveHasHoles = false;
   }
   if (m_startHasHoles) {

@@ -117,14 +117,17 @@ class Scene {
   template <class Fn>
   void CallHook(Component* component, const char* hook, Fn&& fn);
   void CarryOutLoad();
+  // Calls fn on each live component, in order; with a frame-hook bit, only on those not marked as leaving
+  // that hook empty.
   template <class Fn>
-  void ForEachLive(const char* hook, Fn&& fn, bool startedOnly = true);
+  void ForEachLive(const char* hook, Fn&& fn, bool startedOnly = true, uint8_t frameHook = 0);
 
   std::string m_name;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // owner; index kept in GameObject::m_sceneIndex
   std::vector<Transform*> m_roots;
   int m_objectCount = 0;
   std::vector<Component*> m_live;     // enabled components of active objects, in the order they were enabled
+  std::vector<uint8_t> m_liveHooks;   // per slot of m_live: the frame hooks that are still called
   std::vector<Component*> m_pendingStart;
   bool m_liveHasHoles = false;
   bool m_startHasHoles = false;

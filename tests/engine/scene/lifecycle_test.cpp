@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/routines/routine.h"
 #include "support/engine_fixture.h"
@@ -239,6 +240,42 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
     std::vector<int> got;
     for (size_t i = 0; i < row.stepsPerFrame.size(); ++i) got.push_back(engine::Time::BeginFrame(row.dt));
     EXPECT_EQ(got, row.stepsPerFrame) << "dt " << row.dt << " scale " << row.scale;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its Update calls; LateUpdate, FixedUpdate and OnGui are left to the base.
+class UpdateCounter : public engine::Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+// Leaves every frame hook to the base.
+class Inert : public engine::Component {};
+
+TEST_F(LifecycleTest, HooksLeftEmptyAreSkippedWithoutLosingTheComponentsThatHaveThem) {
+  // Inert components around the counters, some disabled so that the per-frame list is compacted and every
+  // component moves to another slot.
+  std::vector<engine::Component*> inert;
+  std::vector<UpdateCounter*> counters;
+  for (int i = 0; i < 6; ++i) {
+    inert.push_back(engine::GameObject::Create("inert")->AddComponent<Inert>());
+    counters.push_back(engine::GameObject::Create("counter")->AddComponent<UpdateCounter>());
+  }
+  Frame();
+  Frame();
+  for (int i = 0; i < 6; i += 2) inert[static_cast<size_t>(i)]->SetEnabled(false);
+  counters[1]->SetEnabled(false);
+  Frame();
+  // Enabled again, an inert component and a counter take new slots at the end of the list.
+  inert[0]->SetEnabled(true);
+  counters[1]->SetEnabled(true);
+  for (int f = 0; f < 3; ++f) Frame();
+  for (size_t i = 0; i < counters.size(); ++i) {
+    EXPECT_EQ(counters[i]->updates, i == 1 ? 5 : 6) << "counter " << i;
   }
 }
 
