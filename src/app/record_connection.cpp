@@ -7,6 +7,7 @@
 #include "net/record_bridge.h"
 #include "net/resources_manager.h"
 #include "render/look/material_manager.h"
+#include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "save/records/record_services.h"
 #include "track/level_designer.h"
@@ -21,6 +22,7 @@ void ConnectRecordServices() {
   records.startingLives = [] { return GameManager::StartingLives; };
   records.disableSounds = [] { return GameManager::DisableSounds; };
   records.setNotDeath = [](bool on) { GameManager::Not_Death = on; };
+  records.setSaves = [](float saves, int savesAsInt) { GameHud::SetSaves(saves, savesAsInt); };
 
   records.setBallIndex = [](int i) { MaterialManager::SetBallIndex(i); };
   records.setBallColor = [](const engine::Color& c) { MaterialManager::setBallColor(c); };

@@ -57,6 +57,10 @@ void Ball::Destroy(DangerType killingDangerType) {
   explodeTimer = ExplodeTime;
 
   ballFragments.Show();
+  // The pieces break away with a burst of sparks.
+  if (engine::GameObject* fragments = FragmentsGroup.Get()) {
+    for (auto* burst : fragments->GetComponentsInChildren<engine::ParticleSystem>(true)) burst->Play();
+  }
   if (m_ballBase && !m_ballBase->DeadToNotDrop()) HideGeometry();
 
   if (killingDangerType == DangerType::Heat && heatPercent < 1.0f) {

@@ -1,10 +1,27 @@
 #pragma once
-// Video sharing; the desktop has no recorder to set up.
+// Video sharing of a run. The desktop has no recorder: a recording never starts, so none runs or pauses,
+// and the share record a finished run hands over is kept only as the last one given.
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class VideoSharingManager {
  public:
+  using MetaValue = std::variant<int, bool, std::string>;
+  using MetaData = std::vector<std::pair<std::string, MetaValue>>;
+
   static inline int m_initializeCount = 0;
   // Whether sharing a run's video is offered (the remote setting "VideoSharing_Enabled").
   static inline bool videoSharingEnabled = true;
+  static inline MetaData lastMetaData;
+
   static void Initialize() { ++m_initializeCount; }
+  static bool IsRecording() { return false; }
+  static bool IsRecordingPaused() { return false; }
+  static void StartRecording() {}
+  static void StopRecording() {}
+  static void ResumeRecording() {}
+  static void SetMetaData(const MetaData& metaData) { lastMetaData = metaData; }
 };

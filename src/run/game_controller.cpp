@@ -7,6 +7,7 @@
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
+#include "run/debug_panel.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
@@ -38,6 +39,10 @@ void GameController::HandleEvent(const EventObject& eventObject) {
 #pragma GCC diagnostic ignored "-Wuse-after-free"
 #endif
 void GameController::ExitGame() {
+  GameManager::DestroyArchivingObjects();
+  GameManager::DestroyLevelFragWall();
+  GameManager::DestroyClimbingTowerWall();
+  DebugPanel::Remove();
   GameHud::OnGameplayEnd();
   MusicPlayer::Stop();
   Views().SetUIRootActive(true);

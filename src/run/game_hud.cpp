@@ -59,6 +59,7 @@ void GameHud::Initialize(const HudParts& hudParts) {
     return it == hudParts.end() ? nullptr : it->second;
   };
   score = MeshOf(part(HudPart::ScoreText));
+  scoreShadow = MeshOf(ChildNamed(part(HudPart::ScoreText), "ScoreTextShadow"));
   engine::Transform* achieve = part(HudPart::InGameAchieve);
   ingameAchieve = achieve;
   crowns = ChildNamed(achieve, "Crowns");
@@ -152,7 +153,9 @@ bool GameHud::CheckButtons(ButtonUtils::Name& buttonPressed) {
 }
 
 void GameHud::DisplayProgress(int progressPercentage, float) {
-  if (engine::TextMesh* mesh = score.Get()) mesh->SetText(std::to_string(progressPercentage) + "%");
+  const std::string text = std::to_string(progressPercentage) + "%";
+  if (engine::TextMesh* mesh = score.Get()) mesh->SetText(text);
+  if (engine::TextMesh* mesh = scoreShadow.Get()) mesh->SetText(text);
 }
 
 void GameHud::DisplayCount(int icon, engine::Handle<engine::TextMesh>& counter, int value) {

@@ -44,6 +44,8 @@ class GameHud {
   static inline State state = State::Gameplay;
   static inline ButtonUtils::Buttons buttons{false};
   static inline engine::Handle<engine::TextMesh> score;
+  // A dark copy of the per-cent text just behind it, so the theme's text colour reads on pale tiles too.
+  static inline engine::Handle<engine::TextMesh> scoreShadow;
   static inline engine::Handle<engine::Transform> ingameAchieve;
   // The counters the flying pickup icons fly to.
   static inline engine::Handle<engine::Transform>& crowns = IconMover::Counters[0];

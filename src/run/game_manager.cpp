@@ -29,19 +29,29 @@
 #include "ball/snow_mode.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/animation.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_camera.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
+#include "run/back_key.h"
 #include "run/camera_control.h"
+#include "run/debug_panel.h"
+#include "run/collect_managers.h"
 #include "run/end_game_tools.h"
+#include "run/game_display.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/music_player.h"
+#include "run/share_record.h"
 #include "run/track_run_services.h"
+#include "run/track_walls.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
+#include "save/records/debug_config.h"
+#include "save/records/diamond_crown_util.h"
 #include "save/records/lives_manager.h"
 #include "save/records/player_profiler.h"
 #include "save/records/progress_manager.h"
@@ -65,6 +75,9 @@ PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
 // The run's checkpoint controller and revive cushion, which the class-wide pointers name.
 std::unique_ptr<ArchivingController> s_archivingController;
 std::unique_ptr<ArchivingCushion> s_archivingCushion;
+// The run's wall managers, which the class-wide pointers name.
+std::unique_ptr<LevelFragManager> s_levelFragManager;
+std::unique_ptr<ClimbingTowerWallManager> s_climbingTowerManager;
 // The HUD's parts, built at a set-up that does not reuse the scene.
 HudParts hudParts;
 // The HUD button the last press while playing hit.
@@ -97,14 +110,19 @@ void Play(engine::AudioSource* source) {
   if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds) source->Play();
 }
 
-// The post-effects of the theme being generated, each on only above the lowest device tier.
+// The post-effects of the theme being generated, each on only above the lowest device tier; the tiles' flags
+// say which of them is on.
 void SwitchPostEffects() {
   CameraControl::TurnOffPostEffects();
   const bool capable = DeviceQualityChecker::QualityIsNotPour();
-  if (capable && LevelDesigner::FilmGrainEffect()) CameraControl::TurnOnFilmGrainPostEffects();
-  if (capable && LevelDesigner::GreenMonitorEffect()) CameraControl::TurnOnGreenMonitorPostEffects();
-  if (capable && LevelDesigner::ColorMonitorEffect()) CameraControl::TurnOnColorMonitorPostEffects();
-  if (capable && LevelDesigner::RetroEffect()) CameraControl::TurnOnRetroPostEffects();
+  Tile::isFilmGrain = capable && LevelDesigner::FilmGrainEffect();
+  if (Tile::isFilmGrain) CameraControl::TurnOnFilmGrainPostEffects();
+  Tile::isGreenEffect = capable && LevelDesigner::GreenMonitorEffect();
+  if (Tile::isGreenEffect) CameraControl::TurnOnGreenMonitorPostEffects();
+  Tile::isColorEffect = capable && LevelDesigner::ColorMonitorEffect();
+  if (Tile::isColorEffect) CameraControl::TurnOnColorMonitorPostEffects();
+  Tile::isRetroEffect = capable && LevelDesigner::RetroEffect();
+  if (Tile::isRetroEffect) CameraControl::TurnOnRetroPostEffects();
 }
 
 // What the ball, the course events, the tile rules, the input and the HUD ask of the run.
@@ -166,12 +184,16 @@ void InstallRunEntries() {
     }
   };
   ball.musicTime = [] { return MusicPlayer::GetCurrentTime(); };
+  ball.openOrCloseBallFlyTx = [](bool closing) { GameDisplay::OpenOrCloseBallFlyTx(closing); };
+  ball.ballFlyTxAlpha = [](float alpha) { GameDisplay::BallFlyTxAlpha(alpha); };
   ball.showInvincible = [](float time) {
     if (Ball* b = GameManager::theBall) b->ShowInvincibleBreathe(time);
   };
   ball.hideInvincible = [] {
     if (Ball* b = GameManager::theBall) b->ShowInvincibleEffect(false);
   };
+
+  SegmentTracker::AddNewSurvived = [](int bucketTypeNum) { PlayerProfiler::AddNewSurvived(bucketTypeNum); };
 
   InstallTrackRunServices();
   GameInput::onPress = [] { GameManager::OnPress(); };
@@ -191,6 +213,34 @@ engine::Routine WaitThenInitialize(GameManager* self) {
   self->OnInitialize();
 }
 
+// A saved clip time this near 0 counts as none: the clip keeps its own time.
+constexpr float kSnapshotTimeTolerance = 1e-5f;
+
+// A revived run's first screens come half a second after its rebuild.
+engine::Routine WaitArchivingInitialize() {
+  co_await engine::WaitForSeconds(0.5f);
+  GameManager::OnArchivingInitialize();
+}
+
+// An in-place revive stands still from the frame after its rebuild until the player's press.
+engine::Routine WaitArchivingInSitu() {
+  co_await engine::WaitForNextFrame();
+  GameManager::PauseGame();
+}
+
+// The tiles of the in-place snapshot's clip grid: seven rows from the row behind firstRow + 1, five columns.
+template <typename Visit>
+void ForEachSnapshotTile(int firstRow, Visit visit) {
+  if (!GameManager::TileBoard) return;
+  for (int i = 0; i < ArchivingInSituData::saveRowNum; ++i) {
+    const int row = firstRow - 1 + i;
+    for (int j = 0; j < ArchivingInSituData::columns; ++j) {
+      Tile* tile = GameManager::TileBoard->IsValid(row, j) ? GameManager::TileBoard->Get(row, j) : nullptr;
+      visit(i, j, tile && tile->newAnimTrasFromAnimation ? tile->newAnimTrasFromAnimation : nullptr);
+    }
+  }
+}
+
 // A refused run goes back to the menu at the next frame, through the run state's exit when it is active.
 engine::Routine LeaveRefusedRun() {
   co_await engine::WaitForNextFrame();
@@ -205,12 +255,14 @@ void GameManager::Start() {
   s_archivingCushion = std::make_unique<ArchivingCushion>();
   m_archivingCushion = s_archivingCushion.get();
   debugBallKilled = false;
+  GameDisplay::setDesignContentScale();
   if (!TileBoard) TileBoard = &Board();
   InstallRunEntries();
   scoreText = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/ScoreText");
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");
   background = FindPart("GameManager/Background");
+  if (engine::Transform* fly = FindPart("GameManager/BallFly")) GameDisplay::mBallFlyTx = fly->GetGameObject();
   CameraControl::background = background;
   if (EnterRunState) EnterRunState();
   engine::Time::SetMaximumDeltaTime(maxDeltaTime);
@@ -248,6 +300,19 @@ void GameManager::Initialize() {
   m_archivingController = s_archivingController.get();
   if (!services.IsClimbing()) s_archivingController->CreateArchivingObjects();
   m_archivingCushion->Refresh();
+  DestroyClimbingTowerWall();
+  DestroyLevelFragWall();
+  if (services.CanShowFragWall()) {
+    s_levelFragManager = std::make_unique<LevelFragManager>(WorldNum());
+    levelFragManager = s_levelFragManager.get();
+    levelFragManager->CreateLevelFragWall();
+  }
+  if (services.IsClimbing()) {
+    s_climbingTowerManager = std::make_unique<ClimbingTowerWallManager>();
+    climbingTowerManager = s_climbingTowerManager.get();
+    climbingTowerManager->CreateLevelFragWall();
+  }
+  User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
   Bus().DispatchEvent(LocalMessageType::CC_ENTER_LEVEL);
   services.RefreshServerConfigs();
   PreStartRun();
@@ -309,6 +374,9 @@ void GameManager::Initialize() {
   MidgroundManager::Initialize(startingColorNum - 1);
   FinishManager::Initialize(2.5f);
   ParticleManager::Initialize(theBall->GetTransform());
+  RunServices::Current().InitializeVideoSharing();
+  GameDisplay::OpenOrCloseBallFlyTx(true);
+  GameDisplay::BallFlyTxAlpha(0.0f);
   PlayTime = 0.0f;
   GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
   GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
@@ -346,6 +414,7 @@ void GameManager::OnInitialize() {
   m_CrownRandom.RandomPool();
   ShowTutorial();
   services.TowerToast();
+  DebugPanel::Show();
   if (Views().IsOpened(ViewsName::StartWelfareViewModule)) Views().CloseView(ViewsName::PromptViewModule);
 }
 
@@ -402,7 +471,10 @@ void GameManager::StartGame() {
     portal->Deactivate();
     if (PropsShield::IsUseingShield() && theBall) theBall->ShowShield();
   }
-  if (IsRecording) PlayerProfiler::OnRecordingStart();
+  if (IsRecording) {
+    services.StartRecordingVideo();
+    PlayerProfiler::OnRecordingStart();
+  }
   MusicPlayer::setVolume(1.0f);
   if (UserSettings::IsMusicOn()) MusicPlayer::PlayScencGameMusic(WorldNum());
   PlayTime = 0.0f;
@@ -413,6 +485,193 @@ void GameManager::StartGame() {
     if (theBall) theBall->Jump(nullptr, true, false);
     ParticleManager::Detonate(PrefabName::PortalStart);
   }
+  // A revived run takes its music time and progress from its snapshot again and opens the cushion.
+  float snapshotTime = 0.0f;
+  float snapshotProgress = 0.0f;
+  bool revived = false;
+  if (archivingType == EArchivingType::ArchivingPoint && CheckpointSnapshot()) {
+    snapshotTime = CheckpointSnapshot()->m_time;
+    snapshotProgress = CheckpointSnapshot()->m_progress;
+    revived = true;
+  } else if (archivingType == EArchivingType::InSitu && InSituSnapshot()) {
+    snapshotTime = InSituSnapshot()->m_time;
+    snapshotProgress = InSituSnapshot()->m_progress;
+    revived = true;
+  }
+  if (revived) {
+    MusicPlayer::SetCurrentTime(snapshotTime);
+    GameHud::DisplayProgress(static_cast<int>(std::floor(snapshotProgress * 100.0f)), snapshotProgress);
+    if (m_archivingCushion) m_archivingCushion->OnStart(m_archivingCushionDuration);
+  }
+}
+
+// ---- Revives ----
+
+const ArchivingData* GameManager::CheckpointSnapshot() {
+  return m_archivingController ? m_archivingController->m_currentArchivingData.get() : nullptr;
+}
+
+const ArchivingInSituData* GameManager::InSituSnapshot() {
+  return m_archivingController ? m_archivingController->m_archivingInSituData.get() : nullptr;
+}
+
+void GameManager::UpdateArchivingInSituData() {
+  ArchivingController* archiving = m_archivingController;
+  const bool checkpointReached = archiving && archiving->m_currentArchivingData;
+  if (!checkpointReached && FinishManager::ProgressPercentage < 10) return;
+  if (!archiving || GameOver || !canSaveInSituData || !currentTile || currentTile->CanKillBall()) return;
+  if (!theBall || (theBall->state != Ball::State::Rolling && theBall->state != Ball::State::SecondFloorRolling)) return;
+  if (!archiving->m_archivingInSituData) archiving->m_archivingInSituData = std::make_shared<ArchivingInSituData>();
+  ArchivingInSituData& snapshot = *archiving->m_archivingInSituData;
+  const engine::Vector3 delta = currentTile->position - snapshot.m_position;
+  if (glm::length(delta) < std::numeric_limits<float>::denorm_min()) return;
+  snapshot.m_floor = theBall->state == Ball::State::Rolling ? EFloor::One : EFloor::Two;
+  snapshot.m_position = currentTile->position;
+  snapshot.m_time = MusicPlayer::GetCurrentTime();
+  snapshot.m_rowNumber = BallTilePosition.y;
+  snapshot.m_progress = FinishManager::ProgressPercent;
+  snapshot.m_startingDistance = static_cast<float>(LevelDesigner::WorldLength());
+  snapshot.m_themeIndexCurrent = LevelDesigner::CurrentWorldTheme().themeIndexCurrent;
+  snapshot.m_themeIndexGenerating = LevelDesigner::CurrentWorldTheme().themeIndexGenerating;
+  ForEachSnapshotTile(static_cast<int>(std::floor(snapshot.m_position.y)), [&](int i, int j, engine::Animation* clips) {
+    float& entry = snapshot.m_animationTime[static_cast<size_t>(i)][static_cast<size_t>(j)];
+    entry = 0.0f;
+    if (!clips) return;
+    for (engine::AnimationState* clip : clips->States()) entry = clip->Time();
+  });
+}
+
+void GameManager::ArchivingInitialize() {
+  thisScript = this;
+  const RunServices& services = RunServices::Current();
+  const bool atCheckpoint = archivingType == EArchivingType::ArchivingPoint;
+  ArchivingController* archiving = m_archivingController;
+  const ArchivingData* checkpoint = CheckpointSnapshot();
+  const ArchivingInSituData* inSitu = InSituSnapshot();
+  // The router offers a revive only with its snapshot; without one the run is built afresh.
+  if (!archiving || (atCheckpoint ? !checkpoint : (archivingType != EArchivingType::InSitu || !inSitu))) {
+    Debuger::LogError("GMMN: ERROR: a revive without its snapshot; the run starts again");
+    reusingScene = true;
+    Initialize();
+    return;
+  }
+  if (services.CanShowFragWall() && levelFragManager) levelFragManager->HidePassWall();
+  if (services.IsClimbing()) {
+    if (climbingTowerManager) climbingTowerManager->HidePassWall();
+  } else {
+    if (atCheckpoint) ++m_Archiving_Time;
+    archiving->CreateArchivingObjects();
+  }
+  archiving->CloseArchiving();
+  if (m_archivingCushion) m_archivingCushion->Refresh();
+  User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
+  Bus().DispatchEvent(LocalMessageType::CC_SET_REVIVEONCE);
+  services.RefreshServerConfigs();
+  PreStart();
+  const int snapshotRow = atCheckpoint ? checkpoint->m_rowNumber : inSitu->m_rowNumber;
+  const int startRow = snapshotRow - 3;
+  if (atCheckpoint) ArchivingInSituData::stateList.clear();
+  LevelLoader::ReadLevelBuckets(true, startRow);
+  LevelLoader::LoadLevelBuckets(true, startRow);
+  GameStarted = false;
+  TryClearWorld();
+  m_CrownRandom.RandomPool();
+  Ball::ResetStoredPosition();
+  PromptStart = true;
+  PortalStart = false;
+  LevelDesigner::Reset();
+  LevelLoader::Reset();
+  const int themeIndex = atCheckpoint ? checkpoint->m_themeIndexCurrent : inSitu->m_themeIndexCurrent;
+  const int themeNumber = LevelDesigner::GetThemeNumberByWorldNumberAddIndex(WorldNum(), themeIndex);
+  LevelDesigner::CurrentWorldTheme().themeIndexCurrent = themeIndex;
+  LevelDesigner::CurrentWorldTheme().themeIndexGenerating = themeIndex;
+  MaterialManager::Initialize(themeNumber, TextOf(hudParts[HudPart::ScoreText]));
+  SwitchPostEffects();
+  BufferManager::Initialize();
+  WorldCenter = 2.5f;
+  engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
+  theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
+  if (!theBall) {
+    RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
+    return;
+  }
+  Ball::ConnectShield(theBall);
+  const bool secondFloor = !atCheckpoint && inSitu->m_floor == EFloor::Two;
+  const engine::Vector3 at = atCheckpoint ? checkpoint->m_position : inSitu->m_position;
+  theBall->Initialize(at.x, at.y, secondFloor ? -6.5f : 0.0f);
+  ReadBallPosition();
+  ballActive = true;
+  lastBallRowNum = BallRowNum;
+  FinishManager::Initialize(2.5f);
+  TileBoard->ArchivingReset(startRow);
+  animatePortals = true;
+  GameInput::Initialize();
+  GameInput::m_isListen = false;
+  GameHud::HideHud();
+  GameHud::ActiveMainUI(false);
+  CameraControl::Initialize(false);
+  if (secondFloor && CameraControl::MainCamera) {
+    const engine::Vector3 p = CameraControl::MainCamera->LocalPosition();
+    CameraControl::MainCamera->SetLocalPosition(engine::Vector3(p.x, p.y, -6.0f));
+  }
+  MidgroundManager::Initialize(themeNumber - 1, theBall->GetTransform()->Position().y - 2.0f);
+  const float snapshotProgress = atCheckpoint ? checkpoint->m_progress : inSitu->m_progress;
+  FinishManager::StartingDistance = atCheckpoint ? checkpoint->m_startingDistance : inSitu->m_startingDistance;
+  GameHud::DisplayProgress(static_cast<int>(std::floor(snapshotProgress * 100.0f)), snapshotProgress);
+  MusicPlayer::SetCurrentTime(atCheckpoint ? checkpoint->m_time : inSitu->m_time);
+  ParticleManager::Initialize(theBall->GetTransform());
+  services.InitializeVideoSharing();
+  GameDisplay::OpenOrCloseBallFlyTx(true);
+  GameDisplay::BallFlyTxAlpha(0.0f);
+  PlayTime = 0.0f;
+  GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
+  GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
+  isInitialized = true;
+  StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
+  PausedStart = false;
+  if (atCheckpoint) {
+    archivingPointBeforePress = true;
+  } else {
+    restoreAnimInSitu = true;
+    // The clips around the ball go on from the times the snapshot kept; a time of about 0 keeps the clip's.
+    ForEachSnapshotTile(BallTilePosition.y, [&](int i, int j, engine::Animation* clips) {
+      if (!clips) return;
+      clips->Stop();
+      const float saved = inSitu->m_animationTime[static_cast<size_t>(i)][static_cast<size_t>(j)];
+      if (std::abs(saved) <= kSnapshotTimeTolerance) return;
+      for (engine::AnimationState* clip : clips->States()) clip->SetTime(saved);
+    });
+    const int beanRow = static_cast<int>(std::floor(inSitu->m_position.y));
+    const int beanColumn = static_cast<int>(std::floor(inSitu->m_position.x));
+    Tile* bean = TileBoard->IsValid(beanRow, beanColumn) ? TileBoard->Get(beanRow, beanColumn) : nullptr;
+    ArchivingInSituData::EatBean(bean && bean->type == Tile::Type::Bean ? ArchivingInSituData::GetBallState(bean->TypeVal)
+                                                                         : EBallState::None);
+    StartRoutine(WaitArchivingInSitu());
+    archivingInSituBeforePress = true;
+    theBall->ShowReviveEffect(true);
+  }
+  m_isCanListen = false;
+  StartRoutine(WaitArchivingInitialize());
+  InGameSmoothDeltaTime.Clear();
+}
+
+void GameManager::OnArchivingInitialize() {
+  GameInput::m_isListen = true;
+  m_isCanListen = true;
+  const bool outOfBalls = LivesManager::OutOfLives();
+  if (outOfBalls) {
+    GameHud::ShowGetLives();
+    Views().OpenView(ViewsName::ResultCountDownViewModule);
+    PausedStart = true;
+  }
+  if (!HasEnterLevel(WorldNum())) SaveEnterLevel(WorldNum());
+  if (!outOfBalls) {
+    Views().OpenView(ViewsName::MainViewModule);
+    RunServices::Current().OverlayShowShield(false);
+  }
+  if (!PausedStart) GameHud::ShowPrompt();
+  ShowTutorial();
+  DebugPanel::Show();
 }
 
 // ---- Frame loop ----
@@ -420,6 +679,8 @@ void GameManager::StartGame() {
 void GameManager::Update() {
   InGameSmoothDeltaTime.Add(engine::Time::DeltaTime());
   GameInput::UpdateInputs();
+  GameDisplay::IssueRenderEvent();
+  BackKey::OnFrame(engine::Input::BackKeyDown());
   if (!isInitialized) return;
   GameHud::UpdateHud();
   if (endGame) EndGame(false);
@@ -436,6 +697,7 @@ void GameManager::Update() {
         if (m_archivingCushion) m_archivingCushion->OnUpdate();
         UpdateCollisions(currentTile, false);
         if (theBall && theBall->m_IsCloneMode) UpdateCollisions(cloneCurrentTile, true);
+        UpdateArchivingInSituData();
       }
     }
     TileAnimator::UpdateAnimation();
@@ -474,6 +736,17 @@ void GameManager::UpdateCurrentTile() {
       if (archiving->IsArchiving(p.x, p.y + ArchivingController::approachRows, p.z)) archiving->ReachBefore();
       if (archiving->IsArchiving(p.x, p.y, p.z)) archiving->Reach();
     }
+    const engine::Vector3 p = Ball::Position;
+    if (LevelFragManager* walls = levelFragManager; walls && RunServices::Current().CanShowFragWall()) {
+      if (walls->IsLevelWall(p.x, p.y + ArchivingController::approachRows, p.z)) walls->ReachBefore();
+      if (walls->IsLevelWall(p.x, p.y, p.z)) walls->Reach();
+    }
+    if (ClimbingTowerWallManager* walls = climbingTowerManager; walls && RunServices::Current().IsClimbing()) {
+      if (walls->IsClimbingTowerWall(p.x, p.y + ArchivingController::approachRows, p.z)) walls->ReachBefore();
+      if (walls->IsClimbingTowerWall(p.x, p.y, p.z)) walls->Reach();
+    }
+    auto& collectibles = User::Collect::CollectViewManager::GetInstance();
+    if (const int index = collectibles.IsEatCollect(p.x, p.y, p.z); index >= 0) collectibles.EatCollect(index);
     if (RunServices::Current().TrialPlayEnded(FinishManager::ProgressPercent)) {
       Bus().DispatchEvent(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     }
@@ -542,6 +815,7 @@ void GameManager::UpdateCollisions(Tile* tile, bool isClone) {
 }
 
 void GameManager::LateUpdate() {
+  if (DebugConfig::RoleDebug) DebugPanel::Refresh();
   if (isInitialized && !GamePaused && GameStarted && !GameOver) {
     UpdateWorldTransition();
     UpdateVelocity();
@@ -674,6 +948,13 @@ void GameManager::OnGameplayEnd() {
   LastRun.percent = FinishManager::ProgressPercentage;
   LastRun.gems = GemsThisGame;
   LastRun.crowns = CrownsThisGame;
+  const RunServices& services = RunServices::Current();
+  if (services.IsRecordingVideo()) {
+    const int gemTotal = Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(WorldNum());
+    services.SetVideoMetaData(BuildShareRecord({LevelDesigner::WorldName(), ProgressManager::GetLastProgress(),
+                                                ProgressManager::HighscoreWasJustBeaten(), ProgressManager::GetLastGems(),
+                                                gemTotal}));
+  }
   SaveProgress();
   PlayerProfiler::OnGameplayEnd();
   GetBallCurrentTileByAudio::ExportTileNumTxt();
@@ -690,6 +971,7 @@ void GameManager::UpdateGameOver() {
 }
 
 void GameManager::OnGameOver() {
+  if (RunServices::Current().IsRecordingVideo()) RunServices::Current().StopRecordingVideo();
   PropsShield::resetShield();
   SetEnterLevelNum(EnterLevelNum() + 1);
   GameHud::ShowHud();
@@ -781,6 +1063,7 @@ void GameManager::UnpauseGame() {
   GameHud::HidePause();
   MusicPlayer::Unpause();
   if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->UnPauseGame();
+  if (RunServices::Current().IsRecordingVideoPaused()) RunServices::Current().ResumeRecordingVideo();
 }
 
 void GameManager::TryPauseGame() {

@@ -25,6 +25,8 @@
 
 enum class PropState : int;
 class ArchivingController;
+class ArchivingData;
+class ArchivingInSituData;
 class ArchivingCushion;
 class Ball;
 class Tile;
@@ -146,6 +148,16 @@ class GameManager : public engine::Component,
   void Initialize();
   // The run's first screens, half a second after the set-up.
   void OnInitialize();
+  // Rebuilds the run at its checkpoint snapshot (archivingType ArchivingPoint) or its in-place snapshot
+  // (InSitu); the revive screens reach it through ArchivingEndGame.
+  void ArchivingInitialize();
+  // The revived run's first screens, half a second after its rebuild.
+  static void OnArchivingInitialize();
+  // Keeps the in-place snapshot on the ball's last safe tile, once a frame of a live run.
+  static void UpdateArchivingInSituData();
+  // The snapshot the pending revive restarts from: the checkpoint's, the in-place one, or null.
+  static const ArchivingData* CheckpointSnapshot();
+  static const ArchivingInSituData* InSituSnapshot();
 
   static void PreStartRun();
   static void ShowTutorial();

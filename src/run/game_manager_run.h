@@ -10,6 +10,8 @@
 
 class Tile;
 class PortalAnim;
+class LevelFragManager;
+class ClimbingTowerWallManager;
 namespace engine {
 class Transform;
 }
@@ -90,6 +92,10 @@ class GameManagerRun {
   static inline PortalAnim* portal = nullptr;
   static inline bool portalActive = false;
   static inline bool animatePortals = false;
+
+  // ---- Walls: the fragment walls and the tower walls of the run, or null; the set-up replaces them ----
+  static inline LevelFragManager* levelFragManager = nullptr;
+  static inline ClimbingTowerWallManager* climbingTowerManager = nullptr;
 
   // ---- World transition ----
   static inline bool transitioningWorldNow = false;

@@ -6,7 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
+
+// The share record of a recorded run: text keys and their values, in the order they were added.
+using RunShareValue = std::variant<int, bool, std::string>;
+using RunShareRecord = std::vector<std::pair<std::string, RunShareValue>>;
 
 struct RunServices {
   // ---- Home screen and level selection ----
@@ -31,6 +37,8 @@ struct RunServices {
   // A Halloween level of the level set; false. Unlocks a level for good; nothing.
   std::function<bool(int level)> isHalloweenLevel;
   std::function<void(int level)> unlockLevel;
+  // The current tower floor's reward has been received (no tower wall then); false.
+  std::function<bool()> towerRewardReceived;
   // Whether the level shows fragment walls; false.
   std::function<bool()> canShowFragWall;
   // A trial play ends here: the level is played as a trial and the progress fraction passed its threshold;
@@ -40,12 +48,26 @@ struct RunServices {
   std::function<int()> firstLevel;
 
   // ---- Results, revives and store ----
+  // The collection event runs (its collectibles show on the track); false.
+  std::function<bool()> collectEventRunning;
   // The start-of-game welfare page may show, and its show counter; false, false, nothing.
   std::function<bool()> welfareCanShow;
   std::function<bool()> welfareCanAddShowNum;
   std::function<void(int)> welfareAddShowNum;
   // The role-fragment page is to open at the start of a run; false.
   std::function<bool()> roleFragOpensAtStart;
+  // Shows or hides the in-run overlay's shield button; nothing.
+  std::function<void(bool)> overlayShowShield;
+  // The back key on the revive screens: whether each lets it act now; true, true.
+  std::function<bool()> inSituBackAllowed;
+  std::function<bool()> archivePointBackAllowed;
+  // The super-heart offer's and the tower screen's close handlers; nothing.
+  std::function<void()> superHeartClose;
+  std::function<void()> towerViewClose;
+  // The double-reward screen grants its reward (once; animated when asked); nothing. A result screen is
+  // open; false.
+  std::function<void(bool animated)> grantDoubleReward;
+  std::function<bool()> resultIsOpen;
   // The checkpoint revive may be offered now; false.
   std::function<bool()> archivePointCanShow;
   // The super hearts an in-place revive costs, and whether its privilege can be used; 1, false.
@@ -60,6 +82,17 @@ struct RunServices {
   std::function<bool()> rewardedVideoReady;
   // Requests the remote values (the first request of the process refreshes the run's tunables); nothing.
   std::function<void()> refreshServerConfigs;
+
+  // ---- Video recording of a run (the video-sharing bridge) ----
+  // Whether a recording runs, and whether it is paused; false, false.
+  std::function<bool()> isRecordingVideo;
+  std::function<bool()> isRecordingVideoPaused;
+  // Sets the recorder up for a run; starts, stops and resumes a recording; hands it its share record. Nothing.
+  std::function<void()> initializeVideoSharing;
+  std::function<void()> startRecordingVideo;
+  std::function<void()> stopRecordingVideo;
+  std::function<void()> resumeRecordingVideo;
+  std::function<void(const RunShareRecord&)> setVideoMetaData;
 
   // ---- The answers for empty entries ----
   std::vector<int> PlayableLevels() const {
@@ -92,15 +125,32 @@ struct RunServices {
   void UnlockLevel(int level) const {
     if (unlockLevel) unlockLevel(level);
   }
+  bool TowerRewardReceived() const { return towerRewardReceived ? towerRewardReceived() : false; }
   bool CanShowFragWall() const { return canShowFragWall ? canShowFragWall() : false; }
   bool TrialPlayEnded(float progressFraction) const { return trialPlayEnded ? trialPlayEnded(progressFraction) : false; }
   int FirstLevel() const { return firstLevel ? firstLevel() : 1; }
+  bool CollectEventRunning() const { return collectEventRunning ? collectEventRunning() : false; }
   bool WelfareCanShow() const { return welfareCanShow ? welfareCanShow() : false; }
   bool WelfareCanAddShowNum() const { return welfareCanAddShowNum ? welfareCanAddShowNum() : false; }
   void WelfareAddShowNum(int n) const {
     if (welfareAddShowNum) welfareAddShowNum(n);
   }
   bool RoleFragOpensAtStart() const { return roleFragOpensAtStart ? roleFragOpensAtStart() : false; }
+  void OverlayShowShield(bool show) const {
+    if (overlayShowShield) overlayShowShield(show);
+  }
+  bool InSituBackAllowed() const { return inSituBackAllowed ? inSituBackAllowed() : true; }
+  bool ArchivePointBackAllowed() const { return archivePointBackAllowed ? archivePointBackAllowed() : true; }
+  void SuperHeartClose() const {
+    if (superHeartClose) superHeartClose();
+  }
+  void TowerViewClose() const {
+    if (towerViewClose) towerViewClose();
+  }
+  void GrantDoubleReward(bool animated) const {
+    if (grantDoubleReward) grantDoubleReward(animated);
+  }
+  bool ResultIsOpen() const { return resultIsOpen ? resultIsOpen() : false; }
   bool ArchivePointCanShow() const { return archivePointCanShow ? archivePointCanShow() : false; }
   int InSituRequiredNum() const { return inSituRequiredNum ? inSituRequiredNum() : 1; }
   bool InSituCanUsePrivilege() const { return inSituCanUsePrivilege ? inSituCanUsePrivilege() : false; }
@@ -113,6 +163,24 @@ struct RunServices {
   bool RewardedVideoReady() const { return rewardedVideoReady ? rewardedVideoReady() : false; }
   void RefreshServerConfigs() const {
     if (refreshServerConfigs) refreshServerConfigs();
+  }
+
+  bool IsRecordingVideo() const { return isRecordingVideo ? isRecordingVideo() : false; }
+  bool IsRecordingVideoPaused() const { return isRecordingVideoPaused ? isRecordingVideoPaused() : false; }
+  void InitializeVideoSharing() const {
+    if (initializeVideoSharing) initializeVideoSharing();
+  }
+  void StartRecordingVideo() const {
+    if (startRecordingVideo) startRecordingVideo();
+  }
+  void StopRecordingVideo() const {
+    if (stopRecordingVideo) stopRecordingVideo();
+  }
+  void ResumeRecordingVideo() const {
+    if (resumeRecordingVideo) resumeRecordingVideo();
+  }
+  void SetVideoMetaData(const RunShareRecord& record) const {
+    if (setVideoMetaData) setVideoMetaData(record);
   }
 
   // The entries in use; a part sets its own without touching the others.

@@ -13,8 +13,10 @@
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/camera_control.h"
+#include "run/collect_managers.h"
 #include "run/game_manager.h"
 #include "run/game_manager_seed.h"
+#include "run/track_walls.h"
 #include "save/encode_config.h"
 #include "util/math/randomizer.h"
 #include "util/scene/transform_utils.h"
@@ -114,7 +116,31 @@ void GameManagerShell::ExitGame() {
   }
 }
 
-void GameManagerShell::ArchivingEndGame(bool) { endGame = true; }
+void GameManagerShell::ArchivingEndGame(bool) {
+  ClearRunObjects();
+  ArchivingRestart(false);
+}
+
+void GameManagerShell::ArchivingRestart(bool) {
+  GameManager::debugBallKilled = false;
+  RunServices::Current().RefreshServerConfigs();
+  GameManager::isInitialized = false;
+  GameManager::reusingScene = true;
+  if (GameManager* run = GameManager::thisScript) run->ArchivingInitialize();
+}
+
+void GameManagerShell::DestroyArchivingObjects() {
+  if (m_archivingController) ArchivingController::DestroyArchivingObjects();
+  User::Collect::CollectViewManager::GetInstance().UnloadResource();
+}
+
+void GameManagerShell::DestroyLevelFragWall() {
+  if (LevelFragManager* walls = GameManager::levelFragManager) walls->Destroy();
+}
+
+void GameManagerShell::DestroyClimbingTowerWall() {
+  if (ClimbingTowerWallManager* walls = GameManager::climbingTowerManager) walls->Destroy();
+}
 
 bool GameManagerShell::HasArchivingSnapshot() {
   const ArchivingController* archiving = m_archivingController;

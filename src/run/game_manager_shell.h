@@ -38,8 +38,15 @@ class GameManagerShell {
   static void Restart(bool reloadScene);
   // Leaves the run for the menu set.
   static void ExitGame();
-  // Ends a run that has a checkpoint snapshot, through the checkpoint.
-  static void ArchivingEndGame(bool);
+  // A revive: the screens set GameManager::archivingType, then end the run here (the argument is not used);
+  // the run is cleared and rebuilt in place from the kind's snapshot.
+  static void ArchivingEndGame(bool moveToNextWorld);
+  static void ArchivingRestart(bool reloadScene);
+  // The run's walls back to their pools: the checkpoint walls (and the collectibles), the fragment walls,
+  // the tower walls. The managers stay until the next set-up replaces them.
+  static void DestroyArchivingObjects();
+  static void DestroyLevelFragWall();
+  static void DestroyClimbingTowerWall();
   // Whether the run's checkpoint controller holds a snapshot, of a checkpoint or of an in-place revive.
   static bool HasArchivingSnapshot();
 

@@ -81,6 +81,13 @@ class Tile : public engine::Component {
   static inline int currentMoverPlayingAudioSources = 0;
   static inline float currentMoverPlayLast = 0.0f;
 
+  // ---- The camera looks the current world theme asks for, set by the run at its set-up and at each theme
+  // change: on only where the theme asks for the look and the device is above the lowest tier ----
+  static inline bool isFilmGrain = false;
+  static inline bool isGreenEffect = false;
+  static inline bool isColorEffect = false;
+  static inline bool isRetroEffect = false;
+
   // ---- Instance fields (defaults of a new component) ----
   bool hasLimitedAudioPlay = false;
   int TypeVal = 0;

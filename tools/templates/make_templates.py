@@ -933,14 +933,24 @@ def ball_group(name, active, parts):
     return node
 
 
+def death_burst():
+    # Played by the ball when it breaks: a quick bright burst that reads against pale and dark tiles alike.
+    return empty("DeathBurst", components=[{"type": "ParticleSystem", "properties": {
+        "playOnAwake": False, "loop": False, "duration": 0.8, "startLifetime": 0.7, "startSpeed": 4.0,
+        "startSize": 0.2, "startColor": [1.0, 0.45, 0.15, 1], "rateOverTime": 0, "maxParticles": 80,
+        "simulationSpace": 1, "materials": ["Particle"], "bursts": [[0, 60]]}}])
+
+
 def ball_look():
     high = box("BallGeo_HighPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere",
                children=[box("inner", (0.3, 0.3, 0.3), (0, 0, 0), "BallInner", "Sphere")])
     low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Box")
     quad = box("BallQuad", (0.5, 0.02, 0.5), (0, 0, -0.25), "BallQuad", "Box")
+    # The pieces of a broken ball lie spread around where it died, with a burst of sparks as it breaks.
     fragments = empty("FragmentsGroup", pos=(0, 0, -0.25), children=[
-        box("fragment%d" % i, (0.14, 0.14, 0.14), (0, 0, 0), "Ball", "Box",
-            rot=(i * 45, i * 30, 0)) for i in range(8)])
+        box("fragment%d" % i, (0.14, 0.14, 0.14),
+            (0.3 * math.cos(i * math.pi / 4), 0.3 * math.sin(i * math.pi / 4), 0.05 * (i % 3)), "Ball", "Box",
+            rot=(i * 45, i * 30, 0)) for i in range(8)] + [death_burst()])
     skin = empty("DefaultBall", children=[
         empty("GeoGroup", children=[empty("Roll", children=[high, low])]),
         empty("QuadGroup", children=[quad]), fragments])
@@ -1122,7 +1132,38 @@ def wall_templates():
         box("flagRight", (0.1, 0.1, 1.6), (2.5, 0, -0.8), "Props", "Cylinder"),
         empty("tx_chenkpoint_after", children=[particles("lizi", (0.5, 1.0, 0.6, 1), burst=True)]),
         sound("sound", "pickup")])
-    return {"Base/World/Explosions/archivingGameobject": {"version": 1, "root": checkpoint}}
+    # A level-fragment wall: a row of tilted gem shards between two posts, in the pickups' colour, with
+    # sparks of the same hue; nothing like the checkpoint's two flags.
+    shards = [box("shard%d" % i, (0.35, 0.35, 0.35), (-2.0 + i, 0, -0.9 - 0.25 * (i % 2)), "Pickup",
+                  rot=(45, 0, 45)) for i in range(5)]
+    fragment = empty("suipian0001", children=[
+        box("line (1)", (5.0, 0.08, 0.08), (0, 0, -0.05), "Pickup", extra=[line_tween()]),
+        box("line (2)", (5.0, 0.08, 0.08), (0, 0, -1.6), "Pickup", extra=[line_tween()]),
+        box("postLeft", (0.16, 0.16, 1.7), (-2.5, 0, -0.85), "Pickup"),
+        box("postRight", (0.16, 0.16, 1.7), (2.5, 0, -0.85), "Pickup"),
+        empty("shards", children=shards),
+        empty("tx_chenkpoint_after", children=[particles("lizi", (0.8, 0.5, 1.0, 1), burst=True)]),
+        sound("sound", "pickup")])
+    # A tower wall: a gate of the finish line's colour, an arch over the track and the floor's half-way
+    # mark "50%" above it, with golden sparks.
+    tower = empty("PercentageWall", children=[
+        box("line (1)", (5.0, 0.1, 0.1), (0, 0, -0.05), "Finish", extra=[line_tween()]),
+        box("line (2)", (5.0, 0.1, 0.1), (0, 0, -2.2), "Finish", extra=[line_tween()]),
+        box("pillarLeft", (0.3, 0.3, 2.4), (-2.6, 0, -1.2), "Finish"),
+        box("pillarRight", (0.3, 0.3, 2.4), (2.6, 0, -1.2), "Finish"),
+        box("arch", (5.5, 0.3, 0.3), (0, 0, -2.5), "Finish"),
+        empty("mark", (0, 0, -3.1), components=[{"type": "TextMesh", "properties": {
+            "text": "50%", "color": [1.0, 0.8, 0.2, 1], "characterSize": 0.5, "fontSize": 64}}]),
+        empty("tx_chenkpoint_after", children=[particles("lizi", (1.0, 0.8, 0.2, 1), burst=True)]),
+        sound("sound", "pickup")])
+    # The collection event's collectible: a spinning gem in the crowns' colour (the event is off: none shows).
+    collectible = empty("CollectGameobject", children=[
+        box("gem", (0.4, 0.4, 0.4), (0, 0, -0.2), "Pickup", rot=(45, 0, 45)),
+        particles("glow", (1.0, 0.9, 0.4, 1))])
+    return {"Base/World/Explosions/archivingGameobject": {"version": 1, "root": checkpoint},
+            "Base/World/Explosions/suipian0001": {"version": 1, "root": fragment},
+            "Base/World/Explosions/PercentageWall": {"version": 1, "root": tower},
+            "Base/World/Explosions/CollectGameobject": {"version": 1, "root": collectible}}
 
 
 # ---- paths --------------------------------------------------------------------------------------------------
@@ -1401,8 +1442,8 @@ def skin_template(name):
     quad = variant("BallQuad", "Quad", (0.5, 0.5, 0.5))
     quad["components"][0]["properties"]["materials"] = [body]
     fragments = [box("frag%d" % i, (0.16, 0.16, 0.16),
-                     (0.15 * math.cos(i * math.pi / 4), 0.15 * math.sin(i * math.pi / 4), 0), "Ball")
-                 for i in range(table.get("fragments", 0))]
+                     (0.3 * math.cos(i * math.pi / 4), 0.3 * math.sin(i * math.pi / 4), 0), "Ball")
+                 for i in range(table.get("fragments", 0))] + [death_burst()]
     children = [empty("GeoGroup", (0, 0, -0.25), children=[high, low]),
                 empty("QuadGroup", (0, 0, -0.25), children=[quad]),
                 empty("FragmentsGroup", (0, 0, -0.25), children=fragments or None)]

@@ -22,6 +22,7 @@
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "app/record_connection.h"
+#include "app/run_connection.h"
 #include "app/states/game_app.h"
 #include "ball/crown_random.h"
 #include "data/language_list.h"
@@ -233,7 +234,7 @@ void GameLaunger::ConnectServices() {
 void GameLaunger::Start() {
   if (!StartupFiles::Check()) return;
   ConnectServices();
-  CollectDataManager::GetInstance().Init();
+  User::Collect::CollectDataManager::GetInstance().Init();
   Singleton<DiamondManager>::GetSingleton().Init();
   NotificationScript::m_builder.CancelledNotification(1);
   LoginDataModule::Get_Cloud_Hiden_LevelIds();
@@ -247,6 +248,7 @@ void GameLaunger::Start() {
   GameApp& app = Singleton<GameApp>::GetSingleton();
   app.Starup();
   ConnectRecordServices();
+  ConnectRunServices();
   auto& language = Singleton<LanguageManager>::GetSingleton();
   language.SetLanguageForFirstLogin();
   Singleton<FPSController>::GetSingleton().ShowFPS(GetGameObject());

@@ -140,7 +140,7 @@ void GameTools::EnterLevelInGame(int level) {
 }
 
 void GameTools::EnterLevelInGameImmediately(int level) {
-  CollectViewManager::GetInstance().UnloadResource();
+  User::Collect::CollectViewManager::GetInstance().UnloadResource();
   Views().OpenView(ViewsName::TopViewModule);
   if (auto* top = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule)) {
     top->setTopViewModuleStatue(true, level, [level] {

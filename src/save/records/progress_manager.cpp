@@ -321,6 +321,7 @@ void ScoreManager::SetVita(float newVitaAmmount) {
   Lives = Vita / static_cast<float>(vitaForLife);
   VitaAsInt = static_cast<int>(std::floor(Vita));
   LivesAsInt = static_cast<int>(std::floor(Lives));
+  if (const auto& show = RecordServices::Current().setSaves) show(Lives, LivesAsInt);
 }
 
 void ScoreManager::AddScore(int n) {

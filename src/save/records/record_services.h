@@ -17,6 +17,7 @@ struct RecordServices {
   std::function<bool()> disableSounds;              // the run has switched its sounds off; false
   std::function<void(bool)> setNotDeath;            // the ball does not die while set; nothing
   std::function<void()> ensureNotificationsAreSet;  // the HUD's recharge notifications; nothing
+  std::function<void(float, int)> setSaves;         // the HUD's saves display (lives, whole lives); nothing
 
   // The ball's shield (Ball::ShowShield, Ball::HideShield, its ShieldSound); nothing.
   std::function<void()> showShield;

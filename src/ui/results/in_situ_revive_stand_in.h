@@ -1,27 +1,40 @@
 #pragma once
-// The least in-place revive offer, until the revive is built in full: its screen offers only "No thanks"
-// (the progress is saved and the result screen opens), and its data tells the run the price in super hearts
-// and whether the player holds the revive privilege.
+// The least in-place revive offer, until the revive screens are built in full. A run holds two privilege
+// revives (reset at every level entry, kept through revives): while one is left the screen offers
+// "Continue here", which gives the ball back (a tower health in the climbing tower), spends the privilege
+// and rebuilds the run at its in-place snapshot. Paying with super hearts is not offered yet. "No thanks"
+// declines as the back key does: the checkpoint revive when it may still be offered, else the saved
+// progress and the result screen; in the climbing tower it opens the tower's leave dialog instead.
 
-#include "app/framework/plain_modules.h"
+#include "app/framework/module.h"
 #include "ui/results/run_screens.h"
 
-// The in-place revive's screen: "No thanks" saves the progress and opens the result screen.
 class InSituResurrectionViewModule : public RunScreen {
  public:
-  InSituResurrectionViewModule() : RunScreen(ViewsName::InSituResurrectionViewModule, "UI/Screens/Revive") {}
+  InSituResurrectionViewModule() : RunScreen(ViewsName::InSituResurrectionViewModule, "UI/Screens/InSituRevive") {}
+  void OnOpen() override;
+
+  void OnClickPrivilege();
+  void OnClickClose();
 
  protected:
   void Bind(engine::GameObject* root) override;
 };
 
-// The in-place revive's price in super hearts, 2 to the power of the revives taken (none can be taken yet,
-// so 1), and its privilege, which nobody holds yet.
-class InSituResurrectionDataModule : public PlainDataModule {
+// The in-place revive's counters: the revives paid in this run (0 to 3; the price in super hearts is 2 to
+// their power) and the privilege revives left (2 at every level entry).
+class InSituResurrectionDataModule : public DataModule {
  public:
   InSituResurrectionDataModule();
-  static int CalculateRequiredNum() { return 1 << m_revivesTaken; }
-  static bool CanUsePrivilege() { return false; }
+  std::string GetName() const override { return DataNames::InSituResurrectionDataModule; }
+  // CC_ENTER_LEVEL: a new run of a level has both privileges again and no paid revive.
+  void SubscribeEvents(EventSystem& eventSystem) override;
+  void HandleEvent(const EventObject& eventObject) override;
+
+  static int CalculateRequiredNum() { return 1 << reviveNum; }
+  static bool CanUsePrivilege() { return privilegeNum >= 1; }
+  // Whether the back key may decline the screen now; false once a revive has been chosen.
   static inline bool canPhysicisReturn = true;
-  static inline int m_revivesTaken = 0;
+  static inline int reviveNum = 0;
+  static inline int privilegeNum = 2;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "records_fixture.h"
 #include "save/encode_config.h"
 #include "support/log_capture.h"
@@ -140,7 +143,11 @@ TEST_F(ProgressManagerTest, DebugResultAppliesOnlyOffTheReleaseSwitch) {
 }
 
 TEST_F(ProgressManagerTest, VitaMakesLivesFiveAtATime) {
+  // Every change of the vita hands the lives to the HUD's saves display.
+  std::vector<std::pair<float, int>> shown;
+  RecordServices::Current().setSaves = [&shown](float saves, int savesAsInt) { shown.emplace_back(saves, savesAsInt); };
   ScoreManager::Initialize();
+  shown.clear();
   ScoreManager::SetVita(7);
   EXPECT_FLOAT_EQ(ScoreManager::Lives, 1.4f);
   EXPECT_EQ(ScoreManager::LivesAsInt, 1);
@@ -150,6 +157,11 @@ TEST_F(ProgressManagerTest, VitaMakesLivesFiveAtATime) {
   EXPECT_FLOAT_EQ(ScoreManager::Vita, 2.0f);
   EXPECT_EQ(ScoreManager::LivesUsedAsInt, 1);
   EXPECT_FALSE(ScoreManager::HasLife());
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FLOAT_EQ(shown[0].first, 1.4f);
+  EXPECT_EQ(shown[0].second, 1);
+  EXPECT_FLOAT_EQ(shown[1].first, 0.4f);
+  EXPECT_EQ(shown[1].second, 0);
 }
 
 TEST_F(ProgressManagerTest, ScoreFractionsCurrencyAndBestScore) {

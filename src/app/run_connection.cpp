@@ -1,0 +1,78 @@
+#include "app/run_connection.h"
+
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "data/local_model_manager.h"
+#include "net/ad_utils.h"
+#include "net/cloud_utils.h"
+#include "net/server_configs.h"
+#include "net/video_sharing_manager.h"
+#include "run/game_manager_services.h"
+#include "ui/home/home_data_modules.h"
+#include "ui/home/player_data_module.h"
+#include "ui/home/unlock_data_module.h"
+
+namespace {
+
+template <typename T>
+T* FindModule(const char* name) {
+  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<T>(name);
+}
+
+PlayerDataModule* Player() { return FindModule<PlayerDataModule>(DataNames::PlayerDataModule); }
+
+}  // namespace
+
+void ConnectRunServices() {
+  RunServices& run = RunServices::Current();
+
+  run.playableLevels = [] { return LoginDataModule::GetLevelNumbersByCondition(false); };
+  run.isBuildLevel = [](int level) {
+    const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
+    return login ? login->IsBuildLevelByLevelNumber(level) : true;
+  };
+  run.isWorldOver = [](int level) {
+    const PlayerDataModule* player = Player();
+    return player && player->GetIsWorldOverByWorld(level);
+  };
+  run.setWorldOver = [](int level) {
+    if (PlayerDataModule* player = Player()) player->GetIsWorldOverByWorld(level, true);
+  };
+  run.gamesOfWorld = [](int level) {
+    const PlayerDataModule* player = Player();
+    return player ? player->GetNumberOfGamesByWorld(level) : 0;
+  };
+  run.setGamesOfWorld = [](int level, int count) {
+    if (PlayerDataModule* player = Player()) player->SetNumberOfGamesByWorld(level, count);
+  };
+  run.refreshPlayerDay = [] {
+    if (PlayerDataModule* player = Player()) {
+      player->RefreshTime();
+      player->RefreshPerDayLocalData();
+    }
+  };
+  run.unlockLevel = [](int level) { UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK); };
+  run.firstLevel = [] {
+    const Levels_LevelAttribute* row =
+        Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(1);
+    return row ? row->level : 1;
+  };
+
+  run.cloudValue = [](const std::string& key, const std::string& fallback) {
+    return CloudUtils::GameCloudValue(key, fallback);
+  };
+  run.refreshServerConfigs = [] { ServerConfigs::Refresh(); };
+  run.showInterstitial = [] { ADUtils::ShowInterstitial(); };
+  run.rewardedVideoReady = [] {
+    return ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_RESLUT, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+  };
+
+  run.isRecordingVideo = [] { return VideoSharingManager::IsRecording(); };
+  run.isRecordingVideoPaused = [] { return VideoSharingManager::IsRecordingPaused(); };
+  run.initializeVideoSharing = [] { VideoSharingManager::Initialize(); };
+  run.startRecordingVideo = [] { VideoSharingManager::StartRecording(); };
+  run.stopRecordingVideo = [] { VideoSharingManager::StopRecording(); };
+  run.resumeRecordingVideo = [] { VideoSharingManager::ResumeRecording(); };
+  run.setVideoMetaData = [](const RunShareRecord& record) { VideoSharingManager::SetMetaData(record); };
+}

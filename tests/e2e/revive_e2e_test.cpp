@@ -1,0 +1,355 @@
+// Revives, the back key and the walls on a real run of world 1 (the whole game booted headless on a fresh
+// store, steered by the automatic player): the in-place snapshot and when it is kept, a checkpoint rebuild
+// and an in-place rebuild (the ball, the board, the hidden wall, the revive count, the pause until the press,
+// the second floor, the reversed steering), the run going on from a checkpoint to the finish, Escape pausing
+// and leaving, and the fragment and tower walls along the track.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_components.h"
+#include "app/core/event_object.h"
+#include "app/core/event_observer.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "ball/archiving_controller.h"
+#include "ball/archiving_cushion.h"
+#include "ball/archiving_data.h"
+#include "ball/ball.h"
+#include "ball/finish_manager.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_template.h"
+#include "run/camera_control.h"
+#include "run/collect_managers.h"
+#include "run/debug_panel.h"
+#include "run/game_hud.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "run/track_walls.h"
+#include "save/records/debug_config.h"
+#include "support/log_capture.h"
+#include "support/run_driver.h"
+#include "track/smart_board.h"
+#include "track/level_designer.h"
+
+namespace {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+class Revives : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    engine::Time::Reset();
+    engine::RegisterRenderComponents();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::UseTemplateScenes();
+    ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+    engine::HeadlessSettings settings;
+    settings.frameTime = 1.0f / 60.0f;
+    m_backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), settings);
+    ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 10));
+    GameTools::EnterLevelInMenuByState(1);
+    ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
+  }
+  void TearDown() override {
+    m_driver.reset();
+    RunServices::Current().canShowFragWall = nullptr;
+    RunServices::Current().isClimbing = nullptr;
+    RunServices::Current().towerRewardReceived = nullptr;
+    GameManager::Not_Death = false;
+    m_backend.reset();
+    engine::Scene::Active()->Clear();
+    engine::SetPrefs(std::move(m_previous));
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      m_backend->Step();
+    }
+    return done();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+  void Drive() {
+    m_driver = std::make_unique<run_driver::Driver>();
+    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+  }
+  const ArchivingController& Archiving() { return *GameManager::m_archivingController; }
+  // Plays on until the first checkpoint has been reached.
+  void PastTheFirstCheckpoint() {
+    Drive();
+    ASSERT_TRUE(StepUntil([this] { return Archiving().m_currentArchivingData != nullptr || GameManager::GameOver; }, 60 * 60));
+    ASSERT_FALSE(GameManager::GameOver);
+    Steps(20);
+  }
+  // The death the router routes: a kill, then the game-over delay.
+  void DieAndWaitForTheRouter() {
+    // The finger comes up: the revived run starts with a new press.
+    if (m_driver) {
+      m_driver->Lift();
+      Steps(2);
+      m_driver.reset();
+    }
+    GameManager::KillBall(GameManager::DangerType::TallTree, false);
+    ASSERT_TRUE(GameManager::GameOver);
+    ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
+    Steps(2);
+  }
+  // What a revive screen does: the kind, then the run ends through the revive.
+  void Revive(EArchivingType kind) {
+    Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
+    Views().CloseView(ViewsName::InSituResurrectionViewModule);
+    GameManager::archivingType = kind;
+    GameManager::ArchivingEndGame(true);
+  }
+  void PressBack() {
+    engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Back));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Back));
+    m_backend->Step();
+  }
+
+  std::unique_ptr<engine::HeadlessBackend> m_backend;
+  std::unique_ptr<engine::PrefStore> m_previous;
+  std::unique_ptr<run_driver::Driver> m_driver;
+};
+
+TEST_F(Revives, TheInPlaceSnapshotWaitsForTheFirstCheckpointAndFollowsOnlyTheBallsTile) {
+  Drive();
+  ASSERT_LT(FinishManager::ProgressPercentage, 10);
+  Steps(30);
+  EXPECT_EQ(Archiving().m_archivingInSituData, nullptr) << "below 10 per cent and before any checkpoint";
+  ASSERT_TRUE(StepUntil([this] { return Archiving().m_archivingInSituData != nullptr || GameManager::GameOver; }, 60 * 60));
+  ASSERT_FALSE(GameManager::GameOver);
+  EXPECT_TRUE(Archiving().m_currentArchivingData != nullptr || FinishManager::ProgressPercentage >= 10);
+  // Within one tile the record is not taken again; on the next tile it is.
+  ArchivingInSituData& snapshot = *GameManager::m_archivingController->m_archivingInSituData;
+  snapshot.m_time = -1.0f;
+  GameManager::UpdateArchivingInSituData();
+  EXPECT_FLOAT_EQ(snapshot.m_time, -1.0f);
+  const float tileY = snapshot.m_position.y;
+  ASSERT_TRUE(StepUntil([&] { return snapshot.m_position.y != tileY || GameManager::GameOver; }, 60 * 5));
+  EXPECT_NE(snapshot.m_time, -1.0f);
+  EXPECT_EQ(snapshot.m_rowNumber, GameManager::BallTilePosition.y);
+}
+
+TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFinish) {
+  PastTheFirstCheckpoint();
+  const ArchivingData checkpoint = *Archiving().m_currentArchivingData;
+  const int reached = Archiving().m_currentArchivingIndex;
+  DieAndWaitForTheRouter();
+  EXPECT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  Revive(EArchivingType::ArchivingPoint);
+
+  EXPECT_TRUE(GameManager::isInitialized);
+  EXPECT_FALSE(GameManager::GameStarted);
+  EXPECT_FALSE(GameManager::GameOver);
+  EXPECT_EQ(GameManager::m_Archiving_Time, 1);
+  EXPECT_TRUE(GameManager::archivingPointBeforePress);
+  EXPECT_FLOAT_EQ(Ball::Position.x, checkpoint.m_position.x);
+  EXPECT_FLOAT_EQ(Ball::Position.y, checkpoint.m_position.y);
+  EXPECT_FLOAT_EQ(Ball::Position.z, Ball::startingHeight());
+  // The board is built from three rows before the checkpoint's row.
+  EXPECT_TRUE(GameManager::TileBoard->IsValid(checkpoint.m_rowNumber - 3, 2));
+  EXPECT_TRUE(GameManager::TileBoard->IsValid(checkpoint.m_rowNumber, 2));
+  // The wall of the checkpoint the run restarts from is hidden; the later ones stand.
+  ASSERT_GT(ArchivingController::m_objects.size(), static_cast<size_t>(reached + 1));
+  EXPECT_FALSE(ArchivingController::m_objects[static_cast<size_t>(reached)]->ActiveSelf());
+  EXPECT_TRUE(ArchivingController::m_objects[static_cast<size_t>(reached + 1)]->ActiveSelf());
+  EXPECT_EQ(GameHud::ProgressText(), std::to_string(static_cast<int>(std::floor(checkpoint.m_progress * 100.0f))) + "%");
+
+  // The press (the automatic player's) starts it with the cushion open; then on to the finish.
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen);
+  GameManager::KillBall(GameManager::DangerType::TallTree, false);
+  EXPECT_FALSE(GameManager::GameOver) << "the cushion holds a kill";
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 120));
+  EXPECT_TRUE(GameHud::worldJustCompleted);
+  EXPECT_EQ(FinishManager::ProgressPercentage, 100);
+}
+
+TEST_F(Revives, AnInPlaceReviveStandsStillUntilThePressAndKeepsTheReversedSteering) {
+  PastTheFirstCheckpoint();
+  ASSERT_TRUE(StepUntil([this] { return Archiving().m_archivingInSituData != nullptr; }, 60 * 10));
+  const ArchivingInSituData snapshot = *Archiving().m_archivingInSituData;
+  // Reversed steering the revived ball had: remembered, put back once.
+  ArchivingInSituData::AddState(EBallState::reverse);
+  GameInput::m_IsReverse = false;
+  DieAndWaitForTheRouter();
+  Revive(EArchivingType::InSitu);
+
+  EXPECT_EQ(GameManager::m_Archiving_Time, 0) << "an in-place revive is not a checkpoint revive";
+  EXPECT_FLOAT_EQ(Ball::Position.y, snapshot.m_position.y);
+  EXPECT_FLOAT_EQ(Ball::Position.x, snapshot.m_position.x);
+  EXPECT_TRUE(GameManager::archivingInSituBeforePress);
+  EXPECT_TRUE(GameManager::restoreAnimInSitu || !GameManager::isInitialized);
+  EXPECT_TRUE(GameInput::m_IsReverse) << "flipped once by the revive";
+  Steps(3);
+  EXPECT_TRUE(GameManager::GamePaused) << "the world stands still until the press";
+  const float y = Ball::Position.y;
+  Steps(60);
+  EXPECT_FLOAT_EQ(Ball::Position.y, y);
+  EXPECT_FALSE(GameManager::GameStarted);
+  GameInput::m_IsReverse = false;
+  ArchivingInSituData::stateList.clear();
+
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  EXPECT_FALSE(GameManager::GamePaused);
+  EXPECT_FALSE(GameManager::archivingInSituBeforePress);
+  EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen);
+  Steps(30);
+  EXPECT_GT(Ball::Position.y, y) << "rolling again";
+  // The revived run's overlay is up again: the back key pauses it.
+  EXPECT_TRUE(Views().IsOpened(ViewsName::MainViewModule));
+  PressBack();
+  EXPECT_TRUE(GameManager::GamePaused);
+}
+
+TEST_F(Revives, ASecondFloorInPlaceRevivePutsTheBallAndTheCameraUpstairs) {
+  PastTheFirstCheckpoint();
+  ASSERT_TRUE(StepUntil([this] { return Archiving().m_archivingInSituData != nullptr; }, 60 * 10));
+  DieAndWaitForTheRouter();
+  GameManager::m_archivingController->m_archivingInSituData->m_floor = EFloor::Two;
+  Revive(EArchivingType::InSitu);
+  EXPECT_FLOAT_EQ(Ball::Position.z, -6.5f);
+  ASSERT_NE(CameraControl::MainCamera, nullptr);
+  EXPECT_FLOAT_EQ(CameraControl::MainCamera->LocalPosition().z, -6.0f);
+}
+
+TEST_F(Revives, DecliningTheReviveOpensTheResultAndPlayAgainIsAFreshRun) {
+  PastTheFirstCheckpoint();
+  DieAndWaitForTheRouter();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  // The back key declines the checkpoint revive as its "No thanks" does.
+  PressBack();
+  EXPECT_FALSE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  EXPECT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+  GameManager::endGame = true;
+  Steps(2);
+  EXPECT_TRUE(GameManager::isInitialized);
+  EXPECT_EQ(GameManager::m_Archiving_Time, 0);
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::None);
+  EXPECT_EQ(GameManager::m_archivingController->m_currentArchivingData, nullptr);
+}
+
+TEST_F(Revives, EscapePausesALiveRunAndPressedAgainLeavesForTheHomePage) {
+  // Ignored while the run is being built: the key is heard from the run's first screens on.
+  Drive();
+  Steps(10);
+  PressBack();
+  ASSERT_TRUE(GameManager::GamePaused);
+  PressBack();
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
+  EXPECT_FALSE(GameManager::isInitialized);
+}
+
+TEST_F(Revives, EachFragmentWallFiresOnceAndTheTowerWallStandsOnlyWhileTheFloorsRewardIsOpen) {
+  RunServices::Current().canShowFragWall = [] { return true; };
+  int passed = 0;
+  struct Counter : EventObserver {
+    int* count;
+    explicit Counter(int* c) : count(c) {}
+    void HandleEvent(const EventObject& e) override {
+      if (e.Is(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL)) ++*count;
+    }
+  } counter(&passed);
+  Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL, &counter);
+  GameManager::endGame = true;
+  Steps(2);
+  ASSERT_NE(GameManager::levelFragManager, nullptr);
+  const size_t walls = LevelFragManager::pos.size();
+  ASSERT_GE(walls, 2u);
+  const float length = static_cast<float>(LevelDesigner::WorldLength());
+  EXPECT_FLOAT_EQ(LevelFragManager::pos[0].pos, std::trunc(GameManager::levelFragManager->mProgress[0] * length) + 0.5f);
+  ASSERT_NE(LevelFragManager::wallGo[0].Get(), nullptr) << "the fragment wall's template";
+  GameManager::Not_Death = true;
+  Drive();
+  ASSERT_TRUE(StepUntil([] { return LevelFragManager::pos.back().isPass || GameManager::GameOver; }, 60 * 120));
+  EXPECT_EQ(passed, static_cast<int>(walls));
+  // The last wall stays the next one, but its passed mark keeps it from firing again.
+  EXPECT_EQ(GameManager::levelFragManager->mProgressIndex, static_cast<int>(walls) - 1);
+  EXPECT_FALSE(GameManager::levelFragManager->IsLevelWall(0.0f, LevelFragManager::pos.back().pos, 0.0f));
+  Steps(120);
+  EXPECT_EQ(passed, static_cast<int>(walls));
+  Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL, &counter);
+
+  // The tower: one wall at half the floor while its reward is open, none once it is received.
+  RunServices::Current().canShowFragWall = nullptr;
+  RunServices::Current().isClimbing = [] { return true; };
+  bool received = false;
+  RunServices::Current().towerRewardReceived = [&received] { return received; };
+  ClimbingTowerWallManager tower;
+  tower.CreateLevelFragWall();
+  ASSERT_EQ(ClimbingTowerWallManager::wallData.size(), 1u);
+  EXPECT_FLOAT_EQ(ClimbingTowerWallManager::wallData[0].pos, std::trunc(0.5f * length) + 0.5f);
+  received = true;
+  tower.CreateLevelFragWall();
+  EXPECT_TRUE(ClimbingTowerWallManager::wallData.empty());
+  EXPECT_FALSE(tower.IsClimbingTowerWall(0.0f, std::trunc(0.5f * length) + 0.5f, 0.0f));
+}
+
+TEST_F(Revives, NoCollectibleShowsWhileTheEventIsOff) {
+  auto& view = User::Collect::CollectViewManager::GetInstance();
+  EXPECT_TRUE(view.mLevelCollectData.empty());
+  EXPECT_EQ(engine::GameObject::Find("ParentCollectObject"), nullptr);
+  EXPECT_EQ(view.IsEatCollect(Ball::Position.x, Ball::Position.y, Ball::Position.z), -1);
+}
+
+TEST_F(Revives, TheDebugPanelShowsWhileRoleDebugIsOnAndItsButtonsAct) {
+  EXPECT_EQ(DebugPanel::m_root.Get(), nullptr) << "off by default";
+  DebugConfig::RoleDebug = true;
+  GameManager::endGame = true;
+  ASSERT_TRUE(StepUntil([] { return DebugPanel::m_root.Get() != nullptr; }, 60 * 2));
+  auto label = [](const char* name) {
+    for (auto* l : DebugPanel::m_root->GetTransform()->GetComponentsInChildren<engine::UILabel>(true)) {
+      if (l->GetGameObject()->Name() == name) return l->Text();
+    }
+    return std::string("<none>");
+  };
+  EXPECT_EQ(label("ImmortalButtonLabel"), "打开不死模式");
+  DebugPanel::ToggleImmortal();
+  EXPECT_TRUE(GameManager::Not_Death);
+  EXPECT_EQ(label("ImmortalButtonLabel"), "关闭不死模式");
+  DebugPanel::ToggleImmortal();
+  DebugPanel::ToggleUnlimitedRevives();
+  EXPECT_TRUE(GameManager::Not_Archiving);
+  EXPECT_EQ(label("ReviveButtonLabel"), "关闭无限复活");
+  DebugPanel::ToggleUnlimitedRevives();
+  GameManager::sGUIShowText = 2;
+  Steps(1);
+  EXPECT_EQ(label("Banner"), "掉落!!!!!!");
+  GameManager::sGUIShowText = 0;
+  DebugPanel::DieNow();
+  EXPECT_FALSE(GameManager::GameOver) << "a run not started does not die";
+  Drive();
+  DebugPanel::DieNow();
+  EXPECT_TRUE(GameManager::GameOver);
+  DebugConfig::RoleDebug = false;
+  DebugPanel::Remove();
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Revives in a real window (Xvfb, 720 x 1280), the whole game booted: world 1 steered past its first
+// checkpoint, a death, the checkpoint revive screen and the run rebuilt at the checkpoint, a second death
+// offered the in-place revive and its "Continue here", the revived run standing still until the press, and
+// Escape pausing the run and, pressed again, leaving for the home page. Frames are written to
+// <build>/screens/revive_*.png for a person to look at. A process of its own (the run's state is class-wide).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "ball/archiving_controller.h"
+#include "ball/ball.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_template.h"
+#include "run/back_key.h"
+#include "run/game_hud.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "support/run_driver.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+class ReviveWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(m_screens);
+    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    TileAnimator::InstallRegistry();
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderFrameSystems();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::sdl::InstallDesktopServices();
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = kWidth;
+    settings.windowHeight = kHeight;
+    settings.sound = false;
+    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+  }
+  void TearDown() override {
+    m_driver.reset();
+    engine::Input::SetFrameHook(nullptr);
+    m_backend.reset();
+    engine::Scene::Active()->Clear();
+    engine::SetPrefs(std::move(m_previous));
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      m_backend->Step();
+    }
+    return done();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+  void Capture(const std::string& name) {
+    m_backend->Step();
+    engine::ScreenCapture::CaptureToFile((m_screens / ("revive_" + name + ".png")).string());
+    m_backend->Step();
+  }
+  void TapWidget(const std::string& screen, const std::string& name) {
+    engine::GameObject* root = Views().GetViewGameObject(screen);
+    ASSERT_NE(root, nullptr) << screen;
+    engine::GameObject* widget = nullptr;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() == name && t->GetGameObject()->ActiveInHierarchy()) widget = t->GetGameObject();
+    }
+    ASSERT_NE(widget, nullptr) << name;
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(widget->GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    m_backend->Step();
+  }
+  void PressBack() {
+    engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Back));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Back));
+    m_backend->Step();
+  }
+  void Die() {
+    if (m_driver) {
+      m_driver->Lift();
+      Steps(2);
+      m_driver.reset();
+    }
+    GameManager::KillBall(GameManager::DangerType::TallTree, false);
+    ASSERT_TRUE(GameManager::GameOver);
+    Steps(20);
+    Capture(m_deaths++ == 0 ? "death" : "death_again");
+    ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
+    Steps(20);
+  }
+
+  std::filesystem::path m_screens;
+  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
+  std::unique_ptr<engine::PrefStore> m_previous;
+  std::unique_ptr<run_driver::Driver> m_driver;
+  int m_deaths = 0;
+};
+
+TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape) {
+  if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
+  engine::UseTemplateScenes();
+  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 15));
+  GameTools::EnterLevelInMenuByState(1);
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
+
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr; }, 60 * 60));
+  Steps(30);
+  Die();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  Capture("checkpoint_offer");
+  // What the checkpoint revive screen does when taken.
+  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
+  GameManager::archivingType = EArchivingType::ArchivingPoint;
+  GameManager::ArchivingEndGame(true);
+  Steps(40);
+  Capture("checkpoint_revived");
+  EXPECT_EQ(GameManager::m_Archiving_Time, 1);
+
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Steps(20);
+  Capture("checkpoint_cushion");
+  Steps(200);
+  Die();
+  // The in-place offer, with the run's free privilege revive.
+  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
+  Views().CloseView(ViewsName::ResultNormalViewModule);
+  Views().OpenView(ViewsName::InSituResurrectionViewModule);
+  Steps(10);
+  Capture("in_place_offer");
+  TapWidget(ViewsName::InSituResurrectionViewModule, "ReviveButton");
+  Steps(20);
+  ASSERT_TRUE(GameManager::archivingInSituBeforePress);
+  EXPECT_TRUE(GameManager::GamePaused) << "the world stands still until the press";
+  Capture("in_place_waiting");
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Steps(8);
+  Capture("in_place_cushion");
+
+  // While the cushion still holds (its three seconds are real time, and software drawing is slow).
+  const BackKey::Action action = BackKey::Choose(BackKey::Current());
+  ASSERT_EQ(action.kind, BackKey::Kind::Pause) << "the rule met: " << static_cast<int>(action.kind) << " " << action.screen
+                                               << ", listening " << GameManager::m_isCanListen << " over "
+                                               << GameManager::GameOver << " paused " << GameManager::GamePaused
+                                               << " countdown " << GameHud::isCountdown << " end " << static_cast<int>(GameManager::LastRun.end);
+  PressBack();
+  ASSERT_TRUE(GameManager::GamePaused) << "the overlay is open: " << Views().IsOpened(ViewsName::MainViewModule);
+  Steps(10);
+  Capture("escape_paused");
+  PressBack();
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
+  Steps(30);
+  Capture("escape_home");
+}
+
+}  // namespace
