@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_recorder.h"
 #include "engine/render/render_pipeline.h"
@@ -61,6 +63,8 @@ std::string ScreenshotName() {
 
 void InstallDesktopServices() {
   InstallSndfileDecoder();
+  // The link opener has already refused everything but https; SDL hands the address to the desktop's browser.
+  UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 }
 
 struct SdlBackend::Impl : InputSource {
