@@ -1,6 +1,13 @@
 #include "ui/home/home_data_modules.h"
 
 #include "app/core/event_system.h"
+#include "save/player_prefences.h"
+
+int HomePageDataModule::ClickHomePageIconCount() { return PlayerPrefences::GetInt(kClickHomePageIconCountKey, 0); }
+
+void HomePageDataModule::SetClickHomePageIconCount(int count) {
+  PlayerPrefences::SetInt(kClickHomePageIconCountKey, count);
+}
 
 void LevelInformationDataModule::SubscribeEvents(EventSystem& eventSystem) {
   eventSystem.SubscribeEvent(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, this);

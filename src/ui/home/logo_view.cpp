@@ -11,9 +11,12 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/launcher/constants.h"
+#include "app/launcher/game_launger.h"
 #include "app/level/game_tools.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "engine/platform/url_opener.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -30,12 +33,14 @@
 #include "engine/ui/ui_widget.h"
 #include "net/ad_utils.h"
 #include "net/native_utils.h"
+#include "net/orbix_sdk_script.h"
 #include "render/look/world_texture_names.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
 #include "save/records/debug_config.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/home_page_manager.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
@@ -481,6 +486,26 @@ void LogoView::OnClickDebugButton() {
 }
 
 void LogoView::OnClickLocalHomePageBtn() { GameTools::JumpToSelectViewInMenu(SelectView::NEW_LEVEL); }
+void LogoView::OnClickSocial() {
+  const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+  const Constants* constants = launcher ? launcher->constants.Get() : nullptr;
+  const std::string& link = constants ? constants->SocialNormal : ServerSettings::Get().SocialNormal;
+  engine::OpenUrl(link);
+}
+
+void LogoView::OnClickHomepageButton() {
+  HomePageManager& manager = Singleton<HomePageManager>::GetSingleton();
+  const HomePage& page = manager.m_homePage;
+  const int clicks = HomePageDataModule::ClickHomePageIconCount() + 1;
+  HomePageDataModule::SetClickHomePageIconCount(clicks);
+  // A jump type that is not integer text reads as 0, which jumps nowhere.
+  OrbixSDKScript::m_builder.JumpToGp(page.messeng_jump_to, HomePage::IntOf(page.messeng_show_type).value_or(0),
+                                     /*showClose=*/true, /*showType=*/0);
+  // A click limit that is not integer text is no limit.
+  if (const auto limit = HomePage::IntOf(page.messeng_icon_click); limit && clicks >= *limit) manager.m_isCanShow = false;
+  Debuger::Log("----------> OnClickHomepageButton");
+}
+
 void LogoView::OnClickLotteryButton() { Debuger::Log("OnClickLotteryButton"); }
 void LogoView::OnClickLeaderboardButton() {
   if (m_currentTabName == TabNames::Leaderboard) return;

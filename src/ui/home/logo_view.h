@@ -92,6 +92,11 @@ class LogoView {
   void OnClickLocalHomePageBtn();
   void OnClickLotteryButton();
   void OnClickLeaderboardButton();
+  // Opens the game's social page (the launcher's SocialNormal) with the system's link opener.
+  static void OnClickSocial();
+  // The home-page notice icon: counts the click, jumps to the notice's target and stops showing the
+  // notice once its click limit is reached.
+  static void OnClickHomepageButton();
   void SetLogoColliderEnable(bool enable);
   void UpdateShoppingVisit();
   engine::Routine WaitForRefreshAd();
