@@ -71,6 +71,7 @@ const std::vector<OpenHeader>& OpenHeaders() {
       {"net/cloud_utils.h", "the platform bridge that every subsystem calls; a light facade"},
       {"net/analytics_helper.h", "the platform bridge that every subsystem calls; a light facade"},
       {"net/ad_utils.h", "the platform bridge that every subsystem calls; a light facade"},
+      {"net/orbix_sdk_script.h", "the native SDK bridge that the launcher and the home screen call; a light facade"},
       {"net/resources_manager.h",
        "the loader every subsystem loads package assets through by path; a light facade over the engine's"},
       {"render/prefab_name.h", "the template names that every tile carries; a plain enumeration"},
@@ -118,6 +119,8 @@ const std::vector<Exception>& Exceptions() {
        "the links reader ends by asking the launcher to apply its constants"},
       {"net/path_manager.cpp", "app/launcher/game_launger.h",
        "the manifest's name follows the launcher's new-address switch"},
+      {"ui/home/logo_view.cpp", "app/launcher/constants.h",
+       "the social button opens the social-page link of the launcher's constants object"},
   };
   return exceptions;
 }

@@ -12,7 +12,6 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
-#include "app/launcher/game_launger.h"
 #include "app/level/game_tools.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
@@ -20,6 +19,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_box_collider.h"
@@ -487,8 +487,9 @@ void LogoView::OnClickDebugButton() {
 
 void LogoView::OnClickLocalHomePageBtn() { GameTools::JumpToSelectViewInMenu(SelectView::NEW_LEVEL); }
 void LogoView::OnClickSocial() {
-  const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
-  const Constants* constants = launcher ? launcher->constants.Get() : nullptr;
+  // The boot scene's constants object (kept across scenes), else the package's default address.
+  engine::Scene* scene = engine::Scene::Active();
+  const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
   const std::string& link = constants ? constants->SocialNormal : ServerSettings::Get().SocialNormal;
   engine::OpenUrl(link);
 }
