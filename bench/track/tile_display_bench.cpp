@@ -60,15 +60,15 @@ void BM_DisplayWorldOneRows(benchmark::State& state) {
     double seconds = 0.0;
     for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 5000; ++ball) {
       GameManager::BallRowNum = ball;
-      BufferManager::DisplayRow();
+      // The leading row's segment is built untimed, as the row display does it; then the row is shown.
       const int row = BufferManager::GetLeadingRow();
-      const auto start = std::chrono::steady_clock::now();
-      for (int column = 0; column < SmartBoard::Width; ++column) {
-        Tile* tile = board.IsValid(row, column) ? board.Get(row, column) : nullptr;
-        if (!tile) continue;
-        tile->ApplyRotationParent();
-        if (tile->IsGeoNotDisplayed()) tile->Display();
+      if (board.IsRowInvalid(row)) {
+        LevelDesigner::TryChangeGeneratingTheme(row);
+        board.AddSegment();
       }
+      if (board.RowIsNotWithinWorld(row) || board.IsRowInvalid(row)) break;
+      const auto start = std::chrono::steady_clock::now();
+      BufferManager::TryAffectRow(row, false);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       ++rowsShown;
       board.UpdateCurrentSegment(ball);
