@@ -23,7 +23,7 @@ int EndGameTools::ParseMaxRevives(const std::string& text) {
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(first, last, value);
   if (text.empty() || error != std::errc() || end != last) {
-    Debuger::LogError("archiving cloud parse Error = the value \"" + text + "\" is not a decimal integer");
+    Debuger::LogErrorFormat("archiving cloud parse Error = the value \"{0}\" is not a decimal integer", text);
     return DefaultMaxRevives;
   }
   return value;

@@ -53,7 +53,7 @@ size_t SampleBytes(const std::shared_ptr<engine::AudioClip>& clip) {
 // The clip at a package path, or null (with one warning) when the package has none.
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
   if (!engine::Resources::Instance().Exists(path)) {
-    Debuger::LogWarning("MUSC: no music at \"" + path + "\"");
+    Debuger::LogWarningFormat("MUSC: no music at \"{0}\"", path);
     return nullptr;
   }
   return engine::AudioClip::Load(path);
@@ -387,7 +387,7 @@ void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> skipSe
   const std::string path = PackPath(trackNumber);
   auto arrive = [trackNumber, skipSecond](std::shared_ptr<engine::AudioClip> clip) {
     if (!Ready()) return;
-    Debuger::Log(std::string("AssetBundleManager = ") + (clip ? clip->Name() : "null"));
+    Debuger::LogFormat("AssetBundleManager = {0}", clip ? clip->Name() : std::string("null"));
     if (!clip) clip = DefaultMusic();
     m_Player->StopMusic();
     PlayClip(clip, skipSecond);

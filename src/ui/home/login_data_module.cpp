@@ -151,9 +151,9 @@ void LoginDataModule::UpdateVideoRecommendList(const std::string& text) {
       videoRecommendList.push_back(std::move(item));
     }
   } catch (const nlohmann::json::exception& error) {
-    Debuger::LogError(std::string("InitVideoRecommendList Json Error : ") + error.what());
+    Debuger::LogErrorFormat("InitVideoRecommendList Json Error : {0}", error.what());
   } catch (const std::out_of_range& error) {
-    Debuger::LogError(std::string("InitVideoRecommendList Json Error : ") + error.what());
+    Debuger::LogErrorFormat("InitVideoRecommendList Json Error : {0}", error.what());
   }
 }
 
