@@ -45,7 +45,9 @@ TEST_P(WorldsEndToEnd, TheRecordedTouchesFinishTheWorld) {
   ASSERT_TRUE(game.Loaded());
   ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "the home page never opened";
   ASSERT_EQ(game.PlayFromHome(), "");
-  if (world != 1) ASSERT_EQ(game.SwitchTo(world), "");
+  if (world != 1) {
+    ASSERT_EQ(game.SwitchTo(world), "");
+  }
   std::vector<std::string> errors;
   const std::string ended = game.Replay(trace, errors);
   EXPECT_TRUE(errors.empty()) << "world " << world << ": " << (errors.empty() ? "" : errors.front());
