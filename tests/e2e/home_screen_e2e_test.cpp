@@ -385,7 +385,9 @@ TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
       EXPECT_EQ(LevelSetDataModule::Type, static_cast<int>(LevelSetDataModule::ELevelSetOpenType::Special));
       EXPECT_EQ(std::any_cast<LogoView::TabNames>(events.payloads.front()), LogoView::TabNames::LevelSet);
     }
-    if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) EXPECT_EQ(home->GetCurrentLevelNumber(), c.level);
+    if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) {
+      EXPECT_EQ(home->GetCurrentLevelNumber(), c.level);
+    }
   }
 }
 
