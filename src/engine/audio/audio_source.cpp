@@ -77,7 +77,10 @@ float AudioSource::Time() const {
 
 void AudioSource::SetTime(float seconds) {
   if (!m_clip) {
-    LogWarning(fmt::format("AUDI: {0}: the playback time of a source without a clip stays 0", Name()));
+    // Rewinding a source that has nothing to play loses nothing; only a real seek is worth a warning.
+    if (seconds != 0.0f) {
+      LogWarning(fmt::format("AUDI: {0}: the playback time of a source without a clip stays 0", Name()));
+    }
     return;
   }
   m_pendingTime = std::clamp(seconds, 0.0f, m_clip->Length());

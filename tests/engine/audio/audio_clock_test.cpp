@@ -10,6 +10,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ TEST_F(AudioClockTest, SetAndGetPlaybackTime) {
   EXPECT_NEAR(source->Time(), 0.6f, 1e-5f);
   source->SetTime(99.0f);
   EXPECT_NEAR(source->Time(), 2.0f, 1e-5f) << "clamped to the clip";
+}
+
+// A source without a clip keeps time 0: rewinding it (as stopping music does) is quiet, a real seek warns.
+TEST_F(AudioClockTest, ACliplessSourceWarnsOnlyOfASeekItCannotMake) {
+  source->SetClip(nullptr);
+  testing_support::LogCapture log(false);
+  source->SetTime(0.0f);
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Texts());
+  source->SetTime(1.0f);
+  EXPECT_TRUE(log.Contains("the playback time of a source without a clip stays 0"));
+  EXPECT_EQ(source->Time(), 0.0f);
 }
 
 TEST_F(AudioClockTest, PauseHoldsTimeAndStopRewinds) {
