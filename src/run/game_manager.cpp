@@ -273,6 +273,23 @@ void GameManager::OnDestroy() {
   if (thisScript == this) thisScript = nullptr;
 }
 
+// The world's look from this theme, the pools, and the pooled ball with its shield; a package without the
+// ball's template refuses the run.
+bool GameManager::SetUpLookAndBall(int themeNumber) {
+  MaterialManager::Initialize(themeNumber, TextOf(hudParts[HudPart::ScoreText]));
+  SwitchPostEffects();
+  BufferManager::Initialize();
+  WorldCenter = 2.5f;
+  engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
+  theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
+  if (!theBall) {
+    RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
+    return false;
+  }
+  Ball::ConnectShield(theBall);
+  return true;
+}
+
 void GameManager::RefuseRun(const std::string& message) {
   Debuger::LogError(fmt::format("GMMN: ERROR: {0}", message));
   ViewTools::ShowToast(message, 3.0f);
@@ -340,17 +357,7 @@ void GameManager::Initialize() {
   LevelDesigner::Reset();
   LevelLoader::Reset();
   const int startingColorNum = LevelDesigner::GetStartingThemeNumberFor(WorldNum());
-  MaterialManager::Initialize(startingColorNum, TextOf(hudParts[HudPart::ScoreText]));
-  SwitchPostEffects();
-  BufferManager::Initialize();
-  WorldCenter = 2.5f;
-  engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
-  theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
-  if (!theBall) {
-    RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
-    return;
-  }
-  Ball::ConnectShield(theBall);
+  if (!SetUpLookAndBall(startingColorNum)) return;
   const float startY = DebugStart ? 0.0f : static_cast<float>(StartingRowOffset);
   theBall->Initialize(2.5f, startY, 0.0f);
   ReadBallPosition();
@@ -585,17 +592,7 @@ void GameManager::ArchivingInitialize() {
   const int themeNumber = LevelDesigner::GetThemeNumberByWorldNumberAddIndex(WorldNum(), themeIndex);
   LevelDesigner::CurrentWorldTheme().themeIndexCurrent = themeIndex;
   LevelDesigner::CurrentWorldTheme().themeIndexGenerating = themeIndex;
-  MaterialManager::Initialize(themeNumber, TextOf(hudParts[HudPart::ScoreText]));
-  SwitchPostEffects();
-  BufferManager::Initialize();
-  WorldCenter = 2.5f;
-  engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
-  theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
-  if (!theBall) {
-    RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
-    return;
-  }
-  Ball::ConnectShield(theBall);
+  if (!SetUpLookAndBall(themeNumber)) return;
   const bool secondFloor = !atCheckpoint && inSitu->m_floor == EFloor::Two;
   const engine::Vector3 at = atCheckpoint ? checkpoint->m_position : inSitu->m_position;
   theBall->Initialize(at.x, at.y, secondFloor ? -6.5f : 0.0f);

@@ -197,6 +197,7 @@ class GameManager : public engine::Component,
   static void SetRecording(bool on) { IsRecording = on; }
   static void SetEnterLevelNum(int count);
   // A run that cannot be built: the message, then back to the menu.
+  bool SetUpLookAndBall(int themeNumber);
   void RefuseRun(const std::string& message);
 
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
