@@ -17,6 +17,9 @@ class AnalyticsHelper {
   // One custom event "try song" whose parameters "LogEventTwice 1" and "LogEventTwice 2" carry the
   // reporting table's name and the query text.
   void LogEventTwice(std::string_view table, std::string_view query);
+  // A transaction "transaction" of the product itemName, amount 0, currency "USD". Reports sent this way
+  // pass (table name, query text); the item type, and so the query, is not sent.
+  void LogTransaction(std::string_view itemName, std::string_view itemType);
 
   // Replaces the desktop's logging (empty: back to logging).
   void SetSink(Sink sink) { m_sink = std::move(sink); }

@@ -7,4 +7,6 @@ class StatlyTable {
   static constexpr const char* QUILLMARCH_GAMES_CHECKBUY = "quillmarch_games_checkbuy";
   // The game server's backup, restore and user-id requests.
   static constexpr const char* QUILLMARCH_GAMES_BACKUPDATA = "quillmarch_games_backupdata";
+  // Diamonds spent.
+  static constexpr const char* QUILLMARCH_GAMES_GEMUSE = "quillmarch_games_gemuse";
 };

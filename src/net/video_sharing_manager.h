@@ -22,6 +22,9 @@ class VideoSharingManager {
   static bool IsRecordingPaused() { return false; }
   static void StartRecording() {}
   static void StopRecording() {}
+  static void PauseRecording() {}
   static void ResumeRecording() {}
   static void SetMetaData(const MetaData& metaData) { lastMetaData = metaData; }
+  // Whether the run's record button is offered; without a recorder it never is.
+  static inline bool videoSharing_isCurrentlyEnabled = false;
 };

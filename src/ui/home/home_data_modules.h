@@ -120,6 +120,8 @@ class LevelInformationDataModule : public PlainDataModule {
   int m_currentLevel = 0;
   // The trial-level screen is open.
   static inline bool open = false;
+  // A trial run reached its end point and its result lies over the paused run; no trial levels yet.
+  static inline bool passTestPoint = false;
   LevelInformationDataModule() : PlainDataModule(DataNames::LevelInformationDataModule) {}
   // The trial levels and the prop each one's product grants, in table order (level, prop id); read from
   // the trial-level and product tables until the trial levels have their own module.
@@ -131,6 +133,8 @@ class LevelInformationDataModule : public PlainDataModule {
 
 class ReceiveUnlockFragDataModule : public PlainDataModule {
  public:
+  // Level fragments earned in the current run.
+  int fragNum = 0;
   ReceiveUnlockFragDataModule() : PlainDataModule(DataNames::ReceiveUnlockLevelFragDataModule) {}
 };
 

@@ -16,6 +16,9 @@ class SelectLanguageViewModule : public PlainViewModule {
 
 class UnlockViewModule : public PlainViewModule {
  public:
+  // Balls a reward unlock granted for a level, shown once by the run overlay at that level's next run.
+  int mRewardBallLevel = -1;
+  int mRewardBallCount = 0;
   UnlockViewModule() : PlainViewModule(ViewsName::UnlockViewModule) {}
 };
 

@@ -12,4 +12,6 @@ class RecommendLevelDataModule : public PlainDataModule {
   RecommendLevelDataModule() : PlainDataModule(DataNames::RecommendLevelDataModule) {}
   // Whether the recommended-level pop-up may open at the menu.
   static bool CanShow() { return false; }
+  // Counts a play of the recommended level for the result screens' card; no level is recommended yet.
+  static void TryAddRecommendLevelNum() {}
 };

@@ -1,10 +1,16 @@
 #pragma once
 // The store side's data modules and screens that carry no behaviour of their own yet; each screen opens as
-// an empty tree.
+// an empty tree. A few answer what the run's screens ask of them already: the diamond top-up and its
+// success pop-up, the role records and the collection event's gift.
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ball/ball_manager.h"
 
 
 class LotteryDataModule : public PlainDataModule {
@@ -17,14 +23,42 @@ class StartWelfareDataModule : public PlainDataModule {
   StartWelfareDataModule() : PlainDataModule(DataNames::StartWelfareDataModule) {}
 };
 
+// The collection event's gift: the event is not running, so nothing can be activated.
 class PresentGiftDataModule : public PlainDataModule {
  public:
+  // Fragments the last run added.
+  int mAddNum = 0;
   PresentGiftDataModule() : PlainDataModule(DataNames::PresentGiftDataModule) {}
+  static bool CanActive() { return false; }
+  static bool IsInActivity() { return false; }
+  void Active() {}
+  int GetFragNum() const { return 0; }
 };
 
+// The roles, one record per ball type from the role table Balls_ballMessage (read on first use).
 class RoleFragCollectDataModule : public PlainDataModule {
  public:
+  struct BallMessage {
+    int mTitleID = -1;
+    int mSubTitleID = -1;
+    std::string mAltasRoleName;
+    int mSortID = 0;
+    int mUnlockNum = 0;
+  };
+  // How the role gallery opens; the payload of CC_OPEN_SELECT_ROLE_PAGE.
+  struct OpenRolePageData {
+    enum class EOpenType : int { MainUI = 1, Result = 2, Logo = 3 };
+    EOpenType mOpenType = EOpenType::MainUI;
+  };
+
+  std::map<BallManager::BallType, BallMessage> mDicMessage;
+  BallManager::BallType mCenterType = BallManager::BallType::DefaultBall;
+
   RoleFragCollectDataModule() : PlainDataModule(DataNames::RoleFragCollectDataModule) {}
+  // The role records, read from the table when still empty.
+  const std::map<BallManager::BallType, BallMessage>& Messages();
+  // Credits the run's role-fragment milestones; the roles have none yet.
+  void AddLevelFragNum(int, int) {}
 };
 
 class VeylandSaleDataModule : public PlainDataModule {
@@ -42,6 +76,8 @@ class BuyDiamondDataModule : public PlainDataModule {
   BuyDiamondDataModule() : PlainDataModule(DataNames::BuyDiamondDataModule) {}
   // The price of the purchase under way; the diamond top-up screen shows what is missing for it.
   int m_CurrLevelNum = 0;
+  // Run by the success pop-up's confirm button: lets the player play what was just bought.
+  std::function<void()> PlayNowCall;
 };
 
 class StartWelfareViewModule : public PlainViewModule {
@@ -51,6 +87,9 @@ class StartWelfareViewModule : public PlainViewModule {
 
 class PresentGiftViewModule : public PlainViewModule {
  public:
+  enum class EOpenType : int { Main = 1, Result = 2 };
+  // Who opened the gift screen.
+  int type = 0;
   PresentGiftViewModule() : PlainViewModule(ViewsName::PresentGiftViewModule) {}
 };
 
@@ -94,7 +133,19 @@ class BuyDiamondViewModule : public PlainViewModule {
   BuyDiamondViewModule() : PlainViewModule(ViewsName::BuyDiamondViewModule) {}
 };
 
+// The confirmation of a diamond purchase: opening it announces CC_CHANGE_LEVEL_BUYOFF and shows texts 421
+// and 422 with the diamond balance ("999+" from 1000) over the button caption 149; confirming runs the
+// pending PlayNowCall once and closes; closing drops the callback.
 class BuyDiamondSuccessViewModule : public PlainViewModule {
  public:
   BuyDiamondSuccessViewModule() : PlainViewModule(ViewsName::BuyDiamondSuccessViewModule) {}
+  void OnOpen() override;
+  void OnClose() override;
+  void OnClickConfirm();
+  const std::string& Title() const { return m_title; }
+  const std::string& Balance() const { return m_balance; }
+  const std::string& Caption() const { return m_caption; }
+
+ private:
+  std::string m_title, m_balance, m_caption;
 };

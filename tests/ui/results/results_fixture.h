@@ -1,0 +1,214 @@
+#pragma once
+// The run's screens on simulated time: a fresh memory preference store and player records over the
+// package's tables and templates, the common dialogs on their trees, the screens and data modules these
+// screens talk to registered once per program, the ad network scripted, and a frame loop on a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/app_components.h"
+#include "app/record_connection.h"
+#include "app/core/coroutine_manager.h"
+#include "app/core/date_time_tool.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/plain_modules.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_pool.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "app/widgets/dialog_view_module.h"
+#include "app/widgets/dialog_yes_view_module.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
+#include "engine/device/device.h"
+#include "engine/platform/ad_network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_template.h"
+#include "net/ad_utils.h"
+#include "net/analytics_helper.h"
+#include "run/game_manager.h"
+#include "save/persistant.h"
+#include "save/player_prefences.h"
+#include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
+#include "save/records/props_shield.h"
+#include "support/engine_fixture.h"
+#include "ui/home/home_view_modules.h"
+#include "ui/home/unlock_data_module.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
+#include "ui/results/result_data_module.h"
+#include "ui/store/shopping_view_module.h"
+#include "ui/store/store_modules.h"
+
+namespace results_test {
+
+// Modules hear the bus for the whole process once registered: each is registered once per program.
+template <class T>
+std::shared_ptr<T> View(const std::string& name) {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (auto existing = std::dynamic_pointer_cast<T>(views.GetViewModule(name))) return existing;
+  auto view = std::make_shared<T>();
+  views.RegisterViewModule(view, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  return view;
+}
+
+template <class T>
+T* Data(const std::string& name) {
+  auto& data = Singleton<DataModuleManager>::GetSingleton();
+  if (T* existing = data.GetDataModule<T>(name)) return existing;
+  auto module = std::make_shared<T>();
+  data.RegisterDataModule(module);
+  return module.get();
+}
+
+// A plain screen that only remembers that it was opened.
+class PlainScreen : public PlainViewModule {
+ public:
+  using PlainViewModule::PlainViewModule;
+};
+
+inline void RegisterPlain(const char* name) {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (!views.GetViewModule(name)) {
+    views.RegisterViewModule(std::make_shared<PlainScreen>(name), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  }
+}
+
+class ResultsTest : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    PlayerPrefences::m_Is_Enable = true;
+    Persistant::SimulateRestart();
+    ProgressManager::SimulateRestart();
+    PropUtil::SimulateRestart();
+    m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    engine::RegisterUIComponents();
+    engine::RegisterRenderComponents();
+    RegisterAppComponents();
+    engine::AdNetwork::Reset();
+    Online(true);
+    pool = engine::GameObject::Create("Pool")->AddComponent<ViewPool>();
+    pool->m_dialogYes = engine::InstantiatePath("UI/Screens/DialogYes");
+    pool->m_Dialog = engine::InstantiatePath("UI/Screens/Dialog");
+    Views().SetViewPool(pool);
+    View<DialogYesViewModule>(ViewsName::DialogYesViewModule);
+    View<DialogViewModule>(ViewsName::DialogViewModule);
+    View<ShoppingViewModule>(ViewsName::ShoppingViewModule);
+    View<UnlockViewModule>(ViewsName::UnlockViewModule);
+    for (const char* name : {ViewsName::RoleFragCollectViewModule, ViewsName::BuyDiamondViewModule,
+                             ViewsName::ResultNormalViewModule, ViewsName::ResultLevelViewModule,
+                             ViewsName::ResultWelfareViewModule, ViewsName::ReceiveUnlockLevelFragViewModule,
+                             ViewsName::FirstCollectFragUI, ViewsName::PresentGiftViewModule}) {
+      RegisterPlain(name);
+    }
+    DialogYesViewModule::s_homeScreenOpen = true;
+    Data<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
+    Data<BuyDiamondDataModule>(DataNames::BuyDiamondDataModule);
+    Data<UnlockDataModule>(DataNames::UnlockDataModule);
+    rules = Data<ArchivePointResurrectionDataModule>(DataNames::ArchivePointResurrectionDataModule);
+    result = Data<ResultDataModule>(DataNames::ResultDataModule);
+    result->Seed(7);
+    ConnectRecordServices();
+    ArchivePointResurrectionDataModule::reviveNum = 0;
+    ArchivePointResurrectionDataModule::showVideo = false;
+    GameManager::m_WorldNum = 2;
+    AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
+      std::string line = name;
+      for (const auto& [key, value] : p) line += "|" + key + "=" + value;
+      analytics.push_back(line);
+    });
+  }
+  void TearDown() override {
+    Views().CloseAllView();
+    CoroutineManager::DestroyAllCoroutine();
+    AnalyticsHelper::Instance().SetSink(nullptr);
+    DialogYesViewModule::s_homeScreenOpen = false;
+    engine::AdNetwork::Reset();
+    GameManager::m_WorldNum.reset();
+    PropsShield::State = PropsShield::ShieldState::None;
+    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    PropUtil::SimulateRestart();
+    ProgressManager::SimulateRestart();
+    Persistant::SimulateRestart();
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
+    engine::SetPrefs(std::move(m_previousPrefs));
+    EngineTest::TearDown();
+  }
+
+  static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+  static std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+  static bool Opened(const char* name) { return Views().IsOpened(name); }
+  // Closes a screen and lets the frame end, so that a tree it destroyed is gone before the next opening.
+  void CloseScreen(const char* name) {
+    Views().CloseView(name);
+    Frame();
+  }
+  void CloseAll() {
+    Views().CloseAllView();
+    Frame();
+  }
+
+  // Rewarded videos: ready (answering as asked) or never ready.
+  static void VideosReady(bool ready) {
+    engine::AdNetwork::Reset();
+    engine::AdNetwork::SetAnswer(ready ? engine::AdNetwork::Answer::Completed : engine::AdNetwork::Answer::NeverReady);
+    engine::AdNetwork::Init("key", engine::AdNetwork::Unit::RewardedVideo);
+  }
+  static void Online(bool online) {
+    engine::DeviceFacts facts = engine::Device::Facts();
+    facts.networkReachability = online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                       : engine::NetworkReachability::NotReachable;
+    engine::Device::Set(facts);
+  }
+  // The one-button dialog's message while it is open, else "".
+  std::string YesDialog() const {
+    if (!Opened(ViewsName::DialogYesViewModule)) return {};
+    return ViewTools::FindComponent<engine::UILabel>(ViewTools::CollectAllGameObjects(pool->m_dialogYes.Get()),
+                                                     "getfreeleabel")
+        ->Text();
+  }
+  // The two-button dialog's message while it is open, else "".
+  std::string TwoButtonDialog() const {
+    if (!Opened(ViewsName::DialogViewModule)) return {};
+    return DialogWidget<engine::UILabel>("getfreeleabel")->Text();
+  }
+  template <class T>
+  T* DialogWidget(const char* name) const {
+    return ViewTools::FindComponent<T>(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), name);
+  }
+  void DialogYes() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "yesButton")); }
+  void DialogNo() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "noButton")); }
+  static void Click(engine::GameObject* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(widget->GetComponent<engine::UIButton>(), nullptr) << widget->Name();
+    widget->GetComponent<engine::UIButton>()->Click();
+  }
+  // Seconds of frames at 60 per second.
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  // The local now, moved by whole hours.
+  void Hours(int hours) { Clock().ShiftWallClock(std::chrono::hours(hours)); }
+
+  ViewPool* pool = nullptr;
+  ArchivePointResurrectionDataModule* rules = nullptr;
+  ResultDataModule* result = nullptr;
+  std::vector<std::string> analytics;
+
+ private:
+  std::unique_ptr<engine::PrefStore> m_previousPrefs;
+  std::filesystem::path m_package;
+};
+
+}  // namespace results_test
