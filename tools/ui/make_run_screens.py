@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the run's screens from one table of widgets: the in-run overlay and the out-of-balls countdown
+(fixed trees of the view pool), and the templates of the shared result background, the first-pass reward
+screen and the checkpoint revive screen.
+
+The line format is make_home_screens.py's, with these options added:
+    cid=ID           the id of the widget's component (for references such as the clock's)
+    grp=N            the tween group of every tween of the widget
+    pt=N             a play-tween (UIPlayTween, started by the screen) of group N over the widget and its children
+    sound=NAME       an audio source with the package sound "Sounds/NAME", not playing on its own
+    clock=A,B,C      the recharge clock (ClockUtils) with the face, needle and counting widgets A, B and C
+    tween=width:a,b,seconds   a width tween (TweenWidth), started off
+    tween=...@D      any tween starting after D seconds
+Run it after changing SCREENS:  python3 tools/ui/make_run_screens.py
+"""
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_home_screens as home  # noqa: E402
+
+HOME_WIDGET = home.widget
+
+CARD = "0.11,0.13,0.24,0.96"
+DIM = "0,0,0,0.62"
+SOFT = "0.75,0.8,0.92,1"
+GREEN = "0.3,0.75,0.45,1"
+BLUE = "0.25,0.45,0.85,1"
+GREY = "0.36,0.4,0.52,1"
+GOLD = "1,0.8,0.3,1"
+TRACK = "1,1,1,0.12"
+HISTORY = "1,1,1,0.3"
+
+SCREENS = {
+    # The in-run overlay (view pool m_mainView), kept for the whole process.
+    "UI/Screens/RunOverlay": f"""
+MainView panel d=0
+  MainBackGround sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit off
+  ScoreLabel label 0 830 t=_ fs=72 bold d=4 effect
+  ReturnSprite sprite -440 820 s=b:circle w=120 h=120 d=3 c={CARD} hit btn
+    ReturnIcon sprite 0 0 s=arrow_back w=64 h=64 d=4
+  PauseSprite sprite 440 820 s=b:circle w=120 h=120 d=3 c={CARD} hit btn off
+    PauseBar1 sprite -16 0 s=b:white w=16 h=54 d=4
+    PauseBar2 sprite 16 0 s=b:white w=16 h=54 d=4
+  RecordSprite sprite 440 820 s=录像01 w=110 h=110 d=3 hit btn off
+  Toast sprite 0 560 s=b:round w=860 h=120 d=6 c={CARD} off
+    Toast_text label 0 0 t=@163 fs=38 d=7 w=800 h=90 shrink
+  CountDownLabel label 0 320 t=@59 fs=110 bold d=12 effect w=1000 h=140 shrink off
+  ContinueButton sprite 0 40 s=b:round w=560 h=150 d=11 c={GREEN} hit btn off
+    ContinueIcon sprite -180 0 s=play w=64 h=64 d=12
+    ContinueLabel label 30 0 t=CONTINUE key=run_continue fs=54 bold d=12 w=380 h=80 shrink
+  HomeSprite sprite 0 -160 s=b:round w=560 h=150 d=11 c={GREY} hit btn off
+    HomeIcon sprite -180 0 s=tab_home w=64 h=64 d=12
+    HomeLabel label 30 0 t=HOME key=run_home fs=54 bold d=12 w=380 h=80 shrink
+  ShieldButton sprite 360 -700 s=b:circle w=190 h=190 d=3 c={CARD} hit btn sound=ShieldUse
+    ShieldGlyph sprite 0 8 s=shield_1 w=110 h=110 d=4
+    ShieldFree sprite 64 64 s=video w=64 h=64 d=6 off
+    ShieldNum label 0 -70 t=0 fs=40 bold d=6 effect
+    label_shield_title label 0 -140 t=@84 fs=34 d=4 c={SOFT} w=300 h=50 shrink
+  ShieldIcon node 0 240 off
+    pos node 0 0 tween=pos:360,-940,0,0,0.45
+      Shield_1 sprite 0 0 s=shield_1 w=150 h=150 d=8 tween=scale:0.4,1,0.45
+      Shield_2 sprite 0 0 s=b:circle w=200 h=200 d=7 c=0.45,0.85,0.6,0.6 tween=scale:0.6,1.6,0.6@0.3 tween=alpha:0.8,0,0.6@0.3
+  SwitchBall node -470 -700
+    SwitchBall_bg sprite 0 0 s=b:round w=110 h=190 d=2 c={CARD} pivot=Left hit btn tween=width:110,550,0.25
+    Icon_ball sprite 55 10 s=role_defaultball w=90 h=90 d=4
+    redpoint sprite 95 75 s=redpoint w=34 h=34 d=5 off
+    label_role_title label 55 -140 t=@241 fs=34 d=4 c={SOFT} w=300 h=50 shrink
+    Icon_Show node 0 0 off
+      Icon_Defaultball sprite 190 10 s=role_defaultball w=84 h=84 d=4 hit btn
+      Icon_shieldball sprite 280 10 s=role_shieldball w=84 h=84 d=4 hit btn
+        Label_shieldball_free label 0 -58 t=_ fs=28 bold d=5 c={GOLD}
+        shieldball_lock sprite 26 -26 s=lock w=40 h=40 d=5 off
+      Icon_basketball sprite 370 10 s=role_basketball w=84 h=84 d=4 hit btn
+        Label_Basketball_free label 0 -58 t=_ fs=28 bold d=5 c={GOLD}
+        Basketball_lock sprite 26 -26 s=lock w=40 h=40 d=5 off
+      Icon_Eyeball sprite 460 10 s=role_eyeball w=84 h=84 d=4 hit btn
+        Label_Eyeball_free label 0 -58 t=_ fs=28 bold d=5 c={GOLD}
+        Eyeball_lock sprite 26 -26 s=lock w=40 h=40 d=5 off
+      Newestball node 460 110
+        Label_Newestball_free label 0 0 t=_ fs=26 bold d=5 c={GOLD} off
+        Newestball_lock sprite 0 0 s=lock w=36 h=36 d=5 off
+  ball_add_tweener node 0 360 off pt=1
+    sp_ball_icon sprite -50 0 s=ball_1 w=100 h=100 d=9 grp=1 tween=scale:0.5,1.15,0.35
+    label_ball_add label 60 0 t=_ fs=72 bold d=9 c={GOLD} effect grp=1 tween=alpha:1,0,0.8@0.9
+""",
+    # Out of balls (view pool m_ResultCountDownViewModule): the recharge clock, the video and the menu.
+    "UI/Screens/ResultCountDown": f"""
+ResultCountDownView panel d=1 tween=pos:0,0,0,-1500,0.5
+  Card sprite 0 40 s=b:round w=860 h=980 d=1 c={CARD}
+  label_remain_ball label 0 440 t=@12 fs=52 bold d=3 w=780 h=70 shrink
+  clock node 0 170 clock=face,needle,counting
+    Face sprite 0 0 s=b:circle w=300 h=300 d=2 c=0.25,0.3,0.45,1 cid=face
+    ClockGlyph sprite 0 0 s=clock w=150 h=150 d=3 c=1,1,1,0.25
+    Needle sprite 0 0 s=b:white w=12 h=130 d=3 cid=needle
+    Counting label 0 -210 t=_ fs=46 d=3 w=780 h=60 shrink cid=counting
+  btn_video_free sprite 0 -170 s=b:round w=600 h=150 d=3 c={BLUE} hit btn
+    VideoGlyph sprite -220 0 s=video w=72 h=72 d=4
+    label_for_video_free label 40 0 t=@20 fs=46 bold d=4 w=420 h=70 shrink
+  sprite_menu sprite 0 -350 s=b:round w=600 h=130 d=3 c={GREY} hit btn
+    MenuGlyph sprite -220 0 s=tab_home w=64 h=64 d=4
+    MenuLabel label 40 0 t=HOME key=run_home fs=46 bold d=4 w=420 h=70 shrink
+""",
+    # The dark background behind every result screen, one shared instance.
+    "Prefab/UI/ResultBackground": f"""
+ResultBackground panel d=-1
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.82 hit
+""",
+    # The first-pass reward screen.
+    "Prefab/UI/ResultDoubleRewardUI": f"""
+ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
+  title node 0 760 tween=pos:0,1100,0,760,0.45
+    TitleBar sprite 0 0 s=b:round w=960 h=120 d=1 c={CARD}
+    sprite_title_ball sprite -330 0 s=ball_1 w=70 h=70 d=2 tween=scale:1,1.3,0.25
+    label_ball_num label -230 0 t=_X_∞ fs=40 bold d=2 w=150 h=60 shrink
+    sprite_title_shield sprite -20 0 s=shield_1 w=70 h=70 d=2 tween=scale:1,1.3,0.25
+    label_shield_num label 80 0 t=_X_0 fs=40 bold d=2 w=150 h=60 shrink
+    sprite_title_key sprite 250 0 s=key w=70 h=70 d=2 tween=scale:1,1.3,0.25
+    label_key_num label 350 0 t=_X_0 fs=40 bold d=2 w=150 h=60 shrink
+  Card sprite 0 90 s=b:round w=920 h=1060 d=1 c={CARD}
+  crown node 0 430
+    sprite_crown_back_1 sprite -180 0 s=crown w=130 h=130 d=2 c=1,1,1,0.15
+    sprite_crown_shade_1 sprite -180 0 s=crown w=130 h=130 d=3 c=0.6,0.45,0.1,1 tween=alpha:0,1,0.3 tween=scale:1.8,1,0.3
+    sprite_crown_front_1 sprite -180 6 s=crown w=120 h=120 d=4 sound=CrownChime tween=alpha:0,1,0.3 tween=scale:2,1,0.3
+    sprite_crown_back_2 sprite 0 30 s=crown w=150 h=150 d=2 c=1,1,1,0.15
+    sprite_crown_shade_2 sprite 0 30 s=crown w=150 h=150 d=3 c=0.6,0.45,0.1,1 tween=alpha:0,1,0.3@0.4 tween=scale:1.8,1,0.3@0.4
+    sprite_crown_front_2 sprite 0 36 s=crown w=140 h=140 d=4 sound=CrownChime tween=alpha:0,1,0.3@0.4 tween=scale:2,1,0.3@0.4
+    sprite_crown_back_3 sprite 180 0 s=crown w=130 h=130 d=2 c=1,1,1,0.15
+    sprite_crown_shade_3 sprite 180 0 s=crown w=130 h=130 d=3 c=0.6,0.45,0.1,1 tween=alpha:0,1,0.3@0.8 tween=scale:1.8,1,0.3@0.8
+    sprite_crown_front_3 sprite 180 6 s=crown w=120 h=120 d=4 sound=CrownChime tween=alpha:0,1,0.3@0.8 tween=scale:2,1,0.3@0.8
+  container_progress node 0 175
+    label_percent label 0 45 t=_ fs=110 bold d=3 c=1,1,1,0.0 w=700 h=140
+    label_percent_num label 0 45 t=0% fs=110 bold d=4 effect w=700 h=140 shrink
+    ProgressTrack sprite 0 -110 s=b:round w=640 h=36 d=2 c={TRACK}
+    fore_history sprite 0 -110 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
+    fore_current sprite 0 -110 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
+    sprite_new_score node 0 -60 off pt=1 tween=pos:0,-60,0,-60,0.2
+      NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=1 tween=scale:1,1.6,0.25
+      label_new_score label 0 44 t=@306 fs=32 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
+    sprite_diamond sprite -100 -87 s=gem w=70 h=70 d=3
+    label_diamond label 20 -87 t=0 fs=48 bold d=3 w=160 h=60
+    label_diamond_max label 140 -87 t=/0 fs=40 d=3 c={SOFT} w=160 h=60
+    label_remain_balls label 0 -160 t=_ fs=34 d=3 off
+  reward node 0 -200
+    RewardTitle sprite 0 0 s=b:round w=760 h=220 d=2 c=0.17,0.2,0.36,1
+    sprite_reward_unknown node -120 0 tween=scale:0.3,1,0.25
+      sprite_unknown sprite 0 0 s=shield_1 w=120 h=120 d=3
+      label_unknown_count label 50 -50 t=1 fs=44 bold d=4 effect
+      sprite_unknownx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
+        UnknownX2Label label 0 0 t=x2 fs=32 bold d=5
+    sprite_reward_key node 120 0 tween=scale:0.3,1,0.25
+      sprite_key sprite 0 0 s=key w=120 h=120 d=3 tween=scale:1,1.1,0.7,PingPong tween=pos:0,0,0,8,0.7,PingPong
+      KeyCount label 50 -50 t=1 fs=44 bold d=4 effect
+      sprite_keyx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
+        KeyX2Label label 0 0 t=x2 fs=32 bold d=5
+  sprite_fly_ball sprite -120 -200 s=ball_1 w=110 h=110 d=9 off tween=pos:-120,-200,-330,760,0.6 tween=scale:1,0.6,0.6 tween=alpha:1,0.3,0.6
+  sprite_fly_shield sprite -120 -200 s=shield_1 w=110 h=110 d=9 off tween=pos:-120,-200,-20,760,0.6 tween=scale:1,0.6,0.6 tween=alpha:1,0.3,0.6
+  sprite_fly_key sprite 120 -200 s=key w=110 h=110 d=9 off tween=pos:120,-200,250,760,0.6 tween=scale:1,0.6,0.6 tween=alpha:1,0.3,0.6
+  btn_get sprite 0 -560 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
+    Label_get label 0 0 t=@111 fs=52 bold d=4 w=540 h=80 shrink
+  btn_double_prize sprite 0 -560 s=b:round w=600 h=150 d=3 c={BLUE} hit btn off
+    DoubleGlyph sprite -230 0 s=video w=70 h=70 d=4
+    label_double_prize label 30 0 t=@109 fs=50 bold d=4 w=440 h=80 shrink
+  btn_quit sprite 0 -740 s=b:round w=420 h=110 d=3 c={GREY} hit btn off
+    label_quit label 0 0 t=@110 fs=40 d=4 w=380 h=60 shrink
+  sprite_frag sprite 380 -380 s=b:circle w=130 h=130 d=3 c=0.55,0.35,0.9,1 hit btn off tween=pos:520,-380,380,-380,0.3 tween=scale:0.5,1,0.3
+    sprite_gift_box sprite 0 0 s=new_world w=90 h=90 d=4 off
+    label_frag_num label 0 -80 t=_ fs=32 d=4
+""",
+    # The checkpoint revive screen.
+    "Prefab/UI/ArchivePointResurrectionUI": f"""
+ArchivePointResurrectionUI panel d=2
+  Card sprite 0 60 s=b:round w=920 h=1240 d=1 c={CARD}
+  title label 0 600 t=@345 fs=60 bold d=3 w=840 h=90 shrink
+  explain label 0 500 t=@346 fs=38 d=3 c={SOFT} w=820 h=110 shrink
+  progress_num label 0 340 t=0% fs=96 bold d=3 effect
+  ProgressTrack sprite 0 220 s=b:round w=640 h=36 d=2 c={TRACK}
+  fore_history sprite 0 220 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
+  fore_current sprite 0 220 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
+  sprite_new_score node 0 270 off pt=1 tween=pos:0,270,0,270,0.2
+    NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=1 tween=scale:1,1.6,0.25
+    label_new_score label 0 40 t=@306 fs=30 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
+  unlimited_resurrection node 0 60
+    the_heart sprite -140 0 s=heart w=130 h=130 d=3
+      heart_num label 70 -50 t=0 fs=44 bold d=4 effect
+    infinite_heart sprite -140 0 s=heart w=130 h=130 d=3 c=1,0.8,0.3,1 off
+      label_infinite label 0 -95 t=@127 fs=32 d=4 w=360 h=44 shrink
+      label_time label 0 -140 t=_ fs=36 bold d=4 c={GOLD} w=300 h=50
+    video sprite 40 0 s=video w=100 h=100 d=3 off
+  other node 0 -130
+    the_heart_explain label 0 0 t=_ fs=40 bold d=4 w=560 h=60 shrink
+    label_add label 0 120 t=+3 fs=72 bold d=8 c={GOLD} effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
+    label_sub label 0 120 t=-1 fs=72 bold d=8 c=1,0.45,0.4,1 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
+  unlimitedbuyoffdes node 0 60 off
+    buyoffexplain label 0 120 t=@346 fs=36 d=4 c={SOFT} w=800 h=60 shrink
+    buyoffexplain_1 label 0 60 t=@425 fs=34 d=4 c={SOFT} w=800 h=60 shrink
+    buyoff_heart_explain label 0 -20 t=@127 fs=44 bold d=4 c={GOLD} w=800 h=70 shrink
+  play sprite 0 -260 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
+    PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
+    ad sprite 230 40 s=ad w=70 h=50 d=5 off
+  explain_1 label 0 -360 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
+  btn_dia sprite 0 -430 s=b:round w=600 h=120 d=3 c=0.55,0.35,0.9,1 hit btn
+    DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4
+    diaprice label -100 0 t=_ fs=40 bold d=4 w=200 h=60 shrink
+    diades label 110 0 t=@425 fs=30 d=4 w=300 h=80 shrink
+  return sprite 0 -600 s=b:round w=420 h=110 d=3 c={GREY} hit btn
+    ReturnLabel label 0 0 t=@348 fs=40 d=4 w=380 h=60 shrink
+""",
+}
+
+home.NAMED_COLOURS.update({"CARD": CARD, "DIM": DIM, "SOFT": SOFT, "GREEN": GREEN, "BLUE": BLUE, "GREY": GREY,
+                           "GOLD": GOLD})
+
+
+def delayed_tween(spec):
+    """make_home_screens' tween, or a width tween, with an optional start delay after "@"."""
+    delay = None
+    if "@" in spec:
+        spec, delay = spec.split("@", 1)
+    if spec.startswith("width:"):
+        a, b, seconds = spec[len("width:"):].split(",")
+        component = {"type": "TweenWidth", "properties": {"from": int(a), "to": int(b), "duration": float(seconds),
+                                                          "style": "Once"}, "enabled": False}
+    else:
+        component = home.tween(spec)
+    if delay is not None:
+        component["properties"]["delay"] = float(delay)
+    return component
+
+
+def run_widget(name, kind, x, y, options, flags):
+    extra = {key: options.pop(key) for key in ("cid", "grp", "pt", "sound", "clock") if key in options}
+    tweens = options.pop("tween", [])
+    key = options.pop("key", None)
+    options["tween"] = []
+    node = HOME_WIDGET(name, kind, x, y, options, flags)
+    comps = node.setdefault("components", [])
+    comps.extend(delayed_tween(spec) for spec in tweens)
+    if key:
+        for comp in comps:
+            if comp["type"] == "UILabel":
+                comp["properties"]["key"] = key
+                comp["properties"].pop("translate", None)
+    if "grp" in extra:
+        for comp in comps:
+            if comp["type"].startswith("Tween"):
+                comp["properties"]["tweenGroup"] = int(extra["grp"])
+    if "cid" in extra and comps:
+        comps[0]["id"] = extra["cid"]
+    if "pt" in extra:
+        comps.append({"type": "UIPlayTween", "properties": {"tweenGroup": int(extra["pt"]), "trigger": "Manual",
+                                                            "includeChildren": True}})
+    if "sound" in extra:
+        comps.append({"type": "AudioSource", "properties": {"clip": {"asset": "Sounds/" + extra["sound"]},
+                                                             "playOnAwake": False}})
+    if "clock" in extra:
+        face, needle, counting = extra["clock"].split(",")
+        comps.append({"type": "ClockUtils", "properties": {"clockFace": {"component": face},
+                                                           "clockNeedle": {"component": needle},
+                                                           "clockCounting": {"component": counting}, "Type": 2}})
+    if not comps:
+        del node["components"]
+    return node
+
+
+def main():
+    home.widget = run_widget
+    for path, table in SCREENS.items():
+        out = os.path.join(home.ROOT, path + ".json")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w", encoding="utf-8", newline="\n") as f:
+            text = json.dumps({"version": 1, "root": home.parse(table)}, indent=1, ensure_ascii=False)
+            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
+            f.write(text + "\n")
+
+
+if __name__ == "__main__":
+    main()
