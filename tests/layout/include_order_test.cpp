@@ -78,6 +78,8 @@ const std::vector<OpenHeader>& OpenHeaders() {
       {"render/prefab_name_list.h", "the one list behind the template names"},
       {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
       {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
+      {"net/statly_table.h", "the names of the analytics report tables; plain constants"},
+      {"net/video_sharing_manager.h", "the video recorder's switches; plain statics without a recorder"},
   };
   return headers;
 }
@@ -121,6 +123,8 @@ const std::vector<Exception>& Exceptions() {
        "the manifest's name follows the launcher's new-address switch"},
       {"ui/home/logo_view.cpp", "app/launcher/constants.h",
        "the social button opens the social-page link of the launcher's constants object"},
+      {"ui/results/result_double_reward_view_module.cpp", "net/replace_controller.h",
+       "moving on from a first pass to a level drawn with downloaded textures has its content checked first"},
   };
   return exceptions;
 }

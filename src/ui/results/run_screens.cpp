@@ -7,6 +7,7 @@
 #include "app/core/event_object.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "ball/finish_manager.h"
@@ -17,11 +18,11 @@
 #include "engine/ui/ui_widget.h"
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
-#include "run/clock_utils.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
+#include "ui/results/result_data_module.h"
 
 namespace {
 // The result card's lower buttons: Next, then Home below it.
@@ -67,66 +68,6 @@ void RunScreen::ShowNamed(engine::GameObject* root, const std::string& name, boo
   ViewTools::SetActive(ViewTools::FindObject(widgets, name), show);
 }
 
-// ---- The in-run overlay ----
-
-void MainViewModule::SubscribeEvents(EventSystem& eventSystem) {
-  for (LocalMessageType id : {LocalMessageType::CC_ON_GAMEPLAY_START, LocalMessageType::CC_VIEWMODULE_GAMEPAUSE,
-                              LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN, LocalMessageType::UNPAUSE_GAME}) {
-    eventSystem.SubscribeEvent(id, this);
-  }
-}
-
-void MainViewModule::Bind(engine::GameObject* root) {
-  OnClick(root, "ContinueButton", [this] {
-    ShowPausePanel(false);
-    GameHud::Resume();
-  });
-  OnClick(root, "HomeButton", [] { Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC); });
-}
-
-void MainViewModule::OnOpen() {
-  ShowPausePanel(false);
-  ShowCountdown("");
-}
-
-bool MainViewModule::PausePanelShown() const {
-  engine::GameObject* root = Root();
-  if (!root) return false;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  engine::GameObject* panel = ViewTools::FindObject(widgets, "PausePanel");
-  return panel && panel->ActiveSelf() && Views().IsOpened(GetName());
-}
-
-void MainViewModule::ShowPausePanel(bool show) { ShowNamed(Root(), "PausePanel", show); }
-
-void MainViewModule::ShowCountdown(const std::string& text) {
-  m_countdown = text;
-  if (engine::UILabel* label = Label(Root(), "Countdown")) label->SetText(text);
-}
-
-void MainViewModule::HandleEvent(const EventObject& eventObject) {
-  if (eventObject.Is(LocalMessageType::CC_ON_GAMEPLAY_START)) {
-    ShowPausePanel(false);
-    GameHud::ActiveMainUI(true);
-  } else if (eventObject.Is(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE)) {
-    if (!Views().IsOpened(GetName())) return;
-    GameInput::OnPause(true);
-    ShowCountdown("");
-    ShowPausePanel(true);
-    GameHud::ActiveMainUI(false);
-    GameManager::PauseGame();
-    MusicPlayer::Pause();
-  } else if (eventObject.Is(LocalMessageType::CC_MAINVIEW_DISPLAY_UNPAUSECOUNTDOWN)) {
-    const std::string* text = std::any_cast<std::string>(&eventObject.m_eventObject);
-    ShowCountdown(text ? *text : std::string());
-  } else if (eventObject.Is(LocalMessageType::UNPAUSE_GAME)) {
-    ShowCountdown("");
-    ShowPausePanel(false);
-    GameHud::ActiveMainUI(true);
-    GameInput::OnPause(false);
-  }
-}
-
 // ---- The result screens ----
 
 void ResultScreen::Bind(engine::GameObject* root) {
@@ -164,34 +105,9 @@ void ResultScreen::OnOpen() {
   }
 }
 
-void ResultScreen::OnClose() {}
-
-// ---- The out-of-balls countdown ----
-
-void ResultCountDownViewModule::Bind(engine::GameObject* root) {
-  OnClick(root, "HomeButton", [] { Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC); });
-}
-
-ClockUtils* ResultCountDownViewModule::GetClockUtils() const {
-  engine::GameObject* root = Root();
-  engine::Transform* clock = root ? root->GetTransform()->Find("clock") : nullptr;
-  return clock ? clock->GetGameObject()->GetComponent<ClockUtils>() : nullptr;
-}
-
-// ---- The revive offers ----
-
-void ReviveScreen::Bind(engine::GameObject* root) {
-  const std::string name = GetName();
-  OnClick(root, "NoThanksButton", [name] {
-    GameManager::SaveProgress();
-    Views().CloseView(name);
-    Views().OpenView(ViewsName::ResultNormalViewModule);
-  });
-}
-
-// ---- What the run asks of the revive screens' data ----
-
-ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule()
-    : PlainDataModule(DataNames::ArchivePointResurrectionDataModule) {
-  RunServices::Current().archivePointCanShow = [] { return CanShow(); };
+// The shared result background goes with the last result screen.
+void ResultScreen::OnClose() {
+  if (auto* result = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultDataModule>(DataNames::ResultDataModule)) {
+    result->ReleaseBackgroundIfUnused();
+  }
 }
