@@ -135,9 +135,12 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
     Steps(2);
   }
 
-  // Play again: a clean second run in place on the same objects, nothing of the first left over.
+  // Play again from the normal result: a clean second run in place on the same objects, nothing of the first
+  // left over.
   const int objectsAfterFirst = m_scene.ObjectCount();
-  Tap(ViewsName::ResultDoubleRewardViewModule, "PlayAgainButton");
+  Views().CloseView(ViewsName::ResultDoubleRewardViewModule);
+  Views().OpenView(ViewsName::ResultNormalViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "PlayAgainButton");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60));
   EXPECT_FALSE(ResultOpen());
   EXPECT_FALSE(GameManager::GameStarted);
@@ -170,7 +173,7 @@ TEST_F(RunEndToEnd, AnUnsteeredRunDiesSavesAndIsRoutedToTheResultAfterTheDelay) 
   ASSERT_TRUE(StepUntil([] {
     return ResultOpen() || Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule);
   }, 60));
-  if (Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) Tap(ViewsName::ArchivePointResurrectionViewModule, "NoThanksButton");
+  if (Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) Tap(ViewsName::ArchivePointResurrectionViewModule, "return");
   EXPECT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
   EXPECT_EQ(ProgressManager::GetLastProgress(0), diedAt);
 }

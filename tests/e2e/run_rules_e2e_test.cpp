@@ -33,6 +33,7 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "save/records/props_shield.h"
+#include "ui/results/main_view_module.h"
 #include "ui/results/run_screens.h"
 
 namespace {

@@ -39,6 +39,7 @@
 #include "run/game_manager.h"
 #include "support/run_driver.h"
 #include "ui/home/login_view_module.h"
+#include "ui/results/main_view_module.h"
 #include "ui/results/run_screens.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   if (Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) {
     Steps(20);
     Capture("revive");
-    TapWidget(ViewsName::ArchivePointResurrectionViewModule, "NoThanksButton");
+    TapWidget(ViewsName::ArchivePointResurrectionViewModule, "return");
   }
   ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
   Steps(30);
