@@ -65,7 +65,7 @@ MainView panel d=0
       Shield_2 sprite 0 0 s=b:circle w=200 h=200 d=7 c=0.45,0.85,0.6,0.6 tween=scale:0.6,1.6,0.6@0.3 tween=alpha:0.8,0,0.6@0.3
   SwitchBall node -470 -700
     SwitchBall_bg sprite 0 0 s=b:round w=110 h=190 d=2 c={CARD} pivot=Left hit btn tween=width:110,550,0.25
-    Icon_ball sprite 55 10 s=role_defaultball w=90 h=90 d=4
+    Icon_ball sprite 55 10 s=role_defaultball w=90 h=90 d=4 hit btn
     redpoint sprite 95 75 s=redpoint w=34 h=34 d=5 off
     label_role_title label 55 -140 t=@241 fs=34 d=4 c={SOFT} w=300 h=50 shrink
     Icon_Show node 0 0 off
@@ -133,12 +133,12 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
   container_progress node 0 175
     label_percent label 0 45 t=_ fs=110 bold d=3 c=1,1,1,0.0 w=700 h=140
     label_percent_num label 0 45 t=0% fs=110 bold d=4 effect w=700 h=140 shrink
-    ProgressTrack sprite 0 -110 s=b:round w=640 h=36 d=2 c={TRACK}
-    fore_history sprite 0 -110 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
-    fore_current sprite 0 -110 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
-    sprite_new_score node 0 -60 off pt=1 tween=pos:0,-60,0,-60,0.2
+    ProgressTrack sprite 0 -160 s=b:round w=640 h=36 d=2 c={TRACK}
+    fore_history sprite 0 -160 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
+    fore_current sprite 0 -160 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
+    sprite_new_score node 0 -128 off pt=1 tween=pos:0,-128,0,-128,0.2
       NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=1 tween=scale:1,1.6,0.25
-      label_new_score label 0 44 t=@306 fs=32 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
+      label_new_score label 0 -70 t=@306 fs=32 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
     sprite_diamond sprite -100 -87 s=gem w=70 h=70 d=3
     label_diamond label 20 -87 t=0 fs=48 bold d=3 w=160 h=60
     label_diamond_max label 140 -87 t=/0 fs=40 d=3 c={SOFT} w=160 h=60
@@ -172,16 +172,16 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
     # The checkpoint revive screen.
     "Prefab/UI/ArchivePointResurrectionUI": f"""
 ArchivePointResurrectionUI panel d=2
-  Card sprite 0 60 s=b:round w=920 h=1240 d=1 c={CARD}
+  Card sprite 0 20 s=b:round w=920 h=1340 d=1 c={CARD}
   title label 0 600 t=@345 fs=60 bold d=3 w=840 h=90 shrink
   explain label 0 500 t=@346 fs=38 d=3 c={SOFT} w=820 h=110 shrink
-  progress_num label 0 340 t=0% fs=96 bold d=3 effect
+  progress_num label 0 380 t=0% fs=96 bold d=3 effect
   ProgressTrack sprite 0 220 s=b:round w=640 h=36 d=2 c={TRACK}
   fore_history sprite 0 220 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
   fore_current sprite 0 220 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
-  sprite_new_score node 0 270 off pt=1 tween=pos:0,270,0,270,0.2
+  sprite_new_score node 0 252 off pt=1 tween=pos:0,252,0,252,0.2
     NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=1 tween=scale:1,1.6,0.25
-    label_new_score label 0 40 t=@306 fs=30 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
+    label_new_score label 0 -70 t=@306 fs=30 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
   unlimited_resurrection node 0 60
     the_heart sprite -140 0 s=heart w=130 h=130 d=3
       heart_num label 70 -50 t=0 fs=44 bold d=4 effect
@@ -191,8 +191,8 @@ ArchivePointResurrectionUI panel d=2
     video sprite 40 0 s=video w=100 h=100 d=3 off
   other node 0 -130
     the_heart_explain label 0 0 t=_ fs=40 bold d=4 w=560 h=60 shrink
-    label_add label 0 120 t=+3 fs=72 bold d=8 c={GOLD} effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
-    label_sub label 0 120 t=-1 fs=72 bold d=8 c=1,0.45,0.4,1 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
+    label_add label 0 120 t=+3 fs=72 bold d=8 c=1,0.8,0.3,0 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
+    label_sub label 0 120 t=-1 fs=72 bold d=8 c=1,0.45,0.4,0 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
   unlimitedbuyoffdes node 0 60 off
     buyoffexplain label 0 120 t=@346 fs=36 d=4 c={SOFT} w=800 h=60 shrink
     buyoffexplain_1 label 0 60 t=@425 fs=34 d=4 c={SOFT} w=800 h=60 shrink
@@ -200,13 +200,13 @@ ArchivePointResurrectionUI panel d=2
   play sprite 0 -260 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
     PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
     ad sprite 230 40 s=ad w=70 h=50 d=5 off
-  explain_1 label 0 -360 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
-  btn_dia sprite 0 -430 s=b:round w=600 h=120 d=3 c=0.55,0.35,0.9,1 hit btn
+  explain_1 label 0 -355 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
+  btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.55,0.35,0.9,1 hit btn
     DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4
     diaprice label -100 0 t=_ fs=40 bold d=4 w=200 h=60 shrink
     diades label 110 0 t=@425 fs=30 d=4 w=300 h=80 shrink
-  return sprite 0 -600 s=b:round w=420 h=110 d=3 c={GREY} hit btn
-    ReturnLabel label 0 0 t=@348 fs=40 d=4 w=380 h=60 shrink
+  return sprite 0 -575 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
+    ReturnGlyph sprite 0 0 s=close w=54 h=54 d=4
 """,
 }
 

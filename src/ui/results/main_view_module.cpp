@@ -129,6 +129,8 @@ engine::GameObject* MainViewModule::OnCreate() {
   m_w.OnClick("RecordSprite", [this] { OnClickRecord(); });
   m_w.OnClick("ShieldButton", [this] { OnClickShield(); });
   m_w.OnClick("SwitchBall_bg", [this] { OnClickRole(); });
+  // The icon of the ball in use folds and unfolds the panel as well, so that a folded panel can be opened.
+  m_w.OnClick("Icon_ball", [this] { ToggleBallPanel(); });
   for (const BallIcon& icon : kBallIcons) {
     const BallManager::BallType type = icon.type;
     m_w.OnClick(icon.name, [this, type] { OnClickBall(type); });
