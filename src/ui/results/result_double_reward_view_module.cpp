@@ -141,6 +141,7 @@ void ResultDoubleRewardViewModule::OnOpen() {
   RecommendLevelDataModule::TryAddRecommendLevelNum();
   mIsAddProp = false;
   mIsAdsAddPrize = false;
+  User::Collect::CollectViewManager::GetInstance().SaveCollectData(level);
   ShowCrowns();
   ShowPrize();
   ShowProgress();
@@ -526,7 +527,7 @@ void ResultDoubleRewardViewModule::JumpToSelectView(int nextLevelNumber) {
 }
 
 void ResultDoubleRewardViewModule::JumpToNextLevel(int) {
-  CollectViewManager::GetInstance().UnloadResource();
+  User::Collect::CollectViewManager::GetInstance().UnloadResource();
   if (engine::GameObject* root = m_w.Root()) {
     auto* own = root->GetComponent<engine::TweenPosition>();
     const engine::Vector3 end = (own ? own->to : root->GetTransform()->LocalPosition()) - engine::Vector3(kSlideOut, 0, 0);

@@ -37,6 +37,7 @@ class ReviveTest : public ResultsTest {
     archiving->m_currentArchivingData->m_progress = 0.4f;
     GameManager::m_archivingController = archiving.get();
     GameManager::endGame = false;
+    GameManager::reusingScene = false;
     GameManager::archivingType = EArchivingType::None;
     FinishManager::ProgressPercentage = 45;
     PropUtil::Set_Fuhuo(0);
@@ -47,13 +48,17 @@ class ReviveTest : public ResultsTest {
   void TearDown() override {
     GameManager::m_archivingController = nullptr;
     GameManager::endGame = false;
+    GameManager::reusingScene = false;
     GameManager::archivingType = EArchivingType::None;
     ResultsTest::TearDown();
   }
   void Open() { Views().OpenView(ViewsName::ArchivePointResurrectionViewModule); }
   bool IsOpen() const { return Opened(ViewsName::ArchivePointResurrectionViewModule); }
   const ScreenWidgets& W() const { return screen->Widgets(); }
-  bool Revived() const { return GameManager::endGame && GameManager::archivingType == EArchivingType::ArchivingPoint; }
+  // The run was handed back for its restart at the checkpoint (without a run, only its flags change).
+  bool Revived() const {
+    return GameManager::reusingScene && GameManager::archivingType == EArchivingType::ArchivingPoint;
+  }
   void Play() { Click(W().Get("play")); }
   // The "+3" and cost animations run out.
   void Animations() { Seconds(2.0f); }
@@ -148,7 +153,7 @@ TEST_F(ReviveTest, FreeRevivesTakeNoHeartsAndCountNoRevive) {
   for (const Case& c : {Case{"bought out", true}, Case{"unlimited", false}}) {
     SCOPED_TRACE(c.name);
     Frame();
-    GameManager::endGame = false;
+    GameManager::reusingScene = false;
     player->SetIsBuyOffGamesByWorld(GameManager::WorldNum(), c.boughtOut);
     PropUtil::Unlimited_Revive(c.boughtOut ? 0 : 1);
     EncodeConfig::SetConfigUnecode(Key::KEY_INFINITE_REVIVE_START_TIME,
@@ -263,7 +268,7 @@ TEST_F(ReviveTest, TheVideoMovesItsWindowAndACompletedVideoPaysTheReviveFromItsH
   EXPECT_TRUE(Revived());
   // The next death in that window without hearts: only the question is left.
   PropUtil::Set_Fuhuo(0);
-  GameManager::endGame = false;
+  GameManager::reusingScene = false;
   Open();
   EXPECT_EQ(screen->mButtonType, Layout::BUY);
 }
