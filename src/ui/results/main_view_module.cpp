@@ -140,6 +140,10 @@ engine::GameObject* MainViewModule::OnCreate() {
 }
 
 void MainViewModule::OnOpen() {
+  // A run that restarts without passing through a result screen (a switch of world, a revive) would
+  // otherwise keep the interface off from its last live play: the waiting overlay and the tutorial's note
+  // must show and take touches.
+  Views().SetUIRootActive(true);
   const bool red = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_MAIN_VIEW_SHOW_RED, "0") == "1";
   m_w.Show("redpoint", red);
   m_w.Show("MainBackGround", false);

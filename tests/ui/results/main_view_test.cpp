@@ -115,6 +115,16 @@ TEST_F(OverlayTest, TheOverlayGoesThroughItsFiveStates) {
   EXPECT_TRUE(Shown("PauseSprite"));
 }
 
+TEST_F(OverlayTest, ARunRestartedDuringLivePlayShowsTheInterfaceAgain) {
+  Open();
+  Dispatch(LocalMessageType::CC_ON_GAMEPLAY_START);
+  ASSERT_FALSE(CameraOn());
+  // The run restarts on another world without a result screen: the overlay opens again.
+  Open();
+  EXPECT_TRUE(CameraOn());
+  EXPECT_TRUE(Shown("ReturnSprite"));
+}
+
 TEST_F(OverlayTest, TheHomeButtonTakesTouchesOnlyAfterItsDelay) {
   Open();
   Dispatch(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
