@@ -93,6 +93,9 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
     ASSERT_TRUE(stepUntil(autoplay::GameSession::RunWaiting, 60 * 5)) << "world " << world;
     ASSERT_EQ(GameManager::WorldNum(), world);
     // The tutorial's closing note comes up over one of the first runs: its OK, once it shows, as a player.
+    // The OK restarts the run in place a frame later, and a finger put down before that restart does not
+    // start the new run, so the player waits for the restarted run to be ready for a new press.
+    const bool tutorial = autoplay::Views().IsOpened(ViewsName::TutorialViewModule);
     for (int i = 0; i < 60 * 3 && autoplay::Views().IsOpened(ViewsName::TutorialViewModule); ++i) {
       if (engine::GameObject* ok = FindActive(autoplay::Views().GetViewGameObject(ViewsName::TutorialViewModule), "btn_yes")) {
         TapAt(*backend, engine::UICamera::Main()->WorldToScreenPoint(ok->GetTransform()->Position()));
@@ -100,13 +103,22 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
         backend->Step();
       }
     }
+    if (tutorial) {
+      ASSERT_FALSE(autoplay::Views().IsOpened(ViewsName::TutorialViewModule)) << "world " << world << ": the note stayed";
+      for (int i = 0; i < 5; ++i) backend->Step();
+      ASSERT_TRUE(stepUntil(autoplay::GameSession::RunWaiting, 60 * 5)) << "world " << world << " after the note";
+    }
     std::shared_ptr<engine::Texture> frame;
     {
       autoplay::RunPlayer player;
       if (!stepUntil([] { return GameManager::GameStarted; }, 60 * 3)) {
         engine::ScreenCapture::CaptureToFile((screens / ("world_" + std::to_string(world) + "_not_started.png")).string());
         backend->Step();
-        FAIL() << "world " << world << "'s run never started";
+        FAIL() << "world " << world << "'s run never started (input listening " << GameInput::m_isListen
+               << ", carried " << GameInput::mInitiativeChangeX << ", input set up " << GameInput::isInitialized
+               << ", press handler " << static_cast<bool>(GameInput::onPress) << ", dialog " << GameManager::isDialogShow
+               << ", paused start " << GameManager::PausedStart << ", run set up " << GameManager::isInitialized
+               << ", paused " << GameManager::GamePaused << ")";
       }
       stepUntil([] { return FinishManager::ProgressPercentage >= 10 || GameManager::GameOver; }, 60 * 120);
       EXPECT_FALSE(GameManager::GameOver) << "world " << world << " ended before a tenth of the way";
