@@ -343,6 +343,14 @@ void Resources::FinishPending() {
   while (!m_pending.empty()) Advance(static_cast<size_t>(-1));
 }
 
+bool Resources::Cancel(const ResourceRequest& request) {
+  const auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                               [&](const std::unique_ptr<Pending>& p) { return p->request.get() == &request; });
+  if (it == m_pending.end()) return false;
+  m_pending.erase(it);
+  return true;
+}
+
 void Resources::Advance(size_t budget) {
   // Oldest first: one slice of reading is shared among the loads in the order they were asked for.
   size_t i = 0;

@@ -27,7 +27,8 @@
 // resource, or one of another kind than asked for, is logged and answers null; nothing is cached for it.
 //
 // Loading spread over frames: LoadAsync answers a request at once and reads the file in slices on each
-// Update (the frame loop calls it once per frame), with its progress from 0 to 1.
+// Update (the frame loop calls it once per frame), with its progress from 0 to 1. Cancel stops one that
+// nobody waits for any more.
 //
 // Main thread only.
 
@@ -85,6 +86,9 @@ class Resources {
   void Update();
   // Finishes every pending spread load at once.
   void FinishPending();
+  // Stops a pending spread load: its file is read no further and nothing is cached from it; the request
+  // stays not done. True when it was pending.
+  bool Cancel(const ResourceRequest& request);
   int PendingCount() const { return static_cast<int>(m_pending.size()); }
 
   // Forgets a path (true when it was cached). Holders of the asset keep it.

@@ -253,6 +253,23 @@ TEST_F(ResourcesTest, SpreadLoadsOfMissingOrTinyFilesAndFinishingAtOnce) {
   EXPECT_EQ(m_resources.PendingCount(), 0);
 }
 
+TEST_F(ResourcesTest, ACancelledSpreadLoadReadsNoFurtherAndCachesNothing) {
+  Package("Big/one.bytes", std::string(Resources::kAsyncBytesPerFrame * 2, '1'));
+  Package("Big/two.bytes", std::string(Resources::kAsyncBytesPerFrame / 2, '2'));
+  auto one = m_resources.LoadAsync("Big/one");
+  auto two = m_resources.LoadAsync("Big/two");
+  m_resources.Update();
+  EXPECT_TRUE(m_resources.Cancel(*one));
+  EXPECT_FALSE(m_resources.Cancel(*one));
+  EXPECT_FALSE(one->IsDone());
+  // The whole slice now goes to the load that is left, and it ends.
+  m_resources.Update();
+  EXPECT_TRUE(two->IsDone());
+  EXPECT_EQ(m_resources.PendingCount(), 0);
+  EXPECT_FALSE(m_resources.IsCached("Big/one"));
+  EXPECT_FALSE(m_resources.Cancel(*two));
+}
+
 TEST_F(ResourcesTest, WriteFileReplacesWholeFilesUnderTheDataFolderOnly) {
   ASSERT_TRUE(m_resources.WriteFile("Repositorys/ANDROID/manifest.txt", "v1"));
   auto cached = m_resources.Load<engine::TextAsset>("Repositorys/ANDROID/manifest", ResourceRoot::PersistentData);
