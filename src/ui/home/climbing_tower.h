@@ -4,12 +4,15 @@
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "run/game_manager_services.h"
 
 class ClimbingTowerDataModule : public PlainDataModule {
  public:
   bool m_isOver = false;
 
   ClimbingTowerDataModule() : PlainDataModule(DataNames::ClimbingTowerDataModule) {}
+  // A climbing-tower run is being played (the run's switch of the tower mode).
+  static bool IsClimbing() { return RunServices::Current().IsClimbing(); }
   // Whether the tower page opens by itself at the menu.
   bool CanShow() const { return false; }
   // The tower is finished.
