@@ -114,6 +114,14 @@ ROLE_COLOURS = [("defaultball", (120, 200, 255)), ("shieldball", (110, 210, 140)
 SPRITES += [("role_" + name, rgb, [("+", ("circle", 0, 0, 0.86)), ("-", ("ring", 0, 0, 0.86, 0.05)),
                                    ("-", ("circle", -0.32, 0.34, 0.16))]) for name, rgb in ROLE_COLOURS]
 
+# The in-place revive: the super heart (a heart with a star cut out) and the privilege badge.
+SPRITES += [
+    ("super_heart", (255, 80, 160), [("+", ("circle", -0.4, 0.25, 0.45)), ("+", ("circle", 0.4, 0.25, 0.45)),
+                                     ("+", ("poly", [(-0.83, 0.08), (0.0, -0.85), (0.83, 0.08), (0.0, 0.25)])),
+                                     ("-", star(5, 0.38, 0.16, 0.0, 0.06))]),
+    ("privilege", GOLD, [("+", ("ring", 0, 0, 0.8, 0.1)), ("+", star(5, 0.6, 0.26))]),
+]
+
 
 def inside(shape, x, y):
     kind = shape[0]

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the run's screens from one table of widgets: the in-run overlay and the out-of-balls countdown
 (fixed trees of the view pool), and the templates of the shared result background, the first-pass reward
-screen and the checkpoint revive screen.
+screen, the checkpoint revive screen and the in-place revive screen.
 
 The line format is make_home_screens.py's, with these options added:
     cid=ID           the id of the widget's component (for references such as the clock's)
@@ -32,6 +32,8 @@ GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
 TRACK = "1,1,1,0.12"
 HISTORY = "1,1,1,0.3"
+PINK = "0.86,0.3,0.56,1"
+PINK_GLOW = "1,0.35,0.65,0.16"
 
 SCREENS = {
     # The in-run overlay (view pool m_mainView), kept for the whole process.
@@ -207,6 +209,33 @@ ArchivePointResurrectionUI panel d=2
     diades label 110 0 t=@425 fs=30 d=4 w=300 h=80 shrink
   return sprite 0 -575 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
     ReturnGlyph sprite 0 0 s=close w=54 h=54 d=4
+""",
+    # The in-place revive: the run's per cent, the privilege panel or the super-heart panel, the "-N" fly-out.
+    "Prefab/UI/InSituResurrectionUI": f"""
+InSituResurrectionUI panel d=2
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
+  Card sprite 0 20 s=b:round w=920 h=1200 d=1 c={CARD}
+  progress label 0 510 t=@330 fs=56 bold d=3 w=840 h=84 shrink effect
+  ProgressRule sprite 0 440 s=b:white w=640 h=4 d=2 c={TRACK}
+  privalege node 0 0
+    PrivilegeGlow sprite 0 200 s=b:circle w=340 h=340 d=2 c=1,0.8,0.3,0.16
+    PrivilegeIcon sprite 0 200 s=privilege w=240 h=240 d=3
+    explain_privilege label 0 -10 t=@407 fs=44 d=3 c={SOFT} w=820 h=70 shrink
+    btn_privilege sprite 0 -220 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
+      PrivilegeGlyph sprite -220 0 s=play w=64 h=64 d=4
+      btn_privilege_label label 30 0 t=@211 fs=56 bold d=4 w=400 h=80 shrink
+  none_privilege node 0 0 off
+    SuperHeartGlow sprite 0 210 s=b:circle w=340 h=340 d=2 c={PINK_GLOW}
+    SuperHeartIcon sprite 0 210 s=super_heart w=240 h=240 d=3
+      super_heart_num label 130 -95 t=0 fs=60 bold d=4 effect
+    explain_1 label 0 20 t=@397 fs=46 bold d=3 w=820 h=68 shrink
+    explain_2 label 0 -50 t=@335 fs=38 d=3 c={SOFT} w=820 h=58 shrink
+    btn sprite 0 -220 s=b:round w=600 h=150 d=3 c={PINK} hit btn
+      HeartGlyph sprite -220 0 s=super_heart w=76 h=76 d=4
+      btn_label label 30 0 t=_ fs=52 bold d=4 w=400 h=80 shrink
+  label_sub label 130 250 t=-1 fs=96 bold d=8 c=1,0.5,0.7,0 effect tween=pos:130,250,130,450,0.8 tween=alpha:1,0,0.8
+  close sprite 0 -470 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
+    CloseGlyph sprite 0 0 s=close w=54 h=54 d=4
 """,
 }
 

@@ -162,7 +162,7 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   Views().OpenView(ViewsName::InSituResurrectionViewModule);
   Steps(10);
   Capture("in_place_offer");
-  TapWidget(ViewsName::InSituResurrectionViewModule, "ReviveButton");
+  TapWidget(ViewsName::InSituResurrectionViewModule, "btn_privilege");
   Steps(20);
   ASSERT_TRUE(GameManager::archivingInSituBeforePress);
   EXPECT_TRUE(GameManager::GamePaused) << "the world stands still until the press";
