@@ -158,6 +158,8 @@ void InSituResurrectionViewModule::OnClickUse() {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, "1");
   }
   DisableAnyClick();
+  // The counter shows what is left while the price flies off it.
+  m_w.SetText("super_heart_num", std::to_string(PropUtil::Super_Heart()));
   m_w.SetText("label_sub", fmt::format("-{0}", mConsumeHeart));
   PlaySubAni();
   Rules::reviveNum = std::min(Rules::reviveNum + 1, Rules::kMaxPaidRevives);

@@ -1,0 +1,156 @@
+// The in-place revive in a real window (Xvfb, 720 x 1280), the whole game booted and world 1 entered: the
+// privilege panel, the super-heart panel, and the "-2" fly-out half-way after a paid revive. Frames are
+// written to <build>/screens/in_situ_*.png for a person to look at, and checked for the panels' colours.
+// It runs in a process of its own (the run's state is class-wide).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "ball/finish_manager.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/platform/ad_network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_template.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "save/records/prop_util.h"
+#include "ui/results/in_situ_resurrection_data_module.h"
+#include "ui/results/in_situ_resurrection_view_module.h"
+
+namespace {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+class InSituWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(m_screens);
+    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    TileAnimator::InstallRegistry();
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderFrameSystems();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::sdl::InstallDesktopServices();
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = 720;
+    settings.windowHeight = 1280;
+    settings.sound = false;
+    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+  }
+  void TearDown() override {
+    engine::AdNetwork::Reset();
+    m_backend.reset();
+    engine::Scene::Active()->Clear();
+    engine::SetPrefs(std::move(m_previous));
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) m_backend->Step();
+    return done();
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+  std::shared_ptr<engine::Texture> Capture(const std::string& name) {
+    std::shared_ptr<engine::Texture> pixels;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+    engine::ScreenCapture::CaptureToFile((m_screens / ("in_situ_" + name + ".png")).string());
+    m_backend->Step();
+    return pixels;
+  }
+  static InSituResurrectionViewModule* Screen() {
+    return Views().GetViewModule<InSituResurrectionViewModule>(ViewsName::InSituResurrectionViewModule);
+  }
+  // The share of sampled pixels close to a colour.
+  static double Share(const engine::Texture& frame, const engine::Color& colour) {
+    int hit = 0, total = 0;
+    for (int y = 0; y < frame.Height(); y += 4) {
+      for (int x = 0; x < frame.Width(); x += 4) {
+        const engine::Color c = frame.GetPixel(x, y);
+        ++total;
+        if (std::abs(c.r - colour.r) < 0.08f && std::abs(c.g - colour.g) < 0.08f && std::abs(c.b - colour.b) < 0.08f) ++hit;
+      }
+    }
+    return total ? static_cast<double>(hit) / total : 0.0;
+  }
+
+  std::filesystem::path m_screens;
+  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
+  std::unique_ptr<engine::PrefStore> m_previous;
+};
+
+TEST_F(InSituWindow, BothPanelsAndTheFlyOutOverWorldOne) {
+  if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
+  engine::UseTemplateScenes();
+  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 15));
+  Steps(30);
+  GameTools::EnterLevelInMenuImmediately(1);
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
+  Steps(20);
+  Views().CloseAllView();
+  FinishManager::ProgressPercentage = 37;
+  const engine::Color green(0.3f, 0.75f, 0.45f, 1.0f);
+  const engine::Color pink(0.86f, 0.3f, 0.56f, 1.0f);
+
+  // Two privilege revives left: the gold badge and the green revive button.
+  InSituResurrectionDataModule::privilegeNum = 2;
+  PropUtil::Super_Heart(5);
+  Views().OpenView(ViewsName::InSituResurrectionViewModule);
+  Steps(30);
+  auto privilege = Capture("privilege");
+  ASSERT_NE(privilege, nullptr);
+  EXPECT_GT(Share(*privilege, green), 0.01) << "the privilege revive button";
+  EXPECT_LT(Share(*privilege, pink), 0.002);
+  Views().CloseView(ViewsName::InSituResurrectionViewModule);
+  Steps(2);
+
+  // No privilege left, one paid revive made: the super heart, the hearts held and the doubled price.
+  InSituResurrectionDataModule::privilegeNum = 0;
+  InSituResurrectionDataModule::reviveNum = 1;
+  Views().OpenView(ViewsName::InSituResurrectionViewModule);
+  Steps(30);
+  auto hearts = Capture("super_hearts");
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_GT(Share(*hearts, pink), 0.01) << "the super-heart revive button";
+  EXPECT_LT(Share(*hearts, green), 0.002);
+  ASSERT_TRUE(Screen());
+  EXPECT_EQ(Screen()->Widgets().Text("super_heart_num"), "5");
+
+  // Paid: the "-2" rises and fades; caught half-way, before the run is rebuilt.
+  Screen()->Widgets().Component<engine::UIButton>("btn")->Click();
+  auto* fade = Screen()->Widgets().Tween<engine::TweenAlpha>("label_sub");
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(StepUntil([fade] { return fade->TweenFactor() >= 0.4f; }, 120));
+  auto flyOut = Capture("fly_out");
+  ASSERT_NE(flyOut, nullptr);
+  EXPECT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule)) << "the revive waits for the fly-out";
+  EXPECT_EQ(PropUtil::Super_Heart(), 3);
+  EXPECT_EQ(Screen()->Widgets().Text("super_heart_num"), "3") << "the hearts left while the price flies off";
+  EXPECT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::InSituResurrectionViewModule); }, 120));
+}
+
+}  // namespace
