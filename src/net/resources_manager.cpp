@@ -8,19 +8,14 @@ engine::Resources& Engine() { return engine::Resources::Instance(); }
 
 }  // namespace
 
-ResourcesManager::Entries& ResourcesManager::Cache() {
-  static Entries cache;
-  return cache;
-}
-
 std::shared_ptr<engine::Asset> ResourcesManager::Live(std::string_view path) {
-  const Entries& cache = Cache();
+  const Entries& cache = m_resourcesDatas;
   const auto it = cache.find(path);
   return it == cache.end() ? nullptr : it->second.lock();
 }
 
 std::shared_ptr<engine::Asset> ResourcesManager::LoadEntry(std::string_view path) {
-  Entries& cache = Cache();
+  Entries& cache = m_resourcesDatas;
   auto it = cache.find(path);
   if (it != cache.end()) {
     if (std::shared_ptr<engine::Asset> asset = it->second.lock()) return asset;
@@ -40,7 +35,7 @@ std::shared_ptr<engine::ResourceRequest> ResourcesManager::StartRead(const std::
 }
 
 void ResourcesManager::StoreLoaded(const std::string& path, const std::shared_ptr<engine::Asset>& asset) {
-  Entries& cache = Cache();
+  Entries& cache = m_resourcesDatas;
   auto it = cache.find(path);
   if (it == cache.end()) {
     cache.emplace(path, asset);
@@ -58,7 +53,7 @@ void ResourcesManager::UnLoadAsync(int key) {
 }
 
 void ResourcesManager::Unload(std::initializer_list<std::string_view> paths) {
-  Entries& cache = Cache();
+  Entries& cache = m_resourcesDatas;
   for (std::string_view path : paths) {
     const auto it = cache.find(path);
     if (it == cache.end()) continue;
@@ -78,6 +73,6 @@ std::shared_ptr<engine::Texture> ResourcesManager::LoadTextureByBytes(std::strin
   return texture;
 }
 
-bool ResourcesManager::HasEntry(std::string_view path) { return Cache().find(path) != Cache().end(); }
+bool ResourcesManager::HasEntry(std::string_view path) { return m_resourcesDatas.contains(path); }
 
-void ResourcesManager::ClearCache() { Cache().clear(); }
+void ResourcesManager::ClearCache() { m_resourcesDatas.clear(); }

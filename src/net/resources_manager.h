@@ -89,7 +89,8 @@ class ResourcesManager {
 
  private:
   using Entries = std::map<std::string, std::weak_ptr<engine::Asset>, std::less<>>;
-  static Entries& Cache();
+  // Path (as the caller wrote it) to what its load found; an empty or expired entry holds nothing.
+  static inline Entries m_resourcesDatas;
 
   template <class T>
   static std::shared_ptr<T> As(const std::shared_ptr<engine::Asset>& asset) {
