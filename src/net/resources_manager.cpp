@@ -55,9 +55,9 @@ void ResourcesManager::UnLoadAsync(int key) {
 void ResourcesManager::Unload(std::initializer_list<std::string_view> paths) {
   Entries& cache = m_resourcesDatas;
   for (std::string_view path : paths) {
-    const auto it = cache.find(path);
-    if (it == cache.end()) continue;
-    cache.erase(it);
+    if (const auto it = cache.find(path); it != cache.end()) cache.erase(it);
+    // The engine forgets it too, also when it was loaded past the gate (a template instantiated by path),
+    // so that it is freed once its holders let go; nothing held is destroyed.
     Engine().Release(path);
   }
 }

@@ -66,8 +66,8 @@ class ResourcesManager {
   // under which nothing runs.
   static void UnLoadAsync(int key = DefaultKey);
 
-  // Forgets each of the paths that is cached (a path that is not changes nothing); the next load of it
-  // reads it again.
+  // Forgets each of the paths, here and in the engine's cache (a path not cached here keeps no entry); the
+  // next load of it reads it again.
   static void Unload(std::initializer_list<std::string_view> paths);
 
   // Asks the engine to free every asset that nothing holds any more.

@@ -106,15 +106,17 @@ TEST_F(ResourcesManagerTest, AWrongTypeAnswersNullAndLeavesTheCache) {
   EXPECT_EQ(ResourcesManager::Load<engine::TextAsset>("Base/ScriptableObject/CollectScriptable"), text);
 }
 
-TEST_F(ResourcesManagerTest, UnloadForgetsCachedPathsOnly) {
+TEST_F(ResourcesManagerTest, UnloadForgetsPathsAndTheNextLoadIsFresh) {
   Write("Prefab/UI/SettingUI.txt", "v1");
   Write("Prefab/UI/Other.txt", "other");
   auto held = ResourcesManager::Load<engine::TextAsset>("Prefab/UI/SettingUI");
-  // A path never loaded through the gate changes nothing, in the gate or in the engine.
+  // A path never loaded through the gate gets no entry; the engine forgets it, and its holder keeps it.
   auto direct = Resources::Instance().Load<engine::TextAsset>("Prefab/UI/Other");
   ResourcesManager::Unload({"Prefab/UI/Other", "Prefab/UI/Nothing"});
-  EXPECT_TRUE(Resources::Instance().IsCached("Prefab/UI/Other"));
+  EXPECT_FALSE(Resources::Instance().IsCached("Prefab/UI/Other"));
+  EXPECT_EQ(direct->Text(), "other");
   EXPECT_FALSE(ResourcesManager::HasEntry("Prefab/UI/Nothing"));
+  EXPECT_FALSE(ResourcesManager::HasEntry("Prefab/UI/Other"));
 
   ResourcesManager::Unload({"Prefab/UI/SettingUI"});
   EXPECT_FALSE(ResourcesManager::HasEntry("Prefab/UI/SettingUI"));
