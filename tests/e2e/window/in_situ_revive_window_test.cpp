@@ -140,16 +140,25 @@ TEST_F(InSituWindow, BothPanelsAndTheFlyOutOverWorldOne) {
   ASSERT_TRUE(Screen());
   EXPECT_EQ(Screen()->Widgets().Text("super_heart_num"), "5");
 
-  // Paid: the "-2" rises and fades; caught half-way, before the run is rebuilt.
+  // Paid: the "-2" rises and fades. Its tweens run on real time, which a loaded machine makes jumpy, so
+  // they are held half-way for the picture and then let go, before the run is rebuilt.
   Screen()->Widgets().Component<engine::UIButton>("btn")->Click();
   auto* fade = Screen()->Widgets().Tween<engine::TweenAlpha>("label_sub");
+  auto* rise = Screen()->Widgets().Tween<engine::TweenPosition>("label_sub");
   ASSERT_NE(fade, nullptr);
-  EXPECT_TRUE(StepUntil([fade] { return fade->TweenFactor() >= 0.4f; }, 120));
+  ASSERT_NE(rise, nullptr);
+  for (engine::UITweener* tween : {static_cast<engine::UITweener*>(fade), static_cast<engine::UITweener*>(rise)}) {
+    tween->SetEnabled(false);
+    tween->SetTweenFactor(0.5f);
+  }
+  Steps(2);
   auto flyOut = Capture("fly_out");
   ASSERT_NE(flyOut, nullptr);
   EXPECT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule)) << "the revive waits for the fly-out";
   EXPECT_EQ(PropUtil::Super_Heart(), 3);
   EXPECT_EQ(Screen()->Widgets().Text("super_heart_num"), "3") << "the hearts left while the price flies off";
+  fade->SetEnabled(true);
+  rise->SetEnabled(true);
   EXPECT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::InSituResurrectionViewModule); }, 120));
 }
 
