@@ -3,12 +3,15 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
 #include "data/local_model_manager.h"
 #include "net/ad_utils.h"
 #include "net/cloud_utils.h"
 #include "net/server_configs.h"
 #include "net/video_sharing_manager.h"
 #include "run/game_manager_services.h"
+#include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
@@ -28,6 +31,24 @@ void ConnectRunServices() {
   RunServices& run = RunServices::Current();
 
   run.playableLevels = [] { return LoginDataModule::GetLevelNumbersByCondition(false); };
+  // The climbing tower: the tower-run flag, the floor's due reward and half-way reward, its hint and its page.
+  run.isClimbing = [] { return ClimbingTowerDataModule::IsClimbing; };
+  run.setClimbing = [](bool on) { ClimbingTowerDataModule::IsClimbing = on; };
+  run.towerHasReward = [] {
+    auto* tower = FindModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
+    return tower && tower->HasReward();
+  };
+  run.towerRewardReceived = [] {
+    auto* tower = FindModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
+    return !tower || tower->IsRewardReceived();
+  };
+  run.towerToast = [] {
+    if (auto* tower = FindModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule)) tower->ShowToast();
+  };
+  run.towerViewClose = [] {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (auto* page = views.GetViewModule<ClimbingTowerViewModule>(ViewsName::ClimbingTowerViewModule)) page->OnClickClose(nullptr);
+  };
   run.isBuildLevel = [](int level) {
     const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
     return login ? login->IsBuildLevelByLevelNumber(level) : true;

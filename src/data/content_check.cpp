@@ -242,7 +242,22 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     needText(*row, row->languageid, "languageid", true);
     needText(*row, row->sublanguageid, "sublanguageid", true);
   }
-  if (rewards.empty()) check.Fault(Activity_reward::data_file, "the tower needs at least one row");
+  // The tower is six floors of two rows each (the half-way reward, then the finish reward); a floor is a run
+  // of consecutive rows of one level.
+  std::vector<std::pair<int32_t, int>> floors;
+  for (const auto& row : rewards) {
+    if (floors.empty() || floors.back().first != row->level) floors.emplace_back(row->level, 0);
+    if (++floors.back().second > 2) check.Fault(*row, "floor " + std::to_string(floors.size()) + " has more than two rows");
+  }
+  for (size_t i = 0; i < floors.size(); ++i) {
+    if (floors[i].second < 2) {
+      check.Fault(Activity_reward::data_file, "floor " + std::to_string(i + 1) + " (level " + std::to_string(floors[i].first) +
+                                                  ") has one row; a floor needs its half-way and its finish reward");
+    }
+  }
+  if (floors.size() != 6) {
+    check.Fault(Activity_reward::data_file, "the tower has " + std::to_string(floors.size()) + " floors; it needs six");
+  }
   for (const auto& row : rewards) needWorld(*row, row->level, "level");
   for (const auto& row : countries) {
     if (row->code.empty()) check.Fault(*row, "code is empty");

@@ -302,15 +302,20 @@ def ball_tables():
     write("Balls_ballMessage", ["id", "note", "balltype", "languageid", "sublanguageid", "iconname", "sortid",
                                 "unlocknum"], rows)
 
-    # The climbing tower: ten floors, each a world with one or two rewards.
-    floors = [(3, [(2, 1, 1, 0, 0, 0)]), (7, [(2, 1, 0, 1, 0, 0)]), (12, [(3, 1, 1, 0, 1, 0)]),
-              (14, [(3, 2, 0, 1, 0, 0)]), (19, [(4, 2, 1, 0, 1, 0), (0, 0, 0, 0, 0, 1)]),
-              (22, [(4, 2, 1, 1, 0, 0)]), (26, [(5, 3, 0, 1, 1, 0)]), (29, [(5, 3, 1, 0, 1, 0)]),
-              (33, [(6, 3, 1, 1, 1, 0)]), (36, [(8, 4, 2, 1, 2, 0), (0, 0, 0, 0, 0, 1)])]
+    # The climbing tower: six floors, each a world with two reward rows, the half-way reward first and the
+    # finish reward second (role fragments, level fragments, health, shields, hearts, a new role).
+    floors = [(3, [(1, 1, 0, 1, 0, 0), (2, 1, 1, 0, 1, 0)]),
+              (7, [(1, 1, 1, 0, 0, 0), (3, 1, 0, 1, 1, 0)]),
+              (12, [(2, 1, 0, 1, 0, 0), (3, 2, 1, 0, 1, 0)]),
+              (19, [(2, 2, 1, 0, 1, 0), (4, 2, 1, 1, 0, 1)]),
+              (26, [(3, 2, 0, 1, 1, 0), (5, 3, 1, 1, 1, 0)]),
+              (33, [(4, 3, 1, 1, 1, 0), (8, 4, 2, 1, 2, 1)])]
+    assert len(floors) == 6 and all(len(rewards) == 2 for _, rewards in floors)
     rows = []
     for floor, (world, rewards) in enumerate(floors, start=1):
-        for role, level, health, shield, heart, new_role in rewards:
-            rows.append([len(rows) + 1, "Floor %d" % floor, world, role, level, health, shield, heart, new_role])
+        for half, (role, level, health, shield, heart, new_role) in zip(("half way", "finish"), rewards):
+            rows.append([len(rows) + 1, "Floor %d, %s" % (floor, half), world, role, level, health, shield, heart,
+                         new_role])
     write("Activity_reward", ["id", "note", "level", "role_frag", "level_frag", "health", "shield", "heart",
                               "new_role"], rows)
 

@@ -1,23 +1,9 @@
 #pragma once
-// The climbing tower's data module ("ClimbingTowerDataModule") and screen ("ClimbingTowerViewModule").
+// The climbing tower's screen ("ClimbingTowerViewModule"); its state is ClimbingTowerDataModule.
 
-#include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
-#include "run/game_manager_services.h"
-
-class ClimbingTowerDataModule : public PlainDataModule {
- public:
-  bool m_isOver = false;
-
-  ClimbingTowerDataModule() : PlainDataModule(DataNames::ClimbingTowerDataModule) {}
-  // A climbing-tower run is being played (the run's switch of the tower mode).
-  static bool IsClimbing() { return RunServices::Current().IsClimbing(); }
-  // Whether the tower page opens by itself at the menu.
-  bool CanShow() const { return false; }
-  // The tower is finished.
-  bool IsOver() const { return m_isOver; }
-};
+#include "ui/home/climbing_tower_data_module.h"
 
 class ClimbingTowerViewModule : public PlainViewModule {
  public:
