@@ -104,6 +104,26 @@ SPRITES = [
                   ("-", ("line", -0.3, 0.3, -0.1, -0.3, 0.09)), ("-", ("line", -0.42, -0.08, -0.18, -0.08, 0.07)),
                   ("-", ("box", 0.38, 0, 0.08, 0.3, 0.0)), ("-", ("ring", 0.38, 0, 0.26, 0.08))]),
 ]
+# The climbing tower: the floors' gift boxes (closed and open, green for floors 1-2, blue 3-4, red 5-6), the
+# pointing hand, tower health and the level fragment.
+BOXES = [("green", (90, 205, 120)), ("blue", (80, 150, 240)), ("red", (236, 80, 90))]
+for colour, rgb in BOXES:
+    SPRITES.append(("Icon/%s_box_close" % colour, rgb,
+                    [("+", ("box", 0, -0.28, 0.72, 0.55, 0.08)), ("+", ("box", 0, 0.38, 0.84, 0.18, 0.06)),
+                     ("-", ("box", 0, -0.1, 0.1, 0.9, 0.0)), ("+", ("circle", -0.2, 0.68, 0.16)),
+                     ("+", ("circle", 0.2, 0.68, 0.16))]))
+    SPRITES.append(("Icon/%s_box_open" % colour, rgb,
+                    [("+", ("box", 0, -0.36, 0.72, 0.5, 0.08)), ("-", ("box", 0, -0.2, 0.1, 0.8, 0.0)),
+                     ("+", ("poly", [(-0.9, 0.3), (0.55, 0.78), (0.62, 0.55), (-0.84, 0.06)])),
+                     ("+", star(4, 0.3, 0.1, 0.1, 0.35, 45.0))]))
+SPRITES += [
+    ("hand", WHITE, [("+", ("box", -0.05, -0.35, 0.45, 0.42, 0.2)), ("+", ("line", -0.3, 0.0, -0.3, 0.8, 0.14)),
+                     ("+", ("line", -0.02, -0.05, -0.02, 0.42, 0.13)), ("+", ("line", 0.22, -0.08, 0.22, 0.32, 0.12)),
+                     ("+", ("line", 0.42, -0.15, 0.42, 0.2, 0.11)), ("+", ("line", -0.5, -0.45, -0.78, -0.1, 0.13))]),
+    ("health", (110, 220, 130), [("+", ("box", 0, 0, 0.28, 0.8, 0.08)), ("+", ("box", 0, 0, 0.8, 0.28, 0.08))]),
+    ("frag", (175, 130, 255), [("+", ("poly", [(0.0, 0.9), (0.75, 0.1), (0.3, -0.85), (-0.55, -0.6), (-0.8, 0.25)])),
+                               ("-", ("line", 0.0, 0.9, 0.3, -0.85, 0.05))]),
+]
 # The role icons, "role_" + the ball's name in lower case (the role table's icon names): a ball in the role's
 # colour with a highlight.
 ROLE_COLOURS = [("defaultball", (120, 200, 255)), ("shieldball", (110, 210, 140)), ("basketball", (255, 140, 50)),

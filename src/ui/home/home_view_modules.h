@@ -67,16 +67,6 @@ class ReceiveUnlockLevelViewModule : public PlainViewModule {
   ReceiveUnlockLevelViewModule() : PlainViewModule(ViewsName::ReceiveUnlockLevelFragViewModule) {}
 };
 
-// The tower's leave dialog, until the tower is built: on CC_OPEN_RETAIN_VIEW it keeps the boxed opening
-// kind and opens itself (an empty tree).
-class ClimbTowerRetainViewModule : public PlainViewModule {
- public:
-  enum class eOpenType : int { ClimbTower = 0 };
-  ClimbTowerRetainViewModule() : PlainViewModule(ViewsName::ClimbTowerRetainViewModule) {}
-  void SubscribeEvents(EventSystem& eventSystem) override;
-  void HandleEvent(const EventObject& eventObject) override;
-  int m_openType = static_cast<int>(eOpenType::ClimbTower);
-};
 
 class ExperienceRuleViewModule : public PlainViewModule {
  public:

@@ -7,9 +7,11 @@
 #include "app/framework/views_name.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/archive_point_resurrection_view_module.h"
+#include "ui/results/level_reward_view_module.h"
 #include "ui/results/main_view_module.h"
 #include "ui/results/result_count_down_view_module.h"
 #include "ui/results/result_data_module.h"
+#include "ui/results/recommend_level_view_module.h"
 #include "ui/results/result_double_reward_view_module.h"
 #include "ui/results/run_screens.h"
 
@@ -43,13 +45,5 @@ class ResultLevelViewModule : public PlainViewModule {
   void OnClose() override;
 };
 
-class RecommendLevelViewModule : public PlainViewModule {
- public:
-  RecommendLevelViewModule() : PlainViewModule(ViewsName::RecommendLevelViewModule) {}
-};
 
-class LevelRewardViewModule : public PlainViewModule {
- public:
-  LevelRewardViewModule() : PlainViewModule(ViewsName::LevelRewardViewModule) {}
-};
 

@@ -22,6 +22,9 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
+#include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
+#include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/result_data_module.h"
 
 namespace {
@@ -86,6 +89,13 @@ void ResultScreen::Bind(engine::GameObject* root) {
 void ResultScreen::OnOpen() {
   engine::GameObject* root = Root();
   GameInput::OnPause(true);
+  // A tower run's result records the run on its floor while health is left, and opens the tower page when
+  // the run earned a reward.
+  auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
+  if (GetName() == ViewsName::ResultNormalViewModule && ClimbingTowerDataModule::IsClimbing && tower && PropUtil::health() > 0) {
+    tower->SetPhase(ProgressManager::GetLastProgress());
+    if (tower->HasReward()) Views().OpenView(ViewsName::ClimbingTowerViewModule);
+  }
   const bool completed = GameHud::worldJustCompleted;
   if (engine::UILabel* title = Label(root, "Title")) title->SetKey(completed ? "run_complete" : "run_failed");
   if (engine::UILabel* percent = Label(root, "Percent")) percent->SetText(std::to_string(FinishManager::ProgressPercentage) + "%");
