@@ -5,10 +5,11 @@ its tap point, the health line, the refill button and clock), the tower's leave 
 pays a floor's rewards, and the recommended-level pop-up.
 
 The line format is make_run_screens.py's, with one option added:
-    mask             a texture filled vertically from the bottom (a floor's progress mask), empty at first
-The floors are laid out from FLOORS, each at the place its pointing hand reaches (the hand's places are the
+    mask             a texture filled vertically from the bottom (a floor's progress mask), full at first: the
+                     floors below the current one stay full, the page sets the current one and empties those above
+The floors are laid out from HAND, each at the place its pointing hand reaches (the hand's places are the
 tower's data; the hand points at a picture's lower right corner).
-Run it after changing SCREENS or FLOORS:  python3 tools/ui/make_tower_screens.py
+Run it after changing SCREENS or HAND:  python3 tools/ui/make_tower_screens.py
 """
 import json
 import os
@@ -19,7 +20,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
 
-CARD = "0.11,0.13,0.24,0.97"
+CARD = "0.11,0.13,0.24,1"
+FRAME = "0.24,0.29,0.5,1"
 DIM = "0,0,0,0.7"
 SOFT = "0.75,0.8,0.92,1"
 GREEN = "0.3,0.75,0.45,1"
@@ -39,7 +41,7 @@ def floors():
         x, y = hx + PICTURE_OFFSET[0], hy + PICTURE_OFFSET[1]
         lines += [
             f"  floor_{floor} node {x} {y}",
-            f"    frame_{floor} sprite 0 0 s=b:round w=250 h=250 d=2 c={CARD}",
+            f"    frame_{floor} sprite 0 0 s=b:round w=250 h=250 d=2 c={FRAME}",
             f"    texture_level_{floor} texture 0 0 w=220 h=220 d=3 hit btn",
             f"    mask_{floor} texture 0 0 w=220 h=220 d=4 c={MASK} mask",
             f"    gift_{floor} sprite 100 100 s=Icon/green_box_close w=90 h=90 d=6",
@@ -64,15 +66,15 @@ ClimbingTowerUI panel d=20 tween=scale:1,0.1,0.35 tween=pos:0,0,-380,760,0.35
     point node -30 40 off
       point_virtual sprite 0 0 s=b:circle w=70 h=70 d=8 c=1,1,1,0.55 tween=scale:0.5,1.4,0.45
     hand sprite 0 0 s=hand w=110 h=110 d=9 tween=pos:0,0,-14,16,0.35
-  health node 0 -570
+  health node 0 -500
     HealthIcon sprite -70 0 s=health w=64 h=64 d=3
     health_num label 30 0 t=5/5 fs=48 bold d=3
-  label_explain label 0 -680 t=@ fs=34 d=3 c={SOFT} w=820 h=110 shrink
-  btn_fill sprite 0 -690 s=b:round w=440 h=120 d=3 c={GREEN} hit btn off
+  label_explain label 0 -620 t=@ fs=34 d=3 c={SOFT} w=820 h=110 shrink
+  btn_fill sprite 0 -605 s=b:round w=440 h=110 d=3 c={GREEN} hit btn off
     FillKey sprite -150 0 s=key w=64 h=64 d=4
     FillCost label -90 0 t=x2 fs=32 bold d=4
     label_key_explain label 60 0 t=@374 fs=42 bold d=4 w=240 h=70 shrink
-  time label 0 -800 t=00:00:00 fs=42 bold d=3 c={GOLD} off
+  time label 0 -700 t=00:00:00 fs=38 bold d=3 c={GOLD} off
   close sprite 380 740 s=b:circle w=110 h=110 d=5 c={GREY} hit btn
     CloseIcon sprite 0 0 s=close w=54 h=54 d=6
 """,
@@ -144,7 +146,7 @@ def tower_widget(name, kind, x, y, options, flags):
     if mask:
         for comp in node.get("components", []):
             if comp["type"] == "UITexture":
-                comp["properties"].update({"type": "Filled", "fillDirection": "Vertical", "fillAmount": 0.0})
+                comp["properties"].update({"type": "Filled", "fillDirection": "Vertical", "fillAmount": 1.0})
     return node
 
 

@@ -27,6 +27,8 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 // The prop ids the tower's rows pay in.
 constexpr int kShieldProp = 3;
 constexpr int kHeartProp = 5;
+constexpr int kFullHealth = 5;
+constexpr int kOkTextId = 111;
 
 }  // namespace
 
@@ -55,7 +57,8 @@ std::vector<ClimbingTowerDataModule::Reward> LevelRewardViewModule::DueRows(Phas
 void LevelRewardViewModule::Grant(const ClimbingTowerDataModule::Reward& reward) {
   if (reward.roleFrag) PropUtil::Role_Fragment(PropUtil::Role_Fragment() + reward.roleFrag);
   if (reward.levelFrag) PropUtil::Level_Fragment(PropUtil::Level_Fragment() + reward.levelFrag);
-  if (reward.health) PropUtil::health(PropUtil::health() + reward.health);
+  // Tower health counts out of five: a health reward fills it up to five.
+  if (reward.health) PropUtil::health(std::min(PropUtil::health() + reward.health, kFullHealth));
   if (reward.shield) PropUtil::addProp(kShieldProp, reward.shield);
   if (reward.heart) PropUtil::addProp(kHeartProp, reward.heart);
 }
@@ -97,6 +100,7 @@ void LevelRewardViewModule::OnOpen() {
     m_w.SetText(std::string(name) + "_num", fmt::format("+{0}", count));
   }
   m_w.SetText("label_floor", fmt::format("{0}/6", mFloor));
+  m_w.SetTextId("OkLabel", kOkTextId);
   const int colour = std::clamp((mFloor - 1) / 2, 0, 2);
   static constexpr const char* kOpenBoxes[] = {"Icon/green_box_open", "Icon/blue_box_open", "Icon/red_box_open"};
   m_w.SetSprite("sprite_box", kOpenBoxes[colour]);
