@@ -25,6 +25,7 @@
 #include "net/resources_manager.h"
 #include "run/end_game_tools.h"
 #include "run/game_manager.h"
+#include "run/game_manager_services.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/home/climbing_tower.h"
@@ -133,7 +134,7 @@ void InSituResurrectionViewModule::RefreshUI() {
 }
 
 void InSituResurrectionViewModule::GiveBackTheBall() {
-  if (ClimbingTowerDataModule::IsClimbing()) {
+  if (RunServices::Current().IsClimbing()) {
     PropUtil::health(PropUtil::health() + 1);
   } else {
     PropUtil::addProp(PropUtil::ID_BALL, 1);
@@ -175,7 +176,7 @@ void InSituResurrectionViewModule::OnClickPrivilege() {
 
 void InSituResurrectionViewModule::OnClickClose() {
   if (m_chosen) return;
-  if (ClimbingTowerDataModule::IsClimbing()) {
+  if (RunServices::Current().IsClimbing()) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, kRetainFromClimbTower);
     return;
   }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "ui/home/climbing_tower.h"
 #include "ui/home/home_view_modules.h"
 #include "ui/results/screen_widgets.h"
 
