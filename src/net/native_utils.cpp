@@ -12,6 +12,7 @@
 #include "app/framework/views_name.h"
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"
+#include "engine/platform/url_opener.h"
 #include "net/cloud_utils.h"
 #include "ui/home/login_view_module.h"
 #include "net/record_bridge.h"
@@ -45,6 +46,8 @@ void NativeUtils::ResetAnswers() {
   m_answers.emplace("getResumeUserId", std::string());
   m_answers.emplace("getVersionCode", std::string());
   m_answers.emplace("getMCC", std::string());
+  m_answers.emplace("isInstalled", false);
+  m_shareCalls.clear();
 }
 
 void NativeUtils::SetAnswer(std::string_view method, std::string value) {
@@ -73,6 +76,11 @@ bool NativeUtils::Call_bool(std::string_view method) {
   return false;
 }
 
+bool NativeUtils::Call_bool(std::string_view method, const std::vector<std::string>& args) {
+  if (method == "isInstalled" && args.size() == 1) Debuger::LogFormat("NTUT: is {0} installed", args[0]);
+  return Call_bool(method);
+}
+
 std::int64_t NativeUtils::Call_long(std::string_view method, const std::vector<std::string>& args) {
   if (method == "getPathMemory" && !args.empty()) {
     std::error_code ec;
@@ -94,6 +102,15 @@ void NativeUtils::Call(std::string_view method, const std::vector<std::string>& 
   }
   if (method == "openFeedback" && args.size() == 1) {
     Debuger::LogFormat("NTUT: feedback page {0}", args[0]);
+    return;
+  }
+  if ((method == "startWebView" || method == "jumpToGp" || method == "jumpToBrowser") && args.size() == 1) {
+    if (!engine::OpenUrl(args[0])) Debuger::LogFormat("NTUT: {0} did not open its address", method);
+    return;
+  }
+  if (method == "clickShareBtn" && args.size() == 6) {
+    Debuger::LogFormat("NTUT: share \"{0}\" with the picture {1}", args[2], args[4]);
+    m_shareCalls.push_back(args);
     return;
   }
   Debuger::LogErrorFormat("NTUT: ERROR: the native side has no method \"{0}\"", method);

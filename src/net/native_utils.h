@@ -9,6 +9,9 @@
 //   "showDialog" (title, content, button, id)  logs the dialog and answers it at once through CallDialog
 //   "openFeedback" (address)  logs the page it would open
 //   "getResumeUserId", "getVersionCode", "getMCC"  the device id, version code and mobile country code: ""
+//   "startWebView", "jumpToGp", "jumpToBrowser" (address)  open the address through the link opener (https only)
+//   "isInstalled" (package)  false: a desktop has none of the Android packages
+//   "clickShareBtn" (1, 3, title, message, picture path, board JSON)  logs and records the share (ShareCalls)
 // A method the table does not know answers "" or false, with a log line. Tests (and a desktop launcher
 // that wants another answer) replace entries with SetAnswer.
 
@@ -27,6 +30,7 @@ class NativeUtils {
 
   std::string Call_string(std::string_view method);
   bool Call_bool(std::string_view method);
+  bool Call_bool(std::string_view method, const std::vector<std::string>& args);
   std::int64_t Call_long(std::string_view method, const std::vector<std::string>& args);
   void Call(std::string_view method, const std::vector<std::string>& args);
 
@@ -53,6 +57,9 @@ class NativeUtils {
   // is not a level moves to the logo page.
   static void jumpToLevel(std::string_view level);
 
+  // The leaderboard shares the desktop recorded, each with its arguments as sent, oldest first.
+  const std::vector<std::vector<std::string>>& ShareCalls() const { return m_shareCalls; }
+
   void SetAnswer(std::string_view method, std::string value);
   void SetAnswer(std::string_view method, bool value);
   // Back to the stand-in values above.
@@ -62,4 +69,5 @@ class NativeUtils {
   NativeUtils();
   std::map<std::string, std::variant<std::string, bool>, std::less<>> m_answers;
   bool m_loginFromNotification = false;
+  std::vector<std::vector<std::string>> m_shareCalls;
 };
