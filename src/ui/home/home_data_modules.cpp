@@ -3,12 +3,6 @@
 #include "app/core/event_system.h"
 #include "save/player_prefences.h"
 
-int HomePageDataModule::ClickHomePageIconCount() { return PlayerPrefences::GetInt(kClickHomePageIconCountKey, 0); }
-
-void HomePageDataModule::SetClickHomePageIconCount(int count) {
-  PlayerPrefences::SetInt(kClickHomePageIconCountKey, count);
-}
-
 void LevelInformationDataModule::SubscribeEvents(EventSystem& eventSystem) {
   eventSystem.SubscribeEvent(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, this);
 }

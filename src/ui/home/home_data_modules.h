@@ -9,17 +9,8 @@
 #include "app/framework/data_names.h"
 #include "app/framework/plain_modules.h"
 #include "engine/math/types.h"
+#include "ui/home/home_page_data_module.h"
 #include "ui/home/select_view.h"
-
-// The home-page notice's persisted counters, read and written through the preferences on every use.
-class HomePageDataModule : public PlainDataModule {
- public:
-  static constexpr const char* kClickHomePageIconCountKey = "ClickHomePageIconCount";
-  HomePageDataModule() : PlainDataModule(DataNames::HomePageDataModule) {}
-  // Clicks on the current notice, 0 at first.
-  static int ClickHomePageIconCount();
-  static void SetClickHomePageIconCount(int count);
-};
 
 class ZindleDataModule : public PlainDataModule {
  public:

@@ -1,37 +1,52 @@
 #pragma once
-// HomePageManager: the home-page notice the maker's SDK hands over at start-up. Reach it through
+// HomePageManager: the home-page notice the maker's SDK hands over at start-up. It keeps the record, caches
+// its icon below the page folder (persistent data folder + "/ANDROID/Resources/" + id + "/icon/" + the
+// icon's file name), decides once per launch whether the notice may show, and displays an armed notice on
+// the home screen's logo page at every finished menu load. Reach it through
 // Singleton<HomePageManager>::GetSingleton().
+//
+// Show rules, in order (the first that fails ends the attempt): the page folder and the icon exist; on the
+// first launch the notice allows new players ("messeng_new_show" "1"); none of its packages is installed;
+// now lies in its window, both ends included; its limits and jump type are integer text (empty limits mean
+// none); a new id starts both counters at 0; fewer displays than the show limit, fewer clicks than the
+// click limit. A cached icon is used only when it decodes within the picture bound of the HTTP client.
 
-#include <optional>
+#include <memory>
 #include <string>
 
-// The notice record read from the SDK's JSON text; every field is text and starts empty.
-struct HomePage {
-  std::string messeng_show_id, messeng_show_type, messeng_icon, messeng_jump_to, messeng_start_time,
-      messeng_stop_time, messeng_reddot_show, messeng_icon_click, messeng_icon_show, messeng_new_show,
-      messeng_package_name;
-  bool m_isSuccess = true;  // false when the text was not a JSON object
+#include "ui/home/home_page.h"
 
-  // Reads the record's keys from a JSON object (a number or flag is kept as its text form); other text
-  // gives an empty record with m_isSuccess false, and a log line. Never throws.
-  static HomePage FromJson(const std::string& json);
-  // The integer a limit or jump type holds; empty or non-integer text (also "3x") has none.
-  static std::optional<int> IntOf(const std::string& text);
-};
+namespace engine {
+class Texture;
+}
 
 class HomePageManager {
  public:
-  HomePage m_homePage;
-  bool m_isCanShow = false;  // the show rules passed and the click limit has not been reached
+  struct ResPath {
+    std::string m_iconPath;
+  };
+  static constexpr int kDownloadKey = 100;
 
-  // Keeps the notice text (JSON) and the record read from it; an empty text means there is no notice.
+  HomePage m_homePage;
+  bool m_isCanShow = false;
+  std::string m_iconLoaclPath;
+  // The icon last displayed (for the logo page).
+  std::shared_ptr<engine::Texture> m_iconTexture;
+
   void SetJsonInfo(const std::string& json);
   const std::string& JsonInfo() const { return m_json; }
-  // Makes sure the notice icon is at hand; nothing to fetch while there is no notice.
-  void Check() {}
-  // Shows the kept notice when there is one; there is no notice screen on the desktop.
-  void ShowViewModule() {}
+  // Caches the icon (downloading it when missing), then applies the show rules.
+  void Check();
+  void Show(const ResPath& path);
+  // Displays an armed notice on the logo page.
+  void ShowViewModule();
+
+  // The page folder of the persistent data folder in use.
+  static std::string PagePath();
+  std::string GetLocalPath(const std::string& iconAddress) const;
+  void CreateLocalDirectory(const std::string& iconAddress) const;
 
  private:
+  bool PassesRules(const std::string& iconPath);
   std::string m_json;
 };

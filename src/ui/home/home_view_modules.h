@@ -3,16 +3,10 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
-
-class SettingViewModule : public PlainViewModule {
- public:
-  SettingViewModule() : PlainViewModule(ViewsName::SettingsViewModule) {}
-};
-
-class SelectLanguageViewModule : public PlainViewModule {
- public:
-  SelectLanguageViewModule() : PlainViewModule(ViewsName::SelectLanguageViewModule) {}
-};
+#include "ui/home/dialog_all_screen_tips_view_module.h"
+#include "ui/home/select_language_view_module.h"
+#include "ui/home/setting_view_module.h"
+#include "ui/home/share_view_module.h"
 
 class UnlockViewModule : public PlainViewModule {
  public:
@@ -27,11 +21,6 @@ class RewardLevelGuideViewModule : public PlainViewModule {
   RewardLevelGuideViewModule() : PlainViewModule(ViewsName::RewardLevelGuideViewModule) {}
 };
 
-class ShareViewModule : public PlainViewModule {
- public:
-  ShareViewModule() : PlainViewModule(ViewsName::ShareViewModule) {}
-};
-
 class LevelListViewModule : public PlainViewModule {
  public:
   LevelListViewModule() : PlainViewModule(ViewsName::LevelListViewModule) {}
@@ -40,11 +29,6 @@ class LevelListViewModule : public PlainViewModule {
 class DownLoadViewModule : public PlainViewModule {
  public:
   DownLoadViewModule() : PlainViewModule(ViewsName::DownLoadViewModule) {}
-};
-
-class DialogAllScreenTipsViewModule : public PlainViewModule {
- public:
-  DialogAllScreenTipsViewModule() : PlainViewModule(ViewsName::DialogAllScreenTipsViewModule) {}
 };
 
 class LocalZindleViewModule : public PlainViewModule {

@@ -1,5 +1,8 @@
 #include "ui/home/language_data_module.h"
 
+#include <optional>
+
+#include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "save/player_prefences.h"
@@ -25,14 +28,18 @@ bool LanguageDataModule::IsFirstLogin() {
 
 void LanguageDataModule::HandleEvent(const EventObject& eventObject) {
   if (!eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE)) return;
-  int language = 0;
+  std::optional<int> language;
   if (const auto* type = eventObject.PayloadIf<LanguageType>()) {
     language = static_cast<int>(*type);
   } else if (const int* value = eventObject.PayloadAs<int>()) {
     language = *value;
-  } else {
+  }
+  // Only one of the twelve languages is stored: anything else would leave every screen in a language
+  // the text tables do not have.
+  if (!language || *language < kFirstLanguage || *language > kLastLanguage) {
+    Debuger::LogWarning("LANG: a language change without one of the twelve languages is ignored");
     return;
   }
-  SetCurrentLanguage(language);
+  SetCurrentLanguage(*language);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(EventObject(LocalMessageType::CC_REFRESH_LOADWORLDSBYLEVELNUMBER));
 }

@@ -31,7 +31,11 @@ class LanguageDataModule : public LanguageDataSource, public DataModule {
   // False once "l_idlc" exists; otherwise sets it and answers true, so once per installation.
   bool IsFirstLogin() override;
 
+  static constexpr int kFirstLanguage = static_cast<int>(LanguageType::English);
+  static constexpr int kLastLanguage = static_cast<int>(LanguageType::Korean);
+
   // CC_REFRESH_LANGUAGE: the payload (a LanguageType or an int) becomes the current language, then
-  // CC_REFRESH_LOADWORLDSBYLEVELNUMBER goes out with no payload. Other events are not handled.
+  // CC_REFRESH_LOADWORLDSBYLEVELNUMBER goes out with no payload. A payload that is no language, or names
+  // none of the twelve, is logged and ignored. Other events are not handled.
   void HandleEvent(const EventObject& eventObject) override;
 };

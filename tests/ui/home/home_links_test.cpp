@@ -69,7 +69,8 @@ TEST_F(HomeLinksTest, NoticeClicksCountJumpAndStopShowingAtTheLimit) {
       {"limit one stops at once", "4", "https://notice.example/", "1", 1, false, 1},
       {"limit three survives two clicks", "2", "https://notice.example/", "3", 2, true, 2},
       {"limit three stops at the third", "1", "https://notice.example/", "3", 3, false, 3},
-      {"empty limit never stops", "10", "https://notice.example/", "", 5, true, 5},
+      {"empty limit never stops", "2", "https://notice.example/", "", 5, true, 5},
+      {"the lottery page is not in this build", "10", "https://notice.example/", "", 1, true, 0},
       {"non-integer limit is no limit", "4", "https://notice.example/", "two", 3, true, 3},
       {"non-integer jump type jumps nowhere", "web", "https://notice.example/", "", 2, true, 0},
       {"unknown jump type jumps nowhere", "7", "https://notice.example/", "", 1, true, 0},
@@ -92,12 +93,14 @@ TEST_F(HomeLinksTest, NoticeClicksCountJumpAndStopShowingAtTheLimit) {
 }
 
 TEST_F(HomeLinksTest, TheClickCountPersistsAcrossLaunches) {
-  Manager().SetJsonInfo(R"({"messeng_show_type": 4, "messeng_jump_to": "https://n.example/", "messeng_icon_click": "2"})");
+  const std::string window = R"("messeng_show_id": "n1", "messeng_icon": "https://n.example/i.png", )"
+                             R"("messeng_start_time": "20260101:00", "messeng_stop_time": "20300101:00", )";
+  Manager().SetJsonInfo("{" + window + R"("messeng_show_type": 4, "messeng_jump_to": "https://n.example/", "messeng_icon_click": "2"})");
   Manager().m_isCanShow = true;
   LogoView::OnClickHomepageButton();
   EXPECT_TRUE(Manager().m_isCanShow);
   Manager() = HomePageManager{};  // a new launch: the record is read again, the count is kept
-  Manager().SetJsonInfo(R"({"messeng_show_type": "4", "messeng_jump_to": "https://n.example/", "messeng_icon_click": 2})");
+  Manager().SetJsonInfo("{" + window + R"("messeng_show_type": "4", "messeng_jump_to": "https://n.example/", "messeng_icon_click": 2})");
   Manager().m_isCanShow = true;
   LogoView::OnClickHomepageButton();
   EXPECT_EQ(HomePageDataModule::ClickHomePageIconCount(), 2);
@@ -106,7 +109,9 @@ TEST_F(HomeLinksTest, TheClickCountPersistsAcrossLaunches) {
 
 TEST_F(HomeLinksTest, TheNoticeRecordReadsTextsAndNumbersAndRefusesOtherText) {
   const HomePage page = HomePage::FromJson(
-      R"({"messeng_show_id": "n1", "messeng_show_type": 10, "messeng_icon_click": "", "messeng_new_show": true})");
+      R"({"messeng_show_id": "n1", "messeng_show_type": 10, "messeng_icon": "https://n.example/a/i.png", )"
+      R"("messeng_start_time": "20260101:10", "messeng_stop_time": "20260101:12", "messeng_icon_click": "", )"
+      R"("messeng_new_show": true})");
   EXPECT_TRUE(page.m_isSuccess);
   EXPECT_EQ(page.messeng_show_id, "n1");
   EXPECT_EQ(page.messeng_show_type, "10");
@@ -117,7 +122,7 @@ TEST_F(HomeLinksTest, TheNoticeRecordReadsTextsAndNumbersAndRefusesOtherText) {
     EXPECT_FALSE(refused.m_isSuccess) << bad;
     EXPECT_EQ(refused.messeng_show_id, "") << bad;
   }
-  EXPECT_TRUE(HomePage::FromJson("").m_isSuccess);  // no notice at all is not a fault
+  EXPECT_FALSE(HomePage::FromJson("").m_isSuccess);  // no notice: nothing to show
 }
 
 TEST_F(HomeLinksTest, PromotedGamesListShapes) {

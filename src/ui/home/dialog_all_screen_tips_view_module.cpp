@@ -1,0 +1,80 @@
+#include "ui/home/dialog_all_screen_tips_view_module.h"
+
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_template.h"
+#include "net/resources_manager.h"
+
+std::string DialogAllScreenTipsViewModule::GetName() const { return ViewsName::DialogAllScreenTipsViewModule; }
+
+void DialogAllScreenTipsViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void DialogAllScreenTipsViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE) && m_isOpen) OnLanguageChange();
+}
+
+engine::GameObject* DialogAllScreenTipsViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("TIPS: ERROR: no tips template at {0}", kTemplatePath);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_gameobject = root;
+  const auto w = ViewTools::CollectAllGameObjects(root);
+  tipLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_Tips");
+  okLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_ok");
+  icon = ViewTools::FindObject(w, "Leaderboard");
+  okButton = ViewTools::FindObject(w, "Button_OK");
+  if (engine::GameObject* b = okButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickOk(); });
+  return root;
+}
+
+void DialogAllScreenTipsViewModule::OnOpen() {
+  m_isOpen = true;
+  OnLanguageChange();
+  auto* home = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  SetLeaderboardPostion(home ? home->m_selectType : LoginViewModule::SelectType::DefaultIn);
+}
+
+void DialogAllScreenTipsViewModule::OnLanguageChange() {
+  if (!m_gameobject) return;
+  LanguageManager::SetUILabelText(233, tipLabel);
+  LanguageManager::SetUILabelText(30, okLabel);
+}
+
+void DialogAllScreenTipsViewModule::SetLeaderboardPostion(LoginViewModule::SelectType type) {
+  engine::GameObject* object = icon.Get();
+  if (!object) return;
+  if (type == LoginViewModule::SelectType::DefaultIn) object->GetTransform()->SetLocalPosition({-80, -188, 0});
+  if (type == LoginViewModule::SelectType::ListIn) object->GetTransform()->SetLocalPosition({-80, -80, 0});
+}
+
+void DialogAllScreenTipsViewModule::OnClickOk() {
+  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogAllScreenTipsViewModule);
+}
+
+void DialogAllScreenTipsViewModule::OnClose() {
+  m_isOpen = false;
+  tipLabel = nullptr;
+  okLabel = nullptr;
+  icon = nullptr;
+  okButton = nullptr;
+  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
+  m_gameobject = nullptr;
+  ResourcesManager::Unload({kTemplatePath});
+  ResourcesManager::UnloadUnusedAssets();
+}

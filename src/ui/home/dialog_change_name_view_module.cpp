@@ -1,0 +1,118 @@
+#include "ui/home/dialog_change_name_view_module.h"
+
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+#include "net/leaderboard_data_manager.h"
+#include "net/resources_manager.h"
+#include "save/encode_config.h"
+#include "ui/home/leaderboard_flag.h"
+
+namespace {
+using Key = EncodeConfig::Key;
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+}  // namespace
+
+std::string DialogChangeNameViewModule::GetName() const { return ViewsName::DialogChangeNameViewModule; }
+
+void DialogChangeNameViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void DialogChangeNameViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE) && m_isOpen) OnLanguageChange();
+}
+
+engine::GameObject* DialogChangeNameViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("LDBD: ERROR: no name dialog template at {0}", kTemplatePath);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_gameobject = root;
+  const auto w = ViewTools::CollectAllGameObjects(root);
+  closeObject = ViewTools::FindObject(w, "All_close");
+  picCaption = ViewTools::FindComponent<engine::UILabel>(w, "Label_pic");
+  codeLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_country_code");
+  flag = ViewTools::FindComponent<engine::UITexture>(w, "icon");
+  dropSprite = ViewTools::FindObject(w, "pic_drop_sprite");
+  nameCaption = ViewTools::FindComponent<engine::UILabel>(w, "Label_name");
+  input = ViewTools::FindComponent<engine::UIInput>(w, "Input");
+  yesButton = ViewTools::FindObject(w, "yesButton");
+  yesLabel = ViewTools::FindComponent<engine::UILabel>(w, "yesLabel");
+  if (engine::GameObject* b = yesButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickOk(); });
+  if (engine::GameObject* b = dropSprite.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickDropList(); });
+  if (engine::GameObject* b = closeObject.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickClose(); });
+  return root;
+}
+
+void DialogChangeNameViewModule::OnOpen() {
+  m_isOpen = true;
+  ChangeCountryCode(EncodeConfig::GetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, ""));
+  OnLanguageChange();
+}
+
+void DialogChangeNameViewModule::OnLanguageChange() {
+  if (!m_gameobject) return;
+  if (engine::UILabel* l = picCaption.Get()) l->SetText(Text(193) + ":");
+  if (engine::UILabel* l = nameCaption.Get()) l->SetText(Text(194) + ":");
+  LanguageManager::SetUILabelText(195, yesLabel);
+}
+
+void DialogChangeNameViewModule::ChangeCountryCode(const std::string& code) {
+  m_CountryCode = code.empty() ? LeaderboardFlag::kDefaultCode : code;
+  LeaderboardFlag::Show(flag.Get(), codeLabel.Get(), m_CountryCode);
+  if (engine::UILabel* label = codeLabel.Get()) label->SetText(m_CountryCode);
+}
+
+void DialogChangeNameViewModule::OnClickDropList() {
+  Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::DialogChoiceCountryViewModule);
+}
+
+void DialogChangeNameViewModule::OnClickClose() {
+  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogChangeNameViewModule);
+}
+
+void DialogChangeNameViewModule::OnClickOk() {
+  const std::string name = input ? input->Value() : std::string();
+  if (name.empty()) {
+    ViewTools::ShowYesDialog(Text(207), Text(30), nullptr, false);
+    return;
+  }
+  if (m_CountryCode.empty()) m_CountryCode = LeaderboardFlag::kDefaultCode;
+  EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, m_CountryCode);
+  EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, name);
+  EncodeConfig::SetConfigUnecode(Key::KEY_CHANGE_USERNAME_SUCCESS, "0");
+  LeaderboardDataManager::getInstance().ChangeUserData(name, m_CountryCode);
+  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogChangeNameViewModule);
+}
+
+void DialogChangeNameViewModule::OnClose() {
+  m_isOpen = false;
+  closeObject = nullptr;
+  dropSprite = nullptr;
+  yesButton = nullptr;
+  picCaption = nullptr;
+  nameCaption = nullptr;
+  codeLabel = nullptr;
+  yesLabel = nullptr;
+  flag = nullptr;
+  input = nullptr;
+  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
+  m_gameobject = nullptr;
+  ResourcesManager::Unload({kTemplatePath});
+  ResourcesManager::UnloadUnusedAssets();
+}

@@ -1,0 +1,213 @@
+#include "ui/home/setting_view_module.h"
+
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "app/launcher/constants.h"
+#include "app/widgets/screen_fit_tool.h"
+#include "ball/ball.h"
+#include "data/language_manager.h"
+#include "engine/device/device.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+#include "net/cloud_utils.h"
+#include "net/native_utils.h"
+#include "net/resources_manager.h"
+#include "net/synchronize_data_manager.h"
+#include "net/vxp_gdpr_utils.h"
+#include "render/look/material_manager.h"
+#include "render/scenery/midground_manager.h"
+#include "run/game_manager.h"
+#include "run/music_player.h"
+#include "save/records/user_settings.h"
+
+namespace {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+
+}  // namespace
+
+std::string SettingViewModule::GetName() const { return ViewsName::SettingsViewModule; }
+
+void SettingViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void SettingViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE)) OnLanguageChange();
+}
+
+engine::GameObject* SettingViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("STNG: ERROR: no settings template at {0}", kTemplatePath);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_gameobject = root;
+  const auto w = ViewTools::CollectAllGameObjects(root);
+  musicLabel = ViewTools::FindComponent<engine::UILabel>(w, "MusicLabel");
+  musicIcon = ViewTools::FindComponent<engine::UISprite>(w, "MusicIconSprite");
+  soundLabel = ViewTools::FindComponent<engine::UILabel>(w, "SoundLabel");
+  soundIcon = ViewTools::FindComponent<engine::UISprite>(w, "SoundIconSprite");
+  languageLabel = ViewTools::FindComponent<engine::UILabel>(w, "LanguageLabel");
+  qualityLabel = ViewTools::FindComponent<engine::UILabel>(w, "QualityLabel");
+  privacyLabel = ViewTools::FindComponent<engine::UILabel>(w, "RedeemCodeLabel");
+  notCollectDataObj = ViewTools::FindObject(w, "NotCollectDataObj");
+  notCollectDataLabel = ViewTools::FindComponent<engine::UILabel>(w, "NotCollectDataLabel");
+  scrollView = ViewTools::FindComponent<engine::UIScrollView>(w, "Scroll View");
+  const std::pair<const char*, void (SettingViewModule::*)()> rows[] = {
+      {"MusicBgSprite", &SettingViewModule::MusicBgSpriteOnClick},
+      {"SoundBgSprite", &SettingViewModule::SoundBgSpriteOnClick},
+      {"LanguageBgSprite", &SettingViewModule::LanguageBgSpriteOnClick},
+      {"QualityBgSprite", &SettingViewModule::ClickQualityItem},
+      {"RedeemCodeBgSprite", &SettingViewModule::ClickRedeemCode},
+      {"NotCollectDataBgSprite", &SettingViewModule::OnClickNotCollectData},
+  };
+  for (const auto& [name, handler] : rows) {
+    if (engine::GameObject* area = ViewTools::FindObject(w, name)) {
+      ViewTools::subscribeButtonEvent(area, [this, handler = handler] { (this->*handler)(); });
+    }
+  }
+  ViewTools::SetActive(notCollectDataObj.Get(), VXPGDPRUtils::CheckIsGDPREnforcedCountry());
+  return root;
+}
+
+void SettingViewModule::OnOpen() {
+  if (engine::UIScrollView* view = scrollView.Get()) ScreenFitTool::SetArrangement(view, 0, 0, 0, 130);
+  OnLanguageChange();
+  if (engine::UIScrollView* view = scrollView.Get()) view->ResetPosition();
+}
+
+void SettingViewModule::OnLanguageChange() {
+  if (!m_gameobject || !musicLabel) return;
+  ShowMusicTxt();
+  ShowSoundTxt();
+  LanguageManager::SetUILabelText(1, languageLabel);
+  LanguageManager::SetUILabelText(227, privacyLabel);
+  LanguageManager::SetUILabelText(79, notCollectDataLabel);
+  if (engine::UILabel* label = qualityLabel.Get())
+    label->SetText(GetQualityString(static_cast<int>(DeviceQualityUtil::DefaultQuality())));
+}
+
+void SettingViewModule::ShowMusicTxt() {
+  const bool off = UserSettings::IsMusicOff();
+  LanguageManager::SetUILabelText(off ? 5 : 4, musicLabel);
+  if (engine::UISprite* icon = musicIcon.Get()) icon->SetSpriteName(off ? "shezhi01_1" : "shezhi01");
+}
+
+void SettingViewModule::ShowSoundTxt() {
+  const bool on = UserSettings::IsSoundOn();
+  LanguageManager::SetUILabelText(on ? 6 : 7, soundLabel);
+  if (engine::UISprite* icon = soundIcon.Get()) icon->SetSpriteName(on ? "shezhi02" : "shezhi02_1");
+}
+
+std::string SettingViewModule::GetQualityString(int quality) {
+  switch (quality) {
+    case static_cast<int>(DeviceQualityChecker::Quality::Pour): return Text(189);
+    case static_cast<int>(DeviceQualityChecker::Quality::Low): return Text(188);
+    case static_cast<int>(DeviceQualityChecker::Quality::High): return Text(187);
+    default: Debuger::LogError("BC === Quality Enum Error."); return {};
+  }
+}
+
+void SettingViewModule::MusicBgSpriteOnClick() {
+  UserSettings::ToggleMusic();
+  if (UserSettings::IsMusicOn()) {
+    MusicPlayer::setMute(false);
+    MusicPlayer::PlaySceneMenuMusic(kMenuMusicLevel, std::nullopt, true);
+  } else {
+    MusicPlayer::setMute(true);
+  }
+  ShowMusicTxt();
+}
+
+void SettingViewModule::SoundBgSpriteOnClick() {
+  UserSettings::ToggleSound();
+  ShowSoundTxt();
+}
+
+void SettingViewModule::LanguageBgSpriteOnClick() { Views().OpenView(ViewsName::SelectLanguageViewModule); }
+
+void SettingViewModule::ClickQualityItem() {
+  const auto quality = DeviceQualityUtil::NextQuality();
+  DeviceQualityUtil::SetDefaultQuality(quality);
+  if (engine::UILabel* label = qualityLabel.Get()) label->SetText(GetQualityString(static_cast<int>(quality)));
+  if (Ball* ball = GameManager::theBall) ball->ResetByQuality();
+  if (MaterialManager* materials = MaterialManager::m_materialManager) materials->ResetByQuality();
+  MidgroundManager::TryClear();
+  engine::Camera* camera = engine::Camera::Main();
+  const float y = camera ? camera->GetTransform()->Position().y : 0.0f;
+  MidgroundManager::ConfigureMidground(0, y + 1.0f);
+}
+
+std::string SettingViewModule::PrivacyUrl() { return SynchronizeDataManager::ServerAddress("privacyPage") + kPrivacyPath; }
+
+void SettingViewModule::ClickRedeemCode() { engine::OpenUrl(PrivacyUrl()); }
+
+void SettingViewModule::OnClickNotCollectData() {
+  ViewTools::ShowYesOrNoDialog(
+      Text(328), Text(79), Text(30), [] { VXPGDPRUtils::SetGDPRCensent(); }, nullptr, /*showClose=*/false, /*big=*/true);
+}
+
+void SettingViewModule::ResumeProgressBgSpriteOnClick() {
+  if (CloudUtils::Get_Cloud_Close_Rusume_Progress() == "1") {
+    Views().OpenView(ViewsName::ResumeProgressViewModule);
+  } else {
+    ViewTools::ShowYesDialog(Text(171), Text(58), nullptr, false);
+  }
+}
+
+bool SettingViewModule::HasInternet() {
+  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool SettingViewModule::SocialInstalled(const std::string& package) {
+  return NativeUtils::Instance().Call_bool("isInstalled", {package});
+}
+
+void SettingViewModule::ClickSocial() {
+  if (!HasInternet()) {
+    ViewTools::ShowYesDialog(Text(46), Text(58), nullptr, false);
+    return;
+  }
+  engine::Scene* scene = engine::Scene::Active();
+  const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
+  const ServerSettings& fallback = ServerSettings::Get();
+  if (SocialInstalled(kSocialPackage)) {
+    engine::OpenUrl(constants ? constants->SocialAndroid : fallback.SocialAndroid);
+  } else {
+    engine::OpenUrl(constants ? constants->SocialNormal : fallback.SocialNormal);
+  }
+}
+
+void SettingViewModule::OnClose() {
+  musicLabel = nullptr;
+  soundLabel = nullptr;
+  languageLabel = nullptr;
+  qualityLabel = nullptr;
+  privacyLabel = nullptr;
+  notCollectDataLabel = nullptr;
+  musicIcon = nullptr;
+  soundIcon = nullptr;
+  notCollectDataObj = nullptr;
+  scrollView = nullptr;
+  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
+  m_gameobject = nullptr;
+  ResourcesManager::Unload({kTemplatePath, kPrivacyPopUpPath});
+  ResourcesManager::UnloadUnusedAssets();
+}

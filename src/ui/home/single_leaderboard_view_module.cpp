@@ -1,0 +1,206 @@
+#include "ui/home/single_leaderboard_view_module.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/core/coroutine_manager.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+#include "net/resources_manager.h"
+#include "save/encode_config.h"
+#include "save/records/progress_manager.h"
+#include "ui/home/leaderboard_flag.h"
+#include "ui/home/login_view_module.h"
+
+namespace {
+using Key = EncodeConfig::Key;
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+const Levels_levelTable* LevelRow(int level) {
+  return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
+}
+}  // namespace
+
+std::string SingleLeaderboardViewModule::GetName() const { return ViewsName::SingleLeaderboardViewModule; }
+
+void SingleLeaderboardViewModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
+}
+
+void SingleLeaderboardViewModule::HandleEvent(const EventObject& eventObject) {
+  if (eventObject.Is(LocalMessageType::CC_REFRESH_LANGUAGE)) OnLanguageChange();
+}
+
+engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("LDBD: ERROR: no level leaderboard template at {0}", kTemplatePath);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_gameobject = root;
+  const auto w = ViewTools::CollectAllGameObjects(root);
+  closeObject = ViewTools::FindObject(w, "close");
+  title = ViewTools::FindComponent<engine::UILabel>(w, "Label_leaderboard_my");
+  subtitle = ViewTools::FindComponent<engine::UILabel>(w, "Label_leaderboard_my_extend");
+  myPic = ViewTools::FindComponent<engine::UITexture>(w, "my_pic");
+  ranking = ViewTools::FindComponent<engine::UILabel>(w, "ranking");
+  name = ViewTools::FindComponent<engine::UILabel>(w, "name");
+  countryCode = ViewTools::FindComponent<engine::UILabel>(w, "Label_country_code");
+  crowns = ViewTools::FindComponent<engine::UILabel>(w, "crown_number");
+  diamonds = ViewTools::FindComponent<engine::UILabel>(w, "diamond_number");
+  score = ViewTools::FindComponent<engine::UILabel>(w, "scroe_number");
+  continuity = ViewTools::FindComponent<engine::UILabel>(w, "continuity_number");
+  myItem = ViewTools::FindObject(w, "MyItem");
+  questionButton = ViewTools::FindObject(w, "wenhao");
+  scrollView = ViewTools::FindObject(w, "Scroll View");
+  if (engine::GameObject* b = myItem.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickMyItem(); });
+  if (engine::GameObject* b = questionButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickQuestion(); });
+  if (engine::GameObject* b = closeObject.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickClose(); });
+  return root;
+}
+
+void SingleLeaderboardViewModule::OnOpen() {
+  Views().OpenView(ViewsName::ProcessViewModule);
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  m_ComeInGameLevel = home ? home->GetCurrentLevelNumber() : 1;
+  const auto* row = LevelRow(m_ComeInGameLevel);
+  if (!row || row->single_leaderboard != 1) {
+    Views().CloseView(ViewsName::SingleLeaderboardViewModule);
+    Views().CloseView(ViewsName::ProcessViewModule);
+    return;
+  }
+  RefreshMyData();
+  m_LeaderboardDataManager = &LeaderboardDataManager::getInstance();
+  m_LeaderboardDataManager->DownLoadPicture();
+  m_LeaderboardDataManager->PostNewLevelScoreForService(true, m_ComeInGameLevel);
+  OnLanguageChange();
+}
+
+void SingleLeaderboardViewModule::RefreshMyData() {
+  if (!m_gameobject) return;
+  const int index = m_ComeInGameLevel - 1;
+  if (auto* l = crowns.Get()) l->SetText(std::to_string(ProgressManager::GetCrowns(index)));
+  if (auto* l = diamonds.Get()) l->SetText(std::to_string(ProgressManager::GetGems(index)));
+  if (auto* l = score.Get()) l->SetText(std::to_string(std::min(ProgressManager::GetProgress(index), 100)));
+  // "last,streak,best": the block shows the best streak.
+  const std::string streaks = EncodeConfig::getConfig(EncodeConfig::KeyName(Key::Key_Continuity_Pass_Level_, m_ComeInGameLevel), "0,0,0");
+  const std::size_t second = streaks.find(',', streaks.find(',') + 1);
+  if (auto* l = continuity.Get()) l->SetText(second == std::string::npos ? "0" : streaks.substr(second + 1));
+  const std::string savedName = EncodeConfig::GetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "");
+  const std::string savedCode = EncodeConfig::GetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
+  if (!savedName.empty() && !savedCode.empty()) ChangeMyData(savedCode, savedName);
+  ViewTools::SetActive(myItem.Get(), false);
+}
+
+void SingleLeaderboardViewModule::OnLanguageChange() {
+  if (!title || !subtitle) return;
+  LanguageManager::SetUILabelText(10000 + m_ComeInGameLevel, title);
+  LanguageManager::SetUILabelText(230, subtitle);
+}
+
+void SingleLeaderboardViewModule::SetMyRanking(const std::string& text) {
+  Debuger::LogFormat("SetMyRanking = {0}", text);
+  long long rank = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), rank);
+  const bool number = ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  if (auto* l = ranking.Get()) {
+    l->SetText(number && rank > SingleLeaderboardItem::kRankCap ? std::to_string(SingleLeaderboardItem::kRankCap) + "+"
+                                                                   : text);
+  }
+}
+
+void SingleLeaderboardViewModule::ChangeMyData(const std::string& code, const std::string& playerName) {
+  if (!myPic) return;
+  if (auto* l = name.Get()) l->SetText(playerName);
+  if (auto* l = countryCode.Get()) l->SetText(code);
+  LeaderboardFlag::Show(myPic.Get(), countryCode.Get(), code);
+}
+
+void SingleLeaderboardViewModule::ChangeUserName(const std::string& pic, const std::string& playerName, bool isMy) {
+  if (SingleLeaderboardItem* mine = m_MyItem.Get()) mine->ChangeUserName(pic, playerName, isMy);
+}
+
+void SingleLeaderboardViewModule::DestroyRows() {
+  for (auto& row : m_AllItem) {
+    if (SingleLeaderboardItem* item = row.Get()) engine::Object::Destroy(item->GetGameObject());
+  }
+  m_AllItem.clear();
+  m_MyItem = nullptr;
+  m_MyItemIndex = 0;
+}
+
+void SingleLeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& rows) {
+  DestroyRows();
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kItemTemplatePath);
+  engine::GameObject* parent = scrollView.Get();
+  if (!tmpl || !parent) {
+    Debuger::LogErrorFormat("LDBD: ERROR: no level leaderboard row template at {0}", kItemTemplatePath);
+    return;
+  }
+  float y = kStartY;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    engine::InstantiateOptions options;
+    options.parent = parent->GetTransform();
+    engine::GameObject* object = engine::Instantiate(*tmpl, options);
+    if (!object) continue;
+    auto* item = object->AddComponent<SingleLeaderboardItem>();
+    item->Bind();
+    item->SetItemData(rows[i]);
+    if (rows[i].m_IsMy) {
+      m_MyItem = item;
+      m_MyItemIndex = static_cast<int>(i);
+    }
+    float step = kStep;
+    if (i == kMarkedRow) {
+      item->ShowDotDot(true);
+      step = kMarkedStep;
+    }
+    y += step;
+    object->GetTransform()->SetLocalPosition({0, y, 0});
+    object->GetTransform()->SetLocalScale({1, 1, 1});
+    m_AllItem.push_back(item);
+  }
+  ViewTools::SetActive(myItem.Get(), true);
+  const SingleLeaderboardItem* mine = m_MyItem.Get();
+  const auto* row = LevelRow(m_ComeInGameLevel);
+  if (mine && row && mine->m_Data.continuity_num >= 1 &&
+      EncodeConfig::GetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "0") == "0" &&
+      mine->m_Data.crowns_num >= row->crowns && mine->m_Data.diamonds_num >= row->diamonds && mine->m_Data.score_num >= 100) {
+    ViewTools::ShowYesDialog(Text(231), Text(30), nullptr, false);
+    EncodeConfig::SetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "1");
+  }
+}
+
+void SingleLeaderboardViewModule::OnClickMyItem() { Views().OpenView(ViewsName::DialogChangeNameViewModule); }
+void SingleLeaderboardViewModule::OnClickQuestion() { ViewTools::ShowYesDialog(Text(232), Text(30), nullptr, true); }
+void SingleLeaderboardViewModule::OnClickClose() { Views().CloseView(ViewsName::SingleLeaderboardViewModule); }
+
+void SingleLeaderboardViewModule::OnClose() {
+  CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_LEADERBOARD_REFRESH);
+  for (auto* label : {&title, &subtitle, &ranking, &name, &countryCode, &crowns, &diamonds, &score, &continuity}) *label = nullptr;
+  myPic = nullptr;
+  closeObject = nullptr;
+  myItem = nullptr;
+  questionButton = nullptr;
+  DestroyRows();
+  scrollView = nullptr;
+  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
+  m_gameobject = nullptr;
+  ResourcesManager::Unload({kTemplatePath});
+  ResourcesManager::UnloadUnusedAssets();
+}
