@@ -2,7 +2,8 @@
 """Writes the templates of the settings, the language picker, the share card, the two leaderboards and their
 dialogs from one table of widgets, in the table form of make_home_screens.py (one widget a line, children
 indented). Two more kinds: scroll (a clipped panel that drags vertically: w, h, d) and input (a text input
-on a light field: w, h, d, limit=characters, its label child "InputLabel").
+on a light field: w, h, d, limit=characters, its label child "InputLabel"); scroll takes cy, the centre of its
+clip region; every widget takes scale (its transform's).
 Run it after changing SCREENS:  python3 tools/ui/make_board_screens.py
 """
 import json
@@ -19,32 +20,33 @@ SHADE = "0,0,0,0.65"
 SCREENS = {
     "Prefab/UI/SettingUI": """
 SettingUI panel d=0
-  Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.05,0.06,0.13,0.97 hit
-  Title label 0 790 key=title_settings fs=66 bold d=2 c=WHITE
+  Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.05,0.06,0.13,1 hit
   Scroll_View scroll 0 40 w=1000 h=1440 d=1
     AllSettings node 0 560
-      MusicObject node 0 0
+      TopMargin box 0 200 w=10 h=10 d=2
+      Title label 0 120 key=title_settings fs=66 bold d=2 c=WHITE
+      MusicObject node 0 -80
         MusicBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
           MusicIconSprite sprite -340 0 s=shezhi01 w=100 h=100 d=3
           MusicLabel label 60 0 t=@4 fs=50 d=3 w=600 h=80 shrink
-      SoundObject node 0 -200
+      SoundObject node 0 -280
         SoundBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
           SoundIconSprite sprite -340 0 s=shezhi02 w=100 h=100 d=3
           SoundLabel label 60 0 t=@6 fs=50 d=3 w=600 h=80 shrink
-      LanguageObject node 0 -400
+      LanguageObject node 0 -480
         LanguageBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
           LanguageIconSprite sprite -340 0 s=globe w=100 h=100 d=3
           LanguageLabel label 60 0 t=@1 fs=50 d=3 w=600 h=80 shrink
-      QualityObject node 0 -600
+      QualityObject node 0 -680
         QualityBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
           QualityIconSprite sprite -340 0 s=quality w=100 h=100 d=3
           QualityLabel label 60 0 t=@187 fs=50 d=3 w=600 h=80 shrink
           QualityRedPoint sprite 400 50 s=redpoint w=36 h=36 d=4 off
-      RedeemCode node 0 -800
+      RedeemCode node 0 -880
         RedeemCodeBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
           RedeemCodeIconSprite sprite -340 0 s=shield w=100 h=100 d=3
           RedeemCodeLabel label 60 0 t=@227 fs=50 d=3 w=600 h=80 shrink
-      NotCollectDataObj node 0 -1000
+      NotCollectDataObj node 0 -1080
         NotCollectDataBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=0.3,0.2,0.3,0.94 hit btn
           NotCollectDataIcon sprite -340 0 s=close w=80 h=80 d=3 c=1,0.6,0.6,1
           NotCollectDataLabel label 60 0 t=@79 fs=50 d=3 w=600 h=80 shrink
@@ -69,7 +71,7 @@ ShareUI panel d=0
   yuanjing texture 0 0 w=1080 h=1920 d=1 c=1,1,1,0.35
   Card sprite 0 40 s=b:round w=880 h=1360 d=2 c=CARD
   xuanguan texture 0 290 w=700 h=700 d=3
-  levelname sprite 0 -150 s=WorldTitle1 w=320 h=320 d=4
+  levelname sprite 0 -150 s=WorldTitle1 w=92 h=92 d=4 scale=3
   name label 0 -150 t=@ fs=72 bold d=4 c=WHITE w=780 h=100 shrink effect
   CrownContainer node 0 -270
     CrownBack1 sprite -90 0 s=crown w=72 h=72 d=4 c=1,1,1,0.25
@@ -147,7 +149,7 @@ SingleLeaderboardUI panel d=0
     scroe_number label 80 -55 t=0 fs=38 d=3 c=INK pivot=Left
     MyStreakIcon sprite 260 -55 s=new_world w=48 h=48 d=3
     continuity_number label 300 -55 t=0 fs=38 d=3 c=INK pivot=Left
-  Scroll_View scroll 0 610 w=1040 h=1400 d=3
+  Scroll_View scroll 0 610 w=1040 h=1370 d=3 cy=-825
 """,
     "Prefab/UI/SingleLeaderboardItem": """
 SingleLeaderboardItem node 0 0
@@ -189,7 +191,7 @@ DialogChoiceCountry panel d=0
   Window sprite 0 0 s=b:round w=680 h=1440 d=1 c=CARD
   All_close sprite 290 650 s=b:circle w=84 h=84 d=2 c=1,1,1,0.14 hit btn
     CloseIcon sprite 0 0 s=close w=44 h=44 d=3
-  Scroll_View scroll 0 40 w=600 h=1100 d=2
+  Scroll_View scroll 0 340 w=600 h=1100 d=2 cy=-300
   yesButton sprite 0 -610 s=b:round w=380 h=124 d=3 c=GREEN hit btn
     yesLabel label 0 0 t=@195 fs=48 bold d=4 c=WHITE w=340 h=80 shrink
 """,
@@ -228,7 +230,8 @@ def extend(node, lines):
             w, h = int(options["w"]), int(options["h"])
             n["components"] = [
                 {"type": "UIPanel", "properties": {"depth": int(options.get("d", 0)), "clipping": "SoftClip",
-                                                   "clipRegion": [0, 0, w, h], "clipSoftness": [4, 12]}},
+                                                   "clipRegion": [0, int(options.get("cy", 0)), w, h],
+                                                   "clipSoftness": [4, 12]}},
                 {"type": "UIScrollView", "properties": {"movement": "Vertical", "dragEffect": "MomentumAndSpring",
                                                         "contentPivot": "Top"}}]
         elif kind == "input":
@@ -242,6 +245,8 @@ def extend(node, lines):
             n["children"] = [{"name": "InputLabel", "layer": 5, "components": [{"type": "UILabel", "properties": {
                 "text": "", "translate": False, "fontSize": 44, "width": w - 30, "height": h - 10,
                 "overflow": "ClampContent", "depth": d + 1, "color": home.colour(home.INK)}}]}]
+        if "scale" in options:
+            n["scale"] = [float(options["scale"]), float(options["scale"]), 1]
         if "key" in options:
             for c in n.get("components", []):
                 if c["type"] == "UILabel":

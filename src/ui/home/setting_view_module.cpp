@@ -24,7 +24,6 @@
 #include "net/cloud_utils.h"
 #include "net/native_utils.h"
 #include "net/resources_manager.h"
-#include "net/synchronize_data_manager.h"
 #include "net/vxp_gdpr_utils.h"
 #include "render/look/material_manager.h"
 #include "render/scenery/midground_manager.h"
@@ -155,7 +154,13 @@ void SettingViewModule::ClickQualityItem() {
   MidgroundManager::ConfigureMidground(0, y + 1.0f);
 }
 
-std::string SettingViewModule::PrivacyUrl() { return SynchronizeDataManager::ServerAddress("privacyPage") + kPrivacyPath; }
+std::string SettingViewModule::PrivacyUrl() {
+  engine::Scene* scene = engine::Scene::Active();
+  const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
+  std::string site = constants && !constants->WebSite.empty() ? constants->WebSite : ServerSettings::Get().WebSite;
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  return site + kPrivacyPath;
+}
 
 void SettingViewModule::ClickRedeemCode() { engine::OpenUrl(PrivacyUrl()); }
 

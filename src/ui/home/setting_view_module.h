@@ -31,7 +31,7 @@ class SettingViewModule : public ViewModule {
  public:
   static constexpr const char* kTemplatePath = "Prefab/UI/SettingUI";
   static constexpr const char* kPrivacyPopUpPath = "base/popup/PrivacyPopUp";
-  // The privacy page below the publisher's site ("privacyPage" of the server settings).
+  // The privacy page below the publisher's site (the launcher constants' "WebSite").
   static constexpr const char* kPrivacyPath = "/en/policies/privacy-policy?hl=en";
   static constexpr const char* kSocialPackage = "com.example.social";
   static constexpr int kMenuMusicLevel = 53;
