@@ -297,6 +297,9 @@ TEST_F(LeaderboardScreensTest, TheFullMarksNoticeShowsOncePerDeviceAndNeverWitho
 TEST_F(LeaderboardScreensTest, NameDialogRefusesAnEmptyNameAndSavesAsTyped) {
   auto& dialog = Open<DialogChangeNameViewModule>(ViewsName::DialogChangeNameViewModule);
   EXPECT_EQ(LabelOf(ViewsName::DialogChangeNameViewModule, "Label_country_code"), "Default");
+  ASSERT_NE(dialog.flag.Get(), nullptr);
+  EXPECT_TRUE(Shown(dialog.flag->GetGameObject()));
+  EXPECT_NE(dialog.flag->GetTexture(), nullptr) << "the built-in picture of no country ships in the package";
   EXPECT_EQ(LabelOf(ViewsName::DialogChangeNameViewModule, "Label_pic"), Text(193) + ":");
   dialog.OnClickOk();
   EXPECT_EQ(ShownDialog(), Text(207));
