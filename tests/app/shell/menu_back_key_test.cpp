@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/resources/resources.h"
+
 #include "app/framework/views_name.h"
 #include "net/replace_controller.h"
 #include "shell_fixture.h"
@@ -24,6 +28,9 @@ class MenuBackKeyTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // The settings screen builds its tree from its packaged template.
+    m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
     home = shell_test::RegisteredView<LoginViewModule>(ViewsName::LoginViewModule);
     home->m_currentKey = 0;
@@ -37,7 +44,12 @@ class MenuBackKeyTest : public shell_test::ShellTest {
     controller->SwitchGameType(GameType::Transitioning);
     views.CloseAllView();
   }
+  void TearDown() override {
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
+    ShellTest::TearDown();
+  }
   ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+  std::filesystem::path m_package;
   std::shared_ptr<LoginViewModule> home;
   std::shared_ptr<ShoppingViewModule> shop;
   MenuController* controller = nullptr;
