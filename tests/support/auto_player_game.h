@@ -18,6 +18,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "anim/tile_animator.h"
 #include "ball/finish_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
@@ -67,6 +68,9 @@ class GameSession {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, facts.packageFolder);
     // As the program's headless start: no video is ever ready.
     engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
+    // As the program: the track binds its animated tiles' rigs, so their moving parts mark the cells they
+    // reach and the run is judged with them.
+    TileAnimator::InstallRegistry();
     engine::Time::Reset();
     engine::RegisterRenderComponents();
     engine::RegisterUIComponents();

@@ -24,11 +24,28 @@
 #include "run/game_manager.h"
 #include "support/auto_player.h"
 #include "support/auto_player_board.h"
+#include "support/auto_player_reach.h"
 #include "track/smart_board.h"
 
 namespace autoplay {
 
 inline constexpr int kPlanRows = 30;
+
+// A laser's shot comes when the ball is five rows before it and heats its column there: the planner
+// treats those cells as deadly from the moment it sees the laser (auto_player_reach.h).
+inline void ForeseeShots(const SmartBoard& board, int firstRow, Track& track) {
+  const int rows = static_cast<int>(track.rows.size());
+  for (int i = 0; i < rows + kShotRows && firstRow + i < board.Length; ++i) {
+    for (int c = 0; c < kColumns; ++c) {
+      const Tile* tile = board.Get(firstRow + i, c);
+      if (!tile || !Shoots(tile->animType) || tile->IsHidden) continue;
+      for (int k = std::max(0, i - kShotRows); k < std::min(i, rows); ++k) {
+        track.rows[static_cast<size_t>(k)].cells[static_cast<size_t>(c)] = Cell::Kill;
+        track.rows[static_cast<size_t>(k)].what[static_cast<size_t>(c)] = "Heat";
+      }
+    }
+  }
+}
 
 // The column to steer for from the ball's cell, or `otherwise` when no way is found.
 inline int NextColumn(const SmartBoard& board, int row, int column, int otherwise) {
@@ -37,6 +54,7 @@ inline int NextColumn(const SmartBoard& board, int row, int column, int otherwis
   if (board.WorldIsFinished) last = std::min(last, board.FinalRow);
   last = std::min(last, board.Length - 1);
   for (int r = row; r <= last; ++r) track.rows.push_back(RowOf(board, r));
+  ForeseeShots(board, row, track);
   const Plan plan = PlanRun(track, 0, column, last - row);
   return plan.finished && plan.columns.size() > 1 ? plan.columns[1] : otherwise;
 }
@@ -99,7 +117,17 @@ class RunPlayer {
     // of a move of two follows at once). When no way is found the aim stays.
     const bool flying = ball && ball->IsJumping();
     int aim = m_aim;
-    if (!flying && column == m_aim) aim = NextColumn(*GameManager::TileBoard, row, column, m_aim);
+    if (!flying && column == m_aim) {
+      aim = NextColumn(*GameManager::TileBoard, row, column, m_aim);
+    } else if (flying && !m_flying) {
+      // Taking off: the way on is planned from the jump tile, so the flight steers to where it lands.
+      const SmartBoard& board = *GameManager::TileBoard;
+      int from = row;
+      const Tile* here = board.Get(from, column);
+      if ((!here || !here->IsType(tile_types::Type::Jump)) && from > 0) --from;
+      aim = NextColumn(board, from, column, m_aim);
+    }
+    m_flying = flying;
     if (aim != m_aim) ++m_changes;
     m_aim = aim;
     // The finger follows the aim seen a reaction time ago.
@@ -125,6 +153,7 @@ class RunPlayer {
   float m_offset = 0.0f;
   uint64_t m_origin = 0;
   bool m_down = false;
+  bool m_flying = false;
   bool m_lift = false;
   int m_aim = 2;
   int m_changes = 0;

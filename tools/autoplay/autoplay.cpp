@@ -5,15 +5,20 @@
 // booted the way the replay test boots, so a trace replays under the same conditions it was recorded in.
 //
 //   autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]
+//   autoplay --reach <file>
 //
 // Without worlds it plays all 53. --human plays with a quarter second's reaction and a noisy finger and
 // writes no trace: it only tells which worlds it finishes. The exit status is 0 when every world finished.
+// --reach writes the table of what each tile code reaches beyond its own cell (tests/support/auto_player_reach.h),
+// which the level generator reads: autoplay --reach tools/levels/reach.txt
 // Build it in Release (cmake --build build/release --target autoplay) and record the traces anew with
 //   build/release/tools/autoplay build/release/package tests/e2e/traces
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,7 +30,9 @@
 
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "engine/scene/scene.h"
 #include "support/auto_player_game.h"
+#include "support/auto_player_reach.h"
 #include "support/auto_player_run.h"
 
 namespace {
@@ -63,7 +70,19 @@ int PlayWorld(const Options& opt, int world) {
   const uint64_t start = game.Frames();
   const std::string ended = game.PlayToTheEnd();
   if (!GameHud::worldJustCompleted) {
-    std::printf("world %d: not finished: %s\n", world, ended.c_str());
+    std::printf("world %d: not finished: %s, in column %d\n", world, ended.c_str(),
+                static_cast<int>(std::floor(Ball::Position.x)));
+    if (GameManager::TileBoard) {
+      // The board as it stood at the end, from a dozen rows before the ball's row to a few after.
+      autoplay::Track track;
+      const int row = GameManager::LastRun.row;
+      const int from = std::max(0, row - 14);
+      for (int r = 0; r < from; ++r) track.rows.emplace_back();
+      for (int r = from; r <= row + 6 && r < GameManager::TileBoard->Length; ++r) {
+        track.rows.push_back(autoplay::RowOf(*GameManager::TileBoard, r));
+      }
+      std::printf("%s", autoplay::Picture(track, from, static_cast<int>(track.rows.size()) - 1).c_str());
+    }
     return 1;
   }
   player.Lift();
@@ -87,8 +106,25 @@ int PlayWorld(const Options& opt, int world) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]\n");
+  std::fprintf(stderr,
+               "usage: autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]\n"
+               "       autoplay --reach <file>\n");
   return 2;
+}
+
+int WriteReach(const std::string& path) {
+  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  engine::Scene scene("Reach");
+  engine::Scene::SetActive(&scene);
+  const std::string text = autoplay::ReachTable();
+  engine::Scene::SetActive(nullptr);
+  std::ofstream out(path, std::ios::trunc);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "autoplay: %s cannot be written\n", path.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -97,6 +133,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Options opt;
   std::vector<std::string> free;
+  if (argc == 3 && std::string(argv[1]) == "--reach") return WriteReach(argv[2]);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--human") {

@@ -1,0 +1,78 @@
+#pragma once
+// What a tile code reaches beyond its own cell once the run shows it: the neighbour cells its animation's
+// moving parts mark deadly when its rig is bound (anim/danger_marks.h), and the cells of its column that a
+// laser's shot heats on the way to the ball. The automatic player's planner sees marks on the board as
+// soon as a tile is shown; a shot it must foresee (auto_player_run.h). The level generator
+// (tools/levels/make_levels.py) composes walls around the same reach, read from tools/levels/reach.txt,
+// which `autoplay --reach` writes from this table and a test keeps equal to it.
+//
+// A line of the table: `Name code: row,column ...` with rows relative to the tile (+ ahead, - behind), the
+// column offsets relative to its column; a shot's heated cells are listed like marks.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "anim/danger_marks.h"
+#include "engine/scene/game_object.h"
+#include "track/tile.h"
+#include "track/tile_code_table.h"
+#include "track/tile_val.h"
+
+namespace autoplay {
+
+// A laser's shot: laid when the ball is 5 rows before the laser, over the 15 cells of its column that end
+// on the laser's own. Of those the ball can only meet the five before the laser; one row more is kept for
+// the move out of the column to be over when the shot comes.
+inline constexpr int kShotRows = 6;
+
+inline bool Shoots(tile_types::AnimType kind) {
+  using A = tile_types::AnimType;
+  return kind == A::Laser || kind == A::LaserSlider || kind == A::FloodLaser || kind == A::FloodLaserSlider;
+}
+
+// The cells a code's tile reaches, as (row, column) offsets; empty for a code that reaches none. Needs an
+// active scene (the tile is configured on a scene object, as the level constructor configures it).
+inline std::vector<std::pair<int, int>> ReachOf(int code) {
+  const TileCodeRow* row = tile_codes::Find(code);
+  if (!row || row->form == TileCodeForm::NoTile || row->form == TileCodeForm::Unnamed) return {};
+  const TileCodeRow* source = row;
+  if (row->form == TileCodeForm::Copy) source = tile_codes::Find(static_cast<int>(row->copyOf));
+  if (!source || source->form != TileCodeForm::Row) return {};
+  engine::GameObject* object = engine::GameObject::Create("Reach");
+  Tile* tile = object->AddComponent<Tile>();
+  tile->SetAttributes(object, 0.0f, 0, 10, 2, 2.5f, 10.5f, 0.0f, code, false, source->type, source->ground,
+                      source->pickup, source->danger, source->anim, source->direction, source->edge,
+                      source->animValue);
+  std::vector<std::pair<int, int>> cells;
+  for (const danger_marks::Mark& m : danger_marks::Of(tile->animType).marks) {
+    if (m.side == danger_marks::Side::WhenRight && tile->direction != Direction::Right) continue;
+    if (m.side == danger_marks::Side::WhenLeft && tile->direction != Direction::Left) continue;
+    cells.emplace_back(m.row, m.column);
+  }
+  if (Shoots(tile->animType)) {
+    for (int r = 1; r <= kShotRows; ++r) cells.emplace_back(-r, 0);
+  }
+  engine::Object::Destroy(object);
+  return cells;
+}
+
+// The whole table, one line per code that reaches another cell, in code order.
+inline std::string ReachTable() {
+  std::string text =
+      "# What each tile code reaches beyond its own cell once shown: the cells its moving parts mark deadly and\n"
+      "# the cells a laser's shot heats before the ball comes. Rows + ahead, - behind; columns + right.\n"
+      "# Written by `autoplay --reach`; the automatic player's tests keep it equal to the game's rules.\n";
+  for (int code = 0; code <= tile_vals::MaxCode; ++code) {
+    const std::vector<std::pair<int, int>> cells = ReachOf(code);
+    if (cells.empty()) continue;
+    text += fmt::format("{0} {1}:", tile_vals::Name(code), code);
+    for (const auto& [r, c] : cells) text += fmt::format(" {0},{1}", r, c);
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace autoplay
