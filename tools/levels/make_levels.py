@@ -40,6 +40,7 @@ CATALOGUE = os.path.join(ROOT, "src", "track", "level_designer.cpp")
 CODES = os.path.join(ROOT, "src", "track", "tile_val_list.h")
 BUCKETS = os.path.join(ROOT, "content", "Buckets")
 CHECKPOINTS = os.path.join(ROOT, "content", "Base", "ScriptableObject", "ArchivingScriptable.asset")
+REACH = os.path.join(ROOT, "tools", "levels", "reach.txt")
 
 WORLD_COUNT = 53
 
@@ -133,6 +134,9 @@ PATTERNS = {
     "fragile": ["ff#ff", "ff#ff", "ff#ff", "ff#ff", "#####"],
 }
 
+# A person's reaction time, in seconds: a wall that asks for a move leaves this much more time after the last
+# thing that held the ball in its lane (a wall, a fragile stretch, a landing).
+REACTION = 0.25
 # Safe-column sets of a wall by grade: how many columns a wall leaves open.
 # The chance that a wall closes the lane the ball is in, so it must move.
 FORCED_MOVES = 0.5
@@ -184,12 +188,84 @@ def grade_of(dangers, goal, vmax):
     return 1 + sum(1 for step in MEASURE_STEPS if measure >= step), measure
 
 
+def load_reach():
+    """What each tile code reaches beyond its own cell once the run shows it (tools/levels/reach.txt, written by
+    the automatic player's tool from the game's own rules): name -> [(row, column) offsets], rows + ahead."""
+    reach = {}
+    for line in open(REACH, encoding="utf-8"):
+        if line.startswith("#") or not line.strip():
+            continue
+        head, cells = line.split(":")
+        name = head.split()[0]
+        reach[name] = [tuple(int(x) for x in cell.split(",")) for cell in cells.split()]
+    return reach
+
+
+def is_shot(cells):
+    """A reach along the tile's own column behind it (a laser's shot, a snake coming at the ball): the ball
+    must only leave that column in time, so it need not land on other dangers."""
+    return all(c == 0 and r < 0 for r, c in cells)
+
+
+# The planner's cells, as the automatic player's (tests/support/auto_player.h).
+EMPTY, GROUND, JUMP, AVOID, KILL = range(5)
+
+
+def plan(cells, start_row, start_col, last_row, react=0):
+    """Whether the ball can roll from (start_row, start_col) to last_row by the automatic player's rules: it
+    rolls forward, steers one column over two rows touching both columns of both rows, a jump lands four rows
+    on and may steer two columns, flying over nothing that kills. A person (react > 0) starts each column
+    change only `react` rows after it could have begun, still in the old column. Answers (finished, furthest
+    row)."""
+    def at(r, c):
+        if r < 0 or r >= len(cells) or c < 0 or c > 4:
+            return EMPTY
+        return cells[r][c]
+
+    def lands(x):
+        return x in (GROUND, JUMP)
+
+    if not lands(at(start_row, start_col)):
+        return False, start_row
+    reached = [set() for _ in range(last_row + 6)]
+    reached[start_row].add(start_col)
+    furthest = start_row
+    for row in range(start_row, last_row + 1):
+        for c in sorted(reached[row]):
+            furthest = max(furthest, row)
+            if row == last_row:
+                return True, row
+            if at(row, c) == JUMP:
+                for to in range(max(0, c - 2), min(4, c + 2) + 1):
+                    clear = all(at(r, x) != KILL for r in range(row, row + 4)
+                                for x in range(min(c, to), max(c, to) + 1))
+                    land = row + 4
+                    if clear and (land > last_row or lands(at(land, to))):
+                        reached[min(land, last_row)].add(to)
+                continue
+            if row + 1 > last_row or lands(at(row + 1, c)):
+                reached[row + 1].add(c)
+            for to in (c - 1, c + 1):
+                if not 0 <= to <= 4:
+                    continue
+                # The move as the machine sees it, begun in `row`, and as a person makes it, begun in `go`.
+                go = row + react
+                if any(at(r, c) != GROUND for r in range(row + 1, go + 2)):
+                    continue
+                if any(at(r, to) != GROUND for r in {row, row + 1, go, go + 1}):
+                    continue
+                if go + 2 > last_row or lands(at(go + 2, to)):
+                    reached[min(go + 2, last_row)].add(to)
+    return False, furthest
+
+
 class World:
     """One world being composed: rows of symbols in play order, then resolved into codes."""
 
-    def __init__(self, row, codes, density, salt=0):
+    def __init__(self, row, codes, density, salt=0, reach=None):
         self.row = row
         self.codes = codes
+        self.reach = reach or {}
         self.rng = random.Random(1000 + row["world"] + 100 * salt)
         self.density = density  # walls per beat slot, 0..1
         self.rows = []  # lists of five symbols
@@ -271,7 +347,10 @@ class World:
                     for p in PATTERNS["rest"]:
                         seg.append(list(p))
                     r += rest
+                    # A run revived here starts in the middle column on the checkpoint's row: the next wall
+                    # is within reach of it from there.
                     self.lane = 2
+                    self.last_wall = max(self.last_wall, self.checkpoints[-1])
                     continue
                 # Rows before the next rest, which no pattern may run into.
                 clear = min([x - r for x in rest_rows if x > r] + [room])
@@ -320,8 +399,10 @@ class World:
         grade = self.row["grade"]
         lo, hi = OPEN_COLUMNS[grade]
         # A move of one column takes two rows clear of dangers, and may not start beside the last wall; one
-        # row more is left for a player who checks the row after the move too.
-        reach = min(1 if grade <= 3 else 2, (row - self.last_wall - 2) // 2)
+        # row more is left for a player who checks the row after the move too, and before each column of it
+        # the rows a person takes to react (REACTION seconds at the world's top speed).
+        react = math.ceil(REACTION * self.row["vmax"])
+        reach = max(0, min(1 if grade <= 3 else 2, (row - self.last_wall - 2) // (2 + react)))
         width = self.rng.randint(lo, hi)
         first_wall = self.walls == 0
         if reach >= 1 and (first_wall or self.rng.random() < FORCED_MOVES):
@@ -429,22 +510,139 @@ class World:
 
     # -- output ----------------------------------------------------------------------------------------------
     def resolve(self):
-        """Codes in play order: walls take the world's dangers in turn, the new thing its first danger."""
-        dangers = [self.codes[name] for name in self.row["dangers"]]
+        """Codes in play order: walls take the world's dangers in turn, the new thing its first danger. A danger
+        whose moving parts reach other cells (self.reach) stands only where every cell it reaches is a danger
+        of the wall too, off the track or outside its segment, so a wall keeps the safe cells it was made with;
+        where none of the world's dangers fits, a plain one stands. A laser's shot along its column is left to
+        the check of the whole world (checked_codes)."""
+        names = self.row["dangers"]
+        plain = [n for n in names if not self.reach.get(n)] or ["EnemyCrusher"]
+        segment_of = []
+        for index, length in enumerate(self.segments):
+            segment_of.extend([index] * length)
+        starts = [sum(self.segments[:i]) for i in range(len(self.segments))]
+
+        def fits(name, r, c):
+            cells = self.reach.get(name, [])
+            shot = is_shot(cells)
+            if shot and r - starts[segment_of[r]] < len(cells) + 2:
+                return False  # a shot over the landing of a jump leaves no time to leave its column
+            seg = segment_of[r]
+            lo, hi = starts[seg], starts[seg] + self.segments[seg]
+            for dr, dc in cells:
+                rr, cc = r + dr, c + dc
+                if (dr, dc) == (0, 0) or not 0 <= cc <= 4 or not lo <= rr < hi:
+                    continue
+                s = self.rows[rr][cc]
+                if s in "XN." or (shot and s in "#"):
+                    continue
+                return False
+            return True
+
         sym = {".": 0, "#": 1, "J": 2, "f": 3, "g": self.codes["Pickup"], "c": self.codes["PickupStarGround"]}
         out = []
-        for r in self.rows:
+        self.names = []  # the danger's name at each cell, None elsewhere
+        for r, symbols in enumerate(self.rows):
             line = []
-            for s in r:
+            named = []
+            for c, s in enumerate(symbols):
                 if s == "X":
-                    line.append(dangers[self.danger_turn % len(dangers)])
+                    name = None
+                    for k in range(len(names)):
+                        candidate = names[(self.danger_turn + k) % len(names)]
+                        if fits(candidate, r, c):
+                            name = candidate
+                            break
                     self.danger_turn += 1
+                    name = name or plain[self.danger_turn % len(plain)]
                 elif s == "N":
-                    line.append(dangers[0])
+                    name = names[0] if fits(names[0], r, c) else plain[0]
+                else:
+                    name = None
+                if name:
+                    line.append(self.codes[name])
                 else:
                     line.append(sym[s])
+                named.append(name)
             out.append(line)
+            self.names.append(named)
         return out
+
+    def cells(self, codes_rows):
+        """The planner's cells of the resolved world, each danger's reach marked deadly within its segment."""
+        jump, fragile = 2, 3
+        ground = {1, self.codes["Pickup"], self.codes["PickupStarGround"], self.codes["StartGround"]}
+        grid = []
+        for line in codes_rows:
+            row = []
+            for code in line:
+                if code == 0:
+                    row.append(EMPTY)
+                elif code in ground:
+                    row.append(GROUND)
+                elif code == jump:
+                    row.append(JUMP)
+                elif code == fragile:
+                    row.append(AVOID)
+                else:
+                    row.append(KILL)
+            grid.append(row)
+        start = 0
+        for length in self.segments:
+            for r in range(start, start + length):
+                for c in range(5):
+                    name = self.names[r][c]
+                    cells = self.reach.get(name, []) if name else []
+                    shot = is_shot(cells)
+                    for dr, dc in cells:
+                        rr, cc = r + dr, c + dc
+                        # Marks stay in their segment; a shot heats the rows before it whatever their segment,
+                        # over empty cells too (it lays ground to heat).
+                        if shot and 0 <= rr < len(grid):
+                            grid[rr][cc] = KILL
+                        elif start <= rr < start + length and 0 <= cc <= 4 and grid[rr][cc] != EMPTY:
+                            grid[rr][cc] = KILL
+            start += length
+        return grid
+
+    def starts(self):
+        """Where runs start: the portal's landing in the middle column, and every checkpoint."""
+        return [(2, 2)] + [(cp, 2) for cp in self.checkpoints]
+
+    def checked_codes(self):
+        """Resolves the world and proves it finishable from its start and every checkpoint with the planner, by
+        the machine's steering and a person's; where a run is stopped, the dangers with a reach in the rows around the stop give way to plain ones
+        until it is not. Answers the codes, or None when a stop has no such danger to take away."""
+        codes_rows = self.resolve()
+        names = self.row["dangers"]
+        plain = [n for n in names if not self.reach.get(n)] or ["EnemyCrusher"]
+        last = len(codes_rows) - 1
+        for _ in range(400):
+            grid = self.cells(codes_rows)
+            stop = None
+            react = math.ceil(REACTION * self.row["vmax"])
+            for row, col in self.starts():
+                for delay in (0, react):
+                    ok, furthest = plan(grid, row, col, last, delay)
+                    if not ok:
+                        stop = furthest
+                        break
+                if stop is not None:
+                    break
+            if stop is None:
+                return codes_rows
+            changed = False
+            for r in range(max(0, stop - 8), min(len(codes_rows), stop + 8)):
+                for c in range(5):
+                    name = self.names[r][c]
+                    if name and self.reach.get(name):
+                        self.names[r][c] = plain[(r + c) % len(plain)]
+                        codes_rows[r][c] = self.codes[self.names[r][c]]
+                        changed = True
+            if not changed:
+                print("world %d: no way on from row %d" % (self.row["world"], stop), file=sys.stderr)
+                return None
+        return None
 
     def danger_cells(self):
         return sum(1 for r in self.rows for s in r if s in "XN")
@@ -489,6 +687,7 @@ def main():
     rows = parse_worlds()
     problems = check_against_catalogue(rows)
     codes = tile_codes()
+    reach = load_reach()
     for r in rows:
         for name in r["dangers"]:
             if name not in codes:
@@ -507,7 +706,7 @@ def main():
         target = (bounds[r["grade"] - 1] + bounds[r["grade"]]) / 2
         for salt in range(4):  # another draw of the patterns when no density lands in the grade
             for step in range(0, 51):
-                w = World(r, codes, step / 50.0, salt)
+                w = World(r, codes, step / 50.0, salt, reach)
                 w.compose()
                 grade, measure = grade_of(w.danger_cells(), r["goal"], r["vmax"])
                 if grade == r["grade"] and (best is None or abs(measure - target) < best[0]):
@@ -519,7 +718,9 @@ def main():
             print("world %d: no wall density gives grade %d" % (r["world"], r["grade"]), file=sys.stderr)
             return 1
         w = best
-        codes_rows = w.resolve()
+        codes_rows = w.checked_codes()
+        if codes_rows is None:
+            return 1
         marker = codes["StartGround"]
         with open(os.path.join(BUCKETS, "Level%d.txt" % r["world"]), "w", newline="\n") as f:
             f.write(level_text(codes_rows, w.segments, marker))

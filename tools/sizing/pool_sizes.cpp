@@ -55,6 +55,14 @@ constexpr int kSeeds[] = {35, 1, 2, 3, 4, 5, 6, 7};  // the run seed first
 
 int WithMargin(int needed) { return std::max(2, static_cast<int>(std::ceil(needed * kMargin))); }
 
+// The pieces that a run holds longer than the display's window: world 42's circles, whose tiles the board's
+// segment shift hands back while their pieces still stand a few rows ahead of the ball, so the ring comes
+// round to a piece still in sight (found by the world's replay with the track's animations bound). Their
+// rings cover twice the window.
+bool HeldLonger(const Key& key) {
+  return key == Key{static_cast<int>(PrefabType::Enemy), static_cast<int>(PrefabName::EnemyLv42Circle)};
+}
+
 // Lends a fresh object for every key and notes the ball's row at each lend.
 class CountingPools : public GeometryPools {
  public:
@@ -74,8 +82,9 @@ class CountingPools : public GeometryPools {
     for (const auto& [key, rows] : m_lends) {
       int best = 0;
       size_t first = 0;
+      const int window = HeldLonger(key) ? 2 * kWindowRows : kWindowRows;
       for (size_t last = 0; last < rows.size(); ++last) {
-        while (rows[last] - rows[first] >= kWindowRows) ++first;
+        while (rows[last] - rows[first] >= window) ++first;
         best = std::max(best, static_cast<int>(last - first + 1));
       }
       needs[key] = best;

@@ -1218,7 +1218,10 @@ def measured_sizes():
 
 DEFAULT_SIZE = 6
 CORE_SIZES = {"Root": 900, "Ball": 2, "FinishLine": 2, "Portal": 3, "PortalStart": 2, "PortalEnd": 2, "Holder": 3,
-              "Sound": 12, "PickupText": 8, "GIFT_08": 2, "Save": 3, "Heat": 8, "Particles_Laser": 8}
+              "Sound": 12, "PickupText": 8, "GIFT_08": 2, "Save": 3, "Heat": 8, "Particles_Laser": 8,
+              # A gem's burst lasts over a second, and the short worlds line gems up a row apart: at the top
+              # speed ten bursts can stand at once.
+              "Particles_PickupBig": 12, "Particles_PickupBigLight": 12}
 
 
 def core_size(name, v):
