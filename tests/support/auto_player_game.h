@@ -19,6 +19,8 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "anim/tile_animator.h"
+#include "ball/archiving_controller.h"
+#include "ball/ball.h"
 #include "ball/finish_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
@@ -152,6 +154,27 @@ class GameSession {
     return fmt::format("progress {0}% at row {1}, killed by {2}", FinishManager::ProgressPercentage,
                        GameManager::LastRun.row,
                        danger_types::Name(static_cast<Tile::DangerType>(GameManager::LastRun.danger)));
+  }
+  // The index of the last checkpoint the run has reached (-1 before the first).
+  static int CheckpointReached() {
+    return GameManagerShell::m_archivingController ? GameManagerShell::m_archivingController->m_currentArchivingIndex : -1;
+  }
+  // The ball killed where it is, then revived at the last checkpoint it reached the way the checkpoint
+  // revive screen does it, up to the revived run waiting for its press. Empty, or what went wrong. The
+  // finger must be up.
+  std::string DieAndReviveAtCheckpoint() {
+    GameManager::KillBall(GameManager::DangerType::TallTree, false);
+    // The world's own skin may hold it off (world 3 and 14 give their runs a shield ball).
+    if (!GameManager::GameOver) return "the kill was held off (by the ball's skin, a prop or the cushion)";
+    if (!StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3)) return "the run's end never came";
+    Steps(2);
+    if (!Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) return "no checkpoint revive was offered";
+    Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
+    Views().CloseView(ViewsName::InSituResurrectionViewModule);
+    GameManager::archivingType = EArchivingType::ArchivingPoint;
+    GameManager::ArchivingEndGame(true);
+    if (!StepUntil(RunWaiting, 60 * 3)) return "the revived run never waited for its press";
+    return {};
   }
   // Plays the run waiting for its first press with a script of touches; answers how it ended.
   std::string Replay(const std::string& script, std::vector<std::string>& errors) {

@@ -86,6 +86,11 @@ class RunPlayer {
 
   engine::InputRecorder trace;
   int ColumnChanges() const { return m_changes; }
+  // Frames the ball rolled on a cell that can kill it while something held the kill off (a revived run's
+  // cushion, a shield): a finished run with any counts as a failure.
+  int AbsorbedFrames() const { return m_absorbed; }
+  // The row where that first happened, and what stood there.
+  int AbsorbedRow() const { return m_absorbedRow; }
   // Lifts the finger on the next frame (at the end of a run), so the next run starts with a new press.
   void Lift() { m_lift = true; }
 
@@ -116,6 +121,12 @@ class RunPlayer {
     // ball is in the column it aimed for, and then the way is planned again from there (so the second column
     // of a move of two follows at once). When no way is found the aim stays.
     const bool flying = ball && ball->IsJumping();
+    if (!flying) {
+      const Tile* under = GameManager::TileBoard->Get(row, column);
+      if (under && under->CanKillBall() && !under->IsSecondFloor) {
+        if (m_absorbed++ == 0) m_absorbedRow = row;
+      }
+    }
     int aim = m_aim;
     if (!flying && column == m_aim) {
       aim = NextColumn(*GameManager::TileBoard, row, column, m_aim);
@@ -157,6 +168,8 @@ class RunPlayer {
   bool m_lift = false;
   int m_aim = 2;
   int m_changes = 0;
+  int m_absorbed = 0;
+  int m_absorbedRow = -1;
   engine::Vector2 m_at{0.0f, 0.0f};
 };
 

@@ -4,11 +4,14 @@
 // world (World<n>.txt), which the end-to-end tests replay. Each world is played in a process of its own,
 // booted the way the replay test boots, so a trace replays under the same conditions it was recorded in.
 //
-//   autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]
+//   autoplay [--human] [--checkpoints] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]
 //   autoplay --reach <file>
 //
 // Without worlds it plays all 53. --human plays with a quarter second's reaction and a noisy finger and
 // writes no trace: it only tells which worlds it finishes. The exit status is 0 when every world finished.
+// --checkpoints plays each world once for each of its checkpoints: up to the checkpoint, where the ball is
+// killed and revived there as the checkpoint revive screen does it, then on to the finish; every revived run
+// must finish without a kill held off by the revive's cushion. It writes no trace.
 // --reach writes the table of what each tile code reaches beyond its own cell (tests/support/auto_player_reach.h),
 // which the level generator reads: autoplay --reach tools/levels/reach.txt
 // Build it in Release (cmake --build build/release --target autoplay) and record the traces anew with
@@ -30,6 +33,9 @@
 
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "ball/archiving_manager.h"
+#include "ball/ball.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "support/auto_player_game.h"
 #include "support/auto_player_reach.h"
@@ -41,6 +47,7 @@ constexpr int kWorlds = 53;
 
 struct Options {
   bool human = false;
+  bool checkpoints = false;
   int jobs = 4;
   uint32_t seed = 1;
   std::string package, traces;
@@ -85,6 +92,10 @@ int PlayWorld(const Options& opt, int world) {
     }
     return 1;
   }
+  if (player.AbsorbedFrames() > 0) {
+    std::printf("world %d: finished, but a kill was held off at row %d\n", world, player.AbsorbedRow());
+    return 1;
+  }
   player.Lift();
   game.Steps(2);
   const uint64_t frames = game.Frames() - start;
@@ -105,9 +116,71 @@ int PlayWorld(const Options& opt, int world) {
   return 0;
 }
 
+// Plays one world from one of its checkpoints (index k) in this process (see --checkpoints); answers the exit
+// status. A process each, as the boot's run state is class-wide and a second run would inherit the first's
+// pop-ups.
+int PlayFromCheckpoint(const Options& opt, int world, int k) {
+  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  autoplay::GameSession game(engine::DeviceFacts::Headless(opt.package));
+  if (!game.Loaded() || !game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) {
+    std::printf("world %d: the home page never opened\n", world);
+    return 1;
+  }
+  if (std::string why = game.PlayFromHome(); !why.empty()) {
+    std::printf("world %d: %s\n", world, why.c_str());
+    return 1;
+  }
+  if (world != 1) {
+    if (std::string why = game.SwitchTo(world); !why.empty()) {
+      std::printf("world %d, checkpoint %d: %s\n", world, k + 1, why.c_str());
+      return 1;
+    }
+  }
+  {
+    autoplay::RunPlayer player(opt.human ? autoplay::HumanStyle(opt.seed + static_cast<uint32_t>(world)) : autoplay::Style{});
+    if (!game.StepUntil([] { return GameManager::GameStarted; }, 60 * 3)) {
+      std::printf("world %d, checkpoint %d: the run never started\n", world, k + 1);
+      return 1;
+    }
+    game.StepUntil([k] { return autoplay::GameSession::CheckpointReached() >= k || GameManager::GameOver; }, 60 * 400);
+    if (GameManager::GameOver || autoplay::GameSession::CheckpointReached() != k) {
+      std::printf("world %d, checkpoint %d: the run to it ended first\n", world, k + 1);
+      return 1;
+    }
+    // A few rows past it, then the finger comes up: the revived run starts with a new press.
+    game.Steps(20);
+    player.Lift();
+    game.Steps(2);
+  }
+  if (std::string why = game.DieAndReviveAtCheckpoint(); !why.empty()) {
+    std::printf("world %d, checkpoint %d: %s\n", world, k + 1, why.c_str());
+    return 1;
+  }
+  const int revivedRow = static_cast<int>(Ball::TilePosition.y);
+  autoplay::RunPlayer player(opt.human ? autoplay::HumanStyle(opt.seed + static_cast<uint32_t>(world + k)) : autoplay::Style{});
+  const std::string ended = game.PlayToTheEnd();
+  if (!GameHud::worldJustCompleted) {
+    std::printf("world %d, checkpoint %d (row %d): not finished: %s\n", world, k + 1, revivedRow, ended.c_str());
+    return 1;
+  }
+  if (player.AbsorbedFrames() > 0) {
+    std::printf("world %d, checkpoint %d (row %d): finished, but a kill was held off at row %d\n", world, k + 1,
+                revivedRow, player.AbsorbedRow());
+    return 1;
+  }
+  std::printf("world %d, checkpoint %d (row %d): finished\n", world, k + 1, revivedRow);
+  return 0;
+}
+
+// The checkpoints of a world, read as the game reads them.
+int CheckpointsOf(int world) {
+  const auto checkpoints = ArchivingManager::GetArchivingDatasByLevelNumber(world);
+  return checkpoints ? static_cast<int>(checkpoints->size()) : 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: autoplay [--human] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]\n"
+               "usage: autoplay [--human] [--checkpoints] [--jobs N] [--seed N] <package folder> <trace folder> [world ...]\n"
                "       autoplay --reach <file>\n");
   return 2;
 }
@@ -138,6 +211,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--human") {
       opt.human = true;
+    } else if (arg == "--checkpoints") {
+      opt.checkpoints = true;
     } else if ((arg == "--jobs" || arg == "--seed") && i + 1 < argc) {
       char* end = nullptr;
       const long value = std::strtol(argv[++i], &end, 10);
@@ -169,16 +244,36 @@ int main(int argc, char** argv) {
     for (int w = 1; w <= kWorlds; ++w) opt.worlds.push_back(w);
   }
 
-  // One child process per world, at most --jobs at once.
+  // The runs: one per world, or with --checkpoints one per checkpoint of each world (k >= 0).
+  std::vector<std::pair<int, int>> runs;
+  for (const int world : opt.worlds) {
+    if (!opt.checkpoints) {
+      runs.emplace_back(world, -1);
+      continue;
+    }
+    const pid_t reader = fork();  // the checkpoint asset is read in a child, so this process boots nothing
+    if (reader == 0) {
+      engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+      engine::Device::Set(engine::DeviceFacts::Headless(opt.package));
+      engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, opt.package);
+      _exit(std::min(CheckpointsOf(world), 250));
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
+    const int count = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    if (count == 0) std::printf("world %d: no checkpoints\n", world);
+    for (int k = 0; k < count; ++k) runs.emplace_back(world, k);
+  }
+  // One child process per run, at most --jobs at once.
   std::map<pid_t, int> running;
   std::vector<int> failed;
   size_t next = 0;
-  while (next < opt.worlds.size() || !running.empty()) {
-    while (next < opt.worlds.size() && static_cast<int>(running.size()) < opt.jobs) {
-      const int world = opt.worlds[next++];
+  while (next < runs.size() || !running.empty()) {
+    while (next < runs.size() && static_cast<int>(running.size()) < opt.jobs) {
+      const auto [world, k] = runs[next++];
       std::fflush(stdout);
       const pid_t child = fork();
-      if (child == 0) _exit(PlayWorld(opt, world));
+      if (child == 0) _exit(k >= 0 ? PlayFromCheckpoint(opt, world, k) : PlayWorld(opt, world));
       if (child < 0) {
         std::perror("autoplay: fork");
         return 1;
@@ -190,7 +285,10 @@ int main(int argc, char** argv) {
     if (done < 0) break;
     const auto it = running.find(done);
     if (it == running.end()) continue;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(it->second);
+    if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
+        std::find(failed.begin(), failed.end(), it->second) == failed.end()) {
+      failed.push_back(it->second);
+    }
     running.erase(it);
   }
   if (failed.empty()) {
