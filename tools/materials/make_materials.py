@@ -27,6 +27,7 @@ BALL_INNER = "Brindlefox/BasicBallInner"
 BALL_INVINCIBLE = "Brindlefox/BallInvincible"
 SCENERY = "Brindlefox/Midground"
 BACKDROP = "Brindlefox/Background"
+FLIGHT = "Brindlefox/FlightOverlay"
 
 # name, shader, base colour (bytes, RGBA), extra floats
 MATERIALS = [
@@ -55,6 +56,8 @@ MATERIALS = [
     ("HudBackground", CLEAR, (20, 20, 30, 160), {}),
     ("InGameHud", CLEAR, (255, 255, 255, 220), {}),
     ("MenuOverlay", CLEAR, (0, 0, 0, 120), {}),
+    # The wind over the whole view while the ball flies; its flight fades it in through "_AlPha".
+    ("BallFlyOverlay", FLIGHT, (220, 242, 255, 205), {"_AlPha": 0.0}),
     ("NextWorldReveal", CLEAR, (255, 255, 255, 200), {}),
     ("Props", LIT, (120, 220, 130, 255), {}),
     ("DisplayDefaultBall", LIT, (250, 250, 255, 255), {"_Specular": 0.6, "_Gloss": 0.8}),
@@ -108,7 +111,8 @@ MATERIALS = [
 # "_ColorD"; the others as "_Color".
 COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color", TILE_CLEAR: "_ColorD",
                   FLAT: "_ColorD", DANGER: "_ColorD", GEM: "_ColorD", BALL: "_ColorD", BALL_QUAD: "_ColorD",
-                  BALL_INNER: "_Color", BALL_INVINCIBLE: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color"}
+                  BALL_INNER: "_Color", BALL_INVINCIBLE: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color",
+                  FLIGHT: "_Color"}
 
 
 def document(shader, rgba, floats):
