@@ -262,7 +262,11 @@ void GameManager::Start() {
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");
   background = FindPart("GameManager/Background");
-  if (engine::Transform* fly = FindPart("GameManager/BallFly")) GameDisplay::mBallFlyTx = fly->GetGameObject();
+  // The flight overlay waits hidden under the run's root, where a search of the active objects never sees it.
+  GameDisplay::mBallFlyTx = nullptr;
+  for (int i = 0, n = GetTransform()->ChildCount(); i < n; ++i) {
+    if (GetTransform()->GetChild(i)->Name() == "BallFly") GameDisplay::mBallFlyTx = GetTransform()->GetChild(i)->GetGameObject();
+  }
   CameraControl::background = background;
   if (EnterRunState) EnterRunState();
   engine::Time::SetMaximumDeltaTime(maxDeltaTime);

@@ -35,6 +35,8 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_template.h"
+#include "run/camera_control.h"
+#include "run/game_display.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "support/run_driver.h"
@@ -156,6 +158,21 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     EXPECT_GT(Share(*playing, [](const engine::Color& c) { return Brightness(c) > 0.6f; }), 0.05);
     EXPECT_NE(GameHud::ProgressText(), "0%");
 
+    // The flight overlay as the ball's flight fades it in: over the whole view, the middle left clear.
+    GameDisplay::OpenOrCloseBallFlyTx(false);
+    GameDisplay::BallFlyTxAlpha(1.0f);
+    auto flying = Capture("flight");
+    ASSERT_NE(flying, nullptr);
+    ASSERT_NE(GameDisplay::mBallFlyTx.Get(), nullptr);
+    EXPECT_EQ(GameDisplay::mBallFlyTx->GetTransform()->Parent(), CameraControl::MainCamera);
+    // The dark walls beside the track are hazed over; the ball in the middle is not.
+    const auto dark = [](const engine::Color& c) { return Brightness(c) < 0.4f; };
+    EXPECT_LT(Share(*flying, dark), 0.6 * Share(*playing, dark)) << "haze at the edges";
+    const auto centre = [](const engine::Texture& t) { return t.GetPixel(kWidth / 2, kHeight / 2); };
+    EXPECT_NEAR(Brightness(centre(*flying)), Brightness(centre(*playing)), 0.12f) << "the middle stays clear";
+    GameDisplay::BallFlyTxAlpha(0.0f);
+    GameDisplay::OpenOrCloseBallFlyTx(true);
+
     // The HUD's pause button, where the run camera shows it.
     engine::Transform* pause = GameHud::PauseButton() ? GameHud::PauseButton()->transform.Get() : nullptr;
     ASSERT_NE(pause, nullptr);
@@ -179,7 +196,8 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   }
   // The finger was lifted for the pause: the run goes on unsteered until it dies.
   ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 60));
-  Steps(20);
+  // Right after the break, while the pieces and sparks fly.
+  Steps(1);
   Capture("death");
   ASSERT_TRUE(StepUntil([] {
     return Views().IsOpened(ViewsName::ResultNormalViewModule) ||
