@@ -10,6 +10,7 @@
 #include "level_text.h"
 #include "render/pools/buffer_manager.h"
 #include "support/pools_package.h"
+#include "support/world_lengths.h"
 #include "track/geometry_pools.h"
 #include "run/game_manager.h"
 #include "track/level_loader.h"
@@ -75,7 +76,7 @@ class BoardTest : public TrackTest {
     GeometryPools::Install(nullptr);
     TileAnimationRegistry::Install(m_previousAnimations);
     LevelLoader::Clear();
-    LevelDesigner::CurrentWorldData().Length = m_savedLength;
+    m_lengths.Restore();
     TrackTest::TearDown();
   }
 
@@ -83,8 +84,7 @@ class BoardTest : public TrackTest {
   void Track(Rows level, int endCode = 1) {
     if (level[0][0] == 1) level[0][0] = static_cast<int>(TileVal::StartGround);
     if (level[0][0] == 0) level[0][0] = static_cast<int>(TileVal::StartEmpty);
-    m_savedLength = LevelDesigner::CurrentWorldData().Length;
-    LevelDesigner::CurrentWorldData().Length = static_cast<int>(level.size());
+    m_lengths.Set(static_cast<int>(level.size()));
     LevelLoader::StoreBucketText(SegmentType::Level, MapText({level}));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
     LevelLoader::StoreBucketText(SegmentType::End, MapText({SegmentOf(5, endCode)}));
@@ -99,7 +99,7 @@ class BoardTest : public TrackTest {
   testing_support::PoolsPackage m_package;
   SmartBoard m_board;
   Ball* m_ball = nullptr;
-  int m_savedLength = 0;
+  testing_support::WorldLengths m_lengths;
 };
 
 }  // namespace track_test

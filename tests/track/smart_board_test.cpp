@@ -11,6 +11,7 @@
 #include "track/geometry_pools.h"
 #include "support/log_capture.h"
 #include "support/pools_package.h"
+#include "support/world_lengths.h"
 #include "track/level_constructor.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
@@ -36,14 +37,13 @@ class SmartBoardTest : public TrackTest {
     GameManager::BallTilePosition = {};
     GeometryPools::Install(nullptr);
     LevelLoader::Clear();
-    LevelDesigner::CurrentWorldData().Length = m_savedLength;
+    m_lengths.Restore();
     TrackTest::TearDown();
   }
 
   // Level segments in play order and one End segment; the world's length in rows.
   void World(const std::vector<int>& levelRows, int endRows, int worldLength) {
-    m_savedLength = LevelDesigner::CurrentWorldData().Length;
-    LevelDesigner::CurrentWorldData().Length = worldLength;
+    m_lengths.Set(worldLength);
     std::vector<Rows> segments;
     for (int rows : levelRows) segments.push_back(SegmentOf(rows));
     LevelLoader::StoreBucketText(SegmentType::Level, MapText({Join(segments)}));
@@ -59,7 +59,7 @@ class SmartBoardTest : public TrackTest {
   testing_support::PoolsPackage m_package;
   SmartBoard m_board;
   int m_finishRow = -1;
-  int m_savedLength = LevelDesigner::CurrentWorldData().Length;
+  testing_support::WorldLengths m_lengths;
 };
 
 TEST_F(SmartBoardTest, RowsAreAddressedAcrossSegments) {

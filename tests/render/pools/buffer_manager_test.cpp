@@ -5,6 +5,7 @@
 
 #include "app/device/device_quality_checker.h"
 #include "pools_fixture.h"
+#include "support/world_lengths.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
@@ -234,14 +235,13 @@ class RowDisplayTest : public PoolsTest {
   void TearDown() override {
     GameManager::TileBoard = nullptr;
     LevelLoader::Clear();
-    LevelDesigner::CurrentWorldData().Length = m_savedLength;
+    m_lengths.Restore();
     LevelDesigner::Reset();
     PoolsTest::TearDown();
   }
   // A world of 10-row segments ending in a 5-row End segment.
   void World(int length) {
-    m_savedLength = LevelDesigner::CurrentWorldData().Length;
-    LevelDesigner::CurrentWorldData().Length = length;
+    m_lengths.Set(length);
     LevelLoader::StoreBucketText(SegmentType::Level, Map(10));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
     LevelLoader::StoreBucketText(SegmentType::End, Map(5));
@@ -256,7 +256,7 @@ class RowDisplayTest : public PoolsTest {
     return text + "\n";
   }
   SmartBoard m_board;
-  int m_savedLength = 0;
+  testing_support::WorldLengths m_lengths;
 };
 
 TEST_F(RowDisplayTest, StartingRowsReachTwentyFiveRowsAheadAndEachStepOneMore) {
