@@ -294,15 +294,20 @@ def run_widget(name, kind, x, y, options, flags):
     return node
 
 
-def main():
-    home.widget = run_widget
-    for path, table in SCREENS.items():
+def write(screens, widget):
+    """Writes each table of `screens` under content/ with `widget` building its lines."""
+    home.widget = widget
+    for path, table in screens.items():
         out = os.path.join(home.ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
             text = json.dumps({"version": 1, "root": home.parse(table)}, indent=1, ensure_ascii=False)
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")
+
+
+def main():
+    write(SCREENS, run_widget)
 
 
 if __name__ == "__main__":

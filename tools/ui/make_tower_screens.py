@@ -11,9 +11,7 @@ The floors are laid out from HAND, each at the place its pointing hand reaches (
 tower's data; the hand points at a picture's lower right corner).
 Run it after changing SCREENS or HAND:  python3 tools/ui/make_tower_screens.py
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -151,14 +149,7 @@ def tower_widget(name, kind, x, y, options, flags):
 
 
 def main():
-    home.widget = tower_widget
-    for path, table in SCREENS.items():
-        out = os.path.join(home.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.parse(table)}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
+    run.write(SCREENS, tower_widget)
 
 
 if __name__ == "__main__":
