@@ -173,6 +173,22 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     if (row->unlock_type == 1 || row->unlock_type == 3) needWorld(*row, row->unlock_level, "unlock_level");
     needProp(*row, row->unlock_prop, "unlock_prop");
   }
+  // A trial world (unlock type 4, played on tickets and unlocked with level fragments) needs its trial row for
+  // its screen, and a trial row belongs to such a world: any other world would never show or end its trial.
+  constexpr int32_t kTicketsUnlock = 4;
+  std::map<int32_t, int32_t> unlockTypeOfWorld;
+  for (const auto& row : unlocks) unlockTypeOfWorld[row->id] = row->unlock_type;
+  for (const auto& row : unlocks) {
+    if (row->unlock_type == kTicketsUnlock && !trialWorlds.contains(row->id)) {
+      check.Fault(*row, "world " + std::to_string(row->id) + " unlocks with tickets but has no trial row in Levels_LevelExperience");
+    }
+  }
+  for (const auto& row : experience) {
+    const auto type = unlockTypeOfWorld.find(row->level);
+    if (type == unlockTypeOfWorld.end() || type->second != kTicketsUnlock) {
+      check.Fault(*row, "the trial row's world " + std::to_string(row->level) + " does not unlock with tickets (unlock_type 4)");
+    }
+  }
   // Each level keeps its lock state under its row's name: two rows of one name would share a lock.
   std::map<std::string, int32_t> lockKeys;
   for (const auto& row : unlocks) {

@@ -9,4 +9,8 @@ class StatlyTable {
   static constexpr const char* QUILLMARCH_GAMES_BACKUPDATA = "quillmarch_games_backupdata";
   // Diamonds spent.
   static constexpr const char* QUILLMARCH_GAMES_GEMUSE = "quillmarch_games_gemuse";
+  // Levels unlocked, and how (the unlocking screens).
+  static constexpr const char* QUILLMARCH_GAMES_UNLOCK = "quillmarch_games_unlock";
+  // Rewarded videos asked for by the unlocking screens.
+  static constexpr const char* QUILLMARCH_GAMES_ADS = "quillmarch_games_ads";
 };

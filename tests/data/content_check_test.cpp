@@ -97,6 +97,8 @@ TEST(ContentCheck, EachBrokenReferenceFailsWithAMessageNamingIt) {
       {"prop of a gift slot", "Prop_gift", "1", "prop_2", "31337", "prop 31337"},
       {"prop of a ball", "Balls_ballsTable", "5", "prop_id", "555", "prop 555"},
       {"unlock prop", "Prop_unlock", "46", "unlock_prop", "9999", "prop 9999"},
+      {"tickets world without trial row", "Prop_unlock", "45", "unlock_type", "4", "world 45 unlocks with tickets but has no trial row"},
+      {"trial row of another world", "Levels_LevelExperience", "2", "level", "40", "world 40 does not unlock with tickets"},
       {"missing world row", "Levels_levelTable", "53", "", "", "world 53 has no row"},
       {"missing first attribute row", "Levels_LevelAttribute", "1", "", "", "id 1"},
       {"missing ball", "Balls_ballsTable", "13", "", "", "ball type 13"},

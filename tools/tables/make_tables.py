@@ -59,7 +59,7 @@ world kind    entry     crowns  board   unlock     token
 6     road    carousel  fixed   shared  previous   -
 7     road    carousel  fixed   shared  previous   -
 8     road    carousel  random  shared  previous   -
-9     road    carousel  fixed   shared  tickets    -
+9     road    carousel  fixed   shared  previous   -
 10    road    carousel  fixed   own     previous   -
 11    road    carousel  fixed   shared  tokens     5:80
 12    road    carousel  fixed   shared  tokens     4:80
@@ -68,7 +68,7 @@ world kind    entry     crowns  board   unlock     token
 15    road    carousel  fixed   own     previous   -
 16    road    carousel  random  shared  previous   -
 17    road    carousel  fixed   shared  previous   -
-18    road    carousel  fixed   shared  tickets    -
+18    road    carousel  fixed   shared  previous   -
 19    road    carousel  fixed   shared  previous   -
 20    road    carousel  fixed   own     previous   -
 21    road    carousel  fixed   shared  previous   -
@@ -77,7 +77,7 @@ world kind    entry     crowns  board   unlock     token
 24    road    carousel  random  shared  previous   -
 25    road    carousel  fixed   own     previous   -
 26    road    carousel  fixed   shared  previous   -
-27    road    carousel  fixed   shared  tickets    -
+27    road    carousel  fixed   shared  previous   -
 28    road    carousel  fixed   shared  previous   -
 29    road    carousel  fixed   shared  previous   -
 30    road    carousel  fixed   own     tokens     6:100
@@ -86,7 +86,7 @@ world kind    entry     crowns  board   unlock     token
 33    road    carousel  fixed   shared  previous   -
 34    road    carousel  fixed   shared  previous   -
 35    road    carousel  fixed   own     previous   -
-36    road    carousel  fixed   shared  tickets    -
+36    road    carousel  fixed   shared  previous   -
 37    road    carousel  fixed   shared  previous   -
 38    road    carousel  fixed   shared  previous   -
 39    road    carousel  fixed   shared  previous   -
@@ -95,13 +95,13 @@ world kind    entry     crowns  board   unlock     token
 42    road    carousel  fixed   shared  previous   -
 43    road    carousel  fixed   shared  previous   -
 44    road    carousel  fixed   shared  previous   -
-45    road    carousel  fixed   own     tickets    -
+45    road    carousel  fixed   own     previous   -
 46    hidden  list      fixed   shared  tickets    15:150
 47    hidden  list      fixed   shared  tickets    -
 48    hidden  list      fixed   shared  tickets    -
 49    hidden  list      fixed   shared  purchases  -
 50    hidden  list      fixed   own     video      -
-51    hidden  list      fixed   shared  purchases  -
+51    hidden  list      fixed   shared  previous   -
 52    hidden  list      fixed   shared  tokens     2:120
 53    hidden  list      fixed   shared  tokens     1:120
 """
@@ -156,10 +156,12 @@ def level_tables():
                                 "single_leaderboard"], rows)
 
     rows = []
-    for i, (world, product) in enumerate(TRIAL_WORLDS):
+    assert sorted(w for w, _, _ in TRIAL_WORLDS) == [r["world"] for r in WORLD_ROWS if r["unlock"] == "tickets"], \
+        "exactly the trial worlds unlock with tickets"
+    for i, (world, product, _) in enumerate(TRIAL_WORLDS):
         en = texts.WORLD_NAMES[world - 1][0]
         rows.append([i + 1, "Trial of world %d" % world, world, 0.3, 10 + 5 * i, "Textures/Trial/trial_%02d" % world,
-                     en, "Try it before you unlock it", "FFFFFFFF", "FFE38AFF", i + 1,
+                     str(world), en, "FFFFFFFF", "FFE38AFF", i + 1,
                      "Textures/Trial/redeem_%02d" % world, product])
     write("Levels_LevelExperience", ["id", "notes", "level", "experience_progress", "frag_num", "level_icon_path",
                                      "title", "sub_title", "title_color", "sub_title_color", "sortID",
@@ -188,6 +190,7 @@ PROPS = [
     (10, "unlimited balls for 24 hours", "Unlimited Balls 24h", 3, "unlimited_ball_24h", 0),
     (11, "revive privilege for 14 days", "Revive Privilege", 3, "revive_privilege", 0),
     (12, "diamonds", "Diamond", 1, "diamond", 0),
+    (15, "unlocks world 46", "World 46", 2, "world_46", 0),
 ]
 BALL_NAMES = ["DefaultBall", "ShieldBall", "Basketball", "MummyBall", "EyeBall", "MechanicsBall", "SnowBall",
               "SoundBall", "FloatBall", "ClownBall", "FootBall", "SongBall", "NanguaBall"]
@@ -204,8 +207,10 @@ PROPS += [
     (2004, "song C", "Song C", 2, "song_c", 0),
 ]
 
-# Trial worlds and the product whose prop unlocks each.
-TRIAL_WORLDS = [(46, 301), (47, 302), (48, 303), (49, 304), (50, 305)]
+# Trial worlds (the only worlds of the "tickets" kind), the product of each and the prop that product grants:
+# the goods id of its diamond unlock, whose arrival in the inventory (CC_PROP_REFRESH) unlocks the world.
+# World 49 is the free-experience and accumulated-purchase world, world 50 the video-or-diamonds world.
+TRIAL_WORLDS = [(46, 301, 15), (47, 302, 2001), (48, 303, 2002)]
 
 
 def prop_tables():
@@ -214,7 +219,8 @@ def prop_tables():
            for i, note, name, typ, stem, num in PROPS])
 
     rows = []
-    trial_prop = {world: prop for (world, _), prop in zip(TRIAL_WORLDS, [7, 2001, 2002, 2003, 2004])}
+    trial_prop = {world: prop for world, _, prop in TRIAL_WORLDS}
+    trial_prop.update({49: 2003, 50: 2004})
     for world in WORLD_ROWS[1:]:
         n = world["world"]
         kind = UNLOCK_KINDS[world["unlock"]]
@@ -245,7 +251,7 @@ def prop_tables():
         (207, "Revive privilege for 14 days", "Revive Privilege", 11, 1, -1, "tilerunner.revive.14d", "6.99"),
         (208, "Remove ads gift", "No Ads Gift", -1, 1, 4, "tilerunner.gift.noads", "3.99"),
     ]
-    for (world, product), prop in zip(TRIAL_WORLDS, [7, 2001, 2002, 2003, 2004]):
+    for world, product, prop in TRIAL_WORLDS:
         products.append((product, "Unlock of world %d" % world, "World %d" % world, prop, 1, -1,
                          "tilerunner.world.%d" % world, "1.99"))
     write("Prop_product", ["id", "note", "name", "prop_id", "count", "gift_id", "product_id_android",

@@ -124,6 +124,17 @@ SPRITES += [
     ("frag", (175, 130, 255), [("+", ("poly", [(0.0, 0.9), (0.75, 0.1), (0.3, -0.85), (-0.55, -0.6), (-0.8, 0.25)])),
                                ("-", ("line", 0.0, 0.9, 0.3, -0.85, 0.05))]),
 ]
+# The unlocking screens: a level fragment (a broken tile), a trial ticket and the light behind a reward.
+SPRITES += [
+    ("level_frag", (170, 120, 255), [("+", ("poly", [(-0.75, 0.55), (0.1, 0.85), (0.8, 0.3), (0.45, -0.8), (-0.55, -0.55)])),
+                                     ("-", ("line", -0.2, 0.7, 0.15, -0.1, 0.06)), ("-", ("line", 0.15, -0.1, -0.6, -0.35, 0.06))]),
+    ("ticket", GOLD, [("+", ("box", 0, 0, 0.88, 0.5, 0.1)), ("-", ("circle", -0.88, 0, 0.2)), ("-", ("circle", 0.88, 0, 0.2)),
+                      ("-", ("line", 0.35, 0.42, 0.35, -0.42, 0.04))]),
+    ("light_rays", (255, 240, 190), [("+", ("poly", [(0, 0), (0.25 * math.cos(math.radians(a + d)), 0.25 * math.sin(math.radians(a + d))),
+                                                     (0.98 * math.cos(math.radians(a + 9)), 0.98 * math.sin(math.radians(a + 9))),
+                                                     (0.98 * math.cos(math.radians(a - 9)), 0.98 * math.sin(math.radians(a - 9)))]))
+                                     for a in range(0, 360, 30) for d in (0,)] + [("+", ("circle", 0, 0, 0.3))]),
+]
 # The role icons, "role_" + the ball's name in lower case (the role table's icon names): a ball in the role's
 # colour with a highlight.
 ROLE_COLOURS = [("defaultball", (120, 200, 255)), ("shieldball", (110, 210, 140)), ("basketball", (255, 140, 50)),

@@ -134,6 +134,7 @@ void GameLaunger::OnEnable() {
     const GameLaunger* live = m_gameLaunger.Get();
     return live ? live->levelCount : 0;
   };
+  HomeShell::inMenuState = [] { return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu); };
   HomeShell::clearPromotionWindowFlag = [] { LoadingController::m_IsShowZindelWindow = false; };
   HomeShell::checkLevel = [](int level, std::function<void(bool)> done) {
     Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);

@@ -91,9 +91,11 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       return;
     }
     case S::ACCUMULATE_BUY:
+      // The level entered (or handed to the accumulate screen) is the one asked for.
       if (GameManager::EnterLevelNum() >= kAccumulateEnterLimit) {
-        EnterLevelInMenuImmediately(kAccumulateFallbackLevel);
+        EnterLevelInMenuImmediately(levelNumber);
       } else {
+        UnlockDataModule::accumulateLevel = levelNumber;
         Views().OpenView(ViewsName::AccumulateUnlockViewModule);
       }
       return;

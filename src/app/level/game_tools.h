@@ -11,9 +11,8 @@
 class GameTools {
  public:
   static constexpr const char* kPerfectLevelKey = "IsPerfectForLevel";
-  // Level entered instead of an accumulated-purchase level once this many levels were entered today.
+  // An accumulated-purchase level is entered once this many levels were entered today.
   static constexpr int kAccumulateEnterLimit = 6;
-  static constexpr int kAccumulateFallbackLevel = 49;
   static constexpr float kCarouselMoveSeconds = 0.3f;
 
   static void EnterLevelInMenuByState(int levelNumber);

@@ -10,6 +10,8 @@
 #include "app/framework/plain_modules.h"
 #include "engine/math/types.h"
 #include "ui/home/home_page_data_module.h"
+#include "ui/home/level_information_data_module.h"
+#include "ui/home/receive_unlock_frag_data_module.h"
 #include "ui/home/select_view.h"
 
 class ZindleDataModule : public PlainDataModule {
@@ -104,29 +106,6 @@ class LocalZindleDataModule : public PlainDataModule {
   // Whether the newest-world promotion may show today.
   bool CanShow() const { return false; }
   void SetShowed() { ++m_showCount; }
-};
-
-class LevelInformationDataModule : public PlainDataModule {
- public:
-  int m_currentLevel = 0;
-  // The trial-level screen is open.
-  static inline bool open = false;
-  // A trial run reached its end point and its result lies over the paused run; no trial levels yet.
-  static inline bool passTestPoint = false;
-  LevelInformationDataModule() : PlainDataModule(DataNames::LevelInformationDataModule) {}
-  // The trial levels and the prop each one's product grants, in table order (level, prop id); read from
-  // the trial-level and product tables until the trial levels have their own module.
-  static std::vector<std::pair<int, int>> TrialLevelProps();
-  void SubscribeEvents(EventSystem& eventSystem) override;
-  // CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE: the level becomes the current one.
-  void HandleEvent(const EventObject& eventObject) override;
-};
-
-class ReceiveUnlockFragDataModule : public PlainDataModule {
- public:
-  // Level fragments earned in the current run.
-  int fragNum = 0;
-  ReceiveUnlockFragDataModule() : PlainDataModule(DataNames::ReceiveUnlockLevelFragDataModule) {}
 };
 
 class LevelSetDataModule : public PlainDataModule {

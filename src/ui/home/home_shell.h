@@ -18,6 +18,8 @@ struct HomeShell {
   static inline std::function<void()> clearPromotionWindowFlag;
   // Checks a downloaded level's content and answers whether it is complete; empty: complete.
   static inline std::function<void(int level, std::function<void(bool)> done)> checkLevel;
+  // The app is in the menu state ("MenuState"), not in a run; true when empty.
+  static inline std::function<bool()> inMenuState;
   // Stops the content downloads and unloads the downloaded per-level assets (all of them with `all`).
   static inline std::function<void(bool all)> unDownload;
 };

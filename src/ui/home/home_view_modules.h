@@ -3,23 +3,17 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/home/accumulate_unlock_view_module.h"
+#include "ui/home/experience_rule_view_module.h"
+#include "ui/home/level_information_flow_view_module.h"
+#include "ui/home/receive_unlock_level_view_module.h"
+#include "ui/home/reward_level_guide_view_module.h"
+#include "ui/home/tickets_use_up_view_module.h"
+#include "ui/home/unlock_view_module.h"
 #include "ui/home/dialog_all_screen_tips_view_module.h"
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/setting_view_module.h"
 #include "ui/home/share_view_module.h"
-
-class UnlockViewModule : public PlainViewModule {
- public:
-  // Balls a reward unlock granted for a level, shown once by the run overlay at that level's next run.
-  int mRewardBallLevel = -1;
-  int mRewardBallCount = 0;
-  UnlockViewModule() : PlainViewModule(ViewsName::UnlockViewModule) {}
-};
-
-class RewardLevelGuideViewModule : public PlainViewModule {
- public:
-  RewardLevelGuideViewModule() : PlainViewModule(ViewsName::RewardLevelGuideViewModule) {}
-};
 
 class LevelListViewModule : public PlainViewModule {
  public:
@@ -36,31 +30,6 @@ class LocalZindleViewModule : public PlainViewModule {
   LocalZindleViewModule() : PlainViewModule(ViewsName::LocalZindleViewModule) {}
 };
 
-class LevelInformationFlowViewModule : public PlainViewModule {
- public:
-  LevelInformationFlowViewModule() : PlainViewModule(ViewsName::LevelInformationFlowViewModule) {}
-};
-
-class TicketsUseUpViewModule : public PlainViewModule {
- public:
-  TicketsUseUpViewModule() : PlainViewModule(ViewsName::TicketsUseUpViewModule) {}
-};
-
-class ReceiveUnlockLevelViewModule : public PlainViewModule {
- public:
-  ReceiveUnlockLevelViewModule() : PlainViewModule(ViewsName::ReceiveUnlockLevelFragViewModule) {}
-};
-
-
-class ExperienceRuleViewModule : public PlainViewModule {
- public:
-  ExperienceRuleViewModule() : PlainViewModule(ViewsName::ExperienceRuleViewModule) {}
-};
-
-class AccumulateUnlockViewModule : public PlainViewModule {
- public:
-  AccumulateUnlockViewModule() : PlainViewModule(ViewsName::AccumulateUnlockViewModule) {}
-};
 
 class LevelSetViewModule : public PlainViewModule {
  public:

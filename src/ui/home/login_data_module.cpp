@@ -27,7 +27,7 @@ LoginDataModule* Catalogue() {
 // A trial or free-experience level that is not unlocked plays the default menu track.
 bool IsLockedTrial(int level) {
   bool trial = UnlockDataModule::freeExperienceLevel.count(level) != 0;
-  for (const auto& [trialLevel, prop] : LevelInformationDataModule::TrialLevelProps()) trial = trial || trialLevel == level;
+  trial = trial || LevelInformationDataModule::Find(level) != nullptr;
   if (!trial) return false;
   auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
   return unlock && unlock->GetLockState(level) != UnlockDataModule::eLockState::UNLOCK;
@@ -204,16 +204,6 @@ std::vector<int> ExtendedView::GetLevelNumbers(const std::vector<SelectView::Wor
   std::vector<int> levels;
   for (const SelectView::WorldNode& node : nodes) levels.push_back(node.m_levelNumber);
   return levels;
-}
-
-std::vector<std::pair<int, int>> LevelInformationDataModule::TrialLevelProps() {
-  auto& tables = Singleton<LocalModelManager>::GetSingleton();
-  std::vector<std::pair<int, int>> trials;
-  for (const auto& row : tables.GetLevels_LevelExperienceModelInstance().GetAllElements()) {
-    const Prop_product* product = tables.GetProp_productModelInstance().GetElementById(row->product_id);
-    trials.emplace_back(row->level, product ? product->prop_id : 0);
-  }
-  return trials;
 }
 
 LevelSetDataModule::LevelSetDataModule() : PlainDataModule(DataNames::LevelSetDataModule) {

@@ -110,11 +110,9 @@ void LevelLogoGridItem::OnLanguageChange() {
 
 void LevelLogoGridItem::OnClick() {
   if (m_CurrentLevelNumber == -1) return;
-  for (const auto& [level, prop] : LevelInformationDataModule::TrialLevelProps()) {
-    if (level == m_CurrentLevelNumber) {
-      GameTools::EnterLevelInMenuByState(m_CurrentLevelNumber);
-      return;
-    }
+  if (LevelInformationDataModule::Find(m_CurrentLevelNumber)) {
+    GameTools::EnterLevelInMenuByState(m_CurrentLevelNumber);
+    return;
   }
   // A level of the level set opens the set at that level.
   auto* set = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(DataNames::LevelSetDataModule);

@@ -157,8 +157,8 @@ void UnlockDataModule::HandleEvent(const EventObject& eventObject) {
   if (eventObject.Is(LocalMessageType::CC_PROP_REFRESH)) {
     const int* prop = eventObject.PayloadIf<int>();
     if (!prop) return;
-    for (const auto& [level, propId] : LevelInformationDataModule::TrialLevelProps()) {
-      if (propId == *prop) {
+    for (const auto& [level, trial] : LevelInformationDataModule::levelExperienceDic) {
+      if (trial.propId == *prop) {
         SetLockState(level, S::UNLOCK);
         break;
       }

@@ -40,6 +40,8 @@ class UnlockDataModule : public DataModule {
   static constexpr int reachNum = 6;  // level entries a day that open an accumulated-purchase level
   // Free-experience levels and the run fraction at which their experience ends.
   static inline const std::map<int, float> freeExperienceLevel = {{49, 0.62f}};
+  // The level the accumulate screen acts on: level entry hands over the ACCUMULATE_BUY level it opens it for.
+  static inline int accumulateLevel = 49;
 
   UnlockDataModule() = default;
   ~UnlockDataModule() override;

@@ -11,6 +11,7 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
 #include "ball/ball_manager.h"
+#include "ui/store/redeem_present_view_module.h"
 
 
 class LotteryDataModule : public PlainDataModule {
@@ -111,11 +112,6 @@ class FragPopupViewModule : public PlainViewModule {
 class RoleFragCollectViewModule : public PlainViewModule {
  public:
   RoleFragCollectViewModule() : PlainViewModule(ViewsName::RoleFragCollectViewModule) {}
-};
-
-class RedeemPresentViewModule : public PlainViewModule {
- public:
-  RedeemPresentViewModule() : PlainViewModule(ViewsName::RedeemPresentViewModule) {}
 };
 
 class PurchaseSuperHeartViewModule : public PlainViewModule {

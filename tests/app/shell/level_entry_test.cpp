@@ -89,16 +89,17 @@ TEST_F(LevelEntryTest, LockedStatesAskTheUnlockScreenOnceAndEnterNothing) {
   EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::UnlockViewModule));
 }
 
-TEST_F(LevelEntryTest, AccumulatedPurchaseOpensItsScreenUntilSixLevelsWereEnteredToday) {
+TEST_F(LevelEntryTest, AccumulatedPurchaseOpensItsScreenUntilSixLevelsWereEnteredTodayThenStartsTheLevel) {
   unlock->states[30] = S::ACCUMULATE_BUY;
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "5");
   GameTools::EnterLevelInMenuByState(30);
   EXPECT_TRUE(log.ids.empty());
   EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::AccumulateUnlockViewModule));
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "6");
+  EXPECT_EQ(UnlockDataModule::accumulateLevel, 30) << "the screen acts on the level it was opened for";
   GameTools::EnterLevelInMenuByState(30);
   ASSERT_EQ(log.ids.size(), 2u);
-  EXPECT_EQ(std::any_cast<int>(log.payloads[1]), 49);
+  EXPECT_EQ(std::any_cast<int>(log.payloads[1]), 30) << "the level asked for starts";
 }
 
 TEST_F(LevelEntryTest, AFreeEntryIsUsedUpAndTheRecommendedLevelLosesItsFreeEntry) {

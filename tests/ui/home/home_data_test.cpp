@@ -25,6 +25,7 @@
 #include "engine/resources/resources.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/language_data_module.h"
+#include "ui/home/level_information_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
@@ -179,7 +180,7 @@ TEST_F(HomeDataTest, LockStatesFollowTheirSourcesInOrder) {
       {"no row", [] {}, 1, S::UNLOCK},
       {"progress short", [] {}, 2, S::UNFIFISH_lEVEL_LOCK},
       {"progress met, no deadline", [] { ProgressManager::SetProgressFor(0, 80, false); }, 2, S::REWARD_TEMPORARY_UNLOCK},
-      {"tickets", [] {}, 9, S::TICKETS},
+      {"tickets", [] {}, 47, S::TICKETS},
       {"tokens", [] {}, 11, S::VIDEO_TOKENS},
       {"stored unlock", [&] { engine::Prefs().SetInt(stored11, 2); }, 11, S::UNLOCK},
       {"lottery value 7 leaves it to the type", [&] { engine::Prefs().SetInt(stored11, 7); }, 11, S::VIDEO_TOKENS},
@@ -236,17 +237,21 @@ TEST_F(HomeDataTest, APassedRewardDeadlineLocksAndStaysLocked) {
 TEST_F(HomeDataTest, GoodsUnlockOnlyTheirLevel) {
   UnlockDataModule unlock;
   unlock.SubscribeEvents(Singleton<EventSystem>::GetSingleton());
-  const auto trials = LevelInformationDataModule::TrialLevelProps();
+  // The shipped trial levels, then the first two made to share one prop: only the first in the table's order
+  // opens.
+  LevelInformationDataModule::LoadTable();
+  auto& trials = LevelInformationDataModule::levelExperienceDic;
   ASSERT_GE(trials.size(), 2u);
-  // Two trial levels sharing one prop: only the first in the table's order opens.
   auto& bus = Singleton<EventSystem>::GetSingleton();
-  bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH, trials[0].second);
-  EXPECT_EQ(engine::Prefs().GetInt(UnlockDataModule::GetPropItem(trials[0].first)->name, 1), 2);
-  for (size_t i = 1; i < trials.size(); ++i) {
-    if (trials[i].second == trials[0].second) {
-      EXPECT_FALSE(engine::Prefs().HasKey(UnlockDataModule::GetPropItem(trials[i].first)->name)) << trials[i].first;
-    }
-  }
+  bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH, trials[1].second.propId);
+  EXPECT_EQ(unlock.GetLockState(trials[1].first), S::UNLOCK);
+  EXPECT_EQ(unlock.GetLockState(trials[0].first), S::TICKETS);
+  trials[1].second.propId = trials[0].second.propId;
+  UnlockDataModule::SetLockState(trials[1].first, S::LOCK);
+  bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH, trials[0].second.propId);
+  EXPECT_EQ(unlock.GetLockState(trials[0].first), S::UNLOCK);
+  EXPECT_EQ(unlock.GetLockState(trials[1].first), S::TICKETS);
+  LevelInformationDataModule::LoadTable();
   bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH, 2004);
   EXPECT_EQ(unlock.GetLockState(50), S::UNLOCK);
   bus.DispatchEvent(LocalMessageType::CC_PROP_REFRESH);  // no prop: nothing

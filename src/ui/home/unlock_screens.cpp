@@ -1,0 +1,60 @@
+#include "ui/home/unlock_screens.h"
+
+#include <fmt/format.h>
+
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "data/language_manager.h"
+#include "net/analytics_helper.h"
+#include "net/statly_table.h"
+#include "ui/home/home_shell.h"
+#include "ui/home/login_view_module.h"
+
+namespace unlock_screens {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+
+UnlockDataModule* LockModule() {
+  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
+}
+
+UnlockDataModule::eLockState LockState(int level) {
+  if (UnlockDataModule* module = LockModule()) return module->GetLockState(level);
+  static const UnlockDataModule fallback;
+  return fallback.GetLockState(level);
+}
+
+bool InMenu() { return !HomeShell::inMenuState || HomeShell::inMenuState(); }
+
+void StartLevel(int level) {
+  if (InMenu()) {
+    GameTools::EnterLevelInMenuImmediately(level);
+    return;
+  }
+  Bus().DispatchEvent(LocalMessageType::CC_ENTER_SPECITAL_LEVEL);
+  Views().CloseAllView();
+  GameTools::EnterLevelInGame(level);
+}
+
+void ReportUnlock(int level, int action) {
+  AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_UNLOCK,
+                                            fmt::format("level={0}&action={1}", level, action));
+}
+
+void ReportAds(const std::string& query) {
+  AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_ADS, query);
+}
+
+int CarouselKey(int level) {
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  return home ? home->getIndexByLevelNumber(level) : 0;
+}
+
+}  // namespace unlock_screens
