@@ -41,7 +41,7 @@ UnlockView panel d=4
     ClockBack sprite 0 0 s=b:circle w=190 h=190 d=2 c=0.2,0.24,0.42,1
     charging sprite 0 0 s=b:circle w=180 h=180 d=3 c={BLUE} fill=1 radial
     ClockFace sprite 0 0 s=b:circle w=120 h=120 d=4 c={CARD}
-    needle sprite 0 0 s=b:white w=10 h=84 d=5 c={GOLD} pivot=Bottom
+    needle sprite 0 0 s=b:white w=84 h=10 d=5 c={GOLD} pivot=Left
     label_counting_b label 0 -122 t=_ fs=36 d=3 c={SOFT} w=760 h=50 shrink
   video node 0 0
     icon_video_bg sprite 0 90 s=b:round w=640 h=170 d=2 c=0.17,0.2,0.36,1
@@ -70,11 +70,11 @@ LevelInformationFlowUI panel d=4
   Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
   close sprite 440 860 s=b:circle w=100 h=100 d=5 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=50 h=50 d=6
-  label_title label 0 800 t=_ fs=84 bold d=3 effect w=900 h=110 shrink
-  label_sub_title label 0 710 t=_ fs=48 d=3 w=900 h=70 shrink
-  PictureFrame sprite 0 380 s=b:round w=860 h=560 d=1 c={CARD}
-  texture_level texture 0 380 w=820 h=520 d=2
-  label_explain label 0 50 t=@353 fs=38 d=3 c={SOFT} w=900 h=60 shrink
+  label_title label 0 680 t=_ fs=84 bold d=3 effect w=900 h=110 shrink
+  label_sub_title label 0 590 t=_ fs=48 d=3 w=900 h=70 shrink
+  PictureFrame sprite 0 250 s=b:round w=860 h=560 d=1 c={CARD}
+  texture_level texture 0 250 w=820 h=520 d=2
+  label_explain label 0 -80 t=@353 fs=38 d=3 c={SOFT} w=900 h=60 shrink
   Panel node 0 -480
     bg sprite 0 -470 s=b:round w=1000 h=600 d=1 c={CARD} pivot=Bottom
     container node 0 0
@@ -142,7 +142,7 @@ ReceiveUnlockLevelFragUI panel d=6
   Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.86 hit
   title label 0 560 t=@361 fs=72 bold d=3 effect w=900 h=100 shrink
   title_sub label 0 460 t=@ fs=40 d=3 c={SOFT} w=900 h=60 shrink
-  sprite_light sprite 0 180 s=light_rays w=560 h=560 d=1 c=1,1,1,0.55 tween=rot:-360,8,Loop
+  sprite_light sprite 0 180 s=light_rays w=560 h=560 d=1 c=1,0.85,0.45,0.45 tween=rot:-360,8,Loop
   frag_icon_tweener node 0 180 pt=1
     FragIcon sprite 0 0 s=level_frag w=240 h=240 d=3 grp=1 tween=scale:1,1.35,0.35 tween=pos:0,0,0,40,0.35
   frag_label_tweener node 0 -70 pt=2
@@ -205,7 +205,7 @@ RewardLevelGuideUI panel d=5
     "Prefab/UI/RedeemPresentUI": f"""
 RedeemPresentUI panel d=7
   Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.9 hit
-  light sprite 0 160 s=light_rays w=900 h=900 d=1 c=1,1,1,0.5 tween=scale:0.4,1,0.5
+  light sprite 0 160 s=light_rays w=900 h=900 d=1 c=1,0.85,0.45,0.45 tween=scale:0.4,1,0.5
   level node 0 160
     texture_level texture 0 0 w=640 h=640 d=2
   role node 0 160 off
