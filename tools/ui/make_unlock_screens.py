@@ -67,7 +67,7 @@ UnlockView panel d=4
     # the screen places from the interface's height.
     "Prefab/UI/LevelInformationFlowUI": f"""
 LevelInformationFlowUI panel d=4
-  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.93 hit
   close sprite 440 860 s=b:circle w=100 h=100 d=5 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=50 h=50 d=6
   label_title label 0 680 t=_ fs=84 bold d=3 effect w=900 h=110 shrink
