@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "app/framework/data_module_manager.h"
@@ -44,6 +45,10 @@ class LevelEntryTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // The unlocking screens that level entry opens build their trees from the package's templates.
+    m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    engine::RegisterUIComponents();
     // Modules hear the bus for the whole process, so the test program registers one and keeps it.
     auto& modules = Singleton<DataModuleManager>::GetSingleton();
     unlock = std::dynamic_pointer_cast<ScriptedUnlock>(modules.GetByKey(DataNames::UnlockDataModule));
@@ -59,7 +64,13 @@ class LevelEntryTest : public shell_test::ShellTest {
       views.RegisterViewModule(v, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     }
   }
+  void TearDown() override {
+    Singleton<ViewModuleManager>::GetSingleton().CloseAllView();
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
+    ShellTest::TearDown();
+  }
   std::shared_ptr<ScriptedUnlock> unlock;
+  std::filesystem::path m_package;
   shell_test::EventLog log{{LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD,
                             LocalMessageType::CC_OPEN_UNLOCK_VIEW, LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE}};
 };
