@@ -3,8 +3,6 @@
 #include "app/launcher/game_launger.h"
 #include "engine/device/device.h"
 
-std::string PathManager::m_localBasePath() { return engine::Device::PersistentDataFolder() + "/"; }
-
 std::string PathManager::m_streamAssetsBasePath() { return engine::Device::PackageFolder() + "/"; }
 
 std::string PathManager::m_localBaseMZpath() { return m_localBasePath() + m_repositorysName + ".mz"; }
@@ -13,10 +11,6 @@ std::string PathManager::m_streamAssetsMZpath() { return m_streamAssetsBasePath(
 
 std::string PathManager::m_localRepositorysDataPath() {
   return m_localBasePath() + m_repositorysName + "/" + m_platformName + "/" + m_repositorysDataName;
-}
-
-std::string PathManager::m_localAssetBundlePath() {
-  return m_localBasePath() + m_repositorysName + "/" + m_platformName + "/Resources/";
 }
 
 std::string PathManager::m_httpRepositorysDataPath() {

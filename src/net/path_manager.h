@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/device/device.h"
+
 class PathManager {
  public:
   static constexpr const char* m_platformName = "ANDROID";
@@ -16,12 +18,15 @@ class PathManager {
   // The remote base; the hot-update road sets it to the content base + the version ("." as "_") + "/".
   static inline std::string m_httpBasePath;
 
-  static std::string m_localBasePath();         // the persistent data folder + "/"
+  // The local ones are inline: the bundle loader, which the geometry pools use, builds its paths from them.
+  static std::string m_localBasePath() { return engine::Device::PersistentDataFolder() + "/"; }
   static std::string m_streamAssetsBasePath();  // the package folder + "/"
   static std::string m_localBaseMZpath();
   static std::string m_streamAssetsMZpath();
   static std::string m_localRepositorysDataPath();
-  static std::string m_localAssetBundlePath();
+  static std::string m_localAssetBundlePath() {
+    return m_localBasePath() + m_repositorysName + "/" + m_platformName + "/Resources/";
+  }
   // The manifest's address: "Repository.txt" while the launcher's new-address switch is on.
   static std::string m_httpRepositorysDataPath();
   static std::string m_httpAssetBundlePath();

@@ -21,7 +21,7 @@ class LookDoor : public DownloadedTextures {
 
 }  // namespace
 
-VxrPathData::VxrPathData(std::string_view text) : VxrPathData(ParseTextureEntry(text)) {}
+VxrPathData::VxrPathData(std::string_view text) : VxrPathData(ParseTextureEntry(text)) { m_strPath = std::string(text); }
 
 std::map<std::string, std::shared_ptr<engine::Texture>>& VxrManager::Cache() {
   static std::map<std::string, std::shared_ptr<engine::Texture>> cache;
@@ -43,13 +43,26 @@ std::shared_ptr<engine::Texture> VxrManager::Load(const VxrPathData& data) {
     return nullptr;
   }
   auto texture = std::make_shared<engine::Texture>(data.m_width, data.m_height, data.m_savePath);
-  const std::vector<uint8_t> path = NativeTexturePlugin::PathBytes(LocalPath(data.m_savePath).string());
-  NativeTexturePlugin::SetTextureData(path.data(), static_cast<int>(texture->NativeHandle()), texture->Width(),
-                                      texture->Height(), 1);
-  engine::RenderEvents::Issue(NativeTexturePlugin::GetRenderEventFunc(), NativeTexturePlugin::kSyncEvent);
+  SetTexture(*texture, LocalPath(data.m_savePath).string(), 1);
   cache[data.m_savePath] = texture;
   return texture;
 }
+
+void VxrManager::SetTexture(engine::Texture& texture, const std::string& filePath, int isSync) {
+  if (filePath.empty()) return;
+  const std::vector<uint8_t> path = NativeTexturePlugin::PathBytes(filePath);
+  SetTextureData(path.data(), static_cast<int>(texture.NativeHandle()), texture.Width(), texture.Height(), isSync);
+  texture.SetName(std::filesystem::path(filePath).filename().string());
+  if (isSync == 1) engine::RenderEvents::Issue(GetRenderEventFunc(), NativeTexturePlugin::kSyncEvent);
+}
+
+int VxrManager::SetTextureData(const uint8_t* pPathName, int nTexId, int texLength, int texWidth, int isSync) {
+  return NativeTexturePlugin::SetTextureData(pPathName, nTexId, texLength, texWidth, isSync);
+}
+
+int VxrManager::TexClear() { return NativeTexturePlugin::TexClear(); }
+
+engine::RenderEvents::Callback VxrManager::GetRenderEventFunc() { return NativeTexturePlugin::GetRenderEventFunc(); }
 
 void VxrManager::Unload(const std::vector<std::string>& savePaths) {
   for (const std::string& path : savePaths) Cache().erase(path);

@@ -8,16 +8,19 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/render_events.h"
 #include "engine/render/texture.h"
 #include "render/look/downloaded_textures.h"
 
 struct VxrPathData {
+  std::string m_strPath;  // the descriptor as given
   std::string m_savePath;
   int m_width = 0;
   int m_height = 0;
@@ -38,6 +41,16 @@ class VxrManager {
   static std::shared_ptr<engine::Texture> Load(const VxrPathData& data);
   // Removes those save paths from the cache.
   static void Unload(const std::vector<std::string>& savePaths);
+  // Fills a texture from a picture file through the decoder and names it after the file; with isSync 1 the
+  // decoder's render event 2 is issued, so the picture shows after the next render events. An empty path
+  // does nothing; a bad file is logged by the decoder and the texture keeps what it had.
+  static void SetTexture(engine::Texture& texture, const std::string& filePath, int isSync);
+
+  // The decoder's entry points ("nativevx").
+  static constexpr const char* dllFileName = "nativevx";
+  static int SetTextureData(const uint8_t* pPathName, int nTexId, int texLength, int texWidth, int isSync);
+  static int TexClear();
+  static engine::RenderEvents::Callback GetRenderEventFunc();
 
   static bool IsCached(const std::string& savePath) { return Cache().contains(savePath); }
   // Installs VxrManager as the world look's door to the downloaded textures.

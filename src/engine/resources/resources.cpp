@@ -267,6 +267,11 @@ std::shared_ptr<Asset> Resources::Decode(std::string_view path, ResourceRoot roo
   return std::make_shared<TextAsset>(kind, std::move(name), root, file, std::move(bytes));
 }
 
+std::shared_ptr<Asset> Resources::DecodeBytes(std::string_view path, ResourceRoot root, const fs::path& file,
+                                              std::string bytes) {
+  return Instance().Decode(path, root, file, std::move(bytes));
+}
+
 std::shared_ptr<Asset> Resources::Cached(std::string_view path, ResourceRoot root) const {
   auto it = m_cache.find(CacheKey(path, root));
   return it == m_cache.end() ? nullptr : it->second;

@@ -120,6 +120,10 @@ class Resources {
   static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& folder, std::string_view relative);
   static bool IsSafeRelativePath(std::string_view path);
   static AssetKind KindOfFile(const std::filesystem::path& file);
+  // An asset of the kind `file`'s extension gives, made from bytes read elsewhere (a bundle's entry); null,
+  // logged, when they do not decode. Nothing is cached.
+  static std::shared_ptr<Asset> DecodeBytes(std::string_view path, ResourceRoot root, const std::filesystem::path& file,
+                                            std::string bytes);
 
  private:
   friend class ResourceRequest;

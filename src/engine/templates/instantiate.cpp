@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/component_registry.h"
@@ -140,7 +141,9 @@ class Builder final : public ReferenceMap {
       LogError(fmt::format("TMPL: ERROR: {0}: the template \"{1}\" nests itself; left out", m_sources.back(), path));
       return nullptr;
     }
-    auto asset = Resources::Instance().Load<TemplateAsset>(path);
+    // A template of an open bundle nests its unit's shared templates by their bundle path.
+    auto asset = AssetBundle::FindOpenTemplate(path);
+    if (!asset) asset = Resources::Instance().Load<TemplateAsset>(path);
     if (!asset || asset->GetTemplate()->Roots().empty()) {
       LogError(fmt::format("TMPL: ERROR: {0}: no template \"{1}\" to nest; left out", m_sources.back(), path));
       return nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/device.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/templates/template.h"
 #include "net/asset_bundle_manager.h"
 #include "pools_fixture.h"
@@ -106,23 +108,30 @@ class DownloadedTemplatesTest : public PoolsTest {
     PoolsTest::SetUp();
     m_package.Write("PrefabInfo/prefabNameToPathNew.txt", fmt::format("251,{0}\n", kPath));
     m_package.Write(fmt::format("Pack/World/{0}.json", kPath), WithMaterial("PackagedPoker", "Enemy"));
-    m_previousDownloads = engine::Resources::Instance().Folder(engine::ResourceRoot::PersistentData);
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::PersistentData, m_downloads.Path());
-    m_downloads.Write(fmt::format("Pack/World/{0}.json", kPath), WithMaterial("DownloadedPoker", "5_Enemy"));
+    m_previousFacts = engine::Device::Facts();
+    engine::DeviceFacts facts = m_previousFacts;
+    facts.persistentDataFolder = m_downloads.Path().string();
+    engine::Device::Set(facts);
+    // The downloaded bundle of the template: its main asset is the template.
+    ASSERT_TRUE(engine::AssetBundleWriter::Write(BundleFile(), "Main.json",
+                                                 {{"Main.json", WithMaterial("DownloadedPoker", "5_Enemy")}}));
     m_package.Write("BufferInfo/geoBuffer23.txt", "251,4,1\n");
     m_package.Use();
   }
   void TearDown() override {
     AssetBundleManager::ResetForTests();
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::PersistentData, m_previousDownloads);
+    engine::Device::Set(m_previousFacts);
     PoolsTest::TearDown();
   }
   static std::string RootName(const BufferManager::TemplatePtr& t) { return t ? *t->Roots().front().name : "none"; }
   static std::string CardMaterial(const BufferManager::TemplatePtr& t) {
     return t->Roots().front().children.front().components.front().properties["materials"][0].get<std::string>();
   }
+  std::filesystem::path BundleFile() const {
+    return m_downloads.Path() / "Repositorys/ANDROID/Resources" / fmt::format("Pack/World/{0}.ab", kPath);
+  }
   testing_support::TempFolder m_downloads{"tr-downloads"};
-  std::filesystem::path m_previousDownloads;
+  engine::DeviceFacts m_previousFacts;
 };
 
 TEST_F(DownloadedTemplatesTest, PackageModeLoadsThePackagedTemplate) {
@@ -149,7 +158,7 @@ TEST_F(DownloadedTemplatesTest, DownloadedModeTakesTheBundleWithTheMasterMateria
   EXPECT_FALSE(AssetBundleManager::IsLoaded(key));
 
   testing_support::LogCapture log;
-  std::filesystem::remove(m_downloads.Path() / "Pack/World/Level23/Enemies/173_Level23Poker1.json");
+  std::filesystem::remove(BundleFile());
   EXPECT_EQ(BufferManager::GetRrefabByEnum(PrefabName::EnemyPoker1), nullptr) << "a missing bundle gives none";
 }
 
