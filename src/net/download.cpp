@@ -9,6 +9,7 @@
 #include "app/core/debuger.h"
 #include "engine/device/device.h"
 #include "net/network_settings.h"
+#include "save/system_safety.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,21 @@ Download::~Download() {
 
 std::string Download::TemporaryPath(const std::string& target, int number) {
   return fmt::format("{0}.{1}{2}", target, number, m_downloadSuffixName);
+}
+
+std::string Download::Mismatch(const PathData& file, const std::string& arrived) {
+  std::error_code ec;
+  if (file.m_scale >= 0) {
+    const auto size = fs::file_size(arrived, ec);
+    if (ec || size != static_cast<std::uintmax_t>(file.m_scale)) {
+      return fmt::format("the file has {0} bytes, not the {1} its manifest gives", ec ? 0 : size, file.m_scale);
+    }
+  }
+  if (!file.m_md5.empty()) {
+    const std::string digest = SystemSafety::PathEncryptToStringByMD5(arrived, kDigestChunk).value_or(std::string());
+    if (digest != file.m_md5) return fmt::format("the file's digest {0} is not the {1} its manifest gives", digest, file.m_md5);
+  }
+  return {};
 }
 
 float Download::RoundProgress(double value) { return static_cast<float>(std::nearbyint(value * 100.0) / 100.0); }
@@ -107,6 +123,12 @@ void Download::OnLoad(const PathData& file, int timeOutMs, OnSuccess success, On
           fs::remove(temporary, ec);
           Debuger::LogWarning(fmt::format("下载失败 -> {0} ({1}): {2}", file.m_url, reply.status, reply.error));
           if (failure) failure(reply.error);
+          return;
+        }
+        if (const std::string wrong = Mismatch(file, temporary); !wrong.empty()) {
+          fs::remove(temporary, ec);
+          Debuger::LogError(fmt::format("下载失败 -> {0}: {1}", file.m_url, wrong));
+          if (failure) failure(wrong);
           return;
         }
         // A file in use stays as it is: the new one waits at the reserve path for the next start.

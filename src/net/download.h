@@ -4,8 +4,9 @@
 // complete. With one file the data's own callbacks follow the transfer (single mode); with more, progress
 // moves file by file and the first failing file ends the download (multi mode).
 //
-// A file fails on a transfer error, a time-out, a status outside 200-299 or a save or reserve path outside
-// the persistent data folder; its temporary file is deleted. Pausing abandons the transfer in flight;
+// A file fails on a transfer error, a time-out, a status outside 200-299, a save or reserve path outside
+// the persistent data folder, or a size or digest other than its path data expects; its temporary file is
+// deleted. Pausing abandons the transfer in flight;
 // resuming fetches that file again, under a new number, after the files that were still waiting.
 
 #include <memory>
@@ -47,6 +48,9 @@ class Download : public std::enable_shared_from_this<Download> {
 
   // The temporary file of `target` under `number`.
   static std::string TemporaryPath(const std::string& target, int number);
+  // Why an arrived file is not the one its path data expects (size, digest); empty when it is.
+  static std::string Mismatch(const PathData& file, const std::string& arrived);
+  static constexpr int kDigestChunk = 16384;
   // Rounded to 2 decimals, a half to the even digit.
   static float RoundProgress(double value);
 

@@ -91,7 +91,7 @@ void LoadingController::Start() {
       return;
     }
     materials->SetinitialTextures(false);
-    Singleton<ReplaceController>::GetSingleton().StartCheck([this](int) {
+    Singleton<ReplaceController>::GetSingleton().StartCheck([this](bool) {
       MaterialManager::isSetup = false;
       if (MaterialManager* live = MaterialManager::m_materialManager) live->TrySetup();
       OnStart();
