@@ -539,6 +539,12 @@ void ReplaceController::ShowRetryStates(int level) {
   bus.DispatchEvent(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, kDownloadDialogRetry);
 }
 
+void ReplaceController::ShowTooOldWindow(int level) const {
+  auto& language = Singleton<LanguageManager>::GetSingleton();
+  ViewTools::ShowYesDialog(language.GetInfoByID(kTooOldText), language.GetInfoByID(kOkText), [level] { ShowRetryStates(level); },
+                           false);
+}
+
 void ReplaceController::DownLoad(int level, WWWEvent wwwEvent, OnSuccess onSuccess, OnFailure onFailure, OnProgress onProgress) {
   const auto fail = [onFailure] {
     if (onFailure) onFailure(std::string());
@@ -561,9 +567,7 @@ void ReplaceController::DownLoad(int level, WWWEvent wwwEvent, OnSuccess onSucce
           if (!IsSameGeneration(update)) {
             Debuger::Log(fmt::format("Download level file -> local version is too low, version : {0} -- >{1},Unable to update!!",
                                      m_localData->m_version, m_httpJson));
-            ViewTools::ShowYesDialog(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kTooOldText),
-                                     Singleton<LanguageManager>::GetSingleton().GetInfoByID(kOkText),
-                                     [level] { ShowRetryStates(level); }, false);
+            ShowTooOldWindow(level);
             return;
           }
           LevelStep(level, true, onSuccess, onFailure, onProgress);
@@ -579,9 +583,7 @@ void ReplaceController::DownLoad(int level, WWWEvent wwwEvent, OnSuccess onSucce
   if (!IsSameGeneration(update)) {
     Debuger::Log(fmt::format("Download level file-> local version is too low, version : {0}-->{1},Unable to update! !",
                              m_localData->m_version, m_httpJson));
-    ViewTools::ShowYesDialog(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kTooOldText),
-                             Singleton<LanguageManager>::GetSingleton().GetInfoByID(kOkText), [level] { ShowRetryStates(level); },
-                             false);
+    ShowTooOldWindow(level);
     return;
   }
   LevelStep(level, false, onSuccess, onFailure, onProgress);

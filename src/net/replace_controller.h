@@ -85,6 +85,9 @@ class ReplaceController {
   void CheckMem(const std::vector<CheckFileData>& files, const OnCheckMemEvent& checkMemEvent) const;
   void ShowUnCanMemWindow(std::int64_t needMem, std::function<void()> callBack) const;
   float GetLaveMem() const;
+  // The dialog of a level whose remote content is of another generation: its button returns the world
+  // card and the download dialog to their default and retry states.
+  void ShowTooOldWindow(int level) const;
 
   // ---- Re-install and the first steps of the start-up check ----
   void CopyRepositorys(OnFinishedEvent finishedEvent);
