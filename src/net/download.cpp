@@ -25,7 +25,7 @@ std::string Download::TemporaryPath(const std::string& target, int number) {
 
 std::string Download::Mismatch(const PathData& file, const std::string& arrived) {
   std::error_code ec;
-  if (file.m_scale >= 0) {
+  if (file.m_scale > 0) {
     const auto size = fs::file_size(arrived, ec);
     if (ec || size != static_cast<std::uintmax_t>(file.m_scale)) {
       return fmt::format("the file has {0} bytes, not the {1} its manifest gives", ec ? 0 : size, file.m_scale);

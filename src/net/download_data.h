@@ -12,9 +12,9 @@ struct PathData {
   std::string m_savePath;     // the full local path of the target
   std::string m_reservePath;  // used instead when the target exists when the transfer completes; may be empty
   // What the arrived file must be before it moves into place (content with a manifest): its size in bytes
-  // (negative: not checked) and the Base64 MD5 of its bytes (empty: not checked). A file that differs is
-  // deleted and fails the download.
-  int m_scale = -1;
+  // (0 or less: not checked, as a manifest's null size reads 0) and the Base64 MD5 of its bytes (empty: not
+  // checked). A file that differs is deleted and fails the download.
+  int m_scale = 0;
   std::string m_md5;
 };
 

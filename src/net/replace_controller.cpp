@@ -704,9 +704,13 @@ void ReplaceController::DownLoadFile(const std::string& _httpInfo, const std::ve
     // that path to the data folder, and a file in use waits in the staging folder.
     const std::string relative = StartsWith(file.m_path, remote) ? file.m_path.substr(remote.size()) : std::string();
     const auto save = engine::Resources::SafeJoin(LocalBase(), relative);
-    if (!save) {
-      Debuger::LogError(fmt::format("DownLoadFile -> the address {0} names no file of the content folder", file.m_path));
-      if (onFailure) onFailure(fmt::format("the address {0} names no file of the content folder", file.m_path));
+    std::string refused;
+    if (!save) refused = fmt::format("the address {0} names no file of the content folder", file.m_path);
+    // A file the manifest gives no digest for could not be checked: it is not used.
+    if (file.m_md5.empty()) refused = fmt::format("the manifest gives no digest for {0}", file.m_path);
+    if (!refused.empty()) {
+      Debuger::LogError(fmt::format("DownLoadFile -> {0}", refused));
+      if (onFailure) onFailure(refused);
       return;
     }
     PathData path;

@@ -202,6 +202,15 @@ TEST_F(DownloadRoadTest, FaultsFailTheDownloadAndInstallNothing) {
          data.m_assetBundleData.m_asseteBundleFiles.Set("1", {1, "Pack/Music/Music5.ab", "", 1});
          peer.On(manifest, {.body = ThemeJson::GetJsonByRepositorysData(data, true)});
        }},
+      {"a file the manifest gives no digest for",
+       [&](testing_support::TestPeer& peer) {
+         RepositorysData data;
+         data.m_version = "1.80.2";
+         data.m_themeData.m_themeFiles.Set("1", {1, World(5).path, "", 11});
+         data.m_themeData.m_themeLevelDatas.Set("5", {5, {"1"}});
+         data.m_assetBundleData.m_asseteBundleFiles.Set("1", {1, "Pack/Music/Music9.ab", "", 1});
+         peer.On(manifest, {.body = ThemeJson::GetJsonByRepositorysData(data, true)});
+       }},
       {"a manifest that is not one", [&](testing_support::TestPeer& peer) { peer.On(manifest, {.body = "\xEF\xBB\xBFnot a manifest"}); }},
   };
   for (const auto& c : cases) {
