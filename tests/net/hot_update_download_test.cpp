@@ -234,6 +234,16 @@ TEST_F(DownloadRoadTest, FaultsFailTheDownloadAndInstallNothing) {
   }
 }
 
+TEST_F(DownloadRoadTest, AFolderLinkLeadingOutOfTheDataFolderIsNotWrittenThrough) {
+  testing_support::TempFolder outside{"tr-outside"};
+  fs::remove_all(Local("Repositorys/ANDROID/Theme"));
+  fs::create_directory_symlink(outside.Path(), Local("Repositorys/ANDROID/Theme"));
+  const auto outcome = Run(5);
+  EXPECT_EQ(outcome->failures, 1);
+  EXPECT_FALSE(fs::exists(outside.Path() / "World5.png"));
+  EXPECT_EQ(LocalManifestVersion(), "1.80.0");
+}
+
 TEST_F(DownloadRoadTest, ASlowButSteadyFileArrives) {
   Peer().On("/content/1_80_2/Repositorys/ANDROID/Theme/World5.png", {.body = "world 5 new", .chunkBytes = 1, .chunkDelayMs = 30});
   const auto outcome = Run(5);
