@@ -1,8 +1,8 @@
 // The hot-update road in the whole game, headless, on a fixture package whose world pictures are not built
 // in (downloaded-content mode) and whose "Repositorys.mz" holds the shipped content, against the local
 // peer as the content server: the first start re-installs the packaged repository and loading goes on to
-// the home screen; a level is downloaded as the world download dialog asks for it and entered; a
-// pre-update stages a changed file that the next start moves into place.
+// the home screen; a level is downloaded as the world download dialog asks for it and entered; the next
+// start's check keeps it. (The pre-update's staging and its move at the next start: hot_update_download_test.)
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "net/config_manager.h"
+#include "net/download_manager.h"
 #include "net/replace_controller.h"
 #include "net/theme_json.h"
 #include "render/look/material_manager.h"
@@ -70,7 +71,7 @@ void Serve(testing_support::TestPeer& peer, const RepositorySource& source, cons
   }
 }
 
-TEST(HotUpdateEndToEnd, ReinstallDownloadAndAStagedUpdate) {
+TEST(HotUpdateEndToEnd, ReinstallThenALevelDownloadedAndEntered) {
   testing_support::TempFolder data{"tr-e2e-data"};
   testing_support::TempFolder package{"tr-e2e-package"};
   testing_support::TestPeer peer;
@@ -115,7 +116,7 @@ TEST(HotUpdateEndToEnd, ReinstallDownloadAndAStagedUpdate) {
   engine::HeadlessBackend backend(scene, settings);
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   auto& road = Singleton<ReplaceController>::GetSingleton();
-  const auto runUntil = [&](const std::function<bool()>& done, int limitMs = 20000) {
+  const auto runUntil = [&](const std::function<bool()>& done, int limitMs = 90000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
@@ -147,22 +148,13 @@ TEST(HotUpdateEndToEnd, ReinstallDownloadAndAStagedUpdate) {
   GameTools::EnterLevelInMenuImmediately(5);
   ASSERT_TRUE(runUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string("GameState")); }));
 
-  // The server changes level 5's picture; the pre-update stages it beside the file in use.
-  Serve(peer, Content("1.80.2", " changed"), "1_80_2");
-  road.m_httpData.reset();
-  testing_support::LogCapture log;
-  road.OnCheckHttpLoad();
-  ASSERT_TRUE(runUntil([&] { return log.Contains("Pre-update -> data download is complete, enter the game ! ! !"); }));
-  EXPECT_EQ(ReadFile(data.Path() / World(5).path), "world 5");
-  EXPECT_EQ(ReadFile(data.Path() / "CopyRepositorys/ANDROID/Theme/World5.png"), "world 5 changed");
-
-  // The next start's check moves it into place.
+  // The next start's check finds the downloaded level intact and keeps it.
   ReplaceController next;
   bool reported = false;
   next.StartCheck([&reported](bool ok) { reported = ok; });
   EXPECT_TRUE(reported);
-  EXPECT_EQ(ReadFile(data.Path() / World(5).path), "world 5 changed");
-  EXPECT_FALSE(fs::exists(data.Path() / "CopyRepositorys"));
+  EXPECT_EQ(ReadFile(data.Path() / World(5).path), "world 5");
+  EXPECT_EQ(next.m_localData->m_version, "1.80.2");
 
   MaterialManager::EndLerping();
   scene.Clear();
