@@ -65,8 +65,11 @@ void BM_TowerPageOpening(benchmark::State& state) {
 BENCHMARK(BM_TowerPageOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_TowerPageFrame(benchmark::State& state) {
-  Game();
+  engine::HeadlessBackend* game = Game();
+  // A tree closed in a frame goes at that frame's end: the page opens on a frame of its own.
+  game->Step();
   Views().OpenView(ViewsName::ClimbingTowerViewModule);
+  game->Step();
   auto* page = Views().GetViewModule<ClimbingTowerViewModule>(ViewsName::ClimbingTowerViewModule);
   if (!page || !page->mMono) {
     state.SkipWithError("the tower page did not open");
