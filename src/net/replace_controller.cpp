@@ -63,20 +63,9 @@ std::string Digest(const std::string& path) {
   return SystemSafety::PathEncryptToStringByMD5(path, ReplaceController::kDigestChunk).value_or(std::string());
 }
 
-std::vector<FileData> Concat(std::vector<FileData> a, const std::vector<FileData>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 std::vector<CheckFileData> Concat(std::vector<CheckFileData> a, const std::vector<CheckFileData>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-std::vector<int> LevelsUpTo(int last) {
-  std::vector<int> levels;
-  for (int level = ReplaceController::kFirstLevel; level <= last; ++level) levels.push_back(level);
-  return levels;
 }
 
 // Runs a file step of the road; a file error is logged and ends the step (false).

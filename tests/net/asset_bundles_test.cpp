@@ -177,7 +177,9 @@ TEST_F(AssetBundlesTest, AsyncLoadsReportProgressAtMostOnceAFrame) {
     std::vector<float> values;
     for (size_t i = 0; i < reports.size(); ++i) {
       values.push_back(reports[i].second);
-      if (i > 0) EXPECT_LT(reports[i - 1].first, reports[i].first) << "one report a frame";
+      if (i > 0) {
+        EXPECT_LT(reports[i - 1].first, reports[i].first) << "one report a frame";
+      }
     }
     EXPECT_EQ(values, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
   }

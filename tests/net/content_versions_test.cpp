@@ -94,7 +94,9 @@ TEST(VersionBaseTest, PicksTheLastEntryOfTheGenerationAndWritesTheList) {
     SCOPED_TRACE(c.build);
     const auto chosen = base.GetNewVersion(VersionData(c.build));
     ASSERT_EQ(chosen.has_value(), c.expected != nullptr);
-    if (chosen) EXPECT_EQ(chosen->m_version, c.expected);
+    if (chosen) {
+      EXPECT_EQ(chosen->m_version, c.expected);
+    }
   }
   EXPECT_EQ(ExtendedView::GetNewVersion(base.m_androidVersionDatas, "", "")->m_version, "1.80.2");
   EXPECT_EQ(ExtendedView::GetNewVersion(base.m_androidVersionDatas, "", "81")->m_version, "1.81.0");
