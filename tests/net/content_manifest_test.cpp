@@ -152,7 +152,9 @@ TEST(ContentManifestTest, RefusesPathsThatCouldLeaveTheirFolder) {
       manifest[part]["files"][0]["path"] = c.path;
       testing_support::LogCapture log;
       EXPECT_EQ(Read(manifest).has_value(), c.readable) << part;
-      if (!c.readable) EXPECT_TRUE(log.Contains("GetRepositorysDataByJson->"));
+      if (!c.readable) {
+        EXPECT_TRUE(log.Contains("GetRepositorysDataByJson->"));
+      }
     }
   }
 }
