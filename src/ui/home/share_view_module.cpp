@@ -184,13 +184,13 @@ engine::Routine ShareViewModule::OnScreenCapture(std::string fileName, OnFinish 
   std::error_code ec;
   std::filesystem::create_directories(ShareFolder(), ec);
   if (ec) {
-    Debuger::LogError("ScreenCaptrueError:" + ec.message());
+    Debuger::LogErrorFormat("ScreenCaptrueError:{0}", ec.message());
   } else {
     std::filesystem::remove(target, ec);
     if (!result->frame) {
-      Debuger::LogError("ScreenCaptrueError:" + std::string(result->served ? "the frame could not be read" : "no frame was drawn"));
+      Debuger::LogErrorFormat("ScreenCaptrueError:{0}", result->served ? "the frame could not be read" : "no frame was drawn");
     } else if (!engine::ScreenCapture::WritePng(*result->frame, target)) {
-      Debuger::LogError("ScreenCaptrueError:cannot write " + target);
+      Debuger::LogErrorFormat("ScreenCaptrueError:cannot write {0}", target);
     } else {
       written = true;
     }

@@ -359,7 +359,7 @@ void ArchivePointResurrectionViewModule::SuccessBuy(int level) {
     if (PlayerDataModule* player = Player()) player->SetIsBuyOffGamesByWorld(level, true);
     const std::string item = fmt::format("prop=2&source={0}", level);
     AnalyticsHelper::Instance().LogTransaction(StatlyTable::QUILLMARCH_GAMES_GEMUSE, item);
-    Debuger::Log("买断关卡复活" + item);
+    Debuger::LogFormat("买断关卡复活{0}", item);
   }
   Views().OpenView(ViewsName::BuyDiamondSuccessViewModule);
 }
