@@ -189,6 +189,11 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
       check.Fault(*row, "the trial row's world " + std::to_string(row->level) + " does not unlock with tickets (unlock_type 4)");
     }
   }
+  for (const auto& row : unlocks) {
+    if (row->id == kNewPlayerWorld) {
+      check.Fault(*row, "world " + std::to_string(kNewPlayerWorld) + " is where a new player starts, so it has no unlock row");
+    }
+  }
   // Each level keeps its lock state under its row's name: two rows of one name would share a lock.
   std::map<std::string, int32_t> lockKeys;
   for (const auto& row : unlocks) {

@@ -17,6 +17,9 @@ using TableFileLookup = std::function<TableBytes(const std::string& fileName)>;
 // The number of worlds and of ball types the game ships.
 inline constexpr int kWorldCount = 53;
 inline constexpr int kBallCount = 13;
+// The world a new player's first home screen shows: it must open without a condition, or the player's first
+// look at the game is a locked world.
+inline constexpr int kNewPlayerWorld = 36;
 
 // One line per fault, each naming the table, the row and what is wrong; empty when the content is sound.
 std::vector<std::string> CheckContent(const TableFileLookup& lookup);

@@ -121,6 +121,7 @@ TEST(ContentCheck, EachBrokenReferenceFailsWithAMessageNamingIt) {
       {"lost placeholder", "Language_languagetable", "902", "german", "Zu wenig Speicher.", "german does not keep"},
       {"duplicate id", "Prop_prop", "12", "id", "3", "id 3 occurs twice"},
       {"shared lock key", "Prop_unlock", "7", "name", "level_lock_state_6", "also the lock-state key of row 6"},
+      {"locked new player's world", "Prop_unlock", "37", "id", "36", "world 36 is where a new player starts"},
       {"listed world on the carousel", "Levels_LevelAttribute", "52", "levelType", "0", "isopen 2"},
       {"reward world", "Levels_LevelAttribute", "12", "levelType", "1", "is a reward world"},
   };

@@ -47,7 +47,8 @@ def difficulty(n):
 #   board   own: a single leaderboard of its own; shared
 #   unlock  how it opens: previous (progress of the world before), reward (reward worlds open with the progress
 #           of the world before them), tickets, purchases (accumulated purchase), video (bought for diamonds
-#           after a video offer), tokens (bought with tokens); "-" for the first world, which is always open
+#           after a video offer), tokens (bought with tokens); "-" for a world that is always open: the first
+#           world, and world 36, the one a new player's home screen shows first
 #   token   the token product that buys it, "id:count"; "-" for none
 WORLD_TABLE = """
 world kind    entry     crowns  board   unlock     token
@@ -86,7 +87,7 @@ world kind    entry     crowns  board   unlock     token
 33    road    carousel  fixed   shared  previous   -
 34    road    carousel  fixed   shared  previous   -
 35    road    carousel  fixed   own     previous   -
-36    road    carousel  fixed   shared  previous   -
+36    road    carousel  fixed   shared  -          -
 37    road    carousel  fixed   shared  previous   -
 38    road    carousel  fixed   shared  previous   -
 39    road    carousel  fixed   shared  previous   -
@@ -105,6 +106,7 @@ world kind    entry     crowns  board   unlock     token
 52    hidden  list      fixed   shared  tokens     2:120
 53    hidden  list      fixed   shared  tokens     1:120
 """
+ALWAYS_OPEN = (1, 36)
 UNLOCK_KINDS = {"previous": 1, "reward": 3, "tickets": 4, "purchases": 5, "video": 6, "tokens": 7}
 
 
@@ -117,7 +119,7 @@ def world_rows():
         r["world"] = int(r["world"])
         assert r["kind"] in ("road", "reward", "hidden") and r["entry"] in ("carousel", "list"), r
         assert r["crowns"] in ("fixed", "random") and r["board"] in ("own", "shared"), r
-        assert (r["unlock"] == "-") == (r["world"] == 1) and (r["unlock"] == "-" or r["unlock"] in UNLOCK_KINDS), r
+        assert (r["unlock"] == "-") == (r["world"] in ALWAYS_OPEN) and (r["unlock"] == "-" or r["unlock"] in UNLOCK_KINDS), r
         # A world reached through the level list is kept out of the carousel, and no world is a reward world
         # at the top of the catalogue (the content check holds the shipped tables to both).
         assert (r["entry"] == "list") == (r["kind"] == "hidden") and r["kind"] != "reward", r
@@ -221,7 +223,9 @@ def prop_tables():
     rows = []
     trial_prop = {world: prop for world, _, prop in TRIAL_WORLDS}
     trial_prop.update({49: 2003, 50: 2004})
-    for world in WORLD_ROWS[1:]:
+    for world in WORLD_ROWS:
+        if world["unlock"] == "-":
+            continue  # no row: the world is always open
         n = world["world"]
         kind = UNLOCK_KINDS[world["unlock"]]
         rows.append([n, "Unlock of world %d" % n, "level_lock_state_%d" % n, str(n), 3 if kind == 4 else 0, 0, kind,

@@ -19,6 +19,7 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
 #include "app/widgets/dialog_yes_view_module.h"
+#include "data/content_check.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/handle.h"
@@ -53,7 +54,7 @@ class LoginViewModule : public PlainViewModule, public AdVideoReceiver {
 
   static constexpr float kKeySpacing = 1000.0f;
   static constexpr int m_defaultThemeLevel = 13;
-  static constexpr int kNewPlayerLevel = 36;
+  static constexpr int kNewPlayerLevel = data::kNewPlayerWorld;
   static constexpr const char* kCardTemplate = "Prefab/UI/worldNode2";
 
   // True from the first opening on; the one-button dialog reads it.
