@@ -373,7 +373,7 @@ TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
     SCOPED_TRACE(c.level);
     Jump(0);
     LevelSetDataModule::SpecialLevelIndex = -1;
-    LevelSetDataModule::Type = 0;
+    LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::First;
     events.ids.clear();
     events.payloads.clear();
     logo.Card(1)->SetWorldLevelNumber(c.level, LevelLogoGridItem::CardType::Left, false);
@@ -382,7 +382,7 @@ TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
     EXPECT_EQ(events.ids.front(), c.first);
     EXPECT_EQ(LevelSetDataModule::SpecialLevelIndex, c.setIndex);
     if (c.setIndex >= 0) {
-      EXPECT_EQ(LevelSetDataModule::Type, static_cast<int>(LevelSetDataModule::ELevelSetOpenType::Special));
+      EXPECT_EQ(LevelSetDataModule::Type, LevelSetDataModule::ELevelSetOpenType::Special);
       EXPECT_EQ(std::any_cast<LogoView::TabNames>(events.payloads.front()), LogoView::TabNames::LevelSet);
     }
     if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) {

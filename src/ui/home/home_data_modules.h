@@ -15,6 +15,7 @@
 #include "ui/home/home_page_data_module.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/receive_unlock_frag_data_module.h"
+#include "ui/home/level_set_data_module.h"
 #include "ui/home/select_view.h"
 
 // The hot-update records (net/version_data.h, net/repository_data.h); ExtendedView's helpers over them are
@@ -126,34 +127,4 @@ class LocalZindleDataModule : public PlainDataModule {
   void SetShowed() { ++m_showCount; }
 };
 
-class LevelSetDataModule : public PlainDataModule {
- public:
-  enum class ELevelSetName : int { HalloWeen = 0 };
-  enum class ELevelInSetState : int {
-    Can_Enable = 0, Enable = 1, Time_1min = 2, Pre_Level_Percent30 = 3, Pre_Level_Percent10 = 4, Pre_Level_Percent20 = 5
-  };
-  enum class ELevelSetOpenType : int { First = 0, LastComeIn = 1, CanEnable = 2, Next = 3, Special = 4 };
-  // One level of a set: its place (0-based), level, state before anything is stored, and goods id.
-  struct LevelInSetMessage {
-    LevelInSetMessage(int level, ELevelInSetState state, int index, int productID)
-        : index(index), level(level), originalState(state), productID(productID) {}
-    int index;
-    int level;
-    ELevelInSetState originalState;
-    int productID;
-  };
-
-  int m_refreshCount = 0;
-  // The level set opens by itself at the next home opening; its open type (0 First, 2 CanEnable, 4 Special).
-  static inline bool AutoOpen = false;
-  static inline int Type = 0;
-  // The place in the set of the level the set screen shows first when it opens as Special.
-  static inline int SpecialLevelIndex = 0;
-  // The one set and its six levels, in order.
-  std::map<ELevelSetName, std::vector<LevelInSetMessage>> mLevelSets;
-  LevelSetDataModule();
-  // The entry of a level in a set, or null.
-  const LevelInSetMessage* FindInSet(ELevelSetName set, int level) const;
-  // Advances the level-set lock states.
-  void RefreshLevelStateInSet() { ++m_refreshCount; }
 };

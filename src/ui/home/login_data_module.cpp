@@ -205,20 +205,3 @@ std::vector<int> ExtendedView::GetLevelNumbers(const std::vector<SelectView::Wor
   for (const SelectView::WorldNode& node : nodes) levels.push_back(node.m_levelNumber);
   return levels;
 }
-
-LevelSetDataModule::LevelSetDataModule() : PlainDataModule(DataNames::LevelSetDataModule) {
-  using S = ELevelInSetState;
-  mLevelSets[ELevelSetName::HalloWeen] = {
-      {53, S::Enable, 0, 1},   {52, S::Pre_Level_Percent30, 1, 2}, {31, S::Time_1min, 2, 3},
-      {12, S::Pre_Level_Percent20, 3, 4}, {11, S::Time_1min, 4, 5}, {30, S::Pre_Level_Percent10, 5, 6},
-  };
-}
-
-const LevelSetDataModule::LevelInSetMessage* LevelSetDataModule::FindInSet(ELevelSetName set, int level) const {
-  auto it = mLevelSets.find(set);
-  if (it == mLevelSets.end()) return nullptr;
-  for (const LevelInSetMessage& entry : it->second) {
-    if (entry.level == level) return &entry;
-  }
-  return nullptr;
-}

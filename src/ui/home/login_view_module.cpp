@@ -663,7 +663,7 @@ void LoginViewModule::OnOpen() {
   RefreshWorldsData();
   if (m_logoView) m_logoView->Open();
   if (m_selectView) m_selectView->Open();
-  if (!LevelSetDataModule::AutoOpen && m_selectType == SelectType::LevelSetIn) LevelSetDataModule::Type = 2;
+  if (!LevelSetDataModule::AutoOpen && m_selectType == SelectType::LevelSetIn) LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::CanEnable;
   if (LevelSetDataModule::AutoOpen) {
     Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
   } else if (m_NextToLevel == -1) {

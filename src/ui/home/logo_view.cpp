@@ -118,7 +118,7 @@ void LevelLogoGridItem::OnClick() {
   auto* set = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelSetDataModule>(DataNames::LevelSetDataModule);
   if (const auto* entry = set ? set->FindInSet(LevelSetDataModule::ELevelSetName::HalloWeen, m_CurrentLevelNumber) : nullptr) {
     LevelSetDataModule::SpecialLevelIndex = entry->index;
-    LevelSetDataModule::Type = static_cast<int>(LevelSetDataModule::ELevelSetOpenType::Special);
+    LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::Special;
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
     return;
   }
@@ -435,7 +435,7 @@ void LogoView::OnDragLogo(float dx) {
 }
 
 void LogoView::OnClickBtnPlay() {
-  LevelSetDataModule::Type = 0;
+  LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::First;
   OnClickLevelSetButton();
 }
 
