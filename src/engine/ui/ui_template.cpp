@@ -9,6 +9,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_center_on_child.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_grid.h"
@@ -54,6 +55,7 @@ void RegisterUIComponents() {
   RegisterOnce<UIGrid>(r, "UIGrid");
   RegisterOnce<UIScrollView>(r, "UIScrollView");
   RegisterOnce<UIDragScrollView>(r, "UIDragScrollView");
+  RegisterOnce<UICenterOnChild>(r, "UICenterOnChild");
   RegisterOnce<SpringPosition>(r, "SpringPosition");
   RegisterOnce<SpringPanel>(r, "SpringPanel");
   RegisterOnce<UIPlayTween>(r, "UIPlayTween");
