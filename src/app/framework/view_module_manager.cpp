@@ -80,7 +80,8 @@ void ViewModuleManager::OpenView(const std::string& name) {
   }
 
   auto root = m_panelRoots.find(name);
-  if (root == m_panelRoots.end() || !root->second) {
+  // A tree its screen destroyed on closing lives until the frame ends: an opening in that frame makes a new one.
+  if (root == m_panelRoots.end() || !root->second || root->second->IsDestroying()) {
     engine::GameObject* created = view->OnCreate();
     if (!created) {
       Debuger::LogErrorFormat("VMMG: ERROR: the screen {0} made no widget tree; it is not opened", name);

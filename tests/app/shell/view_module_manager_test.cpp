@@ -115,6 +115,33 @@ TEST_F(ViewModuleManagerTest, OpeningAScreenOfAGroupClosesTheOthersOfThatGroupOn
   EXPECT_TRUE(views.IsOpened("Free"));
 }
 
+// A screen that destroys its tree on closing and is opened again in the same frame gets a new tree, not
+// the one about to go.
+TEST_F(ViewModuleManagerTest, ReopeningInTheFrameOfAClosingThatDestroyedTheTreeMakesANewOne) {
+  class Rebuilt : public PanelScreen {
+   public:
+    Rebuilt() : PanelScreen("Rebuilt", {0}) {}
+    void OnClose() override {
+      PanelScreen::OnClose();
+      engine::Object::Destroy(tree);
+    }
+    engine::GameObject* OnCreate() override { return tree = PanelScreen::OnCreate(); }
+    engine::GameObject* tree = nullptr;
+  };
+  auto screen = std::make_shared<Rebuilt>();
+  views.RegisterViewModule(screen, ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  views.OpenView("Rebuilt");
+  engine::GameObject* first = views.GetViewGameObject("Rebuilt");
+  views.CloseView("Rebuilt");
+  views.OpenView("Rebuilt");
+  EXPECT_EQ(screen->created, 2);
+  EXPECT_NE(views.GetViewGameObject("Rebuilt"), first);
+  EXPECT_FALSE(views.GetViewGameObject("Rebuilt")->IsDestroying());
+  Frame();
+  ASSERT_NE(views.GetViewGameObject("Rebuilt"), nullptr);
+  EXPECT_TRUE(views.IsOpened("Rebuilt"));
+}
+
 TEST_F(ViewModuleManagerTest, AScreenWithoutATreeIsNotOpened) {
   class Broken : public PlainViewModule {
    public:
