@@ -3,6 +3,7 @@
 // updater), each a hook that layer installs when it starts; an empty hook answers its default.
 
 #include <functional>
+#include <string>
 
 struct HomeShell {
   // The menu backdrop's cross-fade from one level's world look to another's (level 0: world 53), and its
@@ -22,4 +23,12 @@ struct HomeShell {
   static inline std::function<bool()> inMenuState;
   // Stops the content downloads and unloads the downloaded per-level assets (all of them with `all`).
   static inline std::function<void(bool all)> unDownload;
+  // Downloads a level's missing content files: progress as a per cent 0..100, then success or a failure with
+  // its error text. Empty (no content downloader): nothing is downloaded and nothing is reported.
+  static inline std::function<void(int level, std::function<void()> onSuccess,
+                                   std::function<void(const std::string& error)> onFailure,
+                                   std::function<void(float percent)> onProgress)>
+      downLoad;
+  // Stops one level's downloads; empty: nothing to stop.
+  static inline std::function<void(int level)> unDownLoadLevel;
 };

@@ -3,6 +3,7 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/accumulate_unlock_view_module.h"
 #include "ui/home/experience_rule_view_module.h"
 #include "ui/home/level_information_flow_view_module.h"
@@ -20,10 +21,6 @@ class LevelListViewModule : public PlainViewModule {
   LevelListViewModule() : PlainViewModule(ViewsName::LevelListViewModule) {}
 };
 
-class DownLoadViewModule : public PlainViewModule {
- public:
-  DownLoadViewModule() : PlainViewModule(ViewsName::DownLoadViewModule) {}
-};
 
 class LocalZindleViewModule : public PlainViewModule {
  public:

@@ -27,6 +27,7 @@
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
@@ -215,7 +216,7 @@ void SelectView::OnLevel(bool) {
         if (WorldNode* n = ExtendedView::GetWorldNodeByLevelNumber(m_worlds, level); complete && n) {
           EnterGame(*n);
         } else if (!complete) {
-          Views().OpenView(ViewsName::DownLoadViewModule);
+          DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
         }
       });
       return;
@@ -224,7 +225,7 @@ void SelectView::OnLevel(bool) {
     return;
   }
   if (ReadsDownloads()) {
-    Views().OpenView(ViewsName::DownLoadViewModule);
+    DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
     return;
   }
   // The content ships in the package: mark it present and redraw the world with its full picture.

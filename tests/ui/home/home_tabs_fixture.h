@@ -33,6 +33,8 @@
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "support/engine_fixture.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
 
 namespace home_tabs_test {
@@ -63,6 +65,47 @@ inline void RegisterPlain(const char* name) {
     views.RegisterViewModule(std::make_shared<PlainViewModule>(name), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
   }
 }
+
+// The home screen as the tab windows and dialogs see it: registered by name but deaf to the bus (its carousel
+// is not built here), its world nodes by carousel key and a level-select view without widgets.
+class HomeStub {
+ public:
+  HomeStub() {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    home = std::dynamic_pointer_cast<LoginViewModule>(views.GetViewModule(ViewsName::LoginViewModule));
+    if (!home) {
+      home = std::make_shared<LoginViewModule>();
+      views.Register(ViewsName::LoginViewModule, home);
+    }
+    m_worlds = SelectView::m_worlds;
+    home->m_selectView = std::make_unique<SelectView>(home.get(), nullptr, nullptr);
+  }
+  ~HomeStub() {
+    home->m_worldNodes.clear();
+    home->m_CanShowLevelNumbers.clear();
+    home->m_currentKey = 0;
+    home->m_selectView.reset();
+    SelectView::m_worlds = m_worlds;
+  }
+  // The catalogue holds these levels, shown at keys 1, 2, ... in this order.
+  void Show(const std::vector<int>& levels) {
+    SelectView::m_worlds.clear();
+    for (int level : levels) {
+      SelectView::WorldNode node;
+      node.m_levelNumber = level;
+      SelectView::m_worlds.push_back(node);
+    }
+    home->m_worldNodes.clear();
+    home->m_CanShowLevelNumbers = levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) home->m_worldNodes[static_cast<int>(i) + 1] = &SelectView::m_worlds[i];
+  }
+  void At(int key) { home->m_currentKey = key; }
+
+  std::shared_ptr<LoginViewModule> home;
+
+ private:
+  std::vector<SelectView::WorldNode> m_worlds;
+};
 
 // Every event of the given ids with its payload, in dispatch order.
 class EventLog : public EventObserver {
