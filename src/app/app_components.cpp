@@ -21,6 +21,8 @@
 #include "net/ad_utils.h"
 #include "net/advertisements.h"
 #include "net/local_notification.h"
+#include "ui/home/data_controller.h"
+#include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/world_node_script.h"
 #include "net/xml_parsing.h"
@@ -76,4 +78,7 @@ void RegisterAppComponents() {
   // The run controller on the run set's "GameManager" and the out-of-balls screen's clock.
   RegisterOnce<GameManager>(r, "GameManager");
   RegisterOnce<ClockUtils>(r, "ClockUtils");
+  // The home screen's promoted-games rotator and the shake of the level set's play button.
+  RegisterOnce<DataController>(r, "DataController");
+  RegisterOnce<LocalZindlePlayShakeMono>(r, "LocalZindlePlayShakeMono");
 }

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "engine/platform/url_opener.h"
 #include "net/native_utils.h"
+#include "ui/home/zindle_data_module.h"
 
 class OrbixSDKScript {
  public:
@@ -20,6 +24,12 @@ class OrbixSDKScript {
   }
   std::string GetHomePageData() { return {}; }
   bool ShowZindleActivity(int loginTimes, bool isMainView) { return false; }
+  // The native side reports its cross-promotion page hidden: the loading controller asks for it no more.
+  void HandleHideZindleActivity(const std::string& message) {
+    (void)message;
+    auto& modules = Singleton<DataModuleManager>::GetSingleton();
+    if (auto* zindle = modules.GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
+  }
 
   // Whether any of the packages (names separated by ";") is installed, asked of the Android side one
   // name at a time; empty names are skipped.

@@ -67,6 +67,7 @@ LogoPage panel d=1
         Lock sprite 0 22 s=lock w=80 h=80 d=4 off
         Caption label 0 -100 t=@368 fs=30 d=4 c=GOLD w=180 h=44 shrink
     MoreGames node 0 -458 off
+      MoreGamesRotator texture 0 0 w=600 h=300 d=3 hit btn comp=DataController
   btn_play sprite 0 -560 s=b:round w=560 h=150 d=3 c=GREEN hit btn
     PlayIcon sprite -170 0 s=play w=64 h=64 d=4 c=WHITE
     Label_btn_play label 30 0 t=@355 fs=58 bold d=4 c=WHITE w=400 h=80 shrink

@@ -159,6 +159,12 @@ void LoadingController::Complete() {
 
   OnMainMenuLoaded();
 
+  // The newest-world pop-up's first showing (its opening counts it); the level-set tab then follows below.
+  if (localZindle && !GameLaunger::m_Is_New_User && localZindle->CanShow() &&
+      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
+                  "KEY_SHOW_LOCAL_ZINDLE") == 0) {
+    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
+  }
   if (localZindle && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
                   "KEY_SHOW_LOCAL_ZINDLE") != 0) {
@@ -241,7 +247,7 @@ void LoadingController::QueueSetup() {
 void LoadingController::ShowZindelWindow(bool isMainView) {
   m_IsShowZindelWindow = false;
   auto* zindle = Modules().GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule);
-  if (zindle && zindle->m_isShow) return;
+  if (zindle && zindle->IsShow()) return;
   auto* player = Modules().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
   m_IsShowZindelWindow = OrbixSDKScript::m_builder.ShowZindleActivity(player ? player->LoginTimes() : 0, isMainView);
 }

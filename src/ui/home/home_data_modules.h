@@ -16,18 +16,14 @@
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/receive_unlock_frag_data_module.h"
 #include "ui/home/level_set_data_module.h"
+#include "ui/home/local_zindle_data_module.h"
 #include "ui/home/select_view.h"
+#include "ui/home/zindle_data_module.h"
 
 // The hot-update records (net/version_data.h, net/repository_data.h); ExtendedView's helpers over them are
 // defined with those records in net/extended_view_checks.cpp.
 struct VersionData;
 struct CheckFileData;
-
-class ZindleDataModule : public PlainDataModule {
- public:
-  bool m_isShow = false;  // the cross-promotion page is showing
-  ZindleDataModule() : PlainDataModule(DataNames::ZindleDataModule) {}
-};
 
 class GameDateModule : public PlainDataModule {
  public:
@@ -118,13 +114,5 @@ class LevelListDataModule : public PlainDataModule {
   LevelListDataModule() : PlainDataModule(DataNames::LevelListDataModule) {}
 };
 
-class LocalZindleDataModule : public PlainDataModule {
- public:
-  int m_showCount = 0;
-  LocalZindleDataModule() : PlainDataModule(DataNames::LocalZindleDataModule) {}
-  // Whether the newest-world promotion may show today.
-  bool CanShow() const { return false; }
-  void SetShowed() { ++m_showCount; }
-};
 
 };

@@ -3,6 +3,7 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/home/local_zindle_view_module.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/accumulate_unlock_view_module.h"
 #include "ui/home/experience_rule_view_module.h"
@@ -22,10 +23,6 @@ class LevelListViewModule : public PlainViewModule {
 };
 
 
-class LocalZindleViewModule : public PlainViewModule {
- public:
-  LocalZindleViewModule() : PlainViewModule(ViewsName::LocalZindleViewModule) {}
-};
 
 
 class LevelSetViewModule : public PlainViewModule {

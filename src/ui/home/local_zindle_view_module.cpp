@@ -1,0 +1,75 @@
+#include "ui/home/local_zindle_view_module.h"
+
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_template.h"
+#include "net/resources_manager.h"
+#include "render/look/image_tools.h"
+#include "ui/home/local_zindle_data_module.h"
+#include "ui/home/logo_view.h"
+
+namespace {
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+}  // namespace
+
+std::string LocalZindleViewModule::GetName() const { return ViewsName::LocalZindleViewModule; }
+
+engine::GameObject* LocalZindleViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("LZVM: ERROR: no newest-world pop-up template at {0}", kTemplatePath);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_root = root;
+  mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalZindleDataModule>(DataNames::LocalZindleDataModule);
+  const auto w = ViewTools::CollectAllGameObjects(root);
+  m_picture = ViewTools::FindComponent<engine::UITexture>(w, "texture_level");
+  m_goLabel = ViewTools::FindComponent<engine::UILabel>(w, "label_go");
+  m_headline = ViewTools::FindComponent<engine::UILabel>(w, "label_new_level");
+  if (engine::GameObject* go = ViewTools::FindObject(w, "btn_go")) ViewTools::subscribeButtonEvent(go, [this] { OnClickGo(); });
+  if (engine::GameObject* close = ViewTools::FindObject(w, "close")) {
+    ViewTools::subscribeButtonEvent(close, [this] { OnClickClose(); });
+  }
+  return root;
+}
+
+void LocalZindleViewModule::OnOpen() {
+  if (mData) mData->SetShowed();
+  if (engine::UITexture* picture = m_picture.Get()) {
+    auto texture = ImageTools::GetWorldNodeTexture(LocalZindleDataModule::kNewestLevel, kDefaultPicture);
+    picture->SetTexture(texture ? engine::UIImage::FromTexture(*texture) : engine::UIImage::Load(kDefaultPicture));
+  }
+  LanguageManager::SetUILabelText(284, m_headline);
+  LanguageManager::SetUILabelText(149, m_goLabel);
+}
+
+void LocalZindleViewModule::OnClose() {
+  if (engine::GameObject* root = m_root.Get()) engine::Object::Destroy(root);
+  m_root = nullptr;
+  m_picture = nullptr;
+  m_goLabel = m_headline = nullptr;
+  ResourcesManager::Unload({kTemplatePath});
+  ResourcesManager::UnloadUnusedAssets();
+}
+
+void LocalZindleViewModule::OnClickGo() {
+  Views().CloseView(ViewsName::LocalZindleViewModule);
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
+}
+
+void LocalZindleViewModule::OnClickClose() { Views().CloseView(ViewsName::LocalZindleViewModule); }
