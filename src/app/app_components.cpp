@@ -22,6 +22,7 @@
 #include "net/advertisements.h"
 #include "net/local_notification.h"
 #include "ui/home/data_controller.h"
+#include "ui/home/level_list_item.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/world_node_script.h"
@@ -81,4 +82,5 @@ void RegisterAppComponents() {
   // The home screen's promoted-games rotator and the shake of the level set's play button.
   RegisterOnce<DataController>(r, "DataController");
   RegisterOnce<LocalZindlePlayShakeMono>(r, "LocalZindlePlayShakeMono");
+  RegisterOnce<LevelListItem>(r, "LevelListItem");
 }

@@ -92,8 +92,10 @@ Transform* UICenterOnChild::NearestChild() const {
   for (int i = 0; i < self->ChildCount(); ++i) {
     Transform* child = self->GetChild(i);
     if (!child || !child->GetGameObject()->ActiveInHierarchy()) continue;
-    const Vector3 d = OffsetToCentre(view, CentreOf(child));
-    const float distance = d.x * d.x + d.y * d.y;
+    // Measured on both axes, so a child parked far off to the side is never the nearest one.
+    const Vector3 p = view->GetTransform()->InverseTransformPoint(CentreOf(child));
+    const Vector4 r = view->Panel()->FinalClipRegion();
+    const float distance = (r.x - p.x) * (r.x - p.x) + (r.y - p.y) * (r.y - p.y);
     if (distance < best) {
       best = distance;
       nearest = child;

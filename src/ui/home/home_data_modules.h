@@ -15,6 +15,7 @@
 #include "ui/home/home_page_data_module.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/receive_unlock_frag_data_module.h"
+#include "ui/home/level_list_data_module.h"
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/local_zindle_data_module.h"
 #include "ui/home/select_view.h"
@@ -109,10 +110,6 @@ class ExtendedView {
   static std::int32_t GetNeedMems(const std::vector<CheckFileData>& files);
 };
 
-class LevelListDataModule : public PlainDataModule {
- public:
-  LevelListDataModule() : PlainDataModule(DataNames::LevelListDataModule) {}
-};
 
 
 };

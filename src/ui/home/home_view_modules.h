@@ -3,6 +3,7 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/home/level_list_view_module.h"
 #include "ui/home/local_zindle_view_module.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/accumulate_unlock_view_module.h"
@@ -17,10 +18,6 @@
 #include "ui/home/setting_view_module.h"
 #include "ui/home/share_view_module.h"
 
-class LevelListViewModule : public PlainViewModule {
- public:
-  LevelListViewModule() : PlainViewModule(ViewsName::LevelListViewModule) {}
-};
 
 
 

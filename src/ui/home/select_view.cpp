@@ -30,6 +30,7 @@
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_shell.h"
+#include "ui/home/level_list_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/top_view_module.h"
@@ -252,6 +253,8 @@ void SelectView::Load(int level) {
     m_home->SetEnableAllCollider(false);
   }
   Last_Come_In_Level(level);
+  // The level list's cards and their pictures are not needed during the run.
+  if (auto* list = Views().GetViewModule<LevelListViewModule>(ViewsName::LevelListViewModule)) list->DestroyAllItem();
   MusicPlayer::Stop();
   Views().OpenView(ViewsName::TopViewModule);
   if (auto* top = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule)) {
