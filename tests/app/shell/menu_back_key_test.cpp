@@ -38,7 +38,8 @@ class MenuBackKeyTest : public shell_test::ShellTest {
     shell_test::RegisteredView<DialogStandIn>(ViewsName::DialogViewModule, ViewsName::DialogViewModule);
     shell_test::RegisteredView<DialogStandIn>(ViewsName::DialogYesViewModule, ViewsName::DialogYesViewModule);
     shell_test::RegisteredView<SettingViewModule>(ViewsName::SettingsViewModule);
-    shell_test::RegisteredView<LevelListViewModule>(ViewsName::LevelListViewModule);
+    // The level list by name only: its panel belongs to the view pool, which this test has not.
+    shell_test::RegisteredView<DialogStandIn>(ViewsName::LevelListViewModule, ViewsName::LevelListViewModule);
     // A controller without its loading run: only the routing is under test.
     controller = engine::GameObject::Create("Controller")->AddComponent<MenuController>();
     controller->SwitchGameType(GameType::Transitioning);

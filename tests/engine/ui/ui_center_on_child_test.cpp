@@ -99,6 +99,16 @@ TEST_F(UICenterOnChildTest, ADragComesToRestOnTheNearestChild) {
   EXPECT_EQ(m_reported.size(), 1u) << "coming to rest on the child asks for no second centring";
 }
 
+// A list that parks spare children far to the side of its window never centres on one of them.
+TEST_F(UICenterOnChildTest, AChildParkedToTheSideIsNeverTheNearest) {
+  m_rows[5]->SetLocalPosition({10000, 0, 0});
+  m_center->CenterOn(m_rows[0], true);
+  EXPECT_EQ(m_center->NearestChild(), m_rows[0]);
+  m_rows[1]->GetGameObject()->SetActive(false);
+  m_view->MoveRelative({0, 90, 0});
+  EXPECT_EQ(m_center->NearestChild(), m_rows[0]) << "row 1 is inactive";
+}
+
 TEST_F(UICenterOnChildTest, SwitchedOffItLeavesARestAloneUntilSwitchedOnAgain) {
   m_center->SetEnabled(false);
   DragBy(250, 300);
