@@ -508,7 +508,7 @@ void ResultDoubleRewardViewModule::ContinueAfterCheck(bool present, int next, St
 
 void ResultDoubleRewardViewModule::JumpToLevelSetView() {
   LevelSetDataModule::AutoOpen = true;
-  LevelSetDataModule::Type = 3;  // opened for the next level of the set
+  LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::Next;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
   Views().CloseAllView();
   Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
