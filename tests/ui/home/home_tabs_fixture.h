@@ -49,12 +49,20 @@ std::shared_ptr<T> View(const std::string& name) {
   return view;
 }
 
+// The data modules a test registered; they are unregistered when it ends, so the next test (of any screen)
+// starts from a fresh one or from none.
+inline std::vector<std::shared_ptr<DataModule>>& RegisteredData() {
+  static std::vector<std::shared_ptr<DataModule>> modules;
+  return modules;
+}
+
 template <class T>
 T* Data(const std::string& name) {
   auto& data = Singleton<DataModuleManager>::GetSingleton();
   if (T* existing = data.GetDataModule<T>(name)) return existing;
   auto module = std::make_shared<T>();
   data.RegisterDataModule(module);
+  RegisteredData().push_back(module);
   return module.get();
 }
 
@@ -76,6 +84,7 @@ class HomeStub {
     if (!home) {
       home = std::make_shared<LoginViewModule>();
       views.Register(ViewsName::LoginViewModule, home);
+      m_registered = true;
     }
     m_worlds = SelectView::m_worlds;
     home->m_selectView = std::make_unique<SelectView>(home.get(), nullptr, nullptr);
@@ -85,7 +94,10 @@ class HomeStub {
     home->m_CanShowLevelNumbers.clear();
     home->m_currentKey = 0;
     home->m_selectView.reset();
+    home->m_selectType = LoginViewModule::SelectType::DefaultIn;
     SelectView::m_worlds = m_worlds;
+    // Other screens' tests find no home screen, as before this one.
+    if (m_registered) Singleton<ViewModuleManager>::GetSingleton().UnRegisterViewModule(home);
   }
   // The catalogue holds these levels, shown at keys 1, 2, ... in this order.
   void Show(const std::vector<int>& levels) {
@@ -105,6 +117,7 @@ class HomeStub {
 
  private:
   std::vector<SelectView::WorldNode> m_worlds;
+  bool m_registered = false;
 };
 
 // Every event of the given ids with its payload, in dispatch order.
@@ -162,6 +175,8 @@ class HomeTabsTest : public engine_test::EngineTest {
   void TearDown() override {
     Views().CloseAllView();
     CoroutineManager::DestroyAllCoroutine();
+    for (const auto& module : RegisteredData()) Singleton<DataModuleManager>::GetSingleton().UnRegisterDataModule(module);
+    RegisteredData().clear();
     Singleton<LocalModelManager>::GetSingleton().ResetForTests();
     PropUtil::SimulateRestart();
     ProgressManager::SimulateRestart();
