@@ -246,6 +246,18 @@ class WorldTexturesStep : public pack::PackStep {
       write(world_textures::ShowPath(world), WorldCard(t, world, false));
       write(world_textures::ThumbnailPath(world), WorldCard(t, world, true));
     }
+    // The level set's fallback picture: the newest world's card under an evening-orange glow.
+    {
+      const ColorSet& t = *themes[static_cast<size_t>(LevelDesigner::GetStartingThemeIndexFor(world_textures::kWorlds - 1))];
+      Picture card = WorldCard(t, world_textures::kWorlds, false);
+      for (int y = 0; y < card.height; ++y)
+        for (int x = 0; x < card.width; ++x) {
+          const uint8_t* s = &card.rgba[static_cast<size_t>((y * card.width + x) * 4)];
+          const Value c(s[0] / 255.0f, s[1] / 255.0f, s[2] / 255.0f, 1);
+          card.Set(x, y, Opaque(Mix(c, Value(1.0f, 0.5f, 0.1f, 1), 0.35f * (1.0f - static_cast<float>(y) / card.height))));
+        }
+      write("Base/Texture/halloween_world", card);
+    }
     return ok;
   }
 };
