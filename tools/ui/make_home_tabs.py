@@ -97,12 +97,12 @@ LevelSetUI panel d=0
       label_unlock_all label 0 36 t=@415 fs=36 bold d=4 c=WHITE w=380 h=56 shrink
       UnlockAllGem sprite -50 -34 s=gem w=48 h=48 d=4
       label_diamond_all_num label -18 -34 t=x0 fs=42 bold d=4 c=WHITE pivot=Left
-  scroll_view panel 0 -230 d=1 clip=1080,980 scroll=Horizontal
+  scroll_view panel 0 -200 d=1 clip=1080,980 scroll=Horizontal
     grid node 0 0 grid=580,980 center
-  anchor_btn node 380 -690
-    btn_GetRole sprite 0 0 s=b:circle w=150 h=150 d=3 c=ORANGE hit btn tween=scale:1,1.08,0.8,PingPong+play
-      RoleFace sprite 0 0 s=b:circle w=96 h=96 d=4 c=1,0.75,0.25,1
-      RoleGlyph label 0 0 t=? fs=64 bold d=5 c=0.35,0.15,0.05,1
+  anchor_btn node 440 -735
+    btn_GetRole sprite 0 0 s=b:circle w=120 h=120 d=3 c=ORANGE hit btn tween=scale:1,1.08,0.8,PingPong+play
+      RoleFace sprite 0 0 s=b:circle w=78 h=78 d=4 c=1,0.75,0.25,1
+      RoleGlyph label 0 0 t=? fs=52 bold d=5 c=0.35,0.15,0.05,1
 """,
     # One level of the set in its three looks (locked, can be opened, open).
     "Prefab/UI/LevelSetItem": """
@@ -136,7 +136,7 @@ LevelSetItem sprite 0 0 s=b:round w=520 h=940 d=3 c=PANEL hit btn drag
       LevelGem sprite -50 -30 s=gem w=44 h=44 d=6
       label_diamond_level_num label -20 -30 t=x0 fs=40 bold d=6 c=WHITE pivot=Left
   can_unlock node 0 0 off
-    label_level_can_unlock label 0 -190 t=@419 fs=38 bold d=5 c=GOLD w=470 h=100 shrink
+    label_level_can_unlock label 0 -190 t=@419 fs=38 bold d=5 c=WHITE w=470 h=100 shrink effect
     btn_play_now sprite 0 -340 s=b:round w=420 h=150 d=5 c=GREEN hit btn
       label_play_now label 0 0 t=@149 fs=56 bold d=6 c=WHITE w=380 h=90 shrink
 """,

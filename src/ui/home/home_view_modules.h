@@ -3,6 +3,7 @@
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
+#include "ui/home/level_set_view_module.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/local_zindle_view_module.h"
 #include "ui/home/download_view_module.h"
@@ -22,12 +23,4 @@
 
 
 
-class LevelSetViewModule : public PlainViewModule {
- public:
-  LevelSetViewModule() : PlainViewModule(ViewsName::LevelSetViewModule) {}
-};
 
-class GetRoleDialogViewModule : public PlainViewModule {
- public:
-  GetRoleDialogViewModule() : PlainViewModule(ViewsName::GetRoleDialogViewModule) {}
-};
