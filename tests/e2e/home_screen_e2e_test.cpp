@@ -43,6 +43,7 @@
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_shell.h"
+#include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/top_view_module.h"
@@ -382,8 +383,14 @@ TEST_F(HomeScreenTest, ALogoCardOpensATrialTheLevelSetOrTheWorld) {
     EXPECT_EQ(events.ids.front(), c.first);
     EXPECT_EQ(LevelSetDataModule::SpecialLevelIndex, c.setIndex);
     if (c.setIndex >= 0) {
-      EXPECT_EQ(LevelSetDataModule::Type, LevelSetDataModule::ELevelSetOpenType::Special);
       EXPECT_EQ(std::any_cast<LogoView::TabNames>(events.payloads.front()), LogoView::TabNames::LevelSet);
+      // The set's tab opened on that world and used up its opening type.
+      auto* set = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LevelSetViewModule>(ViewsName::LevelSetViewModule);
+      ASSERT_NE(set, nullptr);
+      EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LevelSetViewModule));
+      EXPECT_EQ(set->CentredIndex(), c.setIndex);
+      EXPECT_EQ(LevelSetDataModule::Type, LevelSetDataModule::ELevelSetOpenType::LastComeIn);
+      Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
     }
     if (c.first == LocalMessageType::CC_REFRESH_LOGINKEY) {
       EXPECT_EQ(home->GetCurrentLevelNumber(), c.level);
