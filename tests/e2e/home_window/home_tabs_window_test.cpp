@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app_components.h"
+#include "app/core/date_time_tool.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
@@ -52,11 +53,12 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // A returning player whose newest-world promotion had its day.
+  // A returning player who saw the newest-world promotion twice earlier today, so nothing opens by itself.
   engine::Prefs().SetString("AppVersion", "1.0.1");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "2020-01-01 12:00:00");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();

@@ -56,10 +56,12 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   // Not a new player, so the home screen opens on its logo page.
   engine::Prefs().SetString("AppVersion", "1.0.1");
-  // The newest-world promotion had its day at an earlier launch, so no pop-up covers the home screen.
+  // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's
+  // and the recommended level's own showings wait for the promotion's day to pass).
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "2020-01-01 12:00:00");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
   engine::RegisterRenderComponents();
