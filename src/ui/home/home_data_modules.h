@@ -109,7 +109,3 @@ class ExtendedView {
   static std::vector<int> GetMems(const std::vector<CheckFileData>& files);
   static std::int32_t GetNeedMems(const std::vector<CheckFileData>& files);
 };
-
-
-
-};
