@@ -29,6 +29,7 @@
 #include "save/file_manager.h"
 #include "save/system_safety.h"
 #include "save/zip.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/world_node_script.h"
 
@@ -525,7 +526,7 @@ void ReplaceController::ShowRetryStates(int level) {
   auto& bus = Singleton<EventSystem>::GetSingleton();
   bus.DispatchEvent(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
                     WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE));
-  bus.DispatchEvent(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, kDownloadDialogRetry);
+  bus.DispatchEvent(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, DownLoadViewModule::WindowState::RETRY);
 }
 
 void ReplaceController::ShowTooOldWindow(int level) const {

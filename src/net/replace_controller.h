@@ -53,8 +53,6 @@ class ReplaceController {
   static constexpr int kStorageFullText = 100;  // "{0}": the missing megabytes
   static constexpr int kTooOldText = 132;
   static constexpr int kOkText = 76;
-  // The download dialog's retry state (the payload of CC_REFRESHDOWNLOADVIEW_STATE).
-  static constexpr int kDownloadDialogRetry = 6;
 
   std::string m_localJson;  // the local manifest file's text as last read (enciphered); empty when absent
   std::string m_httpJson;   // the remote manifest's text as last fetched (enciphered)

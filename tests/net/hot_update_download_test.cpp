@@ -12,6 +12,7 @@
 
 #include "app/core/event_system.h"
 #include "hot_update_fixture.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/world_node_script.h"
 
 namespace hot_update_test {
@@ -140,6 +141,9 @@ TEST_F(DownloadRoadTest, AManifestOfAnotherGenerationOpensTheTooOldDialog) {
   EXPECT_EQ(card->m_levelNumber, 5);
   EXPECT_EQ(card->m_state, WorldNodeScript::WindowState::DAFAULE);
   EXPECT_TRUE(events.got[1].Is(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE));
+  const auto* window = events.got[1].PayloadAs<DownLoadViewModule::WindowState>();
+  ASSERT_NE(window, nullptr) << "the download dialog reads its own window state";
+  EXPECT_EQ(*window, DownLoadViewModule::WindowState::RETRY);
   EXPECT_FALSE(fs::exists(Local(World(5).path)));
 }
 

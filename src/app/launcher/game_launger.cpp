@@ -139,6 +139,21 @@ void GameLaunger::OnEnable() {
   HomeShell::checkLevel = [](int level, std::function<void(bool)> done) {
     Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
   };
+  // The download dialog and the level-select view drive the hot-update road's downloads and cancels.
+  HomeShell::downLoad = [](int level, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure,
+                           std::function<void(float)> onProgress) {
+    Singleton<ReplaceController>::GetSingleton().DownLoad(level, nullptr, std::move(onSuccess), std::move(onFailure),
+                                                          std::move(onProgress));
+  };
+  HomeShell::unDownLoadLevel = [](int level) { Singleton<ReplaceController>::GetSingleton().UnDownLoad(level); };
+  HomeShell::unDownload = [](bool all) {
+    auto& controller = Singleton<ReplaceController>::GetSingleton();
+    if (all) {
+      controller.UnDownLoadAll();
+    } else {
+      controller.UnDownLoad();
+    }
+  };
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }

@@ -7,11 +7,16 @@
 
 #include "render/look/material_manager.h"
 
+#include "app/core/singleton.h"
 #include "app/launcher/constants.h"
+#include "app/run_connection.h"
 #include "engine/device/device.h"
 #include "engine/ui/localization.h"
 #include "net/config_manager.h"
 #include "net/local_notification.h"
+#include "net/replace_controller.h"
+#include "run/game_manager_services.h"
+#include "ui/home/home_shell.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
@@ -135,6 +140,41 @@ TEST_F(LauncherTest, TheWorldLookAsksTheLauncherWhetherTheLogoCardIsShown) {
   EXPECT_TRUE(MaterialManager::IsMenuShown());
   launcher->isMenu = false;
   EXPECT_FALSE(MaterialManager::IsMenuShown());
+}
+
+TEST_F(LauncherTest, TheHomeScreensDownloadAndCancelThroughTheHotUpdateRoad) {
+  auto& controller = Singleton<ReplaceController>::GetSingleton();
+  const auto localData = controller.m_localData;
+  controller.m_localData.reset();  // no local manifest: the road refuses at once
+  ASSERT_TRUE(HomeShell::downLoad && HomeShell::unDownLoadLevel && HomeShell::unDownload);
+  int failures = 0;
+  int successes = 0;
+  {
+    testing_support::LogCapture log;
+    HomeShell::downLoad(5, [&] { ++successes; }, [&](const std::string&) { ++failures; }, [](float) {});
+    EXPECT_TRUE(log.Contains("there is no local manifest; level 5 cannot be downloaded"));
+  }
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(successes, 0);
+  const int cancels = controller.m_cancelCount;
+  HomeShell::unDownLoadLevel(5);
+  EXPECT_EQ(controller.m_cancelCount, cancels) << "one level's stop leaves the other queues alone";
+  HomeShell::unDownload(false);
+  HomeShell::unDownload(true);
+  EXPECT_EQ(controller.m_cancelCount, cancels + 2) << "both cancels stop every queue";
+  controller.m_localData = localData;
+  HomeShell::downLoad = nullptr;
+  HomeShell::unDownLoadLevel = nullptr;
+  HomeShell::unDownload = nullptr;
+}
+
+TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
+  const RunServices before = RunServices::Current();
+  ConnectRunServices();
+  const RunServices& run = RunServices::Current();
+  for (int level : {53, 52, 31, 12, 11, 30}) EXPECT_TRUE(run.IsHalloweenLevel(level)) << level;
+  for (int level : {1, 29, 54}) EXPECT_FALSE(run.IsHalloweenLevel(level)) << level;
+  RunServices::Current() = before;
 }
 
 }  // namespace
