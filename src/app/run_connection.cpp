@@ -13,6 +13,7 @@
 #include "run/game_manager_services.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/level_set_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
 
@@ -73,6 +74,8 @@ void ConnectRunServices() {
       player->RefreshPerDayLocalData();
     }
   };
+  // Finishing a level of the level set outside the tower opens that level for good.
+  run.isHalloweenLevel = [](int level) { return LevelSetDataModule::IsHalloweenLevel(level); };
   run.unlockLevel = [](int level) { UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK); };
   run.firstLevel = [] {
     const Levels_LevelAttribute* row =
