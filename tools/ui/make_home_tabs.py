@@ -9,6 +9,8 @@ The table format is the one of make_home_screens.py (a widget a line, children i
     center          the object keeps one of its children centred in the scroll view above it
     grid=w,h        the object places its children in cells w x h along a line (Horizontal)
     fa=d            a filled sprite fills along d (Horizontal by default)
+A button over a coloured sprite brightens a little under the mouse and darkens while held. A widget's alpha
+multiplies its children's, so a bar's fill is the sibling of its translucent track, not its child.
 Run it after changing SCREENS:  python3 tools/ui/make_home_tabs.py
 """
 import json
@@ -41,7 +43,7 @@ DownLoadUI panel d=60
     PausesloadBg sprite 0 0 s=b:round w=880 h=680 d=1 c=PANEL
     PausesloadLoadTipLabel label 0 190 t=@124 fs=38 d=3 c=SOFT w=780 h=150 shrink
     PausesloadSliderBack sprite 0 30 s=b:round w=720 h=54 d=2 c=1,1,1,0.12
-      PausesloadSliderTop sprite 0 0 s=b:white w=700 h=36 d=3 c=GOLD fill=0
+    PausesloadSliderTop sprite 0 30 s=b:white w=700 h=36 d=3 c=GOLD fill=0
     PausesloadSliderLabel label 0 -50 t=0.00% fs=44 bold d=4 c=WHITE
     Pausesloadbutton sprite 0 -210 s=b:round w=480 h=130 d=2 c=DIM hit btn
       PausesloadbuttonLabel label 0 0 t=@110 fs=48 bold d=3 w=440 h=80 shrink
@@ -226,6 +228,7 @@ def extend(node, options, flags):
     for c in comps:
         if c["type"] == "UISprite" and "fillAmount" in c["properties"]:
             c["properties"]["type"] = "Filled"
+    base.tint_button(comps)
     if not comps:
         del node["components"]
     return node
