@@ -207,6 +207,14 @@ SPRITES += [("WorldTitle%d" % n, GOLD, [("+", ("box", 0, 0, 0.92, 0.5, 0.16)),
              number(str(n), 0, 0, 0.95)) for n in range(1, 11)]
 
 
+# The logo page's social button: two people, the nearer one in front.
+SPRITES += [
+    ("social", WHITE, [("+", ("circle", 0.32, 0.42, 0.24)), ("+", ("box", 0.32, -0.32, 0.42, 0.36, 0.3)),
+                       ("-", ("circle", -0.22, 0.3, 0.36)), ("-", ("box", -0.22, -0.48, 0.6, 0.5, 0.36)),
+                       ("+", ("circle", -0.22, 0.3, 0.28)), ("+", ("box", -0.22, -0.48, 0.52, 0.42, 0.3))]),
+]
+
+
 def inside(shape, x, y):
     kind = shape[0]
     if kind == "circle":

@@ -10,7 +10,8 @@ w, h (size), d (depth), c (colour r,g,b,a), s (the sprite of the interface atlas
 language text of that id), key (a localised key), bold, align, hit (a touch collider), btn (a button),
 off (starts inactive), tween=... (a tween: pos:x,y,x,y,seconds[,style] | scale:a,b,seconds[,style] |
 alpha:a,b,seconds[,style] | rot:degrees,seconds[,style], started off unless "+play" follows), comp=Name (a
-component of the game), pivot.
+component of the game), pivot. A button over a coloured sprite brightens a little under the mouse and darkens
+while held.
 Run it after changing SCREENS:  python3 tools/ui/make_home_screens.py
 """
 import json
@@ -78,7 +79,12 @@ LogoPage panel d=1
     ActivityIcon sprite 0 8 s=tower w=84 h=84 d=4 c=WHITE
     point_activity sprite 52 52 s=redpoint w=40 h=40 d=5
     label_activity label 0 -100 t=@367 fs=32 d=4 c=WHITE w=220 h=48 shrink
-  DebugButton sprite -430 520 s=b:round w=120 h=80 d=3 c=0.3,0.3,0.35,0.8 hit btn off
+  SocialButton sprite -380 520 s=b:circle w=150 h=150 d=3 c=0.25,0.45,0.85,1 hit btn
+    SocialIcon sprite 0 0 s=social w=90 h=90 d=4 c=WHITE
+  HomePageButton sprite -380 320 s=b:circle w=150 h=150 d=3 c=1,1,1,0.92 hit btn off
+    HomePageIcon texture 0 0 w=124 h=124 d=4
+    HomePagePoint sprite 52 52 s=redpoint w=40 h=40 d=5 off
+  DebugButton sprite -430 860 s=b:round w=120 h=80 d=3 c=0.3,0.3,0.35,0.8 hit btn off
     DebugLabel label 0 0 t=DBG fs=30 d=4 c=WHITE
 """,
     # The tab bar (m_tab) at the bottom of the home screen.
@@ -341,12 +347,32 @@ def parse(text):
     return root
 
 
+def tint_button(comps):
+    """A button over a coloured sprite keeps its colour under the mouse (a little brighter) and darkens while
+    held, instead of the toolkit's fixed beige tints, which wash a dark card or a green button out."""
+    button = next((c for c in comps if c["type"] == "UIButton"), None)
+    sprite = next((c for c in comps if c["type"] == "UISprite" and "color" in c["properties"]), None)
+    if not button or not sprite:
+        return
+    r, g, b, a = sprite["properties"]["color"]
+    props = button.setdefault("properties", {})
+    props["hover"] = [round(min(1.0, v * 1.15 + 0.03), 3) for v in (r, g, b)] + [a]
+    props["pressed"] = [round(v * 0.75, 3) for v in (r, g, b)] + [a]
+
+
+def tint_buttons(node):
+    tint_button(node.get("components", []))
+    for child in node.get("children", []):
+        tint_buttons(child)
+    return node
+
+
 def main():
     for path, table in SCREENS.items():
         out = os.path.join(ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": parse(table)}, indent=1, ensure_ascii=False)
+            text = json.dumps({"version": 1, "root": tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
             # Numbers of one list on one line, so that a position or colour reads as one value.
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")

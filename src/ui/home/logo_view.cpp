@@ -157,6 +157,17 @@ LogoView::LogoView(LoginViewModule* home, engine::GameObject* logoRoot, engine::
   click("SettingButton", &LogoView::OnClickSettingButton);
   click("LevelSetButton", &LogoView::OnClickLevelSetButton);
   click("activitybutton", &LogoView::OnClickActivity);
+  if (engine::GameObject* social = Widget("SocialButton")) {
+    engine::UIEventListener::Get(social)->onClick = [](engine::GameObject*) { OnClickSocial(); };
+  }
+  // A clicked notice loses its red dot; once its click limit is reached it stops showing.
+  if (engine::GameObject* notice = Widget("HomePageButton")) {
+    engine::UIEventListener::Get(notice)->onClick = [this](engine::GameObject*) {
+      OnClickHomepageButton();
+      ShowObject(Widget("HomePagePoint"), false);
+      if (!Singleton<HomePageManager>::GetSingleton().m_isCanShow) HideNotice();
+    };
+  }
   if (engine::GameObject* logo = Widget("LogeSprite")) {
     auto* listener = engine::UIEventListener::Get(logo);
     listener->onDrag = [this](engine::GameObject*, engine::Vector2 delta) { OnDragLogo(delta.x); };
@@ -491,6 +502,34 @@ void LogoView::OnClickSocial() {
   const std::string& link = constants ? constants->SocialNormal : ServerSettings::Get().SocialNormal;
   engine::OpenUrl(link);
 }
+
+void LogoView::ShowHomePageButton(const std::string& picture, const std::string& redDot) {
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  if (!home || !home->m_logoView || !Views().IsOpened(ViewsName::LoginViewModule)) return;
+  const auto& icon = Singleton<HomePageManager>::GetSingleton().m_iconTexture;
+  if (!icon) {
+    Debuger::LogFormat("LOGO: the notice at {0} has no loaded icon; its button stays hidden", picture);
+    return;
+  }
+  home->m_logoView->ShowNotice(icon, redDot == "1");
+}
+
+void LogoView::HideHomePageButton() {
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  if (home && home->m_logoView) home->m_logoView->HideNotice();
+}
+
+void LogoView::ShowNotice(const std::shared_ptr<engine::Texture>& icon, bool redDot) {
+  engine::GameObject* button = Widget("HomePageButton");
+  if (!button) return;
+  if (auto* picture = Widget("HomePageIcon") ? Widget("HomePageIcon")->GetComponent<engine::UITexture>() : nullptr) {
+    picture->SetTexture(engine::UIImage::FromTexture(*icon));
+  }
+  ShowObject(button, true);
+  ShowObject(Widget("HomePagePoint"), redDot);
+}
+
+void LogoView::HideNotice() { ShowObject(Widget("HomePageButton"), false); }
 
 void LogoView::OnClickHomepageButton() {
   HomePageManager& manager = Singleton<HomePageManager>::GetSingleton();

@@ -3,13 +3,16 @@
 // ("LogeSprite": a tap returns to the world last played, a leftward swipe slides to the next key), three
 // world cards ("LevelLogoGrid1".."3", LevelLogoGridItem), a play button that opens the level set
 // ("btn_play"), a try button that plays a rewarded video for world 50 ("btn_try", with "label_without_video"
-// while no video is ready) and the tower's activity button with its red point. The tab bar ("HomeButton",
+// while no video is ready), the tower's activity button with its red point, the social page's button
+// ("SocialButton") and the home-page notice's button ("HomePageButton", with "HomePageIcon" and
+// "HomePagePoint"; hidden until a notice is armed). The tab bar ("HomeButton",
 // "LevelListButton" with "LevelListButton_redpoint", "LevelSetButton", "ShoppingButton" with its red
 // point and count, "SettingButton", the background "bg") asks the home screen for the tab windows through
 // CC_REFRESH_TABCLOSEWINDOWS and CC_REFRESH_OPENTABFORVIEWMODULE. Made and held by the home screen.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 
 namespace engine {
 class GameObject;
+class Texture;
 class UIBoxCollider;
 }  // namespace engine
 
@@ -97,14 +101,21 @@ class LogoView {
   // The home-page notice icon: counts the click, jumps to the notice's target and stops showing the
   // notice once its click limit is reached.
   static void OnClickHomepageButton();
+  // The notice button of this page: shown with an icon and a red dot, or hidden.
+  void ShowNotice(const std::shared_ptr<engine::Texture>& icon, bool redDot);
+  void HideNotice();
   void SetLogoColliderEnable(bool enable);
   void UpdateShoppingVisit();
   engine::Routine WaitForRefreshAd();
 
   static void OpenLotteryH5(LotteryH5ShowType) {}
-  static void ShowHomePageButton(const std::string&, const std::string&) {}
+  // The home-page notice's button on the logo page of the open home screen ("HomePageButton", hidden until
+  // an armed notice is displayed): shows it with the notice's icon (HomePageManager::m_iconTexture, loaded
+  // from the cached picture path) and its red dot when the flag is "1"; HideHomePageButton hides it.
+  // Nothing happens while the home screen is not open.
+  static void ShowHomePageButton(const std::string& picture, const std::string& redDot);
   static void ShowNewLevelIcon() {}
-  static void HideHomePageButton() {}
+  static void HideHomePageButton();
   static void ShowHomePagePointButton() {}
   static void ShowHomePagePoint1Button() {}
   static int DateDiff(int64_t lastTicks, int64_t nowTicks);
