@@ -1,0 +1,113 @@
+#pragma once
+// The whole game in a desktop window, for the window tests (run under Xvfb): the device of a headless run of
+// the shipped package, a preference store in memory, every component kind registered, the desktop services
+// and a portrait SDL window without sound. A test sets what the player brings (preferences, the device's
+// facts) after constructing it and before Boot(), which loads the boot scene and steps until the home screen
+// is open. Shot() saves the next frame drawn as a PNG under <build>/screens/ for a person to look at and
+// answers its pixels for the test's own checks. Leaving the scope closes the window, clears the scene and
+// gives back the previous preference store.
+//
+// Test programs that include it define TR_PACKAGE_DIR and TR_BINARY_DIR, as every window test program does.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "render/look/material_manager.h"
+
+namespace window_game {
+
+// The mean of a pixel's three colour channels, 0 (black) to 1 (white).
+inline float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+// Where the shots go: <build>/screens/, made when first asked for.
+inline std::filesystem::path ScreensFolder() {
+  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
+  std::filesystem::create_directories(screens);
+  return screens;
+}
+
+class WindowGame {
+ public:
+  explicit WindowGame(const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
+                      int width = 720, int height = 1280)
+      : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())) {
+    engine::Device::Set(facts);
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderFrameSystems();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::sdl::InstallDesktopServices();
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+    settings.sound = false;
+    m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
+  }
+  ~WindowGame() {
+    m_backend.reset();
+    MaterialManager::EndLerping();
+    m_scene.Clear();
+    engine::SetPrefs(std::move(m_previous));
+    engine::Device::Reset();
+  }
+  WindowGame(const WindowGame&) = delete;
+  WindowGame& operator=(const WindowGame&) = delete;
+
+  // The window opened (a display is there).
+  bool Ok() const { return m_backend->Ok(); }
+  engine::sdl::SdlBackend& Backend() { return *m_backend; }
+  engine::Scene& Scene() { return m_scene; }
+
+  // Loads the boot scene and steps until the home screen is open; false when either fails.
+  bool Boot(int maxFrames = 1800) {
+    engine::UseTemplateScenes();
+    if (!m_scene.Load(engine::kBootSceneName)) return false;
+    return StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, maxFrames);
+  }
+
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) m_backend->Step();
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      m_backend->Step();
+    }
+    return done();
+  }
+
+  // Draws one more frame, saves it as screens/<file> and answers its pixels (null when nothing was drawn).
+  std::shared_ptr<engine::Texture> Shot(const std::string& file) {
+    std::shared_ptr<engine::Texture> pixels;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+    engine::ScreenCapture::CaptureToFile((ScreensFolder() / file).string());
+    m_backend->Step();
+    return pixels;
+  }
+
+  static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+ private:
+  std::unique_ptr<engine::PrefStore> m_previous;
+  engine::Scene& m_scene = *engine::Scene::Active();
+  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
+};
+
+}  // namespace window_game
