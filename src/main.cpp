@@ -2,8 +2,8 @@
 //
 // A run without --headless opens the window when a display is there (--screenshot FILE writes the last
 // frame drawn, or F12 in the window). A headless run started without --headless and without --frames
-// (the play script's run without a display) enters world 1 by its own touches and stops after
-// kDemoPlayFrames frames so that it can say what happened in the run; with --headless and no --frames it runs until the game or the input script quits, or
+// (the play script's run without a display) enters world 1 by its own touches, plays it to its end and
+// stops a little after (after kDemoPlayFrames frames at most) so that it can say what happened in the run; with --headless and no --frames it runs until the game or the input script quits, or
 // Ctrl-C. Paths on the command line are the user's, relative to the folder the command was run in.
 #include <csignal>
 #include <cstdio>
@@ -43,7 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long long kDefaultPlayFrames = 600;  // frames; 10 s of game at the default 1/60 s
-constexpr long long kDemoPlayFrames = 1500;    // 25 s: the loading, a run of world 1 and its result
+constexpr long long kDemoPlayFrames = 60 * 240;  // 4 min at most: the loading, a run of world 1 and its result
 constexpr int kUsageError = 2;                 // a bad command line
 constexpr int kRunError = 1;                   // the run could not do what was asked
 

@@ -4,7 +4,6 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
-#include "engine/device/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_camera.h"
@@ -51,8 +50,14 @@ void DemoPlayInput::Collect(uint64_t, std::vector<engine::InputEvent>& out) {
     Tap(camera->WorldToScreenPoint(play->GetTransform()->Position()), out);
     return;
   }
-  if (m_playPressed && !m_runStarted && GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameStarted) {
-    m_runStarted = true;
-    Tap(engine::Vector2(engine::Device::ScreenWidth() / 2.0f, engine::Device::ScreenHeight() / 2.0f), out);
+  if (!m_playPressed || !GameManager::isInitialized) return;
+  // The run: the autopilot starts and steers it; when it is over the finger comes up once.
+  if (GameManager::GameStarted) m_runStarted = true;
+  if (m_runStarted && GameManager::GameOver) {
+    if (!m_runOver) m_pilot.Lift();
+    m_runOver = true;
   }
+  if (m_runOver) ++m_overFrames;
+  if (m_runOver && !m_pilot.FingerDown()) return;
+  m_pilot.Frame(out);
 }

@@ -2,7 +2,7 @@
 // What a tile code reaches beyond its own cell once the run shows it: the neighbour cells its animation's
 // moving parts mark deadly when its rig is bound (anim/danger_marks.h), and the cells of its column that a
 // laser's shot heats on the way to the ball. The automatic player's planner sees marks on the board as
-// soon as a tile is shown; a shot it must foresee (auto_player_run.h). The level generator
+// soon as a tile is shown; a shot it must foresee (track/route_cells.h). The level generator
 // (tools/levels/make_levels.py) composes walls around the same reach, read from tools/levels/reach.txt,
 // which `autoplay --reach` writes from this table and a test keeps equal to it.
 //
@@ -17,21 +17,12 @@
 
 #include "anim/danger_marks.h"
 #include "engine/scene/game_object.h"
+#include "track/route_cells.h"
 #include "track/tile.h"
 #include "track/tile_code_table.h"
 #include "track/tile_val.h"
 
 namespace autoplay {
-
-// A laser's shot: laid when the ball is 5 rows before the laser, over the 15 cells of its column that end
-// on the laser's own. Of those the ball can only meet the five before the laser; one row more is kept for
-// the move out of the column to be over when the shot comes.
-inline constexpr int kShotRows = 6;
-
-inline bool Shoots(tile_types::AnimType kind) {
-  using A = tile_types::AnimType;
-  return kind == A::Laser || kind == A::LaserSlider || kind == A::FloodLaser || kind == A::FloodLaserSlider;
-}
 
 // The cells a code's tile reaches, as (row, column) offsets; empty for a code that reaches none. Needs an
 // active scene (the tile is configured on a scene object, as the level constructor configures it).

@@ -207,7 +207,7 @@ def is_shot(cells):
     return all(c == 0 and r < 0 for r, c in cells)
 
 
-# The planner's cells, as the automatic player's (tests/support/auto_player.h).
+# The planner's cells, as the automatic player's (src/track/route_planner.h).
 EMPTY, GROUND, JUMP, AVOID, KILL = range(5)
 
 

@@ -200,9 +200,13 @@ TEST_F(MainCliTest, PlayRunWithoutAWindowPlaysWorldOneStopsAndSaysWhatHappened) 
   const ProgramRun run = RunProgram("--prefs memory --dt 0.1");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("tilerunner: ran 1500 frames"), std::string::npos) << run.output;
-  // It entered world 1 through the home page's Play and started the ball; the unsteered run ended.
-  EXPECT_NE(run.output.find("tilerunner: run 1: world 1, the ball "), std::string::npos) << run.output;
+  // It entered world 1 through the home page's Play, started the ball and steered it past every danger to
+  // the finish; it stopped once the result was up, well before its longest allowance.
+  EXPECT_NE(run.output.find("tilerunner: run 1: world 1, the ball reached the finish on row "), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("at 100%"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("open screens: result"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("tilerunner: ran 14400 frames"), std::string::npos) << run.output;
 }
 
 }  // namespace

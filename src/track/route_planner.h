@@ -1,6 +1,7 @@
 #pragma once
-// The automatic player's planner: finds a way for the ball through a track of five columns, or says where
-// and by what it is stopped. It plans on what each cell is (the board read ahead, see auto_player_board.h),
+// The route planner: finds a way for the ball through a track of five columns, or says where and by what
+// it is stopped. The headless demo's steering and the automatic player of the tests both follow it. It
+// plans on what each cell is (the board read ahead, see route_cells.h),
 // with the ball's own rules:
 //   - the ball rolls forward one row after another and dies on a cell that can kill and falls on a missing
 //     one; cells it should not trust (fragile ground, movers, sliders, trigger tiles) it never rolls on;

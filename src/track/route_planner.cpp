@@ -1,4 +1,4 @@
-#include "support/auto_player.h"
+#include "track/route_planner.h"
 
 #include <algorithm>
 #include <cstdlib>

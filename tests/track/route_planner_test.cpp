@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/auto_player.h"
+#include "track/route_planner.h"
 
 namespace {
 
