@@ -21,6 +21,7 @@
 #include "anim/tile_animator.h"
 #include "ball/archiving_controller.h"
 #include "ball/ball.h"
+#include "ball/ball_manager.h"
 #include "ball/finish_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
@@ -39,6 +40,7 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/game_manager_shell.h"
+#include "save/encode_config.h"
 #include "track/tile.h"
 #include "track/tile_danger_type.h"
 #include "ui/home/login_view_module.h"
@@ -140,6 +142,16 @@ class GameSession {
     if (!StepUntil(RunWaiting, 60 * 3)) return "world 1's run never waited for its first press";
     return {};
   }
+  // The runs built from now on roll the plain ball, which holds no kill off: every world's trial skin is
+  // counted as given already (a world that hands one out would otherwise give its run, and the checkpoint
+  // revives after it, a shield) and the default ball is stored as the player's own.
+  static void UsePlainSkin() {
+    BallWithLevel& given = BallManager::GetBallInItsLevel();
+    for (const auto& [level, ballId] : BallManager::GetLevel2BallDic()) given.ballDic[ballId] = "1";
+    EncodeConfig::setConfig(EncodeConfig::Key::KEY_BALL_TAG, given.ToJson());
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_USER_BALL,
+                                   std::to_string(static_cast<int>(BallManager::BallType::DefaultBall)));
+  }
   // From a run waiting for its first press to another world's run waiting for its own.
   std::string SwitchTo(int world) {
     GameManagerShell::EndGame(world);
@@ -164,7 +176,8 @@ class GameSession {
   // finger must be up.
   std::string DieAndReviveAtCheckpoint() {
     GameManager::KillBall(GameManager::DangerType::TallTree, false);
-    // The world's own skin may hold it off (world 3 and 14 give their runs a shield ball).
+    // A skin may hold it off (a world that hands out its trial skin gives the run a shield ball; see
+    // UsePlainSkin).
     if (!GameManager::GameOver) return "the kill was held off (by the ball's skin, a prop or the cushion)";
     if (!StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3)) return "the run's end never came";
     Steps(2);

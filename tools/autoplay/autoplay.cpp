@@ -11,7 +11,8 @@
 // writes no trace: it only tells which worlds it finishes. The exit status is 0 when every world finished.
 // --checkpoints plays each world once for each of its checkpoints: up to the checkpoint, where the ball is
 // killed and revived there as the checkpoint revive screen does it, then on to the finish; every revived run
-// must finish without a kill held off by the revive's cushion. It writes no trace.
+// must finish without a kill held off by the revive's cushion. These runs roll the plain ball (no world's
+// trial skin), so no skin holds the kill off. It writes no trace.
 // --reach writes the table of what each tile code reaches beyond its own cell (tests/support/auto_player_reach.h),
 // which the level generator reads: autoplay --reach tools/levels/reach.txt
 // Build it in Release (cmake --build build/release --target autoplay) and record the traces anew with
@@ -126,6 +127,8 @@ int PlayFromCheckpoint(const Options& opt, int world, int k) {
     std::printf("world %d: the home page never opened\n", world);
     return 1;
   }
+  // The plain ball, so the kill before the revive is not held off by a world's trial skin.
+  autoplay::GameSession::UsePlainSkin();
   if (std::string why = game.PlayFromHome(); !why.empty()) {
     std::printf("world %d: %s\n", world, why.c_str());
     return 1;
