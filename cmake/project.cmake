@@ -15,6 +15,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(APPEND TR_WARNINGS -Wno-unknown-warning-option)
 endif()
 
+# Debug information is stored compressed, in the objects and in what links them: every test program links the
+# whole game, and uncompressed they fill a small build machine's disk.
+if(CMAKE_BUILD_TYPE MATCHES "RelWithDebInfo|Debug")
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 if(TR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

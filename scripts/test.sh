@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 kind=${TR_BUILD:-asan}
 case "$kind" in
-  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTR_SANITIZE=ON) ;;
+  # Line tables are all a sanitizer report needs; full debug information would double the build's size.
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTR_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+               "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   *) echo "test.sh: TR_BUILD is asan or release" >&2; exit 2 ;;
 esac
