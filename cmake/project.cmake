@@ -22,9 +22,17 @@ if(CMAKE_BUILD_TYPE MATCHES "RelWithDebInfo|Debug")
   add_link_options(-gz)
 endif()
 
+# Archives list their objects instead of copying them: every object would otherwise sit on disk twice.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(TR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Position-dependent programs need no dynamic relocations for the sanitizers' per-check data, which is
+  # a third of each program that links the whole game.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # The fuzz build: every library carries libFuzzer's coverage hooks and both sanitizers; only the targets in
@@ -37,7 +45,7 @@ if(TR_FUZZ)
   # check ("Cannot represent a difference across sections"), so that one check is left out of this build.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function -no-pie)
 endif()
 
 # The package folder the content tool builds; the engine reads it at run time.
@@ -94,7 +102,13 @@ function(tr_bench)
   if(NOT benchmark_FOUND)
     return()
   endif()
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  # Timings under the sanitizers mean nothing, and each benchmark program links the whole game: that build
+  # only compiles them, so they stay in step with the code, and scripts/bench.sh links and runs them on Release.
+  if(TR_SANITIZE)
+    add_library(${ARG_NAME} OBJECT ${ARG_SOURCES})
+  else()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+  endif()
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${ARG_NAME} PRIVATE TR_PACKAGE_DIR="${TR_PACKAGE_DIR}")
