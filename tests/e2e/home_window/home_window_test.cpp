@@ -144,6 +144,16 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
       }
     }
 
+    // The arrows go round: left from the first world to the carousel's own last key, right from there to key 1.
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(1, false, 0.3f, false));
+    for (int i = 0; i < 40; ++i) backend.Step();
+    home->m_selectView->OnClickLeftButton();
+    for (int i = 0; i < 60; ++i) backend.Step();
+    EXPECT_EQ(home->m_currentKey, home->LastKey());
+    home->m_selectView->OnClickRightButton();
+    for (int i = 0; i < 60; ++i) backend.Step();
+    EXPECT_EQ(home->m_currentKey, 1);
+
     // The video of the logo page: a full-window countdown overlay over everything.
     for (int i = 0; i < 600 && !ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO); ++i) {
       backend.Step();
