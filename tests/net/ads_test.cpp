@@ -24,6 +24,7 @@
 #include "engine/resources/resources.h"
 #include "net/ad_utils.h"
 #include "net/advertisements.h"
+#include "game_server_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -369,6 +370,20 @@ TEST_F(AdsTest, ShowingRemembersTheSceneOfTheLastVideoRequest) {
   ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
   engine::AdNetwork::Update();
   EXPECT_TRUE(Calls().empty());
+}
+
+// Without a network a requested video tells the player so in the one-button dialog, and no video plays.
+class AdsDialogTest : public game_server_test::GameServerTest {};
+
+TEST_F(AdsDialogTest, WithoutANetworkAVideoRequestShowsTheNoNetworkDialog) {
+  engine::AdNetwork::Reset();
+  engine::DeviceFacts facts = engine::Device::Facts();
+  facts.networkReachability = engine::NetworkReachability::NotReachable;
+  engine::Device::Set(facts);
+  ADUtils::showAd(ADUtils::AD_SENCE::SCENE_LOGO_VIEW, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+  EXPECT_EQ(ShownDialog(), Text(72));
+  EXPECT_FALSE(engine::AdNetwork::ShowingVideo());
+  engine::AdNetwork::Reset();
 }
 
 }  // namespace
