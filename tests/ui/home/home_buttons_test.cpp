@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/coroutine_manager.h"
 #include "app/framework/view_tools.h"
 #include "engine/platform/url_opener.h"
+#include "engine/routines/routine.h"
 #include "engine/render/texture.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_button.h"
@@ -22,6 +24,10 @@
 namespace {
 
 class HomeButtonsTest : public home_tabs_test::HomeTabsTest {};
+
+engine::Routine Forever() {
+  while (true) co_await engine::WaitForNextFrame();
+}
 
 float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
 
@@ -138,6 +144,19 @@ TEST_F(LogoButtonsTest, TheNoticeButtonShowsItsIconAndRedDotAndGoesAtItsClickLim
   EXPECT_FALSE(Shown("HomePagePoint"));
   logo->HideNotice();
   EXPECT_FALSE(Shown("HomePageButton"));
+}
+
+// The logo page's video routine is its own: opening starts it in the page's slot, closing stops that slot
+// and leaves another screen's video routine running.
+TEST_F(LogoButtonsTest, ClosingThePageStopsOnlyItsOwnVideoRoutine) {
+  using Slot = CoroutineManagerType;
+  CoroutineManager::CreateCoroutine(Slot::WAIT_FOR_REFRESH_AD_IN_LEVEL_FRAG_UI, Forever());
+  logo->Open();
+  EXPECT_NE(CoroutineManager::HostOf(Slot::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI), nullptr);
+  logo->Close();
+  EXPECT_EQ(CoroutineManager::HostOf(Slot::WAIT_FOR_REFRESH_AD_IN_LOGIN_UI), nullptr);
+  EXPECT_NE(CoroutineManager::HostOf(Slot::WAIT_FOR_REFRESH_AD_IN_LEVEL_FRAG_UI), nullptr);
+  CoroutineManager::DestroyCoroutine(Slot::WAIT_FOR_REFRESH_AD_IN_LEVEL_FRAG_UI);
 }
 
 }  // namespace
