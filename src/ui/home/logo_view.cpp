@@ -1,6 +1,8 @@
 #include "ui/home/logo_view.h"
 
+#include <charconv>
 #include <chrono>
+#include <system_error>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
@@ -387,10 +389,11 @@ int LogoView::DateDiff(int64_t lastTicks, int64_t nowTicks) { return TimeSpan(no
 void LogoView::UpdateShoppingVisit() {
   engine::PrefStore& store = engine::Prefs();
   const std::string text = store.GetString(kShoppingTimeKey, "0");
+  // Only a whole decimal number is a tick count ("12abc" is not 12).
   int64_t last = 0;
-  try {
-    last = std::stoll(text);
-  } catch (...) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), last);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    last = 0;
     Debuger::LogErrorFormat("LGVW: ERROR: the store visit time \"{0}\" is not a tick count; 0 is used", text);
   }
   const int64_t now = LocalTicksNow();

@@ -11,6 +11,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/framework/view_tools.h"
 #include "engine/platform/url_opener.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/routines/routine.h"
 #include "engine/render/texture.h"
 #include "engine/templates/instantiate.h"
@@ -20,6 +21,7 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/home_tabs_fixture.h"
 #include "ui/home/logo_view.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -144,6 +146,23 @@ TEST_F(LogoButtonsTest, TheNoticeButtonShowsItsIconAndRedDotAndGoesAtItsClickLim
   EXPECT_FALSE(Shown("HomePagePoint"));
   logo->HideNotice();
   EXPECT_FALSE(Shown("HomePageButton"));
+}
+
+// The store button's visit count: a first visit starts it at 1, and a stored visit time that is not a whole
+// tick count is logged and read as no visit.
+TEST_F(LogoButtonsTest, AnUnreadableStoreVisitTimeCountsAsAFirstVisit) {
+  for (const char* stored : {"12abc", "soon", ""}) {
+    SCOPED_TRACE(stored);
+    engine::Prefs().SetString(LogoView::kShoppingTimeKey, stored);
+    engine::Prefs().SetInt(LogoView::kShoppingCountKey, 3);
+    testing_support::LogCapture log;
+    logo->UpdateShoppingVisit();
+    EXPECT_TRUE(log.Contains("is not a tick count; 0 is used"));
+    EXPECT_EQ(engine::Prefs().GetInt(LogoView::kShoppingCountKey, 0), 1);
+    const std::string now = engine::Prefs().GetString(LogoView::kShoppingTimeKey, "");
+    EXPECT_FALSE(now.empty());
+    EXPECT_NE(now, stored);
+  }
 }
 
 // The logo page's video routine is its own: opening starts it in the page's slot, closing stops that slot

@@ -29,6 +29,7 @@
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -232,6 +233,18 @@ TEST_F(HomeDataTest, APassedRewardDeadlineLocksAndStaysLocked) {
   EXPECT_EQ(unlock.GetLockState(2), S::LOCK);
   UnlockDataModule::SetLockState(2, S::UNLOCK);
   EXPECT_EQ(unlock.GetLockState(2), S::UNLOCK);
+}
+
+TEST_F(HomeDataTest, AnUnreadableRewardDeadlineIsLoggedAndReadAsNone) {
+  UnlockDataModule unlock;
+  ProgressManager::SetProgressFor(0, 100, false);
+  const S none = unlock.GetLockState(2);
+  for (const char* stored : {"soon", "12abc", "1e9"}) {
+    EncodeConfig::SetConfigUnecode("KEY_UNLOCK_REWARD_TIME_Level_2", stored);
+    testing_support::LogCapture log;
+    EXPECT_EQ(unlock.GetLockState(2), none) << stored;
+    EXPECT_TRUE(log.Contains("is not a tick count; 0 is used")) << stored;
+  }
 }
 
 TEST_F(HomeDataTest, GoodsUnlockOnlyTheirLevel) {
