@@ -121,22 +121,25 @@ TabBar panel d=6
     "UI/Screens/SelectMove": """
 SelectMove panel d=2
 """,
+    # Every fixed control keeps within 455 units of the middle: on the logo page this part waits one key
+    # (1000 units) to the right, and the design width is 1080, so anything further left would peek in at
+    # the screen's right edge.
     "UI/Screens/SelectFixed": """
 SelectFixed panel d=3
-  LevelButton box 0 40 w=760 h=1120 d=0 hit
-  LeftButtonBg sprite -470 190 s=b:circle w=112 h=112 d=1 c=1,1,1,0.14
-  LeftButton sprite -470 190 s=arrow_left w=64 h=64 d=2
-  LeftButtonCollider box -470 190 w=150 h=300 d=0 hit
-  RightButtonBg sprite 470 190 s=b:circle w=112 h=112 d=1 c=1,1,1,0.14
-  RightButton sprite 470 190 s=arrow_right w=64 h=64 d=2
-  RightButtonCollider box 470 190 w=150 h=300 d=0 hit
-  backToStartBtn sprite -440 700 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14 hit
-    BackIcon sprite 0 0 s=arrow_back w=60 h=60 d=2
-  LevelListPanel node 440 700
-    LevelListIcon sprite 0 0 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14
-      LevelListGlyph sprite 0 0 s=tab_levels w=60 h=60 d=2
-  CloseButton sprite 440 700 s=b:circle w=110 h=110 d=1 c=1,1,1,0.14 hit off
-    CloseIcon sprite 0 0 s=close w=56 h=56 d=2
+  LevelButton box 0 40 w=700 h=1120 d=0 hit
+  LeftButtonBg sprite -405 190 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14
+  LeftButton sprite -405 190 s=arrow_left w=58 h=58 d=2
+  LeftButtonCollider box -405 190 w=100 h=300 d=0 hit
+  RightButtonBg sprite 405 190 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14
+  RightButton sprite 405 190 s=arrow_right w=58 h=58 d=2
+  RightButtonCollider box 405 190 w=100 h=300 d=0 hit
+  backToStartBtn sprite -400 700 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14 hit
+    BackIcon sprite 0 0 s=arrow_back w=56 h=56 d=2
+  LevelListPanel node 400 700
+    LevelListIcon sprite 0 0 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14
+      LevelListGlyph sprite 0 0 s=tab_levels w=56 h=56 d=2
+  CloseButton sprite 400 700 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14 hit off
+    CloseIcon sprite 0 0 s=close w=52 h=52 d=2
 """,
     # The loading overlay (m_topView).
     "UI/Screens/TopView": """
@@ -152,19 +155,19 @@ TopView panel d=0
     # A world card of the carousel.
     "Prefab/UI/worldNode2": """
 worldNode node 0 0 comp=WorldNodeScript
-  CardShadow sprite 0 20 s=b:shadow w=860 h=1220 d=0 c=0,0,0,0.45
-  CardBack sprite 0 40 s=b:round w=760 h=1120 d=1 c=CARD
-  Picture texture 0 200 w=660 h=660 d=3
+  CardShadow sprite 0 20 s=b:shadow w=800 h=1220 d=0 c=0,0,0,0.45
+  CardBack sprite 0 40 s=b:round w=700 h=1120 d=1 c=CARD
+  Picture texture 0 200 w=620 h=620 d=3
     PictureBack node 0 0
-  Front sprite 0 200 s=b:white w=660 h=660 d=4 c=0,0,0,0.55 off
+  Front sprite 0 200 s=b:white w=620 h=620 d=4 c=0,0,0,0.55 off
   Lock node 0 200 off
     LockPulse sprite 0 0 s=b:circle w=260 h=260 d=6 c=1,1,1,0.18 tween=scale:1,1.2,0.5 tween=alpha:0.6,0,0.5
-    LockBg sprite 0 0 s=b:white w=660 h=660 d=5 c=0.03,0.04,0.09,0.6
+    LockBg sprite 0 0 s=b:white w=620 h=620 d=5 c=0.03,0.04,0.09,0.6
     LockIcon sprite 0 0 s=lock w=170 h=170 d=7
-  NewIcon sprite 270 470 s=new_world w=150 h=150 d=6 off
-  RewardIcon sprite -270 470 s=crown w=110 h=110 d=6 off
+  NewIcon sprite 250 450 s=new_world w=150 h=150 d=6 off
+  RewardIcon sprite -250 450 s=crown w=110 h=110 d=6 off
   Flag label 0 590 t=@145 fs=30 d=6 off
-  LevelName label -20 -210 t=@ fs=60 bold d=6 c=WHITE w=700 h=80 shrink
+  LevelName label -20 -210 t=@ fs=60 bold d=6 c=WHITE w=640 h=80 shrink
   Score label 0 -300 t=0% fs=72 bold d=6 c=GOLD
   DiamondSprite sprite -100 -385 s=gem w=52 h=52 d=6
   Diamond label -20 -385 t=0 fs=44 d=6 c=WHITE pivot=Right
@@ -186,10 +189,10 @@ worldNode node 0 0 comp=WorldNodeScript
   BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
   BannerNoRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.3,0.3,0.4,1 off
   BannerMusicNotRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
-  MusicButtonRecommend sprite 300 -300 s=b:circle w=110 h=110 d=6 c=0.25,0.45,0.85,1 hit btn off
+  MusicButtonRecommend sprite 270 -300 s=b:circle w=110 h=110 d=6 c=0.25,0.45,0.85,1 hit btn off
     DiskRecommend sprite 0 0 s=disk w=90 h=90 d=7 tween=rot:-360,2,Loop
     NotesRecommend sprite 40 60 s=note w=50 h=50 d=8 off tween=alpha:1,0,1.2,Loop tween=pos:40,60,60,110,1.2,Loop
-  MusicButtonNotRecommend box 300 -300 w=110 h=110 d=6 hit btn
+  MusicButtonNotRecommend box 270 -300 w=110 h=110 d=6 hit btn
     DiskNotRecommend sprite 0 0 s=disk w=90 h=90 d=7 off tween=rot:-360,2,Loop
     NotesNotRecommend sprite 40 60 s=note w=50 h=50 d=8 off tween=alpha:1,0,1.2,Loop tween=pos:40,60,60,110,1.2,Loop
 """,

@@ -34,6 +34,11 @@
 #include "ui/home/login_view_module.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "support/window_game.h"
+#include "ui/home/logo_view.h"
+#include "ui/home/select_view.h"
 
 namespace {
 
@@ -182,6 +187,83 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
   scene.Clear();
   engine::AdNetwork::Reset();
   engine::SetPrefs(std::move(previous));
+}
+
+// Where a drawn widget stands against the window: wholly inside, wholly outside, or across an edge.
+enum class Place { Inside, Outside, Across };
+
+Place PlaceOf(const engine::UIWidget& widget, const engine::UIRect& view) {
+  const engine::UIRect r = widget.WorldRect();
+  constexpr float kSlack = 0.5f;
+  if (r.xMin >= view.xMin - kSlack && r.xMax <= view.xMax + kSlack && r.yMin >= view.yMin - kSlack &&
+      r.yMax <= view.yMax + kSlack) {
+    return Place::Inside;
+  }
+  if (r.xMax <= view.xMin + kSlack || r.xMin >= view.xMax - kSlack || r.yMax <= view.yMin + kSlack ||
+      r.yMin >= view.yMax - kSlack) {
+    return Place::Outside;
+  }
+  return Place::Across;
+}
+
+// The window's rectangle in the UI tree's world units.
+engine::UIRect ViewRect() {
+  engine::UIRoot* root = engine::UIRoot::First();
+  const engine::Vector3 centre = root->GetGameObject()->GetTransform()->Position();
+  return engine::UIRect::FromCenter({centre.x, centre.y}, root->ViewSize());
+}
+
+// The level-select view's controls (arrows, back-to-start, level list, close) sit beside the world in view and
+// wait one key to the right while the logo page or a tab window over it shows: on a world every one of them is
+// wholly on the screen, on the logo page none of them peeks in at the right edge.
+TEST(HomeWindow, TheSelectControlsStayOnTheScreenBesideAWorldAndOffItOnTheLogoPage) {
+  window_game::WindowGame game;
+  ASSERT_TRUE(game.Ok());
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+  ASSERT_TRUE(game.Boot());
+  game.Steps(60);
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  auto* home = window_game::WindowGame::Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  ASSERT_NE(home, nullptr);
+  struct Case {
+    const char* what;
+    int key;
+    LogoView::TabNames tab;
+    Place controls;
+  };
+  for (const Case c : {Case{"the first world", 1, LogoView::TabNames::Default, Place::Inside},
+                       Case{"the logo page", 0, LogoView::TabNames::Default, Place::Outside},
+                       Case{"the last world", home->LastKey(), LogoView::TabNames::Default, Place::Inside},
+                       Case{"the level set over the logo page", 0, LogoView::TabNames::LevelSet, Place::Outside}}) {
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(c.key, false, 0.3f, false));
+    if (c.tab != LogoView::TabNames::Default) bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, c.tab);
+    game.Steps(40);
+    ASSERT_EQ(home->m_currentKey, c.key) << c.what;
+    const engine::UIRect view = ViewRect();
+    int drawn = 0;
+    for (engine::UIBasicSprite* sprite : home->m_selectView->FixedRoot()->GetComponentsInChildren<engine::UIBasicSprite>()) {
+      if (sprite->FinalAlpha() <= 0.0f) continue;
+      ++drawn;
+      EXPECT_EQ(PlaceOf(*sprite, view), c.controls) << c.what << ": " << sprite->GetGameObject()->Name();
+    }
+    EXPECT_GT(drawn, 0) << c.what;
+    if (c.key == 0) {
+      // And the logo page's own buttons and cards are whole.
+      engine::GameObject* logo = engine::UITools::FindChild(home->Root(), "Move/LogoPage");
+      ASSERT_NE(logo, nullptr);
+      for (engine::UIBasicSprite* sprite : logo->GetComponentsInChildren<engine::UIBasicSprite>()) {
+        if (sprite->FinalAlpha() <= 0.0f) continue;
+        EXPECT_EQ(PlaceOf(*sprite, view), Place::Inside) << c.what << ": " << sprite->GetGameObject()->Name();
+      }
+    }
+    game.Shot(std::string("home_edges_") + std::to_string(c.key) + (c.tab == LogoView::TabNames::Default ? "" : "_tab") +
+              "_720x1280.png");
+    if (c.tab != LogoView::TabNames::Default) bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  }
 }
 
 }  // namespace
