@@ -10,13 +10,16 @@
 #include "app/core/singleton.h"
 #include "app/launcher/constants.h"
 #include "app/run_connection.h"
+#include "data/local_model_manager.h"
 #include "engine/device/device.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/localization.h"
 #include "net/config_manager.h"
 #include "net/local_notification.h"
 #include "net/replace_controller.h"
 #include "run/game_manager_services.h"
 #include "ui/home/home_shell.h"
+#include "ui/home/unlock_data_module.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
@@ -174,6 +177,17 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   const RunServices& run = RunServices::Current();
   for (int level : {53, 52, 31, 12, 11, 30}) EXPECT_TRUE(run.IsHalloweenLevel(level)) << level;
   for (int level : {1, 29, 54}) EXPECT_FALSE(run.IsHalloweenLevel(level)) << level;
+  // The router's unlock stores the open state under the level's own unlock key, and no other level's.
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the unlock table
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(31);
+  const UnlockDataModule::UnlockRow* other = UnlockDataModule::GetPropItem(12);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(other, nullptr);
+  run.UnlockLevel(31);
+  EXPECT_EQ(engine::Prefs().GetInt(row->name, 0), static_cast<int>(UnlockDataModule::eLockState::UNLOCK));
+  EXPECT_FALSE(engine::Prefs().HasKey(other->name));
+  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
   RunServices::Current() = before;
 }
 
