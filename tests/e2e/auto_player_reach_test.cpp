@@ -1,5 +1,6 @@
 // The table of what each tile code reaches beyond its own cell, which the level generator composes its walls
-// around (tools/levels/reach.txt), is the game's own: the marks its bound rig makes and a laser's shot.
+// around (tools/levels/reach.txt), is the game's own: the marks its bound rig makes, a laser's shot and the
+// cells a spreading danger marks.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,35 @@ TEST_F(ReachTable, FollowsTheTilesDirectionAndItsShot) {
   EXPECT_EQ(autoplay::ReachOf(code("EnemyLaser")), (Cells{{-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}, {-5, 0}, {-6, 0}}));
   EXPECT_TRUE(autoplay::ReachOf(code("EnemyCrusher")).empty());
   EXPECT_TRUE(autoplay::ReachOf(code("Ground")).empty());
+}
+
+TEST_F(ReachTable, HoldsTheCellsASpreadingDangerMarks) {
+  const auto code = [](std::string_view name) {
+    for (int c = 0; c <= tile_vals::MaxCode; ++c) {
+      if (tile_vals::Name(c) == name) return c;
+    }
+    return -1;
+  };
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* name;
+    Cells cells;  // rows first, in the order the spreading pass scans them
+  };
+  const Case cases[] = {
+      // Both sides, a cross of length 1, two rows behind and both sides, and a beam to the track's edge.
+      {"EnemyShinto", {{0, -1}, {0, 1}}},
+      {"EnemyRadioTower", {{-1, 0}, {0, -1}, {0, 1}, {1, 0}}},
+      {"EnemyCube6", {{-2, 0}, {-1, 0}, {0, -1}, {0, 1}}},
+      {"EnemyTurretLeft", {{0, -4}, {0, -3}, {0, -2}, {0, -1}}},
+      // One side only, by the tile's direction.
+      {"EnemyPoker2Left", {{0, -1}}},
+      {"EnemyPoker2Right", {{0, 1}}},
+      // A spreader whose length is 0 marks nothing.
+      {"BlockDownOneLine05", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(autoplay::ReachOf(code(c.name)), c.cells) << c.name;
+  }
 }
 
 }  // namespace
