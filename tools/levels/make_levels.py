@@ -15,6 +15,11 @@ A world is composed in play order from hand-made patterns (PATTERNS):
   the ball has a whole beat (at least 0.5 s at the world's top speed) to make each move; every other wall or so
   closes the lane the ball is in;
 - gems on the safe cell beside a danger (the risky line), crowns on the safe lane, the last late in the world;
+- a danger that reaches other cells (tools/levels/reach.txt: its moving parts, a laser's shot, the cells a
+  spreading danger marks) stands only where they fall on dangers of its wall or off the track; a few
+  (REACH_INTO_ROWS) may make the ground they reach before and after them part of the wall;
+- in some worlds (SIDE_FEATURES) stretches of sliders, automatic movers or raised second-floor ground with its
+  dangers lie on an edge column beside the lane, where the ball never rolls;
 - a rest of plain ground every tenth of the world or less, with a checkpoint at its start;
 - segments of 40 to 90 rows, each but the last ending in a row of jumps over three empty rows, so segments join
   by a jump the ball lands from on the next segment's first row; the last runs on into the End segment on ground.
@@ -54,21 +59,21 @@ WORLDS = """
 5  1170 7.362 8.000 6 5  1 fixed  palms         : EnemyPalmTree EnemyTallTree
 6  1095 7.362 7.575 6 8  1 fixed  snakes        : EnemyRetroSnaker01 EnemyRetroSnaker02 EnemyPalmTree
 7  1150 7.362 7.575 6 10 1 fixed  destroyers    : EnemyDestroy1Left EnemyDestroy1Right EnemyTallTree
-8  914  7.553 7.575 6 14 1 random crowns        : EnemyTallTree EnemyPalmTree EnemyCrusher
+8  914  7.553 7.575 6 14 1 random crowns        : EnemyTallTree EnemyPalmTree EnemyCrusher EnemyShinto
 9  1118 7.447 7.575 6 15 1 fixed  takeback      : EnemyLv9TakeBack EnemyCrusher
 10 1112 7.150 7.575 6 18 2 fixed  towers10      : Lv10Tower Lv10LeaningTower Lv10CollapseTower Lv10Miracle
 11 1136 7.362 8.000 6 22 2 fixed  spotlights    : EnemySpotlight EnemyRiser
-12 1100 7.150 7.575 6 24 2 fixed  lasers        : EnemyLaser EnemyCrusher
+12 1100 7.150 7.575 6 24 2 fixed  lasers        : EnemyLaser EnemyLaser EnemyCrusher
 13 650  6.406 6.406 7 6  2 fixed  pillars       : EnemyPillar1 EnemyPillar2
-14 1043 7.362 7.362 6 25 2 fixed  floaters      : EnemyFloaterGround EnemyTallTree
+14 1043 7.362 7.362 6 25 2 fixed  floaters      : EnemyFloaterGround EnemyTallTree EnemyRadioTower
 15 1042 7.469 7.469 7 27 2 fixed  ghosts        : EnemyGhostL EnemyGhostR EnemyWitchSoup EnemyPumpkinLantern
-16 1035 6.831 7.150 5 29 2 random cubes         : EnemyCube1 EnemyCube3Pillar EnemyCube5
+16 1035 6.831 7.150 5 29 2 random cubes         : EnemyCube1 EnemyCube3Pillar EnemyCube5 EnemyCube3 EnemyCube6 EnemyCube4
 17 1079 7.469 7.469 7 30 2 fixed  cards         : EnemyChrisCard_Tree EnemyChrisCard_Snowman EnemyChrisCard_Reindeer
 18 780  6.513 6.513 7 32 2 fixed  snowmen       : SnowMan3D ChristmasMan3D EnemyPanda
 19 1022 7.362 8.000 7 36 3 fixed  destroyers2   : EnemyDestroy3 EnemyDestroy2Left EnemyDestroy2Right
-20 946  6.725 6.938 7 35 3 fixed  turntiles     : TurnTileCenter EnemyMagicDove EnemyCrusher
-21 1188 7.362 7.469 7 38 3 fixed  poker         : EnemyPoker1 EnemyBigJoker EnemySmallJoker
-22 1070 6.831 7.150 7 37 3 fixed  pokertree     : EnemyPokerTree EnemyTileBlack EnemyTileWhite
+20 946  6.725 6.938 7 35 3 fixed  turntiles     : TurnTileCenter EnemyMagicDove EnemyCrusher EnemyLv20RollerLeft EnemyLv20Rollerright
+21 1188 7.362 7.469 7 38 3 fixed  poker         : EnemyPoker1 EnemyBigJoker EnemySmallJoker EnemyPoker2Left EnemyPoker2Right EnemyPoker3Left
+22 1070 6.831 7.150 7 37 3 fixed  pokertree     : EnemyPokerTree EnemyTileBlack EnemyTileWhite EnemyPokerDoor
 23 1150 7.362 7.575 6 39 3 fixed  droptiles     : EnemyLevel23TileDown EnemyCube1 EnemyCube5
 24 1040 6.831 7.150 7 40 3 random umbrellas     : EnemyUmbrellaLeft EnemyUmbrellaRight EnemySoldierLeft
 25 1150 7.362 7.362 6 41 3 fixed  sounds25      : EnemyLv25Sound EnemyLv25CocountTree EnemyLv25CubeLive
@@ -78,10 +83,10 @@ WORLDS = """
 29 1050 6.831 7.150 6 44 4 fixed  extendtiles   : EnemyExtendTile1 EnemyExtendTile2 EnemyExtendFictitious
 30 1142 7.447 8.000 7 47 4 fixed  halloween30   : EnemyLv30Frankenstein EnemyLv30Corpse EnemyLv30Pumpkin EnemyLv30Tombstone
 31 969  6.513 7.150 7 49 4 fixed  balloons      : GiftBallnoon CakeManToLeft CakeManToRight
-32 1105 7.362 7.575 7 50 4 random levers32     : EnemyLv32HorizontalLever EnemyLv32VerticalLever EnemyLv32Cannon
+32 1105 7.362 7.575 7 50 4 random levers32     : EnemyLv32VerticalLever EnemyLv32HorizontalLever EnemyLv32Cannon
 33 712  6.300 6.725 7 46 4 fixed  bats          : EnemyBatSwarm EnemySkeletonHand EnemyGhostFormation1
 34 1130 7.362 7.575 7 52 4 fixed  street34      : EnemyLv34BigCane EnemyLv34Tree1 EnemyLv34SmallCane EnemyLv34Lutou
-35 728  6.406 6.725 7 52 4 fixed  cubes35       : EnemyCube3Pillar EnemyCube5 EnemyCube1
+35 728  6.406 6.725 7 52 4 fixed  cubes35       : EnemyCube3Pillar EnemyCube5 EnemyCube1 EnemyCube9 EnemyCube6
 36 456  5.662 6.406 7 54 4 fixed  trees36       : EnemyTallTree EnemyPalmTree
 37 1118 7.447 7.575 6 57 5 fixed  robots37      : EnemyLv37RobotLeft EnemyLv37RobotRight EnemyLv37Gear EnemyLv37Pan
 38 944  6.406 6.406 7 51 5 fixed  doors         : EnemyDoorOpen EnemySkeletonL EnemyPalmTree
@@ -107,6 +112,57 @@ WORLDS = """
 MECHANICS = {
     "gems": "gems beside the dangers", "gaps": "jumps over gaps", "fragile": "fragile ground beside the lane",
 }
+
+# Dangers that reach into the rows ahead of or behind them (a glass's cell two rows on, a vertical lever's and
+# a radio tower's cells before and after it, the two cells a six-cube marks behind it): where the world shows
+# them, or in a wall, the cells they reach in other rows may be plain ground, which they make part of the wall
+# (and gems keep off them). The reach into their own row must still fall on dangers of the wall or off the
+# track, so a wall keeps its safe cells.
+REACH_INTO_ROWS = {"EnemyLv42ThreeGlass", "EnemyLv32VerticalLever", "EnemyRadioTower", "EnemyCube6"}
+
+# Ground that moves, slides or lies on the raised second floor, beside the ball's lane: the ball never rolls
+# on it (the automatic player neither), it narrows the track for a few rows the way fragile ground does.
+#   world: kind (sliders, movers or second floor with the world's second-floor danger on it)
+SIDE_FEATURES = """
+9 sliders
+11 movers
+13 sliders
+17 movers
+19 sliders
+23 movers
+26 sliders
+29 movers
+31 sliders
+34 movers
+38 sliders
+40 movers
+44 sliders
+47 movers
+49 sliders
+50 second SecondFloor_590_Level50_Monster
+51 movers
+52 second Second_Enemy_640_Level52_Kulou1
+53 sliders
+"""
+# The rows of one stretch of side ground, and the rows at least between two.
+SIDE_ROWS = 6
+SIDE_SPACING = 45
+# The codes of each kind, in turn along a stretch (left edge, right edge).
+SIDE_CODES = {
+    "sliders": (["SliderLeft"], ["SliderRight"]),
+    "movers": (["MoverAutoForwardsIsolated", "MoverAutoBackwardsIsolated"],
+               ["MoverAutoBackwardsIsolated", "MoverAutoForwardsIsolated"]),
+    "second": (["SecondGroundTile"], ["SecondGroundTile"]),
+}
+
+
+def parse_side_features():
+    features = {}
+    for line in SIDE_FEATURES.strip().splitlines():
+        parts = line.split()
+        features[int(parts[0])] = (parts[1], parts[2] if len(parts) > 2 else None)
+    return features
+
 
 # The measured difficulty: (danger cells of the Level file / goal length) x top velocity, graded by these steps
 # (the grade is 1 + the number of steps at or below the measure). The content tool grades with the same steps.
@@ -259,6 +315,12 @@ def plan(cells, start_row, start_col, last_row, react=0):
     return False, furthest
 
 
+def symbol_cells(rows):
+    """The planner's cells of a world still in symbols, its dangers' reach not yet known."""
+    kind = {".": EMPTY, "#": GROUND, "g": GROUND, "c": GROUND, "J": JUMP, "f": AVOID}
+    return [[kind.get(s, KILL) for s in row] for row in rows]
+
+
 class World:
     """One world being composed: rows of symbols in play order, then resolved into codes."""
 
@@ -275,6 +337,7 @@ class World:
         self.last_wall = -100  # the last row of the last wall (or of a gap or fragile stretch)
         self.walls = 0
         self.danger_turn = 0
+        self.side_names = {}  # (row, column) -> the code name of side ground
 
     # -- composition ---------------------------------------------------------------------------------------
     def add(self, pattern):
@@ -433,6 +496,53 @@ class World:
         self.lane = min(open_cols, key=lambda c: (abs(c - self.lane), abs(c - 2)))
         return wall
 
+    # -- side ground ---------------------------------------------------------------------------------------
+    def place_side_features(self, kind, danger):
+        """Stretches of moving, sliding or second-floor ground on an edge column, in the plain rows of the
+        world's body, each kept only where the ball still finishes from the portal start (the check of the
+        whole world, checked_codes, then proves every start)."""
+        self.side_names = {}
+        if not kind:
+            return
+        rows = self.rows
+        protected = set(range(0, len(PATTERNS["opening"]) + len(PATTERNS["show"]) + 2))
+        for cp in self.checkpoints:
+            protected.update(range(cp - 3, cp + 8))
+        start = 0
+        for length in self.segments:
+            protected.update(range(start, start + 4))
+            protected.update(range(start + length - len(PATTERNS["join"]) - 2, start + length))
+            start += length
+        protected.update(range(len(rows) - 30, len(rows)))
+        react = math.ceil(REACTION * self.row["vmax"])
+        left, right = SIDE_CODES[kind]
+        last = -SIDE_SPACING
+        edge_turn = 0
+        for r in range(len(rows) - SIDE_ROWS):
+            if r - last < SIDE_SPACING:
+                continue
+            span = range(r - 1, r + SIDE_ROWS + 1)
+            if any(x in protected for x in span):
+                continue
+            if any(s in "J." for x in span for s in rows[x]):
+                continue
+            for e in ((0, 4) if edge_turn % 2 == 0 else (4, 0)):
+                if any(rows[x][e] != "#" for x in range(r, r + SIDE_ROWS)):
+                    continue
+                codes = left if e == 0 else right
+                for k, x in enumerate(range(r, r + SIDE_ROWS)):
+                    on_top = danger and k == SIDE_ROWS // 2
+                    rows[x][e] = "d" if on_top else "s"
+                    self.side_names[(x, e)] = danger if on_top else codes[k % len(codes)]
+                grid = symbol_cells(rows)
+                if all(plan(grid, 2, 2, len(rows) - 1, delay)[0] for delay in (0, react)):
+                    last = r
+                    edge_turn += 1
+                    break
+                for x in range(r, r + SIDE_ROWS):
+                    rows[x][e] = "#"
+                    del self.side_names[(x, e)]
+
     # -- pickups ---------------------------------------------------------------------------------------------
     def place_pickups(self):
         w = self.row["world"]
@@ -522,24 +632,39 @@ class World:
             segment_of.extend([index] * length)
         starts = [sum(self.segments[:i]) for i in range(len(self.segments))]
 
-        def fits(name, r, c):
+        def fits(name, r, c, shown=False):
+            """Whether the danger may stand at (r, c): answers the ground cells it makes part of the wall (a
+            list, empty when it reaches only dangers), or None when it may not stand there."""
             cells = self.reach.get(name, [])
             shot = is_shot(cells)
             if shot and r - starts[segment_of[r]] < len(cells) + 2:
-                return False  # a shot over the landing of a jump leaves no time to leave its column
+                return None  # a shot over the landing of a jump leaves no time to leave its column
             seg = segment_of[r]
             lo, hi = starts[seg], starts[seg] + self.segments[seg]
+            into_rows = name in REACH_INTO_ROWS
+            marks = []
             for dr, dc in cells:
                 rr, cc = r + dr, c + dc
                 if (dr, dc) == (0, 0) or not 0 <= cc <= 4 or not lo <= rr < hi:
                     continue
                 s = self.rows[rr][cc]
-                if s in "XN." or (shot and s in "#"):
+                if s in "XNx." or (shot and s in "#"):
                     continue
-                return False
-            return True
+                # Shown alone, it may reach the ground beside it on its own side of the lane; in a wall, the
+                # ground of the rows before and after it.
+                if into_rows and s == "#" and (dr != 0 or (shown and cc != 2)):
+                    marks.append((rr, cc))
+                    continue
+                return None
+            return marks
 
-        sym = {".": 0, "#": 1, "J": 2, "f": 3, "g": self.codes["Pickup"], "c": self.codes["PickupStarGround"]}
+        def stand(name, marks):
+            for rr, cc in marks:
+                self.rows[rr][cc] = "x"
+            return name
+
+        sym = {".": 0, "#": 1, "x": 1, "J": 2, "f": 3, "g": self.codes["Pickup"],
+               "c": self.codes["PickupStarGround"]}
         out = []
         self.names = []  # the danger's name at each cell, None elsewhere
         for r, symbols in enumerate(self.rows):
@@ -550,20 +675,25 @@ class World:
                     name = None
                     for k in range(len(names)):
                         candidate = names[(self.danger_turn + k) % len(names)]
-                        if fits(candidate, r, c):
-                            name = candidate
+                        marks = fits(candidate, r, c)
+                        if marks is not None:
+                            name = stand(candidate, marks)
                             break
                     self.danger_turn += 1
                     name = name or plain[self.danger_turn % len(plain)]
                 elif s == "N":
-                    name = names[0] if fits(names[0], r, c) else plain[0]
+                    marks = fits(names[0], r, c, shown=True)
+                    name = stand(names[0], marks) if marks is not None else plain[0]
+                elif s in "sd":
+                    name = self.side_names[(r, c)]
                 else:
                     name = None
                 if name:
                     line.append(self.codes[name])
                 else:
                     line.append(sym[s])
-                named.append(name)
+                # Side ground is no danger; a second-floor danger has no reach.
+                named.append(name if s != "s" else None)
             out.append(line)
             self.names.append(named)
         return out
@@ -635,7 +765,14 @@ class World:
             for r in range(max(0, stop - 8), min(len(codes_rows), stop + 8)):
                 for c in range(5):
                     name = self.names[r][c]
-                    if name and self.reach.get(name):
+                    if (r, c) in self.side_names:
+                        # Side ground in the way gives way to plain ground.
+                        del self.side_names[(r, c)]
+                        self.rows[r][c] = "#"
+                        self.names[r][c] = None
+                        codes_rows[r][c] = 1
+                        changed = True
+                    elif name and self.reach.get(name):
                         self.names[r][c] = plain[(r + c) % len(plain)]
                         codes_rows[r][c] = self.codes[self.names[r][c]]
                         changed = True
@@ -645,7 +782,7 @@ class World:
         return None
 
     def danger_cells(self):
-        return sum(1 for r in self.rows for s in r if s in "XN")
+        return sum(1 for r in self.rows for s in r if s in "XNd")
 
 
 def level_text(codes_rows, segments, marker):
@@ -688,6 +825,14 @@ def main():
     problems = check_against_catalogue(rows)
     codes = tile_codes()
     reach = load_reach()
+    side = parse_side_features()
+    for world, (_kind, danger) in side.items():
+        if danger and danger not in codes:
+            problems.append("world %d: no tile code is named %s" % (world, danger))
+    for kind, names in SIDE_CODES.items():
+        for name in names[0] + names[1]:
+            if name not in codes:
+                problems.append("side ground %s: no tile code is named %s" % (kind, name))
     for r in rows:
         for name in r["dangers"]:
             if name not in codes:
@@ -718,6 +863,7 @@ def main():
             print("world %d: no wall density gives grade %d" % (r["world"], r["grade"]), file=sys.stderr)
             return 1
         w = best
+        w.place_side_features(*side.get(r["world"], (None, None)))
         codes_rows = w.checked_codes()
         if codes_rows is None:
             return 1
@@ -730,9 +876,13 @@ def main():
         layouts.append({"m_levelNumber": r["world"],
                         "m_nodes": [{"m_archivingPosition": [3.0, last - cp, 0]} for cp in w.checkpoints]})
         grade, measure = grade_of(w.danger_cells(), r["goal"], r["vmax"])
+        if grade != r["grade"]:
+            print("world %d: with its side ground the world measures %.2f, grade %d, not %d" %
+                  (r["world"], measure, grade, r["grade"]), file=sys.stderr)
+            return 1
         print("world %2d: %4d rows in %2d segments, %3d dangers (measure %.2f, grade %d), %d checkpoints, "
-              "density %.2f" % (r["world"], r["goal"], len(w.segments), w.danger_cells(), measure, grade,
-                                len(w.checkpoints), w.density))
+              "density %.2f, %d side cells" % (r["world"], r["goal"], len(w.segments), w.danger_cells(), measure,
+                                               grade, len(w.checkpoints), w.density, len(w.side_names)))
     lines = ['{"m_datas": [']
     for i, layout in enumerate(layouts):
         nodes = ",\n".join('    {"m_archivingPosition": [%.1f, %d, 0]}' % (n["m_archivingPosition"][0],
