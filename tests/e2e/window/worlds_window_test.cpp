@@ -86,7 +86,7 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
   TapAt(*backend, engine::UICamera::Main()->WorldToScreenPoint(card->GetTransform()->Position()));
   ASSERT_TRUE(stepUntil(autoplay::GameSession::RunWaiting, 60 * 5));
 
-  for (const int world : {3, 12, 24, 30, 46}) {
+  for (const int world : {12, 16, 32, 42, 50}) {
     // The live run of the world before is taken down over a few frames before the new one waits.
     GameManagerShell::EndGame(world);
     for (int i = 0; i < 30; ++i) backend->Step();
