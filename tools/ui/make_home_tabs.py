@@ -106,7 +106,8 @@ LevelSetUI panel d=0
       RoleFace sprite 0 0 s=b:circle w=78 h=78 d=4 c=1,0.75,0.25,1
       RoleGlyph label 0 0 t=? fs=52 bold d=5 c=0.35,0.15,0.05,1
 """,
-    # One level of the set in its three looks (locked, can be opened, open).
+    # One level of the set in its three looks (locked, can be opened, open). The crown plate carries three dim
+    # slots, so an open world without crowns yet shows where they go instead of an empty plate.
     "Prefab/UI/LevelSetItem": """
 LevelSetItem sprite 0 0 s=b:round w=520 h=940 d=3 c=PANEL hit btn drag
   bglight sprite 0 0 s=b:round w=580 h=1000 d=2 c=1,0.55,0.15,1
@@ -125,10 +126,13 @@ LevelSetItem sprite 0 0 s=b:round w=520 h=940 d=3 c=PANEL hit btn drag
       label_diamond_num label 14 0 t=0/0 fs=40 bold d=5 pivot=Left
     progress label 0 -89 t=0% fs=58 bold d=5
     crowns_bg sprite 0 -190 s=b:round w=280 h=90 d=4 c=1,1,1,0.08
+      crown_slot1 sprite -80 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
+      crown_slot2 sprite 0 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
+      crown_slot3 sprite 80 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
     crowns node 0 -190
-      crown1 sprite -80 0 s=crown w=64 h=64 d=5
-      crown2 sprite 0 0 s=crown w=64 h=64 d=5
-      crown3 sprite 80 0 s=crown w=64 h=64 d=5
+      crown1 sprite -80 0 s=crown w=64 h=64 d=6
+      crown2 sprite 0 0 s=crown w=64 h=64 d=6
+      crown3 sprite 80 0 s=crown w=64 h=64 d=6
   lock node 0 0 off
     LockShade sprite 0 190 s=b:white w=460 h=460 d=5 c=0.03,0.04,0.09,0.6
     LockIcon sprite 0 190 s=lock w=150 h=150 d=6
@@ -176,11 +180,14 @@ LevelListItem node 0 0 comp=LevelListItem
   gem sprite 148 -28 s=gem w=40 h=40 d=5
     gemLabel label 28 0 t=0/0 fs=34 bold d=5 pivot=Left
   progress label 197 -74 t=0% fs=48 bold d=5
-  crownsBg sprite 197 -138 s=b:round w=220 h=64 d=4 c=1,1,1,0.08
-  crowns node 197 -138
-    crown1 sprite -60 0 s=crown w=48 h=48 d=5
-    crown2 sprite 0 0 s=crown w=48 h=48 d=5
-    crown3 sprite 60 0 s=crown w=48 h=48 d=5
+  crownsBg sprite 150 -142 s=b:round w=210 h=60 d=4 c=1,1,1,0.08
+    crownSlot1 sprite -60 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
+    crownSlot2 sprite 0 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
+    crownSlot3 sprite 60 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
+  crowns node 150 -142
+    crown1 sprite -60 0 s=crown w=48 h=48 d=6
+    crown2 sprite 0 0 s=crown w=48 h=48 d=6
+    crown3 sprite 60 0 s=crown w=48 h=48 d=6
   index label 300 -150 t=1/1 fs=26 d=5 c=SOFT
 """,
     # The level list's panel in the view pool (m_LevelListViewModule): the worlds as a vertical list of

@@ -83,7 +83,8 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
     ASSERT_NE(home, nullptr);
 
-    // The level list on world 12, its card lit at the centre.
+    // The level list on world 12, its card lit at the centre, with two of its three crowns won.
+    ProgressManager::SetProgressFor(11, 64, 40, 2, true);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, 12);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
     for (int i = 0; i < 30; ++i) backend.Step();
