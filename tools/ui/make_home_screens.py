@@ -141,7 +141,8 @@ SelectFixed panel d=3
   CloseButton sprite 400 700 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14 hit off
     CloseIcon sprite 0 0 s=close w=52 h=52 d=2
 """,
-    # The loading overlay (m_topView).
+    # The loading overlay (m_topView). The bar's fill is the sibling of its translucent track, so it keeps its
+    # full colour.
     "UI/Screens/TopView": """
 TopView panel d=0
   Cover sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.05,0.06,0.12,1 hit
@@ -149,7 +150,7 @@ TopView panel d=0
     LoadingBall sprite 0 0 s=b:circle w=200 h=200 d=2 c=1,0.78,0.25,1 tween=pos:0,-20,0,40,0.45,PingPong+play
     LoadingShadow sprite 0 -130 s=b:shadow w=200 h=60 d=1 c=0,0,0,0.5
   BarsLoading sprite 0 -120 s=b:round w=600 h=36 d=1 c=1,1,1,0.12
-    BarFill sprite 0 0 s=b:round w=600 h=36 d=2 c=GOLD fill=0
+  BarFill sprite 0 -120 s=b:round w=600 h=36 d=2 c=GOLD fill=0
   Label_process label 0 -200 t=0% fs=56 bold d=3 c=WHITE
 """,
     # A world card of the carousel.

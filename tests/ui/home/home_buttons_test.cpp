@@ -62,15 +62,21 @@ TEST_F(HomeButtonsTest, ButtonsKeepTheirColourUnderThePointerAndDarkenWhileHeld)
   }
 }
 
-TEST_F(HomeButtonsTest, TheDownloadBarFillsInItsOwnColour) {
-  engine::GameObject* root = engine::InstantiatePath("Prefab/UI/DownLoadUI");
-  ASSERT_NE(root, nullptr);
-  engine::GameObject* fill = ViewTools::FindObject(ViewTools::CollectAllGameObjects(root), "PausesloadSliderTop");
-  ASSERT_NE(fill, nullptr);
-  auto* sprite = fill->GetComponent<engine::UISprite>();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_FLOAT_EQ(sprite->FinalAlpha(), 1.0f) << "no translucent widget above the fill";
-  engine::Object::DestroyImmediate(root);
+TEST_F(HomeButtonsTest, TheDownloadAndLoadingBarsFillInTheirOwnColour) {
+  struct Bar {
+    const char* path;
+    const char* fill;
+  };
+  for (const Bar bar : {Bar{"Prefab/UI/DownLoadUI", "PausesloadSliderTop"}, Bar{"UI/Screens/TopView", "BarFill"}}) {
+    engine::GameObject* root = engine::InstantiatePath(bar.path);
+    ASSERT_NE(root, nullptr) << bar.path;
+    engine::GameObject* fill = ViewTools::FindObject(ViewTools::CollectAllGameObjects(root), bar.fill);
+    ASSERT_NE(fill, nullptr) << bar.path;
+    auto* sprite = fill->GetComponent<engine::UISprite>();
+    ASSERT_NE(sprite, nullptr) << bar.path;
+    EXPECT_FLOAT_EQ(sprite->FinalAlpha(), 1.0f) << bar.path << ": no translucent widget above the fill";
+    engine::Object::DestroyImmediate(root);
+  }
 }
 
 // The logo page and tab bar with their LogoView, outside a home screen.
