@@ -69,7 +69,7 @@ DownLoadUI panel d=60
 LocalZindleUI panel d=55
   Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=SHADE hit
   Card sprite 0 40 s=b:round w=860 h=1100 d=1 c=PANEL
-  label_new_level label 0 500 t=@284 fs=56 bold d=3 c=GOLD w=760 h=90 shrink
+  label_new_level label 0 500 t=@284 fs=56 bold d=3 c=GOLD w=600 h=90 shrink
   texture_level texture 0 90 w=640 h=640 d=2
   NewBadge sprite 250 360 s=new_world w=150 h=150 d=4
   btn_go sprite 0 -380 s=b:round w=520 h=150 d=2 c=GREEN hit btn
