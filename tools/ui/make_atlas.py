@@ -145,6 +145,15 @@ ROLE_COLOURS = [("defaultball", (120, 200, 255)), ("shieldball", (110, 210, 140)
 SPRITES += [("role_" + name, rgb, [("+", ("circle", 0, 0, 0.86)), ("-", ("ring", 0, 0, 0.86, 0.05)),
                                    ("-", ("circle", -0.32, 0.34, 0.16))]) for name, rgb in ROLE_COLOURS]
 
+# The role gallery and its celebration: the equipped tick, the owned-but-not-equipped ring and the star
+# that scales up behind a new role.
+SPRITES += [
+    ("role_equip", (90, 210, 120), [("+", ("circle", 0, 0, 0.9)), ("-", ("line", -0.42, 0.02, -0.1, -0.32, 0.13)),
+                                    ("-", ("line", -0.1, -0.32, 0.46, 0.3, 0.13))]),
+    ("role_unequip", WHITE, [("+", ("ring", 0, 0, 0.78, 0.14))]),
+    ("star", GOLD, [("+", star(5, 0.95, 0.42))]),
+]
+
 # The in-place revive: the super heart (a heart with a star cut out) and the privilege badge.
 SPRITES += [
     ("super_heart", (255, 80, 160), [("+", ("circle", -0.4, 0.25, 0.45)), ("+", ("circle", 0.4, 0.25, 0.45)),
