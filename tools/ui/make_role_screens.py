@@ -12,6 +12,7 @@ The line format is make_run_screens.py's, with these options added:
     grid=CELL                a grid over the children, one row of cells CELL wide, ordered by local x
     drag                     the widget passes its drags on to the scroll view above it
     burst                    particles that wait for the screen to start them
+    centre                   the widget keeps one of its children centred in the scroll view above it
 Run it after changing SCREENS:  python3 tools/ui/make_role_screens.py
 """
 import os
@@ -85,7 +86,7 @@ RoleFragCollectUI panel d=30 mono={MONO}
   label_effect label 0 110 t=_ fs=52 bold d=8 c={GOLD} effect cid=gain tids=gainPos,gainAlpha tween=pos:0,90,0,160,0.6 tween=alpha:1,0,0.6@0.3
   label_middle_explain label 0 -40 t=@312 fs=36 d=3 c={SOFT} w=900 h=60 shrink
   role_scroll panel 0 {CAROUSEL_Y} d=31 scroll=1080,300
-    grid node 0 0 grid=190
+    grid node 0 0 grid=190 centre
   CarouselMark sprite 0 {CAROUSEL_Y - 140} s=b:round w=180 h=8 d=3 c={PURPLE}
   btn_unlock sprite -220 -560 s=b:round w=400 h=140 d=3 c={GREEN} hit btn
     label_unlock_text label 0 0 t=_ fs=46 bold d=4 w=360 h=80 shrink
@@ -95,7 +96,7 @@ RoleFragCollectUI panel d=30 mono={MONO}
     label_free label 40 0 t=_ fs=40 bold d=4 w=240 h=70 shrink
     sprite_ad sprite -120 0 s=video w=70 h=70 d=4 off
     AdFrag sprite 60 0 s=frag w=60 h=60 d=4
-    label_frag_num label 130 0 t=x1 fs=36 bold d=4 c={GOLD}
+    label_frag_num_1 label 130 0 t=x1 fs=36 bold d=4 c={GOLD}
     sprite_ad_red_dot sprite 180 60 s=redpoint w=50 h=50 d=5 off
       label_red_dot_num label 0 0 t=2 fs=30 bold d=6
   label_tips label 0 -700 t=@313 fs=32 d=3 c={SOFT} w=900 h=60 shrink
@@ -158,8 +159,9 @@ def role_widget(name, kind, x, y, options, flags):
     grid = options.pop("grid", None)
     drag = "drag" in flags
     burst = "burst" in flags
-    flags.discard("drag")
-    flags.discard("burst")
+    centre = "centre" in flags
+    for flag in ("drag", "burst", "centre"):
+        flags.discard(flag)
     node = run.run_widget(name, kind, x, y, options, flags)
     comps = node.setdefault("components", [])
     if oid:
@@ -184,6 +186,8 @@ def role_widget(name, kind, x, y, options, flags):
     if grid:
         comps.append({"type": "UIGrid", "properties": {"arrangement": "Horizontal", "cellWidth": float(grid),
                                                        "cellHeight": 200.0, "sorting": "Horizontal"}})
+    if centre:
+        comps.append({"type": "UICenterOnChild", "properties": {"springStrength": 10.0}})
     if drag:
         comps.append({"type": "UIDragScrollView"})
     if burst:

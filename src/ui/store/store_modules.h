@@ -14,6 +14,7 @@
 #include "ui/store/frag_popup_view_module.h"
 #include "ui/store/redeem_present_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/role_frag_collect_view_module.h"
 
 
 class LotteryDataModule : public PlainDataModule {
@@ -78,11 +79,6 @@ class ReceiveCollectionRewardViewModule : public PlainViewModule {
 class FirstCollectFragUI : public PlainViewModule {
  public:
   FirstCollectFragUI() : PlainViewModule(ViewsName::FirstCollectFragUI) {}
-};
-
-class RoleFragCollectViewModule : public PlainViewModule {
- public:
-  RoleFragCollectViewModule() : PlainViewModule(ViewsName::RoleFragCollectViewModule) {}
 };
 
 class PurchaseSuperHeartViewModule : public PlainViewModule {
