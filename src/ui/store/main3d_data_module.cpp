@@ -7,9 +7,9 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
-#include "app/launcher/game_launger.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "ui/home/home_shell.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
@@ -61,7 +61,7 @@ void Main3DDataModule::HandleEvent(const EventObject& eventObject) {
 
 BallManager::BallType Main3DDataModule::UseType() { return BallManager::StoredBallType(); }
 
-bool Main3DDataModule::IsCanShowWhenBallTestOver() const { return !GameLaunger::m_Is_New_User || mEnterLevelNum > 15; }
+bool Main3DDataModule::IsCanShowWhenBallTestOver() const { return !(HomeShell::isNewUser && HomeShell::isNewUser()) || mEnterLevelNum > 15; }
 
 void Main3DDataModule::Adapt3DCameraRect(engine::Camera& camera, const engine::Camera& uiCamera,
                                          const engine::Transform& uiRoot) const {

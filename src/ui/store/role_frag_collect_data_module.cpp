@@ -8,11 +8,11 @@
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
 #include "app/framework/data_names.h"
-#include "app/launcher/game_launger.h"
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/home/climbing_tower_data_module.h"
+#include "ui/home/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -175,7 +175,7 @@ void RoleFragCollectDataModule::AddLevelFragNum(int level, int percent) {
 }
 
 bool RoleFragCollectDataModule::IsCanShowWhenBallTestOver() const {
-  return !GameLaunger::m_Is_New_User || mEnterLevelNum > 15;
+  return !(HomeShell::isNewUser && HomeShell::isNewUser()) || mEnterLevelNum > 15;
 }
 
 void RoleFragCollectDataModule::RefreshFreeFrag() {

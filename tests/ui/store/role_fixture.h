@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/core/event_system.h"
-#include "app/launcher/game_launger.h"
 #include "save/encode_config.h"
 #include "ui/home/climbing_tower_data_module.h"
+#include "ui/home/home_shell.h"
 #include "ui/results/results_fixture.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
@@ -51,11 +52,12 @@ class RoleTest : public results_test::ResultsTest {
     roles->mStartCenterType = static_cast<BallType>(0);
     roles->mBeforeOpenResultNum = 0;
     roles->mEnterLevelNum = 1;
-    GameLaunger::m_Is_New_User = false;
+    m_newUser = HomeShell::isNewUser;
+    HomeShell::isNewUser = nullptr;
     ClimbingTowerDataModule::IsClimbing = false;
   }
   void TearDown() override {
-    GameLaunger::m_Is_New_User = false;
+    HomeShell::isNewUser = m_newUser;
     ClimbingTowerDataModule::IsClimbing = false;
     ResultsTest::TearDown();
   }
@@ -69,6 +71,9 @@ class RoleTest : public results_test::ResultsTest {
   }
 
   RoleFragCollectDataModule* roles = nullptr;
+
+ private:
+  std::function<bool()> m_newUser;  // the launcher's hook, given back after the test
 };
 
 }  // namespace role_test

@@ -154,7 +154,7 @@ TEST_F(RoleTest, TheTrialOverGalleryWaitsFifteenRunsForANewPlayer) {
   const Case cases[] = {{false, 0, true}, {true, 0, false}, {true, 14, false}, {true, 15, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "new " << c.newUser << ", starts " << c.runStarts);
-    GameLaunger::m_Is_New_User = c.newUser;
+    HomeShell::isNewUser = [newUser = c.newUser] { return newUser; };
     roles->mEnterLevelNum = 1;
     for (int i = 0; i < c.runStarts; ++i) Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_ON_GAMEPLAY_START);
     EXPECT_EQ(roles->IsCanShowWhenBallTestOver(), c.allowed);
