@@ -32,31 +32,19 @@ GOLD = "1,0.8,0.3,1"
 PURPLE = "0.69,0.51,1,1"
 TRACK = "1,1,1,0.12"
 
-# The 3D preview's window (centre and size in UI units): the gallery's background leaves it open, and the
-# preview camera draws into the screen rectangle of the "camera" widget.
-PREVIEW = (0, 400, 820, 560)
+# The 3D preview's window (centre and size in UI units); the preview model is drawn over the gallery's
+# backdrop, under the "camera" widget.
+PREVIEW = (0, 370, 820, 520)
 # The carousel's centre must lie on x = 0: the icons grow toward the point (0, -490) of the UI root.
 CAROUSEL_Y = -300
 
 
-def backdrop():
-    """The gallery's dark backdrop in four strips around the preview window."""
-    cx, cy, w, h = PREVIEW
-    top, bottom = cy + h // 2, cy - h // 2
-    left, right = cx - w // 2, cx + w // 2
-    strips = [
-        ("ShadeTop", 0, (top + 1200) // 2, 1400, 1200 - top),
-        ("ShadeBottom", 0, (bottom - 1200) // 2, 1400, bottom + 1200),
-        ("ShadeLeft", (left - 700) // 2, cy, left + 700, h),
-        ("ShadeRight", (right + 700) // 2, cy, 700 - right, h),
-    ]
-    return "\n".join(f"  {name} sprite {x} {y} s=b:white w={sw} h={sh} d=0 c={DIM} hit" for name, x, y, sw, sh in strips)
-
-
 def frame():
-    """A thin frame around the preview window."""
+    """The preview window: a lit back and a thin frame around it."""
     cx, cy, w, h = PREVIEW
     return "\n".join([
+        f"  PreviewBack sprite {cx} {cy} s=b:round w={w} h={h} d=1 c=0.13,0.15,0.3,1",
+        f"  PreviewGlow sprite {cx} {cy - 60} s=b:circle w={w - 300} h={w - 300} d=1 c=0.45,0.4,0.85,0.25",
         f"  FrameTop sprite {cx} {cy + h // 2 + 4} s=b:white w={w + 16} h=8 d=2 c={PURPLE}",
         f"  FrameBottom sprite {cx} {cy - h // 2 - 4} s=b:white w={w + 16} h=8 d=2 c={PURPLE}",
         f"  FrameLeft sprite {cx - w // 2 - 4} {cy} s=b:white w=8 h={h} d=2 c={PURPLE}",
@@ -71,18 +59,20 @@ SCREENS = {
     # The role gallery: name and description, the preview, the fragment bar, the carousel and two buttons.
     "Prefab/UI/RoleFragCollectUI": f"""
 RoleFragCollectUI panel d=30 mono={MONO}
-{backdrop()}
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.03,0.04,0.1,1 hit
 {frame()}
   camera box {PREVIEW[0]} {PREVIEW[1]} w={PREVIEW[2]} h={PREVIEW[3]} d=1 comp=DisplayBallMono
+    group node 0 -20
   label_title label 0 820 t=_ fs=66 bold d=3 effect w=860 h=90 shrink
   label_sub_title label 0 730 t=_ fs=36 d=3 c={SOFT} w=900 h=90 shrink
   close sprite 440 850 s=b:circle w=110 h=110 d=4 c={GREY} hit btn
     CloseIcon sprite 0 0 s=close w=54 h=54 d=5
-  bar_frame sprite 0 50 s=b:round w=660 h=48 d=3 c={TRACK}
+  bar_frame node 0 50
+    BarTrack sprite 0 0 s=b:round w=660 h=48 d=3 c={TRACK}
     sprite_bar sprite 0 0 s=b:white w=640 h=30 d=4 c={PURPLE} fill=0 cid=bar
     label_num label 0 0 t=0/0 fs=34 bold d=5 effect cid=num
     BarIcon sprite -350 0 s=frag w=80 h=80 d=5
-  sprite_fly sprite 0 -520 s=frag w=90 h=90 d=8 c=1,1,1,1 tids=flyPos,flyScale tween=pos:0,-520,-350,50,0.5 tween=scale:1.4,0.6,0.5
+    sprite_fly sprite -350 0 s=frag w=80 h=80 d=8 tids=flyPos,flyScale tween=pos:220,-610,-350,0,0.5 tween=scale:1.5,1,0.5
   label_effect label 0 110 t=_ fs=52 bold d=8 c={GOLD} effect cid=gain tids=gainPos,gainAlpha tween=pos:0,90,0,160,0.6 tween=alpha:1,0,0.6@0.3
   label_middle_explain label 0 -40 t=@312 fs=36 d=3 c={SOFT} w=900 h=60 shrink
   role_scroll panel 0 {CAROUSEL_Y} d=31 scroll=1080,300
@@ -93,10 +83,10 @@ RoleFragCollectUI panel d=30 mono={MONO}
   btn_locked sprite -220 -560 s=b:round w=400 h=140 d=3 c={GREY} off
     LockedIcon sprite 0 0 s=lock w=70 h=70 d=4
   btn_item_ad sprite 220 -560 s=b:round w=400 h=140 d=3 c={BLUE} hit btn
-    label_free label 40 0 t=_ fs=40 bold d=4 w=240 h=70 shrink
-    sprite_ad sprite -120 0 s=video w=70 h=70 d=4 off
-    AdFrag sprite 60 0 s=frag w=60 h=60 d=4
-    label_frag_num_1 label 130 0 t=x1 fs=36 bold d=4 c={GOLD}
+    label_free label -50 0 t=_ fs=40 bold d=4 w=220 h=70 shrink
+    sprite_ad sprite -60 0 s=video w=80 h=80 d=4 off
+    AdFrag sprite 90 0 s=frag w=60 h=60 d=4
+    label_frag_num_1 label 150 0 t=x1 fs=36 bold d=4 c={GOLD}
     sprite_ad_red_dot sprite 180 60 s=redpoint w=50 h=50 d=5 off
       label_red_dot_num label 0 0 t=2 fs=30 bold d=6
   label_tips label 0 -700 t=@313 fs=32 d=3 c={SOFT} w=900 h=60 shrink

@@ -20,11 +20,10 @@
 #include "ball/display_ball.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
-#include "engine/device/device.h"
-#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_center_on_child.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_label.h"
@@ -55,11 +54,8 @@ constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNa
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
 
-// The preview's stage lies far from the world, so no other camera sees the model and this one sees nothing
-// else; the model sits in front of its camera.
-const engine::Vector3 kStagePosition{10000.0f, 0.0f, 0.0f};
-const engine::Vector3 kModelOffset{0.0f, 0.0f, 3.2f};
-constexpr uint32_t kUiLayerBit = 1u << 5;
+// The preview model is a skin's 3D model of about a unit across, drawn in the UI pass at this size.
+constexpr float kPreviewScale = 650.0f;
 
 bool IsOwnedOrOnTrial(TestType state) { return state == TestType::OWN || state == TestType::CAN_TEST; }
 
@@ -128,7 +124,7 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
       mDicBallScroll.emplace(type, entry);
     }
   }
-  BuildPreviewStage();
+  BindPreview();
   BallRunServices& services = BallRunServices::Current();
   services.galleryCenterOn = [this] { CenterOn(); };
   services.galleryOnDragMove = [this] { OnDragMove(); };
@@ -136,40 +132,28 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
   return root;
 }
 
-void RoleFragCollectViewModule::BuildPreviewStage() {
-  engine::GameObject* stage = engine::GameObject::Create("RolePreviewStage");
-  stage->GetTransform()->SetPosition(kStagePosition);
-  auto* camera = stage->AddComponent<engine::Camera>();
-  camera->fieldOfView = 30.0f;
-  camera->nearClipPlane = 0.3f;
-  camera->farClipPlane = 20.0f;
-  camera->depth = 10.0f;
-  camera->backgroundColor = {0.09f, 0.1f, 0.2f, 1.0f};
-  camera->cullingMask = ~kUiLayerBit;
-  engine::GameObject* group = engine::GameObject::Create("group", stage->GetTransform());
-  group->GetTransform()->SetLocalPosition(kModelOffset);
-  m_stage = stage;
-  if (DisplayBallMono* preview = mDisplayMono.Get()) preview->mGroup = group->GetTransform();
+void RoleFragCollectViewModule::BindPreview() {
+  DisplayBallMono* preview = mDisplayMono.Get();
+  engine::GameObject* group = m_w.Get("group");
+  if (!preview || !group) return;
+  group->GetTransform()->SetLocalScale(engine::Vector3(kPreviewScale));
+  preview->mGroup = group->GetTransform();
+  auto* order = preview->GetGameObject()->AddComponent<RolePreviewOrder>();
+  order->backdrop = m_w.Component<engine::UIWidget>("Shade");
+  order->group = group->GetTransform();
 }
 
-engine::Camera* RoleFragCollectViewModule::PreviewCamera() const {
-  engine::GameObject* stage = m_stage.Get();
-  return stage ? stage->GetComponent<engine::Camera>() : nullptr;
-}
-
-void RoleFragCollectViewModule::FitPreviewCamera() {
-  engine::Camera* camera = PreviewCamera();
-  auto* window = m_w.Component<engine::UIWidget>("camera");
-  engine::UICamera* ui = engine::UICamera::Main();
-  const float width = static_cast<float>(engine::Device::ScreenWidth());
-  const float height = static_cast<float>(engine::Device::ScreenHeight());
-  if (!camera || !window || !ui || width <= 0 || height <= 0) return;
-  engine::Vector3 corners[4];
-  window->WorldCorners(corners);
-  const engine::Vector2 a = ui->WorldToScreenPoint(corners[0]);
-  const engine::Vector2 b = ui->WorldToScreenPoint(corners[2]);
-  camera->viewport = {std::min(a.x, b.x) / width, std::min(a.y, b.y) / height, std::abs(b.x - a.x) / width,
-                      std::abs(b.y - a.y) / height};
+void RolePreviewOrder::Update() {
+  engine::UIWidget* back = backdrop.Get();
+  engine::Transform* models = group.Get();
+  if (!back || !models) return;
+  const int queue = back->RenderQueue();
+  if (queue <= 0) return;  // not drawn yet
+  for (engine::Renderer* renderer : models->GetGameObject()->GetComponentsInChildren<engine::Renderer>()) {
+    for (engine::Material* material : renderer->GetMaterials()) {
+      if (material && material->RenderQueue() != queue + 1) material->SetRenderQueue(queue + 1);
+    }
+  }
 }
 
 // ---- Opening and closing ----
@@ -208,7 +192,6 @@ void RoleFragCollectViewModule::OnOpen() {
   SetName(first);
   m_w.ClearClicks("close");
   m_w.OnClick("close", [this] { OnClickClose(); });
-  FitPreviewCamera();
 
   // Middle: the get-fragment button, now and every few seconds; the fixed texts.
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
@@ -247,9 +230,7 @@ void RoleFragCollectViewModule::OnClose() {
   if (mData && mData->mOpenType == EOpenType::OutOfTest) mData->mOpenType = EOpenType::None;
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
   if (engine::GameObject* root = mGo.Get()) engine::Object::Destroy(root);
-  if (engine::GameObject* stage = m_stage.Get()) engine::Object::Destroy(stage);
   mGo = nullptr;
-  m_stage = nullptr;
   m_w.Bind(nullptr);
   ResourcesManager::Unload({kTemplate});
   mDicBallScroll.clear();

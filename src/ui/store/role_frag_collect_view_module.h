@@ -17,9 +17,9 @@
 //
 // The tree comes from "Prefab/UI/RoleFragCollectUI" at each opening, with one "Prefab/UI/Main3DScrollItem"
 // per role under "grid" (a grid ordered by local x, the item's sort id written there, and the centre-on-
-// child helper), and is destroyed at each closing. The preview is drawn by a camera of its own, away from
-// the world, into the screen rectangle of the "camera" widget; the preview component on "camera" calls
-// CenterOn at its first frame and OnDragMove while IsScrollMove.
+// child helper), and is destroyed at each closing. The preview model hangs under the "camera" widget's
+// "group" and is drawn in the UI pass just over the gallery's backdrop; the preview component on "camera"
+// calls CenterOn at its first frame and OnDragMove while IsScrollMove.
 
 #include <map>
 #include <string>
@@ -27,6 +27,7 @@
 #include "app/framework/module.h"
 #include "ball/ball_manager.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "net/ad_utils.h"
 #include "ui/results/screen_widgets.h"
@@ -36,11 +37,21 @@ class DisplayBallMono;
 class RoleFragCollectMono;
 
 namespace engine {
-class Camera;
 class GameObject;
+class Transform;
 class UILabel;
 class UISprite;
+class UIWidget;
 }  // namespace engine
+
+// Keeps the preview model's materials one render queue above the gallery's backdrop, so the UI pass draws
+// the model over the backdrop and under the widgets drawn after it.
+class RolePreviewOrder : public engine::Component {
+ public:
+  engine::Handle<engine::UIWidget> backdrop;
+  engine::Handle<engine::Transform> group;
+  void Update() override;
+};
 
 class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
  public:
@@ -106,7 +117,6 @@ class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
 
   const ScreenWidgets& Widgets() const { return m_w; }
   const std::map<BallManager::BallType, BallScrollItem>& Items() const { return mDicBallScroll; }
-  engine::Camera* PreviewCamera() const;
 
   std::map<BallManager::BallType, BallScrollItem> mDicBallScroll;
   engine::Handle<engine::GameObject> mGo;
@@ -119,11 +129,9 @@ class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
   static engine::Routine RefreshGetFragBtnLoop(RoleFragCollectViewModule* view);
   // Equips the centred role the way the open type asks, then updates its marks and those of the old one.
   void EquipCentred();
-  // The preview's own camera and stage, away from the world.
-  void BuildPreviewStage();
-  void FitPreviewCamera();
+  // Hangs the preview under the "camera" widget, at the size of the window.
+  void BindPreview();
   bool IsOpen() const;
 
   ScreenWidgets m_w;
-  engine::Handle<engine::GameObject> m_stage;
 };
