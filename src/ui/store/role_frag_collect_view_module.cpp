@@ -20,6 +20,7 @@
 #include "ball/display_ball.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "engine/render/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/templates/instantiate.h"
@@ -51,11 +52,13 @@ constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNa
     "DefaultBall", "ShieldBall", "Basketball", "MummyBall", "EyeBall",  "MechanicsBall", "SnowBall",
     "SoundBall",   "FloatBall",  "ClownBall",  "FootBall",  "SongBall", "NanguaBall"};
 
+// How far from its pivot a skin's model reaches at its own size (a ball about a unit across, with its
+// hats and rings).
+constexpr float kModelReach = 4.0f;
+
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
 
-// The preview model is a skin's 3D model of about a unit across, drawn in the UI pass at this size.
-constexpr float kPreviewScale = 650.0f;
 
 bool IsOwnedOrOnTrial(TestType state) { return state == TestType::OWN || state == TestType::CAN_TEST; }
 
@@ -136,24 +139,62 @@ void RoleFragCollectViewModule::BindPreview() {
   DisplayBallMono* preview = mDisplayMono.Get();
   engine::GameObject* group = m_w.Get("group");
   if (!preview || !group) return;
-  group->GetTransform()->SetLocalScale(engine::Vector3(kPreviewScale));
   preview->mGroup = group->GetTransform();
   auto* order = preview->GetGameObject()->AddComponent<RolePreviewOrder>();
   order->backdrop = m_w.Component<engine::UIWidget>("Shade");
+  order->window = m_w.Component<engine::UIWidget>("camera");
   order->group = group->GetTransform();
 }
 
 void RolePreviewOrder::Update() {
-  engine::UIWidget* back = backdrop.Get();
   engine::Transform* models = group.Get();
-  if (!back || !models) return;
-  const int queue = back->RenderQueue();
+  if (!models) return;
+  engine::Transform* model = models->ChildCount() > 0 ? models->GetChild(0) : nullptr;
+  const engine::UIWidget* frame = window.Get();
+  if (model && frame && model != m_fitted.Get()) {
+    Fit(*models, *frame);
+    m_fitted = model;
+  }
+  engine::UIWidget* back = backdrop.Get();
+  const int queue = back ? back->RenderQueue() : 0;
   if (queue <= 0) return;  // not drawn yet
   for (engine::Renderer* renderer : models->GetGameObject()->GetComponentsInChildren<engine::Renderer>()) {
     for (engine::Material* material : renderer->GetMaterials()) {
       if (material && material->RenderQueue() != queue + 1) material->SetRenderQueue(queue + 1);
     }
   }
+}
+
+void RolePreviewOrder::Fit(engine::Transform& models, const engine::UIWidget& frame) {
+  // The model's box at the group's unit size, from its meshes (effects left out, and the parts a skin parks
+  // far away until it needs them).
+  models.SetLocalScale(engine::Vector3(1.0f));
+  models.SetLocalPosition(engine::Vector3(0.0f));
+  const engine::Vector3 pivot = models.Position();
+  const float reach = kModelReach * models.LossyScale().y;
+  engine::Bounds box;
+  bool any = false;
+  for (engine::MeshRenderer* mesh : models.GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const engine::Bounds b = mesh->WorldBounds();
+    if (glm::length(b.center - pivot) > reach || glm::length(b.extents) > reach) continue;
+    if (any) {
+      box.Encapsulate(b);
+    } else {
+      box = b;
+      any = true;
+    }
+  }
+  const engine::Vector3 origin = pivot;
+  const float side = std::max(box.Size().x, box.Size().y);
+  const float height = static_cast<float>(frame.Height()) * frame.GetTransform()->LossyScale().y;
+  if (!any || side <= 0.0f || height <= 0.0f) return;
+  // The box grows with the group's own scale, about the group's origin; the group then moves the box's
+  // centre onto the window's.
+  const float scale = kFill * height / side;
+  models.SetLocalScale(engine::Vector3(scale));
+  const engine::Vector3 centre = origin + (box.center - origin) * scale;
+  const engine::Vector3 target = frame.GetTransform()->Position();
+  models.SetPosition({origin.x + target.x - centre.x, origin.y + target.y - centre.y, origin.z});
 }
 
 // ---- Opening and closing ----

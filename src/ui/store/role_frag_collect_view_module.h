@@ -45,12 +45,21 @@ class UIWidget;
 }  // namespace engine
 
 // Keeps the preview model's materials one render queue above the gallery's backdrop, so the UI pass draws
-// the model over the backdrop and under the widgets drawn after it.
+// the model over the backdrop and under the widgets drawn after it, and fits each new model into the
+// preview window: the skins' models differ in size and stand at different heights over their pivots.
 class RolePreviewOrder : public engine::Component {
  public:
+  // The share of the window's height the model's larger side takes.
+  static constexpr float kFill = 0.6f;
+
   engine::Handle<engine::UIWidget> backdrop;
+  engine::Handle<engine::UIWidget> window;
   engine::Handle<engine::Transform> group;
   void Update() override;
+
+ private:
+  void Fit(engine::Transform& models, const engine::UIWidget& frame);
+  engine::Handle<engine::Transform> m_fitted;  // the model last fitted
 };
 
 class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ball/display_ball.h"
+#include "engine/render/bounds.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -142,7 +147,9 @@ TEST_F(GalleryTest, TheItemsMarksAndTheRoleButtonFollowTheRolesState) {
     EXPECT_EQ(item.Unequip()->GetGameObject()->ActiveSelf(), c.unequip);
     EXPECT_EQ(item.Free()->GetGameObject()->ActiveSelf(), c.free);
     EXPECT_EQ(item.Lock()->GetGameObject()->ActiveSelf(), c.lock);
-    if (c.free) EXPECT_EQ(item.Free()->Text(), c.freeText);
+    if (c.free) {
+      EXPECT_EQ(item.Free()->Text(), c.freeText);
+    }
     EXPECT_EQ(W().Shown("btn_unlock"), c.buttonText != 0);
     EXPECT_EQ(W().Shown("btn_locked"), c.buttonText == 0);
     if (c.buttonText != 0) {
@@ -257,6 +264,37 @@ TEST_F(GalleryTest, IconsGrowTowardTheCentre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     EXPECT_NEAR(gallery->Items().at(c.role).ScrollItem()->GetTransform()->LocalScale().x, c.scale, 1e-4f);
+  }
+}
+
+// The skins' models differ in size and stand at different heights over their pivots; each preview is
+// scaled and moved so that its meshes' box takes the same share of the window, in the window's middle.
+TEST_F(GalleryTest, EveryRolesPreviewFillsThePreviewWindowsMiddle) {
+  for (int t = 1; t <= RoleFragCollectDataModule::kRoleCount; ++t) {
+    const auto role = static_cast<BallType>(t);
+    SCOPED_TRACE(t);
+    Open(EOpenType::ShoppingUI, role);
+    Frame();
+    const auto* window = W().Component<engine::UIWidget>("camera");
+    engine::GameObject* group = W().Get("group");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(group, nullptr);
+    const float height = static_cast<float>(window->Height()) * window->GetTransform()->LossyScale().y;
+    const engine::Vector3 middle = window->GetTransform()->Position();
+    // The meshes in sight: a skin parks the parts it shows later far away.
+    engine::Bounds box;
+    int meshes = 0;
+    for (engine::MeshRenderer* mesh : group->GetComponentsInChildren<engine::MeshRenderer>()) {
+      const engine::Bounds b = mesh->WorldBounds();
+      if (std::abs(b.center.x - middle.x) > 2.0f * height || std::abs(b.center.y - middle.y) > 2.0f * height) continue;
+      box = meshes++ ? (box.Encapsulate(b), box) : b;
+    }
+    ASSERT_GT(meshes, 0) << "a model under the preview";
+    // The model turns between the fitting and this frame, so its box may have shifted a little.
+    EXPECT_NEAR(box.center.x, middle.x, 0.08f * height);
+    EXPECT_NEAR(box.center.y, middle.y, 0.08f * height);
+    EXPECT_NEAR(std::max(box.Size().x, box.Size().y), RolePreviewOrder::kFill * height, 0.12f * height);
+    CloseAll();
   }
 }
 
