@@ -105,7 +105,7 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
     bus.DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
                       RoleFragCollectDataModule::OpenRolePageData(EOpenType::ResultUI, shot.role));
     views.OpenView(ViewsName::RoleFragCollectViewModule);
-    game.Steps(90);
+    game.Steps(30);
     ASSERT_TRUE(views.IsOpened(ViewsName::RoleFragCollectViewModule));
     EXPECT_EQ(roles->CenterType(), shot.role);
     const auto frame = game.Shot(shot.file);
@@ -123,7 +123,7 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   roles->mBeforeOpenResultNum = 25;
   RoleFragCollectDataModule::AddLevelFragNum(1, 100);
   views.OpenView(ViewsName::FragPopUpViewModule);
-  game.Steps(150);
+  game.Steps(60);
   ASSERT_TRUE(views.IsOpened(ViewsName::FragPopUpViewModule));
   ASSERT_NE(game.Shot("frag_popup_720x1280.png"), nullptr);
   views.CloseView(ViewsName::FragPopUpViewModule);  // it leads on to the gallery
