@@ -16,6 +16,7 @@
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ void ConnectRunServices() {
     const Levels_LevelAttribute* row =
         Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelAttributeModelInstance().GetElementById(1);
     return row ? row->level : 1;
+  };
+
+  // The role gallery opens at the next run's start after the run's ball ran out of trials.
+  run.roleFragOpensAtStart = [] {
+    const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
+    return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
   };
 
   run.cloudValue = [](const std::string& key, const std::string& fallback) {

@@ -257,11 +257,24 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     }
   }
   std::set<int32_t> roleBalls;
+  std::map<int32_t, int32_t> roleOfSortId;
   for (const auto& row : messages) {
     if (!ballIds.contains(row->balltype)) check.Fault(*row, "balltype " + std::to_string(row->balltype) + " names no ball");
     if (!roleBalls.insert(row->balltype).second) check.Fault(*row, "ball " + std::to_string(row->balltype) + " has a second entry");
+    // The role gallery orders its roles by sortid, so two roles may not share a place.
+    const auto [place, freshPlace] = roleOfSortId.emplace(row->sortid, row->balltype);
+    if (!freshPlace) {
+      check.Fault(*row, "sortid " + std::to_string(row->sortid) + " is also the place of ball " + std::to_string(place->second));
+    }
     needText(*row, row->languageid, "languageid", true);
     needText(*row, row->sublanguageid, "sublanguageid", true);
+  }
+  // Every ball type is a role of the gallery, with the trial key its icon reads.
+  for (int n = 1; n <= kBallCount; ++n) {
+    if (!roleBalls.contains(n)) check.Fault(Balls_ballMessage::data_file, "ball type " + std::to_string(n) + " has no role row");
+  }
+  for (const auto& row : balls) {
+    if (row->testkey.empty()) check.Fault(*row, "testkey is empty; the trial counter needs a preference key");
   }
   // The tower is six floors of two rows each (the half-way reward, then the finish reward); a floor is a run
   // of consecutive rows of one level.

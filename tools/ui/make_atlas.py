@@ -136,14 +136,51 @@ SPRITES += [
                                      for a in range(0, 360, 30) for d in (0,)] + [("+", ("circle", 0, 0, 0.3))]),
 ]
 # The role icons, "role_" + the ball's name in lower case (the role table's icon names): a ball in the role's
-# colour with a highlight.
+# colour with a highlight and the role's own mark cut into it, so the carousel tells the roles apart.
+ROLE_MARKS = {
+    "defaultball": [],
+    "shieldball": [("-", ("poly", [(-0.36, 0.34), (0.36, 0.34), (0.3, -0.12), (0.0, -0.44), (-0.3, -0.12)]))],
+    "basketball": [("-", ("line", 0, 0.86, 0, -0.86, 0.05)), ("-", ("line", -0.86, 0, 0.86, 0, 0.05)),
+                   ("-", ("ring", -0.95, 0, 0.62, 0.05)), ("-", ("ring", 0.95, 0, 0.62, 0.05))],
+    "mummyball": [("-", ("line", -0.8, y, 0.8, y + 0.12, 0.045)) for y in (-0.5, -0.2, 0.1)],
+    "eyeball": [("-", ("ring", 0.05, -0.05, 0.4, 0.07)), ("-", ("circle", 0.05, -0.05, 0.16))],
+    "mechanicsball": [("-", ("ring", 0, 0, 0.34, 0.09))] +
+                     [("-", ("circle", 0.58 * math.cos(math.radians(a)), 0.58 * math.sin(math.radians(a)), 0.08))
+                      for a in range(0, 360, 60)],
+    "snowball": [("-", ("line", 0.5 * math.cos(math.radians(a)), 0.5 * math.sin(math.radians(a)),
+                        -0.5 * math.cos(math.radians(a)), -0.5 * math.sin(math.radians(a)), 0.05))
+                 for a in (90, 30, 150)],
+    "soundball": [("-", ("box", x, -0.2 + h / 2, 0.07, h / 2 + 0.05, 0.03)) for x, h in
+                  ((-0.42, 0.2), (-0.21, 0.5), (0.0, 0.3), (0.21, 0.6), (0.42, 0.25))],
+    "floatball": [("-", ("ring", 0.0, -0.05, 0.3, 0.06)), ("-", ("line", 0.0, -0.35, 0.1, -0.7, 0.04))],
+    "clownball": [("-", ("circle", 0, 0.05, 0.17)), ("-", ("line", -0.4, -0.35, 0.0, -0.5, 0.06)),
+                  ("-", ("line", 0.0, -0.5, 0.4, -0.35, 0.06))],
+    "football": [("-", star(5, 0.34, 0.26)), ("-", ("line", 0, 0.34, 0, 0.86, 0.05)),
+                 ("-", ("line", 0.32, -0.28, 0.7, -0.5, 0.05)), ("-", ("line", -0.32, -0.28, -0.7, -0.5, 0.05))],
+    "songball": [("-", ("circle", -0.15, -0.3, 0.17)), ("-", ("line", 0.0, -0.3, 0.0, 0.45, 0.05)),
+                 ("-", ("line", 0.0, 0.45, 0.3, 0.3, 0.06))],
+    "nanguaball": [("-", ("poly", [(-0.42, 0.25), (-0.2, 0.25), (-0.31, 0.05)])),
+                   ("-", ("poly", [(0.42, 0.25), (0.2, 0.25), (0.31, 0.05)])),
+                   ("-", ("poly", [(-0.45, -0.2), (0.45, -0.2), (0.25, -0.42), (0.0, -0.3), (-0.25, -0.42)]))],
+}
 ROLE_COLOURS = [("defaultball", (120, 200, 255)), ("shieldball", (110, 210, 140)), ("basketball", (255, 140, 50)),
                 ("mummyball", (225, 210, 170)), ("eyeball", (250, 250, 250)), ("mechanicsball", (160, 170, 185)),
                 ("snowball", (200, 235, 255)), ("soundball", (190, 110, 255)), ("floatball", (120, 240, 220)),
                 ("clownball", (255, 90, 120)), ("football", (235, 235, 235)), ("songball", (255, 215, 90)),
                 ("nanguaball", (255, 120, 30))]
+assert len(ROLE_COLOURS) == 13 and set(ROLE_MARKS) == {name for name, _ in ROLE_COLOURS}
 SPRITES += [("role_" + name, rgb, [("+", ("circle", 0, 0, 0.86)), ("-", ("ring", 0, 0, 0.86, 0.05)),
-                                   ("-", ("circle", -0.32, 0.34, 0.16))]) for name, rgb in ROLE_COLOURS]
+                                   ("-", ("circle", -0.32, 0.34, 0.16))] + ROLE_MARKS[name])
+            for name, rgb in ROLE_COLOURS]
+
+# The role gallery and its celebration: the equipped tick, the owned-but-not-equipped ring and the star
+# that scales up behind a new role.
+SPRITES += [
+    ("role_equip", (90, 210, 120), [("+", ("circle", 0, 0, 0.9)), ("-", ("line", -0.42, 0.02, -0.1, -0.32, 0.13)),
+                                    ("-", ("line", -0.1, -0.32, 0.46, 0.3, 0.13))]),
+    ("role_unequip", WHITE, [("+", ("ring", 0, 0, 0.78, 0.14))]),
+    ("star", GOLD, [("+", star(5, 0.95, 0.42))]),
+]
 
 # The in-place revive: the super heart (a heart with a star cut out) and the privilege badge.
 SPRITES += [

@@ -201,19 +201,6 @@ RewardLevelGuideUI panel d=5
   Sprite_close sprite 390 570 s=b:circle w=100 h=100 d=3 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=50 h=50 d=4
 """,
-    # The celebration of an obtained level or role: a tap goes on.
-    "Prefab/UI/RedeemPresentUI": f"""
-RedeemPresentUI panel d=7
-  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.9 hit
-  light sprite 0 160 s=light_rays w=900 h=900 d=1 c=1,0.85,0.45,0.45 tween=scale:0.4,1,0.5
-  level node 0 160
-    texture_level texture 0 0 w=640 h=640 d=2
-  role node 0 160 off
-    sprite_role sprite 0 0 s=role_defaultball w=360 h=360 d=2
-  title label 0 620 t=_ fs=64 bold d=3 effect w=900 h=90 shrink
-  btn_continue sprite 0 -420 s=b:round w=520 h=140 d=3 c={GREEN} hit btn
-    label_continue label 0 0 t=@262 fs=50 bold d=4 w=460 h=80 shrink
-""",
 }
 
 home.NAMED_COLOURS.update({"PURPLE": PURPLE, "ROW": ROW})

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 const char* const kArrangementNames[] = {"Horizontal", "Vertical", "CellSnap"};
-const char* const kSortingNames[] = {"None", "Alphabetic"};
+const char* const kSortingNames[] = {"None", "Alphabetic", "Horizontal", "Vertical"};
 constexpr float kGridSpringStrength = 15.0f;
 
 // Rounds to the nearest whole number, halves to even.
@@ -27,9 +27,21 @@ std::vector<Transform*> UIGrid::GetChildList() const {
     if (m_hideInactive && !child->GetGameObject()->ActiveSelf()) continue;
     list.push_back(child);
   }
-  if (m_sorting == Sorting::Alphabetic) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](Transform* a, Transform* b) { return a->GetGameObject()->Name() < b->GetGameObject()->Name(); });
+  switch (m_sorting) {
+    case Sorting::None:
+      break;
+    case Sorting::Alphabetic:
+      std::stable_sort(list.begin(), list.end(),
+                       [](Transform* a, Transform* b) { return a->GetGameObject()->Name() < b->GetGameObject()->Name(); });
+      break;
+    case Sorting::Horizontal:
+      std::stable_sort(list.begin(), list.end(),
+                       [](Transform* a, Transform* b) { return a->LocalPosition().x < b->LocalPosition().x; });
+      break;
+    case Sorting::Vertical:
+      std::stable_sort(list.begin(), list.end(),
+                       [](Transform* a, Transform* b) { return a->LocalPosition().y > b->LocalPosition().y; });
+      break;
   }
   return list;
 }
@@ -129,7 +141,10 @@ void UIGrid::Properties(PropertyIO& io) {
     for (int i = 0; i < 3; ++i) {
       if (m_arrangementName == kArrangementNames[i]) m_arrangement = static_cast<Arrangement>(i);
     }
-    m_sorting = m_sortingName == "Alphabetic" ? Sorting::Alphabetic : Sorting::None;
+    m_sorting = Sorting::None;
+    for (int i = 0; i < 4; ++i) {
+      if (m_sortingName == kSortingNames[i]) m_sorting = static_cast<Sorting>(i);
+    }
     m_pivot = PivotFromName(m_pivotName);
   }
 }

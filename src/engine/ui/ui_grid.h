@@ -1,5 +1,8 @@
 #pragma once
-// Grids: place the children of their object in cells, in child order (or sorted by name).
+// Grids: place the children of their object in cells, in child order, sorted by name, or sorted by where
+// they stand: Horizontal orders them left to right by local x, Vertical top to bottom by local y (highest
+// first). Children that stand level keep their child order, so a caller can write each child's key into
+// its local position and let the grid lay them out in key order.
 //
 // Horizontal arrangement: child i goes to (cellWidth * x, -cellHeight * y), x counting along a line and
 // y the lines; with maxPerLine above 0 a line holds that many. Vertical arrangement swaps the roles: x
@@ -12,7 +15,7 @@
 // 15, unscaled time) instead of jumping. Subclasses replace Reposition to lay out their own way.
 //
 // Template properties: "arrangement" ("Horizontal", "Vertical", "CellSnap"), "cellWidth", "cellHeight",
-// "maxPerLine" (int), "pivot", "sorting" ("None", "Alphabetic"), "hideInactive" (bool, default true),
+// "maxPerLine" (int), "pivot", "sorting" ("None", "Alphabetic", "Horizontal", "Vertical"), "hideInactive" (bool, default true),
 // "animateSmoothly" (bool), "keepWithinPanel" (bool).
 
 #include <string>
@@ -28,7 +31,7 @@ class PropertyIO;
 class UIGrid : public Component {
  public:
   enum class Arrangement { Horizontal, Vertical, CellSnap };
-  enum class Sorting { None, Alphabetic };
+  enum class Sorting { None, Alphabetic, Horizontal, Vertical };
 
   Arrangement GetArrangement() const { return m_arrangement; }
   void SetArrangement(Arrangement arrangement) { m_arrangement = arrangement; }

@@ -106,6 +106,9 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
   return cached->texture;
 }
 
+// Where the interface pass's eye stands in front of the interface, for the shaders that light by it.
+constexpr float kEyeDistance = 100000.0f;
+
 }  // namespace
 
 int UIRenderer::Draw(RenderDevice* device) {
@@ -121,8 +124,11 @@ int UIRenderer::Draw(RenderDevice* device) {
   UIRect view = camera->ViewRect();
   CameraFrame frame;
   Vector2 centre = view.Center();
-  frame.position = {centre.x, centre.y, 0};
-  frame.view = glm::translate(Matrix4(1.0f), Vector3(-centre.x, -centre.y, 0));
+  // The pass looks along +z like the 3D cameras (the view flips z for GL), so the 3D renderers in the tree
+  // show the side a world camera sees, nearest faces over farther ones; the eye stands far in front, so
+  // the shaders' direction to the eye is the view's for every pixel, as for any orthographic view.
+  frame.position = {centre.x, centre.y, -kEyeDistance};
+  frame.view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::translate(Matrix4(1.0f), Vector3(-centre.x, -centre.y, 0));
   frame.projection = glm::ortho(-view.Width() * 0.5f, view.Width() * 0.5f, -view.Height() * 0.5f, view.Height() * 0.5f,
                                 -200000.0f, 200000.0f);
   frame.clearColorBuffer = false;

@@ -478,8 +478,7 @@ void MainViewModule::OnClickReturn() {
 }
 
 void MainViewModule::OnClickRole() {
-  RoleFragCollectDataModule::OpenRolePageData data;
-  data.mOpenType = RoleFragCollectDataModule::OpenRolePageData::EOpenType::MainUI;
+  const RoleFragCollectDataModule::OpenRolePageData data(RoleFragCollectDataModule::EOpenType::MainUI);
   Bus().DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, data);
   Views().OpenView(ViewsName::RoleFragCollectViewModule);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_MAIN_VIEW_SHOW_RED, "0");

@@ -1,5 +1,6 @@
 #include "ui/store/redeem_present_view_module.h"
 
+#include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
@@ -8,6 +9,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
+#include "engine/render/particle_system.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_image.h"
@@ -15,7 +17,7 @@
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
 #include "ui/home/level_information_data_module.h"
-#include "ui/store/store_modules.h"
+#include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
@@ -33,42 +35,74 @@ engine::GameObject* RedeemPresentViewModule::OnCreate() {
   engine::RegisterUIComponents();
   engine::GameObject* root = engine::Instantiate(*tmpl);
   if (!root) return nullptr;
+  mRoleFragData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
+      DataNames::RoleFragCollectDataModule);
   m_w.Bind(root);
-  m_w.OnClick("btn_continue", [this] { OnClickContinue(); });
   return root;
 }
 
 void RedeemPresentViewModule::OnOpen() {
-  auto& modules = Singleton<DataModuleManager>::GetSingleton();
-  m_w.Show("level", unlockLevel);
-  m_w.Show("role", !unlockLevel);
-  if (unlockLevel) {
-    auto* trials = modules.GetDataModule<LevelInformationDataModule>(DataNames::LevelInformationDataModule);
-    const std::string path = trials ? trials->CurrentData().redeemLevelIconPath : std::string();
-    if (auto* picture = m_w.Component<engine::UITexture>("texture_level")) {
-      if (std::shared_ptr<engine::UIImage> image = engine::UIImage::Load(path)) picture->SetTexture(image);
-    }
-    m_w.SetTextId("title", 105);
-  } else if (auto* roles = modules.GetDataModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule)) {
-    const auto& messages = roles->Messages();
-    if (const auto it = messages.find(roles->mCenterType); it != messages.end()) {
-      m_w.SetSprite("sprite_role", it->second.mAltasRoleName);
-      m_w.SetText("title", FormatText(Text(311), {Text(it->second.mTitleID)}));
-    }
+  if (auto* banner = m_w.Tween<engine::TweenPosition>("sprite_banner")) {
+    banner->OnFinishedList().Add([this, banner] {
+      if (auto* fireworks = m_w.Component<engine::ParticleSystem>("lihua")) fireworks->Play();
+      banner->OnFinishedList().Clear();
+    });
   }
-  m_w.SetTextId("label_continue", 262);
-  m_w.Replay<engine::TweenScale>("light");
+  if (auto* light = m_w.Tween<engine::TweenPosition>("sprite_light")) {
+    light->OnFinishedList().Add([this] { m_w.Show("sprite_light", false); });
+  }
+  if (auto* fade = m_w.Tween<engine::TweenAlpha>("sprite_bg")) fade->OnFinishedList().Add([this] { OnBgAlphaFinished(); });
+  if (auto* star = m_w.Tween<engine::TweenScale>("sprite_star")) star->OnFinishedList().Add([this] { OnStarScaleFinished(); });
+  m_w.Show("sprite_role", false);
+  m_w.Show("texture_role", false);
+  if (unlockLevel) {
+    auto* trials = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelInformationDataModule>(
+        DataNames::LevelInformationDataModule);
+    m_w.Show("texture_role", true);
+    if (auto* picture = m_w.Component<engine::UITexture>("texture_role"); picture && trials) {
+      if (std::shared_ptr<engine::UIImage> image = engine::UIImage::Load(trials->CurrentData().redeemLevelIconPath)) {
+        picture->SetTexture(image);
+      }
+    }
+    const int level = trials ? trials->currentLevel : 0;
+    m_w.SetText("label_title", FormatText(Text(311), {Text(level + 10000)}));
+    return;
+  }
+  const RoleFragCollectDataModule::BallMessage* role = mRoleFragData ? mRoleFragData->Message(mRoleFragData->CenterType()) : nullptr;
+  if (!role) {
+    Debuger::LogWarningFormat("STOR: the celebration has no role to show for ball type {0}",
+                              mRoleFragData ? static_cast<int>(mRoleFragData->CenterType()) : 0);
+    return;
+  }
+  m_w.Show("sprite_role", true);
+  m_w.SetSprite("sprite_role", role->mAltasRoleName);
+  m_w.SetText("label_title", FormatText(Text(311), {role->mTitleID == -1 ? std::string() : Text(role->mTitleID)}));
 }
 
-void RedeemPresentViewModule::OnClickContinue() { Views().CloseView(GetName()); }
+void RedeemPresentViewModule::OnStarScaleFinished() {
+  if (auto* fade = m_w.Tween<engine::TweenAlpha>("sprite_bg")) fade->PlayForward();
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_MOVE_REDEEM_BANNER, MoveBannerBack(this));
+}
+
+engine::Routine RedeemPresentViewModule::MoveBannerBack(RedeemPresentViewModule* view) {
+  co_await engine::WaitForSeconds(kBannerBackSeconds);
+  // Closed meanwhile: the banner of the next opening is not this one's business.
+  if (!Views().IsOpened(view->GetName())) co_return;
+  if (auto* banner = view->m_w.Tween<engine::TweenPosition>("sprite_banner")) banner->PlayReverse();
+}
+
+void RedeemPresentViewModule::OnBgAlphaFinished() {
+  if (unlockLevel && callBack) {
+    std::function<void()> done = std::move(callBack);
+    callBack = nullptr;
+    done();
+  }
+  if (Views().IsOpened(GetName())) Views().CloseView(GetName());
+}
 
 void RedeemPresentViewModule::OnClose() {
   if (engine::GameObject* root = m_w.Root()) engine::Object::Destroy(root);
   m_w.Bind(nullptr);
   ResourcesManager::Unload({kTemplate});
   unlockLevel = false;
-  // Taken before it runs: what it starts may open this pop-up again with a callback of its own.
-  std::function<void()> done = std::move(callBack);
-  callBack = nullptr;
-  if (done) done();
 }

@@ -1,23 +1,34 @@
 #pragma once
-// RedeemPresentViewModule ("RedeemPresentViewModule"): the pop-up that celebrates something just obtained.
-// Opened for a level (unlockLevel set) it shows the celebration picture of the trial level that the trial
-// screen shows (its redeemLevelIconPath); otherwise the role in the role gallery's centre with title text 311.
-// It ends when the player taps it: it closes, and its callBack runs once. Its tree comes from
-// "Prefab/UI/RedeemPresentUI" at each opening and is destroyed at each closing.
+// RedeemPresentViewModule ("RedeemPresentViewModule"): the short celebration of a new role or a newly
+// unlocked trial level. A banner slides in with the title (text 311 naming the role or the level), the
+// fireworks start when it arrives, a star grows behind the role's icon (or the level's celebration
+// picture); when the star is full the background fades, the banner slides back 2 s later, and the end of
+// the fade closes the pop-up. It has no buttons.
+//
+// Openers: the role gallery after a role is bought with fragments and the role dialog of a completed level
+// set show the role in the gallery's centre (RoleFragCollectDataModule::CenterType); the trial-level screen
+// sets unlockLevel and callBack first, and the callback runs once when a level's celebration ends, never
+// for a role. Its tree comes from "Prefab/UI/RedeemRolePresentUI" at each opening and is destroyed at each
+// closing; the template's tweens set the timing (the star ends first, the fade last).
 
 #include <functional>
 #include <string>
 
 #include "app/framework/module.h"
+#include "engine/routines/routine.h"
 #include "ui/results/screen_widgets.h"
+
+class RoleFragCollectDataModule;
 
 class RedeemPresentViewModule : public ViewModule {
  public:
-  static constexpr const char* kTemplate = "Prefab/UI/RedeemPresentUI";
+  static constexpr const char* kTemplate = "Prefab/UI/RedeemRolePresentUI";
+  // The banner waits this long after the star before it slides back.
+  static constexpr float kBannerBackSeconds = 2.0f;
 
-  // The pop-up shows a level (else a role); cleared when it closes.
+  // The next opening celebrates a level (else a role); cleared when it closes.
   static inline bool unlockLevel = false;
-  // Runs once when the pop-up ends, then is dropped.
+  // Runs once when a level's celebration ends.
   static inline std::function<void()> callBack;
 
   std::string GetName() const override;
@@ -26,10 +37,16 @@ class RedeemPresentViewModule : public ViewModule {
   engine::GameObject* OnCreate() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnClickContinue();
+
+  // The ends of the template's star and background tweens.
+  void OnStarScaleFinished();
+  void OnBgAlphaFinished();
 
   const ScreenWidgets& Widgets() const { return m_w; }
 
+  RoleFragCollectDataModule* mRoleFragData = nullptr;
+
  private:
+  static engine::Routine MoveBannerBack(RedeemPresentViewModule* view);
   ScreenWidgets m_w;
 };

@@ -12,7 +12,6 @@
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "data/language_manager.h"
-#include "data/local_model_manager.h"
 #include "engine/prefs/pref_store.h"
 #include "net/cloud_utils.h"
 #include "save/records/prop_util.h"
@@ -36,17 +35,6 @@ bool ShoppingViewModule::getCanShowShieldAd() {
     return true;
   }
   return store.GetInt("key_show_shield_ad_count", 0) > 0;
-}
-
-const std::map<BallManager::BallType, RoleFragCollectDataModule::BallMessage>& RoleFragCollectDataModule::Messages() {
-  if (mDicMessage.empty()) {
-    for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetBalls_ballMessageModelInstance().GetAllElements()) {
-      if (!row) continue;
-      mDicMessage[static_cast<BallManager::BallType>(row->balltype)] =
-          BallMessage{row->languageid, row->sublanguageid, row->iconname, row->sortid, row->unlocknum};
-    }
-  }
-  return mDicMessage;
 }
 
 void BuyDiamondSuccessViewModule::OnOpen() {

@@ -1,7 +1,7 @@
 #pragma once
 // The store side's data modules and screens that carry no behaviour of their own yet; each screen opens as
 // an empty tree. A few answer what the run's screens ask of them already: the diamond top-up and its
-// success pop-up, the role records and the collection event's gift.
+// success pop-up, and the collection event's gift.
 
 #include <functional>
 #include <map>
@@ -11,7 +11,10 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
 #include "ball/ball_manager.h"
+#include "ui/store/frag_popup_view_module.h"
 #include "ui/store/redeem_present_view_module.h"
+#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/role_frag_collect_view_module.h"
 
 
 class LotteryDataModule : public PlainDataModule {
@@ -34,32 +37,6 @@ class PresentGiftDataModule : public PlainDataModule {
   static bool IsInActivity() { return false; }
   void Active() {}
   int GetFragNum() const { return 0; }
-};
-
-// The roles, one record per ball type from the role table Balls_ballMessage (read on first use).
-class RoleFragCollectDataModule : public PlainDataModule {
- public:
-  struct BallMessage {
-    int mTitleID = -1;
-    int mSubTitleID = -1;
-    std::string mAltasRoleName;
-    int mSortID = 0;
-    int mUnlockNum = 0;
-  };
-  // How the role gallery opens; the payload of CC_OPEN_SELECT_ROLE_PAGE.
-  struct OpenRolePageData {
-    enum class EOpenType : int { MainUI = 1, Result = 2, Logo = 3 };
-    EOpenType mOpenType = EOpenType::MainUI;
-  };
-
-  std::map<BallManager::BallType, BallMessage> mDicMessage;
-  BallManager::BallType mCenterType = BallManager::BallType::DefaultBall;
-
-  RoleFragCollectDataModule() : PlainDataModule(DataNames::RoleFragCollectDataModule) {}
-  // The role records, read from the table when still empty.
-  const std::map<BallManager::BallType, BallMessage>& Messages();
-  // Credits the run's role-fragment milestones; the roles have none yet.
-  void AddLevelFragNum(int, int) {}
 };
 
 class VeylandSaleDataModule : public PlainDataModule {
@@ -102,16 +79,6 @@ class ReceiveCollectionRewardViewModule : public PlainViewModule {
 class FirstCollectFragUI : public PlainViewModule {
  public:
   FirstCollectFragUI() : PlainViewModule(ViewsName::FirstCollectFragUI) {}
-};
-
-class FragPopupViewModule : public PlainViewModule {
- public:
-  FragPopupViewModule() : PlainViewModule(ViewsName::FragPopUpViewModule) {}
-};
-
-class RoleFragCollectViewModule : public PlainViewModule {
- public:
-  RoleFragCollectViewModule() : PlainViewModule(ViewsName::RoleFragCollectViewModule) {}
 };
 
 class PurchaseSuperHeartViewModule : public PlainViewModule {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/templates/property_io.h"
 #include "engine/ui/spring_position.h"
 #include "ui_fixture.h"
 
@@ -75,6 +76,54 @@ TEST_F(UIGridTest, CellSnapRoundsHalvesToEven) {
   children[2]->SetLocalPosition({250, -75, 7});  // 2.5 and -1.5
   grid->Reposition();
   EXPECT_EQ(Positions(grid), (std::vector<Vector3>{{100, 50, 0}, {200, 0, 0}, {200, -100, 7}}));
+}
+
+// Template properties without references.
+class NoReferences : public engine::ReferenceMap {
+ public:
+  engine::Object* Resolve(const nlohmann::json&) override { return nullptr; }
+  nlohmann::json Name(engine::Object*) override { return nullptr; }
+};
+
+// Children written out of order with their keys in their local position come out in key order; ties keep
+// child order, and the template names select the sorting.
+TEST_F(UIGridTest, SortsByLocalPositionInBothDirections) {
+  struct Case {
+    const char* what;
+    const char* sorting;  // the template's name
+    UIGrid::Arrangement arrangement;
+    std::vector<Vector3> keys;          // local positions before the layout, children 0..3
+    std::vector<std::string> expected;  // placing order
+  };
+  const Case cases[] = {
+      {"left to right", "Horizontal", UIGrid::Arrangement::Horizontal,
+       {{13, 0, 0}, {2, 0, 0}, {-5, 0, 0}, {7, 0, 0}}, {"item2", "item1", "item3", "item0"}},
+      {"top to bottom", "Vertical", UIGrid::Arrangement::Vertical,
+       {{0, -40, 0}, {0, 90, 0}, {0, 0, 0}, {0, 12, 0}}, {"item1", "item3", "item2", "item0"}},
+      {"level children keep child order", "Horizontal", UIGrid::Arrangement::Horizontal,
+       {{3, 9, 0}, {1, 0, 0}, {3, -4, 0}, {1, 5, 0}}, {"item1", "item3", "item0", "item2"}},
+      {"unsorted", "None", UIGrid::Arrangement::Horizontal,
+       {{13, 0, 0}, {2, 0, 0}, {-5, 0, 0}, {7, 0, 0}}, {"item0", "item1", "item2", "item3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIGrid* grid = MakeGrid(4);
+    nlohmann::json properties{{"sorting", c.sorting}};
+    NoReferences references;
+    engine::PropertyIO reader(engine::PropertyIO::Mode::Read, properties, references, "UIGrid");
+    grid->Properties(reader);
+    grid->SetArrangement(c.arrangement);
+    auto children = grid->GetChildList();
+    for (size_t i = 0; i < c.keys.size(); ++i) children[i]->SetLocalPosition(c.keys[i]);
+    std::vector<std::string> order;
+    for (engine::Transform* t : grid->GetChildList()) order.push_back(t->GetGameObject()->Name());
+    EXPECT_EQ(order, c.expected);
+    grid->Reposition();
+    // The first in order takes the first cell, and the layout is then stable.
+    EXPECT_EQ(grid->GetChildList().front()->GetGameObject()->Name(), c.expected.front());
+    EXPECT_EQ(grid->GetChildList().front()->LocalPosition(), Vector3(0, 0, 0));
+    engine::Object::DestroyImmediate(grid->GetGameObject()->ParentObject());
+  }
 }
 
 TEST_F(UIGridTest, InactiveChildrenAreSkippedAndRepositionWaitsForTheFrame) {

@@ -240,9 +240,9 @@ TEST_F(TrialTest, FragmentsUnlockOnceAndOnlyWhenEnough) {
   EXPECT_EQ(LockOf(46), State::UNLOCK);
   EXPECT_EQ(PropUtil::getPropCount(15), 1) << "the unlock row's prop";
   ASSERT_TRUE(Opened(ViewsName::RedeemPresentViewModule));
-  EXPECT_NE(present->Widgets().Component<engine::UITexture>("texture_level")->GetTexture(), nullptr);
+  EXPECT_NE(present->Widgets().Component<engine::UITexture>("texture_role")->GetTexture(), nullptr);
   EXPECT_TRUE(recorder.Started().empty());
-  Click(present->Widgets().Get("btn_continue"));
+  Seconds(5);  // the celebration plays to its end
   EXPECT_EQ(recorder.Started(), std::vector<int>{46});
   EXPECT_FALSE(IsOpen());
   EXPECT_FALSE(Opened(ViewsName::RedeemPresentViewModule));

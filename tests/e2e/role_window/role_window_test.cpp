@@ -1,0 +1,164 @@
+// The role screens in a real 720 x 1280 window (Xvfb) over the home screen: the gallery centred on an
+// equipped, a trial, a locked and an affordable role with its 3D preview, the fragment pop-up, and the
+// celebration of a role and of a level. The frames are written as PNG files to <build>/screens/ for a
+// person to look at, and checked for what each must show.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/date_time_tool.h"
+#include "app/core/event_system.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "data/local_model_manager.h"
+#include "engine/platform/ad_network.h"
+#include "engine/render/particle_system.h"
+#include "save/encode_config.h"
+#include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
+#include "support/window_game.h"
+#include "ui/home/level_information_data_module.h"
+#include "ui/store/redeem_present_view_module.h"
+#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/role_frag_collect_view_module.h"
+
+namespace {
+
+using BallType = BallManager::BallType;
+using EOpenType = RoleFragCollectDataModule::EOpenType;
+
+// The pixels of the preview window's middle (every second one) that are neither its blue back nor its
+// glow, both darker than half and bluer than red: the model's.
+int ModelPixels(const engine::Texture& frame) {
+  const int cx = frame.Width() / 2;
+  const int cy = frame.Height() * 69 / 100;  // rows count from the bottom
+  int count = 0;
+  for (int y = cy - 150; y < cy + 150; y += 2) {
+    for (int x = cx - 150; x < cx + 150; x += 2) {
+      const engine::Color c = frame.GetPixel(x, y);
+      if (c.r > c.b + 0.05f || window_game::Brightness(c) > 0.55f) ++count;
+    }
+  }
+  return count;
+}
+
+// Steps until the celebration's banner is in and its fireworks go off.
+bool UntilTheFireworks(window_game::WindowGame& game, const RedeemPresentViewModule& present) {
+  return game.StepUntil(
+      [&] {
+        const auto* fireworks = present.Widgets().Component<engine::ParticleSystem>("lihua");
+        return fireworks && fireworks->IsPlaying();
+      },
+      600);
+}
+
+void LockRole(BallType type) {
+  const auto* row =
+      Singleton<LocalModelManager>::GetSingleton().GetBalls_ballsTableModelInstance().GetElementById(static_cast<int>(type));
+  ASSERT_NE(row, nullptr);
+  EncodeConfig::SetConfigUnecode(row->testkey, std::to_string(row->testnum + 1));
+}
+
+TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
+  window_game::WindowGame game;
+  ASSERT_TRUE(game.Ok());
+  // A returning player who saw the newest-world promotion twice earlier today, so nothing opens by itself.
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+  engine::AdNetwork::Reset();
+  ASSERT_TRUE(game.Boot());
+  game.Steps(30);
+  auto& views = game.Views();
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  auto* roles = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
+      DataNames::RoleFragCollectDataModule);
+  auto gallery =
+      std::dynamic_pointer_cast<RoleFragCollectViewModule>(views.GetViewModule(ViewsName::RoleFragCollectViewModule));
+  ASSERT_NE(roles, nullptr);
+  ASSERT_NE(gallery, nullptr);
+
+  // The player owns and wears the basketball, has the snow ball on trial, and the song ball's, the clown
+  // ball's and the mummy ball's trials are used up; 45 fragments buy the clown ball (60) not yet, the mummy
+  // ball (30) yes.
+  PropUtil::AddBall(static_cast<int>(BallType::Basketball) + 99);
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_USER_BALL, "3");
+  LockRole(BallType::SongBall);
+  LockRole(BallType::ClownBall);
+  LockRole(BallType::MummyBall);
+  RoleFragCollectDataModule::FragNum(45);
+
+  struct Shot {
+    const char* file;
+    BallType role;
+    bool locked;  // "btn_locked" stands in for the role button
+  };
+  const Shot shots[] = {{"role_gallery_equipped_720x1280.png", BallType::Basketball, false},
+                        {"role_gallery_trial_720x1280.png", BallType::SnowBall, false},
+                        {"role_gallery_locked_720x1280.png", BallType::ClownBall, true},
+                        {"role_gallery_affordable_720x1280.png", BallType::MummyBall, false}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.file);
+    bus.DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                      RoleFragCollectDataModule::OpenRolePageData(EOpenType::ResultUI, shot.role));
+    views.OpenView(ViewsName::RoleFragCollectViewModule);
+    game.Steps(30);
+    ASSERT_TRUE(views.IsOpened(ViewsName::RoleFragCollectViewModule));
+    EXPECT_EQ(roles->CenterType(), shot.role);
+    const auto frame = game.Shot(shot.file);
+    ASSERT_NE(frame, nullptr);
+    // The preview window's middle shows the model, not just its back: a model of a quarter of the window's
+    // width covers some 3000 of the pixels counted.
+    EXPECT_GT(ModelPixels(*frame), 1000) << "the 3D preview";
+    EXPECT_EQ(gallery->Widgets().Shown("btn_locked"), shot.locked);
+    views.CloseView(ViewsName::RoleFragCollectViewModule);
+    game.Steps(5);
+  }
+
+  // The fragment pop-up after a finish that gave all three milestones.
+  ProgressManager::SetProgressFor(0, 100, 0, 0, true);
+  roles->mBeforeOpenResultNum = 25;
+  RoleFragCollectDataModule::AddLevelFragNum(1, 100);
+  views.OpenView(ViewsName::FragPopUpViewModule);
+  game.Steps(60);
+  ASSERT_TRUE(views.IsOpened(ViewsName::FragPopUpViewModule));
+  ASSERT_NE(game.Shot("frag_popup_720x1280.png"), nullptr);
+  views.CloseView(ViewsName::FragPopUpViewModule);  // it leads on to the gallery
+  game.Steps(5);
+  EXPECT_TRUE(views.IsOpened(ViewsName::RoleFragCollectViewModule));
+  views.CloseView(ViewsName::RoleFragCollectViewModule);
+  game.Steps(5);
+
+  // The celebration of a role, then of a level, each caught as its fireworks go off (its times are real
+  // seconds, which a slow window's frames run through quickly).
+  auto present =
+      std::dynamic_pointer_cast<RedeemPresentViewModule>(views.GetViewModule(ViewsName::RedeemPresentViewModule));
+  ASSERT_NE(present, nullptr);
+  roles->CenterType(BallType::MummyBall);
+  views.OpenView(ViewsName::RedeemPresentViewModule);
+  ASSERT_TRUE(UntilTheFireworks(game, *present));
+  ASSERT_TRUE(views.IsOpened(ViewsName::RedeemPresentViewModule));
+  ASSERT_NE(game.Shot("celebration_role_720x1280.png"), nullptr);
+  game.StepUntil([&] { return !views.IsOpened(ViewsName::RedeemPresentViewModule); }, 300);
+  EXPECT_FALSE(views.IsOpened(ViewsName::RedeemPresentViewModule)) << "it closes by itself";
+
+  auto* trials = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelInformationDataModule>(
+      DataNames::LevelInformationDataModule);
+  ASSERT_NE(trials, nullptr);
+  trials->currentLevel = 46;
+  int ended = 0;
+  RedeemPresentViewModule::unlockLevel = true;
+  RedeemPresentViewModule::callBack = [&] { ++ended; };
+  views.OpenView(ViewsName::RedeemPresentViewModule);
+  ASSERT_TRUE(UntilTheFireworks(game, *present));
+  ASSERT_NE(game.Shot("celebration_level_720x1280.png"), nullptr);
+  game.StepUntil([&] { return !views.IsOpened(ViewsName::RedeemPresentViewModule); }, 300);
+  EXPECT_EQ(ended, 1);
+  RedeemPresentViewModule::callBack = nullptr;
+  engine::AdNetwork::Reset();
+}
+
+}  // namespace
