@@ -14,11 +14,6 @@
 #include "ui/store/redeem_present_view_module.h"
 
 
-class LotteryDataModule : public PlainDataModule {
- public:
-  LotteryDataModule() : PlainDataModule(DataNames::LotteryDataModule) {}
-};
-
 class StartWelfareDataModule : public PlainDataModule {
  public:
   StartWelfareDataModule() : PlainDataModule(DataNames::StartWelfareDataModule) {}
