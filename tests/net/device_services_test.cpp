@@ -6,13 +6,20 @@
 #include <chrono>
 #include <optional>
 
+#include "app/app_components.h"
 #include "app/core/singleton.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "bridge_fixture.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/localization.h"
 #include "net/local_notification.h"
 #include "net/native_ad.h"
@@ -117,6 +124,74 @@ TEST_F(DeviceServicesTest, TheNativeAdCardIsClickableOnlyWhereItShows) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(NativeAdMono::ClickArea(-100, 100, c.y0, c.y1, -500, 500), c.area);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class NativeAdCardTest : public bridge_test::BridgeTest {
+ protected:
+  void SetUp() override {
+    BridgeTest::SetUp();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    // A scroll panel whose window spans y -500..500, a grid inside it, and the card in the grid.
+    engine::GameObject* scroll = engine::GameObject::Create("Scroll");
+    panel = scroll->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 1000, 1000});
+    grid = engine::GameObject::Create("Grid");
+    grid->GetTransform()->SetParent(scroll->GetTransform(), false);
+    card = engine::InstantiatePath("Prefab/UI/NativeAdCard");
+    ASSERT_NE(card, nullptr);
+    card->GetTransform()->SetParent(grid->GetTransform(), false);
+    Frame();
+    auto named = ViewTools::CollectAllGameObjects(card);
+    collider = named.at(LoadNativeAssets::kButton)->GetComponent<engine::UIBoxCollider>();
+  }
+  void TearDown() override {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (covering) views.CloseView(ViewsName::LevelInformationFlowViewModule);
+    BridgeTest::TearDown();
+  }
+  engine::UIPanel* panel = nullptr;
+  engine::GameObject* grid = nullptr;
+  engine::GameObject* card = nullptr;
+  engine::UIBoxCollider* collider = nullptr;
+  bool covering = false;
+};
+
+class LevelInformationScreen : public PlainViewModule {
+ public:
+  LevelInformationScreen() : PlainViewModule(ViewsName::LevelInformationFlowViewModule) {}
+};
+
+TEST_F(NativeAdCardTest, TheButtonFollowsTheCardsVisiblePartAndTakesNoTapsUnderTheFourScreens) {
+  EXPECT_EQ(card->GetComponent<LoadNativeAssets>(), nullptr) << "it removes itself after its first frame";
+  ASSERT_NE(collider, nullptr);
+  // The card is 350 high: in the middle it is clickable whole, half out at the top only on its lower half.
+  EXPECT_TRUE(collider->Enabled());
+  EXPECT_FLOAT_EQ(collider->Size().y, 350.0f);
+  card->GetTransform()->SetLocalPosition({0, 500, 0});
+  Frame();
+  EXPECT_TRUE(collider->Enabled());
+  EXPECT_NEAR(collider->Size().y, 175.0f, 0.01f);
+  card->GetTransform()->SetLocalPosition({0, 900, 0});
+  Frame();
+  EXPECT_FALSE(collider->Enabled());
+  card->GetTransform()->SetLocalPosition({0, 0, 0});
+  Frame();
+  EXPECT_TRUE(collider->Enabled());
+
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (!views.GetViewModule(ViewsName::LevelInformationFlowViewModule)) {
+    views.RegisterViewModule(std::make_shared<LevelInformationScreen>(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
+  }
+  views.OpenView(ViewsName::LevelInformationFlowViewModule);
+  covering = true;
+  Frame();
+  EXPECT_FALSE(collider->Enabled());
 }
 
 }  // namespace
