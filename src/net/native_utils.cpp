@@ -262,6 +262,7 @@ void NativeUtils::OnEnable() {
   s_instance = this;
   if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
   // The desktop's helper object is the answer table; the installation's id is made on the first start.
+  m_AndroidObject = {kJavaHelperClass, "desktop"};
   (void)ResumeUserId();
 }
 

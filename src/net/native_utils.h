@@ -56,6 +56,14 @@ class NativeUtils : public engine::Component {
 
   static inline bool m_IsEnable = true;
 
+  // The Java helper object: made once at set-up with the host activity; on the desktop it names the class
+  // the answer table stands in for.
+  struct JavaObject {
+    std::string className;
+    std::string activity;
+  };
+  JavaObject m_AndroidObject;
+
   static NativeUtils& Instance();
 
   NativeUtils() = default;

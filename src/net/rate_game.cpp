@@ -5,15 +5,16 @@
 
 namespace {
 
-Persistant::Bool& HasRated() {
+// The persisted flag behind RateGame.
+Persistant::Bool& hasRatedGame() {
   static Persistant::Bool value(RateGame::kRatedKey, "RateGame: has rated", false);
   return value;
 }
 
 }  // namespace
 
-bool RateGame::HasRatedGame() { return HasRated().Get(); }
+bool RateGame::HasRatedGame() { return hasRatedGame().Get(); }
 
-void RateGame::SetHasRatedGame(bool rated) { HasRated().Set(rated); }
+void RateGame::SetHasRatedGame(bool rated) { hasRatedGame().Set(rated); }
 
 bool RateGame::HasInternet() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }
