@@ -112,6 +112,11 @@ std::int64_t FreeBytes(const NativeUtils::JavaArgs& args) {
 
 using Table = std::map<std::string, NativeUtils::JavaMethod, std::less<>>;
 
+std::vector<std::vector<std::string>>& ShareLog() {
+  static std::vector<std::vector<std::string>> shares;
+  return shares;
+}
+
 Table DesktopAnswers() {
   using R = NativeUtils::JavaResult;
   using A = NativeUtils::JavaArgs;
@@ -168,7 +173,25 @@ Table DesktopAnswers() {
       return R();
     };
   }
-  t["isInstalled"] = [](const A&) { return R(false); };
+  t["isInstalled"] = [](const A& args) {
+    const std::string* package = TextArg(args, 0);
+    Debuger::LogFormat("NTUT: is {0} installed", package ? *package : std::string());
+    return R(false);
+  };
+  // The leaderboard's share: the desktop has no share sheet, so the call is logged and recorded.
+  t["clickShareBtn"] = [](const A& args) {
+    std::vector<std::string> texts;
+    for (const NativeUtils::JavaArg& arg : args) {
+      texts.push_back(std::holds_alternative<int>(arg) ? std::to_string(std::get<int>(arg)) : std::get<std::string>(arg));
+    }
+    if (texts.size() != 6) {
+      Debuger::LogError("NTUT: ERROR: clickShareBtn wants six arguments");
+      return R();
+    }
+    Debuger::LogFormat("NTUT: share \"{0}\" with the picture {1}", texts[2], texts[4]);
+    ShareLog().push_back(std::move(texts));
+    return R();
+  };
   return t;
 }
 
@@ -266,7 +289,12 @@ void NativeUtils::OnEnable() {
   (void)ResumeUserId();
 }
 
-void NativeUtils::ResetAnswers() { Answers() = DesktopAnswers(); }
+void NativeUtils::ResetAnswers() {
+  Answers() = DesktopAnswers();
+  ShareLog().clear();
+}
+
+const std::vector<std::vector<std::string>>& NativeUtils::ShareCalls() { return ShareLog(); }
 
 void NativeUtils::SetAnswer(std::string_view method, std::string value) {
   SetMethod(method, [value = std::move(value)](const JavaArgs&) { return JavaResult(value); });

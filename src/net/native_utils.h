@@ -15,6 +15,9 @@
 //   "showDialog" (title, content, button, id)   logs the dialog and answers it at once through "CallDialog"
 //   "openFeedback" (address)                    opens the https address through the link opener
 //   "openApp", "jumpToLottery", "onResultPageClickAd"   log
+//   "startWebView", "jumpToGp", "jumpToBrowser" (address)  open the address through the link opener
+//   "isInstalled" (package)  false: a desktop has none of the Android packages
+//   "clickShareBtn" (1, 3, title, message, picture path, board JSON)  logs and records the share (ShareCalls)
 // A method the table does not know is logged and answers the default. Tests replace entries with SetAnswer.
 //
 // Messages from the Android side come in by method name and one text through OnMessage (the engine's
@@ -47,7 +50,12 @@ class NativeUtils : public engine::Component {
 
   // An argument of a Java call, and what a call answers (nothing for the calls without a result).
   using JavaArg = std::variant<std::string, int>;
-  using JavaArgs = std::vector<JavaArg>;
+  struct JavaArgs : std::vector<JavaArg> {
+    using std::vector<JavaArg>::vector;
+    JavaArgs() = default;
+    // A list of texts, as most callers have them.
+    JavaArgs(const std::vector<std::string>& texts) : std::vector<JavaArg>(texts.begin(), texts.end()) {}
+  };
   using JavaResult = std::variant<std::monostate, bool, std::string, std::int64_t, int, float>;
   using JavaMethod = std::function<JavaResult(const JavaArgs& args)>;
 
@@ -118,6 +126,8 @@ class NativeUtils : public engine::Component {
   static void SetAnswer(std::string_view method, bool value);
   static void SetMethod(std::string_view method, JavaMethod answer);
   static void ResetAnswers();
+  // The leaderboard shares the desktop recorded, each with its arguments as text, oldest first.
+  static const std::vector<std::vector<std::string>>& ShareCalls();
 
   // Becomes the instance and makes the helper object; a second one destroys its object.
   void OnEnable() override;

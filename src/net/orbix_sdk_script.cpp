@@ -65,14 +65,15 @@ void OrbixSDKScript::HandleHideZindleActivity(const std::string& message) {
 std::string OrbixSDKScript::GetSystemLanguage() { return NativeUtils::Instance().Call_string("getSystemLanguage"); }
 
 bool OrbixSDKScript::IsInstalled(const std::string& packageNames) {
+  bool installed = false;
   size_t start = 0;
   while (start <= packageNames.size()) {
     const size_t end = std::min(packageNames.find(';', start), packageNames.size());
     const std::string name = packageNames.substr(start, end - start);
-    if (!name.empty()) (void)NativeUtils::Instance().Call_bool("isInstalled", {name});
+    if (!name.empty() && NativeUtils::Instance().Call_bool("isInstalled", {name})) installed = true;
     start = end + 1;
   }
-  return false;
+  return installed;
 }
 
 void OrbixSDKScript::OpenApp(const std::string& packageName) { NativeUtils::Instance().Call("openApp", {packageName}); }

@@ -36,8 +36,10 @@ class OrbixSDKScript {
   enum JumpType : int { kWebView = 1, kStorePage = 2, kBrowser = 4, kLottery = 10 };
 
   void InitMagic(const std::string& languageCode) {}
+  // Tells the SDK the player chose another language; the SDK only logs it.
   void ChangeGameLanguage(const std::string& languageCode) {
-    Debuger::LogFormat("ORBX: game language {0}", languageCode);
+    Debuger::LogFormat("ORBX: {0}", languageCode);
+    Debuger::Log("Change game language");
   }
   std::string GetHomePageData() { return {}; }
   std::string GetPushData() { return {}; }
@@ -46,7 +48,8 @@ class OrbixSDKScript {
   bool ShowZindleActivity(int loginTimes, bool isMainView) { return false; }
   // The native side reports its cross-promotion page hidden: the loading controller asks for it no more.
   void HandleHideZindleActivity(const std::string& message);
-  // Asks the Java side about each non-empty name of the ";" list; the answers are not used: false.
+  // Whether any of the packages (names separated by ";") is installed, asked of the Java side one name at a
+  // time; empty names are skipped.
   bool IsInstalled(const std::string& packageNames);
   void OpenApp(const std::string& packageName);
   // 1 web view, 2 store page, 4 browser, 10 the lottery page with the snapshot of the player's props and
