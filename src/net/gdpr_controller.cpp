@@ -97,7 +97,13 @@ void GDPRController::Properties(engine::PropertyIO& io) {
 }
 
 void GDPRController::Awake() {
-  if (!s_current) s_current = this;
+  // One consent pop-up at a time: the loading screen's opening finds the one already asking.
+  if (s_current && s_current != this) {
+    m_answered = true;
+    engine::Object::Destroy(GetGameObject());
+    return;
+  }
+  s_current = this;
   const Named named = ViewTools::CollectAllGameObjects(GetGameObject());
   Fill(TermsPanel, named, "TermsPanel");
   Fill(PrivacyPolicyPanel1, named, "PrivacyPolicyPanel1");
@@ -170,7 +176,8 @@ void GDPRController::Answer(bool accept) {
 }
 
 void GDPRController::OnDestroy() {
-  if (s_current == this) s_current = nullptr;
+  if (s_current != this) return;  // a second pop-up that gave way to the first
+  s_current = nullptr;
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_SHOW_GDPR);
   ForgetTemplate(kTemplatePath);
 }

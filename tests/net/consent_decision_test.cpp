@@ -21,6 +21,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/templates/instantiate.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
@@ -257,6 +258,11 @@ TEST_F(ConsentDecisionTest, ThePopUpsSwitchTheirPanels) {
     EXPECT_EQ(shown(), s.shown) << s.button;
   }
   EXPECT_EQ(GDPRController::Open(), consent) << "one consent pop-up at a time";
+  engine::GameObject* second = engine::InstantiatePath(GDPRController::kTemplatePath);  // as the loading screen opens it
+  ASSERT_NE(second, nullptr);
+  Frame();
+  EXPECT_EQ(GDPRController::Current(), consent);
+  EXPECT_EQ(S().FindObjectsOfType<GDPRController>(true).size(), 1u) << "the second gives way";
   // A pop-up of the menu: it stands aside while the run's objects are in, and comes back at the menu.
   engine::GameObject* container = consent->containerPanel.Get()->GetGameObject();
   SceneSwitcher::currentScene = SceneSwitcher::SceneEnum::Main;
