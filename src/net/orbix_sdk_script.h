@@ -14,6 +14,7 @@
 
 #include "app/core/debuger.h"
 #include "engine/scene/component.h"
+#include "net/native_utils.h"
 
 class OrbixSDKScript {
  public:
