@@ -17,16 +17,17 @@
 #include "ball/in_game_achieve.h"
 #include "ball/particle_manager.h"
 #include "ball/portal_anim.h"
-#include "engine/templates/component_registry.h"
-#include "net/ad_utils.h"
-#include "net/advertisements.h"
+// The device bridges of the boot scene, the consent pop-ups and the native-ad card.
 #include "net/analytics_helper.h"
 #include "net/gdpr_controller.h"
-#include "net/local_notification.h"
 #include "net/native_ad.h"
 #include "net/native_utils.h"
 #include "net/orbix_sdk_script.h"
 #include "net/statly_utils.h"
+#include "engine/templates/component_registry.h"
+#include "net/ad_utils.h"
+#include "net/advertisements.h"
+#include "net/local_notification.h"
 #include "ui/home/data_controller.h"
 #include "ui/home/level_list_item.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
@@ -57,6 +58,17 @@ void RegisterAppComponents() {
   RegisterOnce<DisplayGrid>(r, "DisplayGrid");
   RegisterOnce<LevelLogoGridItem>(r, "LevelLogoGridItem");
   RegisterOnce<Advertisements>(r, "Advertisements");
+  // The device bridges of the boot scene, the consent pop-ups and the native-ad card's parts.
+  RegisterOnce<NativeUtils>(r, "NativeUtils");
+  RegisterOnce<OrbixSDKScript::Receiver>(r, "OrbixSDKScript");
+  RegisterOnce<AnalyticsHelper>(r, "AnalyticsHelper");
+  RegisterOnce<StatlyUtils>(r, "StatlyUtils");
+  RegisterOnce<NotificationScript>(r, "NotificationScript");
+  RegisterOnce<NotificationManager>(r, "NotificationManager");
+  RegisterOnce<GDPRController>(r, "GDPRController");
+  RegisterOnce<PrivacyPopUpController>(r, "PrivacyPopUpController");
+  RegisterOnce<LoadNativeAssets>(r, "LoadNativeAssets");
+  RegisterOnce<NativeAdMono>(r, "NativeAdMono");
   RegisterOnce<ViewPool>(r, "ViewPool");
   RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");
   RegisterOnce<UpdateDelegate>(r, "UpdateDelegate");
@@ -85,17 +97,6 @@ void RegisterAppComponents() {
   // The run controller on the run set's "GameManager" and the out-of-balls screen's clock.
   RegisterOnce<GameManager>(r, "GameManager");
   RegisterOnce<ClockUtils>(r, "ClockUtils");
-  // The device bridges of the boot scene and the native-ad card's parts.
-  RegisterOnce<NativeUtils>(r, "NativeUtils");
-  RegisterOnce<OrbixSDKScript::Receiver>(r, "OrbixSDKScript");
-  RegisterOnce<AnalyticsHelper>(r, "AnalyticsHelper");
-  RegisterOnce<StatlyUtils>(r, "StatlyUtils");
-  RegisterOnce<NotificationScript>(r, "NotificationScript");
-  RegisterOnce<NotificationManager>(r, "NotificationManager");
-  RegisterOnce<LoadNativeAssets>(r, "LoadNativeAssets");
-  RegisterOnce<NativeAdMono>(r, "NativeAdMono");
-  RegisterOnce<GDPRController>(r, "GDPRController");
-  RegisterOnce<PrivacyPopUpController>(r, "PrivacyPopUpController");
   // The home screen's promoted-games rotator and the shake of the level set's play button.
   RegisterOnce<DataController>(r, "DataController");
   RegisterOnce<LocalZindlePlayShakeMono>(r, "LocalZindlePlayShakeMono");
