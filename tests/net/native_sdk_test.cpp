@@ -1,17 +1,21 @@
 // The native SDK bridge: the link jumps (the lottery type sending the snapshot), the share results, the
-// music control and the cloud refresh callback.
+// music control, the cloud refresh callback and the hidden cross-promotion page.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
 #include "bridge_fixture.h"
 #include "net/orbix_sdk_script.h"
 #include "net/statly_table.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "support/log_capture.h"
+#include "ui/home/zindle_data_module.h"
 
 namespace {
 
@@ -131,6 +135,15 @@ TEST_F(NativeSdkTest, TheSdkPausesAndResumesTheMusicAndCallsTheCloudHandler) {
   OrbixSDKScript::m_builder.m_cloudDataHandler = [&calls] { ++calls; };
   OrbixSDKScript::Receive("CloudDataRefresh", "ignored");
   EXPECT_EQ(calls, 1);
+  // The hidden cross-promotion page, reported by name on the scene's object, stops the loading screen asking.
+  auto& modules = Singleton<DataModuleManager>::GetSingleton();
+  auto zindle = std::make_shared<ZindleDataModule>();
+  modules.RegisterDataModule(zindle);
+  EXPECT_TRUE(sdk->SendMessage("HandleHideZindleActivity", "hidden"));
+  EXPECT_TRUE(zindle->IsShow());
+  modules.UnRegisterDataModule(zindle);
+  EXPECT_TRUE(OrbixSDKScript::Receive("HandleHideZindleActivity", "")) << "no flag registered: no effect";
+
   testing_support::LogCapture log;
   EXPECT_FALSE(OrbixSDKScript::Receive("Unknown", ""));
   EXPECT_TRUE(log.Contains("\"Unknown\" is unknown"));
