@@ -71,6 +71,11 @@ class NativeUtils : public engine::Component {
     std::string activity;
   };
   JavaObject m_AndroidObject;
+  // The vibration facility ShakePhone uses: the platform's motor (a log line on the desktop).
+  struct VibrationFacility {
+    void Vibrate() const { engine::Vibration::Vibrate(); }
+  };
+  VibrationFacility vibrationsManager;
 
   static NativeUtils& Instance();
 
@@ -103,7 +108,7 @@ class NativeUtils : public engine::Component {
   // The Android side's answer to a "showDialog" dialog: hands the id to the storage check.
   static void CallDialog(std::string_view id);
   // One short phone vibration.
-  static void ShakePhone() { engine::Vibration::Vibrate(); }
+  static void ShakePhone() { Instance().vibrationsManager.Vibrate(); }
   // The screen's height over its width, in whole numbers, is above 1.
   static bool IsTallScreen();
   // The download pause of the Android side; it reads its remote switch and does nothing else.
