@@ -17,6 +17,13 @@
 #include "ball/in_game_achieve.h"
 #include "ball/particle_manager.h"
 #include "ball/portal_anim.h"
+// The device bridges of the boot scene, the consent pop-ups and the native-ad card.
+#include "net/analytics_helper.h"
+#include "net/gdpr_controller.h"
+#include "net/native_ad.h"
+#include "net/native_utils.h"
+#include "net/orbix_sdk_script.h"
+#include "net/statly_utils.h"
 #include "engine/templates/component_registry.h"
 #include "net/ad_utils.h"
 #include "net/advertisements.h"
@@ -51,6 +58,17 @@ void RegisterAppComponents() {
   RegisterOnce<DisplayGrid>(r, "DisplayGrid");
   RegisterOnce<LevelLogoGridItem>(r, "LevelLogoGridItem");
   RegisterOnce<Advertisements>(r, "Advertisements");
+  // The device bridges of the boot scene, the consent pop-ups and the native-ad card's parts.
+  RegisterOnce<NativeUtils>(r, "NativeUtils");
+  RegisterOnce<OrbixSDKScript::Receiver>(r, "OrbixSDKScript");
+  RegisterOnce<AnalyticsHelper>(r, "AnalyticsHelper");
+  RegisterOnce<StatlyUtils>(r, "StatlyUtils");
+  RegisterOnce<NotificationScript>(r, "NotificationScript");
+  RegisterOnce<NotificationManager>(r, "NotificationManager");
+  RegisterOnce<GDPRController>(r, "GDPRController");
+  RegisterOnce<PrivacyPopUpController>(r, "PrivacyPopUpController");
+  RegisterOnce<LoadNativeAssets>(r, "LoadNativeAssets");
+  RegisterOnce<NativeAdMono>(r, "NativeAdMono");
   RegisterOnce<ViewPool>(r, "ViewPool");
   RegisterOnce<SceneSwitcher>(r, "SceneSwitcher");
   RegisterOnce<UpdateDelegate>(r, "UpdateDelegate");

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_camera.h"
+#include "net/gdpr_controller.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "ui/home/login_view_module.h"
@@ -34,6 +35,17 @@ void DemoPlayInput::Collect(uint64_t, std::vector<engine::InputEvent>& out) {
     out.push_back(engine::InputEvent::TouchUp(0, m_at));
     m_up = false;
     return;
+  }
+  // A first start where consent has to be asked shows the consent pop-up over the home screen: the demo
+  // player agrees, as it must answer before it can reach the Play button.
+  if (GDPRController* consent = GDPRController::Current(); consent && ++m_consentFrames > kConsentSettleFrames) {
+    engine::GameObject* yes = FindUnder(consent->GetGameObject(), "YesButton");
+    engine::UICamera* camera = engine::UICamera::Main();
+    if (yes && camera) {
+      m_consentFrames = 0;
+      Tap(camera->WorldToScreenPoint(yes->GetTransform()->Position()), out);
+      return;
+    }
   }
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   // The home screen takes taps a second after it opens; world 1 is brought into view on the carousel.

@@ -2,7 +2,8 @@
 // The touches of the play command's run without a display: once the home screen takes taps it brings world
 // 1 into view on the carousel and taps its card; once the run listens the autopilot presses, which starts
 // the ball, and steers it along the way it plans through the dangers to the end of the run, when the finger
-// is lifted; three seconds later the demo asks to stop. A player's own input script replaces it.
+// is lifted; three seconds later the demo asks to stop. A consent pop-up in the way is answered yes first. A
+// player's own input script replaces it.
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,8 @@ class DemoPlayInput final : public engine::InputSource {
   void Tap(engine::Vector2 at, std::vector<engine::InputEvent>& out);
   static constexpr int kHomeSettleFrames = 60;
   static constexpr int kAfterRunFrames = 180;
+  static constexpr int kConsentSettleFrames = 10;
+  int m_consentFrames = 0;
   int m_homeFrames = 0;
   bool m_playPressed = false;
   bool m_runStarted = false;

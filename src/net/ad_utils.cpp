@@ -17,6 +17,8 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/game_object.h"
 #include "net/advertisements.h"
+#include "net/eea_checker.h"
+#include "net/gdpr_controller.h"
 #include "run/game_hud.h"
 #include "save/encode_config.h"
 #include "save/records/props_shield.h"
@@ -155,9 +157,39 @@ void ADUtils::RewardedVideoCallBack(bool completed) {
 }
 
 void ADUtils::InitializeAds() {
+  if (s_decision != Decision::None) return;
   Advertisements& ads = Advertisements::Instance();
-  // Until the start-up consent question exists, a stored consent is passed on; without one the network
-  // starts without consent and nothing is stored.
-  ads.Initialize();
-  if (!ads.UserConsentWasSet()) engine::AdNetwork::SetConsent(false);
+  if (ads.UserConsentWasSet()) {
+    s_decision = Decision::Made;
+    isGDPR = false;
+    ads.Initialize();
+    return;
+  }
+  if (!HasInternet()) {
+    // Nothing is stored, so the question comes at the next online start.
+    s_decision = Decision::Made;
+    isGDPR = false;
+    ads.Initialize();
+    engine::AdNetwork::SetConsent(false);
+    return;
+  }
+  s_decision = Decision::Waiting;
+  EEAChecker::Ask();
+  PollConsentDecision();
+}
+
+void ADUtils::PollConsentDecision() {
+  if (s_decision != Decision::Waiting || !EEAChecker::isApplicable) return;
+  s_decision = Decision::Made;
+  if (!*EEAChecker::isApplicable) {
+    isGDPR = false;
+    Advertisements& ads = Advertisements::Instance();
+    ads.SetUserConsent(true);
+    ads.Initialize();
+    return;
+  }
+  isGDPR = true;
+  // Over the loading screen the loading controller opens the pop-up when loading ends; once that screen
+  // has closed, the pop-up opens over the home screen now.
+  if (!Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LoadingViewModule)) GDPRController::Open();
 }

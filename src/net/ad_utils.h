@@ -14,6 +14,12 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class GameObject;
+class UILabel;
+class UITexture;
+}  // namespace engine
+
 class AdVideoReceiver {
  public:
   virtual ~AdVideoReceiver() = default;
@@ -62,7 +68,8 @@ class ADUtils : public engine::Component {
   // The scene of the last showAd request of a kind other than image.
   static inline AD_SENCE m_RewardType = AD_SENCE::SENCE_IMAGE;
 
-  bool isGDPR = false;  // the consent question still has to be asked
+  // The consent pop-up has to be shown: set by the start-up decision, cleared by either of its answers.
+  static inline bool isGDPR = false;
 
   ~ADUtils() override;
 
@@ -71,14 +78,36 @@ class ADUtils : public engine::Component {
   // The end-of-run router calls it after every run; it shows nothing.
   static void ShowInterstitial() {}
   static bool HasInternet();
-  // Start-up: until the consent question exists, the stored consent, else no consent and nothing stored.
+  // The start-up consent decision; the ad network waits for it, the loading does not:
+  //   a stored consent    passed to the network at once; nothing is asked
+  //   online              the region question (EEAChecker) decides once its answer arrives: outside the EEA
+  //                       consent is stored as given and the network starts; inside or unknown (a failed
+  //                       or timed-out question included) the consent pop-up is asked, over the loading
+  //                       screen (which opens it) or, when the loading screen has closed, over the home screen
+  //   offline             nothing is stored; the network starts without consent for this launch and the
+  //                       question comes at the next online start
+  // A second call while a decision stands or waits does nothing.
   void InitializeAds();
+  // Takes the region answer once it has arrived; the component calls it each frame.
+  static void PollConsentDecision();
+  // Whether the decision waits for the region answer.
+  static bool ConsentDecisionPending() { return s_decision == Decision::Waiting; }
+  // Back to the start of the process (tests).
+  static void ResetConsentDecision() {
+    s_decision = Decision::None;
+    isGDPR = false;
+  }
   // The wrapper's completion: the routing above.
   static void RewardedVideoCallBack(bool completed);
-  // Native ads are not shown.
-  static void ShowNativeAd() {}
+  // Native ads are not shown: the card keeps what its template shows.
+  static void ShowNativeAd(engine::GameObject* clickObj, engine::UITexture* showTex, engine::UILabel* btnLabel,
+                           engine::UILabel* explainLabel) {}
 
   // Becomes the instance (a second one destroys its object) and stamps the interstitial clock.
   void OnEnable() override;
+  void Update() override { PollConsentDecision(); }
 
+ private:
+  enum class Decision { None, Waiting, Made };
+  static inline Decision s_decision = Decision::None;
 };

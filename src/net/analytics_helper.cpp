@@ -1,23 +1,59 @@
 #include "net/analytics_helper.h"
 
 #include "app/core/debuger.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+AnalyticsHelper* s_instance = nullptr;
+
+}  // namespace
 
 AnalyticsHelper& AnalyticsHelper::Instance() {
-  static AnalyticsHelper* instance = new AnalyticsHelper();
-  return *instance;
+  if (s_instance) return *s_instance;
+  if (engine::Scene* scene = engine::Scene::Active()) {
+    if (auto* inScene = scene->FindObjectOfType<AnalyticsHelper>(true)) return *(s_instance = inScene);
+  }
+  static AnalyticsHelper processWide;
+  return processWide;
+}
+
+AnalyticsHelper::~AnalyticsHelper() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+void AnalyticsHelper::Awake() {
+  if (!s_instance) {
+    s_instance = this;
+  } else if (s_instance != this) {
+    engine::Object::Destroy(this);
+  }
+}
+
+void AnalyticsHelper::LogEventOne(std::string_view logName) {
+  parameters.clear();
+  parameters.emplace("LogEventOne", std::string(logName));
+  Send("LogEventOne");
 }
 
 void AnalyticsHelper::LogEventTwice(std::string_view table, std::string_view query) {
-  Send("try song", {{"LogEventTwice 1", std::string(table)}, {"LogEventTwice 2", std::string(query)}});
+  parameters.clear();
+  parameters.emplace("LogEventTwice 1", std::string(table));
+  parameters.emplace("LogEventTwice 2", std::string(query));
+  Send("try song");
 }
 
 void AnalyticsHelper::LogTransaction(std::string_view itemName, std::string_view) {
-  Send("transaction", {{"productId", std::string(itemName)}, {"amount", "0"}, {"currency", "USD"}});
+  parameters.clear();
+  parameters.emplace("productId", std::string(itemName));
+  parameters.emplace("amount", "0");
+  parameters.emplace("currency", "USD");
+  Send("transaction");
 }
 
-void AnalyticsHelper::Send(const std::string& eventName, const Parameters& parameters) {
-  if (m_sink) {
-    m_sink(eventName, parameters);
+void AnalyticsHelper::Send(const std::string& eventName) {
+  if (s_sink) {
+    s_sink(eventName, parameters);
     return;
   }
   std::string line = "Analytics: " + eventName;

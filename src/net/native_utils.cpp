@@ -1,22 +1,38 @@
 #include "net/native_utils.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <system_error>
 
-#include <charconv>
-
+#include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "data/language_manager.h"
+#include "data/language_type.h"
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"
 #include "engine/platform/url_opener.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "net/ad_utils.h"
 #include "net/cloud_utils.h"
-#include "ui/home/login_view_module.h"
-#include "net/record_bridge.h"
+#include "net/orbix_sdk_script.h"
 #include "save/exception_manager.h"
+#include "save/number_format.h"
+#include "save/records/prop_util.h"
+#include "ui/home/login_view_module.h"
+#include "ui/store/lottery_data_module.h"
 
 namespace {
 
@@ -27,96 +43,373 @@ constexpr bool kDevelopmentBuild =
     true;
 #endif
 
-}  // namespace
+NativeUtils* s_instance = nullptr;
 
-NativeUtils& NativeUtils::Instance() {
-  static NativeUtils* instance = new NativeUtils();
-  return *instance;
+// The bridge settings of the package; an empty object when they are missing.
+nlohmann::json BridgeSettings() {
+  auto& resources = engine::Resources::Instance();
+  auto asset = resources.Exists(NativeUtils::kSettingsPath) ? resources.Load<engine::DataAsset>(NativeUtils::kSettingsPath)
+                                                            : nullptr;
+  if (asset && asset->Data().is_object()) return asset->Data();
+  return nlohmann::json::object();
 }
 
-NativeUtils::NativeUtils() { ResetAnswers(); }
-
-void NativeUtils::ResetAnswers() {
-  m_answers.clear();
-  m_answers.emplace("getDevice", std::string("Desktop"));
-  m_answers.emplace("getBuildConfig", kDevelopmentBuild);
-  m_answers.emplace("checkSelfPermission", true);
-  // The game-server identity: a desktop has no device id, version code or mobile country code, so the
-  // requests go out with empty values, as they do while the Android side is disabled.
-  m_answers.emplace("getResumeUserId", std::string());
-  m_answers.emplace("getVersionCode", std::string());
-  m_answers.emplace("getMCC", std::string());
-  m_answers.emplace("isInstalled", false);
-  m_shareCalls.clear();
-}
-
-void NativeUtils::SetAnswer(std::string_view method, std::string value) {
-  m_answers.insert_or_assign(std::string(method), std::move(value));
-}
-
-void NativeUtils::SetAnswer(std::string_view method, bool value) {
-  m_answers.insert_or_assign(std::string(method), value);
-}
-
-std::string NativeUtils::Call_string(std::string_view method) {
-  auto it = m_answers.find(method);
-  if (it != m_answers.end()) {
-    if (const std::string* text = std::get_if<std::string>(&it->second)) return *text;
-  }
-  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no text method \"{0}\"", method);
+std::string VersionCode() {
+  const nlohmann::json settings = BridgeSettings();
+  auto it = settings.find("versionCode");
+  if (it != settings.end() && it->is_string()) return it->get<std::string>();
+  Debuger::LogError("NTUT: ERROR: the bridge setting \"versionCode\" is missing or not a text; the version code is empty");
   return {};
 }
 
-bool NativeUtils::Call_bool(std::string_view method) {
-  auto it = m_answers.find(method);
-  if (it != m_answers.end()) {
-    if (const bool* value = std::get_if<bool>(&it->second)) return *value;
-  }
-  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no truth method \"{0}\"", method);
-  return false;
+// A random id for this installation: 32 hexadecimal digits from the system's random source. It is never
+// derived from the machine, so it tells nothing about the device.
+std::string MakeResumeUserId() {
+  std::random_device source;
+  std::string id;
+  for (int i = 0; i < 4; ++i) id += fmt::format("{0:08x}", static_cast<std::uint32_t>(source()));
+  return id;
 }
 
-bool NativeUtils::Call_bool(std::string_view method, const std::vector<std::string>& args) {
-  if (method == "isInstalled" && args.size() == 1) Debuger::LogFormat("NTUT: is {0} installed", args[0]);
-  return Call_bool(method);
+std::string ResumeUserId() {
+  engine::PrefStore& prefs = engine::Prefs();
+  std::string id = prefs.GetString(NativeUtils::kResumeUserIdKey, "");
+  if (id.empty()) {
+    id = MakeResumeUserId();
+    prefs.SetString(NativeUtils::kResumeUserIdKey, id);
+  }
+  return id;
 }
 
-std::int64_t NativeUtils::Call_long(std::string_view method, const std::vector<std::string>& args) {
-  if (method == "getPathMemory" && !args.empty()) {
-    std::error_code ec;
-    std::filesystem::path path = args[0];
-    // The folder may not exist yet; its nearest existing parent is on the same storage.
-    while (!path.empty() && !std::filesystem::exists(path, ec)) path = path.parent_path();
-    const auto space = std::filesystem::space(path.empty() ? "." : path, ec);
-    return ec ? 1 : static_cast<std::int64_t>(space.available);
+// What the Android side reports as the system language: "cn" and "tw" for the two Chinese scripts, else
+// the language's name in lower case.
+std::string SystemLanguageCode() {
+  switch (engine::Device::Language()) {
+    case engine::SystemLanguage::Chinese:
+    case engine::SystemLanguage::ChineseSimplified: return "cn";
+    case engine::SystemLanguage::ChineseTraditional: return "tw";
+    default: break;
   }
-  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no number method \"{0}\"", method);
-  return 1;
+  std::string name = engine::Device::LanguageName();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
 }
 
-void NativeUtils::Call(std::string_view method, const std::vector<std::string>& args) {
-  if (method == "showDialog" && args.size() == 4) {
-    Debuger::LogFormat("NTUT: dialog \"{0}\": {1} [{2}]", args[0], args[1], args[2]);
-    CallDialog(args[3]);
-    return;
-  }
-  if (method == "openFeedback" && args.size() == 1) {
-    Debuger::LogFormat("NTUT: feedback page {0}", args[0]);
-    return;
-  }
-  if ((method == "startWebView" || method == "jumpToGp" || method == "jumpToBrowser") && args.size() == 1) {
-    if (!engine::OpenUrl(args[0])) Debuger::LogFormat("NTUT: {0} did not open its address", method);
-    return;
-  }
-  if (method == "clickShareBtn" && args.size() == 6) {
-    Debuger::LogFormat("NTUT: share \"{0}\" with the picture {1}", args[2], args[4]);
-    m_shareCalls.push_back(args);
-    return;
-  }
-  Debuger::LogErrorFormat("NTUT: ERROR: the native side has no method \"{0}\"", method);
+const std::string* TextArg(const NativeUtils::JavaArgs& args, size_t i) {
+  return i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
 }
 
-void NativeUtils::sendPrize(std::string_view prize) { RecordBridge::SendPrize(prize); }
+std::int64_t FreeBytes(const NativeUtils::JavaArgs& args) {
+  const std::string* folder = TextArg(args, 0);
+  if (!folder) return 1;
+  std::error_code ec;
+  std::filesystem::path path = *folder;
+  // The folder may not exist yet; its nearest existing parent is on the same storage.
+  while (!path.empty() && !std::filesystem::exists(path, ec)) path = path.parent_path();
+  const auto space = std::filesystem::space(path.empty() ? "." : path, ec);
+  return ec ? 1 : static_cast<std::int64_t>(space.available);
+}
+
+using Table = std::map<std::string, NativeUtils::JavaMethod, std::less<>>;
+
+std::vector<std::vector<std::string>>& ShareLog() {
+  static std::vector<std::vector<std::string>> shares;
+  return shares;
+}
+
+Table DesktopAnswers() {
+  using R = NativeUtils::JavaResult;
+  using A = NativeUtils::JavaArgs;
+  Table t;
+  t["checkSelfPermission"] = [](const A&) { return R(true); };
+  t["getBuildConfig"] = [](const A&) { return R(kDevelopmentBuild); };
+  t["getDevice"] = [](const A&) { return R(std::string("Desktop")); };
+  t["getSystemLanguage"] = [](const A&) { return R(SystemLanguageCode()); };
+  t["getResumeUserId"] = [](const A&) { return R(ResumeUserId()); };
+  t["getVersionCode"] = [](const A&) { return R(VersionCode()); };
+  t["getMCC"] = [](const A&) { return R(std::string()); };
+  t["getPathMemory"] = [](const A& args) { return R(FreeBytes(args)); };
+  t["showDialog"] = [](const A& args) {
+    const std::string* title = TextArg(args, 0);
+    const std::string* content = TextArg(args, 1);
+    const std::string* button = TextArg(args, 2);
+    const std::string* id = TextArg(args, 3);
+    if (!title || !content || !button || !id) {
+      Debuger::LogError("NTUT: ERROR: showDialog wants a title, a content, a button text and an id");
+      return R();
+    }
+    Debuger::LogFormat("NTUT: dialog \"{0}\": {1} [{2}]", *title, *content, *button);
+    NativeUtils::CallDialog(*id);
+    return R();
+  };
+  t["openFeedback"] = [](const A& args) {
+    const std::string* address = TextArg(args, 0);
+    if (!address || !engine::OpenUrl(*address)) Debuger::LogError("NTUT: ERROR: the feedback page was not opened");
+    return R();
+  };
+  t["openApp"] = [](const A& args) {
+    const std::string* package = TextArg(args, 0);
+    Debuger::LogFormat("NTUT: open app {0}", package ? *package : std::string());
+    return R();
+  };
+  t["jumpToLottery"] = [](const A& args) {
+    const std::string* address = TextArg(args, 0);
+    const std::string* snapshot = TextArg(args, 1);
+    Debuger::LogFormat("NTUT: lottery page {0} with {1}", address ? *address : std::string(),
+                       snapshot ? *snapshot : std::string());
+    return R();
+  };
+  t["onResultPageClickAd"] = [](const A& args) {
+    const std::string* app = TextArg(args, 0);
+    Debuger::LogFormat("NTUT: recommended app {0}", app ? *app : std::string());
+    return R();
+  };
+  // The home-page notice's links: a desktop has neither web view nor store, so each opens in the browser
+  // (https only); no package is installed.
+  for (const char* link : {"startWebView", "jumpToGp", "jumpToBrowser"}) {
+    t[link] = [link](const A& args) {
+      const std::string* address = TextArg(args, 0);
+      if (!address || !engine::OpenUrl(*address)) Debuger::LogFormat("NTUT: {0} did not open its address", link);
+      return R();
+    };
+  }
+  t["isInstalled"] = [](const A& args) {
+    const std::string* package = TextArg(args, 0);
+    Debuger::LogFormat("NTUT: is {0} installed", package ? *package : std::string());
+    return R(false);
+  };
+  // The leaderboard's share: the desktop has no share sheet, so the call is logged and recorded.
+  t["clickShareBtn"] = [](const A& args) {
+    std::vector<std::string> texts;
+    for (const NativeUtils::JavaArg& arg : args) {
+      texts.push_back(std::holds_alternative<int>(arg) ? std::to_string(std::get<int>(arg)) : std::get<std::string>(arg));
+    }
+    if (texts.size() != 6) {
+      Debuger::LogError("NTUT: ERROR: clickShareBtn wants six arguments");
+      return R();
+    }
+    Debuger::LogFormat("NTUT: share \"{0}\" with the picture {1}", texts[2], texts[4]);
+    ShareLog().push_back(std::move(texts));
+    return R();
+  };
+  return t;
+}
+
+Table& Answers() {
+  static Table table = DesktopAnswers();
+  return table;
+}
+
+std::optional<NativeUtils::FeedbackForm>& FeedbackSlot() {
+  static std::optional<NativeUtils::FeedbackForm> form;
+  return form;
+}
+
+engine::Routine FinishFeedback() { co_await engine::WaitForNextFrame(); }
+
+// The whole text as a decimal integer.
+std::optional<int> IntOf(std::string_view text) {
+  int value = 0;
+  if (!save_format::ParseInt(text, value)) return std::nullopt;
+  return value;
+}
+
+LotteryDataModule* Lottery() {
+  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LotteryDataModule>(DataNames::LotteryDataModule);
+}
+
+using Handler = void (*)(std::string_view argument);
+
+// The messages of the Android side, by name.
+const std::map<std::string, Handler, std::less<>>& Messages() {
+  static const std::map<std::string, Handler, std::less<>> messages = {
+      {"sendPrize", [](std::string_view a) { NativeUtils::sendPrize(a); }},
+      {"jumpToLevel", [](std::string_view a) { NativeUtils::jumpToLevel(a); }},
+      {"setAddPropNumberData",
+       [](std::string_view a) {
+         Debuger::Log(fmt::format("setAddPropNumberData----->{0}", a));
+         if (LotteryDataModule* lottery = Lottery()) lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(a));
+       }},
+      {"setLevelData",
+       [](std::string_view a) {
+         Debuger::Log(fmt::format("setLevelData----->{0}", a));
+         if (LotteryDataModule* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(a));
+       }},
+      {"showAd",
+       [](std::string_view a) {
+         if (IntOf(a) == static_cast<int>(ADUtils::AD_SENCE::SCENCE_LOTTERY)) {
+           ADUtils::showAd(ADUtils::AD_SENCE::SCENCE_LOTTERY, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+         }
+       }},
+      {"SharePicture", [](std::string_view a) { OrbixSDKScript::GMSystemShareCallback(a); }},
+      {"CallDialog", [](std::string_view a) { NativeUtils::CallDialog(a); }},
+      {"SendFeedbackMessage", [](std::string_view a) { NativeUtils::SendFeedbackMessage(a); }},
+      // Asked by the Android side; their answers are computed and not returned.
+      {"getProps",
+       [](std::string_view) {
+         if (LotteryDataModule* lottery = Lottery()) (void)LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData());
+       }},
+      {"getProp",
+       [](std::string_view a) {
+         if (auto id = IntOf(a)) (void)PropUtil::getPropCount(*id);
+       }},
+      {"canShowAd", [](std::string_view) {}},
+      {"reportGamePlaying", [](std::string_view) {}},
+      {"RefreshCloudConfig", [](std::string_view) {}},
+      {"HideGifIcon", [](std::string_view) {}},
+      {"GetWebLotteryNum", [](std::string_view) {}},
+      {"GetDevicePlatform", [](std::string_view) {}},
+      {"GetClientGameUserName", [](std::string_view) {}},
+  };
+  return messages;
+}
+
+}  // namespace
+
+NativeUtils& NativeUtils::Instance() {
+  if (s_instance) return *s_instance;
+  static NativeUtils processWide;
+  return processWide;
+}
+
+NativeUtils::~NativeUtils() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+void NativeUtils::OnEnable() {
+  if (s_instance == this) return;
+  if (s_instance) {
+    engine::Object::Destroy(GetGameObject());
+    return;
+  }
+  s_instance = this;
+  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+  // The desktop's helper object is the answer table; the installation's id is made on the first start.
+  m_AndroidObject = {kJavaHelperClass, "desktop"};
+  (void)ResumeUserId();
+}
+
+void NativeUtils::ResetAnswers() {
+  Answers() = DesktopAnswers();
+  ShareLog().clear();
+}
+
+const std::vector<std::vector<std::string>>& NativeUtils::ShareCalls() { return ShareLog(); }
+
+void NativeUtils::SetAnswer(std::string_view method, std::string value) {
+  SetMethod(method, [value = std::move(value)](const JavaArgs&) { return JavaResult(value); });
+}
+
+void NativeUtils::SetAnswer(std::string_view method, bool value) {
+  SetMethod(method, [value](const JavaArgs&) { return JavaResult(value); });
+}
+
+void NativeUtils::SetMethod(std::string_view method, JavaMethod answer) {
+  Answers().insert_or_assign(std::string(method), std::move(answer));
+}
+
+NativeUtils::JavaResult NativeUtils::Invoke(std::string_view method, const JavaArgs& args) {
+  auto it = Answers().find(method);
+  if (it == Answers().end()) {
+    Debuger::LogErrorFormat("NTUT: ERROR: the native side has no method \"{0}\"", method);
+    return {};
+  }
+  return it->second(args);
+}
+
+namespace {
+template <class T>
+T Typed(const NativeUtils::JavaResult& result, std::string_view method, T fallback) {
+  if (const T* value = std::get_if<T>(&result)) return *value;
+  if (!std::holds_alternative<std::monostate>(result)) {
+    Debuger::LogErrorFormat("NTUT: ERROR: the native method \"{0}\" answers another kind of value", method);
+  }
+  return fallback;
+}
+}  // namespace
+
+bool NativeUtils::Call_bool(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return false;
+  return Typed<bool>(Invoke(method, args), method, false);
+}
+
+std::string NativeUtils::Call_string(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return {};
+  return Typed<std::string>(Invoke(method, args), method, {});
+}
+
+std::int64_t NativeUtils::Call_long(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return 1;
+  return Typed<std::int64_t>(Invoke(method, args), method, 1);
+}
+
+int NativeUtils::Call_int(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return 0;
+  return Typed<int>(Invoke(method, args), method, 0);
+}
+
+float NativeUtils::Call_float(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return 0.0f;
+  return Typed<float>(Invoke(method, args), method, 0.0f);
+}
+
+void NativeUtils::Call(std::string_view method, const JavaArgs& args) {
+  if (!m_IsEnable) return;
+  (void)Invoke(method, args);
+}
+
+bool NativeUtils::Receive(std::string_view method, std::string_view argument) {
+  auto it = Messages().find(method);
+  if (it == Messages().end()) {
+    Debuger::LogWarning(fmt::format("NTUT: the Android side's message \"{0}\" is unknown; ignored", method));
+    return false;
+  }
+  it->second(argument);
+  return true;
+}
+
+int NativeUtils::PrizeLimit() {
+  const nlohmann::json settings = BridgeSettings();
+  auto it = settings.find("prizeLimit");
+  if (it == settings.end()) return kDefaultPrizeLimit;
+  if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 1000000) {
+    Debuger::LogError(fmt::format("NTUT: ERROR: the bridge setting \"prizeLimit\" wants a whole number from 1; keeping {0}",
+                                  kDefaultPrizeLimit));
+    return kDefaultPrizeLimit;
+  }
+  return static_cast<int>(it->get<long long>());
+}
+
+void NativeUtils::sendPrize(std::string_view prize) {
+  int numbers[3] = {0, 0, 0};
+  size_t start = 0;
+  int parts = 0;
+  bool readable = true;
+  while (readable) {
+    const size_t bar = prize.find('|', start);
+    const std::string_view part = prize.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    if (parts == 3 || !save_format::ParseInt(part, numbers[parts])) readable = false;
+    ++parts;
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  if (!readable || parts != 3) {
+    Debuger::LogErrorFormat("NTUT: ERROR: a prize must be three numbers joined by \"|\", not \"{0}\"", prize);
+    return;
+  }
+  const int scene = numbers[0], id = numbers[1], count = numbers[2];
+  Debuger::LogFormat("sendPrize --->Prize_Scence={0},Prize_ID={1}Prize_Count={2}", scene, id, count);
+  const int limit = PrizeLimit();
+  if (count < 1 || count > limit) {
+    Debuger::LogErrorFormat("NTUT: ERROR: a prize grants 1 to {0} of a prop, not {1}; prop {2} not granted", limit, count, id);
+    return;
+  }
+  if (!PropUtil::getItem(id)) {
+    Debuger::LogErrorFormat("NTUT: ERROR: prop {0} is not in the inventory; the prize is not granted", id);
+    return;
+  }
+  PropUtil::addProp(id, count);
+}
 
 void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
 
@@ -129,16 +422,14 @@ void NativeUtils::InsideDownload(bool) { (void)CloudUtils::Get_Cloud_KEY_PAUSE_N
 
 void NativeUtils::jumpToLevel(std::string_view text) {
   auto& bus = Singleton<EventSystem>::GetSingleton();
-  int level = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  const bool number = error == std::errc() && end == text.data() + text.size() && !text.empty();
-  if (number && level == 999) {
+  const std::optional<int> level = IntOf(text);
+  if (level == 999) {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
     return;
   }
-  if (number && level == 998) return;  // the lottery page does not exist in this build
+  if (level == 998) return;  // the lottery page does not exist in this build
   const auto* row =
-      number ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level) : nullptr;
+      level ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(*level) : nullptr;
   if (!row) {
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
     return;
@@ -150,6 +441,33 @@ void NativeUtils::jumpToLevel(std::string_view text) {
     bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
   }
   auto* home = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
-  const int key = home ? home->getIndexByLevelNumber(level) : 0;
+  const int key = home ? home->getIndexByLevelNumber(*level) : 0;
   bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
 }
+
+std::optional<NativeUtils::FeedbackForm> NativeUtils::BuildFeedbackForm(std::string_view text) {
+  const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Debuger::LogErrorFormat("NTUT: ERROR: the feedback message is not a JSON object: {0}", text);
+    return std::nullopt;
+  }
+  auto field = [&json](const char* key) -> std::string {
+    auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+  };
+  FeedbackForm form = {{"app_id", "34"}, {"chanel", "0"}, {"type", "feedback"}};
+  for (const char* key : {"model", "sysversion", "uuid", "version", "contact"}) form.emplace_back(key, field(key));
+  form.emplace_back("syslang", LanguageTypeName(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage()));
+  form.emplace_back("content", field("feedback_msg"));
+  return form;
+}
+
+void NativeUtils::SendFeedbackMessage(std::string_view json) {
+  if (json.empty()) return;
+  FeedbackSlot() = BuildFeedbackForm(json);
+  // The form goes nowhere: the routine only marks the end of the sending after a frame.
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::FEEDBACK, FinishFeedback());
+}
+
+const std::optional<NativeUtils::FeedbackForm>& NativeUtils::LastFeedbackForm() { return FeedbackSlot(); }

@@ -1,20 +1,40 @@
 #pragma once
-// The bridge to the maker's native SDK. The desktop has no SDK: the notice is empty and the
-// cross-promotion page never shows; package checks and jumps go to the Android bridge (NativeUtils), whose
-// desktop answers say nothing is installed and open a jump's link in the browser when it is https.
+// OrbixSDKScript: the game's side of the maker's native SDK: language notices, the cross-promotion
+// window, the home-page notice's links (web view, store page, browser, lottery page), package checks,
+// music control and the share result. It reaches the Android side only through NativeUtils.
+//
+// m_builder holds the one SDK state of the process; the scene's "OrbixSDKScript" object carries the
+// Receiver component on which the SDK's messages arrive by name ("ControlMusic", "CloudDataRefresh",
+// "HandleHideZindleActivity"); its first enabled one is kept across scene switches, a later one destroys
+// its object. A desktop has no SDK: the notice is empty and the cross-promotion window never shows.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/core/debuger.h"
-#include "app/core/singleton.h"
-#include "app/framework/data_module_manager.h"
-#include "engine/platform/url_opener.h"
+#include "engine/scene/component.h"
 #include "net/native_utils.h"
-#include "ui/home/zindle_data_module.h"
 
 class OrbixSDKScript {
  public:
+  using CloudDataHandler = std::function<void()>;
+
+  // The component that receives the SDK's messages.
+  class Receiver : public engine::Component {
+   public:
+    ~Receiver() override;
+    void OnEnable() override;
+    bool OnMessage(std::string_view method, std::string_view argument) override;
+  };
+
   static OrbixSDKScript m_builder;
+
+  CloudDataHandler m_cloudDataHandler;  // nothing registers one in this build
+  std::string m_info;                   // empty, never changed
+
+  // Jump types of JumpToGp; any other type does nothing.
+  enum JumpType : int { kWebView = 1, kStorePage = 2, kBrowser = 4, kLottery = 10 };
 
   void InitMagic(const std::string& languageCode) {}
   // Tells the SDK the player chose another language; the SDK only logs it.
@@ -23,44 +43,32 @@ class OrbixSDKScript {
     Debuger::Log("Change game language");
   }
   std::string GetHomePageData() { return {}; }
+  std::string GetPushData() { return {}; }
+  // The Java side's system language ("cn" for simplified Chinese).
+  std::string GetSystemLanguage();
   bool ShowZindleActivity(int loginTimes, bool isMainView) { return false; }
   // The native side reports its cross-promotion page hidden: the loading controller asks for it no more.
-  void HandleHideZindleActivity(const std::string& message) {
-    (void)message;
-    auto& modules = Singleton<DataModuleManager>::GetSingleton();
-    if (auto* zindle = modules.GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
-  }
+  void HandleHideZindleActivity(const std::string& message);
+  // Whether any of the packages (names separated by ";") is installed, asked of the Java side one name at a
+  // time; empty names are skipped.
+  bool IsInstalled(const std::string& packageNames);
+  void OpenApp(const std::string& packageName);
+  // 1 web view, 2 store page, 4 browser, 10 the lottery page with the snapshot of the player's props and
+  // lock states for `showType`. The close-button flag is not used.
+  void JumpToGp(const std::string& link, int jumpType, bool showClose, int showType);
+  // The share result "scene|result": result 0 or 2 reports action 4, result 1 action 3, any other an
+  // empty report line. A text without "|" is logged and reports nothing.
+  static void GMSystemShareCallback(std::string_view sceneAndResult);
+  void ShakeThePhone() {}
+  long long GetTotalDiskSpace() const { return 314572800; }
+  float GetFreeDiskSpace() const { return 314572800.0f; }
 
-  // Whether any of the packages (names separated by ";") is installed, asked of the Android side one
-  // name at a time; empty names are skipped.
-  bool IsInstalled(const std::string& packageNames) {
-    bool installed = false;
-    std::size_t start = 0;
-    while (start <= packageNames.size()) {
-      std::size_t end = packageNames.find(';', start);
-      if (end == std::string::npos) end = packageNames.size();
-      if (end > start && NativeUtils::Instance().Call_bool("isInstalled", {packageNames.substr(start, end - start)}))
-        installed = true;
-      start = end + 1;
-    }
-    return installed;
-  }
-
-  // Jump types: 1 web view ("startWebView"), 2 store page ("jumpToGp"), 4 browser ("jumpToBrowser"), 10
-  // lottery page; any other type does nothing. The close-button flag is not used. The lottery page needs
-  // the lottery snapshot, which this build does not make yet: that jump is only logged.
-  enum JumpType : int { kWebView = 1, kStorePage = 2, kBrowser = 4, kLottery = 10 };
-  void JumpToGp(const std::string& link, int jumpType, bool showClose, int showType) {
-    (void)showClose;
-    Debuger::Log("Jump GP");
-    switch (jumpType) {
-      case kWebView: NativeUtils::Instance().Call("startWebView", {link}); break;
-      case kStorePage: NativeUtils::Instance().Call("jumpToGp", {link}); break;
-      case kBrowser: NativeUtils::Instance().Call("jumpToBrowser", {link}); break;
-      case kLottery: Debuger::LogFormat("ORBX: the lottery page (show type {0}) is not in this build", showType); break;
-      default: Debuger::LogFormat("ORBX: jump type {0} does nothing", jumpType); break;
-    }
-  }
+  // The SDK's messages: "0" resumes the music, anything else pauses it; the cloud refresh calls the
+  // registered handler, if any.
+  void ControlMusic(std::string_view text);
+  void CloudDataRefresh(std::string_view text);
+  // The one entry of the SDK's messages; answers whether the name is known.
+  static bool Receive(std::string_view method, std::string_view argument);
 };
 
 inline OrbixSDKScript OrbixSDKScript::m_builder;

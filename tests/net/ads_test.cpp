@@ -276,14 +276,20 @@ TEST_F(AdsTest, ConsentIsStoredAndHandedToTheNetwork) {
   EXPECT_EQ(engine::AdNetwork::Consent(), std::optional<bool>(true));
 }
 
-TEST_F(AdsTest, StartingTheAdsPassesAStoredConsentElseNoneAndStoresNothing) {
+TEST_F(AdsTest, StartingTheAdsOfflinePassesAStoredConsentElseNoneAndStoresNothing) {
+  engine::DeviceFacts facts = engine::Device::Facts();
+  facts.networkReachability = engine::NetworkReachability::NotReachable;
+  engine::Device::Set(facts);
+  ADUtils::ResetConsentDecision();
   ADUtils::Instance().InitializeAds();
   EXPECT_EQ(engine::AdNetwork::Consent(), std::optional<bool>(false));
   EXPECT_FALSE(engine::Prefs().HasKey("UserConsent"));
   engine::AdNetwork::Reset();
+  ADUtils::ResetConsentDecision();
   engine::Prefs().SetInt("UserConsent", 1);
   ADUtils::Instance().InitializeAds();
   EXPECT_EQ(engine::AdNetwork::Consent(), std::optional<bool>(true));
+  ADUtils::ResetConsentDecision();
 }
 
 // Every scene, completed and not: who is called with what, and the event that follows.

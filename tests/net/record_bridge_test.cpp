@@ -29,18 +29,14 @@ class RecordBridgeTest : public records_test::RecordsFixture {
   int vibrations = 0;
 };
 
-TEST_F(RecordBridgeTest, PrizesGrantTheirCountAndBadTextsGrantNothing) {
+TEST_F(RecordBridgeTest, TheDebugPanelsPrizesTakeTheBridgesPrizePath) {
   testing_support::LogCapture log;
-  RecordBridge::SendPrize("-1|12|250");
-  EXPECT_EQ(PropUtil::Get_Diamond(), 250);
-  for (const char* bad : {"12|250", "-1|12|x", "-1|12|5|6", "", "-1||5"}) {
-    RecordBridge::SendPrize(bad);
-    EXPECT_EQ(PropUtil::Get_Diamond(), 250) << bad;
-  }
-  EXPECT_EQ(log.Count("a prize must be three numbers"), 5u);
-  // The debug panel reaches the inventory through the bridge.
   DebugConfig::ApplyProps("12", "5");
-  EXPECT_EQ(PropUtil::Get_Diamond(), 255);
+  EXPECT_EQ(PropUtil::Get_Diamond(), 5);
+  // Above the prize limit the path grants nothing.
+  DebugConfig::ApplyProps("12", "250");
+  EXPECT_EQ(PropUtil::Get_Diamond(), 5);
+  EXPECT_EQ(log.Count("a prize grants 1 to 99"), 1u);
 }
 
 TEST_F(RecordBridgeTest, SkinGrantsReachAnalyticsAndShieldsVibrate) {

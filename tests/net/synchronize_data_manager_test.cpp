@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/core/event_system.h"
+#include "engine/platform/url_opener.h"
 #include "app/core/local_message_type.h"
 #include "engine/device/device.h"
 #include "game_server_fixture.h"
@@ -404,7 +405,8 @@ TEST_F(ResumeDialogTest, TheFeedbackButtonClosesTheDialogAndOpensTheFeedbackPage
   testing_support::LogCapture log;
   Click(Root(), "Feedback");
   EXPECT_FALSE(Views().IsOpened(ViewsName::ResumeProgressViewModule));
-  EXPECT_TRUE(log.Contains("feedback page " + Peer().Url("/feedback/gm.html")));
+  ASSERT_FALSE(engine::UrlOpener::Opened().empty());
+  EXPECT_EQ(engine::UrlOpener::Opened().back(), Peer().Url("/feedback/gm.html"));
 }
 
 TEST_F(ResumeDialogTest, WithThePackagedPlaceholderHostsTheRestoreEndsInTheFailureDialog) {

@@ -68,6 +68,8 @@ class GameSession {
   // the resources follows the facts' package folder.
   explicit GameSession(const engine::DeviceFacts& facts) {
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen.
+    engine::Prefs().SetInt("UserConsent", 1);
     engine::Device::Set(facts);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, facts.packageFolder);
     // As the program's headless start: no video is ever ready.

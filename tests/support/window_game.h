@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "net/advertisements.h"
 #include "render/look/material_manager.h"
 
 namespace window_game {
@@ -49,6 +50,9 @@ class WindowGame {
                       int width = 720, int height = 1280)
       : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())) {
     engine::Device::Set(facts);
+    // The player answered the consent question at an earlier start, so no consent pop-up covers the home
+    // screen; a test of that question removes the key before Boot().
+    engine::Prefs().SetInt(Advertisements::kConsentKey, 1);
     engine::RegisterRenderComponents();
     engine::RegisterRenderFrameSystems();
     engine::RegisterUIComponents();

@@ -203,6 +203,72 @@ DebugConfig panel d=50
   Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.7 hit
   DebugTitle label 0 300 t=Developer fs=56 bold d=1 c=WHITE
 """,
+    # The consent pop-up asked at start-up where the ad network needs consent: terms first, then the two
+    # pages of the privacy policy or of the terms of service; the controller binds the buttons by name.
+    "Base/popup/GDPRPopUp": """
+GDPRPopUp panel d=50080 comp=GDPRController
+  Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.72 hit
+  Container panel d=50200
+    Card sprite 0 0 s=b:round w=940 h=1320 d=0 c=0.96,0.96,0.98,1
+    Title label 0 570 t=Your_privacy_matters fs=58 bold d=2 c=INK
+    TermsPanel node 0 0
+      TermsText label 0 250 t=We_and_our_ad_partner_use_your_device's_advertising_data_to_show_you_ads_that_suit_you_and_to_measure_them._You_can_say_no:_you_will_still_see_ads,_only_less_fitting_ones._You_can_change_your_mind_any_time_in_the_settings. w=800 h=420 fs=38 shrink d=2 c=INK
+      PPButton sprite -210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
+        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.2,0.35,0.75,1
+      TOSButton sprite 210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
+        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.2,0.35,0.75,1
+      YesButton sprite 0 -290 s=b:round w=640 h=130 d=2 c=GREEN hit btn
+        YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE
+      NoButton sprite 0 -460 s=b:round w=640 h=120 d=2 c=0.74,0.77,0.84,1 hit btn
+        NoLabel label 0 0 t=No,_thank_you fs=42 d=3 c=INK
+    PrivacyPolicyPanel1 node 0 0 off
+      PPTitle label 0 440 t=Privacy_policy fs=48 bold d=2 c=INK
+      PPText1 label 0 200 t=The_game_keeps_your_progress,_wallet_and_settings_on_this_device._It_sends_your_progress_to_our_server_only_when_you_back_it_up,_and_a_random_install_id_with_each_request. w=800 h=360 fs=36 shrink d=2 c=INK
+    PrivacyPolicyPanel2 node 0 0 off
+      PPText2 label 0 -160 t=Our_ad_partner_receives_your_advertising_id_and_rough_location_to_choose_ads._Nothing_else_leaves_the_device. w=800 h=300 fs=36 shrink d=2 c=INK
+      ClosePPButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
+        ClosePPLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE
+    TOSPanel1 node 0 0 off
+      TOSTitle label 0 440 t=Terms_of_service fs=48 bold d=2 c=INK
+      TOSText1 label 0 200 t=The_game_is_free_to_play._Rewards_for_watching_videos_are_granted_once_the_video_has_played_to_its_end. w=800 h=360 fs=36 shrink d=2 c=INK
+    TOSPanel2 node 0 0 off
+      TOSText2 label 0 -160 t=Goods_bought_with_diamonds_stay_on_this_device;_back_up_your_progress_to_keep_them. w=800 h=300 fs=36 shrink d=2 c=INK
+      CloseTOSButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
+        CloseTOSLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE
+""",
+    # The settings' privacy pop-up: one of three tabs with its text at a time.
+    "Base/popup/PrivacyPopUp": """
+PrivacyPopUp panel d=50080 comp=PrivacyPopUpController
+  Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.72 hit
+  Container panel d=50200
+    Card sprite 0 0 s=b:round w=940 h=1320 d=0 c=0.96,0.96,0.98,1
+    Title label 0 570 t=Privacy fs=58 bold d=2 c=INK
+    PrivacyPolicyButton box -300 430 w=280 h=100 d=3 hit btn
+      PrivacyPolicyBg sprite 0 0 s=b:round w=280 h=100 d=2 c=0.3,0.45,0.85,1
+      PrivacyPolicyTab label 0 0 t=Privacy fs=36 bold d=4 c=INK
+    TOSButton box 0 430 w=280 h=100 d=3 hit btn
+      TOSBg sprite 0 0 s=b:round w=280 h=100 d=2 c=0.3,0.45,0.85,1
+      TOSTab label 0 0 t=Terms fs=36 bold d=4 c=INK
+    ADChoicesButton box 300 430 w=280 h=100 d=3 hit btn
+      ADChoicesBg sprite 0 0 s=b:round w=280 h=100 d=2 c=0.3,0.45,0.85,1
+      ADChoicesTab label 0 0 t=Ad_choices fs=36 bold d=4 c=INK
+    PrivacyPolicyPanel node 0 0
+      PPText label 0 20 t=The_game_keeps_your_progress,_wallet_and_settings_on_this_device._It_sends_your_progress_to_our_server_only_when_you_back_it_up,_with_a_random_install_id._Our_ad_partner_receives_your_advertising_id_to_choose_ads. w=800 h=620 fs=38 shrink d=2 c=INK
+    TOSPanel node 0 0
+      TOSText label 0 20 t=The_game_is_free_to_play._Video_rewards_are_granted_once_a_video_has_played_to_its_end._Goods_bought_with_diamonds_stay_on_this_device;_back_up_your_progress_to_keep_them. w=800 h=620 fs=38 shrink d=2 c=INK
+    ADChoicesPanel node 0 0
+      ADText label 0 20 t=Ads_are_chosen_with_your_advertising_id._To_see_less_fitting_ads,_turn_off_data_collection_in_the_settings,_or_reset_your_advertising_id_in_your_phone's_settings. w=800 h=620 fs=38 shrink d=2 c=INK
+    CloseButton sprite 0 -520 s=b:round w=480 h=120 d=2 c=GREEN hit btn
+      CloseLabel label 0 0 t=Close fs=44 bold d=3 c=WHITE
+""",
+    # The native-ad card among the result screen's recommendation cards: its picture, explanation and
+    # button; the ad front shows no native ads, so the card keeps these.
+    "Prefab/UI/NativeAdCard": """
+NativeAdCard texture 0 0 w=900 h=350 d=1 c=0.18,0.2,0.32,1 comp=LoadNativeAssets,NativeAdMono
+  label_native_explain label -120 60 t=Sponsored fs=34 w=560 h=120 shrink d=2 c=SOFT
+  btn_native_ad sprite 300 -80 s=b:round w=240 h=100 d=2 c=GREEN hit btn
+    label_btn_native_ad label 0 0 t=Open fs=40 bold d=3 c=WHITE
+""",
 }
 
 NAMED_COLOURS = {"WHITE": WHITE, "INK": INK, "CARD": CARD, "GOLD": GOLD, "SOFT": SOFT, "GREEN": GREEN, "RED": RED,
@@ -310,8 +376,8 @@ def widget(name, kind, x, y, options, flags):
         comps.append({"type": "UIButton"})
     for spec in options.get("tween", []):
         comps.append(tween(spec))
-    if "comp" in options:
-        comps.append({"type": options["comp"]})
+    for name in options.get("comp", "").split(",") if "comp" in options else []:
+        comps.append({"type": name})
     if comps:
         node["components"] = comps
     return node

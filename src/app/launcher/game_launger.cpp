@@ -252,7 +252,7 @@ void GameLaunger::Start() {
   ConnectServices();
   User::Collect::CollectDataManager::GetInstance().Init();
   Singleton<DiamondManager>::GetSingleton().Init();
-  NotificationScript::m_builder.CancelledNotification(1);
+  LocalNotification::CancelAllNotifications();
   LoginDataModule::Get_Cloud_Hiden_LevelIds();
   GetBallCurrentTileByAudio::LoadMap();
 

@@ -32,6 +32,7 @@
 #include "run/game_controller.h"
 #include "run/game_manager.h"
 #include "ui/results/results_modules.h"
+#include "ui/store/lottery_data_module.h"
 #include "ui/store/redeem_view_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"

@@ -17,11 +17,6 @@
 #include "ui/store/role_frag_collect_view_module.h"
 
 
-class LotteryDataModule : public PlainDataModule {
- public:
-  LotteryDataModule() : PlainDataModule(DataNames::LotteryDataModule) {}
-};
-
 class StartWelfareDataModule : public PlainDataModule {
  public:
   StartWelfareDataModule() : PlainDataModule(DataNames::StartWelfareDataModule) {}

@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/localization.h"
 #include "net/config_manager.h"
+#include "engine/platform/local_notifications.h"
 #include "net/local_notification.h"
 #include "net/replace_controller.h"
 #include "run/game_manager_services.h"
@@ -126,10 +127,10 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     facts.systemLanguage = c.device;
     engine::Device::Set(facts);
     PlayerPrefences::SetString(GameLaunger::kCacheLanguageKey, c.stored);
-    notification->m_scheduledDays.clear();
+    LocalNotification::CancelAllNotifications();
     launcher->LoadLanguageConfig();
     EXPECT_EQ(engine::Localization::Language(), c.language) << c.stored << " " << c.language;
-    EXPECT_EQ(!notification->m_scheduledDays.empty(), c.notifications) << c.stored << " " << c.language;
+    EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications) << c.stored << " " << c.language;
     if (!c.notifications) {
       EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
     }

@@ -55,6 +55,8 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   // A returning player who saw the newest-world promotion twice earlier today, so nothing opens by itself.
   engine::Prefs().SetString("AppVersion", "1.0.1");
+  // ... and answered the consent question then, so no consent pop-up covers the home screen.
+  engine::Prefs().SetInt("UserConsent", 1);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,

@@ -59,6 +59,9 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
   std::filesystem::create_directories(screens);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen
+  // and the ad network starts at once.
+  engine::Prefs().SetInt("UserConsent", 1);
   // Not a new player, so the home screen opens on its logo page.
   engine::Prefs().SetString("AppVersion", "1.0.1");
   // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's

@@ -59,6 +59,8 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen.
+  engine::Prefs().SetInt("UserConsent", 1);
   TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();

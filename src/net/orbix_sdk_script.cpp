@@ -1,0 +1,130 @@
+#include "net/orbix_sdk_script.h"
+
+#include <fmt/format.h>
+
+#include "app/core/debuger.h"
+#include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
+#include "app/framework/data_names.h"
+#include "engine/scene/game_object.h"
+#include "net/analytics_helper.h"
+#include "net/native_utils.h"
+#include "net/statly_table.h"
+#include "run/game_manager.h"
+#include "run/music_player.h"
+#include "ui/home/zindle_data_module.h"
+#include "ui/store/lottery_data_module.h"
+
+namespace {
+
+OrbixSDKScript::Receiver* s_receiver = nullptr;
+
+}  // namespace
+
+OrbixSDKScript::Receiver::~Receiver() {
+  if (s_receiver == this) s_receiver = nullptr;
+}
+
+void OrbixSDKScript::Receiver::OnEnable() {
+  if (s_receiver == this) return;
+  if (s_receiver) {
+    engine::Object::Destroy(GetGameObject());
+    return;
+  }
+  s_receiver = this;
+  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+}
+
+bool OrbixSDKScript::Receiver::OnMessage(std::string_view method, std::string_view argument) {
+  return OrbixSDKScript::Receive(method, argument);
+}
+
+bool OrbixSDKScript::Receive(std::string_view method, std::string_view argument) {
+  if (method == "ControlMusic") {
+    m_builder.ControlMusic(argument);
+    return true;
+  }
+  if (method == "CloudDataRefresh") {
+    m_builder.CloudDataRefresh(argument);
+    return true;
+  }
+  if (method == "HandleHideZindleActivity") {
+    m_builder.HandleHideZindleActivity(std::string(argument));
+    return true;
+  }
+  Debuger::LogWarning(fmt::format("ORBX: the SDK's message \"{0}\" is unknown; ignored", method));
+  return false;
+}
+
+void OrbixSDKScript::HandleHideZindleActivity(const std::string& message) {
+  (void)message;
+  auto& modules = Singleton<DataModuleManager>::GetSingleton();
+  if (auto* zindle = modules.GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
+}
+
+std::string OrbixSDKScript::GetSystemLanguage() { return NativeUtils::Instance().Call_string("getSystemLanguage"); }
+
+bool OrbixSDKScript::IsInstalled(const std::string& packageNames) {
+  bool installed = false;
+  size_t start = 0;
+  while (start <= packageNames.size()) {
+    const size_t end = std::min(packageNames.find(';', start), packageNames.size());
+    const std::string name = packageNames.substr(start, end - start);
+    if (!name.empty() && NativeUtils::Instance().Call_bool("isInstalled", {name})) installed = true;
+    start = end + 1;
+  }
+  return installed;
+}
+
+void OrbixSDKScript::OpenApp(const std::string& packageName) { NativeUtils::Instance().Call("openApp", {packageName}); }
+
+void OrbixSDKScript::JumpToGp(const std::string& link, int jumpType, bool showClose, int showType) {
+  (void)showClose;
+  Debuger::Log("Jump GP");
+  NativeUtils& bridge = NativeUtils::Instance();
+  switch (jumpType) {
+    case kWebView: bridge.Call("startWebView", {link}); break;
+    case kStorePage: bridge.Call("jumpToGp", {link}); break;
+    case kBrowser: bridge.Call("jumpToBrowser", {link}); break;
+    case kLottery: {
+      auto* lottery =
+          Singleton<DataModuleManager>::GetSingleton().GetDataModule<LotteryDataModule>(DataNames::LotteryDataModule);
+      if (!lottery) {
+        Debuger::LogError("ORBX: ERROR: no lottery data module; the lottery page is not opened");
+        return;
+      }
+      bridge.Call("jumpToLottery", {link, LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType))});
+      break;
+    }
+    default: break;
+  }
+}
+
+void OrbixSDKScript::GMSystemShareCallback(std::string_view text) {
+  const size_t bar = text.find('|');
+  if (bar == std::string_view::npos) {
+    Debuger::LogErrorFormat("ORBX: ERROR: a share result must be a scene and a result joined by \"|\", not \"{0}\"", text);
+    return;
+  }
+  const std::string_view scene = text.substr(0, bar);
+  std::string_view result = text.substr(bar + 1);
+  result = result.substr(0, result.find('|'));
+  int action = 0;
+  if (result == "0" || result == "2") action = 4;
+  if (result == "1") action = 3;
+  std::string query;
+  if (action != 0) query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, GameManager::WorldNum(), action);
+  AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_SHAREDATA, query);
+}
+
+void OrbixSDKScript::ControlMusic(std::string_view text) {
+  if (text == "0") {
+    MusicPlayer::Unpause();
+  } else {
+    MusicPlayer::Pause();
+  }
+}
+
+void OrbixSDKScript::CloudDataRefresh(std::string_view) {
+  if (m_info.empty() && m_cloudDataHandler) m_cloudDataHandler();
+}
