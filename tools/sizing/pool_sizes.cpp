@@ -145,8 +145,8 @@ bool Measure(int world, std::map<Key, int>& needs) {
   needs = pools.Needs();
   // A run shows the scenery of every theme of the world's list, also those the stream reaches only after
   // the finish, and the ring may fill all its slots with one block: each of their blocks gets a whole ring.
-  for (const LevelDesigner::Theme& theme : LevelDesigner::CurrentWorldTheme().themes) {
-    const int index = theme.WorldThemeIndex;
+  for (const LevelDesigner::Theme& listed : LevelDesigner::CurrentWorldTheme().themes) {
+    const int index = listed.WorldThemeIndex;
     if (index < 0 || index >= MidgroundManager::kThemes) continue;
     for (PrefabName block : MidgroundManager::blockData()[static_cast<size_t>(index)].Prefabs) {
       int& need = needs[KeyOf(PrefabID(PrefabType::Midground, block))];
