@@ -140,7 +140,9 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
   const int objectsAfterFirst = m_scene.ObjectCount();
   Views().CloseView(ViewsName::ResultDoubleRewardViewModule);
   Views().OpenView(ViewsName::ResultNormalViewModule);
-  Tap(ViewsName::ResultNormalViewModule, "PlayAgainButton");
+  // The run's level fragments are shown over the result first.
+  Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "btn_restart");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60));
   EXPECT_FALSE(ResultOpen());
   EXPECT_FALSE(GameManager::GameStarted);
@@ -151,7 +153,8 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
 
   // Home: back to the menu set and the home page.
   Views().OpenView(ViewsName::ResultNormalViewModule);
-  Tap(ViewsName::ResultNormalViewModule, "HomeButton");
+  Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "sprite_menu");
   ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 60 * 2));
   ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
   EXPECT_FALSE(Views().IsOpened(ViewsName::LoadingViewModule));

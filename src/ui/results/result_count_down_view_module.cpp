@@ -21,7 +21,7 @@
 #include "run/clock_utils.h"
 #include "run/game_manager.h"
 #include "ui/results/result_data_module.h"
-#include "ui/results/results_modules.h"
+#include "ui/results/result_welfare_data_module.h"
 
 namespace {
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
