@@ -7,6 +7,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "data/language_manager.h"
+#include "net/ad_utils.h"
 #include "net/cloud_utils.h"
 #include "save/encode_config.h"
 
@@ -51,4 +52,20 @@ bool ResultWelfareDataModule::CanShowByNum() {
   auto* data =
       Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
   return ShownToday() < (data ? data->mShowNumPerDay : kDefaultShowNumPerDay);
+}
+
+bool ResultWelfareDataModule::ShouldPopUp(const WaitFacts& facts) {
+  return facts.online && facts.canShowWelfare && !facts.videoReady && facts.imageReady && facts.remoteSwitch != "0" &&
+         facts.underDailyLimit;
+}
+
+ResultWelfareDataModule::WaitFacts ResultWelfareDataModule::CurrentFacts(bool canShowWelfare) {
+  WaitFacts facts;
+  facts.online = ADUtils::HasInternet();
+  facts.canShowWelfare = canShowWelfare;
+  facts.videoReady = ADUtils::adCanShow(ADUtils::AD_SENCE::SCENCE_RESULT_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
+  facts.imageReady = ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_RESULT_WELFARE_IMAGE, ADUtils::AD_TYPE::TYPE_AD_IMAGE);
+  facts.remoteSwitch = CloudUtils::Get_Cloud_Result_Welfare_Switch();
+  facts.underDailyLimit = CanShowByNum();
+  return facts;
 }

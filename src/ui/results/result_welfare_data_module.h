@@ -28,6 +28,20 @@ class ResultWelfareDataModule : public DataModule {
   std::string TitleSub() const;
   std::string LabelGet() const;
 
+  // What the out-of-balls screen's wait looks at, once a second.
+  struct WaitFacts {
+    bool online = false;
+    bool canShowWelfare = false;      // ResultDataModule::mCanShowResultWelfare
+    bool videoReady = false;          // a rewarded video for the welfare scene (the video is offered instead)
+    bool imageReady = false;          // an image ad for the welfare image scene
+    std::string remoteSwitch = "1";   // "0" turns the pop-up off
+    bool underDailyLimit = false;
+  };
+  // Whether the wait opens the pop-up now.
+  static bool ShouldPopUp(const WaitFacts& facts);
+  // The facts as they stand now.
+  static WaitFacts CurrentFacts(bool canShowWelfare);
+
   // The pop-up opened fewer times today than the daily limit (of the registered module; 2 without one).
   static bool CanShowByNum();
   // The daily limit a remote text gives: its integer, else 2.
