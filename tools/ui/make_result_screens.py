@@ -90,18 +90,18 @@ ResultNormalView panel d=2 tween=pos:0,0,0,0,0.5
     container_percent node 0 0
       label_percent_num label 0 45 t=0 fs=110 bold d=4 effect w=400 h=140 pivot=Right
       label_percent label 8 45 t=% fs=80 bold d=4 w=120 h=140 pivot=Left
-    ProgressTrack sprite 0 -160 s=b:round w=640 h=36 d=2 c={TRACK}
-    fore_history sprite 0 -160 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
-    fore_current sprite 0 -160 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
-    sprite_new_score node 0 -128 off pt=3 tween=pos:0,-128,0,-128,0.2
-      NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=3 tween=scale:1,1.6,0.25
-      label_new_score label 0 38 t=@306 fs=30 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
+    ProgressTrack sprite 0 -185 s=b:round w=640 h=36 d=2 c={TRACK}
+    fore_history sprite 0 -185 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
+    fore_current sprite 0 -185 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
+    sprite_new_score node 0 -185 off pt=3 tween=pos:0,-185,0,-185,0.2
+      NewScoreArrow sprite 0 0 s=b:circle w=30 h=30 d=5 c=1,0.45,0.4,1 grp=3 tween=scale:1,1.6,0.25
+      label_new_score label 0 44 t=@306 fs=26 bold d=5 c=1,0.55,0.5,1 w=240 h=34 shrink
     sprite_diamond sprite -250 -87 s=gem w=64 h=64 d=3
     label_diamond label -150 -87 t=0 fs=46 bold d=3 w=120 h=60
     label_diamond_max label -50 -87 t=/0 fs=38 d=3 c={SOFT} w=120 h=60
     StreakIcon sprite 130 -87 s=crown w=54 h=54 d=3 c=1,0.55,0.35,1
     label_lianshua_num label 165 -87 t=_X_0 fs=40 bold d=3 pivot=Left w=160 h=60
-    label_remain_balls label 0 -160 t=_ fs=34 d=3 off
+    label_remain_balls label 0 -250 t=_ fs=34 d=3 off
   sprite_scroll_bg sprite 0 -190 s=b:round w=940 h=490 d=2 c=0.07,0.08,0.16,0.9 hit off
   scroll_view_recommend node 0 0 off clip=920,480 cy=-190 d=3
     grid node 0 -30 grid=160
@@ -154,10 +154,10 @@ ResultRecommendItem node 0 0
   btn_item sprite 300 0 s=b:round w=240 h=96 d=5 c=1,1,1,1 hit btn comp=UIDragScrollView
     label_normal label 0 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=220 h=60 shrink
     label_video label 20 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=170 h=60 shrink
-    VideoIcon sprite -80 0 s=video w=44 h=44 d=7 c=0.08,0.1,0.2,1
+      VideoIcon sprite -100 0 s=video w=44 h=44 d=7 c=0.08,0.1,0.2,1
   corner_icon sprite 415 55 s=ad w=56 h=40 d=7
   pt_sprite_add node 300 0 pt=1
-    AddGlow sprite 0 0 s=b:circle w=140 h=140 d=7 c=1,0.8,0.3,0.4 grp=1 tween=scale:0.2,1.4,0.5 tween=alpha:1,0,0.5
+    AddGlow sprite 0 0 s=b:circle w=140 h=140 d=7 c=1,0.8,0.3,0 grp=1 tween=scale:0.2,1.4,0.5 tween=alpha:0.5,0,0.5
   pt_label_add node 300 0 pt=2
     label_add label 0 60 t=+1 fs=52 bold d=8 c={GOLD} effect off grp=2 tween=pos:0,40,0,110,0.8 tween=alpha:1,0,0.8
 """,
@@ -183,11 +183,11 @@ LevelRewardUI panel d=40
   label_num label 60 40 t=x1 fs=56 bold d=5 c={GOLD} pivot=Left effect
   label_guidence label 0 -120 t=@342 fs=36 d=5 c={SOFT} w=800 h=60 shrink off
   climb_tower_reward node 0 0 off tween=scale:0.3,1,0.4
-    percent50 node 0 80 off
-      label_explain_50 label 0 110 t=@330 fs=36 bold d=5 w=800 h=56 shrink
+    percent50 node 0 30 off
+      label_explain_50 label 0 105 t=@330 fs=36 bold d=5 w=800 h=56 shrink
 {panel_items(50)}
-    percent100 node 0 -170 off
-      label_explain_100 label 0 110 t=@330 fs=36 bold d=5 w=800 h=56 shrink
+    percent100 node 0 -200 off
+      label_explain_100 label 0 105 t=@330 fs=36 bold d=5 w=800 h=56 shrink
 {panel_items(100)}
   btn_go sprite 0 -440 s=b:round w=480 h=130 d=6 c={GREEN} hit btn off
     label_go label 0 0 t=@262 fs=48 bold d=7 w=420 h=70 shrink

@@ -89,6 +89,7 @@ void LevelRewardViewModule::OpenLevelGift() {
   int count = 0;
   LevelRewardDataModule local;
   const auto kind = (mData ? mData : &local)->GetReward(count);
+  m_w.Show("label_num", true);
   m_w.SetText("label_num", fmt::format("x{0}", count));
   for (const char* name : {"sprite_shop", "sprite_frag", "sprite_super_heart"}) m_w.Show(name, false);
   using Kind = LevelRewardDataModule::ERewardType;
@@ -117,6 +118,8 @@ void LevelRewardViewModule::OpenLevelGift() {
 
 void LevelRewardViewModule::OpenTowerGift() {
   SetGiftBox(true);
+  m_w.Show("label_num", false);
+  for (const char* name : {"sprite_shop", "sprite_frag", "sprite_super_heart", "label_guidence"}) m_w.Show(name, false);
   m_w.Show("percent50", false);
   m_w.Show("percent100", false);
   m_w.Show("climb_tower_reward", true);

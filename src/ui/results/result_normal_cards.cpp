@@ -409,7 +409,10 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
   }
   w.ClearClicks("btn_item");
   if (action) w.OnClick("btn_item", std::move(action));
-  if (item == Item::ShieldAd || item == Item::ReviveAd) w.Show("label_add", false);
+  // Only the video cards carry the video corner and the reward fly-out.
+  const bool video = item == Item::ShieldAd || item == Item::ReviveAd;
+  w.Show("corner_icon", video);
+  w.Show("label_add", false);
 }
 
 // ---- The actions ----
