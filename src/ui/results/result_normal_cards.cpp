@@ -445,7 +445,7 @@ void ResultNormalViewModule::OnClickRecommendRole() {
 void ResultNormalViewModule::OnClickRecommendLevel() {
   Views().CloseAllView();
   LevelSetDataModule::AutoOpen = true;
-  LevelSetDataModule::Type = 0;  // opened at its first page
+  LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::First;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
   Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
   CoroutineManager::DestroyCoroutine(kSlot);

@@ -475,7 +475,7 @@ void ResultNormalViewModule::JumpToSelectView(int nextLevelNumber) {
 
 void ResultNormalViewModule::JumpToLevelSetView() {
   LevelSetDataModule::AutoOpen = true;
-  LevelSetDataModule::Type = 3;  // opened for the next level of the set
+  LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::Next;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
   Views().CloseAllView();
   Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
