@@ -7,105 +7,50 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/app_components.h"
+#include "anim/tile_animator.h"
+#include "app/core/event_object.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
-#include "anim/tile_animator.h"
-#include "ball/finish_manager.h"
-#include "engine/backend/sdl/sdl_backend.h"
-#include "engine/device/device.h"
-#include "engine/input/input.h"
 #include "engine/platform/ad_network.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/render/render_components.h"
-#include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
-#include "engine/templates/instantiate.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_template.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
-#include "save/records/progress_manager.h"
-#include "save/records/prop_util.h"
-#include "ui/home/login_view_module.h"
-#include "app/core/event_object.h"
 #include "save/encode_config.h"
+#include "save/records/progress_manager.h"
+#include "support/window_game.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "app/framework/data_module_manager.h"
 #include "ui/results/level_reward_view_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_level_view_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_welfare_view_module.h"
-#include "ui/home/world_node_script.h"
 
 namespace {
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+ViewModuleManager& Views() { return window_game::WindowGame::Views(); }
 
 class ResultScreensWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(m_screens);
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     TileAnimator::InstallRegistry();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
   }
-  void TearDown() override {
-    engine::AdNetwork::Reset();
-    m_backend.reset();
-    engine::Scene::Active()->Clear();
-    engine::SetPrefs(std::move(m_previous));
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) m_backend->Step();
-    return done();
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) m_backend->Step();
-  }
+  void TearDown() override { engine::AdNetwork::Reset(); }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return m_game.StepUntil(done, maxFrames); }
+  void Steps(int frames) { m_game.Steps(frames); }
   std::shared_ptr<engine::Texture> Capture(const std::string& name) {
-    m_backend->Step();
-    std::shared_ptr<engine::Texture> pixels;
-    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
-    engine::ScreenCapture::CaptureToFile((m_screens / ("result_screens_" + name + ".png")).string());
-    m_backend->Step();
-    return pixels;
-  }
-  static void Click(const std::string& screen, const std::string& name) {
-    engine::GameObject* root = Views().GetViewGameObject(screen);
-    ASSERT_NE(root, nullptr) << screen;
-    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
-      if (t->GetGameObject()->Name() == name) {
-        t->GetGameObject()->GetComponent<engine::UIButton>()->Click();
-        return;
-      }
-    }
-    FAIL() << name;
+    Steps(1);
+    return m_game.Shot("result_screens_" + name + ".png");
   }
   // The share of sampled pixels close to a colour.
   static double Share(const engine::Texture& frame, const engine::Color& colour) {
@@ -119,22 +64,13 @@ class ResultScreensWindow : public ::testing::Test {
     }
     return total ? static_cast<double>(hit) / total : 0.0;
   }
-  void Reopen(const char* screen) {
-    Views().CloseView(screen);
-    Steps(2);
-    Views().OpenView(screen);
-  }
 
-  std::filesystem::path m_screens;
-  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
-  std::unique_ptr<engine::PrefStore> m_previous;
+  window_game::WindowGame m_game;
 };
 
 TEST_F(ResultScreensWindow, TheResultScreensOverWorldOne) {
-  if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
-  engine::UseTemplateScenes();
-  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
-  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 15));
+  if (!m_game.Ok()) GTEST_SKIP() << "no OpenGL window";
+  ASSERT_TRUE(m_game.Boot(60 * 15));
   Steps(30);
   GameTools::EnterLevelInMenuImmediately(1);
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
