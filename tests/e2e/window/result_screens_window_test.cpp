@@ -29,6 +29,7 @@
 #include "save/records/progress_manager.h"
 #include "support/window_game.h"
 #include "ui/home/climbing_tower_data_module.h"
+#include "ui/home/world_node_script.h"
 #include "ui/results/level_reward_view_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_level_view_module.h"

@@ -126,7 +126,7 @@ TEST_F(GiftBoxTest, ATowerFloorGrantsTheRowsItsPhaseIsDue) {
       EXPECT_EQ(W().Get("percent100")->GetTransform()->LocalPosition(), W().Get("percent50")->GetTransform()->LocalPosition())
           << "the full row takes the half-way row's place";
     }
-    if (c.half) EXPECT_EQ(W().Text("label_explain_50"), FormatText(Text(330), {"50"}));
+    if (c.half) { EXPECT_EQ(W().Text("label_explain_50"), FormatText(Text(330), {"50"})); }
     EXPECT_EQ(W().Sprite("texture_gift_box")->SpriteName(), "Icon/blue_box_close");
     EXPECT_FALSE(W().Shown("btn_go")) << "the button waits for the reward block";
     Seconds(0.5f);

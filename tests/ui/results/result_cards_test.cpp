@@ -208,8 +208,8 @@ TEST_F(CardsTest, FacesCaptionsAndSchemes) {
     ASSERT_TRUE(Has(c.item));
     const ScreenWidgets w = CardWidgets(c.item);
     EXPECT_TRUE(w.Shown(c.picture));
-    if (c.sprite) EXPECT_EQ(w.Sprite(c.picture)->SpriteName(), c.sprite);
-    if (c.title >= 0) EXPECT_EQ(w.Text("label_title"), Text(c.title));
+    if (c.sprite) { EXPECT_EQ(w.Sprite(c.picture)->SpriteName(), c.sprite); }
+    if (c.title >= 0) { EXPECT_EQ(w.Text("label_title"), Text(c.title)); }
     EXPECT_TRUE(w.Shown(c.caption));
     EXPECT_EQ(w.Text(c.caption), Text(c.captionText));
     auto* button = w.Component<engine::UIButton>("btn_item");

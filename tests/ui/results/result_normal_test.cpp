@@ -129,7 +129,7 @@ TEST_F(NormalResultTest, TheTicketsScreenOpensByTrialStateTicketsAndProgress) {
     TicketsUseUpViewModule::state = Ticket::USEUP;
     Open();
     EXPECT_EQ(Opened(ViewsName::TicketsUseUpViewModule), c.state.has_value());
-    if (c.state) EXPECT_EQ(TicketsUseUpViewModule::state, *c.state);
+    if (c.state) { EXPECT_EQ(TicketsUseUpViewModule::state, *c.state); }
     CloseAll();
   }
   // The tower shows no tickets screen.
@@ -224,7 +224,7 @@ TEST_F(NormalResultTest, TheSurpriseBoxShowsOnlyForRandomCrownsAndNeverOnAFirstW
     Open();
     EXPECT_EQ(W().Shown("SuperiseBox"), c.shown);
     EXPECT_EQ(PropUtil::Get_Ball(), balls + 3) << "the box's balls are added whether or not it shows";
-    if (c.shown) EXPECT_EQ(W().Text("box_ball_label"), "+ 3");
+    if (c.shown) { EXPECT_EQ(W().Text("box_ball_label"), "+ 3"); }
     CloseAll();
   }
   GameManager::BallThisGame = 0;
@@ -293,7 +293,7 @@ TEST_F(NormalResultTest, TheLayoutFollowsCrownsAndCards) {
     Open();
     EXPECT_EQ(result->mIsRecommendScrollActive, c.cards);
     EXPECT_EQ(W().Shown("scroll_view_recommend"), c.cards);
-    if (c.crowns) EXPECT_EQ(Y("crown"), c.crownY);
+    if (c.crowns) { EXPECT_EQ(Y("crown"), c.crownY); }
     EXPECT_EQ(Y("container_progress"), c.progressY);
     EXPECT_EQ(Y("container_bottom_btn"), c.bottomY);
     EXPECT_EQ(Y("sprite_diamond"), c.gemsY);
