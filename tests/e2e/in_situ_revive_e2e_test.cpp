@@ -44,6 +44,8 @@
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
+#include "ui/results/result_normal_view_module.h"
+#include "ui/home/unlock_data_module.h"
 
 namespace {
 
@@ -229,6 +231,30 @@ TEST_F(InSituRevives, InTheTowerAReviveGivesAHealthAndDecliningRaisesTheLeaveDia
   EXPECT_TRUE(Open(ViewsName::ClimbTowerRetainViewModule));
   EXPECT_TRUE(Open(ViewsName::InSituResurrectionViewModule)) << "the leave dialog opens over the revive";
   EXPECT_FALSE(Open(ViewsName::ResultNormalViewModule));
+}
+
+TEST_F(InSituRevives, ADeclinedReviveShowsTheNormalResultAndNextLeadsThroughTheNextLevelScreen) {
+  Enter();
+  NoCheckpointRevive();
+  PlayToASnapshot();
+  Die();
+  ASSERT_TRUE(Open(ViewsName::InSituResurrectionViewModule));
+  Tap("close");
+  ASSERT_TRUE(Open(ViewsName::ResultNormalViewModule));
+  auto result = std::dynamic_pointer_cast<ResultNormalViewModule>(Views().GetViewModule(ViewsName::ResultNormalViewModule));
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Widgets().Shown("btn_play")) << "a failed run offers the replay";
+  EXPECT_EQ(result->Widgets().Text("label_percent_num"), std::to_string(ProgressManager::GetLastProgress()));
+  EXPECT_FALSE(result->CardOrder().empty());
+  // On to the next level the way the screen's next button goes.
+  UnlockDataModule::SetLockState(2, UnlockDataModule::eLockState::UNLOCK);
+  result->MoveToNextLevel();
+  EXPECT_TRUE(Open(ViewsName::ResultLevelViewModule));
+  ASSERT_TRUE(StepUntil([] { return !Open(ViewsName::ResultNormalViewModule); }, 60)) << "it slides out";
+  ASSERT_TRUE(StepUntil([] { return Open(ViewsName::TopViewModule); }, 60 * 5)) << "slide, wipe and wait, then loading";
+  ASSERT_TRUE(StepUntil([] { return GameManager::WorldNum() == 2 && GameManager::isInitialized && GameInput::m_isListen; },
+                        60 * 10));
+  ASSERT_TRUE(StepUntil([] { return !Open(ViewsName::ResultLevelViewModule) && !Open(ViewsName::TopViewModule); }, 60));
 }
 
 }  // namespace

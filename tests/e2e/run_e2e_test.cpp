@@ -30,7 +30,9 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "ui/home/login_view_module.h"
+#include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
+#include "ui/results/result_normal_view_module.h"
 #include "support/log_capture.h"
 #include "support/run_driver.h"
 
@@ -140,7 +142,9 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
   const int objectsAfterFirst = m_scene.ObjectCount();
   Views().CloseView(ViewsName::ResultDoubleRewardViewModule);
   Views().OpenView(ViewsName::ResultNormalViewModule);
-  Tap(ViewsName::ResultNormalViewModule, "PlayAgainButton");
+  // The run's level fragments are shown over the result first.
+  Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "btn_restart");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60));
   EXPECT_FALSE(ResultOpen());
   EXPECT_FALSE(GameManager::GameStarted);
@@ -151,7 +155,8 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
 
   // Home: back to the menu set and the home page.
   Views().OpenView(ViewsName::ResultNormalViewModule);
-  Tap(ViewsName::ResultNormalViewModule, "HomeButton");
+  Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "sprite_menu");
   ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 60 * 2));
   ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
   EXPECT_FALSE(Views().IsOpened(ViewsName::LoadingViewModule));
@@ -215,6 +220,32 @@ TEST_F(RunEndToEnd, AWorldWithoutLevelFilesIsRefusedWithAMessageAndTheMenuComesB
   EXPECT_FALSE(GameManager::isInitialized);
   ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 60 * 2));
   EXPECT_EQ(engine::GameObject::Find("GameManager"), nullptr);
+}
+
+TEST_F(RunEndToEnd, AFinishOfAPassedLevelShowsItsCardsAndNextLeadsOnToWorldTwo) {
+  PlayFromHome();
+  // World 1 counted as passed before, after the home screen has chosen it.
+  PlayerPrefences::SetInt("Pass_Level1", 1);
+  {
+    run_driver::Driver driver;
+    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+    ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 240));
+    ASSERT_TRUE(GameHud::worldJustCompleted) << "stopped at " << FinishManager::ProgressPercentage << "%";
+    ASSERT_TRUE(StepUntil(ResultOpen, 2));
+    driver.Lift();
+    Steps(2);
+  }
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule)) << "a level passed before gets the normal result";
+  auto result = std::dynamic_pointer_cast<ResultNormalViewModule>(Views().GetViewModule(ViewsName::ResultNormalViewModule));
+  ASSERT_TRUE(result);
+  EXPECT_GE(result->CardOrder().size(), 2u) << "the offer cards";
+  EXPECT_EQ(result->Widgets().Text("label_percent_num"), "100");
+  Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);
+  Tap(ViewsName::ResultNormalViewModule, "btn_next");
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ResultLevelViewModule); }, 5)) << "the next-level screen";
+  ASSERT_TRUE(StepUntil([] { return GameManager::WorldNum() == 2 && GameManager::isInitialized && GameInput::m_isListen; },
+                        60 * 10));
+  EXPECT_FALSE(ResultOpen());
 }
 
 }  // namespace

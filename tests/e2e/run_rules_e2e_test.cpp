@@ -34,7 +34,7 @@
 #include "run/game_manager.h"
 #include "save/records/props_shield.h"
 #include "ui/results/main_view_module.h"
-#include "ui/results/run_screens.h"
+#include "ui/results/result_normal_view_module.h"
 
 namespace {
 

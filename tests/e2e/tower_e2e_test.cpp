@@ -84,7 +84,8 @@ TEST(TowerEndToEnd, AHalfWayRunOnFloorOnePaysTheHalfWayRewardAndTheHandPointsAtT
   EXPECT_EQ(PropUtil::Role_Fragment(), fragmentsBefore + tower->mRewardDic.at(1).rewards[0].roleFrag);
   EXPECT_EQ(tower->CurrentPhase(), Phase::Play);
   EXPECT_EQ(tower->CurrentLevelIndex(), 1) << "the floor stays until it is finished";
-  ASSERT_EQ(game.Tap(ViewsName::LevelRewardViewModule, "btn_ok"), "");
+  game.Steps(60);  // the button shows when the reward block has grown in
+  ASSERT_EQ(game.Tap(ViewsName::LevelRewardViewModule, "btn_go"), "");
   auto* page = autoplay::Views().GetViewModule<ClimbingTowerViewModule>(ViewsName::ClimbingTowerViewModule);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->Widgets().Shown("hand_parent"));

@@ -1,7 +1,8 @@
 // Every world played from its start on simulated time, with the fixed frame time and the run seed, by the
 // touches the automatic player recorded when it finished the world (tests/e2e/traces, written by
 // tools/autoplay): each replay finishes its world. A level change that breaks a trace fails here naming the
-// world, the row and the danger; the trace is then recorded anew by tools/autoplay.
+// world, the row and the danger; the trace is then recorded anew by tools/autoplay. The trial worlds are played
+// unlocked, to their finish.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "support/auto_player_game.h"
+#include "ui/home/level_information_data_module.h"
+#include "ui/home/unlock_data_module.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ TEST_P(WorldsEndToEnd, TheRecordedTouchesFinishTheWorld) {
   ASSERT_TRUE(game.Loaded());
   ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "the home page never opened";
   ASSERT_EQ(game.PlayFromHome(), "");
+  // A trial world stops at its trial end on a fresh store: it is replayed as the player who owns it plays it.
+  if (LevelInformationDataModule::Find(world) || UnlockDataModule::freeExperienceLevel.contains(world)) {
+    UnlockDataModule::SetLockState(world, UnlockDataModule::eLockState::UNLOCK);
+  }
   if (world != 1) {
     ASSERT_EQ(game.SwitchTo(world), "");
   }

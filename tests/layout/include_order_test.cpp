@@ -125,6 +125,10 @@ const std::vector<Exception>& Exceptions() {
        "the social button opens the social-page link of the launcher's constants object"},
       {"ui/results/result_double_reward_view_module.cpp", "net/replace_controller.h",
        "moving on from a first pass to a level drawn with downloaded textures has its content checked first"},
+      {"ui/results/result_normal_view_module.cpp", "net/replace_controller.h",
+       "moving on from a result to a level drawn with downloaded textures has its content checked first"},
+      {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
+       "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
       // The settings, the share card, the boards and the home-page notice.
       {"ui/home/setting_view_module.cpp", "app/launcher/constants.h",
        "the privacy and social rows open the site and social links of the launcher's constants object"},

@@ -243,6 +243,27 @@ SPRITES += [("WorldTitle%d" % n, GOLD, [("+", ("box", 0, 0, 0.92, 0.5, 0.16)),
                                          ("+", ("poly", [(0.92, 0.3), (1.0, 0.0), (0.92, -0.3)]))] +
              number(str(n), 0, 0, 0.95)) for n in range(1, 11)]
 
+# The result screens: the revive heart of the offer cards and the gift box ("fuhuo", a heart with a plus),
+# the cards' pictures of a new level, of role fragments and of the tower, and the next-level screen's title
+# pictures of worlds 11 to 53.
+SPRITES += [
+    ("fuhuo", RED, [("+", ("circle", -0.4, 0.25, 0.45)), ("+", ("circle", 0.4, 0.25, 0.45)),
+                    ("+", ("poly", [(-0.83, 0.08), (0.0, -0.85), (0.83, 0.08), (0.0, 0.25)])),
+                    ("-", ("box", 0, 0.05, 0.09, 0.32, 0.02)), ("-", ("box", 0, 0.05, 0.32, 0.09, 0.02))]),
+    ("Icon/newlevel", (120, 200, 255), [("+", ("box", 0, 0, 0.85, 0.85, 0.18)), ("-", ("box", 0, 0, 0.68, 0.68, 0.1)),
+                                        ("+", star(5, 0.55, 0.24))]),
+    ("Icon/frag", (175, 130, 255), [("+", ("poly", [(0.0, 0.9), (0.75, 0.1), (0.3, -0.85), (-0.55, -0.6),
+                                                     (-0.8, 0.25)])),
+                                    ("-", ("line", -0.2, 0.5, 0.25, -0.4, 0.06))]),
+    ("Icon/climb_tower", GOLD, [("+", ("box", 0, -0.55, 0.75, 0.25, 0.04)), ("+", ("box", 0, -0.05, 0.55, 0.25, 0.04)),
+                                ("+", ("box", 0, 0.42, 0.35, 0.22, 0.04)), ("+", ("poly", [(-0.2, 0.64), (0.0, 0.95),
+                                                                                          (0.2, 0.64)]))]),
+]
+SPRITES += [("WorldTitle%d" % n, GOLD, [("+", ("box", 0, 0, 0.92, 0.5, 0.16)),
+                                         ("+", ("poly", [(-0.92, 0.3), (-1.0, 0.0), (-0.92, -0.3)])),
+                                         ("+", ("poly", [(0.92, 0.3), (1.0, 0.0), (0.92, -0.3)]))] +
+             number(str(n), 0, 0, 0.95)) for n in range(11, 54)]
+
 
 # The logo page's social button: two people, the nearer one in front.
 SPRITES += [

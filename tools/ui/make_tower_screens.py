@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the climbing tower's screens and the recommended-level pop-up from one table of widgets: the tower
 page (six floors with their pictures, progress masks, gift boxes and half-way markers, the pointing hand and
-its tap point, the health line, the refill button and clock), the tower's leave dialog, the gift box that
-pays a floor's rewards, and the recommended-level pop-up.
+its tap point, the health line, the refill button and clock), the tower's leave dialog and the recommended-level pop-up (the gift box that pays a floor's rewards is
+make_result_screens.py's).
 
 The line format is make_run_screens.py's, with one option added:
     mask             a texture filled vertically from the bottom (a floor's progress mask), full at first: the
@@ -91,32 +91,6 @@ ClimbTowerRetainUI panel d=30
     label_play label 0 0 t=@110 fs=42 bold d=4 w=500 h=70 shrink
   close sprite 360 340 s=b:circle w=96 h=96 d=4 c={GREY} hit btn
     CloseIcon sprite 0 0 s=close w=48 h=48 d=5
-""",
-    # The gift box a floor's rewards come out of.
-    "Prefab/UI/LevelRewardUI": f"""
-LevelRewardUI panel d=40
-  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
-  Card sprite 0 0 s=b:round w=860 h=900 d=1 c={CARD}
-  sprite_box sprite 0 200 s=Icon/green_box_open w=240 h=240 d=3 tween=scale:0.4,1,0.35+play
-  label_floor label 0 40 t=_ fs=40 bold d=3 c={SOFT}
-  Items node 0 -110
-    item_role_frag node -300 0
-      RoleIcon sprite 0 0 s=role_defaultball w=90 h=90 d=3
-      item_role_frag_num label 0 -75 t=_ fs=38 bold d=3 c={GOLD}
-    item_level_frag node -150 0
-      FragIcon sprite 0 0 s=frag w=90 h=90 d=3
-      item_level_frag_num label 0 -75 t=_ fs=38 bold d=3 c={GOLD}
-    item_health node 0 0
-      HealthIcon sprite 0 0 s=health w=90 h=90 d=3
-      item_health_num label 0 -75 t=_ fs=38 bold d=3 c={GOLD}
-    item_shield node 150 0
-      ShieldIcon sprite 0 0 s=shield_1 w=90 h=90 d=3
-      item_shield_num label 0 -75 t=_ fs=38 bold d=3 c={GOLD}
-    item_heart node 300 0
-      HeartIcon sprite 0 0 s=heart w=90 h=90 d=3
-      item_heart_num label 0 -75 t=_ fs=38 bold d=3 c={GOLD}
-  btn_ok sprite 0 -330 s=b:round w=480 h=130 d=3 c={GREEN} hit btn
-    OkLabel label 0 0 t=@111 fs=48 bold d=4 w=420 h=70 shrink
 """,
     # The recommended-level pop-up; the screen tints the light, the banner, the titles and the front.
     "Prefab/UI/RecommendLevelUI": f"""

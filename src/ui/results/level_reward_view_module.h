@@ -1,25 +1,37 @@
 #pragma once
-// The gift box ("LevelRewardViewModule"), as least as the tower needs it: prepared by CC_OPEN_LEVEL_REWARD_VIEW
-// with a tower message, it grants the current floor's due reward rows when it opens (the half-way row for a
-// half-way reward, the finish row for a finish, both for a first run that finishes), lists them, and
-// announces CC_CLOSE_LEVEL_REWARD_VIEW when it closes.
+// The gift box ("LevelRewardViewModule"): a pop-up that shows a closed box, shakes it after 1.5 s, opens it
+// and shows what was granted. Prepared by CC_OPEN_LEVEL_REWARD_VIEW with an OpenLevelRewardMessage, it opens
+// for a result-screen gift (Level: the gift of LevelRewardDataModule, a red box) or for a tower floor
+// (ClimbTower: the floor's due rows by the tower phase, in a box coloured by floor: 1-2 green, 3-4 blue,
+// 5-6 red). Everything is granted as the box opens, before any animation, so closing early keeps it; the
+// button only closes. Closing announces CC_CLOSE_LEVEL_REWARD_VIEW.
 
 #include <string>
 #include <vector>
 
 #include "app/framework/module.h"
 #include "app/framework/views_name.h"
+#include "engine/routines/routine.h"
 #include "ui/home/climbing_tower_data_module.h"
+#include "ui/results/level_reward_data_module.h"
 #include "ui/results/screen_widgets.h"
 
 class LevelRewardViewModule : public ViewModule {
  public:
-  enum class EOpenType : int { Normal = 0, ClimbTower = 1 };
+  enum class EOpenType : int { Level = 0, ClimbTower = 1 };
   static constexpr const char* kTemplate = "Prefab/UI/LevelRewardUI";
+  // The horizontal step between the reward items of a tower panel.
+  static constexpr float intervalPos = 180.0f;
+  static constexpr float kShakeDelay = 1.5f;
+  static constexpr float kFrontDelay = 0.2f;
+  static constexpr int kNewRoleProp = 111;
 
-  EOpenType mOpenType = EOpenType::Normal;
-  int mFloor = 0;
-  // The rows granted at the last opening.
+  EOpenType mOpenType = EOpenType::Level;
+  int mlevelIndex = 0;
+  std::string mClosePath, mOpenPath;
+  LevelRewardDataModule* mData = nullptr;
+  ClimbingTowerDataModule* mClimbTowerData = nullptr;
+  // The tower rows granted at the last opening, half-way row first.
   std::vector<ClimbingTowerDataModule::Reward> mGranted;
 
   std::string GetName() const override { return ViewsName::LevelRewardViewModule; }
@@ -33,14 +45,24 @@ class LevelRewardViewModule : public ViewModule {
   // The rows a phase pays out of a floor's rows (half-way first, finish second).
   static std::vector<ClimbingTowerDataModule::Reward> DueRows(ClimbingTowerDataModule::EPhase phase,
                                                               const std::vector<ClimbingTowerDataModule::Reward>& rows);
-  static void Grant(const ClimbingTowerDataModule::Reward& reward);
+  // The box picture of a floor's colour, closed or open; "" for a floor outside 1..6.
+  static std::string BoxPath(int floor, bool isClose);
+  void SetGiftBox(bool isClose);
+  // Fills, places and grants one floor panel.
+  void SetReward(const ClimbingTowerDataModule::Reward& reward, bool isHalf);
+  void OnClickClose();
+  static engine::Routine WaitForShake(LevelRewardViewModule* view);
 
  private:
+  void OpenLevelGift();
+  void OpenTowerGift();
   ScreenWidgets m_w;
 };
 
-// The payload of CC_OPEN_LEVEL_REWARD_VIEW.
+// The payload of CC_OPEN_LEVEL_REWARD_VIEW: who opens the gift box and, for the tower, the floor 1..6.
 struct OpenLevelRewardMessage {
-  LevelRewardViewModule::EOpenType type = LevelRewardViewModule::EOpenType::Normal;
-  int floor = 0;
+  LevelRewardViewModule::EOpenType mType = LevelRewardViewModule::EOpenType::Level;
+  int mLevelIndex = 0;
+  explicit OpenLevelRewardMessage(LevelRewardViewModule::EOpenType type, int levelIndex = 0)
+      : mType(type), mLevelIndex(levelIndex) {}
 };

@@ -21,7 +21,7 @@
 #include "run/clock_utils.h"
 #include "run/game_manager.h"
 #include "ui/results/result_data_module.h"
-#include "ui/results/results_modules.h"
+#include "ui/results/result_welfare_data_module.h"
 
 namespace {
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
@@ -93,10 +93,7 @@ engine::Routine ResultCountDownViewModule::WelfareCheck(ResultCountDownViewModul
       co_return;
     }
     ResultDataModule* data = view->Data();
-    if (ADUtils::HasInternet() && data && data->mCanShowResultWelfare &&
-        !ADUtils::adCanShow(ADUtils::AD_SENCE::SCENCE_RESULT_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO) &&
-        ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_RESULT_WELFARE_IMAGE, ADUtils::AD_TYPE::TYPE_AD_IMAGE) &&
-        CloudUtils::Get_Cloud_Result_Welfare_Switch() != "0" && ResultWelfareDataModule::CanShowByNum()) {
+    if (data && ResultWelfareDataModule::ShouldPopUp(ResultWelfareDataModule::CurrentFacts(data->mCanShowResultWelfare))) {
       Views().OpenView(ViewsName::ResultWelfareViewModule);
       CoroutineManager::DestroyCoroutine(kWelfareSlot);
       co_return;

@@ -80,7 +80,10 @@ class ResultDataModule : public DataModule {
   const float mPosYProgressWithCrownAndRecommend = 255;
   const float mPosYCrownWithoutRecommend = 390;
   const float mPosYCrownWithRecommend = 460;
+  const float mPosYBottomBtnWithoutRecommend = -370;
+  const float mPosYBottomBtnWithRecommend = -525;
   const std::string mRecommendLevelNewClosePath = "Icon/red_box_close";
+  const std::string mRecommendLevelNewOpenPath = "Icon/red_box_open";
   const std::string mRecommendReceiveRoleFragPath = "Icon/frag";
   const std::string mRecommendClimbTower = "Icon/climb_tower";
 };

@@ -42,7 +42,7 @@
 #include "support/run_driver.h"
 #include "ui/home/login_view_module.h"
 #include "ui/results/main_view_module.h"
-#include "ui/results/run_screens.h"
+#include "ui/results/result_normal_view_module.h"
 
 namespace {
 

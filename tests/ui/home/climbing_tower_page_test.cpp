@@ -55,7 +55,7 @@ class ClimbingTowerPageTest : public ResultsTest {
   engine::Vector3 HandAt() const { return page->Widgets().Get("hand_parent")->GetTransform()->LocalPosition(); }
   void CloseGiftBox() {
     ASSERT_TRUE(Opened(ViewsName::LevelRewardViewModule));
-    Click(gift->Widgets().Get("btn_ok"));
+    Click(gift->Widgets().Get("btn_go"));
     Frame();
   }
 
