@@ -29,6 +29,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_template.h"
@@ -115,7 +116,9 @@ class ReviveWindow : public ::testing::Test {
     }
     GameManager::KillBall(GameManager::DangerType::TallTree, false);
     ASSERT_TRUE(GameManager::GameOver);
-    Steps(20);
+    // A third of a second of game time after the break, while its sparks fly.
+    const double broke = engine::Time::TimeSinceStart();
+    ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 0.3; }, 60));
     Capture(m_deaths++ == 0 ? "death" : "death_again");
     ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
     Steps(20);
