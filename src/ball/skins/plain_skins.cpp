@@ -5,6 +5,7 @@
 #include "ball/ball.h"
 #include "ball/course_effects.h"
 #include "ball/snow_mode.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "render/material_name.h"
@@ -23,6 +24,9 @@ void DefaultBall::Initialize() {
     m_ballFragments.Hide();
     if (auto renderers = TransformUtils::GetChildrenAs<engine::Renderer>(fragments->GetTransform())) {
       for (engine::Renderer* renderer : *renderers) {
+        // The pieces are the group's meshes; the spark burst beside them is a renderer too, but it keeps
+        // its own material and stays where the ball broke.
+        if (dynamic_cast<engine::ParticleSystem*>(renderer)) continue;
         m_fragmentParts.emplace_back(renderer, MaterialName::Ball, MaterialName::BallInner);
       }
     }
