@@ -959,22 +959,19 @@ def quarter_turn_up():
 
 
 # The pieces of a broken ball. Each piece moves along its own pivot's z at the skin's explode speed, so the
-# pivot's turn is the piece's flight: steeply up and out to one side of the track, fanned a little along it,
-# so the camera close behind the ball sees them rise beside it. Thrown up at 62 to 65 degrees, a piece is
-# back at the floor's height only when it has passed the track's edge (at least 5 units across at 12.5
-# units a second, against the 4.5 from an edge column to the far edge), so no piece sinks through a tile
-# while the ball's remains drop away under gravity.
+# pivot's turn is the piece's flight: up and ahead of the ball, fanned across the track, where the camera
+# close behind the ball sees them. A piece that comes back down onto a tile lies there (the skin's explode
+# step); one that comes down past an edge or over a hole falls on with the ball's remains.
 FRAGMENT_FLIGHTS = [
-    # (side, degrees up, degrees along the track)
-    (1, 62, 10), (1, 65, -10), (1, 63, 0), (1, 62, -5),
-    (-1, 62, -10), (-1, 65, 10), (-1, 63, 0), (-1, 62, 5),
+    # (degrees across from straight ahead, + toward +x; degrees up)
+    (-35, 40), (-15, 50), (0, 35), (15, 50), (35, 40), (-25, 30), (25, 30), (0, 55),
 ]
 
 
-def flight_rotation(side, up, along):
+def flight_rotation(across, up):
     # The rotation [w, x, y, z] taking +z to the flight's direction (x across, y along, -z up).
-    u, a = math.radians(up), math.radians(along)
-    d = (side * math.cos(u) * math.cos(a), math.cos(u) * math.sin(a), -math.sin(u))
+    c, u = math.radians(across), math.radians(up)
+    d = (math.cos(u) * math.sin(c), math.cos(u) * math.cos(c), -math.sin(u))
     # Half-way vector between +z and d gives the shortest rotation.
     hx, hy, hz = d[0], d[1], d[2] + 1.0
     n = math.sqrt(hx * hx + hy * hy + hz * hz)
@@ -986,9 +983,9 @@ def flight_rotation(side, up, along):
 def fragment_pieces(count, size, material, spin=False):
     pieces = []
     for i in range(count):
-        side, up, along = FRAGMENT_FLIGHTS[i % len(FRAGMENT_FLIGHTS)]
+        across, up = FRAGMENT_FLIGHTS[i % len(FRAGMENT_FLIGHTS)]
         piece = box("piece", size, (0, 0, 0), material, "Box", rot=(i * 45, i * 30, 0) if spin else None)
-        pivot = empty("frag%d" % i, rotation=flight_rotation(side, up, along), children=[piece])
+        pivot = empty("frag%d" % i, rotation=flight_rotation(across, up), children=[piece])
         pieces.append(pivot)
     return pieces
 
@@ -998,7 +995,7 @@ def ball_look():
                children=[box("inner", (0.3, 0.3, 0.3), (0, 0, 0), "BallInner", "Sphere")])
     low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Box")
     quad = box("BallQuad", (0.5, 0.02, 0.5), (0, 0, -0.25), "BallQuad", "Box")
-    # The pieces of a broken ball fly off to the sides with a burst of sparks as it breaks.
+    # The pieces of a broken ball fly up and ahead with a burst of sparks as it breaks.
     fragments = empty("FragmentsGroup", pos=(0, 0, -0.25),
                       children=fragment_pieces(8, (0.14, 0.14, 0.14), "Ball", spin=True) + [death_burst()])
     skin = empty("DefaultBall", children=[

@@ -203,7 +203,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   const double broke = engine::Time::TimeSinceStart();
   ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 0.3; }, 60));
   Capture("death");
-  // A second after the break: the pieces have flown off the sides of the track and the sparks are going.
+  // A second after the break: the pieces lie on the tiles ahead and the sparks have faded.
   ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 1.0; }, 120));
   Capture("death_later");
   ASSERT_TRUE(StepUntil([] {
