@@ -16,6 +16,10 @@
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
+#include "ui/results/main_view_module.h"
+#include "ui/results/result_data_module.h"
+#include "ui/results/result_double_reward_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
@@ -89,6 +93,20 @@ void ConnectRunServices() {
     const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
     return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
   };
+
+  // The run's screens: the overlay's shield and ball buttons, whether a result screen is up, the first-pass
+  // reward granted when the back key leaves it, and the checkpoint revive holding the back key while it pays.
+  run.overlayShowShield = [](bool show) {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (auto* overlay = views.GetViewModule<MainViewModule>(ViewsName::MainViewModule)) overlay->ShowShield(show);
+  };
+  run.resultIsOpen = [] { return ResultDataModule::IsOpenResult(); };
+  run.grantDoubleReward = [](bool animated) {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    auto* reward = views.GetViewModule<ResultDoubleRewardViewModule>(ViewsName::ResultDoubleRewardViewModule);
+    if (reward) reward->AddProp(animated);
+  };
+  run.archivePointBackAllowed = [] { return ArchivePointResurrectionDataModule::canPhysicisReturn; };
 
   run.cloudValue = [](const std::string& key, const std::string& fallback) {
     return CloudUtils::GameCloudValue(key, fallback);
