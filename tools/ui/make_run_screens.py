@@ -237,6 +237,22 @@ InSituResurrectionUI panel d=2
   close sprite 0 -470 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=54 h=54 d=4
 """,
+    # The super-heart offer: the run's per cent, the hearts held (none to pay an in-place revive with) and the
+    # way on, declining.
+    "Prefab/UI/PurchaseSuperHeartUI": f"""
+PurchaseSuperHeartUI panel d=2
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
+  Card sprite 0 20 s=b:round w=920 h=1000 d=1 c={CARD}
+  progress label 0 410 t=@330 fs=56 bold d=3 w=840 h=84 shrink effect
+  ProgressRule sprite 0 340 s=b:white w=640 h=4 d=2 c={TRACK}
+  SuperHeartGlow sprite 0 110 s=b:circle w=340 h=340 d=2 c={PINK_GLOW}
+  SuperHeartIcon sprite 0 110 s=super_heart w=240 h=240 d=3
+    super_heart_num label 130 -95 t=0 fs=60 bold d=4 effect
+  explain_1 label 0 -90 t=@397 fs=46 bold d=3 w=820 h=68 shrink
+  explain_2 label 0 -160 t=@335 fs=38 d=3 c={SOFT} w=820 h=58 shrink
+  close sprite 0 -370 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
+    CloseGlyph sprite 0 0 s=close w=54 h=54 d=4
+""",
 }
 
 home.NAMED_COLOURS.update({"CARD": CARD, "DIM": DIM, "SOFT": SOFT, "GREEN": GREEN, "BLUE": BLUE, "GREY": GREY,
