@@ -34,6 +34,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
 #include "run/camera_control.h"
@@ -44,6 +45,7 @@
 #include "run/game_manager.h"
 #include "run/track_walls.h"
 #include "save/records/debug_config.h"
+#include "save/records/prop_util.h"
 #include "support/log_capture.h"
 #include "support/run_driver.h"
 #include "track/smart_board.h"
@@ -125,6 +127,19 @@ class Revives : public ::testing::Test {
     GameManager::archivingType = kind;
     GameManager::ArchivingEndGame(true);
   }
+  // Taps the named button of an open screen.
+  void Tap(const std::string& screen, const std::string& name) {
+    engine::GameObject* root = Views().GetViewGameObject(screen);
+    ASSERT_NE(root, nullptr) << screen;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() != name) continue;
+      auto* button = t->GetGameObject()->GetComponent<engine::UIButton>();
+      ASSERT_NE(button, nullptr) << name;
+      button->Click();
+      return;
+    }
+    FAIL() << "no shown widget " << name << " on " << screen;
+  }
   // Whether the named widget of an open screen is shown.
   bool WidgetShown(const std::string& screen, const std::string& name) {
     engine::GameObject* root = Views().GetViewGameObject(screen);
@@ -169,9 +184,15 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   PastTheFirstCheckpoint();
   const ArchivingData checkpoint = *Archiving().m_currentArchivingData;
   const int reached = Archiving().m_currentArchivingIndex;
+  // The player holds a heart: the checkpoint revive screen takes it and rebuilds the run there.
+  PropUtil::Set_Fuhuo(1);
   DieAndWaitForTheRouter();
-  EXPECT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
-  Revive(EArchivingType::ArchivingPoint);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  Tap(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 2))
+      << "the heart's fly-out, then the revive";
+  EXPECT_EQ(PropUtil::Get_Fuhuo(), 0);
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
 
   EXPECT_TRUE(GameManager::isInitialized);
   EXPECT_FALSE(GameManager::GameStarted);

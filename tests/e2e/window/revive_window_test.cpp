@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,7 +39,10 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "save/encode_config.h"
+#include "save/records/prop_util.h"
 #include "support/run_driver.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
 
 namespace {
 
@@ -142,13 +147,15 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   m_driver = std::make_unique<run_driver::Driver>();
   ASSERT_TRUE(StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr; }, 60 * 60));
   Steps(30);
+  // A heart to pay the checkpoint revive with.
+  PropUtil::Set_Fuhuo(1);
   Die();
   ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
   Capture("checkpoint_offer");
-  // What the checkpoint revive screen does when taken.
-  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
-  GameManager::archivingType = EArchivingType::ArchivingPoint;
-  GameManager::ArchivingEndGame(true);
+  TapWidget(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 3))
+      << "the heart's fly-out, then the revive";
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
   Steps(40);
   Capture("checkpoint_revived");
   EXPECT_EQ(GameManager::m_Archiving_Time, 1);
@@ -158,11 +165,14 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   Steps(20);
   Capture("checkpoint_cushion");
   Steps(200);
+  // No heart and the day's checkpoint offers used up: the router offers the in-place revive, with the run's
+  // free privilege revive.
+  PropUtil::Set_Fuhuo(0);
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME,
+                                 fmt::format("{0},{1}", ArchivePointResurrectionDataModule::NowTicks(),
+                                             ArchivePointResurrectionDataModule::kOfferLimit));
   Die();
-  // The in-place offer, with the run's free privilege revive.
-  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
-  Views().CloseView(ViewsName::ResultNormalViewModule);
-  Views().OpenView(ViewsName::InSituResurrectionViewModule);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule));
   Steps(10);
   Capture("in_place_offer");
   TapWidget(ViewsName::InSituResurrectionViewModule, "btn_privilege");
