@@ -1,7 +1,8 @@
 // Revives in a real window (Xvfb, 720 x 1280), the whole game booted: world 1 steered past its first
 // checkpoint, a death, the checkpoint revive screen and the run rebuilt at the checkpoint, a second death
-// offered the in-place revive and its "Continue here", the revived run standing still until the press, and
-// Escape pausing the run and, pressed again, leaving for the home page. Frames are written to
+// offered the in-place revive and its "Continue here", the revived run standing still until the press, a
+// third death declined to the result and Play again, and Escape pausing the new run and, pressed again,
+// leaving for the home page. Frames are written to
 // <build>/screens/revive_*.png for a person to look at. A process of its own (the run's state is class-wide).
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "ball/archiving_controller.h"
+#include "ball/archiving_cushion.h"
 #include "ball/ball.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
@@ -40,6 +42,7 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/records/player_profiler.h"
 #include "save/records/prop_util.h"
 #include "support/run_driver.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
@@ -184,8 +187,27 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
   Steps(8);
   Capture("in_place_cushion");
+  ASSERT_TRUE(StepUntil([] { return !GameManager::m_archivingCushion->IsOpen || GameManager::GameOver; }, 60 * 6));
 
-  // While the cushion still holds (its three seconds are real time, and software drawing is slow).
+  // The next death declined: the in-place offer's close, then the result, and Play again from it.
+  Die();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule));
+  TapWidget(ViewsName::InSituResurrectionViewModule, "close");
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+  Steps(30);
+  Capture("declined_result");
+  // A player who has had the tutorial: Play again starts a plain run, without the tutorial's closing note.
+  PlayerProfiler::OnTutorial();
+  TapWidget(ViewsName::ResultNormalViewModule, "PlayAgainButton");
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60 * 5));
+  EXPECT_EQ(GameManager::m_Archiving_Time, 0) << "a new run of the level";
+  Steps(10);
+  Capture("play_again");
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Steps(30);
+
+  // Escape on the live run pauses it; pressed again it leaves for the home page.
   const BackKey::Action action = BackKey::Choose(BackKey::Current());
   ASSERT_EQ(action.kind, BackKey::Kind::Pause) << "the rule met: " << static_cast<int>(action.kind) << " " << action.screen
                                                << ", listening " << GameManager::m_isCanListen << " over "
