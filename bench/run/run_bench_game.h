@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -30,9 +31,10 @@
 
 namespace run_bench {
 
-inline void PrepareProcess() {
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+// The game's package, or another folder laid out as one.
+inline void PrepareProcess(const std::string& package = TR_PACKAGE_DIR) {
+  engine::Device::Set(engine::DeviceFacts::Headless(package));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, package);
   TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();

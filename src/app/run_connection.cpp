@@ -16,7 +16,13 @@
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
+#include "ui/results/main_view_module.h"
+#include "ui/results/result_data_module.h"
+#include "ui/results/result_double_reward_view_module.h"
+#include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/store_modules.h"
 
 namespace {
 
@@ -88,6 +94,28 @@ void ConnectRunServices() {
   run.roleFragOpensAtStart = [] {
     const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
     return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
+  };
+
+  // The run's screens: the overlay's shield and ball buttons, whether a result screen is up, the first-pass
+  // reward granted when the back key leaves it, the checkpoint revive holding the back key while it pays, and
+  // the super-heart offer declined by the back key.
+  run.overlayShowShield = [](bool show) {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (auto* overlay = views.GetViewModule<MainViewModule>(ViewsName::MainViewModule)) overlay->ShowShield(show);
+  };
+  run.resultIsOpen = [] { return ResultDataModule::IsOpenResult(); };
+  run.grantDoubleReward = [](bool animated) {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    auto* reward = views.GetViewModule<ResultDoubleRewardViewModule>(ViewsName::ResultDoubleRewardViewModule);
+    if (reward) reward->AddProp(animated);
+  };
+  run.archivePointBackAllowed = [] { return ArchivePointResurrectionDataModule::canPhysicisReturn; };
+  // The collection event's running test: its collectibles show on the track only while it runs.
+  run.collectEventRunning = [] { return PresentGiftDataModule::IsInActivity(); };
+  run.superHeartClose = [] {
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    auto* offer = views.GetViewModule<PurchaseSuperHeartViewModule>(ViewsName::PurchaseSuperHeartViewModule);
+    if (offer) offer->OnClickClose();
   };
 
   run.cloudValue = [](const std::string& key, const std::string& fallback) {

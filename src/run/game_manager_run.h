@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/scene/handle.h"
 #include "util/math/buffer.h"
 
 class Tile;
@@ -88,8 +89,10 @@ class GameManagerRun {
   }
 
   // ---- Portal ----
-  static inline engine::Transform* portalGeo = nullptr;
-  static inline PortalAnim* portal = nullptr;
+  // The pooled portal and its animation; weak, so a scene cleared under them (a second boot of the game in
+  // one process) leaves them empty instead of dangling.
+  static inline engine::Handle<engine::Transform> portalGeo;
+  static inline engine::Handle<PortalAnim> portal;
   static inline bool portalActive = false;
   static inline bool animatePortals = false;
 

@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fstream>
+#include <sstream>
+
 #include "ball/ball_base.h"
+#include "ball/skins/plain_skins.h"
 #include "ball_fixture.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_components.h"
+#include "engine/render/renderer.h"
+#include "engine/templates/instantiate.h"
+#include "engine/templates/template.h"
 
 namespace ball_test {
 namespace {
@@ -114,6 +123,92 @@ TEST_F(BallDeathTest, AnExplodingBallDropsWithGrowingSpeedUnlessItsSkinKeepsItIn
     EXPECT_NEAR(static_cast<float>(skin->deathUpdates) * kDt, 5.0f, 2 * kDt) << "five seconds of explosion";
   }
 }
+
+// The default ball dressed in its shipped template, breaking on the fixture board.
+class BrokenBallTest : public BallTest {
+ protected:
+  void TearDown() override {
+    Ball::SkinFactory = nullptr;
+    BallTest::TearDown();
+  }
+  void WearTheDefaultBall() {
+    engine::RegisterRenderComponents();
+    std::stringstream text;
+    text << std::ifstream(std::string(TR_PACKAGE_DIR) + "/Prefabs/Balls/DefaultBall.json").rdbuf();
+    m_template = engine::Template::FromText(text.str(), "DefaultBall");
+    ASSERT_NE(m_template, nullptr);
+    Ball::SkinFactory = [this](int, Ball& ball) {
+      auto skin = std::make_unique<DefaultBall>();
+      engine::InstantiateOptions options;
+      options.parent = ball.GetTransform();
+      skin->m_ballObject = engine::Instantiate(*m_template, options);
+      return skin;
+    };
+  }
+  // The pieces: the meshes under the fragments group.
+  std::vector<engine::Transform*> Pieces() const {
+    std::vector<engine::Transform*> pieces;
+    for (auto* r : m_ball->FragmentsGroup->GetComponentsInChildren<engine::Renderer>(true)) {
+      if (!dynamic_cast<engine::ParticleSystem*>(r)) pieces.push_back(r->GetTransform());
+    }
+    return pieces;
+  }
+  std::shared_ptr<const engine::Template> m_template;
+};
+
+struct BreakCase {
+  const char* name;
+  float column;
+  bool holeAhead;  // no tiles in rows 6 to 29
+};
+
+// Each case on a board of its own.
+class BrokenBallCases : public BrokenBallTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(BrokenBallCases, ThePiecesFlyUpAndComeToRestOnTheTilesNeverSinkingThroughThem) {
+  const BreakCase& c = GetParam();
+  Rows rows = Ground(60);
+  if (c.holeAhead) {
+    for (size_t r = 6; r < 30; ++r) rows[r] = {E, E, E, E, E};
+  }
+  WearTheDefaultBall();
+  Start(rows, c.column, 3.5f);
+  ASSERT_NE(m_ball->FragmentsGroup.Get(), nullptr);
+  const std::vector<engine::Transform*> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 8u);
+  Steps(2);  // rolling
+  Kill(D::Danger, false);
+  ASSERT_TRUE(m_ball->IsDead());
+  std::vector<float> start, highest;
+  for (auto* p : pieces) start.push_back(p->Position().z), highest.push_back(p->Position().z);
+  // The ball's remains drop away while the pieces fly, until the ball's step stops.
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const engine::Vector3 p = pieces[i]->Position();
+      highest[i] = std::min(highest[i], p.z);
+      const int row = static_cast<int>(std::floor(p.y));
+      const bool overTile = p.x >= 0.0f && p.x < 5.0f && !(c.holeAhead && row >= 6 && row < 30);
+      if (overTile) ASSERT_LT(p.z, 0.0f) << "piece " << i << " sinks through a tile at frame " << frame;
+    }
+  }
+  int resting = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_LT(highest[i], start[i] - 0.5f) << "piece " << i << " is thrown up";
+    if (std::abs(pieces[i]->Position().z + 0.08f) < 0.01f) ++resting;
+  }
+  if (c.holeAhead) {
+    EXPECT_EQ(resting, 0) << "over the hole every piece falls on";
+  } else {
+    EXPECT_GE(resting, 4) << "the pieces thrown ahead lie on the tiles";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, BrokenBallCases,
+                         ::testing::Values(BreakCase{"middle", 2.5f, false}, BreakCase{"left_edge", 0.5f, false},
+                                           BreakCase{"right_edge", 4.5f, false},
+                                           BreakCase{"before_a_hole", 2.5f, true}),
+                         [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BallDeathTest, ABallKilledWhileHiddenIsSeenAgainWhereItDied) {
   Start(Ground(40), 2.5f, 3.5f);

@@ -3,6 +3,8 @@
 // the two privilege revives first and then the super hearts, each revive rebuilding the run on the spot;
 // the next death shows the doubled cost and is declined into the normal result with the run's gems kept.
 // In the climbing tower the revive gives a tower health, and declining raises the tower's leave dialog.
+// With neither a privilege revive nor super hearts left the super-heart offer opens instead, and declining
+// it (its button or the back key) goes on to the result, or in the tower to the leave dialog.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 #include "app/app_components.h"
 #include "app/core/singleton.h"
+#include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
@@ -25,6 +28,7 @@
 #include "data/language_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
@@ -46,6 +50,7 @@
 #include "ui/results/in_situ_resurrection_view_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/store/purchase_super_heart_view_module.h"
 
 namespace {
 
@@ -139,6 +144,21 @@ class InSituRevives : public ::testing::Test {
     object->GetComponent<engine::UIButton>()->Click();
   }
   static bool Open(const char* screen) { return Views().IsOpened(screen); }
+  void PressBack() {
+    engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Back));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Back));
+    m_backend->Step();
+  }
+  // The super-heart offer's close button, tapped.
+  static void TapOfferClose() {
+    auto offer = std::dynamic_pointer_cast<PurchaseSuperHeartViewModule>(
+        Views().GetViewModule(ViewsName::PurchaseSuperHeartViewModule));
+    ASSERT_TRUE(offer);
+    engine::GameObject* close = offer->Widgets().Get("close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::UIButton>()->Click();
+  }
   static std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
   // The checkpoint revive cannot be offered today: no hearts, no video, the day's offers used up.
   static void NoCheckpointRevive() {
@@ -256,5 +276,55 @@ TEST_F(InSituRevives, ADeclinedReviveShowsTheNormalResultAndNextLeadsThroughTheN
                         60 * 10));
   ASSERT_TRUE(StepUntil([] { return !Open(ViewsName::ResultLevelViewModule) && !Open(ViewsName::TopViewModule); }, 60));
 }
+
+// How the super-heart offer is declined, and where the player goes then.
+struct OfferCase {
+  const char* name;
+  bool climbing;
+  bool byBackKey;
+};
+
+class SuperHeartOffer : public InSituRevives, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(SuperHeartOffer, WithNoPrivilegeAndNoSuperHeartsTheOfferOpensAndDecliningItGoesOn) {
+  const OfferCase c = GetParam();
+  RunServices::Current().isClimbing = [climbing = c.climbing] { return climbing; };
+  PropUtil::health(3);
+  Enter();
+  NoCheckpointRevive();
+  PropUtil::Super_Heart(0);
+  Rules::privilegeNum = 0;
+  PlayToASnapshot();
+  Die();
+  ASSERT_TRUE(Open(ViewsName::PurchaseSuperHeartViewModule));
+  EXPECT_FALSE(Open(ViewsName::InSituResurrectionViewModule));
+  auto offer = std::dynamic_pointer_cast<PurchaseSuperHeartViewModule>(
+      Views().GetViewModule(ViewsName::PurchaseSuperHeartViewModule));
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->Widgets().Text("super_heart_num"), "0");
+  EXPECT_EQ(offer->Widgets().Text("progress"), FormatText(Text(PurchaseSuperHeartViewModule::kTextProgress),
+                                                          {std::to_string(FinishManager::ProgressPercentage)}));
+  const int gems = GameManager::GemsThisGame;
+  if (c.byBackKey) {
+    PressBack();
+  } else {
+    TapOfferClose();
+  }
+  if (c.climbing) {
+    EXPECT_TRUE(Open(ViewsName::ClimbTowerRetainViewModule));
+    EXPECT_TRUE(Open(ViewsName::PurchaseSuperHeartViewModule)) << "the leave dialog opens over the offer";
+    EXPECT_FALSE(Open(ViewsName::ResultNormalViewModule));
+  } else {
+    EXPECT_FALSE(Open(ViewsName::PurchaseSuperHeartViewModule));
+    EXPECT_TRUE(Open(ViewsName::ResultNormalViewModule));
+    EXPECT_GE(ProgressManager::GetGems(GameManager::WorldIndex()), std::min(gems, 1)) << "the run's gems are kept";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Declining, SuperHeartOffer,
+                         ::testing::Values(OfferCase{"ItsButton", false, false}, OfferCase{"TheBackKey", false, true},
+                                           OfferCase{"ItsButtonInTheTower", true, false},
+                                           OfferCase{"TheBackKeyInTheTower", true, true}),
+                         [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

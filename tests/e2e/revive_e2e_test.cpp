@@ -34,6 +34,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
 #include "run/camera_control.h"
@@ -44,10 +45,12 @@
 #include "run/game_manager.h"
 #include "run/track_walls.h"
 #include "save/records/debug_config.h"
+#include "save/records/prop_util.h"
 #include "support/log_capture.h"
 #include "support/run_driver.h"
 #include "track/smart_board.h"
 #include "track/level_designer.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
 
 namespace {
 
@@ -124,6 +127,28 @@ class Revives : public ::testing::Test {
     GameManager::archivingType = kind;
     GameManager::ArchivingEndGame(true);
   }
+  // Taps the named button of an open screen.
+  void Tap(const std::string& screen, const std::string& name) {
+    engine::GameObject* root = Views().GetViewGameObject(screen);
+    ASSERT_NE(root, nullptr) << screen;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() != name) continue;
+      auto* button = t->GetGameObject()->GetComponent<engine::UIButton>();
+      ASSERT_NE(button, nullptr) << name;
+      button->Click();
+      return;
+    }
+    FAIL() << "no shown widget " << name << " on " << screen;
+  }
+  // Whether the named widget of an open screen is shown.
+  bool WidgetShown(const std::string& screen, const std::string& name) {
+    engine::GameObject* root = Views().GetViewGameObject(screen);
+    if (!root) return false;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(true)) {
+      if (t->GetGameObject()->Name() == name) return t->GetGameObject()->ActiveInHierarchy();
+    }
+    return false;
+  }
   void PressBack() {
     engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Back));
     m_backend->Step();
@@ -159,9 +184,15 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   PastTheFirstCheckpoint();
   const ArchivingData checkpoint = *Archiving().m_currentArchivingData;
   const int reached = Archiving().m_currentArchivingIndex;
+  // The player holds a heart: the checkpoint revive screen takes it and rebuilds the run there.
+  PropUtil::Set_Fuhuo(1);
   DieAndWaitForTheRouter();
-  EXPECT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
-  Revive(EArchivingType::ArchivingPoint);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  Tap(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 2))
+      << "the heart's fly-out, then the revive";
+  EXPECT_EQ(PropUtil::Get_Fuhuo(), 0);
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
 
   EXPECT_TRUE(GameManager::isInitialized);
   EXPECT_FALSE(GameManager::GameStarted);
@@ -179,6 +210,11 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   EXPECT_FALSE(ArchivingController::m_objects[static_cast<size_t>(reached)]->ActiveSelf());
   EXPECT_TRUE(ArchivingController::m_objects[static_cast<size_t>(reached + 1)]->ActiveSelf());
   EXPECT_EQ(GameHud::ProgressText(), std::to_string(static_cast<int>(std::floor(checkpoint.m_progress * 100.0f))) + "%");
+  // Half a second on, the overlay is back without the shield, the ball switch and the return button.
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::MainViewModule); }, 60));
+  EXPECT_FALSE(WidgetShown(ViewsName::MainViewModule, "ShieldButton"));
+  EXPECT_FALSE(WidgetShown(ViewsName::MainViewModule, "SwitchBall"));
+  EXPECT_FALSE(WidgetShown(ViewsName::MainViewModule, "ReturnSprite"));
 
   // The press (the automatic player's) starts it with the cushion open; then on to the finish.
   m_driver = std::make_unique<run_driver::Driver>();
@@ -254,6 +290,36 @@ TEST_F(Revives, DecliningTheReviveOpensTheResultAndPlayAgainIsAFreshRun) {
   EXPECT_EQ(GameManager::m_Archiving_Time, 0);
   EXPECT_EQ(GameManager::archivingType, EArchivingType::None);
   EXPECT_EQ(GameManager::m_archivingController->m_currentArchivingData, nullptr);
+}
+
+TEST_F(Revives, TheBackKeyWaitsWhileARevivePaysAndLeavesTheResultForTheHomePage) {
+  PastTheFirstCheckpoint();
+  DieAndWaitForTheRouter();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  // A paid revive playing its animation holds the back key off.
+  ArchivePointResurrectionDataModule::canPhysicisReturn = false;
+  PressBack();
+  EXPECT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  EXPECT_FALSE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+  ArchivePointResurrectionDataModule::canPhysicisReturn = true;
+  PressBack();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+
+  // On the result the back key tells the result screens it closes them, then leaves for the home page.
+  int closes = 0;
+  struct Counter : EventObserver {
+    int* count;
+    explicit Counter(int* c) : count(c) {}
+    void HandleEvent(const EventObject& e) override {
+      if (e.Is(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN)) ++*count;
+    }
+  } counter(&closes);
+  Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN, &counter);
+  PressBack();
+  Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN, &counter);
+  EXPECT_EQ(closes, 1);
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
+  EXPECT_FALSE(GameManager::isInitialized);
 }
 
 TEST_F(Revives, EscapePausesALiveRunAndPressedAgainLeavesForTheHomePage) {

@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/core/event_object.h"
+#include "app/core/event_observer.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
 #include "app/framework/views_name.h"
+#include "engine/prefs/pref_store.h"
 #include "run/back_key.h"
+#include "run/game_manager_services.h"
+#include "save/records/prop_util.h"
 
 namespace {
 
@@ -85,6 +92,34 @@ TEST(BackKeyRules, OnePressMeetsTheFirstRuleThatMatches) {
   for (const Case& c : cases) {
     EXPECT_EQ(BackKey::Choose(FactsOf(c)), c.expected) << c.name;
   }
+}
+
+// Counts the run's leave events.
+struct LeaveEvents : EventObserver {
+  int count = 0;
+  void HandleEvent(const EventObject&) override { ++count; }
+};
+
+TEST(BackKeyActions, LeavingAPausedRunCostsAHealthOnlyInTheTower) {
+  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  PropUtil::SimulateRestart();
+  LeaveEvents leaves;
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  bus.SubscribeEvent(LocalMessageType::CC_GAME_ESC, &leaves);
+  for (bool climbing : {false, true}) {
+    SCOPED_TRACE(climbing);
+    RunServices::Reset();
+    RunServices::Current().isClimbing = [climbing] { return climbing; };
+    PropUtil::health(3);
+    leaves.count = 0;
+    BackKey::Apply({Kind::Leave, ""});
+    EXPECT_EQ(PropUtil::health(), climbing ? 2 : 3);
+    EXPECT_EQ(leaves.count, 1) << "the run is left";
+  }
+  bus.UnSubscribeAll(&leaves);
+  RunServices::Reset();
+  PropUtil::SimulateRestart();
+  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace

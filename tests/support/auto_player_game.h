@@ -78,6 +78,9 @@ class GameSession {
     // reach and the run is judged with them.
     TileAnimator::InstallRegistry();
     engine::Time::Reset();
+    // A boot starts with no finger down and nothing queued, as a fresh process does, whatever an earlier
+    // boot in this process left held.
+    engine::Input::Reset();
     engine::RegisterRenderComponents();
     engine::RegisterUIComponents();
     RegisterAppComponents();

@@ -137,8 +137,10 @@ def box(name, size, pos=(0, 0, 0), material="General", mesh="Box", extra=None, c
     return node
 
 
-def empty(name, pos=(0, 0, 0), children=None, components=None):
+def empty(name, pos=(0, 0, 0), children=None, components=None, rotation=None):
     node = {"name": name, "position": list(pos)}
+    if rotation:
+        node["rotation"] = list(rotation)
     if components:
         node["components"] = components
     if children:
@@ -151,12 +153,17 @@ def sound(name, clip):
                                                                            "playOnAwake": False, "volume": 0.5}}])
 
 
+def burst_at(time, count):
+    # One burst of a particle system as the engine reads it: its time into the cycle and its count.
+    return {"time": time, "count": count}
+
+
 def particles(name, color=(1, 0.95, 0.7, 1), burst=False):
     props = {"playOnAwake": False, "loop": not burst, "duration": 0.6 if burst else 2.0, "startLifetime": 0.5,
              "startSpeed": 2.0, "startSize": 0.12, "startColor": list(color), "rateOverTime": 0 if burst else 12,
              "maxParticles": 60, "materials": ["Particle"]}
     if burst:
-        props["bursts"] = [[0, 30]]
+        props["bursts"] = [burst_at(0, 30)]
     return empty(name, components=[{"type": "ParticleSystem", "properties": props}])
 
 
@@ -934,11 +941,53 @@ def ball_group(name, active, parts):
 
 
 def death_burst():
-    # Played by the ball when it breaks: a quick bright burst that reads against pale and dark tiles alike.
-    return empty("DeathBurst", components=[{"type": "ParticleSystem", "properties": {
-        "playOnAwake": False, "loop": False, "duration": 0.8, "startLifetime": 0.7, "startSpeed": 4.0,
-        "startSize": 0.2, "startColor": [1.0, 0.45, 0.15, 1], "rateOverTime": 0, "maxParticles": 80,
-        "simulationSpace": 1, "materials": ["Particle"], "bursts": [[0, 60]]}}])
+    # Played by the ball when it breaks: a quick bright fountain of sparks that reads against pale and dark
+    # tiles alike. The engine's emission cone points along the object's +y; turned a quarter about x it
+    # points up (-z in track space), so the sparks rise clear of a danger standing on the ball's tile
+    # instead of shooting along the track inside it. Simulated in world space, they stay where the ball
+    # broke while the ball's remains drop away.
+    return empty("DeathBurst", rotation=quarter_turn_up(), components=[{"type": "ParticleSystem", "properties": {
+        "playOnAwake": False, "loop": False, "duration": 0.8, "startLifetime": 0.9, "startSpeed": 4.5,
+        "startSize": 0.07, "startColor": [1.0, 0.55, 0.15, 1], "rateOverTime": 0, "maxParticles": 80,
+        "shapeRadius": 0.35, "simulationSpace": 1, "materials": ["Particle"], "bursts": [burst_at(0, 60)]}}])
+
+
+def quarter_turn_up():
+    # The rotation [w, x, y, z] taking +y to -z: a quarter turn about x.
+    h = math.sqrt(0.5)
+    return (h, -h, 0.0, 0.0)
+
+
+# The pieces of a broken ball. Each piece moves along its own pivot's z at the skin's explode speed, so the
+# pivot's turn is the piece's flight: up and ahead of the ball, fanned across the track, where the camera
+# close behind the ball sees them. A piece that comes back down onto a tile lies there (the skin's explode
+# step); one that comes down past an edge or over a hole falls on with the ball's remains.
+FRAGMENT_FLIGHTS = [
+    # (degrees across from straight ahead, + toward +x; degrees up)
+    (-35, 40), (-15, 50), (0, 35), (15, 50), (35, 40), (-25, 30), (25, 30), (0, 55),
+]
+
+
+def flight_rotation(across, up):
+    # The rotation [w, x, y, z] taking +z to the flight's direction (x across, y along, -z up).
+    c, u = math.radians(across), math.radians(up)
+    d = (math.cos(u) * math.sin(c), math.cos(u) * math.cos(c), -math.sin(u))
+    # Half-way vector between +z and d gives the shortest rotation.
+    hx, hy, hz = d[0], d[1], d[2] + 1.0
+    n = math.sqrt(hx * hx + hy * hy + hz * hz)
+    hx, hy, hz = hx / n, hy / n, hz / n
+    # q = (z . h, z x h)
+    return (hz, -hy, hx, 0.0)
+
+
+def fragment_pieces(count, size, material, spin=False):
+    pieces = []
+    for i in range(count):
+        across, up = FRAGMENT_FLIGHTS[i % len(FRAGMENT_FLIGHTS)]
+        piece = box("piece", size, (0, 0, 0), material, "Box", rot=(i * 45, i * 30, 0) if spin else None)
+        pivot = empty("frag%d" % i, rotation=flight_rotation(across, up), children=[piece])
+        pieces.append(pivot)
+    return pieces
 
 
 def ball_look():
@@ -946,11 +995,9 @@ def ball_look():
                children=[box("inner", (0.3, 0.3, 0.3), (0, 0, 0), "BallInner", "Sphere")])
     low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Box")
     quad = box("BallQuad", (0.5, 0.02, 0.5), (0, 0, -0.25), "BallQuad", "Box")
-    # The pieces of a broken ball lie spread around where it died, with a burst of sparks as it breaks.
-    fragments = empty("FragmentsGroup", pos=(0, 0, -0.25), children=[
-        box("fragment%d" % i, (0.14, 0.14, 0.14),
-            (0.3 * math.cos(i * math.pi / 4), 0.3 * math.sin(i * math.pi / 4), 0.05 * (i % 3)), "Ball", "Box",
-            rot=(i * 45, i * 30, 0)) for i in range(8)] + [death_burst()])
+    # The pieces of a broken ball fly up and ahead with a burst of sparks as it breaks.
+    fragments = empty("FragmentsGroup", pos=(0, 0, -0.25),
+                      children=fragment_pieces(8, (0.14, 0.14, 0.14), "Ball", spin=True) + [death_burst()])
     skin = empty("DefaultBall", children=[
         empty("GeoGroup", children=[empty("Roll", children=[high, low])]),
         empty("QuadGroup", children=[quad]), fragments])
@@ -1063,7 +1110,7 @@ def burst_look(name):
     color, material, size, count = BURST_LOOKS.get(
         name, ((1, 0.4, 0.3, 1) if "Pickup" not in name else (1, 0.85, 0.3, 1), "Portal", 1.0, 20))
     node = particles("particles", color, burst=True)
-    node["components"][0]["properties"]["bursts"] = [[0, count]]
+    node["components"][0]["properties"]["bursts"] = [burst_at(0, count)]
     node["components"][0]["properties"]["startSize"] = 0.08 + 0.04 * size
     return empty(name, children=[node, particles("Particle", color, burst=True),
                                  firework("firework", size, material)])
@@ -1444,9 +1491,7 @@ def skin_template(name):
     low = variant("BallGeo_LowPoly", "Box" if shape == "Sphere" else shape, (0.46, 0.46, 0.46))
     quad = variant("BallQuad", "Quad", (0.5, 0.5, 0.5))
     quad["components"][0]["properties"]["materials"] = [body]
-    fragments = [box("frag%d" % i, (0.16, 0.16, 0.16),
-                     (0.3 * math.cos(i * math.pi / 4), 0.3 * math.sin(i * math.pi / 4), 0), "Ball")
-                 for i in range(table.get("fragments", 0))] + [death_burst()]
+    fragments = fragment_pieces(table.get("fragments", 0), (0.16, 0.16, 0.16), "Ball") + [death_burst()]
     children = [empty("GeoGroup", (0, 0, -0.25), children=[high, low]),
                 empty("QuadGroup", (0, 0, -0.25), children=[quad]),
                 empty("FragmentsGroup", (0, 0, -0.25), children=fragments or None)]

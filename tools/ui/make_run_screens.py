@@ -60,7 +60,7 @@ MainView panel d=0
     ShieldGlyph sprite 0 8 s=shield_1 w=110 h=110 d=4
     ShieldFree sprite 64 64 s=video w=64 h=64 d=6 off
     ShieldNum label 0 -70 t=0 fs=40 bold d=6 effect
-    label_shield_title label 0 -140 t=@84 fs=34 d=4 c={SOFT} w=300 h=50 shrink
+    label_shield_title label 0 -140 t=@84 fs=34 bold d=4 w=300 h=50 shrink effect
   ShieldIcon node 0 240 off
     pos node 0 0 tween=pos:360,-940,0,0,0.45
       Shield_1 sprite 0 0 s=shield_1 w=150 h=150 d=8 tween=scale:0.4,1,0.45
@@ -69,7 +69,7 @@ MainView panel d=0
     SwitchBall_bg sprite 0 0 s=b:round w=110 h=190 d=2 c={CARD} pivot=Left hit btn tween=width:110,550,0.25
     Icon_ball sprite 55 10 s=role_defaultball w=90 h=90 d=4 hit btn
     redpoint sprite 95 75 s=redpoint w=34 h=34 d=5 off
-    label_role_title label 55 -140 t=@241 fs=34 d=4 c={SOFT} w=300 h=50 shrink
+    label_role_title label 55 -140 t=@241 fs=34 bold d=4 w=300 h=50 shrink effect
     Icon_Show node 0 0 off
       Icon_Defaultball sprite 190 10 s=role_defaultball w=84 h=84 d=4 hit btn
       Icon_shieldball sprite 280 10 s=role_shieldball w=84 h=84 d=4 hit btn
@@ -235,6 +235,22 @@ InSituResurrectionUI panel d=2
       btn_label label 30 0 t=_ fs=52 bold d=4 w=400 h=80 shrink
   label_sub label 130 250 t=-1 fs=96 bold d=8 c=1,0.5,0.7,0 effect tween=pos:130,250,130,450,0.8 tween=alpha:1,0,0.8
   close sprite 0 -470 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
+    CloseGlyph sprite 0 0 s=close w=54 h=54 d=4
+""",
+    # The super-heart offer: the run's per cent, the hearts held (none to pay an in-place revive with) and the
+    # way on, declining.
+    "Prefab/UI/PurchaseSuperHeartUI": f"""
+PurchaseSuperHeartUI panel d=2
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
+  Card sprite 0 20 s=b:round w=920 h=1000 d=1 c={CARD}
+  progress label 0 410 t=@330 fs=56 bold d=3 w=840 h=84 shrink effect
+  ProgressRule sprite 0 340 s=b:white w=640 h=4 d=2 c={TRACK}
+  SuperHeartGlow sprite 0 110 s=b:circle w=340 h=340 d=2 c={PINK_GLOW}
+  SuperHeartIcon sprite 0 110 s=super_heart w=240 h=240 d=3
+    super_heart_num label 130 -95 t=0 fs=60 bold d=4 effect
+  explain_1 label 0 -90 t=@397 fs=46 bold d=3 w=820 h=68 shrink
+  explain_2 label 0 -160 t=@335 fs=38 d=3 c={SOFT} w=820 h=58 shrink
+  close sprite 0 -370 s=b:circle w=110 h=110 d=3 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=54 h=54 d=4
 """,
 }

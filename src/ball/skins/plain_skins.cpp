@@ -1,13 +1,18 @@
 #include "ball/skins/plain_skins.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ball/ball.h"
 #include "ball/course_effects.h"
 #include "ball/snow_mode.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "render/material_name.h"
+#include "run/game_manager.h"
+#include "track/smart_board.h"
+#include "track/tile.h"
 #include "util/scene/transform_utils.h"
 
 using skin_kit::PlayParticles;
@@ -18,11 +23,15 @@ using skin_kit::SetShown;
 void DefaultBall::Initialize() {
   BindGeometry();
   m_fragmentParts.clear();
+  m_pieceRests.clear();
   if (engine::GameObject* fragments = m_ball ? m_ball->FragmentsGroup.Get() : nullptr) {
     m_ballFragments = FrameAnim::Frame(fragments->GetTransform());
     m_ballFragments.Hide();
     if (auto renderers = TransformUtils::GetChildrenAs<engine::Renderer>(fragments->GetTransform())) {
       for (engine::Renderer* renderer : *renderers) {
+        // The pieces are the group's meshes; the spark burst beside them is a renderer too, but it keeps
+        // its own material and stays where the ball broke.
+        if (dynamic_cast<engine::ParticleSystem*>(renderer)) continue;
         m_fragmentParts.emplace_back(renderer, MaterialName::Ball, MaterialName::BallInner);
       }
     }
@@ -36,9 +45,48 @@ void DefaultBall::OnDeathEnter(DeathType deathType) {
   m_ballFragments.Show();
 }
 
+namespace {
+
+// A broken ball's piece comes to rest this far above the track's top (z 0): half a piece.
+constexpr float kPieceRestHeight = 0.08f;
+
+// Whether a piece coming down at (x, y) meets a tile there: a shown ground tile that neither lifts nor
+// has fallen, on the ground floor. Past the track's edges and over holes the pieces fall on.
+bool SolidFloorAt(float x, float y) {
+  const SmartBoard* board = GameManager::TileBoard;
+  if (!board || x < 0.0f || y < 0.0f) return false;
+  const int row = static_cast<int>(std::floor(y));
+  const int column = static_cast<int>(std::floor(x));
+  if (!board->IsValid(row, column)) return false;
+  const Tile* tile = board->Get(row, column);
+  return tile && !tile->IsHidden && tile->IsNotAirbourne() && tile->IsNotFallen() && !tile->IsSecondFloor;
+}
+
+}  // namespace
+
 void DefaultBall::OnDeathUpdate(DeathType deathType) {
   if (deathType != DeathType::COLLIDE) return;
-  for (Fragment& fragment : m_fragmentParts) fragment.UpdateExploding();
+  m_pieceRests.resize(m_fragmentParts.size());
+  for (size_t i = 0; i < m_fragmentParts.size(); ++i) {
+    if (!m_pieceRests[i]) m_fragmentParts[i].UpdateExploding();
+  }
+}
+
+void DefaultBall::OnRollingUpdate(const engine::Vector3&, BallState ballState, Tile*) {
+  // After the ball's remains have moved this frame: a piece that came down to the track's top over a tile
+  // lands and lies there, instead of sinking through it with the remains; a piece that has landed stays.
+  if (ballState != BallState::Exploding) return;
+  m_pieceRests.resize(m_fragmentParts.size());
+  for (size_t i = 0; i < m_fragmentParts.size(); ++i) {
+    engine::Transform* t = m_fragmentParts[i].transform.Get();
+    if (!t) continue;
+    if (!m_pieceRests[i]) {
+      const engine::Vector3 p = t->Position();
+      if (p.z < -kPieceRestHeight || p.z >= 1.0f || !SolidFloorAt(p.x, p.y)) continue;
+      m_pieceRests[i] = engine::Vector3(p.x, p.y, -kPieceRestHeight);
+    }
+    t->SetPosition(*m_pieceRests[i]);
+  }
 }
 
 // ---- Basketball, Football ----

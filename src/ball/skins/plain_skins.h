@@ -4,6 +4,7 @@
 // clips and the snow ball that bursts into snow. Each but the default ball reports its death as a trial
 // play (CC_RECORD_TEST_BALL).
 
+#include <optional>
 #include <vector>
 
 #include "ball/skins/skin_base.h"
@@ -15,12 +16,15 @@ class DefaultBall final : public SkinBase {
   void OnRollingEnter() override { BallBase::OnRollingEnter(); }
   void OnDeathEnter(DeathType deathType) override;
   void OnDeathUpdate(DeathType deathType) override;
+  void OnRollingUpdate(const engine::Vector3& ballPostion, BallState ballState, Tile* tile) override;
   bool IsCanKillBall() override { return false; }
   // The ball itself hides its geometry at death.
   bool DeadToNotDrop() override { return false; }
 
   std::vector<Fragment> m_fragmentParts;
   FrameAnim::Frame m_ballFragments;
+  // Where each piece came to rest on a tile, once it has (set by the explode step).
+  std::vector<std::optional<engine::Vector3>> m_pieceRests;
 
  protected:
   const char* SkinName() const override { return "DefaultBall"; }

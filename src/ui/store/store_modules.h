@@ -12,6 +12,7 @@
 #include "app/framework/views_name.h"
 #include "ball/ball_manager.h"
 #include "ui/store/frag_popup_view_module.h"
+#include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/redeem_present_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
@@ -74,11 +75,6 @@ class ReceiveCollectionRewardViewModule : public PlainViewModule {
 class FirstCollectFragUI : public PlainViewModule {
  public:
   FirstCollectFragUI() : PlainViewModule(ViewsName::FirstCollectFragUI) {}
-};
-
-class PurchaseSuperHeartViewModule : public PlainViewModule {
- public:
-  PurchaseSuperHeartViewModule() : PlainViewModule(ViewsName::PurchaseSuperHeartViewModule) {}
 };
 
 class VeylandSaleViewModule : public PlainViewModule {

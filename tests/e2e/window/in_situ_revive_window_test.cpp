@@ -1,5 +1,6 @@
 // The in-place revive in a real window (Xvfb, 720 x 1280), the whole game booted and world 1 entered: the
-// privilege panel, the super-heart panel, and the "-2" fly-out half-way after a paid revive. Frames are
+// privilege panel, the super-heart panel, the "-2" fly-out half-way after a paid revive, and the super-heart
+// offer shown when neither a privilege revive nor the hearts are left. Frames are
 // written to <build>/screens/in_situ_*.png for a person to look at, and checked for the panels' colours.
 // It runs in a process of its own (the run's state is class-wide).
 
@@ -160,6 +161,18 @@ TEST_F(InSituWindow, BothPanelsAndTheFlyOutOverWorldOne) {
   fade->SetEnabled(true);
   rise->SetEnabled(true);
   EXPECT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::InSituResurrectionViewModule); }, 120));
+
+  // Nothing left to pay with: the super-heart offer, its pink heart showing none held and its way out.
+  Steps(10);
+  Views().CloseAllView();
+  PropUtil::Super_Heart(0);
+  Views().OpenView(ViewsName::PurchaseSuperHeartViewModule);
+  Steps(30);
+  auto offer = Capture("super_heart_offer");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_GT(Share(*offer, engine::Color(0.11f, 0.13f, 0.24f, 1.0f)), 0.2) << "the offer's card";
+  EXPECT_LT(Share(*offer, green), 0.002) << "no revive button to press";
+  Views().CloseView(ViewsName::PurchaseSuperHeartViewModule);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Revives in a real window (Xvfb, 720 x 1280), the whole game booted: world 1 steered past its first
 // checkpoint, a death, the checkpoint revive screen and the run rebuilt at the checkpoint, a second death
-// offered the in-place revive and its "Continue here", the revived run standing still until the press, and
-// Escape pausing the run and, pressed again, leaving for the home page. Frames are written to
+// offered the in-place revive and its "Continue here", the revived run standing still until the press, a
+// third death declined to the result and Play again, and Escape pausing the new run and, pressed again,
+// leaving for the home page. Frames are written to
 // <build>/screens/revive_*.png for a person to look at. A process of its own (the run's state is class-wide).
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "ball/archiving_controller.h"
+#include "ball/archiving_cushion.h"
 #include "ball/ball.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
@@ -29,6 +33,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_template.h"
@@ -36,7 +41,11 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "save/encode_config.h"
+#include "save/records/player_profiler.h"
+#include "save/records/prop_util.h"
 #include "support/run_driver.h"
+#include "ui/results/archive_point_resurrection_data_module.h"
 
 namespace {
 
@@ -115,7 +124,9 @@ class ReviveWindow : public ::testing::Test {
     }
     GameManager::KillBall(GameManager::DangerType::TallTree, false);
     ASSERT_TRUE(GameManager::GameOver);
-    Steps(20);
+    // A third of a second of game time after the break, while its sparks fly.
+    const double broke = engine::Time::TimeSinceStart();
+    ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 0.3; }, 60));
     Capture(m_deaths++ == 0 ? "death" : "death_again");
     ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
     Steps(20);
@@ -139,13 +150,15 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   m_driver = std::make_unique<run_driver::Driver>();
   ASSERT_TRUE(StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr; }, 60 * 60));
   Steps(30);
+  // A heart to pay the checkpoint revive with.
+  PropUtil::Set_Fuhuo(1);
   Die();
   ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
   Capture("checkpoint_offer");
-  // What the checkpoint revive screen does when taken.
-  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
-  GameManager::archivingType = EArchivingType::ArchivingPoint;
-  GameManager::ArchivingEndGame(true);
+  TapWidget(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 3))
+      << "the heart's fly-out, then the revive";
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
   Steps(40);
   Capture("checkpoint_revived");
   EXPECT_EQ(GameManager::m_Archiving_Time, 1);
@@ -155,11 +168,14 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   Steps(20);
   Capture("checkpoint_cushion");
   Steps(200);
+  // No heart and the day's checkpoint offers used up: the router offers the in-place revive, with the run's
+  // free privilege revive.
+  PropUtil::Set_Fuhuo(0);
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_SHOW_BUY_TIME,
+                                 fmt::format("{0},{1}", ArchivePointResurrectionDataModule::NowTicks(),
+                                             ArchivePointResurrectionDataModule::kOfferLimit));
   Die();
-  // The in-place offer, with the run's free privilege revive.
-  Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
-  Views().CloseView(ViewsName::ResultNormalViewModule);
-  Views().OpenView(ViewsName::InSituResurrectionViewModule);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule));
   Steps(10);
   Capture("in_place_offer");
   TapWidget(ViewsName::InSituResurrectionViewModule, "btn_privilege");
@@ -171,8 +187,27 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
   Steps(8);
   Capture("in_place_cushion");
+  ASSERT_TRUE(StepUntil([] { return !GameManager::m_archivingCushion->IsOpen || GameManager::GameOver; }, 60 * 6));
 
-  // While the cushion still holds (its three seconds are real time, and software drawing is slow).
+  // The next death declined: the in-place offer's close, then the result, and Play again from it.
+  Die();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::InSituResurrectionViewModule));
+  TapWidget(ViewsName::InSituResurrectionViewModule, "close");
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultNormalViewModule));
+  Steps(30);
+  Capture("declined_result");
+  // A player who has had the tutorial: Play again starts a plain run, without the tutorial's closing note.
+  PlayerProfiler::OnTutorial();
+  TapWidget(ViewsName::ResultNormalViewModule, "PlayAgainButton");
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60 * 5));
+  EXPECT_EQ(GameManager::m_Archiving_Time, 0) << "a new run of the level";
+  Steps(10);
+  Capture("play_again");
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Steps(30);
+
+  // Escape on the live run pauses it; pressed again it leaves for the home page.
   const BackKey::Action action = BackKey::Choose(BackKey::Current());
   ASSERT_EQ(action.kind, BackKey::Kind::Pause) << "the rule met: " << static_cast<int>(action.kind) << " " << action.screen
                                                << ", listening " << GameManager::m_isCanListen << " over "

@@ -32,6 +32,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_template.h"
@@ -198,9 +199,13 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   }
   // The finger was lifted for the pause: the run goes on unsteered until it dies.
   ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 60));
-  // Right after the break, while the pieces and sparks fly.
-  Steps(1);
+  // A third of a second of game time after the break, while the sparks fly clear of what broke the ball.
+  const double broke = engine::Time::TimeSinceStart();
+  ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 0.3; }, 60));
   Capture("death");
+  // A second after the break: the pieces lie on the tiles ahead and the sparks have faded.
+  ASSERT_TRUE(StepUntil([broke] { return engine::Time::TimeSinceStart() >= broke + 1.0; }, 120));
+  Capture("death_later");
   ASSERT_TRUE(StepUntil([] {
     return Views().IsOpened(ViewsName::ResultNormalViewModule) ||
            Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule);

@@ -1,0 +1,65 @@
+#include "ui/store/purchase_super_heart_view_module.h"
+
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/text_format.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "ball/finish_manager.h"
+#include "data/language_manager.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "net/resources_manager.h"
+#include "run/game_manager_services.h"
+#include "save/records/prop_util.h"
+#include "ui/results/in_situ_resurrection_view_module.h"
+
+namespace {
+
+ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+
+}  // namespace
+
+std::string PurchaseSuperHeartViewModule::GetName() const { return ViewsName::PurchaseSuperHeartViewModule; }
+
+engine::GameObject* PurchaseSuperHeartViewModule::OnCreate() {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
+  if (!tmpl) {
+    Debuger::LogErrorFormat("SHOP: ERROR: no template for the super-heart offer at {0}", kTemplate);
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  m_w.Bind(root);
+  return root;
+}
+
+void PurchaseSuperHeartViewModule::OnOpen() {
+  m_w.SetText("progress", FormatText(Text(kTextProgress), {std::to_string(FinishManager::ProgressPercentage)}));
+  m_w.SetText("super_heart_num", std::to_string(PropUtil::Super_Heart()));
+  m_w.SetTextId("explain_1", kTextSuperHeartExplain);
+  m_w.SetTextId("explain_2", kTextSuperHeartWhere);
+  // Opening an open screen runs this again: the handler is set, not added.
+  m_w.ClearClicks("close");
+  m_w.OnClick("close", [this] { OnClickClose(); });
+}
+
+void PurchaseSuperHeartViewModule::OnClose() {
+  if (engine::GameObject* root = m_w.Root()) engine::Object::Destroy(root);
+  m_w.Bind(nullptr);
+  ResourcesManager::Unload({kTemplate});
+}
+
+void PurchaseSuperHeartViewModule::OnClickClose() {
+  if (RunServices::Current().IsClimbing()) {
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW,
+                                                         InSituResurrectionViewModule::kRetainFromClimbTower);
+    return;
+  }
+  FinishManager::SaveProgress(false);
+  Views().OpenView(ViewsName::ResultNormalViewModule);
+  Views().CloseView(GetName());
+}
