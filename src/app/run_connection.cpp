@@ -17,6 +17,8 @@
 #include "ui/home/player_data_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/start_welfare_data_module.h"
+#include "ui/store/start_welfare_view_module.h"
 
 namespace {
 
@@ -88,6 +90,23 @@ void ConnectRunServices() {
   run.roleFragOpensAtStart = [] {
     const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
     return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
+  };
+  // The start welfare page: due at a run's initialisation, opened there as a run-start page, else postponed.
+  run.welfareCanShow = [] {
+    auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
+    if (!welfare || !welfare->CanShowView()) return false;
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (auto* page = views.GetViewModule<StartWelfareViewModule>(ViewsName::StartWelfareViewModule)) {
+      page->mOpenType = StartWelfareViewModule::eStartWelwareOpenType::other;
+    }
+    return true;
+  };
+  run.welfareCanAddShowNum = [] {
+    auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
+    return welfare && welfare->CanAddShowNum();
+  };
+  run.welfareAddShowNum = [](int runs) {
+    if (auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule)) welfare->AddShowNum(runs);
   };
 
   run.cloudValue = [](const std::string& key, const std::string& fallback) {

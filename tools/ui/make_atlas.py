@@ -252,6 +252,28 @@ SPRITES += [
 ]
 
 
+# The store and its offers: the revive heart of the counters and the mystic gift, the collection event's gift
+# boxes (closed and opened, low, medium and high) and the lit mark of its gauge.
+def gift_box(lid_open):
+    lid = ("box", -0.3, 0.62, 0.72, 0.16, 0.05) if lid_open else ("box", 0, 0.28, 0.9, 0.18, 0.05)
+    return [("+", ("box", 0, -0.35, 0.78, 0.55, 0.06)), ("+", lid),
+            ("-", ("box", 0, -0.35, 0.12, 0.55, 0.0)), ("+", ("box", 0, -0.35, 0.06, 0.55, 0.0))]
+
+
+SPRITES += [
+    ("fuhuo", (255, 110, 130), [("+", ("circle", -0.4, 0.25, 0.45)), ("+", ("circle", 0.4, 0.25, 0.45)),
+                                ("+", ("poly", [(-0.83, 0.1), (0.83, 0.1), (0.0, -0.85)])),
+                                ("-", ("box", 0, 0.05, 0.1, 0.34, 0.02)), ("-", ("box", 0, 0.05, 0.34, 0.1, 0.02))]),
+    ("pg_normal_arrive", (130, 220, 255), [("+", ("circle", 0, 0, 0.8)), ("-", ("circle", 0, 0, 0.34))]),
+    ("pg_low_gift", (120, 200, 140), gift_box(False)),
+    ("pg_medium_gift", (110, 160, 255), gift_box(False)),
+    ("pg_high_gift", (255, 120, 170), gift_box(False)),
+    ("pg_low_gift_open", (120, 200, 140), gift_box(True)),
+    ("pg_medium_gift_open", (110, 160, 255), gift_box(True)),
+    ("pg_high_gift_open", (255, 120, 170), gift_box(True)),
+]
+
+
 def inside(shape, x, y):
     kind = shape[0]
     if kind == "circle":
