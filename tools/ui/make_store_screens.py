@@ -10,7 +10,7 @@ The line format is make_run_screens.py's, with two kinds added:
     clip     a clipped panel that does not drag (w, h, d): a window onto wider content
 and one option:
     fillh    a sprite filled horizontally from the left (a gauge), at the given amount
-Both store variants come from STORE with the pop-up's extra lines marked "popup:"; the gauge's marks and the
+Both store variants come from STORE with each variant's own lines marked "popup:" or "tab:"; the gauge's marks and the
 gifts stand where the marks' fills (0.13 + 0.06 x (k - 1)) fall along the gauge.
 Run it after changing a table:  python3 tools/ui/make_store_screens.py
 """
@@ -48,8 +48,9 @@ def counters():
     return "\n".join(lines)
 
 
-STORE = f"""
+STORE = """
 Shopping panel d=10
+tab:  Backdrop sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.06,0.07,0.14,1 hit
 popup:  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c={DIM} hit
 popup:  Card sprite 0 -20 s=b:round w=980 h=1640 d=1 c={CARD}
   title node 0 966
@@ -58,17 +59,17 @@ popup:  Card sprite 0 -20 s=b:round w=980 h=1640 d=1 c={CARD}
   header node 0 1536
     title_content node 0 -676
       Label_shopping_my label 0 60 t=@81 fs=40 bold d=13 c={GOLD} w=500 h=56 shrink
-      FAQ sprite 440 60 s=b:circle w=70 h=70 d=13 c={GREY} hit btn
+      FAQ sprite {FAQ_X} 60 s=b:circle w=70 h=70 d=13 c={GREY} hit btn
         FaqMark label 0 0 t=? fs=44 bold d=14
       Left sprite -350 -30 s=arrow_left w=60 h=60 d=13 hit btn
       right sprite 350 -30 s=arrow_right w=60 h=60 d=13 hit btn
       strip clip 0 -30 w=600 h=100 d=13
         move node 0 0
 {counters()}
-popup:      close sprite 440 -30 s=b:circle w=90 h=90 d=16 c={GREY} hit btn
-popup:        CloseIcon sprite 0 0 s=close w=44 h=44 d=17
+popup:      close sprite 430 60 s=b:circle w=80 h=80 d=16 c={GREY} hit btn
+popup:        CloseIcon sprite 0 0 s=close w=40 h=40 d=17
   product_scroll scroll 0 0 w=960 h=1300 d=12 cy=-120
-    RoleSection node 0 480
+    RoleSection node 0 440
       RoleCard sprite 0 0 s=b:round w=900 h=420 d=13 c={ROW}
       Label_role_frag label 0 160 t=@287 fs=44 bold d=14 c={GOLD} w=820 h=60 shrink
       RoleGlow sprite -270 -30 s=b:circle w=260 h=260 d=14 c=1,0.55,0.2,0.25
@@ -80,15 +81,24 @@ popup:        CloseIcon sprite 0 0 s=close w=44 h=44 d=17
 """
 
 
+STORE = STORE.replace("{DIM}", DIM).replace("{CARD}", CARD).replace("{BAR}", BAR).replace("{GOLD}", GOLD)
+STORE = STORE.replace("{GREY}", GREY).replace("{ROW}", ROW).replace("{SOFT}", SOFT).replace("{PURPLE}", PURPLE)
+STORE = STORE.replace("{counters()}", counters())
+
+
 def store(popup):
     lines = []
     for line in STORE.strip("\n").splitlines():
         if line.startswith("popup:"):
             if popup:
                 lines.append(line[len("popup:"):])
+        elif line.startswith("tab:"):
+            if not popup:
+                lines.append(line[len("tab:"):])
         else:
             lines.append(line)
-    text = "\n".join(lines)
+    # The pop-up's close button takes the help button's corner; the help moves to the other one.
+    text = "\n".join(lines).replace("{FAQ_X}", "-430" if popup else "440")
     if popup:
         # The pop-up's strip sits inside its card, below the card's top.
         text = text.replace("title node 0 966", "title node 0 786").replace("header node 0 1536", "header node 0 1356")
@@ -110,10 +120,10 @@ def mark_x(k):
 def gauge():
     lines = [f"  sprite_snow_gauge_back sprite 0 {GAUGE_Y} s=b:round w={GAUGE_WIDTH + 20} h=44 d=3 c=1,1,1,0.15",
              f"  sprite_snow_gauge_front sprite 0 {GAUGE_Y} s=b:white w={GAUGE_WIDTH} h=28 d=4 c=0.5,0.85,1,1 fillh=0.07"]
-    lines += [f"  mark_{k} sprite {mark_x(k)} {GAUGE_Y} s=b:circle w=30 h=30 d=5 c=0.35,0.4,0.55,1" for k in range(1, 16)]
+    lines += [f"  mark_{k} sprite {mark_x(k)} {GAUGE_Y} s=pg_normal_arrive w=34 h=34 d=5 c=0.35,0.4,0.55,1" for k in range(1, 16)]
     for tier, k, size in (("low", 3, 150), ("medium", 8, 170), ("high", 15, 210)):
         x, y = mark_x(k), GAUGE_Y + 200
-        lines += [f"  sprite_{tier}_light sprite {x} {y} s=light_rays w={size + 140} h={size + 140} d=5 off"
+        lines += [f"  sprite_{tier}_light sprite {x} {y} s=light_rays w={size + 70} h={size + 70} d=5 off"
                   f" tween=rot:-360,6,Loop+play",
                   f"  sprite_{tier}_gift sprite {x} {y} s=pg_{tier}_gift w={size} h={size} d=6 hit btn",
                   f"  {tier}_need label {x} {GAUGE_Y - 60} t={k} fs=32 bold d=6 c={SOFT}"]

@@ -177,7 +177,8 @@ void PresentGiftViewModule::OnOpen() {
   }
   m_w.SetTextId("label_title", kTitleText);
   m_w.SetTextId("label_subtitle", kSubtitleText);
-  m_w.SetTextId("label_free", kFreeText);
+  // The free button says how many fragments the player holds.
+  m_w.SetText("label_free", FormatText(Text(kFreeText), {std::to_string(PresentGiftDataModule::GetFragNum())}));
   m_w.ClearClicks("btn_free");
   m_w.ClearClicks("FAQ");
   m_w.ClearClicks("close");

@@ -174,8 +174,10 @@ TEST_F(PresentGiftTest, TheGaugeFillsToTheFragmentCountAndLightsItsMarks) {
   EXPECT_NEAR(gauge->FillAmount(), 0.07f + (0.56f - 0.07f) * 0.5f, 0.01f);
   Seconds(1.2f);
   EXPECT_NEAR(gauge->FillAmount(), 0.56f, 1e-4f);
+  // A lit mark shows the arrival sprite in white; the others keep the template's dim tint.
   EXPECT_EQ(W().Sprite("mark_8")->SpriteName(), "pg_normal_arrive");
-  EXPECT_NE(W().Sprite("mark_9")->SpriteName(), "pg_normal_arrive");
+  EXPECT_EQ(W().Sprite("mark_8")->GetColor().g, 1.0f);
+  EXPECT_LT(W().Sprite("mark_9")->GetColor().g, 1.0f);
 }
 
 TEST_F(PresentGiftTest, TheClockShowsDaysThenHoursThenTheOverText) {
