@@ -75,13 +75,13 @@ void StartWelfareDataModule::HandleEvent(const EventObject& eventObject) {
 void StartWelfareDataModule::OnGameStartInit() {
   const std::string today = Today();
   const std::string stored = EncodeConfig::getConfig(Key::KEY_LATEST_ACTIVE_DATE, "");
-  std::string flag = EncodeConfig::getConfig(Key::KEY_SHOW_DUN_AD, "0");
+  // A new day keeps the previous active day's flag for this launch; a first start has none.
+  const bool shownOnLatestDay = !stored.empty() && EncodeConfig::getConfig(Key::KEY_SHOW_DUN_AD, "0") == "1";
   if (stored.empty() || stored != today) {
     EncodeConfig::setConfig(Key::KEY_SHOW_DUN_AD, "0");
     EncodeConfig::setConfig(Key::KEY_LATEST_ACTIVE_DATE, today);
-    if (stored.empty()) flag = "0";
   }
-  mIsShowedAdInLatest = flag == "1";
+  mIsShowedAdInLatest = shownOnLatestDay;
   if (HomeShell::isNewUser && HomeShell::isNewUser()) mShowNum = kNewUserShowNum;
 }
 
