@@ -254,8 +254,11 @@ TEST_F(PresentGiftTest, TheFreeButtonGoesToLevelThirtyFiveByItsOpenersRoad) {
     EXPECT_EQ(Opened(ViewsName::LoginViewModule), c.homeOpens);
     EXPECT_EQ(Opened(ViewsName::PresentGiftViewModule), c.stays);
     // The home screen takes its next level as it opens; the run's roads leave it for the menu.
-    if (c.leavesRun) EXPECT_EQ(home->m_NextToLevel, 35);
-    if (!c.leavesRun && !c.homeOpens) EXPECT_EQ(home->m_NextToLevel, -1);
+    if (c.leavesRun) {
+      EXPECT_EQ(home->m_NextToLevel, 35);
+    } else if (!c.homeOpens) {
+      EXPECT_EQ(home->m_NextToLevel, -1);
+    }
     CloseAll();
   }
 }

@@ -230,7 +230,9 @@ TEST_F(StartWelfareTest, TheMysticGiftGrantsItsPropThenTheFreeShieldAndCountsAsA
     Seconds(4.0f);
     EXPECT_FALSE(Opened(ViewsName::StartWelfareViewModule));
     const int shieldGift = c.gift == Gift::shield ? 1 : 0;
-    if (c.gift != Gift::shield) EXPECT_EQ(c.held() - heldBefore, c.amount) << c.sprite;
+    if (c.gift != Gift::shield) {
+      EXPECT_EQ(c.held() - heldBefore, c.amount) << c.sprite;
+    }
     EXPECT_EQ(PropsShield::ShieldLeft() - shieldsBefore, shieldGift + 1) << "the gift and the page's free shield";
   }
   // Anything else opens nothing.
