@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "app/core/date_time_tool.h"
@@ -13,6 +15,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "engine/platform/ad_network.h"
+#include "engine/render/texture.h"
 #include "run/collect_managers.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
@@ -25,17 +28,33 @@ namespace {
 
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
+// The brightest pixel of the frame's bottom 100 rows (row 0 is the bottom), where the tab bar's icons are.
+float BrightestNearTheBottom(const engine::Texture& frame) {
+  float brightest = 0.0f;
+  for (int y = 0; y < 100; y += 2) {
+    for (int x = 0; x < frame.Width(); x += 2) brightest = std::max(brightest, window_game::Brightness(frame.GetPixel(x, y)));
+  }
+  return brightest;
+}
+
 class StoreWindow : public ::testing::Test {
  protected:
-  void Capture(const std::string& name) {
+  std::shared_ptr<engine::Texture> Capture(const std::string& name) {
     m_game.Steps(1);
-    m_game.Shot("store_" + name + ".png");
+    return m_game.Shot("store_" + name + ".png");
   }
   void Close(const char* name) {
     Views().CloseView(name);
     m_game.Steps(2);
   }
   void Steps(int frames) { m_game.Steps(frames); }
+  void TearDown() override { PresentGiftDataModule::m_SwitchedOn = false; }
+  // Opens a screen by name and steps its entrance; false when it did not open.
+  bool Open(const char* name, int frames) {
+    Views().OpenView(name);
+    m_game.Steps(frames);
+    return Views().IsOpened(name);
+  }
 
   window_game::WindowGame m_game;
 };
@@ -51,16 +70,20 @@ TEST_F(StoreWindow, TheStoreAndItsOffers) {
   ASSERT_NE(home, nullptr);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Shopping);
   Steps(60);
-  Capture("tab");
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule)) << "the store tab";
+  const auto tab = Capture("tab");
+  ASSERT_NE(tab, nullptr);
+  EXPECT_GT(BrightestNearTheBottom(*tab), 0.4f) << "the home screen's tab bar shows below the store tab";
   auto* shop = Views().GetViewModule<ShoppingViewModule>(ViewsName::ShoppingViewModule);
   shop->OnClickRight();
   Steps(5);
   Capture("tab_page2");
-  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS);
+  // Back to the home tab, which closes the store's tab; the next opening by name is the pop-up.
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
   Steps(3);
+  ASSERT_FALSE(Views().IsOpened(ViewsName::ShoppingViewModule));
 
-  Views().OpenView(ViewsName::ShoppingViewModule);
-  Steps(20);
+  ASSERT_TRUE(Open(ViewsName::ShoppingViewModule, 20));
   Capture("popup");
   shop->OnClickRight();
   Steps(5);
@@ -73,46 +96,41 @@ TEST_F(StoreWindow, TheStoreAndItsOffers) {
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
   engine::AdNetwork::Init("key", engine::AdNetwork::Unit::RewardedVideo);
-  Views().OpenView(ViewsName::BuyDiamondViewModule);
-  Steps(90);
+  ASSERT_TRUE(Open(ViewsName::BuyDiamondViewModule, 90));
   Capture("topup_preparing");
   Close(ViewsName::BuyDiamondViewModule);
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Completed);
   engine::AdNetwork::Init("key", engine::AdNetwork::Unit::RewardedVideo);
-  Views().OpenView(ViewsName::BuyDiamondViewModule);
-  Steps(10);
+  ASSERT_TRUE(Open(ViewsName::BuyDiamondViewModule, 10));
   Capture("topup_ready");
   Close(ViewsName::BuyDiamondViewModule);
 
-  Views().OpenView(ViewsName::BuyDiamondSuccessViewModule);
-  Steps(30);
+  ASSERT_TRUE(Open(ViewsName::BuyDiamondSuccessViewModule, 30));
   Capture("success");
   Close(ViewsName::BuyDiamondSuccessViewModule);
 
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_FIRST_SHOW_VEY_LAND_SALE_TIME,
                                  DateTimeTool::DateTimeToString(DateTimeTool::NowTime() - std::chrono::hours(30),
                                                                 DateTimeTool::DefaultPattern));
-  Views().OpenView(ViewsName::VeylandSaleViewModule);
-  Steps(20);
+  ASSERT_TRUE(Open(ViewsName::VeylandSaleViewModule, 20));
   Capture("sale");
   Close(ViewsName::VeylandSaleViewModule);
 
   // The welfare page with a video ready, then without, then as the mystic gift.
-  Views().OpenView(ViewsName::StartWelfareViewModule);
-  Steps(80);
+  ASSERT_TRUE(Open(ViewsName::StartWelfareViewModule, 80));
   Capture("welfare_video");
   Close(ViewsName::StartWelfareViewModule);
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
   engine::AdNetwork::Init("key", engine::AdNetwork::Unit::RewardedVideo);
-  Views().OpenView(ViewsName::StartWelfareViewModule);
-  Steps(20);
+  ASSERT_TRUE(Open(ViewsName::StartWelfareViewModule, 20));
   Capture("welfare_single");
   Close(ViewsName::StartWelfareViewModule);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_RESULT_MYSTIC_GIFT,
                                                        StartWelfareViewModule::eMysticGift::revive);
   Steps(20);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::StartWelfareViewModule)) << "the mystic gift";
   Capture("mystic_gift");
   Close(ViewsName::StartWelfareViewModule);
 
@@ -120,20 +138,18 @@ TEST_F(StoreWindow, TheStoreAndItsOffers) {
   PresentGiftDataModule::m_SwitchedOn = true;
   EncodeConfig::setConfig(User::Collect::CollectDataManager::TakenKey(35), "1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0");
   PresentGiftDataModule::Active();
-  Views().OpenView(ViewsName::PresentGiftViewModule);
-  Steps(150);
+  ASSERT_TRUE(Open(ViewsName::PresentGiftViewModule, 150));
   Capture("event");
   auto* event = Views().GetViewModule<PresentGiftViewModule>(ViewsName::PresentGiftViewModule);
   event->OnClickMediumGift();
   Steps(30);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ReceiveCollectionRewardViewModule));
   Capture("event_reward");
   Close(ViewsName::ReceiveCollectionRewardViewModule);
   Close(ViewsName::PresentGiftViewModule);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_COLLECT_DATA, 3);
-  Views().OpenView(ViewsName::FirstCollectFragUI);
-  Steps(20);
+  ASSERT_TRUE(Open(ViewsName::FirstCollectFragUI, 20));
   Capture("first_fragment");
-  PresentGiftDataModule::m_SwitchedOn = false;
 }
 
 }  // namespace
