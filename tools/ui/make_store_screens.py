@@ -99,6 +99,9 @@ def store(popup):
             lines.append(line)
     # The pop-up's close button takes the help button's corner; the help moves to the other one.
     text = "\n".join(lines).replace("{FAQ_X}", "-430" if popup else "440")
+    if not popup:
+        # The tab lies under the home screen's tab bar (panel depth 6), as the other tabs do.
+        text = text.replace("Shopping panel d=10", "Shopping panel d=0", 1)
     if popup:
         # The pop-up's strip sits inside its card, below the card's top.
         text = text.replace("title node 0 966", "title node 0 786").replace("header node 0 1536", "header node 0 1356")
@@ -213,7 +216,7 @@ StartWelfare panel d=56
     sprite_dun_parent node -190 0
       AdGlyph sprite 0 0 s=video w=76 h=76 d=4
       AdShield sprite 50 -30 s=shield_1 w=48 h=48 d=5
-    btn_text label 40 0 t=@263 fs=48 bold d=4 w=440 h=80 shrink
+    btn_text label 70 0 t=@263 fs=48 bold d=4 w=400 h=80 shrink
   label_continue label 0 -390 t=@262 fs=40 d=3 c={SOFT} w=500 h=70 shrink hit btn
   close sprite 380 560 s=b:circle w=96 h=96 d=5 c={GREY} hit btn off
     CloseIcon sprite 0 0 s=close w=48 h=48 d=6
