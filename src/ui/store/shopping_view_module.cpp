@@ -216,7 +216,9 @@ void ShoppingViewModule::OnClickClose() { Views().CloseView(GetName()); }
 
 void ShoppingViewModule::OnClickOpenRoleFragView() {
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
-                                                       RoleFragCollectDataModule::OpenRolePageData{});
+                                                       RoleFragCollectDataModule::OpenRolePageData(
+                                                           RoleFragCollectDataModule::EOpenType::ShoppingUI,
+                                                           static_cast<BallManager::BallType>(kFeaturedRole)));
   Views().OpenView(ViewsName::RoleFragCollectViewModule);
 }
 

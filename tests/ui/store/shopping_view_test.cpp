@@ -13,6 +13,7 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "store_fixture.h"
+#include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
 
@@ -143,6 +144,17 @@ TEST_F(ShoppingViewTest, TheHelpButtonOpensTheOneButtonDialog) {
   OpenStore(false);
   Tap(shop->Widgets(), "FAQ");
   EXPECT_EQ(YesDialog(), "\n\n" + Text(190));
+}
+
+TEST_F(ShoppingViewTest, TheRoleButtonOpensTheGalleryOnTheFeaturedRoleAsFromTheStore) {
+  auto* roles = Data<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
+  ASSERT_NE(roles, nullptr);
+  OpenStore(false);
+  Tap(shop->Widgets(), "btn_role_frag");
+  EXPECT_EQ(roles->mOpenType, RoleFragCollectDataModule::EOpenType::ShoppingUI);
+  EXPECT_EQ(roles->StartCenterType(), BallManager::BallType::NanguaBall);
+  EXPECT_TRUE(Opened(ViewsName::RoleFragCollectViewModule));
+  CloseAll();
 }
 
 TEST_F(ShoppingViewTest, TheUnlimitedReviveLastsTwoHoursFromItsLatestGrantAndNotPastAClockSetBack) {
