@@ -22,6 +22,8 @@
 #include "ui/results/result_double_reward_view_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/start_welfare_data_module.h"
+#include "ui/store/start_welfare_view_module.h"
 #include "ui/store/store_modules.h"
 
 namespace {
@@ -94,6 +96,23 @@ void ConnectRunServices() {
   run.roleFragOpensAtStart = [] {
     const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
     return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
+  };
+  // The start welfare page: due at a run's initialisation, opened there as a run-start page, else postponed.
+  run.welfareCanShow = [] {
+    auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
+    if (!welfare || !welfare->CanShowView()) return false;
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    if (auto* page = views.GetViewModule<StartWelfareViewModule>(ViewsName::StartWelfareViewModule)) {
+      page->mOpenType = StartWelfareViewModule::eStartWelwareOpenType::other;
+    }
+    return true;
+  };
+  run.welfareCanAddShowNum = [] {
+    auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
+    return welfare && welfare->CanAddShowNum();
+  };
+  run.welfareAddShowNum = [](int runs) {
+    if (auto* welfare = FindModule<StartWelfareDataModule>(DataNames::StartWelfareDataModule)) welfare->AddShowNum(runs);
   };
 
   // The run's screens: the overlay's shield and ball buttons, whether a result screen is up, the first-pass

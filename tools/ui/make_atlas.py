@@ -273,6 +273,35 @@ SPRITES += [
 ]
 
 
+# The store and its offers: the revive heart of the counters and the mystic gift, the collection event's gift
+# boxes (closed and opened, low, medium and high) and the lit mark of its gauge.
+def gift_box(lid_open):
+    """A box with a ribbon and a bow; opened, the lid and bow lift and tilt away."""
+    body = [("+", ("box", 0, -0.38, 0.72, 0.5, 0.06)), ("-", ("box", 0, -0.38, 0.07, 0.5, 0.0))]
+    if lid_open:
+        lid = [("+", ("poly", [(-0.95, 0.3), (0.55, 0.62), (0.5, 0.9), (-1.0, 0.58)]))]
+        bow = [("+", ("circle", -0.2, 0.95, 0.14))]
+    else:
+        lid = [("+", ("box", 0, 0.2, 0.86, 0.17, 0.05)), ("-", ("box", 0, 0.2, 0.07, 0.17, 0.0))]
+        bow = [("+", ("circle", -0.22, 0.55, 0.2)), ("+", ("circle", 0.22, 0.55, 0.2)), ("-", ("circle", -0.22, 0.55, 0.08)),
+               ("-", ("circle", 0.22, 0.55, 0.08))]
+    return body + lid + bow
+
+
+SPRITES += [
+    ("fuhuo", (255, 110, 130), [("+", ("circle", -0.4, 0.25, 0.45)), ("+", ("circle", 0.4, 0.25, 0.45)),
+                                ("+", ("poly", [(-0.83, 0.1), (0.83, 0.1), (0.0, -0.85)])),
+                                ("-", ("box", 0, 0.05, 0.1, 0.34, 0.02)), ("-", ("box", 0, 0.05, 0.34, 0.1, 0.02))]),
+    ("pg_normal_arrive", GOLD, [("+", star(5, 0.9, 0.42))]),
+    ("pg_low_gift", (120, 200, 140), gift_box(False)),
+    ("pg_medium_gift", (110, 160, 255), gift_box(False)),
+    ("pg_high_gift", (255, 120, 170), gift_box(False)),
+    ("pg_low_gift_open", (120, 200, 140), gift_box(True)),
+    ("pg_medium_gift_open", (110, 160, 255), gift_box(True)),
+    ("pg_high_gift_open", (255, 120, 170), gift_box(True)),
+]
+
+
 def inside(shape, x, y):
     kind = shape[0]
     if kind == "circle":

@@ -396,7 +396,7 @@ void ResultDoubleRewardViewModule::OnClickFrag() {
     gift->Active();
   }
   if (auto* view = Views().GetViewModule<PresentGiftViewModule>(ViewsName::PresentGiftViewModule)) {
-    view->type = static_cast<int>(PresentGiftViewModule::EOpenType::Result);
+    view->type = PresentGiftViewModule::EOpenType::Result;
   }
   Views().OpenView(ViewsName::PresentGiftViewModule);
 }

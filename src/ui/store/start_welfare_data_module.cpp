@@ -1,0 +1,122 @@
+#include "ui/store/start_welfare_data_module.h"
+
+#include <charconv>
+
+#include "app/core/date_time_tool.h"
+#include "app/core/event_object.h"
+#include "app/core/event_system.h"
+#include "app/core/local_message_type.h"
+#include "engine/prefs/pref_store.h"
+#include "net/ad_utils.h"
+#include "net/cloud_utils.h"
+#include "run/game_manager_services.h"
+#include "save/encode_config.h"
+#include "ui/home/climbing_tower_data_module.h"
+#include "ui/home/home_shell.h"
+
+namespace {
+
+using Key = EncodeConfig::Key;
+
+constexpr int kNewUserShowNum = 9;
+
+// The remote text when it is a whole number, else the fallback.
+int IntOr(const std::string& text, int fallback) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return text.empty() || error != std::errc() || end != text.data() + text.size() ? fallback : value;
+}
+
+std::string Name(Key key) { return std::string(EncodeConfig::KeyName(key)); }
+
+// One day-limited count: a stored date and its count; a new day writes 0 and today and answers true.
+bool WithinDayLimit(Key dateKey, Key countKey, int perDay, int inLaunch, int perLaunch) {
+  engine::PrefStore& store = engine::Prefs();
+  const std::string today = StartWelfareDataModule::Today();
+  if (store.GetString(Name(dateKey), "") == today) {
+    return store.GetInt(Name(countKey), 0) < perDay && inLaunch < perLaunch;
+  }
+  store.SetInt(Name(countKey), 0);
+  store.SetString(Name(dateKey), today);
+  return true;
+}
+
+}  // namespace
+
+StartWelfareDataModule::StartWelfareDataModule() {
+  mShowPageNumMaxPerLaunch = IntOr(CloudUtils::Get_Cloud_Start_Welfare_Page_Num_Launch(), mShowPageNumMaxPerLaunch);
+  mShowDunAdNumMaxPerLaunch = IntOr(CloudUtils::Get_Cloud_Start_Welfare_Dun_Num_Launch(), mShowDunAdNumMaxPerLaunch);
+}
+
+std::string StartWelfareDataModule::Today() { return DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd"); }
+
+void StartWelfareDataModule::SubscribeEvents(EventSystem& eventSystem) {
+  eventSystem.SubscribeEvent(LocalMessageType::CC_GAME_START_INIT, this);
+  eventSystem.SubscribeEvent(LocalMessageType::CC_SHOW_NORMAL_DUN_AD, this);
+  eventSystem.SubscribeEvent(LocalMessageType::CC_ON_GAMEPLAY_START, this);
+}
+
+void StartWelfareDataModule::HandleEvent(const EventObject& eventObject) {
+  switch (eventObject.Type()) {
+    case LocalMessageType::CC_GAME_START_INIT:
+      OnGameStartInit();
+      break;
+    case LocalMessageType::CC_SHOW_NORMAL_DUN_AD:
+      EncodeConfig::setConfig(Key::KEY_SHOW_DUN_AD, "1");
+      break;
+    case LocalMessageType::CC_ON_GAMEPLAY_START:
+      ++mEnterLevelNum;
+      break;
+    default:
+      break;
+  }
+}
+
+void StartWelfareDataModule::OnGameStartInit() {
+  const std::string today = Today();
+  const std::string stored = EncodeConfig::getConfig(Key::KEY_LATEST_ACTIVE_DATE, "");
+  // A new day keeps the previous active day's flag for this launch; a first start has none.
+  const bool shownOnLatestDay = !stored.empty() && EncodeConfig::getConfig(Key::KEY_SHOW_DUN_AD, "0") == "1";
+  if (stored.empty() || stored != today) {
+    EncodeConfig::setConfig(Key::KEY_SHOW_DUN_AD, "0");
+    EncodeConfig::setConfig(Key::KEY_LATEST_ACTIVE_DATE, today);
+  }
+  mIsShowedAdInLatest = shownOnLatestDay;
+  if (HomeShell::isNewUser && HomeShell::isNewUser()) mShowNum = kNewUserShowNum;
+}
+
+bool StartWelfareDataModule::IsShowedNormalDunAd() const {
+  return mIsShowedAdInLatest || EncodeConfig::getConfig(Key::KEY_SHOW_DUN_AD, "0") == "1";
+}
+
+bool StartWelfareDataModule::CanShowWelfarePage() {
+  return WithinDayLimit(Key::KEY_START_WELFARE_PAGE_DATE, Key::KEY_START_WELFARE_PAGE_COUNT, mShowPageNumMaxPerDay,
+                        mShowPageInOneLaunch, mShowPageNumMaxPerLaunch);
+}
+
+bool StartWelfareDataModule::CanShowDunAd() {
+  return WithinDayLimit(Key::KEY_START_WELFARE_DUN_DATE, Key::KEY_START_WELFARE_DUN_COUNT, mShowDunAdNumMaxPerDay,
+                        mShowDunAdInOneLaunch, mShowDunAdNumMaxPerLaunch);
+}
+
+void StartWelfareDataModule::AddLocalShowDunNum() {
+  engine::PrefStore& store = engine::Prefs();
+  store.SetInt(Name(Key::KEY_START_WELFARE_DUN_COUNT), store.GetInt(Name(Key::KEY_START_WELFARE_DUN_COUNT), 0) + 1);
+}
+
+void StartWelfareDataModule::AddLocalShowPageNum() {
+  engine::PrefStore& store = engine::Prefs();
+  store.SetInt(Name(Key::KEY_START_WELFARE_PAGE_COUNT), store.GetInt(Name(Key::KEY_START_WELFARE_PAGE_COUNT), 0) + 1);
+}
+
+bool StartWelfareDataModule::CanShowView() {
+  // The order matters: the two day tests start a new day's count as a side effect.
+  return ADUtils::HasInternet() &&
+         ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_START_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO) &&
+         !IsShowedNormalDunAd() && IsEqualsShowNum() && CanShowWelfarePage() && CanShowDunAd() &&
+         !RunServices::Current().RoleFragOpensAtStart() && !ClimbingTowerDataModule::IsClimbing;
+}
+
+bool StartWelfareDataModule::CanAddShowNum() {
+  return !IsShowedNormalDunAd() && IsEqualsShowNum() && CanShowWelfarePage() && CanShowDunAd();
+}
