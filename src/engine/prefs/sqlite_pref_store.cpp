@@ -469,7 +469,7 @@ class SqlitePrefStore final : public PrefStore {
   int CommitPending() {
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return sqlite3_extended_errcode(m_db);
-    const auto step = [this](sqlite3_stmt* stmt) {
+    const auto step = [](sqlite3_stmt* stmt) {
       const int result = sqlite3_step(stmt);
       sqlite3_reset(stmt);
       sqlite3_clear_bindings(stmt);

@@ -10,7 +10,7 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(Scene& scene, HeadlessSettings settings)
-    : m_scene(scene), m_settings(settings), m_clock(std::make_shared<ManualClock>()), m_loop(scene) {
+    : m_settings(settings), m_clock(std::make_shared<ManualClock>()), m_loop(scene) {
   if (!(m_settings.frameTime > 0.0f)) m_settings.frameTime = 1.0f / 60.0f;
   if (m_settings.startTime) m_clock->SetUtcNow(*m_settings.startTime);
   m_previousClock = Clock::Install(m_clock);

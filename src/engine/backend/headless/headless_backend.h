@@ -45,12 +45,10 @@ class HeadlessBackend {
   uint64_t Run();
 
  private:
-  Scene& m_scene;
   HeadlessSettings m_settings;
   std::shared_ptr<ManualClock> m_clock;
   std::shared_ptr<engine::Clock> m_previousClock;
   FrameLoop m_loop;
-  InputSource* m_input = nullptr;
 };
 
 }  // namespace engine
