@@ -14,8 +14,10 @@ fi
 target=$1
 seconds=$2
 scripts/setup.sh
+# Line tables are all a crash report needs, as in the sanitizer test build.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTR_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTR_BUILD_TESTS=OFF -DTR_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTR_BUILD_TESTS=OFF -DTR_BUILD_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 list=build/fuzz/fuzz/fuzz_targets.txt
 names=$(cut -d' ' -f1 "$list")
 if [ "$target" != all ] && ! grep -qx "$target" <<<"$names"; then
