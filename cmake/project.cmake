@@ -30,6 +30,12 @@ endforeach()
 
 if(TR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC gives every global, the undefined-behaviour checker's own record of each check among them, a guard
+  # zone of its own: three quarters of each program that links the whole game. Without it the address checker
+  # still guards the heap and the stack, but no longer globals.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-globals=0)
+  endif()
   # Position-dependent programs need no dynamic relocations for the sanitizers' per-check data, which is
   # a third of each program that links the whole game.
   add_link_options(-fsanitize=address,undefined -no-pie)
