@@ -4,6 +4,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/store_modules.h"
 
 namespace ResultStoreLinks {
@@ -15,19 +16,26 @@ RoleFragCollectDataModule* Roles() {
 }
 }  // namespace
 
-void AddLevelFragNum(int level, int progress) {
-  if (RoleFragCollectDataModule* roles = Roles()) roles->AddLevelFragNum(level, progress);
+void AddLevelFragNum(int level, int progress) { RoleFragCollectDataModule::AddLevelFragNum(level, progress); }
+
+bool IsCanShowWhenBallTestOver() {
+  const RoleFragCollectDataModule* roles = Roles();
+  return roles && roles->IsCanShowWhenBallTestOver();
 }
 
-bool IsCanShowWhenBallTestOver() { return false; }
+int CanReceivedRoleFragNum() { return RoleFragCollectDataModule::CanReceivedRoleFragNum(); }
 
-int CanReceivedRoleFragNum() { return 0; }
+void ClearReceivedRoleFragNum() { RoleFragCollectDataModule::CanReceivedRoleFragNum(0); }
 
-void ClearReceivedRoleFragNum() {}
-
-void AnnounceRolePage(Opener, BallManager::BallType) {
-  RoleFragCollectDataModule::OpenRolePageData data;
-  data.mOpenType = RoleFragCollectDataModule::OpenRolePageData::EOpenType::Result;
+void AnnounceRolePage(Opener opener, BallManager::BallType ball) {
+  using EOpenType = RoleFragCollectDataModule::EOpenType;
+  EOpenType type = EOpenType::ResultUI;
+  switch (opener) {
+    case Opener::ResultUI: type = EOpenType::ResultUI; break;
+    case Opener::OutOfTest: type = EOpenType::OutOfTest; break;
+    case Opener::ResultReceiveRoleFrag: type = EOpenType::ResultReceiveRoleFrag; break;
+  }
+  const RoleFragCollectDataModule::OpenRolePageData data(type, ball);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE, data);
 }
 

@@ -2,8 +2,8 @@
 // What the result screens ask of the roles and the song-level sale, in one place: the run's role-fragment
 // milestones, the unclaimed fragments, the role records' icons and names, the role gallery's opening
 // payload and whether the three song levels are owned. Each answer comes from the store side's data
-// modules as they stand; where they keep no such record yet the answer is the neutral one (no fragments,
-// no gallery after a trial, sale levels not all owned).
+// modules: the role gallery's for the roles; the song-level sale keeps no such record yet, so its answer is
+// the neutral one (not all owned).
 
 #include <string>
 
