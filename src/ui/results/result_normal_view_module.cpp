@@ -398,7 +398,7 @@ void ResultNormalViewModule::OnClickActivity() {
   auto* gift = DataOf<PresentGiftDataModule>(DataNames::PresentGiftDataModule);
   if (gift && PresentGiftDataModule::CanActive()) gift->Active();
   if (auto* view = Views().GetViewModule<PresentGiftViewModule>(ViewsName::PresentGiftViewModule)) {
-    view->type = static_cast<int>(PresentGiftViewModule::EOpenType::Result);
+    view->type = PresentGiftViewModule::EOpenType::Result;
   }
   Views().OpenView(ViewsName::PresentGiftViewModule);
 }
