@@ -198,7 +198,7 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   Capture("declined_result");
   // A player who has had the tutorial: Play again starts a plain run, without the tutorial's closing note.
   PlayerProfiler::OnTutorial();
-  TapWidget(ViewsName::ResultNormalViewModule, "PlayAgainButton");
+  TapWidget(ViewsName::ResultNormalViewModule, "btn_play");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60 * 5));
   EXPECT_EQ(GameManager::m_Archiving_Time, 0) << "a new run of the level";
   Steps(10);
