@@ -1,5 +1,6 @@
 #include "data/content_check.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <set>
 #include <string_view>
@@ -264,14 +265,14 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     // The role gallery orders its roles by sortid, so two roles may not share a place.
     const auto [place, freshPlace] = roleOfSortId.emplace(row->sortid, row->balltype);
     if (!freshPlace) {
-      check.Fault(*row, "sortid " + std::to_string(row->sortid) + " is also the place of ball " + std::to_string(place->second));
+      check.Fault(*row, fmt::format("sortid {0} is also the place of ball {1}", row->sortid, place->second));
     }
     needText(*row, row->languageid, "languageid", true);
     needText(*row, row->sublanguageid, "sublanguageid", true);
   }
   // Every ball type is a role of the gallery, with the trial key its icon reads.
   for (int n = 1; n <= kBallCount; ++n) {
-    if (!roleBalls.contains(n)) check.Fault(Balls_ballMessage::data_file, "ball type " + std::to_string(n) + " has no role row");
+    if (!roleBalls.contains(n)) check.Fault(Balls_ballMessage::data_file, fmt::format("ball type {0} has no role row", n));
   }
   for (const auto& row : balls) {
     if (row->testkey.empty()) check.Fault(*row, "testkey is empty; the trial counter needs a preference key");

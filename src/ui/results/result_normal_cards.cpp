@@ -110,7 +110,7 @@ const ResultNormalViewModule::ButtonScheme ResultNormalViewModule::kGrey{Rgb(237
 int ResultNormalViewModule::ReviveVideoLimit(const std::string& remoteText) {
   const auto limit = ParseInt(remoteText);
   if (!limit) {
-    Debuger::LogError("result archiving cloud parse Error = \"" + remoteText + "\" is not a decimal integer");
+    Debuger::LogErrorFormat("result archiving cloud parse Error = \"{0}\" is not a decimal integer", remoteText);
     return 2;
   }
   return static_cast<int>(*limit);

@@ -139,8 +139,8 @@ LotteryUploadData LotteryDataModule::GetLotteryUploadData(int showType) const {
   data.propNumberData = GetPropNumberData();
   data.levelData = GetLevelData();
   if (Debuger::EnableLog) {
-    Debuger::Log("propNumberData----Up--->" + PropNumberDataToJson(data.propNumberData));
-    Debuger::Log("levelData----Up--->" + LevelDataToJson(data.levelData));
+    Debuger::LogFormat("propNumberData----Up--->{0}", PropNumberDataToJson(data.propNumberData));
+    Debuger::LogFormat("levelData----Up--->{0}", LevelDataToJson(data.levelData));
   }
   return data;
 }
