@@ -325,6 +325,6 @@ INSTANTIATE_TEST_SUITE_P(Declining, SuperHeartOffer,
                          ::testing::Values(OfferCase{"ItsButton", false, false}, OfferCase{"TheBackKey", false, true},
                                            OfferCase{"ItsButtonInTheTower", true, false},
                                            OfferCase{"TheBackKeyInTheTower", true, true}),
-                         [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OfferCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

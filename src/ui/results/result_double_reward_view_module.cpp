@@ -41,6 +41,7 @@
 #include "ui/home/login_view_module.h"
 #include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
+#include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_progress_bar_mono.h"
 #include "ui/store/store_modules.h"
 
@@ -242,28 +243,7 @@ void ResultDoubleRewardViewModule::ShowProgress() {
   m_w.Show("label_remain_balls", false);
 }
 
-void ResultDoubleRewardViewModule::ShowCollectionEntry() {
-  m_w.Show("sprite_frag", false);
-  const int level = GameManager::WorldNum();
-  auto* gift = DataOf<PresentGiftDataModule>(DataNames::PresentGiftDataModule);
-  if (gift && PresentGiftDataModule::CanActive() && level == 53 && gift->mAddNum != 0) {
-    Views().OpenView(ViewsName::FirstCollectFragUI);
-    gift->Active();
-  }
-  if (!PresentGiftDataModule::IsInActivity() || (level != 35 && mData && mData->mOpenTimes > 20)) return;
-  m_w.Replay<engine::TweenPosition>("sprite_frag");
-  m_w.Replay<engine::TweenScale>("sprite_frag");
-  m_w.Show("sprite_frag", true);
-  m_w.Show("label_frag_num", false);
-  m_w.Show("sprite_gift_box", false);
-  if (gift && gift->GetFragNum() == 15) {
-    m_w.Show("sprite_gift_box", true);
-  } else {
-    m_w.Show("label_frag_num", true);
-    m_w.SetText("label_frag_num", gift && gift->mAddNum != 0 ? "x" + std::to_string(gift->mAddNum) : std::string());
-  }
-  if (level != 35) m_w.SetText("label_frag_num", "");
-}
+void ResultDoubleRewardViewModule::ShowCollectionEntry() { ResultNormalViewModule::ShowCollectionEntry(m_w, mData); }
 
 void ResultDoubleRewardViewModule::ShowButtons() {
   const bool video = ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_DOUBLE_PRIZE, ADUtils::AD_TYPE::TYPE_AD_VIDEO);

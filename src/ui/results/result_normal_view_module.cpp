@@ -339,8 +339,10 @@ void ResultNormalViewModule::SetButton() {
   m_w.Show("btn_share", true);
 }
 
-void ResultNormalViewModule::SetActivityEntry() {
-  m_w.Show("sprite_frag", false);
+void ResultNormalViewModule::SetActivityEntry() { ShowCollectionEntry(m_w, mData); }
+
+void ResultNormalViewModule::ShowCollectionEntry(ScreenWidgets& w, const ResultDataModule* data) {
+  w.Show("sprite_frag", false);
   const int level = GameManager::WorldNum();
   auto* gift = DataOf<PresentGiftDataModule>(DataNames::PresentGiftDataModule);
   if (gift && PresentGiftDataModule::CanActive() && level == 53 && gift->mAddNum != 0) {
@@ -348,19 +350,19 @@ void ResultNormalViewModule::SetActivityEntry() {
     gift->Active();
   }
   if (!PresentGiftDataModule::IsInActivity()) return;
-  if (level != 35 && mData && mData->mOpenTimes > 20) return;
-  m_w.Replay<engine::TweenPosition>("sprite_frag");
-  m_w.Replay<engine::TweenScale>("sprite_frag");
-  m_w.Show("sprite_frag", true);
-  m_w.Show("label_frag_num", false);
-  m_w.Show("sprite_gift_box", false);
+  if (level != 35 && data && data->mOpenTimes > 20) return;
+  w.Replay<engine::TweenPosition>("sprite_frag");
+  w.Replay<engine::TweenScale>("sprite_frag");
+  w.Show("sprite_frag", true);
+  w.Show("label_frag_num", false);
+  w.Show("sprite_gift_box", false);
   if (gift && gift->GetFragNum() == 15) {
-    m_w.Show("sprite_gift_box", true);
+    w.Show("sprite_gift_box", true);
   } else {
-    m_w.Show("label_frag_num", true);
-    m_w.SetText("label_frag_num", gift && gift->mAddNum != 0 ? "x" + std::to_string(gift->mAddNum) : std::string());
+    w.Show("label_frag_num", true);
+    w.SetText("label_frag_num", gift && gift->mAddNum != 0 ? "x" + std::to_string(gift->mAddNum) : std::string());
   }
-  if (level != 35) m_w.SetText("label_frag_num", "");
+  if (level != 35) w.SetText("label_frag_num", "");
 }
 
 void ResultNormalViewModule::JudgeWhetherOpenRoleView() {

@@ -95,6 +95,9 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
   void MoveToNextLevel();
   // Whether a next level in that lock state may be entered directly with today's level entries.
   static bool NextLevelAllowed(UnlockDataModule::eLockState state, int levelsEnteredToday);
+  // The collection event's entry on a result screen (this one and the double reward): the fragment sprite with
+  // its count or gift box while the event runs, and the first-fragment pop-up on world 53.
+  static void ShowCollectionEntry(ScreenWidgets& w, const ResultDataModule* data);
   void JumpToNextLevel(int nextLevelNumber);
   void JumpToSelectView(int nextLevelNumber);
   void JumpToLevelSetView();
