@@ -189,7 +189,9 @@ TEST_P(BrokenBallCases, ThePiecesFlyUpAndComeToRestOnTheTilesNeverSinkingThrough
       highest[i] = std::min(highest[i], p.z);
       const int row = static_cast<int>(std::floor(p.y));
       const bool overTile = p.x >= 0.0f && p.x < 5.0f && !(c.holeAhead && row >= 6 && row < 30);
-      if (overTile) ASSERT_LT(p.z, 0.0f) << "piece " << i << " sinks through a tile at frame " << frame;
+      if (overTile) {
+        ASSERT_LT(p.z, 0.0f) << "piece " << i << " sinks through a tile at frame " << frame;
+      }
     }
   }
   int resting = 0;
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BrokenBallCases,
                          ::testing::Values(BreakCase{"middle", 2.5f, false}, BreakCase{"left_edge", 0.5f, false},
                                            BreakCase{"right_edge", 4.5f, false},
                                            BreakCase{"before_a_hole", 2.5f, true}),
-                         [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BreakCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BallDeathTest, ABallKilledWhileHiddenIsSeenAgainWhereItDied) {
   Start(Ground(40), 2.5f, 3.5f);

@@ -3,6 +3,7 @@
 
 #include "ui/home/data_controller.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,9 +40,10 @@ class DataControllerTest : public testing_support::NetTest {
   std::string List(const std::vector<std::string>& pictures) {
     std::string json = R"({"allRoundData": [)";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-      json += (i ? "," : "") + std::string(R"({"Name": "game)") + std::to_string(i) + R"(", "URLStore": "https://store.example/)" +
-              std::to_string(i) + R"(", "URLImage": "https://unused.example/x.png", "URLImage2": ")" +
-              (pictures[i].starts_with("/") ? Peer().Url(pictures[i]) : pictures[i]) + "\"}";
+      if (i > 0) json += ",";
+      json += fmt::format(R"({{"Name": "game{0}", "URLStore": "https://store.example/{0}", )"
+                          R"("URLImage": "https://unused.example/x.png", "URLImage2": "{1}"}})",
+                          i, pictures[i].starts_with("/") ? Peer().Url(pictures[i]) : pictures[i]);
     }
     return json + "]}";
   }
