@@ -30,19 +30,19 @@ class Checker {
       return rows;
     }
     if (!ReadRows<Row>(bytes, Row::data_file, rows)) {
-      Fault(Row::data_file, "the table file is damaged (" + std::to_string(rows.size()) + " whole rows)");
+      Fault(Row::data_file, fmt::format("the table file is damaged ({0} whole rows)", rows.size()));
     }
     std::set<int32_t> seen;
     for (const auto& row : rows) {
-      if (!seen.insert(row->id).second) Fault(Row::data_file, "id " + std::to_string(row->id) + " occurs twice");
+      if (!seen.insert(row->id).second) Fault(Row::data_file, fmt::format("id {0} occurs twice", row->id));
     }
     return rows;
   }
 
-  void Fault(const std::string& table, const std::string& what) { m_faults.push_back(table + ": " + what); }
+  void Fault(const std::string& table, const std::string& what) { m_faults.push_back(fmt::format("{0}: {1}", table, what)); }
   template <class Row>
   void Fault(const Row& row, const std::string& what) {
-    Fault(Row::data_file, "row " + std::to_string(row.id) + ": " + what);
+    Fault(Row::data_file, fmt::format("row {0}: {1}", row.id, what));
   }
 
   std::vector<std::string> TakeFaults() { return std::move(m_faults); }
@@ -107,18 +107,18 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
 
   const auto needText = [&](const auto& row, int32_t id, const char* column, bool noneAllowed) {
     if (noneAllowed && id == -1) return;
-    if (!textIds.contains(id)) check.Fault(row, std::string(column) + " names text " + std::to_string(id) + ", which Language_languagetable lacks");
+    if (!textIds.contains(id)) check.Fault(row, fmt::format("{0} names text {1}, which Language_languagetable lacks", column, id));
   };
   const auto needProp = [&](const auto& row, int32_t id, const char* column) {
     if (id == -1) return;
-    if (!propIds.contains(id)) check.Fault(row, std::string(column) + " names prop " + std::to_string(id) + ", which Prop_prop lacks");
+    if (!propIds.contains(id)) check.Fault(row, fmt::format("{0} names prop {1}, which Prop_prop lacks", column, id));
   };
   const auto needColor = [&](const auto& row, const std::string& text, const char* column) {
     engine::Color color;
-    if (!ParseTableColor(text, color)) check.Fault(row, std::string(column) + " '" + text + "' is not an RRGGBBAA colour");
+    if (!ParseTableColor(text, color)) check.Fault(row, fmt::format("{0} '{1}' is not an RRGGBBAA colour", column, text));
   };
   const auto needWorld = [&](const auto& row, int32_t n, const char* column) {
-    if (!IsWorld(n)) check.Fault(row, std::string(column) + " " + std::to_string(n) + " is no world 1.." + std::to_string(kWorldCount));
+    if (!IsWorld(n)) check.Fault(row, fmt::format("{0} {1} is no world 1..{2}", column, n, kWorldCount));
   };
 
   // Levels.
@@ -131,20 +131,24 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     needColor(*row, row->EffectDisabled, "EffectDisabled");
     needColor(*row, row->wroldFront, "wroldFront");
     needText(*row, row->LanguageID, "LanguageID", false);
-    if (row->levelType < 0 || row->levelType > 2) check.Fault(*row, "levelType " + std::to_string(row->levelType) + " is not 0, 1 or 2");
-    if (row->LevelDifficulty < 1 || row->LevelDifficulty > 6) check.Fault(*row, "LevelDifficulty " + std::to_string(row->LevelDifficulty) + " is not 1..6");
-    if (row->HideLanguage != -1 && !IsInterfaceLanguage(row->HideLanguage)) check.Fault(*row, "HideLanguage " + std::to_string(row->HideLanguage) + " is not -1 or a language 0..11");
+    if (row->levelType < 0 || row->levelType > 2) check.Fault(*row, fmt::format("levelType {0} is not 0, 1 or 2", row->levelType));
+    if (row->LevelDifficulty < 1 || row->LevelDifficulty > 6) {
+      check.Fault(*row, fmt::format("LevelDifficulty {0} is not 1..6", row->LevelDifficulty));
+    }
+    if (row->HideLanguage != -1 && !IsInterfaceLanguage(row->HideLanguage)) {
+      check.Fault(*row, fmt::format("HideLanguage {0} is not -1 or a language 0..11", row->HideLanguage));
+    }
   }
   const auto levelIds = Ids(levels);
   for (int n = 1; n <= kWorldCount; ++n) {
-    if (!levelIds.contains(n)) check.Fault(Levels_levelTable::data_file, "world " + std::to_string(n) + " has no row");
+    if (!levelIds.contains(n)) check.Fault(Levels_levelTable::data_file, fmt::format("world {0} has no row", n));
   }
   for (const auto& row : levels) needWorld(*row, row->id, "id");
   std::set<int32_t> trialWorlds;
   for (const auto& row : experience) {
     needWorld(*row, row->level, "level");
-    if (!trialWorlds.insert(row->level).second) check.Fault(*row, "world " + std::to_string(row->level) + " has a second trial row");
-    if (!productIds.contains(row->product_id)) check.Fault(*row, "product_id " + std::to_string(row->product_id) + " names no Prop_product row");
+    if (!trialWorlds.insert(row->level).second) check.Fault(*row, fmt::format("world {0} has a second trial row", row->level));
+    if (!productIds.contains(row->product_id)) check.Fault(*row, fmt::format("product_id {0} names no Prop_product row", row->product_id));
     if (!(row->experience_progress > 0.0f && row->experience_progress <= 1.0f)) check.Fault(*row, "experience_progress is not a fraction in (0, 1]");
     needColor(*row, row->title_color, "title_color");
     needColor(*row, row->sub_title_color, "sub_title_color");
@@ -152,14 +156,14 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   for (const auto& row : lists) {
     std::vector<int32_t> worlds;
     if (!ParseNumberList(row->levelNumber, '-', worlds)) {
-      check.Fault(*row, "levelNumber '" + row->levelNumber + "' is not world numbers joined by '-'");
+      check.Fault(*row, fmt::format("levelNumber '{0}' is not world numbers joined by '-'", row->levelNumber));
     }
     for (const int32_t n : worlds) needWorld(*row, n, "levelNumber lists");
   }
   std::set<int32_t> unlimitedWorlds;
   for (const auto& row : unlimited) {
     needWorld(*row, row->levelNumber, "levelNumber");
-    if (!unlimitedWorlds.insert(row->levelNumber).second) check.Fault(*row, "world " + std::to_string(row->levelNumber) + " has a second pass");
+    if (!unlimitedWorlds.insert(row->levelNumber).second) check.Fault(*row, fmt::format("world {0} has a second pass", row->levelNumber));
   }
 
   // Props, products and unlocks.
@@ -170,7 +174,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   for (const auto& row : unlocks) {
     needWorld(*row, row->id, "id");
     if (row->name.empty()) check.Fault(*row, "name (the lock-state key) is empty");
-    if (row->unlock_type < 1 || row->unlock_type > 7) check.Fault(*row, "unlock_type " + std::to_string(row->unlock_type) + " is not 1..7");
+    if (row->unlock_type < 1 || row->unlock_type > 7) check.Fault(*row, fmt::format("unlock_type {0} is not 1..7", row->unlock_type));
     if (row->unlock_type == 1 || row->unlock_type == 3) needWorld(*row, row->unlock_level, "unlock_level");
     needProp(*row, row->unlock_prop, "unlock_prop");
   }
@@ -181,32 +185,32 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   for (const auto& row : unlocks) unlockTypeOfWorld[row->id] = row->unlock_type;
   for (const auto& row : unlocks) {
     if (row->unlock_type == kTicketsUnlock && !trialWorlds.contains(row->id)) {
-      check.Fault(*row, "world " + std::to_string(row->id) + " unlocks with tickets but has no trial row in Levels_LevelExperience");
+      check.Fault(*row, fmt::format("world {0} unlocks with tickets but has no trial row in Levels_LevelExperience", row->id));
     }
   }
   for (const auto& row : experience) {
     const auto type = unlockTypeOfWorld.find(row->level);
     if (type == unlockTypeOfWorld.end() || type->second != kTicketsUnlock) {
-      check.Fault(*row, "the trial row's world " + std::to_string(row->level) + " does not unlock with tickets (unlock_type 4)");
+      check.Fault(*row, fmt::format("the trial row's world {0} does not unlock with tickets (unlock_type 4)", row->level));
     }
   }
   for (const auto& row : unlocks) {
     if (row->id == kNewPlayerWorld) {
-      check.Fault(*row, "world " + std::to_string(kNewPlayerWorld) + " is where a new player starts, so it has no unlock row");
+      check.Fault(*row, fmt::format("world {0} is where a new player starts, so it has no unlock row", kNewPlayerWorld));
     }
   }
   // Each level keeps its lock state under its row's name: two rows of one name would share a lock.
   std::map<std::string, int32_t> lockKeys;
   for (const auto& row : unlocks) {
     const auto [at, fresh] = lockKeys.emplace(row->name, row->id);
-    if (!fresh) check.Fault(*row, "name '" + row->name + "' is also the lock-state key of row " + std::to_string(at->second));
+    if (!fresh) check.Fault(*row, fmt::format("name '{0}' is also the lock-state key of row {1}", row->name, at->second));
   }
   // The home carousel leaves out the worlds reached through the level list (isopen 2) only when they are
   // hide-list worlds, and it shows no reward world at all.
   std::map<int32_t, int32_t> typeOfWorld;
   for (const auto& row : attributes) {
     typeOfWorld[row->level] = row->levelType;
-    if (row->levelType == 1) check.Fault(*row, "world " + std::to_string(row->level) + " is a reward world (levelType 1), which no list shows");
+    if (row->levelType == 1) check.Fault(*row, fmt::format("world {0} is a reward world (levelType 1), which no list shows", row->level));
   }
   for (const auto& row : levels) {
     if (row->isopen != 2) continue;
@@ -222,7 +226,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     if (row->gift_id == -1) {
       if (row->prop_id == -1) check.Fault(*row, "grants nothing: prop_id and gift_id are both -1");
     } else if (!giftIds.contains(row->gift_id)) {
-      check.Fault(*row, "gift_id " + std::to_string(row->gift_id) + " names no Prop_gift row");
+      check.Fault(*row, fmt::format("gift_id {0} names no Prop_gift row", row->gift_id));
     }
     needProp(*row, row->prop_id, "prop_id");
   }
@@ -237,31 +241,31 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   // Balls, roles, tower, errors.
   const auto ballIds = Ids(balls);
   for (int n = 1; n <= kBallCount; ++n) {
-    if (!ballIds.contains(n)) check.Fault(Balls_ballsTable::data_file, "ball type " + std::to_string(n) + " has no row");
+    if (!ballIds.contains(n)) check.Fault(Balls_ballsTable::data_file, fmt::format("ball type {0} has no row", n));
   }
   std::map<int32_t, int32_t> ballOfWorld;
   for (const auto& row : balls) {
     needProp(*row, row->prop_id, "prop_id");
     int32_t percent = 0;
     if (!ParseInt32(row->probability, percent) || percent < 0 || percent > 100) {
-      check.Fault(*row, "probability '" + row->probability + "' is not a per cent 0..100");
+      check.Fault(*row, fmt::format("probability '{0}' is not a per cent 0..100", row->probability));
     }
     if (row->level_num == "-1") continue;
     std::vector<int32_t> worlds;
     if (!ParseNumberList(row->level_num, ',', worlds)) {
-      check.Fault(*row, "level_num '" + row->level_num + "' is not \"-1\" or world numbers joined by ','");
+      check.Fault(*row, fmt::format("level_num '{0}' is not \"-1\" or world numbers joined by ','", row->level_num));
     }
     for (const int32_t n : worlds) {
       needWorld(*row, n, "level_num lists");
       const auto [it, fresh] = ballOfWorld.emplace(n, row->id);
-      if (!fresh) check.Fault(*row, "world " + std::to_string(n) + " is already in the level_num of ball " + std::to_string(it->second));
+      if (!fresh) check.Fault(*row, fmt::format("world {0} is already in the level_num of ball {1}", n, it->second));
     }
   }
   std::set<int32_t> roleBalls;
   std::map<int32_t, int32_t> roleOfSortId;
   for (const auto& row : messages) {
-    if (!ballIds.contains(row->balltype)) check.Fault(*row, "balltype " + std::to_string(row->balltype) + " names no ball");
-    if (!roleBalls.insert(row->balltype).second) check.Fault(*row, "ball " + std::to_string(row->balltype) + " has a second entry");
+    if (!ballIds.contains(row->balltype)) check.Fault(*row, fmt::format("balltype {0} names no ball", row->balltype));
+    if (!roleBalls.insert(row->balltype).second) check.Fault(*row, fmt::format("ball {0} has a second entry", row->balltype));
     // The role gallery orders its roles by sortid, so two roles may not share a place.
     const auto [place, freshPlace] = roleOfSortId.emplace(row->sortid, row->balltype);
     if (!freshPlace) {
@@ -282,16 +286,16 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   std::vector<std::pair<int32_t, int>> floors;
   for (const auto& row : rewards) {
     if (floors.empty() || floors.back().first != row->level) floors.emplace_back(row->level, 0);
-    if (++floors.back().second > 2) check.Fault(*row, "floor " + std::to_string(floors.size()) + " has more than two rows");
+    if (++floors.back().second > 2) check.Fault(*row, fmt::format("floor {0} has more than two rows", floors.size()));
   }
   for (size_t i = 0; i < floors.size(); ++i) {
     if (floors[i].second < 2) {
-      check.Fault(Activity_reward::data_file, "floor " + std::to_string(i + 1) + " (level " + std::to_string(floors[i].first) +
-                                                  ") has one row; a floor needs its half-way and its finish reward");
+      check.Fault(Activity_reward::data_file, fmt::format("floor {0} (level {1}) has one row; a floor needs its half-way and its finish reward",
+                                                          i + 1, floors[i].first));
     }
   }
   if (floors.size() != 6) {
-    check.Fault(Activity_reward::data_file, "the tower has " + std::to_string(floors.size()) + " floors; it needs six");
+    check.Fault(Activity_reward::data_file, fmt::format("the tower has {0} floors; it needs six", floors.size()));
   }
   for (const auto& row : rewards) needWorld(*row, row->level, "level");
   for (const auto& row : countries) {
@@ -299,7 +303,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   }
   const auto errorIds = Ids(errors);
   for (const int32_t id : {1000, 1001}) {
-    if (!errorIds.contains(id)) check.Fault(Error_errorTable::data_file, "the dialog " + std::to_string(id) + " is missing");
+    if (!errorIds.contains(id)) check.Fault(Error_errorTable::data_file, fmt::format("the dialog {0} is missing", id));
   }
   for (const auto& row : errors) {
     needText(*row, row->titleId, "titleId", false);
@@ -324,7 +328,7 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
     const std::pair<const char*, const std::string*> cells[] = {TR_LANGUAGES(TR_LANGUAGE_CELL, _)};
 #undef TR_LANGUAGE_CELL
     for (const auto& [column, cell] : cells) {
-      if (placeholders(*cell) != english) check.Fault(*row, std::string(column) + " does not keep the placeholders of its English text");
+      if (placeholders(*cell) != english) check.Fault(*row, fmt::format("{0} does not keep the placeholders of its English text", column));
     }
   }
 
@@ -335,15 +339,15 @@ std::vector<std::string> CheckContent(const TableFileLookup& lookup) {
   std::set<int32_t> languages;
   for (const auto& row : logograms) {
     if (!IsInterfaceLanguage(row->typeid_)) {
-      check.Fault(*row, "typeid " + std::to_string(row->typeid_) + " is no language 0..11");
+      check.Fault(*row, fmt::format("typeid {0} is no language 0..11", row->typeid_));
       continue;
     }
     if (row->id != row->typeid_ + 1) check.Fault(*row, "id must be typeid + 1");
-    if (row->logogram != kCodes[row->typeid_]) check.Fault(*row, "logogram '" + row->logogram + "' should be '" + kCodes[row->typeid_] + "'");
+    if (row->logogram != kCodes[row->typeid_]) check.Fault(*row, fmt::format("logogram '{0}' should be '{1}'", row->logogram, kCodes[row->typeid_]));
     languages.insert(row->typeid_);
   }
   for (int t = 0; t < kLanguageCount; ++t) {
-    if (!languages.contains(t)) check.Fault(Language_logogramtable::data_file, "language " + std::to_string(t) + " has no row");
+    if (!languages.contains(t)) check.Fault(Language_logogramtable::data_file, fmt::format("language {0} has no row", t));
   }
   return check.TakeFaults();
 }

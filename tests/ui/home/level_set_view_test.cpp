@@ -275,7 +275,9 @@ TEST_F(LevelSetViewTest, PlayNowFollowsTheLevelsContent) {
     EXPECT_EQ(downloads, c.window == Win::PAUSESLOAD ? 1 : 0);
     EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, 52), "0"),
               c.freeMark ? "1" : "0");
-    if (c.freeMark) EXPECT_EQ(UnlockDataModule().GetLockState(52), Lock::FREE_PLAY_ONCE);
+    if (c.freeMark) {
+      EXPECT_EQ(UnlockDataModule().GetLockState(52), Lock::FREE_PLAY_ONCE);
+    }
     Views().CloseAllView();
     Frame();
   }
