@@ -8,6 +8,7 @@
 // written on every element change that differs, on every addition and insertion, rewritten after removals
 // (vacated entries deleted) and deleted by a clear.
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,110 +21,86 @@
 
 namespace persisted_detail {
 
-// The hooks the three persisted kinds share; C is the collection, reached through its protected slots.
-template <class T, class C>
-struct EntryHooks {
-  static void Fill(C& c, TypeUtils::PreferencesInterface<T>& prefs, const std::vector<T>* startingValues) {
-    std::vector<T> slots(static_cast<size_t>(c.SlotCount()));
-    prefs.ReadStartingValues(std::span<T>(slots), startingValues);
-    for (int i = 0; i < c.SlotCount(); ++i) c.SlotAt(i) = slots[static_cast<size_t>(i)];
+// The entry keeping the three persisted kinds share. Base is the collection library's array, list or sliding
+// window of T; its hooks mirror every slot into the store under the key.
+template <class Base, class T>
+class PersistedEntries : public Base {
+ protected:
+  explicit PersistedEntries(std::string_view preferencesKey) : preferencesInterface(preferencesKey) {}
+
+  void OnInitialize(const std::vector<T>* startingValues) override {
+    std::vector<T> slots(static_cast<size_t>(SlotCount()));
+    preferencesInterface.ReadStartingValues(std::span<T>(slots), startingValues);
+    for (int i = 0; i < SlotCount(); ++i) Base::Slot(i) = slots[static_cast<size_t>(i)];
   }
-  static void RewriteFrom(C& c, TypeUtils::PreferencesInterface<T>& prefs, int first) {
-    for (int i = std::max(first, 0); i < c.Length(); ++i) prefs.Write(c.SlotAt(i), i);
+  void PreClear(bool removeEntries) override {
+    if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
   }
+  void PreChange(int index, const T& value) override {
+    preferencesInterface.WriteNew(value, std::span<const T>(&Base::Slot(0), static_cast<size_t>(SlotCount())), index);
+  }
+  void OnAdd(int indexAdded, bool) override { RewriteFrom(indexAdded); }
+  void OnContract(int indexRemoved, int totalRemoved) override {
+    if (this->Length() == 0) return;
+    RewriteFrom(indexRemoved);
+    for (int i = this->Length(); i < this->Length() + totalRemoved; ++i) preferencesInterface.Remove(i);
+  }
+
+  void RewriteFrom(int first) {
+    for (int i = std::max(first, 0); i < this->Length(); ++i) preferencesInterface.Write(Base::Slot(i), i);
+  }
+
+  TypeUtils::PreferencesInterface<T> preferencesInterface;
+
+ private:
+  int SlotCount() const { return Base::size(); }
 };
 
 }  // namespace persisted_detail
 
 template <class T>
-class PersistantCollection::Array : public ArrayUtils::Array<T> {
+class PersistantCollection::Array : public persisted_detail::PersistedEntries<ArrayUtils::Array<T>, T> {
   using Base = ArrayUtils::Array<T>;
-  friend struct persisted_detail::EntryHooks<T, Array>;
+  using Entries = persisted_detail::PersistedEntries<Base, T>;
 
  public:
   static constexpr const char* classCode = "PTAR";
   static constexpr const char* className = "Persistant Array";
   static constexpr bool startFull = true;
 
-  Array(std::string_view preferencesKey, int length) : preferencesInterface(preferencesKey) {
+  Array(std::string_view preferencesKey, int length) : Entries(preferencesKey) {
     Base::InitializeSmartCollection(length, startFull, classCode, className);
   }
-  Array(std::string_view preferencesKey, const std::vector<T>& startingValues) : preferencesInterface(preferencesKey) {
+  Array(std::string_view preferencesKey, const std::vector<T>& startingValues) : Entries(preferencesKey) {
     Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
   }
-
- protected:
-  using Hooks = persisted_detail::EntryHooks<T, Array>;
-  void OnInitialize(const std::vector<T>* startingValues) override {
-    Hooks::Fill(*this, preferencesInterface, startingValues);
-  }
-  void PreClear(bool removeEntries) override {
-    if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
-  }
-  void PreChange(int index, const T& value) override {
-    preferencesInterface.WriteNew(value, std::span<const T>(&SlotAt(0), static_cast<size_t>(SlotCount())), index);
-  }
-  void OnAdd(int indexAdded, bool) override { Hooks::RewriteFrom(*this, preferencesInterface, indexAdded); }
-  void OnContract(int indexRemoved, int totalRemoved) override {
-    if (this->Length() == 0) return;
-    Hooks::RewriteFrom(*this, preferencesInterface, indexRemoved);
-    for (int i = this->Length(); i < this->Length() + totalRemoved; ++i) preferencesInterface.Remove(i);
-  }
-
- private:
-  int SlotCount() const { return Base::size(); }
-  T& SlotAt(int i) { return Base::Slot(i); }
-  TypeUtils::PreferencesInterface<T> preferencesInterface;
 };
 
 template <class T>
-class PersistantCollection::List : public ArrayUtils::List<T> {
+class PersistantCollection::List : public persisted_detail::PersistedEntries<ArrayUtils::List<T>, T> {
   using Base = ArrayUtils::List<T>;
-  friend struct persisted_detail::EntryHooks<T, List>;
+  using Entries = persisted_detail::PersistedEntries<Base, T>;
 
  public:
   static constexpr const char* classCode = "PTLT";
   static constexpr const char* className = "Persistant List";
   static constexpr bool startFull = false;
 
-  explicit List(std::string_view preferencesKey) : preferencesInterface(preferencesKey) {
+  explicit List(std::string_view preferencesKey) : Entries(preferencesKey) {
     Base::InitializeSmartCollection(startFull, classCode, className);
   }
-  List(std::string_view preferencesKey, int startingSize) : preferencesInterface(preferencesKey) {
+  List(std::string_view preferencesKey, int startingSize) : Entries(preferencesKey) {
     Base::InitializeSmartCollection(startingSize, startFull, classCode, className);
   }
-  List(std::string_view preferencesKey, const std::vector<T>& startingValues) : preferencesInterface(preferencesKey) {
+  List(std::string_view preferencesKey, const std::vector<T>& startingValues) : Entries(preferencesKey) {
     Base::InitializeSmartCollection(startingValues, startFull, classCode, className);
   }
-
- protected:
-  using Hooks = persisted_detail::EntryHooks<T, List>;
-  void OnInitialize(const std::vector<T>* startingValues) override {
-    Hooks::Fill(*this, preferencesInterface, startingValues);
-  }
-  void PreClear(bool removeEntries) override {
-    if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
-  }
-  void PreChange(int index, const T& value) override {
-    preferencesInterface.WriteNew(value, std::span<const T>(&SlotAt(0), static_cast<size_t>(SlotCount())), index);
-  }
-  void OnAdd(int indexAdded, bool) override { Hooks::RewriteFrom(*this, preferencesInterface, indexAdded); }
-  void OnContract(int indexRemoved, int totalRemoved) override {
-    if (this->Length() == 0) return;
-    Hooks::RewriteFrom(*this, preferencesInterface, indexRemoved);
-    for (int i = this->Length(); i < this->Length() + totalRemoved; ++i) preferencesInterface.Remove(i);
-  }
-
- private:
-  int SlotCount() const { return Base::size(); }
-  T& SlotAt(int i) { return Base::Slot(i); }
-  TypeUtils::PreferencesInterface<T> preferencesInterface;
 };
 
 template <class T>
-class PersistantCollection::Buffer : public ArrayUtils::Buffer<T> {
+class PersistantCollection::Buffer : public persisted_detail::PersistedEntries<ArrayUtils::Buffer<T>, T> {
   using Base = ArrayUtils::Buffer<T>;
-  friend struct persisted_detail::EntryHooks<T, Buffer>;
+  using Entries = persisted_detail::PersistedEntries<Base, T>;
 
  public:
   // The buffer is set up as a plain sliding window, so its messages carry the plain buffer's code and name;
@@ -132,31 +109,11 @@ class PersistantCollection::Buffer : public ArrayUtils::Buffer<T> {
   static constexpr const char* className = "Persistant Buffer";
   static constexpr bool startFull = false;
 
-  Buffer(std::string_view preferencesKey, int startingSize) : preferencesInterface(preferencesKey) {
+  Buffer(std::string_view preferencesKey, int startingSize) : Entries(preferencesKey) {
     Base::InitializeBuffer(startingSize);
   }
 
  protected:
-  using Hooks = persisted_detail::EntryHooks<T, Buffer>;
-  void OnInitialize(const std::vector<T>* startingValues) override {
-    Hooks::Fill(*this, preferencesInterface, startingValues);
-  }
-  void PreClear(bool removeEntries) override {
-    if (removeEntries) preferencesInterface.RemoveAll(SlotCount());
-  }
-  void PreChange(int index, const T& value) override {
-    preferencesInterface.WriteNew(value, std::span<const T>(&SlotAt(0), static_cast<size_t>(SlotCount())), index);
-  }
   // A full window slides every entry, so every entry is rewritten.
-  void OnAdd(int, bool) override { Hooks::RewriteFrom(*this, preferencesInterface, 0); }
-  void OnContract(int indexRemoved, int totalRemoved) override {
-    if (this->Length() == 0) return;
-    Hooks::RewriteFrom(*this, preferencesInterface, indexRemoved);
-    for (int i = this->Length(); i < this->Length() + totalRemoved; ++i) preferencesInterface.Remove(i);
-  }
-
- private:
-  int SlotCount() const { return Base::size(); }
-  T& SlotAt(int i) { return Base::Slot(i); }
-  TypeUtils::PreferencesInterface<T> preferencesInterface;
+  void OnAdd(int, bool) override { this->RewriteFrom(0); }
 };
