@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "net/leaderboard_data_manager.h"
+#include "save/encode_config.h"
 #include "save/file_manager.h"
 
 std::shared_ptr<engine::UIImage> LeaderboardFlag::FlagOf(const std::string& code) {
@@ -44,4 +45,19 @@ void LeaderboardFlag::Show(engine::UITexture* flag, engine::UILabel* codeLabel, 
     return;
   }
   if (flag) ViewTools::SetActive(flag->GetGameObject(), false);
+}
+
+void LeaderboardFlag::ShowRowName(engine::UILabel* nameLabel, engine::UILabel* codeLabel, engine::UITexture* flag,
+                                  const std::string& country, const std::string& name, bool isMy) {
+  std::string shownName = name;
+  std::string code = country;
+  if (isMy) {
+    const std::string savedName = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "");
+    const std::string savedCode = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
+    if (!savedName.empty()) shownName = savedName;
+    if (!savedCode.empty()) code = savedCode;
+  }
+  if (nameLabel) nameLabel->SetText(shownName);
+  if (codeLabel) codeLabel->SetText(code);
+  Show(flag, codeLabel, code);
 }

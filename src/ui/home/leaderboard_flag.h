@@ -22,4 +22,8 @@ class LeaderboardFlag {
   // The decoded flag of a code, null when it has none (no file, not a code, too large, not a picture).
   static std::shared_ptr<engine::UIImage> FlagOf(const std::string& code);
   static void Show(engine::UITexture* flag, engine::UILabel* codeLabel, const std::string& code);
+  // A board row's name, country code and flag; the own row (isMy) shows the saved nickname and code, where
+  // there are ones, over the server's.
+  static void ShowRowName(engine::UILabel* nameLabel, engine::UILabel* codeLabel, engine::UITexture* flag,
+                          const std::string& country, const std::string& name, bool isMy);
 };

@@ -8,7 +8,6 @@
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "save/encode_config.h"
 #include "ui/home/leaderboard_flag.h"
 
 namespace {
@@ -85,17 +84,7 @@ void LeaderboardItem::SetItemData(const LeaderboardItemData& data) {
 }
 
 void LeaderboardItem::ChangeUserName(const std::string& country, const std::string& name, bool isMy) {
-  std::string shownName = name;
-  std::string code = country;
-  if (isMy) {
-    const std::string savedName = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_NAME, "");
-    const std::string savedCode = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_LEADERBOARD_COUNTRY_CODE, "");
-    if (!savedName.empty()) shownName = savedName;
-    if (!savedCode.empty()) code = savedCode;
-  }
-  Write(m_UserName, shownName);
-  Write(m_CountryCode, code);
-  LeaderboardFlag::Show(m_CountryPic.Get(), m_CountryCode.Get(), code);
+  LeaderboardFlag::ShowRowName(m_UserName.Get(), m_CountryCode.Get(), m_CountryPic.Get(), country, name, isMy);
 }
 
 void LeaderboardItem::ChangeCrownsColor(bool isChange) { Paint(m_Crowns, isChange ? kGold : kBlueGrey); }
