@@ -22,6 +22,7 @@
 #include "engine/ui/ui_template.h"
 #include "net/native_utils.h"
 #include "net/resources_manager.h"
+#include "ui/home/leaderboard_rows.h"
 #include "ui/home/share_view_module.h"
 
 namespace {
@@ -99,14 +100,7 @@ void LeaderboardViewModule::OnLanguageChange() {
   LanguageManager::SetUILabelText(192, globalTitle);
 }
 
-void LeaderboardViewModule::DestroyRows() {
-  for (auto& row : m_AllItem) {
-    if (LeaderboardItem* item = row.Get()) engine::Object::Destroy(item->GetGameObject());
-  }
-  m_AllItem.clear();
-  m_MyItem = nullptr;
-  m_MyItemIndex = 0;
-}
+void LeaderboardViewModule::DestroyRows() { leaderboard_rows::Destroy(m_AllItem, m_MyItem, m_MyItemIndex); }
 
 void LeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& rows) {
   DestroyRows();
@@ -117,23 +111,10 @@ void LeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& rows) {
     return;
   }
   float y = kFirstY;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    engine::InstantiateOptions options;
-    options.parent = parent->GetTransform();
-    engine::GameObject* object = engine::Instantiate(*tmpl, options);
-    if (!object) continue;
-    auto* item = object->AddComponent<LeaderboardItem>();
-    item->Bind();
-    item->SetItemData(rows[i]);
-    if (rows[i].m_IsMy) {
-      m_MyItem = item;
-      m_MyItemIndex = static_cast<int>(i);
-    }
+  leaderboard_rows::Build(*tmpl, *parent, rows, m_AllItem, m_MyItem, m_MyItemIndex, [&](std::size_t i, LeaderboardItem&) {
     if (i > 0) y -= (rows[i].m_IsMy && rows[i].global_num != 1) ? kOwnStep : kStep;
-    object->GetTransform()->SetLocalPosition({0, y, 0});
-    object->GetTransform()->SetLocalScale({1, 1, 1});
-    m_AllItem.push_back(item);
-  }
+    return y;
+  });
   const LeaderboardItem* mine = m_MyItem.Get();
   if (!mine) return;
   for (std::size_t i = 0; i < m_AllItem.size(); ++i) {

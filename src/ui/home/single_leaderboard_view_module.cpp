@@ -22,6 +22,7 @@
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/leaderboard_flag.h"
+#include "ui/home/leaderboard_rows.h"
 #include "ui/home/login_view_module.h"
 
 namespace {
@@ -135,14 +136,7 @@ void SingleLeaderboardViewModule::ChangeUserName(const std::string& pic, const s
   if (SingleLeaderboardItem* mine = m_MyItem.Get()) mine->ChangeUserName(pic, playerName, isMy);
 }
 
-void SingleLeaderboardViewModule::DestroyRows() {
-  for (auto& row : m_AllItem) {
-    if (SingleLeaderboardItem* item = row.Get()) engine::Object::Destroy(item->GetGameObject());
-  }
-  m_AllItem.clear();
-  m_MyItem = nullptr;
-  m_MyItemIndex = 0;
-}
+void SingleLeaderboardViewModule::DestroyRows() { leaderboard_rows::Destroy(m_AllItem, m_MyItem, m_MyItemIndex); }
 
 void SingleLeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& rows) {
   DestroyRows();
@@ -153,28 +147,16 @@ void SingleLeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& row
     return;
   }
   float y = kStartY;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    engine::InstantiateOptions options;
-    options.parent = parent->GetTransform();
-    engine::GameObject* object = engine::Instantiate(*tmpl, options);
-    if (!object) continue;
-    auto* item = object->AddComponent<SingleLeaderboardItem>();
-    item->Bind();
-    item->SetItemData(rows[i]);
-    if (rows[i].m_IsMy) {
-      m_MyItem = item;
-      m_MyItemIndex = static_cast<int>(i);
-    }
-    float step = kStep;
-    if (i == kMarkedRow) {
-      item->ShowDotDot(true);
-      step = kMarkedStep;
-    }
-    y += step;
-    object->GetTransform()->SetLocalPosition({0, y, 0});
-    object->GetTransform()->SetLocalScale({1, 1, 1});
-    m_AllItem.push_back(item);
-  }
+  leaderboard_rows::Build(*tmpl, *parent, rows, m_AllItem, m_MyItem, m_MyItemIndex,
+                          [&](std::size_t i, SingleLeaderboardItem& item) {
+                            float step = kStep;
+                            if (i == kMarkedRow) {
+                              item.ShowDotDot(true);
+                              step = kMarkedStep;
+                            }
+                            y += step;
+                            return y;
+                          });
   ViewTools::SetActive(myItem.Get(), true);
   const SingleLeaderboardItem* mine = m_MyItem.Get();
   const auto* row = LevelRow(m_ComeInGameLevel);
