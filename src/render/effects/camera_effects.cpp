@@ -24,38 +24,28 @@ bool PassThrough(float strength, engine::Material* material, engine::RenderTextu
 
 }  // namespace
 
-void ColorMonitor::OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {
+void MonitorEffect::OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {
   engine::Material* m = GetEffectMaterial();
   if (PassThrough(EffectIntensity, m, source, destination)) return;
   m->SetFloat("_GreenIntensity", GreenIntensity);
   m->SetFloat("_BackgroundIntensity", BackgroundIntensity);
   m->SetFloat("_EffectIntensity", EffectIntensity);
-  m->SetColor("_MainColor", m_color);
+  SetOwnProperties(*m);
   engine::Graphics::Blit(source, destination, m);
 }
+
+void MonitorEffect::Properties(engine::PropertyIO& io) {
+  ImageEffectBase::Properties(io);
+  io.Field("GreenIntensity", GreenIntensity);
+  io.Field("BackgroundIntensity", BackgroundIntensity);
+  io.Field("EffectIntensity", EffectIntensity);
+}
+
+void ColorMonitor::SetOwnProperties(engine::Material& material) { material.SetColor("_MainColor", m_color); }
 
 void ColorMonitor::Properties(engine::PropertyIO& io) {
-  ImageEffectBase::Properties(io);
-  io.Field("GreenIntensity", GreenIntensity);
-  io.Field("BackgroundIntensity", BackgroundIntensity);
-  io.Field("EffectIntensity", EffectIntensity);
+  MonitorEffect::Properties(io);
   io.Field("m_color", m_color);
-}
-
-void GreenMonitor::OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {
-  engine::Material* m = GetEffectMaterial();
-  if (PassThrough(EffectIntensity, m, source, destination)) return;
-  m->SetFloat("_GreenIntensity", GreenIntensity);
-  m->SetFloat("_BackgroundIntensity", BackgroundIntensity);
-  m->SetFloat("_EffectIntensity", EffectIntensity);
-  engine::Graphics::Blit(source, destination, m);
-}
-
-void GreenMonitor::Properties(engine::PropertyIO& io) {
-  ImageEffectBase::Properties(io);
-  io.Field("GreenIntensity", GreenIntensity);
-  io.Field("BackgroundIntensity", BackgroundIntensity);
-  io.Field("EffectIntensity", EffectIntensity);
 }
 
 void ScanLines::OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {

@@ -13,26 +13,32 @@
 #include "engine/render/texture.h"
 #include "engine/templates/property_io.h"
 
-// Tints the picture toward a monitor colour.
-class ColorMonitor : public engine::ImageEffectBase {
+// The green and background mix both monitors draw with, at the strength EffectIntensity.
+class MonitorEffect : public engine::ImageEffectBase {
  public:
   float GreenIntensity = 0.5f;
   float BackgroundIntensity = 0.5f;
   float EffectIntensity = 1.0f;
-  engine::Color m_color{0.0f, 1.0f, 0.0f, 1.0f};
   void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;
   void Properties(engine::PropertyIO& io);
+
+ protected:
+  // What a monitor sends beyond the mix, after it.
+  virtual void SetOwnProperties(engine::Material&) {}
+};
+
+// Tints the picture toward a monitor colour.
+class ColorMonitor : public MonitorEffect {
+ public:
+  engine::Color m_color{0.0f, 1.0f, 0.0f, 1.0f};
+  void Properties(engine::PropertyIO& io);
+
+ protected:
+  void SetOwnProperties(engine::Material& material) override;
 };
 
 // The colour monitor in its fixed green.
-class GreenMonitor : public engine::ImageEffectBase {
- public:
-  float GreenIntensity = 0.5f;
-  float BackgroundIntensity = 0.5f;
-  float EffectIntensity = 1.0f;
-  void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;
-  void Properties(engine::PropertyIO& io);
-};
+class GreenMonitor : public MonitorEffect {};
 
 // Horizontal lines scrolling steadily over the picture.
 class ScanLines : public engine::ImageEffectBase {
