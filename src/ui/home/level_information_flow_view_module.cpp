@@ -254,34 +254,9 @@ engine::Routine LevelInformationFlowViewModule::WaiForRefreshGetFreeFrag(LevelIn
   }
 }
 
-void LevelInformationFlowViewModule::ShowStandBy() {
-  const std::string text = Text(90);
-  m_w.SetText("label_without_video", mTime > 0 ? text + std::to_string(mTime) : text);
-}
-
 engine::Routine LevelInformationFlowViewModule::WaitForRefreshAd(LevelInformationFlowViewModule* view) {
-  while (true) {
-    view->SetEnabled("btn_try", false);
-    view->m_w.Show("label_without_video", true);
-    view->m_w.Show("with_video", false);
-    if (VideoReady()) {
-      view->SetEnabled("btn_try", true);
-      view->m_w.Show("label_without_video", false);
-      view->m_w.Show("with_video", true);
-      view->m_w.ClearClicks("btn_try");
-      view->m_w.OnClick("btn_try", [view] { view->OnClickTry(); });
-      view->ShowStandBy();
-      CoroutineManager::DestroyCoroutine(kAdSlot);
-      co_return;
-    }
-    view->ShowStandBy();
-    co_await engine::WaitForSeconds(1.0f);
-    for (int step = 1; step < kStandByCycle; ++step) {
-      --view->mTime;
-      view->ShowStandBy();
-      co_await engine::WaitForSeconds(1.0f);
-    }
-  }
+  return WatchForVideo(view->m_w, view->mTime, kStandByCycle, ADUtils::AD_SENCE::SCENE_LEVEL_INFORMATION_FLOW, kAdSlot,
+                       [view] { view->OnClickTry(); });
 }
 
 void LevelInformationFlowViewModule::OnClickGet() {

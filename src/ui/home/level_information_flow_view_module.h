@@ -99,7 +99,6 @@ class LevelInformationFlowViewModule : public ViewModule, public AdVideoReceiver
   static engine::Routine CompleteReward(LevelInformationFlowViewModule* view, int scene);
   int Level() const;
   void SetEnabled(const std::string& name, bool enabled) const;
-  void ShowStandBy();
   void RefreshClaim(bool withButton);
 
   LevelInformationDataModule* mData = nullptr;

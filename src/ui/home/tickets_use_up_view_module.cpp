@@ -12,7 +12,6 @@
 #include "app/level/game_tools.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
 #include "run/game_manager.h"
@@ -58,10 +57,6 @@ engine::GameObject* TicketsUseUpViewModule::OnCreate() {
   if (!root) return nullptr;
   m_w.Bind(root);
   return root;
-}
-
-void TicketsUseUpViewModule::SetEnabled(const std::string& name, bool enabled) const {
-  if (auto* button = m_w.Component<engine::UIButton>(name)) button->SetIsEnabled(enabled);
 }
 
 void TicketsUseUpViewModule::OnOpen() {
@@ -114,34 +109,9 @@ void TicketsUseUpViewModule::OnClose() {
   CoroutineManager::DestroyCoroutine(kAdSlot);
 }
 
-void TicketsUseUpViewModule::ShowStandBy() {
-  const std::string text = Text(90);
-  m_w.SetText("label_without_video", mTime >= 1 ? text + std::to_string(mTime) : text);
-}
-
 engine::Routine TicketsUseUpViewModule::WaitForRefreshAd(TicketsUseUpViewModule* view) {
-  while (true) {
-    view->SetEnabled("btn_try", false);
-    view->m_w.Show("label_without_video", true);
-    view->m_w.Show("with_video", false);
-    if (VideoReady()) {
-      view->SetEnabled("btn_try", true);
-      view->m_w.Show("label_without_video", false);
-      view->m_w.Show("with_video", true);
-      view->m_w.ClearClicks("btn_try");
-      view->m_w.OnClick("btn_try", [view] { view->OnClickTry(); });
-      view->ShowStandBy();
-      CoroutineManager::DestroyCoroutine(kAdSlot);
-      co_return;
-    }
-    view->ShowStandBy();
-    co_await engine::WaitForSeconds(1.0f);
-    for (int step = 1; step < kStandByCycle; ++step) {
-      --view->mTime;
-      view->ShowStandBy();
-      co_await engine::WaitForSeconds(1.0f);
-    }
-  }
+  return WatchForVideo(view->m_w, view->mTime, kStandByCycle, ADUtils::AD_SENCE::SCENE_TICKET_USE_UP, kAdSlot,
+                       [view] { view->OnClickTry(); });
 }
 
 void TicketsUseUpViewModule::OnClickTry() {

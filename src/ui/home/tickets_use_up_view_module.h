@@ -55,8 +55,6 @@ class TicketsUseUpViewModule : public ViewModule, public AdVideoReceiver {
 
  private:
   static engine::Routine WaitForRefreshAd(TicketsUseUpViewModule* view);
-  void SetEnabled(const std::string& name, bool enabled) const;
-  void ShowStandBy();
 
   bool mRewardPending = false;
   ScreenWidgets m_w;

@@ -10,10 +10,12 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "data/language_manager.h"
+#include "engine/ui/ui_button.h"
 #include "net/analytics_helper.h"
 #include "net/statly_table.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
+#include "ui/results/screen_widgets.h"
 
 namespace unlock_screens {
 
@@ -55,6 +57,39 @@ void ReportAds(const std::string& query) {
 int CarouselKey(int level) {
   auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
   return home ? home->getIndexByLevelNumber(level) : 0;
+}
+
+engine::Routine WatchForVideo(const ScreenWidgets& widgets, int& time, int cycle, ADUtils::AD_SENCE scene,
+                              CoroutineManagerType slot, std::function<void()> onTry) {
+  const auto enableTry = [&widgets](bool enabled) {
+    if (auto* button = widgets.Component<engine::UIButton>("btn_try")) button->SetIsEnabled(enabled);
+  };
+  const auto showCountdown = [&widgets, &time] {
+    const std::string text = Text(90);
+    widgets.SetText("label_without_video", time >= 1 ? text + std::to_string(time) : text);
+  };
+  while (true) {
+    enableTry(false);
+    widgets.Show("label_without_video", true);
+    widgets.Show("with_video", false);
+    if (ADUtils::adCanShow(scene, ADUtils::AD_TYPE::TYPE_AD_VIDEO)) {
+      enableTry(true);
+      widgets.Show("label_without_video", false);
+      widgets.Show("with_video", true);
+      widgets.ClearClicks("btn_try");
+      widgets.OnClick("btn_try", onTry);
+      showCountdown();
+      CoroutineManager::DestroyCoroutine(slot);
+      co_return;
+    }
+    showCountdown();
+    co_await engine::WaitForSeconds(1.0f);
+    for (int step = 1; step < cycle; ++step) {
+      --time;
+      showCountdown();
+      co_await engine::WaitForSeconds(1.0f);
+    }
+  }
 }
 
 }  // namespace unlock_screens
