@@ -1,5 +1,7 @@
 #include "app/framework/view_tools.h"
 
+#include <optional>
+
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -20,8 +22,13 @@ void ViewTools::SetActive(engine::GameObject* object, bool active) {
   if (object) engine::UITools::SetActive(object, active);
 }
 
-void ViewTools::ShowYesOrNoDialog(const std::string& message, const std::string& yesText, const std::string& noText,
-                                  Callback yes, Callback no, bool showClose, bool big) {
+namespace {
+
+// Opens the two-button dialog and fills it in the helpers' order: close button, message, texts, yes-button
+// background, the style when one is given (else the dialog keeps its last one), then both callbacks.
+void OpenYesOrNoDialog(const std::string& message, const std::string& yesText, const std::string& noText,
+                       ViewTools::Callback yes, ViewTools::Callback no, bool showClose, bool yesBtnBg,
+                       std::optional<bool> big) {
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   auto* dialog = views.GetViewModule<DialogViewModule>(ViewsName::DialogViewModule);
   if (!dialog) return;
@@ -30,25 +37,22 @@ void ViewTools::ShowYesOrNoDialog(const std::string& message, const std::string&
   dialog->SetMessage(message);
   dialog->SetYesText(yesText);
   dialog->SetNoText(noText);
-  dialog->SetYesBtnBg(true);
-  dialog->ChangeStyle(big);
+  dialog->SetYesBtnBg(yesBtnBg);
+  if (big) dialog->ChangeStyle(*big);
   dialog->m_yesCallback = std::move(yes);
   dialog->m_noCallback = std::move(no);
 }
 
+}  // namespace
+
+void ViewTools::ShowYesOrNoDialog(const std::string& message, const std::string& yesText, const std::string& noText,
+                                  Callback yes, Callback no, bool showClose, bool big) {
+  OpenYesOrNoDialog(message, yesText, noText, std::move(yes), std::move(no), showClose, true, big);
+}
+
 void ViewTools::ShowYesOrNoDialogNoBtnBg(const std::string& message, const std::string& yesText,
                                          const std::string& noText, Callback yes, Callback no, bool showClose) {
-  auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  auto* dialog = views.GetViewModule<DialogViewModule>(ViewsName::DialogViewModule);
-  if (!dialog) return;
-  views.OpenView(ViewsName::DialogViewModule);
-  dialog->SetShowClose(showClose);
-  dialog->SetMessage(message);
-  dialog->SetYesText(yesText);
-  dialog->SetNoText(noText);
-  dialog->SetYesBtnBg(false);
-  dialog->m_yesCallback = std::move(yes);
-  dialog->m_noCallback = std::move(no);
+  OpenYesOrNoDialog(message, yesText, noText, std::move(yes), std::move(no), showClose, false, std::nullopt);
 }
 
 void ViewTools::ShowYesDialog(const std::string& message, const std::string& yesText, Callback yes, bool big) {
