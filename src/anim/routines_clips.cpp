@@ -27,6 +27,13 @@ using A = tile_types::AnimType;
 // another tile of the row keeps its edge and happens in a later frame.
 bool MayStart(Subject& s) { return !s.row->IsPlayed && s.row->FirstCheck(s.tileNum); }
 
+// The row's start: the tile's sound when it has one, its clip played, and the row marked as started.
+void StartClip(Subject& s, engine::Animation* clips, std::string_view name, bool sound) {
+  if (sound) s.Sound();
+  PlayClip(clips, name);
+  s.row->IsPlayed = true;
+}
+
 // A clip model put back at its first pose: the default clip played, the named clip at time 0, sampled.
 void Rewind(engine::Animation* clips, std::string_view name) {
   if (!clips) return;
@@ -59,9 +66,7 @@ void TileAnimator::AnimatorPlay(int animRowNum, int animTileNum, float dis1, flo
   if (d > dis2) {
     ShowModel(clips, true);
     if (d < dis3 && MayStart(s)) {
-      if (sound) s.Sound();
-      PlayClip(clips, animName);
-      s.row->IsPlayed = true;
+      StartClip(s, clips, animName, sound);
     }
     // In the first frame after a revive in place, models whose clips were under way start them over.
     if (GameManager::restoreAnimInSitu && static_cast<float>(course_services::RestoreAnimDistance()) <= d &&
@@ -84,9 +89,7 @@ void TileAnimator::AnimatorPlay2(int animRowNum, int animTileNum, float dis1, fl
   if (d > dis2) {
     if (d < dis3 && MayStart(s)) {
       ShowModel(clips, true);
-      if (sound) s.Sound();
-      PlayClip(clips, animName);
-      s.row->IsPlayed = true;
+      StartClip(s, clips, animName, sound);
     }
     return;
   }
@@ -105,9 +108,7 @@ void TileAnimator::AnimatorPlayShakeCamerastatic(int animRowNum, int animTileNum
   if (d > dis2) {
     ShowModel(clips, true);
     if (dis3 - 3.0f < d && d < dis3 && MayStart(s)) {
-      if (sound) s.Sound();
-      PlayClip(clips, animName);
-      s.row->IsPlayed = true;
+      StartClip(s, clips, animName, sound);
     } else if (d < dis3 - 3.0f && s.row->SecondCheck(s.tileNum)) {
       ShakeCamera(0.8f, std::nullopt, true);
     }
@@ -166,8 +167,7 @@ void TileAnimator::AnimatorDestroy(int animRowNum, int animTileNum, float dis1, 
   if (d > -5.0f) {
     if (d < dis1 && MayStart(s)) {
       ShowModel(clips, true);
-      PlayClip(clips, name);
-      s.row->IsPlayed = true;
+      StartClip(s, clips, name, false);
     }
     CheckBreak(animRowNum, animTileNum, true, true);
     return;
@@ -184,9 +184,7 @@ void TileAnimator::AnimatorPanda(int animRowNum, int animTileNum) {
   if (d > -5.0f) {
     ShowModel(clips, true);
     if (d > 3.0f && MayStart(s)) {
-      s.Sound();
-      PlayClip(clips, "Take 001");
-      s.row->IsPlayed = true;
+      StartClip(s, clips, "Take 001", true);
     }
     return;
   }
@@ -202,9 +200,7 @@ void TileAnimator::AnimatorPendulum(int animRowNum, int animTileNum, bool) {
   if (d > -5.0f) {
     if (d > 3.0f && d < 12.5f && MayStart(s)) {
       ShowModel(clips, true);
-      s.Sound();
-      PlayClip(clips, "Take 001");
-      s.row->IsPlayed = true;
+      StartClip(s, clips, "Take 001", true);
     } else if (d < 3.0f && s.row->SecondCheck(s.tileNum)) {
       s.Sound();
       ShakeCamera(0.4f, std::nullopt, false);
@@ -223,9 +219,7 @@ void TileAnimator::AnimatorStakes(int animRowNum, int animTileNum, bool) {
   if (d > -5.0f) {
     ShowModel(clips, true);
     if (d > 3.0f && d < 6.5f && MayStart(s)) {
-      s.Sound();
-      PlayClip(clips, "Take 001");
-      s.row->IsPlayed = true;
+      StartClip(s, clips, "Take 001", true);
     }
     return;
   }
