@@ -440,17 +440,7 @@ void ResultDoubleRewardViewModule::AskForRating() {
 }
 
 bool ResultDoubleRewardViewModule::NextLevelAllowed(State state, int levelsEnteredToday) {
-  switch (state) {
-    case State::LOCK:
-    case State::TICKETS:
-    case State::VIDEO_BUY:
-    case State::VIDEO_TOKENS:
-      return false;
-    case State::ACCUMULATE_BUY:
-      return levelsEnteredToday >= UnlockDataModule::reachNum;
-    default:
-      return true;
-  }
+  return ResultNormalViewModule::NextLevelAllowed(state, levelsEnteredToday);
 }
 
 void ResultDoubleRewardViewModule::MoveToNextLevel() {
@@ -487,22 +477,12 @@ void ResultDoubleRewardViewModule::ContinueAfterCheck(bool present, int next, St
 }
 
 void ResultDoubleRewardViewModule::JumpToLevelSetView() {
-  LevelSetDataModule::AutoOpen = true;
-  LevelSetDataModule::Type = LevelSetDataModule::ELevelSetOpenType::Next;
-  Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
-  Views().CloseAllView();
-  Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
-  CoroutineManager::DestroyCoroutine(kSlot);
+  ResultNormalViewModule::JumpToLevelSetView();
   ResetTitleIcons();
 }
 
 void ResultDoubleRewardViewModule::JumpToSelectView(int nextLevelNumber) {
-  Views().CloseAllView();
-  if (auto* login = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule)) {
-    login->m_NextToLevel = nextLevelNumber;
-  }
-  Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
-  CoroutineManager::DestroyCoroutine(kSlot);
+  ResultNormalViewModule::JumpToSelectView(nextLevelNumber);
   ResetTitleIcons();
 }
 

@@ -93,14 +93,17 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
 
   // The ways of leaving towards another level.
   void MoveToNextLevel();
-  // Whether a next level in that lock state may be entered directly with today's level entries.
+  // Whether a next level in that lock state may be entered directly with today's level entries (on this
+  // screen and the double reward).
   static bool NextLevelAllowed(UnlockDataModule::eLockState state, int levelsEnteredToday);
   // The collection event's entry on a result screen (this one and the double reward): the fragment sprite with
   // its count or gift box while the event runs, and the first-fragment pop-up on world 53.
   static void ShowCollectionEntry(ScreenWidgets& w, const ResultDataModule* data);
   void JumpToNextLevel(int nextLevelNumber);
-  void JumpToSelectView(int nextLevelNumber);
-  void JumpToLevelSetView();
+  // The exits to level selection and to the level set, this screen's and the double reward's: every screen
+  // closed, the run left.
+  static void JumpToSelectView(int nextLevelNumber);
+  static void JumpToLevelSetView();
   // After a trial ball ran out, asks the run controller to show the role gallery at the next run.
   void JudgeWhetherOpenRoleView();
 
