@@ -31,6 +31,8 @@ class PersistantSecured {
   template <class T>
   class ClassTypePersistantSecured;
   class Int;
+  template <class Ranged>
+  class PercentChecks;
   class IntRanged;
   class IntPercentage;
   class Float;
@@ -242,8 +244,23 @@ class PersistantSecured::Int : public PersistantSecured::ClassTypePersistantSecu
   }
 };
 
+// The comparisons with a fraction of the range that both ranged kinds answer, through the kind's own
+// GetAsPercent.
+template <class Ranged>
+class PersistantSecured::PercentChecks {
+ public:
+  bool IsBelowPercent(float percent) { return Percent() < percent; }
+  bool IsBelowPercent(float percent, bool exclusive) { return exclusive ? Percent() < percent : Percent() <= percent; }
+  bool IsAbovePercent(float percent) { return Percent() > percent; }
+  bool IsAbovePercent(float percent, bool exclusive) { return exclusive ? Percent() > percent : Percent() >= percent; }
+
+ private:
+  float Percent() { return static_cast<Ranged&>(*this).GetAsPercent(); }
+};
+
 // An integer clamped to [minimum, maximum] on every write; a value loaded from the store is held as stored.
-class PersistantSecured::IntRanged : public PersistantSecured::Int {
+class PersistantSecured::IntRanged : public PersistantSecured::Int,
+                                    public PersistantSecured::PercentChecks<PersistantSecured::IntRanged> {
  public:
   IntRanged() = default;
   IntRanged(std::string_view key, int minimum, int maximum, std::string_view variableName = {},
@@ -277,14 +294,6 @@ class PersistantSecured::IntRanged : public PersistantSecured::Int {
   bool IsMaximum() { return Get() == range.Max(); }
   bool IsNotMinimum() { return !IsMinimum(); }
   bool IsNotMaximum() { return !IsMaximum(); }
-  bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
-  bool IsBelowPercent(float percent, bool exclusive) {
-    return exclusive ? GetAsPercent() < percent : GetAsPercent() <= percent;
-  }
-  bool IsAbovePercent(float percent) { return GetAsPercent() > percent; }
-  bool IsAbovePercent(float percent, bool exclusive) {
-    return exclusive ? GetAsPercent() > percent : GetAsPercent() >= percent;
-  }
   bool IsBelowPercentageInt(int percentage) { return GetAsPercentageInt() < percentage; }
   bool IsBelowPercentageInt(int percentage, bool exclusive) {
     return exclusive ? GetAsPercentageInt() < percentage : GetAsPercentageInt() <= percentage;
@@ -363,7 +372,8 @@ class PersistantSecured::Float : public PersistantSecured::ClassTypePersistantSe
   }
 };
 
-class PersistantSecured::FloatRanged : public PersistantSecured::Float {
+class PersistantSecured::FloatRanged : public PersistantSecured::Float,
+                                      public PersistantSecured::PercentChecks<PersistantSecured::FloatRanged> {
  public:
   FloatRanged() = default;
   FloatRanged(std::string_view key, float minimum, float maximum, std::string_view variableName = {},
@@ -392,14 +402,6 @@ class PersistantSecured::FloatRanged : public PersistantSecured::Float {
   int GetAsPercentageInt();
   bool IsMinimum() { return Persistant::ApproximatelyEqual(Get(), range.Min()); }
   bool IsMaximum() { return Persistant::ApproximatelyEqual(Get(), range.Max()); }
-  bool IsBelowPercent(float percent) { return GetAsPercent() < percent; }
-  bool IsBelowPercent(float percent, bool exclusive) {
-    return exclusive ? GetAsPercent() < percent : GetAsPercent() <= percent;
-  }
-  bool IsAbovePercent(float percent) { return GetAsPercent() > percent; }
-  bool IsAbovePercent(float percent, bool exclusive) {
-    return exclusive ? GetAsPercent() > percent : GetAsPercent() >= percent;
-  }
 
  protected:
   void ConfigureFloatRangedSecured(std::string_view key, float minimum, float maximum, std::string_view variableName,
