@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "app/core/kept_component.h"
 #include "engine/device/device.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/scene/game_object.h"
@@ -38,11 +39,5 @@ NotificationScript::~NotificationScript() {
 }
 
 void NotificationScript::OnEnable() {
-  if (m_builder == this) return;
-  if (m_builder) {
-    engine::Object::Destroy(GetGameObject());
-    return;
-  }
-  m_builder = this;
-  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+  KeepFirstComponent(this, m_builder);
 }

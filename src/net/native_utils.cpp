@@ -12,6 +12,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
+#include "app/core/kept_component.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
@@ -277,13 +278,7 @@ NativeUtils::~NativeUtils() {
 }
 
 void NativeUtils::OnEnable() {
-  if (s_instance == this) return;
-  if (s_instance) {
-    engine::Object::Destroy(GetGameObject());
-    return;
-  }
-  s_instance = this;
-  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+  if (!KeepFirstComponent(this, s_instance)) return;
   // The desktop's helper object is the answer table; the installation's id is made on the first start.
   m_AndroidObject = {kJavaHelperClass, "desktop"};
   (void)ResumeUserId();

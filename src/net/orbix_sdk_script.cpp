@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
+#include "app/core/kept_component.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
@@ -26,13 +27,7 @@ OrbixSDKScript::Receiver::~Receiver() {
 }
 
 void OrbixSDKScript::Receiver::OnEnable() {
-  if (s_receiver == this) return;
-  if (s_receiver) {
-    engine::Object::Destroy(GetGameObject());
-    return;
-  }
-  s_receiver = this;
-  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+  KeepFirstComponent(this, s_receiver);
 }
 
 bool OrbixSDKScript::Receiver::OnMessage(std::string_view method, std::string_view argument) {

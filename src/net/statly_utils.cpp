@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/core/kept_component.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 
@@ -12,13 +13,7 @@ StatlyUtils::~StatlyUtils() {
 }
 
 void StatlyUtils::OnEnable() {
-  if (m_builder == this) return;
-  if (m_builder) {
-    engine::Object::Destroy(GetGameObject());
-    return;
-  }
-  m_builder = this;
-  if (engine::GameObject* object = GetGameObject()) engine::GameObject::DontDestroyOnLoad(object);
+  KeepFirstComponent(this, m_builder);
 }
 
 std::string StatlyUtils::GetPointTime() {
