@@ -135,38 +135,14 @@ class ClassTypeSmartCollectionLight {
     int firstIndex;
     return TotalOf(value, firstIndex);
   }
-  int TotalOf(const T& value, int& firstIndex) const {
-    firstIndex = -1;
-    if (m_isEmpty) return 0;
-    int total = 0;
-    for (int i = 0; i < m_length; ++i) {
-      if (ElementsEqual(m_values[i], value)) {
-        if (total == 0) firstIndex = i;
-        ++total;
-      }
-    }
-    return total;
-  }
+  int TotalOf(const T& value, int& firstIndex) const { return CountEqual(value, firstIndex, false); }
 
   // The length of the run of equal entries that begins at the first equal entry.
   int TotalConsequetiveOf(const T& value) const {
     int firstIndex;
     return TotalConsequetiveOf(value, firstIndex);
   }
-  int TotalConsequetiveOf(const T& value, int& firstIndex) const {
-    firstIndex = -1;
-    if (m_isEmpty) return 0;
-    int total = 0;
-    for (int i = 0; i < m_length; ++i) {
-      if (ElementsEqual(m_values[i], value)) {
-        if (total == 0) firstIndex = i;
-        ++total;
-      } else if (total > 0) {
-        break;
-      }
-    }
-    return total;
-  }
+  int TotalConsequetiveOf(const T& value, int& firstIndex) const { return CountEqual(value, firstIndex, true); }
   bool ContainsConsequetive(const T& value, int& firstIndex, int& totalConsequetiveFound) const {
     totalConsequetiveFound = TotalConsequetiveOf(value, firstIndex);
     return totalConsequetiveFound > 0;
@@ -515,6 +491,23 @@ class ClassTypeSmartCollectionLight {
     }
     m_isInitialized = true;
     OnInitialize(&startingValues);
+  }
+
+  // The entries equal to value, first noted in firstIndex (-1: none); with runOnly, only the run of equal
+  // entries that begins at the first.
+  int CountEqual(const T& value, int& firstIndex, bool runOnly) const {
+    firstIndex = -1;
+    if (m_isEmpty) return 0;
+    int total = 0;
+    for (int i = 0; i < m_length; ++i) {
+      if (ElementsEqual(m_values[i], value)) {
+        if (total == 0) firstIndex = i;
+        ++total;
+      } else if (runOnly && total > 0) {
+        break;
+      }
+    }
+    return total;
   }
 
   bool ScanEntries(const T& value) const {
