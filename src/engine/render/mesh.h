@@ -44,6 +44,14 @@ class Mesh {
   std::vector<Color> colors;  // empty: white
   std::vector<uint32_t> indices;
 
+  // Empties every vertex list and the indices, keeping their storage: for a mesh rebuilt every frame.
+  void ClearVertices() {
+    positions.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    indices.clear();
+  }
   // Recomputes the local bounds from the positions; call after changing them.
   void RecalculateBounds();
   const Bounds& LocalBounds() const { return m_bounds; }

@@ -131,11 +131,7 @@ void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 void ParticleSystem::PrepareDraw() {
   if (!m_mesh) m_mesh = std::make_shared<Mesh>("Particles");
   Mesh& mesh = *m_mesh;
-  mesh.positions.clear();
-  mesh.normals.clear();
-  mesh.uvs.clear();
-  mesh.colors.clear();
-  mesh.indices.clear();
+  mesh.ClearVertices();
   if (m_particles.empty()) {
     mesh.RecalculateBounds();
     return;

@@ -29,11 +29,7 @@ void TrailRenderer::PrepareDraw() {
   }
   if (!m_mesh) m_mesh = std::make_shared<Mesh>("Trail");
   Mesh& mesh = *m_mesh;
-  mesh.positions.clear();
-  mesh.normals.clear();
-  mesh.uvs.clear();
-  mesh.colors.clear();
-  mesh.indices.clear();
+  mesh.ClearVertices();
   const int n = PositionCount();
   if (n >= 2) {
     const Camera* camera = Camera::Main();

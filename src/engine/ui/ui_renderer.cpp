@@ -189,11 +189,7 @@ int UIRenderer::Draw(RenderDevice* device) {
       s.materials.push_back(std::make_shared<Material>(shader, "UI draw call"));
     }
     Mesh& mesh = *s.meshes[i];
-    mesh.positions.clear();
-    mesh.uvs.clear();
-    mesh.colors.clear();
-    mesh.normals.clear();
-    mesh.indices.clear();
+    mesh.ClearVertices();
     const auto& vertices = call->Vertices();
     for (const UIVertex& v : vertices) {
       mesh.positions.push_back(v.position);
