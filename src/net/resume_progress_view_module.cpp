@@ -27,13 +27,8 @@ void ResumeProgressViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* ResumeProgressViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSPV: ERROR: no restore dialog template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "RSPV: ERROR: no restore dialog template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto widgets = ViewTools::CollectAllGameObjects(root);
@@ -100,8 +95,5 @@ void ResumeProgressViewModule::clear() {
   mResumeButton = nullptr;
   mFeedbackButton = nullptr;
   mClose = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
 #include "app/widgets/toast_view_module.h"
+#include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "net/resources_manager.h"
 
 std::unordered_map<std::string, engine::GameObject*> ViewTools::CollectAllGameObjects(engine::GameObject* root) {
   return engine::CollectObjectsByName(root);
@@ -20,6 +23,25 @@ void ViewTools::subscribeButtonEvent(engine::GameObject* object, Callback callba
 
 void ViewTools::SetActive(engine::GameObject* object, bool active) {
   if (object) engine::UITools::SetActive(object, active);
+}
+
+engine::GameObject* ViewTools::InstantiateTemplate(std::string_view templatePath,
+                                                   fmt::format_string<std::string_view> missing) {
+  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(templatePath);
+  if (!tmpl) {
+    Debuger::LogError(fmt::vformat(fmt::string_view(missing), fmt::make_format_args(templatePath)));
+    return nullptr;
+  }
+  engine::RegisterUIComponents();
+  return engine::Instantiate(*tmpl);
+}
+
+void ViewTools::DestroyTemplateTree(engine::Handle<engine::GameObject>& root,
+                                    std::initializer_list<std::string_view> templatePaths) {
+  if (engine::GameObject* tree = root.Get()) engine::Object::Destroy(tree);
+  root = nullptr;
+  ResourcesManager::Unload(templatePaths);
+  ResourcesManager::UnloadUnusedAssets();
 }
 
 namespace {

@@ -3,10 +3,15 @@
 // and the entry points of the common dialogs and the toast.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
 
 class ViewTools {
  public:
@@ -31,6 +36,15 @@ class ViewTools {
   // Adds the callback to the click callbacks of the object's button.
   static void subscribeButtonEvent(engine::GameObject* object, Callback callback);
   static void SetActive(engine::GameObject* object, bool active);
+
+  // A screen's tree made from its template, the widget toolkit's components registered first. Null when it
+  // cannot be made; when there is no template at the path, missing is logged, its {0} the path.
+  static engine::GameObject* InstantiateTemplate(std::string_view templatePath,
+                                                 fmt::format_string<std::string_view> missing);
+  // Destroys a screen's tree and forgets it, then lets the templates go, with every asset nothing holds any
+  // more.
+  static void DestroyTemplateTree(engine::Handle<engine::GameObject>& root,
+                                  std::initializer_list<std::string_view> templatePaths);
 
   // Opens the two-button dialog, then sets the close button, the message, both button texts, the yes
   // button's background, the style and both callbacks (an empty callback clears the earlier one).

@@ -6,6 +6,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "engine/templates/instantiate.h"
@@ -26,13 +27,8 @@ std::string AccumulateUnlockViewModule::GetName() const { return ViewsName::Accu
 int AccumulateUnlockViewModule::Level() { return UnlockDataModule::accumulateLevel; }
 
 engine::GameObject* AccumulateUnlockViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("ACCU: ERROR: no template for the accumulate screen at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "ACCU: ERROR: no template for the accumulate screen at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   return root;

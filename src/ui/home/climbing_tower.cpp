@@ -13,6 +13,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/level/game_tools.h"
 #include "data/language_manager.h"
 #include "engine/math/rotation.h"
@@ -251,13 +252,8 @@ const char* ClimbingTowerViewModule::GiftPicture(int floor, int current) {
 engine::UITexture* ClimbingTowerViewModule::Mask(int floor) const { return m_w.Component<engine::UITexture>(Floor("mask_", floor)); }
 
 engine::GameObject* ClimbingTowerViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("CTWR: ERROR: no template for the tower page at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "CTWR: ERROR: no template for the tower page at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   mData = TowerData();
@@ -500,13 +496,8 @@ void ClimbTowerRetainViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* ClimbTowerRetainViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("CTWR: ERROR: no template for the tower's leave dialog at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "CTWR: ERROR: no template for the tower's leave dialog at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   m_w.OnClick("close", [this] { Views().CloseView(GetName()); });

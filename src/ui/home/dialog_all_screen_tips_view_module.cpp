@@ -25,13 +25,7 @@ void DialogAllScreenTipsViewModule::HandleEvent(const EventObject& eventObject) 
 }
 
 engine::GameObject* DialogAllScreenTipsViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("TIPS: ERROR: no tips template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "TIPS: ERROR: no tips template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -73,8 +67,5 @@ void DialogAllScreenTipsViewModule::OnClose() {
   okLabel = nullptr;
   icon = nullptr;
   okButton = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

@@ -34,13 +34,8 @@ void DialogChangeNameViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* DialogChangeNameViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LDBD: ERROR: no name dialog template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no name dialog template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -111,8 +106,5 @@ void DialogChangeNameViewModule::OnClose() {
   yesLabel = nullptr;
   flag = nullptr;
   input = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

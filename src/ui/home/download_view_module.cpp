@@ -55,13 +55,8 @@ void DownLoadViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* DownLoadViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("DLVM: ERROR: no download dialog template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "DLVM: ERROR: no download dialog template at {0}");
   if (!root) return nullptr;
   m_root = root;
   const auto w = ViewTools::CollectAllGameObjects(root);

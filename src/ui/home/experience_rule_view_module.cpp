@@ -6,6 +6,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
@@ -21,13 +22,8 @@ using namespace unlock_screens;
 std::string ExperienceRuleViewModule::GetName() const { return ViewsName::ExperienceRuleViewModule; }
 
 engine::GameObject* ExperienceRuleViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("ACCU: ERROR: no template for the rules screen at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "ACCU: ERROR: no template for the rules screen at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   return root;

@@ -43,13 +43,8 @@ void LeaderboardViewModule::HandleEvent(const EventObject& eventObject) {
 
 engine::GameObject* LeaderboardViewModule::OnCreate() {
   m_IsTallScreen = NativeUtils::IsTallScreen();
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LDBD: ERROR: no leaderboard template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no leaderboard template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -217,8 +212,5 @@ void LeaderboardViewModule::Clear() {
   shareButton = nullptr;
   DestroyRows();
   scrollView = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

@@ -14,6 +14,7 @@
 #include "app/framework/data_names.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "engine/scene/transform.h"
@@ -124,13 +125,8 @@ int LevelInformationFlowViewModule::GoodsOfLevel(int level) {
 }
 
 engine::GameObject* LevelInformationFlowViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LVIF: ERROR: no template for the trial-level screen at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "LVIF: ERROR: no template for the trial-level screen at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelInformationDataModule>(
       DataNames::LevelInformationDataModule);

@@ -147,13 +147,7 @@ void LevelSetViewModule::HandleEvent(const EventObject& eventObject) {
 engine::GameObject* LevelSetViewModule::OnCreate() {
   mData = DataOf<LevelSetDataModule>(DataNames::LevelSetDataModule);
   mLevelSets.clear();
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LSVM: ERROR: no level-set template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "LSVM: ERROR: no level-set template at {0}");
   if (!root) return nullptr;
   m_root = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -610,13 +604,8 @@ std::string GetRoleDialogViewModule::GetName() const { return ViewsName::GetRole
 
 engine::GameObject* GetRoleDialogViewModule::OnCreate() {
   mLevelData = DataOf<LevelSetDataModule>(DataNames::LevelSetDataModule);
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("GRDV: ERROR: no role dialog template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "GRDV: ERROR: no role dialog template at {0}");
   if (!root) return nullptr;
   m_root = root;
   const auto w = ViewTools::CollectAllGameObjects(root);

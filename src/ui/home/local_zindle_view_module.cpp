@@ -27,13 +27,8 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 std::string LocalZindleViewModule::GetName() const { return ViewsName::LocalZindleViewModule; }
 
 engine::GameObject* LocalZindleViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LZVM: ERROR: no newest-world pop-up template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "LZVM: ERROR: no newest-world pop-up template at {0}");
   if (!root) return nullptr;
   m_root = root;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalZindleDataModule>(DataNames::LocalZindleDataModule);

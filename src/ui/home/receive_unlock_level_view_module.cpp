@@ -10,6 +10,7 @@
 #include "app/framework/data_names.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
@@ -40,13 +41,8 @@ std::string Count(int fragments) { return fmt::format("x{0}", fragments); }
 std::string ReceiveUnlockLevelViewModule::GetName() const { return ViewsName::ReceiveUnlockLevelFragViewModule; }
 
 engine::GameObject* ReceiveUnlockLevelViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RCVF: ERROR: no template for the fragment receipt at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RCVF: ERROR: no template for the fragment receipt at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ReceiveUnlockFragDataModule>(
       DataNames::ReceiveUnlockLevelFragDataModule);

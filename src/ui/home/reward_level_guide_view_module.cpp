@@ -69,13 +69,8 @@ void RewardLevelGuideViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* RewardLevelGuideViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RWGD: ERROR: no template for the reward-level guide at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RWGD: ERROR: no template for the reward-level guide at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   m_w.OnClick("Sprite_close", [this] { closeHandler(); });

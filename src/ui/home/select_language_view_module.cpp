@@ -27,13 +27,8 @@ void SelectLanguageViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* SelectLanguageViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LANG: ERROR: no language picker template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "LANG: ERROR: no language picker template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto widgets = ViewTools::CollectAllGameObjects(root);
@@ -84,8 +79,5 @@ void SelectLanguageViewModule::OnClose() {
   titleLabel = nullptr;
   languagesObject = nullptr;
   languageDic.clear();
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

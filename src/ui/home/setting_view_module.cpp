@@ -49,13 +49,7 @@ void SettingViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* SettingViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("STNG: ERROR: no settings template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "STNG: ERROR: no settings template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -211,8 +205,5 @@ void SettingViewModule::OnClose() {
   soundIcon = nullptr;
   notCollectDataObj = nullptr;
   scrollView = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath, kPrivacyPopUpPath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath, kPrivacyPopUpPath});
 }

@@ -66,13 +66,8 @@ std::shared_ptr<engine::UIImage> WorldPicture(int level) {
 std::string ShareViewModule::GetName() const { return ViewsName::ShareViewModule; }
 
 engine::GameObject* ShareViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("SHAR: ERROR: no share card template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "SHAR: ERROR: no share card template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -227,8 +222,5 @@ void ShareViewModule::clear() {
   currentDiamond = nullptr;
   currentDiamondMax = nullptr;
   currentScore = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

@@ -45,13 +45,8 @@ void SingleLeaderboardViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplatePath);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LDBD: ERROR: no level leaderboard template at {0}", kTemplatePath);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no level leaderboard template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
   const auto w = ViewTools::CollectAllGameObjects(root);
@@ -181,8 +176,5 @@ void SingleLeaderboardViewModule::OnClose() {
   questionButton = nullptr;
   DestroyRows();
   scrollView = nullptr;
-  if (engine::GameObject* root = m_gameobject.Get()) engine::Object::Destroy(root);
-  m_gameobject = nullptr;
-  ResourcesManager::Unload({kTemplatePath});
-  ResourcesManager::UnloadUnusedAssets();
+  ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath});
 }

@@ -8,6 +8,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "engine/scene/transform.h"
@@ -47,13 +48,8 @@ int TicketsUseUpViewModule::GoodsOfLevel(int level) {
 }
 
 engine::GameObject* TicketsUseUpViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("TKUP: ERROR: no template for the tickets screen at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "TKUP: ERROR: no template for the tickets screen at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   return root;

@@ -82,13 +82,8 @@ void ArchivePointResurrectionViewModule::HandleEvent(const EventObject& eventObj
 }
 
 engine::GameObject* ArchivePointResurrectionViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSLT: ERROR: no template for the checkpoint revive at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RSLT: ERROR: no template for the checkpoint revive at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ArchivePointResurrectionDataModule>(
       DataNames::ArchivePointResurrectionDataModule);

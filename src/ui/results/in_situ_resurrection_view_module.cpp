@@ -13,6 +13,7 @@
 #include "app/framework/data_names.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "ball/archiving_controller.h"
 #include "ball/finish_manager.h"
@@ -78,13 +79,8 @@ void InSituResurrectionViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* InSituResurrectionViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSLT: ERROR: no template for the in-place revive at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RSLT: ERROR: no template for the in-place revive at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<InSituResurrectionDataModule>(
       DataNames::InSituResurrectionDataModule);

@@ -14,6 +14,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "data/language_manager.h"
 #include "engine/time/time.h"
 #include "engine/scene/game_object.h"
@@ -57,13 +58,8 @@ std::vector<ClimbingTowerDataModule::Reward> LevelRewardViewModule::DueRows(Phas
 }
 
 engine::GameObject* LevelRewardViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("LRVM: ERROR: no template for the gift box at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "LRVM: ERROR: no template for the gift box at {0}");
   if (!root) return nullptr;
   auto& data = Singleton<DataModuleManager>::GetSingleton();
   mData = data.GetDataModule<LevelRewardDataModule>(DataNames::LevelRewardDataModule);

@@ -4,6 +4,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/level/game_tools.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
@@ -53,13 +54,8 @@ std::string RecommendLevelViewModule::PicturePath(int level, bool contentHere) {
 }
 
 engine::GameObject* RecommendLevelViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RLVM: ERROR: no template for the recommended-level pop-up at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RLVM: ERROR: no template for the recommended-level pop-up at {0}");
   if (!root) return nullptr;
   m_w.Bind(root);
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RecommendLevelDataModule>(DataNames::RecommendLevelDataModule);

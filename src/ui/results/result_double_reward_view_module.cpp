@@ -109,13 +109,8 @@ void ResultDoubleRewardViewModule::HandleEvent(const EventObject& eventObject) {
 }
 
 engine::GameObject* ResultDoubleRewardViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSLT: ERROR: no template for the first-pass reward at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RSLT: ERROR: no template for the first-pass reward at {0}");
   if (!root) return nullptr;
   mData = DataOf<ResultDataModule>(DataNames::ResultDataModule);
   m_w.Bind(root);

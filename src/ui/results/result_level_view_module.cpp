@@ -8,6 +8,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -39,13 +40,8 @@ void ResultLevelViewModule::SubscribeEvents(EventSystem& eventSystem) {
 }
 
 engine::GameObject* ResultLevelViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSLT: ERROR: no template for the next-level screen at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RSLT: ERROR: no template for the next-level screen at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultDataModule>(DataNames::ResultDataModule);
   if (mData) mData->EnsureBackground();

@@ -7,6 +7,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
@@ -49,13 +50,8 @@ void ResultWelfareCountDown::Update() {
 std::string ResultWelfareViewModule::GetName() const { return ViewsName::ResultWelfareViewModule; }
 
 engine::GameObject* ResultWelfareViewModule::OnCreate() {
-  auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
-  if (!tmpl) {
-    Debuger::LogErrorFormat("RSLT: ERROR: no template for the welfare pop-up at {0}", kTemplate);
-    return nullptr;
-  }
-  engine::RegisterUIComponents();
-  engine::GameObject* root = engine::Instantiate(*tmpl);
+  engine::GameObject* root =
+      ViewTools::InstantiateTemplate(kTemplate, "RSLT: ERROR: no template for the welfare pop-up at {0}");
   if (!root) return nullptr;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
   m_w.Bind(root);
