@@ -121,14 +121,16 @@ FragPopupUI panel d=32 mono=FragPopupMono/spriteProgress.progress/spriteReach40.
     btn_text label 0 0 t=_ fs=50 bold d=4 w=460 h=80 shrink
 """,
     # The celebration: the banner slides in, the star grows, fireworks, then everything fades and closes.
+    # The fireworks are drawn just over the star's batch (the light, the star and the role sprite), so
+    # the dark background does not cover them, and under the banner.
     "Prefab/UI/RedeemRolePresentUI": f"""
 RedeemRolePresentUI panel d=40
   sprite_bg sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.92 hit tween=alpha:1,0,0.6@2
     sprite_light sprite 0 -250 s=light_rays w=1000 h=1000 d=1 c=1,0.85,0.45,0.55 tween=pos:0,-250,0,120,0.7+play
-    sprite_star sprite 0 120 s=star w=640 h=640 d=2 c=1,0.85,0.4,0.9 tween=scale:0.2,1,0.5+play
+    sprite_star sprite 0 120 s=star w=640 h=640 d=2 c=1,0.85,0.4,0.9 tween=scale:0.2,1,0.5+play cid=star
     sprite_role sprite 0 120 s=role_defaultball w=380 h=380 d=4 off
     texture_role texture 0 120 w=560 h=560 d=4 off
-    lihua particles 0 300 rate=60 life=1.6 speed=260 size=18 grav=160 r=260 c=1,0.8,0.35,1 burst
+    lihua particles 0 300 rate=80 life=1.6 speed=300 size=26 grav=200 r=260 c=1,0.9,0.55,1 burst mono=RenderQueueModifier/target.star
     sprite_banner sprite 0 620 s=b:round w=920 h=150 d=5 c=0.55,0.3,0.9,1 tween=pos:0,1250,0,620,0.45+play
       label_title label 0 0 t=_ fs=60 bold d=6 effect w=860 h=100 shrink
 """,

@@ -14,6 +14,7 @@
 #include "data/local_model_manager.h"
 #include "engine/platform/ad_network.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen_capture.h"
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
@@ -43,14 +44,34 @@ int ModelPixels(const engine::Texture& frame) {
   return count;
 }
 
-// Steps until the celebration's banner is in and its fireworks go off.
-bool UntilTheFireworks(window_game::WindowGame& game, const RedeemPresentViewModule& present) {
-  return game.StepUntil(
+// Steps until the celebration's banner is in and its fireworks have been going off for a while.
+engine::ParticleSystem* UntilTheFireworks(window_game::WindowGame& game, const RedeemPresentViewModule& present) {
+  engine::ParticleSystem* fireworks = nullptr;
+  game.StepUntil(
       [&] {
-        const auto* fireworks = present.Widgets().Component<engine::ParticleSystem>("lihua");
-        return fireworks && fireworks->IsPlaying();
+        fireworks = present.Widgets().Component<engine::ParticleSystem>("lihua");
+        return fireworks && fireworks->IsPlaying() && fireworks->ParticleCount() >= 30;
       },
       600);
+  return fireworks && fireworks->ParticleCount() >= 30 ? fireworks : nullptr;
+}
+
+// The pixels the fireworks light up: the frame shot with them against the next one, drawn without them.
+// Fireworks drawn under the pop-up's dark background would change next to nothing.
+int FireworkPixels(window_game::WindowGame& game, engine::ParticleSystem& fireworks, const engine::Texture& with) {
+  fireworks.Stop();
+  fireworks.Clear();
+  std::shared_ptr<engine::Texture> without;
+  engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { without = std::move(t); });
+  game.Steps(1);
+  if (!without || without->Width() != with.Width() || without->Height() != with.Height()) return 0;
+  int count = 0;
+  for (int y = 0; y < with.Height(); y += 2) {
+    for (int x = 0; x < with.Width(); x += 2) {
+      if (window_game::Brightness(with.GetPixel(x, y)) > window_game::Brightness(without->GetPixel(x, y)) + 0.15f) ++count;
+    }
+  }
+  return count;
 }
 
 void LockRole(BallType type) {
@@ -139,9 +160,13 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   ASSERT_NE(present, nullptr);
   roles->CenterType(BallType::MummyBall);
   views.OpenView(ViewsName::RedeemPresentViewModule);
-  ASSERT_TRUE(UntilTheFireworks(game, *present));
+  engine::ParticleSystem* fireworks = UntilTheFireworks(game, *present);
+  ASSERT_NE(fireworks, nullptr);
   ASSERT_TRUE(views.IsOpened(ViewsName::RedeemPresentViewModule));
-  ASSERT_NE(game.Shot("celebration_role_720x1280.png"), nullptr);
+  auto frame = game.Shot("celebration_role_720x1280.png");
+  ASSERT_NE(frame, nullptr);
+  // Some 30 sparks of 26 units each light a few hundred of the pixels counted.
+  EXPECT_GT(FireworkPixels(game, *fireworks, *frame), 100) << "the fireworks of a role";
   game.StepUntil([&] { return !views.IsOpened(ViewsName::RedeemPresentViewModule); }, 300);
   EXPECT_FALSE(views.IsOpened(ViewsName::RedeemPresentViewModule)) << "it closes by itself";
 
@@ -153,8 +178,11 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   RedeemPresentViewModule::unlockLevel = true;
   RedeemPresentViewModule::callBack = [&] { ++ended; };
   views.OpenView(ViewsName::RedeemPresentViewModule);
-  ASSERT_TRUE(UntilTheFireworks(game, *present));
-  ASSERT_NE(game.Shot("celebration_level_720x1280.png"), nullptr);
+  fireworks = UntilTheFireworks(game, *present);
+  ASSERT_NE(fireworks, nullptr);
+  frame = game.Shot("celebration_level_720x1280.png");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_GT(FireworkPixels(game, *fireworks, *frame), 100) << "the fireworks of a level";
   game.StepUntil([&] { return !views.IsOpened(ViewsName::RedeemPresentViewModule); }, 300);
   EXPECT_EQ(ended, 1);
   RedeemPresentViewModule::callBack = nullptr;
