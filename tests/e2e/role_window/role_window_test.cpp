@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "app/core/date_time_tool.h"
@@ -15,6 +17,9 @@
 #include "engine/platform/ad_network.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_sprite.h"
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
@@ -72,6 +77,37 @@ int FireworkPixels(window_game::WindowGame& game, engine::ParticleSystem& firewo
     }
   }
   return count;
+}
+
+// Each shown trial label of the carousel ("X3") keeps clear of its icon and of the mark under the
+// carousel, and inside the carousel's clip window, at every scale an item takes: away from the centre,
+// part-way and at the centre. The shadow under the text counts as part of it.
+void ExpectTrialLabelsClear(const RoleFragCollectViewModule& gallery, const RoleFragCollectDataModule& roles) {
+  const auto* mark = gallery.Widgets().Component<engine::UIWidget>("CarouselMark");
+  const auto* carousel = gallery.Widgets().Component<engine::UIPanel>("role_scroll");
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(carousel, nullptr);
+  const float normal = roles.NormalScale().x, focus = roles.FocusScale().x;
+  int checked = 0;
+  for (const auto& [type, item] : gallery.Items()) {
+    engine::UILabel* label = item.Free();
+    engine::UISprite* icon = item.BallIcon();
+    if (!label || !icon || !label->GetGameObject()->ActiveInHierarchy()) continue;
+    engine::Transform* itemTransform = item.ScrollItem()->GetTransform();
+    const engine::Vector3 kept = itemTransform->LocalScale();
+    for (const float scale : {normal, (normal + focus) * 0.5f, focus}) {
+      SCOPED_TRACE(fmt::format("ball type {0} at scale {1}", static_cast<int>(type), scale));
+      itemTransform->SetLocalScale(engine::Vector3(scale));
+      engine::UIRect text = label->WorldRect();
+      text.yMin -= 4.0f * label->GetTransform()->LossyScale().y;  // the shadow drawn 4 units under the text
+      EXPECT_FALSE(text.Overlaps(icon->WorldRect())) << "the label runs into its icon";
+      EXPECT_FALSE(text.Overlaps(mark->WorldRect())) << "the label runs into the mark under the carousel";
+      EXPECT_GE(text.yMin, carousel->WorldClipRect().yMin) << "the carousel's window cuts the label";
+    }
+    itemTransform->SetLocalScale(kept);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no trial label shown";
 }
 
 void LockRole(BallType type) {
@@ -135,6 +171,7 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
     // width covers some 3000 of the pixels counted.
     EXPECT_GT(ModelPixels(*frame), 1000) << "the 3D preview";
     EXPECT_EQ(gallery->Widgets().Shown("btn_locked"), shot.locked);
+    ExpectTrialLabelsClear(*gallery, *roles);
     views.CloseView(ViewsName::RoleFragCollectViewModule);
     game.Steps(5);
   }
