@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/core/date_time_tool.h"
@@ -16,7 +18,12 @@
 #include "data/local_model_manager.h"
 #include "engine/platform/ad_network.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/shader.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
@@ -117,18 +124,46 @@ void LockRole(BallType type) {
   EncodeConfig::SetConfigUnecode(row->testkey, std::to_string(row->testnum + 1));
 }
 
-TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
-  window_game::WindowGame game;
-  ASSERT_TRUE(game.Ok());
-  // A returning player who saw the newest-world promotion twice earlier today, so nothing opens by itself.
+// Boots to the home screen of a returning player who saw the newest-world promotion twice earlier today,
+// so nothing opens by itself.
+bool BootToTheHomeScreen(window_game::WindowGame& game) {
   engine::Prefs().SetString("AppVersion", "1.0.1");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
                                  DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
-  ASSERT_TRUE(game.Boot());
+  if (!game.Boot()) return false;
   game.Steps(30);
+  return true;
+}
+
+// The pixel of a frame at a point of the UI, as the frames count their rows (from the bottom).
+engine::Vector2 PixelOf(const engine::Texture& frame, const engine::Vector3& world) {
+  const engine::UICamera* camera = engine::UICamera::Main();
+  if (!camera) return engine::Vector2(0.0f);
+  const engine::UIRect view = camera->ViewRect();
+  return {(world.x - view.xMin) / view.Width() * static_cast<float>(frame.Width()),
+          (world.y - view.yMin) / view.Height() * static_cast<float>(frame.Height())};
+}
+
+// The pixels of a window's rectangle of the UI that differ between two frames.
+int ChangedPixels(const engine::Texture& a, const engine::Texture& b, const engine::UIRect& area) {
+  const engine::Vector2 from = PixelOf(a, {area.xMin, area.yMin, 0.0f}), to = PixelOf(a, {area.xMax, area.yMax, 0.0f});
+  int count = 0;
+  for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(a.Height(), static_cast<int>(to.y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(from.x)); x < std::min(a.Width(), static_cast<int>(to.x)); ++x) {
+      const engine::Color d = a.GetPixel(x, y) - b.GetPixel(x, y);
+      if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 0.1f) ++count;
+    }
+  }
+  return count;
+}
+
+TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
+  window_game::WindowGame game;
+  ASSERT_TRUE(game.Ok());
+  ASSERT_TRUE(BootToTheHomeScreen(game));
   auto& views = game.Views();
   auto& bus = Singleton<EventSystem>::GetSingleton();
   auto* roles = Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(
@@ -224,6 +259,79 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   EXPECT_EQ(ended, 1);
   RedeemPresentViewModule::callBack = nullptr;
   engine::AdNetwork::Reset();
+}
+
+// The interface pass lights its 3D models from the viewer's side: a plain white lit ball over the home
+// screen shows its lower half shaded, not left in the dark ambient of the world's light from above. Then
+// every role's preview, shot for a person to look at, shows its model in the preview window.
+TEST(RoleWindow, EveryRolePreviewShowsItsModelLitFromTheFront) {
+  window_game::WindowGame game;
+  ASSERT_TRUE(game.Ok());
+  ASSERT_TRUE(BootToTheHomeScreen(game));
+  engine::UIRoot* root = engine::UIRoot::First();
+  ASSERT_NE(root, nullptr);
+
+  {
+    engine::GameObject* probe = engine::GameObject::Create("LightProbe", root->GetTransform());
+    probe->SetLayer(root->GetGameObject()->Layer());
+    probe->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    auto* ball = probe->AddComponent<engine::MeshRenderer>();
+    constexpr float kRadius = 200.0f;
+    ball->SetPrimitive(engine::PrimitiveType::Sphere, engine::Vector3(2.0f * kRadius));
+    auto shader = engine::Shader::Find("Lit/Diffuse");
+    ASSERT_NE(shader, nullptr);
+    auto white = std::make_shared<engine::Material>(shader, "LightProbe");
+    white->SetColor("_ColorD", {1.0f, 1.0f, 1.0f, 1.0f});
+    white->SetFloat("_Specular", 0.0f);
+    white->SetRenderQueue(9000);  // over every widget
+    ball->SetSharedMaterial(white);
+    const auto frame = game.Shot("role_light_probe_720x1280.png");
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector3 centre = probe->GetTransform()->Position();
+    auto brightness = [&](float up) {
+      const engine::Vector2 p = PixelOf(*frame, centre + engine::Vector3(0.0f, up * kRadius, 0.0f));
+      return window_game::Brightness(frame->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    const float top = brightness(0.7f), middle = brightness(0.0f), bottom = brightness(-0.7f);
+    EXPECT_GT(middle, 0.8f) << "the front faces the light";
+    EXPECT_GT(top, 0.8f);
+    EXPECT_GT(bottom, 0.5f) << "the lower half is lit too (top " << top << ", bottom " << bottom << ")";
+    engine::Object::DestroyImmediate(probe);
+  }
+
+  auto& views = game.Views();
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  auto gallery =
+      std::dynamic_pointer_cast<RoleFragCollectViewModule>(views.GetViewModule(ViewsName::RoleFragCollectViewModule));
+  ASSERT_NE(gallery, nullptr);
+  for (int t = 1; t <= RoleFragCollectDataModule::kRoleCount; ++t) {
+    const auto role = static_cast<BallType>(t);
+    bus.DispatchEvent(LocalMessageType::CC_OPEN_SELECT_ROLE_PAGE,
+                      RoleFragCollectDataModule::OpenRolePageData(EOpenType::ResultUI, role));
+    views.OpenView(ViewsName::RoleFragCollectViewModule);
+    game.Steps(30);
+    ASSERT_TRUE(views.IsOpened(ViewsName::RoleFragCollectViewModule));
+    const auto item = gallery->Items().find(role);
+    ASSERT_NE(item, gallery->Items().end());
+    const std::string name = item->second.ScrollItem()->Name();
+    SCOPED_TRACE(name);
+    const auto with = game.Shot(fmt::format("role_preview_{0}_720x1280.png", name));
+    ASSERT_NE(with, nullptr);
+    // The same frame without the model: the model's pixels are those that change.
+    engine::GameObject* models = gallery->Widgets().Get("group");
+    ASSERT_NE(models, nullptr);
+    models->SetActive(false);
+    std::shared_ptr<engine::Texture> without;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { without = std::move(t); });
+    game.Steps(1);
+    ASSERT_NE(without, nullptr);
+    const auto* window = gallery->Widgets().Component<engine::UIWidget>("camera");
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(ChangedPixels(*with, *without, window->WorldRect()), 4000) << "the preview shows the model";
+    models->SetActive(true);
+    views.CloseView(ViewsName::RoleFragCollectViewModule);
+    game.Steps(5);
+  }
 }
 
 }  // namespace
