@@ -49,6 +49,9 @@ MATERIALS = [
     ("Laser", GLOW, (255, 60, 60, 200), {}),
     ("Portal", CLEAR, (150, 110, 255, 190), {}),
     ("Particle", GLOW, (255, 245, 200, 230), {}),
+    # The particles of the interface (fireworks, snow): plain round sparks in their own colours, which the
+    # world look never textures as it does "Particle".
+    ("UISpark", GLOW, (255, 255, 255, 255), {}),
     ("Finish", TILE_CLEAR, (250, 250, 250, 255), {}),
     ("Midground", SCENERY, (150, 150, 176, 255), {}),
     ("Background", BACKDROP, (255, 255, 255, 255), {}),

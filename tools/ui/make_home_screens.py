@@ -325,7 +325,7 @@ def widget(name, kind, x, y, options, flags):
             "startSpeed": float(options["speed"]), "startSize": float(options["size"]),
             "startColor": colour(options.get("c", WHITE)), "gravity": float(options["grav"]),
             "rateOverTime": float(options["rate"]), "shapeRadius": float(options["r"]),
-            "maxParticles": int(float(options["rate"]) * float(options["life"])) + 10, "materials": ["Particle"]}})
+            "maxParticles": int(float(options["rate"]) * float(options["life"])) + 10, "materials": ["UISpark"]}})
     elif kind in ("sprite", "texture", "box", "label"):
         props = {"depth": depth}
         if "w" in options:

@@ -37,6 +37,14 @@ TRACK = "1,1,1,0.12"
 PREVIEW = (0, 370, 820, 520)
 # The carousel's centre must lie on x = 0: the icons grow toward the point (0, -490) of the UI root.
 CAROUSEL_Y = -300
+# An item grows from 1 to 1.6 times its size about its centre as it nears the carousel's centre. Its
+# trial label's text box (about 31 units high at scale 1) sits under its icon (120 units) with a gap at
+# every scale, reaching 94 units below the item's centre at scale 1 and 150 at the centre; the carousel's
+# clip window holds it, and the mark under the carousel lies below the largest label.
+ICON = 120
+TRIAL_LABEL_Y = -78
+CAROUSEL_CLIP_H = 340
+MARK_Y = CAROUSEL_Y - 165
 
 
 def frame():
@@ -75,9 +83,9 @@ RoleFragCollectUI panel d=30 mono={MONO}
     sprite_fly sprite -350 0 s=frag w=80 h=80 d=8 tids=flyPos,flyScale tween=pos:220,-610,-350,0,0.5 tween=scale:1.5,1,0.5
   label_effect label 0 110 t=_ fs=52 bold d=8 c={GOLD} effect cid=gain tids=gainPos,gainAlpha tween=pos:0,90,0,160,0.6 tween=alpha:1,0,0.6@0.3
   label_middle_explain label 0 -40 t=@312 fs=36 d=3 c={SOFT} w=900 h=60 shrink
-  role_scroll panel 0 {CAROUSEL_Y} d=31 scroll=1080,300
+  role_scroll panel 0 {CAROUSEL_Y} d=31 scroll=1080,{CAROUSEL_CLIP_H}
     grid node 0 0 grid=190 centre
-  CarouselMark sprite 0 {CAROUSEL_Y - 140} s=b:round w=180 h=8 d=3 c={PURPLE}
+  CarouselMark sprite 0 {MARK_Y} s=b:round w=180 h=8 d=3 c={PURPLE}
   btn_unlock sprite -220 -560 s=b:round w=400 h=140 d=3 c={GREEN} hit btn
     label_unlock_text label 0 0 t=_ fs=46 bold d=4 w=360 h=80 shrink
   btn_locked sprite -220 -560 s=b:round w=400 h=140 d=3 c={GREY} off
@@ -93,9 +101,9 @@ RoleFragCollectUI panel d=30 mono={MONO}
 """,
     # One role of the carousel: the role icon, and its state marks.
     "Prefab/UI/Main3DScrollItem": f"""
-Main3DScrollItem sprite 0 0 s=role_defaultball w=120 h=120 d=33 hit drag
+Main3DScrollItem sprite 0 0 s=role_defaultball w={ICON} h={ICON} d=33 hit drag
   lock sprite 36 -36 s=lock w=46 h=46 d=35 off
-  free label 0 -82 t=_ fs=28 bold d=35 effect off
+  free label 0 {TRIAL_LABEL_Y} t=_ fs=26 bold d=35 effect off
   equip sprite 40 40 s=role_equip w=44 h=44 d=35 off
   unequip sprite 0 0 s=role_unequip w=136 h=136 d=34 c=1,1,1,0.6 off
 """,
@@ -121,14 +129,16 @@ FragPopupUI panel d=32 mono=FragPopupMono/spriteProgress.progress/spriteReach40.
     btn_text label 0 0 t=_ fs=50 bold d=4 w=460 h=80 shrink
 """,
     # The celebration: the banner slides in, the star grows, fireworks, then everything fades and closes.
+    # The fireworks are drawn just over the star's batch (the light, the star and the role sprite), so
+    # the dark background does not cover them, and under the banner.
     "Prefab/UI/RedeemRolePresentUI": f"""
 RedeemRolePresentUI panel d=40
   sprite_bg sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.92 hit tween=alpha:1,0,0.6@2
     sprite_light sprite 0 -250 s=light_rays w=1000 h=1000 d=1 c=1,0.85,0.45,0.55 tween=pos:0,-250,0,120,0.7+play
-    sprite_star sprite 0 120 s=star w=640 h=640 d=2 c=1,0.85,0.4,0.9 tween=scale:0.2,1,0.5+play
+    sprite_star sprite 0 120 s=star w=640 h=640 d=2 c=1,0.85,0.4,0.9 tween=scale:0.2,1,0.5+play cid=star
     sprite_role sprite 0 120 s=role_defaultball w=380 h=380 d=4 off
     texture_role texture 0 120 w=560 h=560 d=4 off
-    lihua particles 0 300 rate=60 life=1.6 speed=260 size=18 grav=160 r=260 c=1,0.8,0.35,1 burst
+    lihua particles 0 300 rate=80 life=1.6 speed=300 size=26 grav=200 r=260 c=1,0.9,0.55,1 burst mono=RenderQueueModifier/target.star
     sprite_banner sprite 0 620 s=b:round w=920 h=150 d=5 c=0.55,0.3,0.9,1 tween=pos:0,1250,0,620,0.45+play
       label_title label 0 0 t=_ fs=60 bold d=6 effect w=860 h=100 shrink
 """,

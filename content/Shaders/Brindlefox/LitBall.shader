@@ -1,7 +1,7 @@
 @shader Brindlefox/LitBall
-// The shaded ball: diffuse "_ColorD" under one light, a specular "_ColorS" highlight over a rim of
-// "_ColorSa", and the far fog colour "_ColorF" creeping in at the silhouette; "_Ammount" whitens it
-// (the flash of a revive).
+// The shaded ball: diffuse "_ColorD" under the pass's light (the world's from above), a specular "_ColorS"
+// highlight over a rim of "_ColorSa", and the far fog colour "_ColorF" creeping in at the silhouette;
+// "_Ammount" whitens it (the flash of a revive).
 @queue 2000
 @property color _ColorD 0.9 0.4 0.1 1
 @property color _ColorS 1 1 1 1
@@ -25,10 +25,9 @@ in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
 out vec4 o_color;
-const vec3 kLight = vec3(0.3, 0.8, -0.5);
 void main() {
   vec3 n = normalize(v_normal);
-  vec3 light = normalize(kLight);
+  vec3 light = normalize(tr_LightDirection);
   vec3 toEye = normalize(tr_CameraPosition - v_world);
   float diffuse = max(dot(n, light), 0.0);
   float spec = pow(max(dot(n, normalize(light + toEye)), 0.0), 48.0);

@@ -1,5 +1,5 @@
 @shader Lit/Diffuse
-// Diffuse "_ColorD" under one light from above and the ambient colour, with a specular "_ColorS"
+// Diffuse "_ColorD" under the pass's light (the world's from above) and its ambient colour, with a specular "_ColorS"
 // highlight sharpened by "_Gloss" and scaled by "_Specular"; "_AllPower" brightens everything.
 @queue 2000
 @property color _ColorD 0.8 0.8 0.8 1
@@ -26,7 +26,7 @@ in vec2 v_uv;
 out vec4 o_color;
 void main() {
   vec3 n = normalize(v_normal);
-  vec3 light = normalize(vec3(0.3, 0.8, -0.5));
+  vec3 light = normalize(tr_LightDirection);
   vec3 toEye = normalize(tr_CameraPosition - v_world);
   float diffuse = max(dot(n, light), 0.0);
   float spec = pow(max(dot(n, normalize(light + toEye)), 0.0), mix(4.0, 128.0, clamp(_Gloss, 0.0, 1.0))) * _Specular;

@@ -69,6 +69,8 @@ void FrameRecorder::MixFrame(const CameraFrame& f) {
   MixValue(f.viewportPixels);
   MixValue(f.nearClip);
   MixValue(f.farClip);
+  MixValue(f.lightDirection);
+  MixValue(f.ambient);
   const uint8_t flags = (f.clearColorBuffer ? 1 : 0) | (f.clearDepth ? 2 : 0) | (f.orthographic ? 4 : 0);
   MixValue(flags);
 }

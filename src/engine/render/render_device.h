@@ -39,6 +39,14 @@ struct CameraFrame {
   float nearClip = 0.3f;               // the camera's clip planes, for shaders that read depth
   float farClip = 1000.0f;
   bool orthographic = false;
+  // The light of the lit shaders: the direction toward it in world space ("tr_LightDirection", unit
+  // length) and the ambient colour ("tr_Ambient"). The 3D cameras draw with the world's light and the
+  // scene's ambient (engine/render/render_settings.h); the interface pass has a light of its own.
+  Vector3 lightDirection = WorldLightDirection();
+  Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+
+  // The world's light: from above, a little from the right and from in front of the run's camera.
+  static Vector3 WorldLightDirection() { return glm::normalize(Vector3(0.3f, 0.8f, -0.5f)); }
 };
 
 class RenderDevice {

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_events.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
@@ -198,6 +199,7 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
     frame.nearClip = std::max(1e-4f, camera->nearClipPlane);
     frame.farClip = std::max(frame.nearClip + 1e-3f, camera->farClipPlane);
     frame.orthographic = camera->orthographic;
+    frame.ambient = RenderSettings::AmbientLight();
     frame.target = camera->TargetTexture();
     const float tw = frame.target ? frame.target->Width() : device->Width();
     const float th = frame.target ? frame.target->Height() : device->Height();

@@ -22,7 +22,9 @@
 //   vertex inputs   tr_Position (vec3), tr_Normal (vec3), tr_UV (vec2), tr_Color (vec4), tr_Model (mat4, per
 //                   instance)
 //   uniforms        tr_View, tr_Projection, tr_ViewProjection (mat4); tr_FogColor (vec4); tr_FogParams (vec4:
-//                   on 0/1, start, end, unused); tr_Ambient (vec4); tr_Time (vec4: t, t/20, t*2, t*3)
+//                   on 0/1, start, end, unused); tr_Ambient (vec4) and tr_LightDirection (vec3, toward
+//                   the light, unit length) of the pass (engine/render/render_device.h, CameraFrame);
+//                   tr_Time (vec4: t, t/20, t*2, t*3)
 //                   tr_CameraPosition (vec3); tr_ScreenSize (vec4: width, height, 1/width, 1/height)
 //                   tr_CameraClip (vec4: near, far, 1/far, orthographic 0/1) of the camera drawing, also
 //                   in its full-screen passes

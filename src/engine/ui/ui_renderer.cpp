@@ -109,6 +109,13 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
 // Where the interface pass's eye stands in front of the interface, for the shaders that light by it.
 constexpr float kEyeDistance = 100000.0f;
 
+// The interface pass's own light for the 3D renderers in the tree: mostly from the viewer, a little from
+// above and the right, over an ambient of its own, so a model shows its front lit and its lower half
+// shaded, never black, whatever the world's light and ambient are (the world's light comes from above and
+// in front of the run's camera, which leaves every face of a front view turned down in the ambient alone).
+const Vector3 kInterfaceLight = glm::normalize(Vector3(0.25f, 0.45f, -0.86f));
+constexpr Color kInterfaceAmbient{0.42f, 0.42f, 0.45f, 1.0f};
+
 }  // namespace
 
 int UIRenderer::Draw(RenderDevice* device) {
@@ -134,6 +141,8 @@ int UIRenderer::Draw(RenderDevice* device) {
   frame.clearColorBuffer = false;
   frame.clearDepth = true;
   frame.viewportPixels = {0, 0, static_cast<float>(device->Width()), static_cast<float>(device->Height())};
+  frame.lightDirection = kInterfaceLight;
+  frame.ambient = kInterfaceAmbient;
   device->BeginCamera(frame);
 
   State& s = Drawing();

@@ -4,8 +4,9 @@
 // (content/UI/Widget.shader), its image as the texture and its panel's clip window. Renderers placed
 // below the UI root (ball previews, particles) are drawn in the same pass, ordered with the batches by
 // render queue: give one the queue of a widget's batch plus one (UIWidget::RenderQueue) to show it over
-// that widget and under the next batch. Keep the UI layer out of the 3D cameras' culling masks so they are
-// not drawn twice. Without a device (headless) nothing happens. The window backend calls Draw once per
+// that widget and under the next batch. The lit shaders see a light of the pass's own there, mostly from
+// the viewer, and an ambient of its own instead of the scene's. Keep the UI layer out of the 3D cameras'
+// culling masks so they are not drawn twice. Without a device (headless) nothing happens. The window backend calls Draw once per
 // frame.
 
 namespace engine {

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
+#include "render/effects/render_queue_modifier.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
@@ -55,6 +56,10 @@ void RedeemPresentViewModule::OnOpen() {
   if (auto* star = m_w.Tween<engine::TweenScale>("sprite_star")) star->OnFinishedList().Add([this] { OnStarScaleFinished(); });
   m_w.Show("sprite_role", false);
   m_w.Show("texture_role", false);
+  // The fireworks go off over the picture celebrated: the level's picture is drawn after the star.
+  if (auto* order = m_w.Component<RenderQueueModifier>("lihua")) {
+    if (auto* picture = m_w.Component<engine::UIWidget>(unlockLevel ? "texture_role" : "sprite_role")) order->target = picture;
+  }
   if (unlockLevel) {
     auto* trials = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LevelInformationDataModule>(
         DataNames::LevelInformationDataModule);

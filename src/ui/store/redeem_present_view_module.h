@@ -1,8 +1,8 @@
 #pragma once
 // RedeemPresentViewModule ("RedeemPresentViewModule"): the short celebration of a new role or a newly
 // unlocked trial level. A banner slides in with the title (text 311 naming the role or the level), the
-// fireworks start when it arrives, a star grows behind the role's icon (or the level's celebration
-// picture); when the star is full the background fades, the banner slides back 2 s later, and the end of
+// fireworks start when it arrives (drawn over the role's icon or the level's picture), a star grows
+// behind the role's icon (or the level's celebration picture); when the star is full the background fades, the banner slides back 2 s later, and the end of
 // the fade closes the pop-up. It has no buttons.
 //
 // Openers: the role gallery after a role is bought with fragments and the role dialog of a completed level

@@ -69,7 +69,7 @@ struct Program {
   bool ok = false;
   std::unordered_map<std::string, GLint> locations;
   GLint view = -1, projection = -1, viewProjection = -1, fogColor = -1, fogParams = -1, ambient = -1, time = -1,
-        camera = -1, screen = -1, clip = -1, depthTexture = -1;
+        light = -1, camera = -1, screen = -1, clip = -1, depthTexture = -1;
   GLint Location(const std::string& name) {
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;
@@ -95,6 +95,7 @@ uniform mat4 tr_ViewProjection;
 uniform vec4 tr_FogColor;
 uniform vec4 tr_FogParams;
 uniform vec4 tr_Ambient;
+uniform vec3 tr_LightDirection;
 uniform vec4 tr_Time;
 uniform vec3 tr_CameraPosition;
 uniform vec4 tr_ScreenSize;
@@ -201,6 +202,7 @@ Program Link(const std::string& defines, const std::string& declarations, const 
   p.fogColor = glGetUniformLocation(p.id, "tr_FogColor");
   p.fogParams = glGetUniformLocation(p.id, "tr_FogParams");
   p.ambient = glGetUniformLocation(p.id, "tr_Ambient");
+  p.light = glGetUniformLocation(p.id, "tr_LightDirection");
   p.time = glGetUniformLocation(p.id, "tr_Time");
   p.camera = glGetUniformLocation(p.id, "tr_CameraPosition");
   p.screen = glGetUniformLocation(p.id, "tr_ScreenSize");
@@ -379,7 +381,8 @@ struct GlDevice::Impl {
     glUniform4fv(p.fogColor, 1, glm::value_ptr(RenderSettings::FogColor()));
     glUniform4f(p.fogParams, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
                 RenderSettings::FogEndDistance(), 0.0f);
-    glUniform4fv(p.ambient, 1, glm::value_ptr(RenderSettings::AmbientLight()));
+    glUniform4fv(p.ambient, 1, glm::value_ptr(camera.ambient));
+    glUniform3fv(p.light, 1, glm::value_ptr(camera.lightDirection));
     const float t = static_cast<float>(Time::TimeSinceStart());
     glUniform4f(p.time, t, t / 20.0f, t * 2.0f, t * 3.0f);
     glUniform3fv(p.camera, 1, glm::value_ptr(camera.position));
