@@ -83,6 +83,8 @@ TEST(ObjectSetSwapEndToEnd, TheBootScenesListsSwapTheMenuAndRunSetsBackAndForth)
   engine::Handle<engine::GameObject> menuScenery(engine::GameObject::Find("MenuScenery"));
   ASSERT_TRUE(menuScenery);
   ASSERT_EQ(engine::Camera::Main(), menuCamera->GetComponent<engine::Camera>());
+  // The boot scene is lit as the menu is after a run, not with the engine's default ambient.
+  EXPECT_EQ(engine::RenderSettings::AmbientLight(), switcher->menuSceneAmbientColor);
 
   // Into the run: the switch the level-select view's load step makes once the loading overlay covers the
   // screen.

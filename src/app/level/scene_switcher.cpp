@@ -74,6 +74,11 @@ void SceneSwitcher::ShowAgain(const std::vector<engine::Handle<engine::GameObjec
   }
 }
 
+void SceneSwitcher::Awake() {
+  engine::RenderSettings::SetAmbientLight(currentScene == SceneEnum::Main ? mainSceneAmbientColor
+                                                                          : menuSceneAmbientColor);
+}
+
 void SceneSwitcher::SwitchToSceneMain() {
   engine::RenderSettings::SetAmbientLight(mainSceneAmbientColor);
   Hide(menuSceneNameListToHide, menuSceneObjListToHide);

@@ -48,6 +48,10 @@ class SceneSwitcher : public engine::Component {
   // The switcher on the scene object "SceneSwitcher", or null.
   static SceneSwitcher* Find();
 
+  // The scene starts lit with the ambient of the set it shows (the menu's at boot), the same colour a swap
+  // into that set gives, so the home scenery looks alike at boot and after a run.
+  void Awake() override;
+
   void SwitchToSceneMain();
   void SwitchToSceneMenu();
   void ReLoadSceneMain();
