@@ -25,10 +25,13 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
+#include "engine/ui/ui_widget.h"
 #include "net/advertisements.h"
 #include "render/look/material_manager.h"
 
@@ -36,6 +39,15 @@ namespace window_game {
 
 // The mean of a pixel's three colour channels, 0 (black) to 1 (white).
 inline float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+// How many render queues above the draw batch of the widget `below` the effect's own material is drawn:
+// 1 for a particle effect kept just over its screen's background, 0 or less when the background covers
+// it (or the widget is not drawn).
+inline int QueuesOver(engine::Renderer& effect, const engine::UIWidget& below) {
+  const engine::UIDrawCall* batch = below.DrawBatch();
+  const engine::Material* own = effect.GetMaterial();
+  return batch && own ? own->RenderQueue() - batch->RenderQueue() : 0;
+}
 
 // Where the shots go: <build>/screens/, made when first asked for.
 inline std::filesystem::path ScreensFolder() {

@@ -10,7 +10,8 @@ w, h (size), d (depth), c (colour r,g,b,a), s (the sprite of the interface atlas
 language text of that id), key (a localised key), bold, align, hit (a touch collider), btn (a button),
 off (starts inactive), tween=... (a tween: pos:x,y,x,y,seconds[,style] | scale:a,b,seconds[,style] |
 alpha:a,b,seconds[,style] | rot:degrees,seconds[,style], started off unless "+play" follows), comp=Name (a
-component of the game), pivot. A button over a coloured sprite brightens a little under the mouse and darkens
+component of the game), pivot, cid=ID (the id of the widget's component, for references), over=ID (particles drawn
+just over the draw batch of the widget whose component has that id, instead of under every interface batch). A button over a coloured sprite brightens a little under the mouse and darkens
 while held.
 Run it after changing SCREENS:  python3 tools/ui/make_home_screens.py
 """
@@ -36,11 +37,11 @@ SCREENS = {
 LoginView panel d=0
   loginBackGround sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.5
   Move node 0 0
-    ActivityBack sprite 0 40 s=b:round w=980 h=1500 d=1 c=0.24,0.12,0.42,0.5 off
+    ActivityBack sprite 0 40 s=b:round w=980 h=1500 d=1 c=0.24,0.12,0.42,0.5 off cid=activityBack
     ActivityLogoTexture sprite -330 560 s=snowflake w=150 h=150 d=2 c=0.85,0.92,1,0.9 off tween=pos:-330,560,-330,590,1.6,PingPong
     ActivityPlayBtn sprite 0 -560 s=b:round w=600 h=184 d=-1 c=1,0.95,0.6,0.3 off tween=alpha:0.8,0.2,0.9,PingPong tween=scale:1,1.06,0.9,PingPong
-    Effect_snow particles -300 1000 rate=10 life=9 speed=30 size=10 grav=40 r=320 c=1,1,1,0.85 off
-    Effect_snow1 particles 300 1000 rate=7 life=11 speed=20 size=7 grav=30 r=320 c=0.85,0.92,1,0.7 off
+    Effect_snow particles -300 1000 rate=10 life=9 speed=30 size=10 grav=40 r=320 c=1,1,1,0.85 off over=activityBack
+    Effect_snow1 particles 300 1000 rate=7 life=11 speed=20 size=7 grav=30 r=320 c=0.85,0.92,1,0.7 off over=activityBack
     Worlds node 0 0
   MoreGames node 0 -458 off
 """,
@@ -378,6 +379,10 @@ def widget(name, kind, x, y, options, flags):
         comps.append(tween(spec))
     for name in options.get("comp", "").split(",") if "comp" in options else []:
         comps.append({"type": name})
+    if "over" in options:
+        comps.append({"type": "RenderQueueModifier", "properties": {"target": {"component": options["over"]}}})
+    if "cid" in options and comps:
+        comps[0]["id"] = options["cid"]
     if comps:
         node["components"] = comps
     return node

@@ -226,8 +226,8 @@ StartWelfare panel d=56
     "Prefab/UI/PresentGiftUI": f"""
 PresentGift panel d=54
   texture_bg texture 0 0 w=1080 h=1920 d=0
-  sprite_bg sprite 0 0 s=b:white w=1080 h=1920 d=1 c=0.02,0.04,0.12,0.55 hit
-  Snow particles 0 1000 rate=8 life=10 speed=25 size=9 grav=30 r=520 c=1,1,1,0.8
+  sprite_bg sprite 0 0 s=b:white w=1080 h=1920 d=1 c=0.02,0.04,0.12,0.55 hit cid=shade
+  Snow particles 0 1000 rate=8 life=10 speed=25 size=9 grav=30 r=520 c=1,1,1,0.8 over=shade
   label_title label 0 720 t=@271 fs=70 bold d=3 c={GOLD} w=960 h=100 shrink effect
   label_subtitle label 0 620 t=@272 fs=40 d=3 c={SOFT} w=960 h=70 shrink
   ClockIcon sprite -260 500 s=clock w=56 h=56 d=3 c={GOLD}

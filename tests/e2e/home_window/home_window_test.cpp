@@ -19,6 +19,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
@@ -113,6 +114,14 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
       engine::GameObject* widget = engine::UITools::FindChild(home->Root(), std::string("Move/") + name);
       ASSERT_NE(widget, nullptr) << name;
       EXPECT_TRUE(widget->ActiveSelf()) << name;
+    }
+    // The snow falls over the decoration's backdrop, not under every batch of the interface.
+    engine::GameObject* backdrop = engine::UITools::FindChild(home->Root(), "Move/ActivityBack");
+    ASSERT_NE(backdrop, nullptr);
+    for (const char* name : {"Effect_snow", "Effect_snow1"}) {
+      auto* snow = engine::UITools::FindChild(home->Root(), std::string("Move/") + name)->GetComponent<engine::ParticleSystem>();
+      ASSERT_NE(snow, nullptr) << name;
+      EXPECT_EQ(window_game::QueuesOver(*snow, *backdrop->GetComponent<engine::UISprite>()), 1) << name;
     }
     GameManager::ActivityEnable = false;
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE);

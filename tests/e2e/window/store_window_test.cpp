@@ -15,10 +15,12 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "engine/platform/ad_network.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "run/collect_managers.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
+#include "engine/ui/ui_sprite.h"
 #include "support/window_game.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
@@ -141,6 +143,13 @@ TEST_F(StoreWindow, TheStoreAndItsOffers) {
   ASSERT_TRUE(Open(ViewsName::PresentGiftViewModule, 150));
   Capture("event");
   auto* event = Views().GetViewModule<PresentGiftViewModule>(ViewsName::PresentGiftViewModule);
+  // Its snow falls over the screen's darkened backdrop, not under every batch of the interface.
+  {
+    auto* snow = event->Widgets().Component<engine::ParticleSystem>("Snow");
+    auto* shade = event->Widgets().Sprite("sprite_bg");
+    ASSERT_TRUE(snow && shade);
+    EXPECT_EQ(window_game::QueuesOver(*snow, *shade), 1);
+  }
   event->OnClickMediumGift();
   Steps(30);
   ASSERT_TRUE(Views().IsOpened(ViewsName::ReceiveCollectionRewardViewModule));
