@@ -52,7 +52,8 @@ def frame():
     cx, cy, w, h = PREVIEW
     return "\n".join([
         f"  PreviewBack sprite {cx} {cy} s=b:round w={w} h={h} d=1 c=0.13,0.15,0.3,1",
-        f"  PreviewGlow sprite {cx} {cy - 60} s=b:circle w={w - 300} h={w - 300} d=1 c=0.45,0.4,0.85,0.25",
+        # The glow behind the model, a circle inside the window (its soft rim clear of the frame).
+        f"  PreviewGlow sprite {cx} {cy - 20} s=b:circle w={h - 60} h={h - 60} d=1 c=0.45,0.4,0.85,0.25",
         f"  FrameTop sprite {cx} {cy + h // 2 + 4} s=b:white w={w + 16} h=8 d=2 c={PURPLE}",
         f"  FrameBottom sprite {cx} {cy - h // 2 - 4} s=b:white w={w + 16} h=8 d=2 c={PURPLE}",
         f"  FrameLeft sprite {cx - w // 2 - 4} {cy} s=b:white w=8 h={h} d=2 c={PURPLE}",

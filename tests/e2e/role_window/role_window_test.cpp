@@ -328,6 +328,19 @@ TEST(RoleWindow, EveryRolePreviewShowsItsModelLitFromTheFront) {
     const auto* window = gallery->Widgets().Component<engine::UIWidget>("camera");
     ASSERT_NE(window, nullptr);
     EXPECT_GT(ChangedPixels(*with, *without, window->WorldRect()), 4000) << "the preview shows the model";
+    // Nothing of the preview (its glow) shows in the gap under the frame's lower border: that row is the
+    // gallery's plain backdrop all across, as at the screen's left edge.
+    const auto* border = gallery->Widgets().Component<engine::UIWidget>("FrameBottom");
+    ASSERT_NE(border, nullptr);
+    const engine::UIRect edge = border->WorldRect();
+    const engine::Vector2 left = PixelOf(*with, {edge.xMin, edge.yMin, 0.0f}), right = PixelOf(*with, {edge.xMax, edge.yMin, 0.0f});
+    const int gapRow = static_cast<int>(left.y) - 5;
+    const float backdrop = window_game::Brightness(with->GetPixel(4, gapRow));
+    float brightest = 0.0f;
+    for (int x = static_cast<int>(left.x); x < static_cast<int>(right.x); ++x) {
+      brightest = std::max(brightest, window_game::Brightness(with->GetPixel(x, gapRow)));
+    }
+    EXPECT_LT(brightest, backdrop + 0.02f) << "the glow spills under the preview's frame";
     models->SetActive(true);
     views.CloseView(ViewsName::RoleFragCollectViewModule);
     game.Steps(5);
