@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -69,6 +70,26 @@ std::optional<std::size_t> ArchiveFileCount(const fs::path& archive) {
     n += name && !name->empty() && name->find_first_of("/\\") == std::string::npos && *name != "." && *name != "..";
   }
   return n;
+}
+
+// A board reply read far enough to act on: the parsed body with its result code and protocol. None, with
+// the reason logged, when it is no JSON object or lacks either of them or its data.
+struct BoardReply {
+  nlohmann::json body;
+  std::string code;
+  std::string version;
+};
+std::optional<BoardReply> ParseBoardReply(const std::string& json) {
+  std::string why;
+  auto reply = json_reply::Parse(json, why);
+  const auto code = reply ? json_reply::Text(*reply, "res_code") : std::nullopt;
+  const auto version = reply ? json_reply::Text(*reply, "protocol_ver") : std::nullopt;
+  const bool hasData = reply && reply->is_object() && reply->contains("data");
+  if (!code || !version || !hasData) {
+    Debuger::LogErrorFormat("Parse User Exception = {0}", reply ? "a member is missing" : why);
+    return std::nullopt;
+  }
+  return BoardReply{std::move(*reply), *code, *version};
 }
 
 }  // namespace
@@ -238,18 +259,12 @@ void LeaderboardDataManager::ParseNewLevelData(const std::string& json, int leve
       showOldSingleLeaderboard(level);
     }
   };
+  const auto reply = ParseBoardReply(json);
+  if (!reply) return fallBack();
+  if (reply->code != "0" || reply->version != "100008") return fallBack();
   std::string why;
-  const auto reply = json_reply::Parse(json, why);
-  const auto code = reply ? json_reply::Text(*reply, "res_code") : std::nullopt;
-  const auto version = reply ? json_reply::Text(*reply, "protocol_ver") : std::nullopt;
-  const bool hasData = reply && reply->is_object() && reply->contains("data");
-  if (!code || !version || !hasData) {
-    Debuger::LogErrorFormat("Parse User Exception = {0}", reply ? "a member is missing" : why);
-    return fallBack();
-  }
-  if (*code != "0" || *version != "100008") return fallBack();
   std::vector<LeaderboardRow> rows;
-  if (!ReadRows(reply->at("data"), true, rows, why)) {
+  if (!ReadRows(reply->body.at("data"), true, rows, why)) {
     Debuger::LogErrorFormat("Parse User Exception = {0}", why);
     return fallBack();
   }
@@ -382,19 +397,13 @@ void LeaderboardDataManager::ParseJson(OnEventStatue, const std::string& json, b
       showOldLeaderboard();
     }
   };
-  std::string why;
-  const auto reply = json_reply::Parse(json, why);
-  const auto code = reply ? json_reply::Text(*reply, "res_code") : std::nullopt;
-  const auto version = reply ? json_reply::Text(*reply, "protocol_ver") : std::nullopt;
-  const bool hasData = reply && reply->is_object() && reply->contains("data");
-  if (!code || !version || !hasData) {
-    Debuger::LogErrorFormat("Parse User Exception = {0}", reply ? "a member is missing" : why);
-    return fallBack();
-  }
-  const nlohmann::json& data = reply->at("data");
+  const auto reply = ParseBoardReply(json);
+  if (!reply) return fallBack();
+  const nlohmann::json& data = reply->body.at("data");
   std::string rankcode;
   if (json.find("rankcode") != std::string::npos) rankcode = json_reply::Text(data, "rankcode").value_or("");
-  if (*code == "0" && *version == "100006" && rankcode == "0") {
+  if (reply->code == "0" && reply->version == "100006" && rankcode == "0") {
+    std::string why;
     std::vector<LeaderboardRow> rows;
     if (!ReadRows(data, false, rows, why)) {
       Debuger::LogErrorFormat("Parse User Exception = {0}", why);

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/routines/detail/routine_scheduler.h"
+#include "engine/scene/object_path.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -32,28 +33,6 @@ bool WalkActive(Transform* t, Visit&& visit) {
     if (WalkActive(t->GetChild(i), visit)) return true;
   }
   return false;
-}
-// Follows a path of child names through active objects only, backtracking over repeated names.
-GameObject* FindActivePath(Transform* from, const std::vector<std::string_view>& parts, size_t i) {
-  if (i == parts.size()) return from->GetGameObject();
-  for (int c = 0; c < from->ChildCount(); ++c) {
-    Transform* child = from->GetChild(c);
-    if (child->Name() != parts[i] || !child->GetGameObject()->ActiveInHierarchy()) continue;
-    if (GameObject* found = FindActivePath(child, parts, i + 1)) return found;
-  }
-  return nullptr;
-}
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
 }
 }  // namespace
 
@@ -206,12 +185,13 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return found;
   }
   const bool fromRoot = nameOrPath.front() == '/';
-  const std::vector<std::string_view> parts = SplitPath(nameOrPath);
+  const std::vector<std::string_view> parts = SplitObjectPath(nameOrPath);
   if (parts.empty()) return nullptr;
   GameObject* found = nullptr;
   auto tryFrom = [&](GameObject* go) {
     if (go->Name() != parts[0]) return false;
-    found = FindActivePath(go->GetTransform(), parts, 1);
+    Transform* end = FindObjectPath(go->GetTransform(), parts, 1, true);
+    found = end ? end->GetGameObject() : nullptr;
     return found != nullptr;
   };
   for (Transform* r : m_roots) {

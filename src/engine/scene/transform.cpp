@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/object_path.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -203,20 +204,7 @@ Transform* Transform::GetChild(int index) const {
   return m_children[index];
 }
 
-namespace {
-// Depth first with backtracking over repeated sibling names.
-Transform* FindPath(const Transform* from, const std::vector<std::string_view>& parts, size_t i) {
-  if (i == parts.size()) return const_cast<Transform*>(from);
-  for (int c = 0; c < from->ChildCount(); ++c) {
-    Transform* child = from->GetChild(c);
-    if (child->Name() != parts[i]) continue;
-    if (Transform* found = FindPath(child, parts, i + 1)) return found;
-  }
-  return nullptr;
-}
-}  // namespace
-
-Transform* Transform::Find(std::string_view path) const {
+std::vector<std::string_view> SplitObjectPath(std::string_view path) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   while (start <= path.size()) {
@@ -225,8 +213,22 @@ Transform* Transform::Find(std::string_view path) const {
     if (slash > start) parts.push_back(path.substr(start, slash - start));
     start = slash + 1;
   }
-  return FindPath(this, parts, 0);
+  return parts;
 }
+
+Transform* FindObjectPath(const Transform* from, const std::vector<std::string_view>& parts, size_t i,
+                          bool activeOnly) {
+  if (i == parts.size()) return const_cast<Transform*>(from);
+  for (int c = 0; c < from->ChildCount(); ++c) {
+    Transform* child = from->GetChild(c);
+    if (child->Name() != parts[i]) continue;
+    if (activeOnly && !child->GetGameObject()->ActiveInHierarchy()) continue;
+    if (Transform* found = FindObjectPath(child, parts, i + 1, activeOnly)) return found;
+  }
+  return nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const { return FindObjectPath(this, SplitObjectPath(path), 0, false); }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
   if (!ancestor) return false;

@@ -75,15 +75,14 @@ void ClimbingTowerMono::Start() {
     if (engine::Transform* parent = pulse->GetGameObject()->GetTransform()->Parent()) point = parent->GetGameObject();
   }
   // The tap loop: the hand taps, the point pulses, the hand taps again; a move ends in the same loop.
-  if (engine::TweenPosition* hand = handTP.Get()) {
-    hand->AddOnFinished([this] {
-      if (engine::TweenScale* pulse = pointVirtualTS.Get()) {
-        pulse->GetGameObject()->GetTransform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
-        ScreenWidgets::Restart(pulse);
-      }
-      if (engine::GameObject* p = point.Get()) p->SetActive(true);
-    });
-  }
+  const auto pulseAfterTap = [this] {
+    if (engine::TweenScale* pulse = pointVirtualTS.Get()) {
+      pulse->GetGameObject()->GetTransform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+      ScreenWidgets::Restart(pulse);
+    }
+    if (engine::GameObject* p = point.Get()) p->SetActive(true);
+  };
+  if (engine::TweenPosition* hand = handTP.Get()) hand->AddOnFinished(pulseAfterTap);
   if (engine::TweenScale* pulse = pointVirtualTS.Get()) {
     pulse->AddOnFinished([this] {
       if (engine::TweenPosition* hand = handTP.Get()) ScreenWidgets::Restart(hand);
@@ -91,16 +90,8 @@ void ClimbingTowerMono::Start() {
     });
   }
   if (engine::TweenPosition* move = parentTP.Get()) {
-    move->AddOnFinished([this] {
-      if (engine::TweenPosition* hand = handTP.Get()) {
-        hand->AddOnFinished([this] {
-          if (engine::TweenScale* pulse = pointVirtualTS.Get()) {
-            pulse->GetGameObject()->GetTransform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
-            ScreenWidgets::Restart(pulse);
-          }
-          if (engine::GameObject* p = point.Get()) p->SetActive(true);
-        });
-      }
+    move->AddOnFinished([this, pulseAfterTap] {
+      if (engine::TweenPosition* hand = handTP.Get()) hand->AddOnFinished(pulseAfterTap);
       if (engine::GameObject* p = point.Get()) p->SetActive(true);
       if (engine::TweenScale* pulse = pointVirtualTS.Get()) ScreenWidgets::Restart(pulse);
     });

@@ -14,7 +14,6 @@
 // The default value of T is the value whose int is 0, whether or not T names it.
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "util/math/parse_utils.h"
 #include "util/math/type_name.h"
 
 template <class T>
@@ -185,16 +185,8 @@ class EnumUtils {
     return text;
   }
 
-  // An optional sign then decimal digits, the whole text; nothing else.
-  static std::optional<int> ReadInt(std::string_view text) {
-    const bool plusSign = !text.empty() && text.front() == '+';
-    if (plusSign) text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' || (plusSign && text.front() == '-')) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-  }
+  // An optional sign then decimal digits, the whole (trimmed) text; nothing else.
+  static std::optional<int> ReadInt(std::string_view trimmed) { return ParseUtils::ParseToNullableInt(trimmed, false); }
 
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
