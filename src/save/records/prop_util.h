@@ -18,7 +18,7 @@
 
 #include <string>
 
-struct Prop_prop;
+class Prop_prop;
 
 class PropUtil {
  public:
