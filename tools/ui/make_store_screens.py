@@ -44,7 +44,7 @@ def counters():
     for i, (name, sprite) in enumerate(COUNTERS):
         x = (i // 3) * 600 + (i % 3 - 1) * 200
         lines += [f"          {name} sprite {x - 45} 0 s={sprite} w=72 h=72 d=14",
-                  f"            {name}_num label 80 0 t=X_0 fs=36 bold d=15 w=120 h=50 shrink"]
+                  f"            {name}_num label 96 0 t=X_0 fs=36 bold d=15 w=104 h=50 shrink"]
     return "\n".join(lines)
 
 
