@@ -169,8 +169,15 @@ void CollectData::CopyTo(CollectData* other) const {
 }
 
 std::string CollectData::ToString() const {
-  return fmt::format("User.Collect.CollectData{{ m_position=({0}, {1}, {2}),m_rowNumber={3},m_IsEat={4} }}", m_position.x,
-                     m_position.y, m_position.z, mRowNumber, mIsEat ? "True" : "False");
+  // The class's full name, then the record.
+  std::string text = "User.Collect.";
+  text += "CollectData{ m_position=";
+  text += fmt::format("({0}, {1}, {2})", m_position.x, m_position.y, m_position.z);
+  text += ",m_rowNumber=" + std::to_string(mRowNumber);
+  text += ",m_IsEat=";
+  text += mIsEat ? "True" : "False";
+  text += " }";
+  return text;
 }
 
 // ---- The layouts and the stored flags ----

@@ -1,5 +1,6 @@
 #include "run/game_display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/device/device_quality_checker.h"
@@ -39,8 +40,17 @@ float GameDisplay::RenderScaleFor(int screenWidth, int screenHeight) {
   return design ? static_cast<float>(design->width) / static_cast<float>(screenWidth) : 1.0f;
 }
 
-void GameDisplay::setDesignContentScale() {
-  engine::Display::SetRenderScale(RenderScaleFor(engine::Device::ScreenWidth(), engine::Device::ScreenHeight()));
+void GameDisplay::setDesignContentScale(int& scaleWidth, int& scaleHeight) {
+  const int screenWidth = engine::Device::ScreenWidth();
+  if (scaleWidth == 0 && scaleHeight == 0) {
+    if (const std::optional<Size> design = DesignSize(screenWidth, engine::Device::ScreenHeight())) {
+      scaleWidth = design->width;
+      scaleHeight = design->height;
+    }
+  }
+  const bool stored = scaleWidth >= 1 && scaleHeight >= 1 && screenWidth > 0;
+  engine::Display::SetRenderScale(stored ? std::min(1.0f, static_cast<float>(scaleWidth) / static_cast<float>(screenWidth))
+                                         : 1.0f);
 }
 
 void GameDisplay::IssueRenderEvent() {

@@ -27,8 +27,10 @@ class GameDisplay {
   static std::optional<Size> DesignSize(int screenWidth, int screenHeight);
   // The share of the window's pixels drawn for that design size: design width / screen width, or 1.
   static float RenderScaleFor(int screenWidth, int screenHeight);
-  // At each scene start: the engine's render scale for the window's current size.
-  static void setDesignContentScale();
+  // At each scene start: the design size is worked out from the window's size when none is stored yet
+  // (scaleWidth and scaleHeight both 0; they stay 0 when the window is not larger than it), and the engine's
+  // render scale is set from the stored size (1 without one). The run's scene component keeps the two.
+  static void setDesignContentScale(int& scaleWidth, int& scaleHeight);
 
   // While downloaded world textures are in use, the decoder's event 1 for the next draw.
   static void IssueRenderEvent();

@@ -255,7 +255,7 @@ void GameManager::Start() {
   s_archivingCushion = std::make_unique<ArchivingCushion>();
   m_archivingCushion = s_archivingCushion.get();
   debugBallKilled = false;
-  GameDisplay::setDesignContentScale();
+  GameDisplay::setDesignContentScale(scaleWidth, scaleHeight);
   if (!TileBoard) TileBoard = &Board();
   InstallRunEntries();
   scoreText = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/ScoreText");
@@ -423,13 +423,13 @@ void GameManager::OnInitialize() {
     Views().OpenView(ViewsName::RoleFragCollectViewModule);
   }
   m_CrownRandom.RandomPool();
-  ShowTutorial();
+  showTutorial();
   services.TowerToast();
   DebugPanel::Show();
   if (Views().IsOpened(ViewsName::StartWelfareViewModule)) Views().CloseView(ViewsName::PromptViewModule);
 }
 
-void GameManager::ShowTutorial() {
+void GameManager::showTutorial() {
   if (LivesManager::OutOfLives()) return;
   const int n = PlayerProfiler::TutorialNumber();
   if (n > 0) return;
@@ -671,7 +671,7 @@ void GameManager::OnArchivingInitialize() {
     RunServices::Current().OverlayShowShield(false);
   }
   if (!PausedStart) GameHud::ShowPrompt();
-  ShowTutorial();
+  showTutorial();
   DebugPanel::Show();
 }
 
@@ -681,7 +681,7 @@ void GameManager::Update() {
   InGameSmoothDeltaTime.Add(engine::Time::DeltaTime());
   GameInput::UpdateInputs();
   GameDisplay::IssueRenderEvent();
-  BackKey::OnFrame(engine::Input::BackKeyDown());
+  onPressBackKey();
   if (!isInitialized) return;
   GameHud::UpdateHud();
   if (endGame) EndGame(false);
@@ -708,6 +708,8 @@ void GameManager::Update() {
     UpdateMovement();
   }
 }
+
+void GameManager::onPressBackKey() { BackKey::OnFrame(engine::Input::BackKeyDown()); }
 
 void GameManager::ReadBallPosition() {
   BallPosition = Ball::Position;

@@ -128,6 +128,10 @@ class GameManager : public engine::Component,
   engine::Transform* pauseButton = nullptr;
   engine::Transform* inGameAchieve = nullptr;
   engine::Transform* background = nullptr;
+  // The design size this scene component worked out at its start (both 0: none, the picture is drawn at
+  // the window's full size).
+  int scaleWidth = 0;
+  int scaleHeight = 0;
   static inline GameManager* thisScript = nullptr;
   // The revive cushion, made at every scene start.
   static inline ArchivingCushion* m_archivingCushion = nullptr;
@@ -141,6 +145,8 @@ class GameManager : public engine::Component,
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
+  // The back key, once a frame before the set-up test, so it is heard while a run is rebuilt too.
+  void onPressBackKey();
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
@@ -160,7 +166,7 @@ class GameManager : public engine::Component,
   static const ArchivingInSituData* InSituSnapshot();
 
   static void PreStartRun();
-  static void ShowTutorial();
+  static void showTutorial();
   static bool HasEnterLevel(int level);
   static void SaveEnterLevel(int level);
   static void CreatePortal(bool endingPortal, int portalRow);

@@ -33,8 +33,8 @@ void GameManagerShell::SetWorldNum(int worldNum) { GameManager::m_WorldNum = wor
 void GameManagerShell::PreStart() { Randomizer::SeedRandom(GameManagerSeed::RandomSeed); }
 
 void GameManagerShell::SetTargetFrameRate() {
-  if (m_targetFrameRateSet) return;
-  m_targetFrameRateSet = true;
+  if (targetFpsSet) return;
+  targetFpsSet = true;
   engine::Display::SetVSyncCount(1);
 }
 

@@ -18,7 +18,7 @@ class GameManagerShell {
   static inline bool isDialogShow = false;
   // The run's checkpoint controller; null outside a run.
   static inline ArchivingController* m_archivingController = nullptr;
-  static inline bool m_targetFrameRateSet = false;
+  static inline bool targetFpsSet = false;
 
   // Levels entered today (plain save value KEY_ENTER_LEVEL_NUM_PER_DAY, 0 when absent or not a number).
   static int EnterLevelNum();

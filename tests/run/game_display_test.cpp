@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/device/device.h"
 #include "engine/render/display.h"
 #include "run/game_display.h"
 #include "run/game_stop_run_manager.h"
@@ -31,6 +32,44 @@ TEST(GameDisplay, TheDesignSizeFollowsTheWindowsShapeAndOnlyScalesDown) {
     EXPECT_EQ(GameDisplay::DesignSize(c.width, c.height), c.design) << c.width << " x " << c.height;
     EXPECT_FLOAT_EQ(GameDisplay::RenderScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
   }
+}
+
+// A scene component works the design size out at its first start and keeps it; a new component (the next
+// scene) works it out afresh from the window it finds.
+TEST(GameDisplay, TheSceneStartStoresTheDesignSizeOnceAndSetsTheRenderScaleFromIt) {
+  struct Case {
+    int width, height;
+    int storedWidth, storedHeight;
+    float scale;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1920, 1080, 1280, 720, 1280.0f / 1920.0f},
+           {2340, 1080, 1560, 720, 1560.0f / 2340.0f},
+           {1024, 768, 0, 0, 1.0f},
+           {720, 1280, 0, 0, 1.0f},
+       }) {
+    engine::DeviceFacts facts = engine::DeviceFacts::Headless(".");
+    facts.screenWidth = c.width;
+    facts.screenHeight = c.height;
+    engine::Device::Set(facts);
+    int scaleWidth = 0;
+    int scaleHeight = 0;
+    GameDisplay::setDesignContentScale(scaleWidth, scaleHeight);
+    EXPECT_EQ(scaleWidth, c.storedWidth) << c.width << " x " << c.height;
+    EXPECT_EQ(scaleHeight, c.storedHeight) << c.width << " x " << c.height;
+    EXPECT_FLOAT_EQ(engine::Display::RenderScale(), c.scale) << c.width << " x " << c.height;
+    if (c.storedWidth == 0) continue;
+    // The window grows; the same component keeps what it stored (its width never switches between two
+    // neighbours), and the scale follows the window.
+    facts.screenWidth = c.width * 2;
+    engine::Device::Set(facts);
+    GameDisplay::setDesignContentScale(scaleWidth, scaleHeight);
+    EXPECT_EQ(scaleWidth, c.storedWidth);
+    EXPECT_EQ(scaleHeight, c.storedHeight);
+    EXPECT_FLOAT_EQ(engine::Display::RenderScale(), static_cast<float>(c.storedWidth) / static_cast<float>(c.width * 2));
+  }
+  engine::Device::Reset();
+  engine::Display::Reset();
 }
 
 TEST(GameDisplay, TheIdleSwitchDropsToOneFrameASecondAndTheCancelRestoresVerticalSync) {

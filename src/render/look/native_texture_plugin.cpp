@@ -57,6 +57,10 @@ int NativeTexturePlugin::TexClear() {
 
 engine::RenderEvents::Callback NativeTexturePlugin::GetRenderEventFunc() { return &OnRenderEvent; }
 
+int NativeTexturePlugin::DoTexTick(int) { return 0; }
+int NativeTexturePlugin::StartMission(std::string_view) { return 0; }
+int NativeTexturePlugin::EndMission(std::string_view) { return 0; }
+
 void NativeTexturePlugin::OnRenderEvent(int eventId) {
   auto& loads = Loads();
   if (eventId == kSyncEvent) {

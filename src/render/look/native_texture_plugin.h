@@ -1,6 +1,6 @@
 #pragma once
 // The texture decoder of streamed world textures, in place of the closed native plugin the game was made
-// for, with the same three calls: a load fills the texture with the given native handle from an image
+// for, with the same three calls that the game makes: a load fills the texture with the given native handle from an image
 // file at a NUL-terminated path, at the texture's own size (a file of another size is refused with a log);
 // a synchronous load is visible after render event 2, and a load ahead completes over later render
 // events 1, one file per event. The sizes the callers pass are not trusted: the texture knows its own.
@@ -25,6 +25,11 @@ class NativeTexturePlugin {
   // Forgets every load not yet done.
   static int TexClear();
   static engine::RenderEvents::Callback GetRenderEventFunc();
+  // The library's other entries, which the game never calls: a line tick and the start and end of a text
+  // builder's job. They do nothing and answer 0.
+  static int DoTexTick(int nLineNum);
+  static int StartMission(std::string_view textBuilderInfo);
+  static int EndMission(std::string_view textBuilderInfo);
   static int PendingCount() { return static_cast<int>(Loads().size()); }
 
  private:
