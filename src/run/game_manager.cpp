@@ -274,7 +274,11 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  if (thisScript == this) thisScript = nullptr;
+  if (thisScript != this) return;
+  thisScript = nullptr;
+  // No run stands without its scene component: whoever asks (the next scene, or the next boot of the game
+  // in one process) sees none until a set-up builds one.
+  isInitialized = false;
 }
 
 // The world's look from this theme, the pools, and the pooled ball with its shield; a package without the

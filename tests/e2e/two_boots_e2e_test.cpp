@@ -1,12 +1,18 @@
 // The game booted twice in one process, as a test program or a tool that boots per case does: the second
-// boot's pools hold live copies and its run builds a track of them, as the first boot's did.
+// boot's pools hold live copies and its run builds a track of them, as the first boot's did; a boot after a
+// run that died before its end (the interface's touches still off, the run's state still standing) starts
+// its own run from the home card, and the named parts the pools keep of their copies are only those of
+// the copies of this boot.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "render/pools/buffer_manager.h"
 #include "support/auto_player_game.h"
+#include "engine/ui/ui_camera.h"
+#include "run/game_manager.h"
 #include "track/smart_board.h"
 
 namespace {
@@ -36,6 +42,40 @@ TEST(TwoBoots, TheSecondBootsPoolsLendLiveCopiesToItsRun) {
     ASSERT_NE(GameManager::TileBoard, nullptr);
     EXPECT_NE(GameManager::TileBoard->Get(3, 2), nullptr) << "boot " << boot << ": no tile where the ball starts";
   }
+}
+
+// The copies that a named-parts record stands for and that no pool of this boot holds.
+int RecordsOfCopiesGone() {
+  std::set<engine::Transform*> held;
+  for (const auto& [name, pool] : BufferManager::geoBuffers().Entries()) {
+    for (int i = 0; i < pool->Size(); ++i) {
+      if (engine::Transform* copy = pool->Slot(i)) held.insert(copy);
+    }
+  }
+  int gone = 0;
+  for (const auto& [copy, record] : GameManager::additionDic) gone += held.contains(copy) ? 0 : 1;
+  return gone;
+}
+
+TEST(TwoBoots, ABootAfterARunThatDiedMidwayStartsItsOwnRunFromTheHomeCard) {
+  for (int boot = 1; boot <= 3; ++boot) {
+    autoplay::GameSession game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+    ASSERT_TRUE(game.Loaded()) << "boot " << boot;
+    EXPECT_FALSE(GameManager::isInitialized) << "boot " << boot << ": the last boot's run still counts as built";
+    ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "boot " << boot;
+    EXPECT_TRUE(engine::UICamera::InputEnabled()) << "boot " << boot << ": the home page takes no touches";
+    ASSERT_EQ(game.PlayFromHome(), "") << "boot " << boot;
+    ASSERT_NE(GameManager::thisScript, nullptr) << "boot " << boot << ": no run of this boot";
+    EXPECT_FALSE(GameManager::GameOver) << "boot " << boot;
+    EXPECT_EQ(RecordsOfCopiesGone(), 0) << "boot " << boot << ": named parts of copies an earlier boot destroyed";
+    // The run starts and dies; the boot ends within the death's delay, its interface's touches still off.
+    GameManager::TryStartGame();
+    game.Steps(30);
+    GameManager::KillBall(GameManager::DangerType::TallTree, false);
+    ASSERT_TRUE(GameManager::GameOver) << "boot " << boot;
+    game.Steps(2);
+  }
+  EXPECT_TRUE(GameManager::additionDic.empty()) << "the named parts of the last boot's copies outlive them";
 }
 
 }  // namespace

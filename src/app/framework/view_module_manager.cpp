@@ -12,6 +12,9 @@ void ViewModuleManager::SetUIRoot(engine::GameObject* root) {
   m_UIRoot = root;
   m_uicamera = nullptr;
   if (root && root->ChildCount() > 0) m_uicamera = root->ChildAt(0)->GetComponent<engine::UICamera>();
+  // A new UI root takes touches from its start. A live run switches the interface's touches off until its
+  // end; a scene cleared mid-run (a second boot of the game in one process) must not leave them off.
+  if (root) engine::UICamera::SetInputEnabled(true);
 }
 
 void ViewModuleManager::SetViewPool(ViewPool* pool) { m_viewPool = pool; }

@@ -38,7 +38,8 @@ class ViewModuleManager : public RegisterAble<std::string, std::shared_ptr<ViewM
 
   ViewModuleManager();
 
-  // Stores the root of the widget tree and takes the UI camera from its first child.
+  // Stores the root of the widget tree and takes the UI camera from its first child; the interface takes
+  // touches again.
   void SetUIRoot(engine::GameObject* root);
   engine::GameObject* GetUIRoot() const { return m_UIRoot.Get(); }
   void SetViewPool(ViewPool* pool);

@@ -139,6 +139,9 @@ void BufferManager::ForgetSetUp() {
   levelPrefabs.clear();
   levGeoBuffers.Clear();
   ReportedMissing().clear();
+  // The named parts of the copies went with them; a copy of a later boot may be made at the address of
+  // one of these and must not be taken for it.
+  GameManager::additionDic.clear();
 }
 
 // ---- filling ----------------------------------------------------------------------------------------------
