@@ -548,11 +548,22 @@ void GameManager::UpdateArchivingInSituData() {
   snapshot.m_startingDistance = static_cast<float>(LevelDesigner::WorldLength());
   snapshot.m_themeIndexCurrent = LevelDesigner::CurrentWorldTheme().themeIndexCurrent;
   snapshot.m_themeIndexGenerating = LevelDesigner::CurrentWorldTheme().themeIndexGenerating;
+  // A tile's clip time is that of its clip under way. Every model's clip player holds the whole bank of
+  // clips, of which one plays at a time, so the time of the last state in order would be the time of a clip
+  // that never plays; without a clip under way it is the last state's, as before.
   ForEachSnapshotTile(static_cast<int>(std::floor(snapshot.m_position.y)), [&](int i, int j, engine::Animation* clips) {
     float& entry = snapshot.m_animationTime[static_cast<size_t>(i)][static_cast<size_t>(j)];
     entry = 0.0f;
     if (!clips) return;
-    for (engine::AnimationState* clip : clips->States()) entry = clip->Time();
+    bool playing = false;
+    for (engine::AnimationState* clip : clips->States()) {
+      if (clip->IsPlaying()) {
+        entry = clip->Time();
+        playing = true;
+      } else if (!playing) {
+        entry = clip->Time();
+      }
+    }
   });
 }
 

@@ -1,16 +1,21 @@
 // Revives, the back key and the walls on a real run of world 1 (the whole game booted headless on a fresh
 // store, steered by the automatic player): the in-place snapshot and when it is kept, a checkpoint rebuild
 // and an in-place rebuild (the ball, the board, the hidden wall, the revive count, the pause until the press,
-// the second floor, the reversed steering), the run going on from a checkpoint to the finish, Escape pausing
-// and leaving, and the fragment and tower walls along the track.
+// the second floor, the reversed steering), the clips around the ball put back at the in-place snapshot's
+// times (on world 10, whose towers play theirs as the ball comes), the run going on from a checkpoint to the
+// finish, Escape pausing and leaving, and the fragment and tower walls along the track.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+
+#include "anim/tile_animator.h"
 #include "app/app_components.h"
 #include "app/core/event_object.h"
 #include "app/core/event_observer.h"
@@ -28,6 +33,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/animation.h"
 #include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -43,13 +49,17 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/game_manager_shell.h"
 #include "run/track_walls.h"
 #include "save/records/debug_config.h"
+#include "save/records/player_profiler.h"
 #include "save/records/prop_util.h"
+#include "support/auto_player_game.h"
 #include "support/log_capture.h"
 #include "support/run_driver.h"
-#include "track/smart_board.h"
 #include "track/level_designer.h"
+#include "track/smart_board.h"
+#include "track/tile.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 
 namespace {
@@ -416,6 +426,128 @@ TEST_F(Revives, TheDebugPanelShowsWhileRoleDebugIsOnAndItsButtonsAct) {
   EXPECT_TRUE(GameManager::GameOver);
   DebugConfig::RoleDebug = false;
   DebugPanel::Remove();
+}
+
+// The clip under way of a tile near the ball (else its last clip) and its time.
+struct TileClip {
+  int row = 0;
+  int column = 0;
+  std::string name;
+  float time = 0.0f;
+  float length = 0.0f;
+  bool playing = false;
+};
+std::optional<TileClip> ClipOf(int row, int column) {
+  SmartBoard* board = GameManager::TileBoard;
+  Tile* tile = board && board->IsValid(row, column) ? board->Get(row, column) : nullptr;
+  if (!tile || !tile->newAnimTrasFromAnimation) return std::nullopt;
+  std::optional<TileClip> found;
+  for (engine::AnimationState* state : tile->newAnimTrasFromAnimation->States()) {
+    if (!found || !found->playing || state->IsPlaying()) {
+      found = TileClip{row, column, state->Name(), state->Time(), state->Length(), state->IsPlaying()};
+    }
+  }
+  return found;
+}
+// The time of a tile's clip of that name, or nothing.
+std::optional<float> ClipTime(int row, int column, const std::string& name) {
+  SmartBoard* board = GameManager::TileBoard;
+  Tile* tile = board && board->IsValid(row, column) ? board->Get(row, column) : nullptr;
+  engine::AnimationState* state = tile && tile->newAnimTrasFromAnimation ? tile->newAnimTrasFromAnimation->GetState(name) : nullptr;
+  return state ? std::optional<float>(state->Time()) : std::nullopt;
+}
+// A clip caught part-way through among the rows the in-place snapshot keeps (one behind the ball to five
+// ahead).
+std::optional<TileClip> ClipUnderWay() {
+  const int row = GameManager::BallTilePosition.y;
+  for (int r = row - 1; r < row - 1 + ArchivingInSituData::saveRowNum; ++r) {
+    for (int c = 0; c < ArchivingInSituData::columns; ++c) {
+      const std::optional<TileClip> clip = ClipOf(r, c);
+      if (clip && clip->playing && clip->time > 0.05f && clip->time < clip->length - 0.05f) return clip;
+    }
+  }
+  return std::nullopt;
+}
+
+// World 1 holds no clip under way near the ball before its end; world 10's towers play theirs as the ball
+// comes, so its run is the fixture. The run's tiles bind their rigs, as in the game.
+TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes) {
+  TileAnimator::InstallRegistry();
+  PlayerProfiler::OnTutorial();
+  autoplay::GameSession::UsePlainSkin();
+  GameManagerShell::EndGame(10);
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver; }, 60 * 5));
+  ASSERT_EQ(GameManager::WorldNum(), 10);
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 3));
+  // On until a clip is under way while the in-place snapshot is kept; the snapshot is taken there.
+  std::optional<TileClip> caught;
+  ArchivingInSituData* snapshot = nullptr;
+  for (int frame = 0; frame < 60 * 90 && !caught && !GameManager::GameOver; ++frame) {
+    m_backend->Step();
+    snapshot = GameManager::m_archivingController->m_archivingInSituData.get();
+    if (!snapshot || !ClipUnderWay()) continue;
+    snapshot->m_position = engine::Vector3(-1.0f, -1.0f, -1.0f);
+    GameManager::UpdateArchivingInSituData();
+    if (snapshot->m_position.x < 0.0f) continue;  // the ball was not on safe ground this frame
+    caught = ClipUnderWay();
+  }
+  ASSERT_TRUE(caught) << "no clip under way beside a snapshot in world 10; the run: over " << GameManager::GameOver
+                      << " at row " << GameManager::BallTilePosition.y << ", snapshot " << (snapshot != nullptr);
+  ASSERT_FALSE(GameManager::GameOver);
+  const int firstRow = static_cast<int>(std::floor(snapshot->m_position.y)) - 1;
+  const float kept = snapshot->m_animationTime[static_cast<size_t>(caught->row - firstRow)][static_cast<size_t>(caught->column)];
+  EXPECT_FLOAT_EQ(kept, caught->time) << "the snapshot keeps the clip's time at row " << caught->row;
+
+  // The death: the snapshot stands still, the world's clips play on through the death's delay.
+  GameManager::KillBall(GameManager::DangerType::TallTree, false);
+  ASSERT_TRUE(GameManager::GameOver);
+  const ArchivingInSituData taken = *snapshot;
+  m_driver->Lift();
+  Steps(2);
+  m_driver.reset();
+  ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
+  Steps(2);
+  const std::optional<float> movedOn = ClipTime(caught->row, caught->column, caught->name);
+  EXPECT_TRUE(!movedOn || std::abs(*movedOn - kept) > 0.05f) << "the clip has moved on before the revive";
+
+  Revive(EArchivingType::InSitu);
+  ASSERT_TRUE(GameManager::archivingInSituBeforePress);
+  ASSERT_EQ(GameManager::BallTilePosition.y, taken.m_rowNumber);
+  // Through the first animation pass (the one that replays farther clips from their start) and the pause
+  // one frame later, the clips of the snapshot's rows stand at its times, give or take that one frame.
+  Steps(5);
+  ASSERT_TRUE(GameManager::GamePaused);
+  int restored = 0;
+  for (int i = 0; i < ArchivingInSituData::saveRowNum; ++i) {
+    for (int j = 0; j < ArchivingInSituData::columns; ++j) {
+      const float saved = taken.m_animationTime[static_cast<size_t>(i)][static_cast<size_t>(j)];
+      if (std::abs(saved) < 1e-4f) continue;
+      const int row = taken.m_rowNumber - 1 + i;
+      const std::optional<TileClip> clip = ClipOf(row, j);
+      ASSERT_TRUE(clip) << "no clip at row " << row << ", column " << j << " after the revive";
+      EXPECT_NEAR(clip->time, saved, 1.0f / 60.0f + 1e-3f) << "row " << row << ", column " << j << ", " << clip->name;
+      ++restored;
+    }
+  }
+  EXPECT_GE(restored, 1);
+  const std::optional<float> held = ClipTime(caught->row, caught->column, caught->name);
+  ASSERT_TRUE(held);
+  EXPECT_NEAR(*held, kept, 1.0f / 60.0f + 1e-3f) << "the clip caught part-way through, " << caught->name;
+
+  // The press, once the revived run listens: the clip goes on from its time, not from its start.
+  ASSERT_TRUE(StepUntil([] { return GameInput::m_isListen; }, 60));
+  EXPECT_NEAR(*ClipTime(caught->row, caught->column, caught->name), kept, 1.0f / 60.0f + 1e-3f) << "held until the press";
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  std::optional<float> wentOn;
+  for (int frame = 0; frame < 30 && !wentOn; ++frame) {
+    m_backend->Step();
+    const std::optional<TileClip> clip = ClipOf(caught->row, caught->column);
+    if (clip && clip->playing && clip->name == caught->name) wentOn = clip->time;
+  }
+  ASSERT_TRUE(wentOn) << caught->name << " never played again after the press";
+  EXPECT_GE(*wentOn, kept - 1e-3f) << caught->name << " started again from its beginning";
 }
 
 }  // namespace
