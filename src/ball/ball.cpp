@@ -330,7 +330,7 @@ void Ball::HideShield() {
 
 void Ball::OnDestroy() {
   if (s_connected == this) ConnectShield(nullptr);
-  if (GameManager::theBall == this) GameManager::theBall = nullptr;
+  if (GameManager::theBall.Get() == this) GameManager::theBall = nullptr;
   if (m_ballBase) m_ballBase->DestoryCloneBall();
 }
 

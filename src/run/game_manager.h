@@ -12,6 +12,7 @@
 #include "ball/crown_random.h"
 #include "collections/list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/math/types.h"
 #include "run/game_manager_device.h"
 #include "run/game_manager_run.h"
@@ -90,8 +91,9 @@ class GameManager : public engine::Component,
   static inline bool Not_Death = false;
   // The run has switched its sounds off.
   static inline bool DisableSounds = false;
-  // The run's ball.
-  static inline Ball* theBall = nullptr;
+  // The run's ball; weak, so a scene cleared under it (a later boot of the game in one process) leaves it
+  // empty instead of dangling, whether or not the ball ever woke up.
+  static inline engine::Handle<Ball> theBall;
   // The kind of the pending or last revive; None at a normal run's set-up. The revive screens write it just
   // before they end the run; the ball's set-up reads it (an in-place revive keeps a running speed change).
   static inline EArchivingType archivingType = EArchivingType::None;
