@@ -187,7 +187,11 @@ void ViewModuleManager::CloseAllTips() {
 }
 
 bool ViewModuleManager::IsOpened(const std::string& name) const {
-  if (!ContainsKey(name) || m_panelRoots.find(name) == m_panelRoots.end()) return false;
+  if (!ContainsKey(name)) return false;
+  // A tree that went with its scene (the registry outlives it: a later boot of the game in one process)
+  // leaves its screen closed.
+  auto root = m_panelRoots.find(name);
+  if (root == m_panelRoots.end() || !root->second) return false;
   auto state = m_viewStates.find(name);
   return state != m_viewStates.end() && state->second;
 }

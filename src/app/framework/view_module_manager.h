@@ -69,8 +69,7 @@ class ViewModuleManager : public RegisterAble<std::string, std::shared_ptr<ViewM
   void ToggleView(const std::string& name);
   void CloseAllView();
   void CloseAllTips();
-  // True only when the screen is registered, has a tree entry and an open flag that is set; the tree
-  // itself is not looked at.
+  // True only when the screen is registered, has a tree that still exists and an open flag that is set.
   bool IsOpened(const std::string& name) const;
   // The screen's root object, null when none was created or it is gone.
   engine::GameObject* GetViewGameObject(const std::string& name) const;

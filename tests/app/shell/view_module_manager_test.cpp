@@ -157,6 +157,18 @@ TEST_F(ViewModuleManagerTest, AScreenWithoutATreeIsNotOpened) {
   EXPECT_FALSE(views.IsOpened("Broken"));
 }
 
+// The registry outlives the scene: a screen whose tree was destroyed with it is closed, and opens afresh.
+TEST_F(ViewModuleManagerTest, AScreenWhoseTreeIsGoneIsNotOpenedAndOpensAfresh) {
+  auto screen = Add("Home", {0});
+  views.OpenView("Home");
+  ASSERT_TRUE(views.IsOpened("Home"));
+  engine::Object::DestroyImmediate(views.GetViewGameObject("Home"));
+  EXPECT_FALSE(views.IsOpened("Home"));
+  views.OpenView("Home");
+  EXPECT_EQ(screen->created, 2);
+  EXPECT_TRUE(views.IsOpened("Home"));
+}
+
 TEST_F(ViewModuleManagerTest, ADataModuleOfAnotherTypeAnswersNull) {
   class Other : public PlainDataModule {
    public:
