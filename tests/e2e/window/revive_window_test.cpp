@@ -2,8 +2,9 @@
 // checkpoint, a death, the checkpoint revive screen and the run rebuilt at the checkpoint, a second death
 // offered the in-place revive and its "Continue here", the revived run standing still until the press, a
 // third death declined to the result and Play again, and Escape pausing the new run and, pressed again,
-// leaving for the home page. Frames are written to
-// <build>/screens/revive_*.png for a person to look at. A process of its own (the run's state is class-wide).
+// leaving for the home page; and, booted again, a death past the first checkpoint revived there and the
+// run going on from it to the finish. Frames are written to <build>/screens/revive_*.png for a person to
+// look at. A process of its own (the run's state is class-wide).
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@
 #include "app/level/game_tools.h"
 #include "ball/archiving_controller.h"
 #include "ball/archiving_cushion.h"
+#include "ball/archiving_data.h"
 #include "ball/ball.h"
+#include "ball/finish_manager.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -221,6 +224,47 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
   Steps(30);
   Capture("escape_home");
+}
+
+TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointGoesOnToTheFinish) {
+  if (!m_backend->Ok()) GTEST_SKIP() << "no OpenGL window";
+  engine::UseTemplateScenes();
+  ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 15));
+  // A player who has had the tutorial: the death and the finish bring up no tutorial screen.
+  PlayerProfiler::OnTutorial();
+  GameTools::EnterLevelInMenuByState(1);
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
+
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr; }, 60 * 60));
+  const ArchivingData checkpoint = *GameManager::m_archivingController->m_currentArchivingData;
+  Steps(30);
+  PropUtil::Set_Fuhuo(1);
+  Die();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule));
+  Capture("finish_checkpoint_offer");
+  TapWidget(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 3))
+      << "the heart's fly-out, then the revive";
+  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
+  EXPECT_FLOAT_EQ(Ball::Position.y, checkpoint.m_position.y) << "the ball stands at the checkpoint";
+  Steps(40);
+  Capture("finish_checkpoint_revived");
+
+  // The press, and on from the checkpoint: late in the world, then its finish.
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 85 || GameManager::GameOver; }, 60 * 150));
+  ASSERT_FALSE(GameManager::GameOver) << "the revived run ended at " << FinishManager::ProgressPercentage << "%";
+  Capture("finish_revived_run_late");
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 60));
+  EXPECT_TRUE(GameHud::worldJustCompleted) << "ended at " << FinishManager::ProgressPercentage << "%";
+  EXPECT_EQ(FinishManager::ProgressPercentage, 100);
+  EXPECT_EQ(GameManager::m_Archiving_Time, 1) << "one checkpoint revive in the run";
+  ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 5));
+  Steps(60);
+  Capture("finish_result");
 }
 
 }  // namespace
