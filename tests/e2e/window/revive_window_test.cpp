@@ -65,6 +65,8 @@ class ReviveWindow : public ::testing::Test {
     engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    // Each boot starts with no finger down, whatever the last test's boot left held.
+    engine::Input::Reset();
     TileAnimator::InstallRegistry();
     engine::RegisterRenderComponents();
     engine::RegisterRenderFrameSystems();
