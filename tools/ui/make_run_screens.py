@@ -191,8 +191,8 @@ ArchivePointResurrectionUI panel d=2
       label_infinite label 0 -95 t=@127 fs=32 d=4 w=360 h=44 shrink
       label_time label 0 -140 t=_ fs=36 bold d=4 c={GOLD} w=300 h=50
     video sprite 40 0 s=video w=100 h=100 d=3 off
-  other node 0 -130
-    the_heart_explain label 0 0 t=_ fs=40 bold d=4 w=560 h=60 shrink
+  other node 0 -260
+    the_heart_explain label 10 0 t=_ fs=44 bold d=5 w=420 h=64 shrink
     label_add label 0 120 t=+3 fs=72 bold d=8 c=1,0.8,0.3,0 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
     label_sub label 0 120 t=-1 fs=72 bold d=8 c=1,0.45,0.4,0 effect tween=pos:0,60,0,200,0.6 tween=alpha:1,0,0.6
   unlimitedbuyoffdes node 0 60 off
