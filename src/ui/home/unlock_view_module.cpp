@@ -170,7 +170,7 @@ void UnlockViewModule::OnLanguageChange() {
   m_w.SetText("Label_prepare", FormatText(Text(114), {std::to_string(mCountDownTime)}));
   m_w.SetTextId("Label_unlock_content", 104);
   const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(Level());
-  m_w.SetText("Label_x3", "X" + std::to_string(row ? row->key : 0));
+  m_w.SetText("Label_x3", fmt::format("X{0}", row ? row->key : 0));
 }
 
 void UnlockViewModule::refreshAdsButton() {

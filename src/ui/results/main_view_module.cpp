@@ -2,6 +2,7 @@
 
 #include <any>
 #include <charconv>
+#include <fmt/format.h>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
@@ -540,7 +541,7 @@ void MainViewModule::RefreshTrialMarks() {
               Singleton<LocalModelManager>::GetSingleton().GetBalls_ballsTableModelInstance().GetElementById(
                   static_cast<int>(type));
           const int used = row ? ReadInt(EncodeConfig::GetConfigUnecode(row->testkey, "0"), 0) : 0;
-          m_w.SetText(marks.label, "X" + std::to_string(kTrialsShown - used));
+          m_w.SetText(marks.label, fmt::format("X{0}", kTrialsShown - used));
           m_w.Show(marks.label, true);
           m_w.Show(marks.lock, false);
           break;

@@ -1,5 +1,7 @@
 #include "ui/results/result_welfare_view_module.h"
 
+#include <fmt/format.h>
+
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -96,7 +98,7 @@ void ResultWelfareViewModule::Change(float fraction) {
   if (auto* fore = m_w.Component<engine::UIBasicSprite>("fore")) fore->SetFillAmount(1.0f - fraction);
   if (fraction == 0.0f) {
     m_w.Show("labelparent", true);
-    m_w.SetText("label_num", "x" + std::to_string(mData ? mData->ballAddNum : ResultWelfareDataModule::kBalls));
+    m_w.SetText("label_num", fmt::format("x{0}", mData ? mData->ballAddNum : ResultWelfareDataModule::kBalls));
     m_w.Show("progress", false);
     m_w.Show("btn_get", true);
   }

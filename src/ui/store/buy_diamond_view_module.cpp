@@ -1,6 +1,7 @@
 #include "ui/store/buy_diamond_view_module.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/event_system.h"
@@ -88,7 +89,7 @@ void BuyDiamondViewModule::OnOpen() {
 
 void BuyDiamondViewModule::RefreshUI() {
   const int balance = PropUtil::Get_Diamond();
-  m_w.SetText("dialabVideo", "X" + std::to_string(kVideoDiamonds));
+  m_w.SetText("dialabVideo", fmt::format("X{0}", kVideoDiamonds));
   m_w.SetTextId("progress", kTopUpTitleText);
   m_w.SetText("progress2", FormatText(Text(kShortfallText), {std::to_string(CurrLevelNum - balance)}));
   m_w.SetText("surplus", FormatText(Text(kBalanceText), {DiamondBalanceText(balance)}));

@@ -1,6 +1,7 @@
 #include "ui/store/veyland_sale_view_module.h"
 
 #include <chrono>
+#include <fmt/format.h>
 
 #include "app/core/date_time_tool.h"
 #include "app/core/event_system.h"
@@ -55,7 +56,7 @@ void VeylandSaleViewModule::OnOpen() {
   m_w.OnClick("close", [this] { OnClickClose(); });
   m_w.OnClick("btn_purchase", [this] { OnClickPay(); });
   m_w.SetTextId("btn_label", kButtonText);
-  m_w.SetText("label_diamond_level_num", "x" + std::to_string(kPrice));
+  m_w.SetText("label_diamond_level_num", fmt::format("x{0}", kPrice));
   m_w.SetTextId("title_gift", kTitleText);
   m_w.SetTextId("label_sale", kSaleText);
 
