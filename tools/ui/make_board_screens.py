@@ -13,7 +13,7 @@ import re
 import make_home_screens as home
 
 PALE = "0.96,0.96,0.98,1"
-BLUE = "0.25,0.45,0.85,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 ROW = "0.6,0.73,0.87,0.78"
 SHADE = "0,0,0,0.65"
 
@@ -276,7 +276,7 @@ def main():
         out = os.path.join(home.ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": parse(table)}, indent=1, ensure_ascii=False)
+            text = json.dumps({"version": 1, "root": home.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")
 

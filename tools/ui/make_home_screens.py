@@ -27,7 +27,8 @@ INK = "0.06,0.07,0.13,1"
 CARD = "0.11,0.13,0.24,0.94"
 GOLD = "1,0.8,0.3,1"
 SOFT = "0.75,0.8,0.92,1"
-GREEN = "0.3,0.75,0.45,1"
+# A green dark enough for white captions to read on it (over 4.5:1).
+GREEN = "0.09,0.45,0.22,1"
 RED = "0.92,0.26,0.3,1"
 BAR = "0.08,0.1,0.19,0.97"
 TOPBTN = "0.06,0.07,0.13,0.78"
@@ -74,14 +75,14 @@ LogoPage panel d=1
   btn_play sprite 0 -560 s=b:round w=560 h=150 d=3 c=GREEN hit btn
     PlayIcon sprite -170 0 s=play w=64 h=64 d=4 c=WHITE
     Label_btn_play label 30 0 t=@355 fs=58 bold d=4 c=WHITE w=400 h=80 shrink
-  btn_try sprite 0 -560 s=b:round w=560 h=150 d=3 c=0.25,0.45,0.85,1 hit btn off
+  btn_try sprite 0 -560 s=b:round w=560 h=150 d=3 c=0.2,0.38,0.76,1 hit btn off
     Label_btn_try label 0 0 t=@354 fs=58 bold d=4 c=WHITE w=480 h=80 shrink
     label_without_video label 0 0 t=@149 fs=40 d=4 c=SOFT off
-  activitybutton sprite 380 520 s=b:circle w=150 h=150 d=3 c=0.55,0.35,0.9,1 hit tween=scale:1,1.08,0.8,PingPong
+  activitybutton sprite 380 520 s=b:circle w=150 h=150 d=3 c=0.45,0.26,0.78,1 hit tween=scale:1,1.08,0.8,PingPong
     ActivityIcon sprite 0 8 s=tower w=84 h=84 d=4 c=WHITE
     point_activity sprite 52 52 s=redpoint w=40 h=40 d=5
     label_activity label 0 -100 t=@367 fs=32 d=4 c=WHITE w=220 h=48 shrink
-  SocialButton sprite -380 520 s=b:circle w=150 h=150 d=3 c=0.25,0.45,0.85,1 hit btn
+  SocialButton sprite -380 520 s=b:circle w=150 h=150 d=3 c=0.2,0.38,0.76,1 hit btn
     SocialIcon sprite 0 0 s=social w=90 h=90 d=4 c=WHITE
   HomePageButton sprite -380 320 s=b:circle w=150 h=150 d=3 c=1,1,1,0.92 hit btn off
     HomePageIcon texture 0 0 w=124 h=124 d=4
@@ -97,26 +98,26 @@ TabBar panel d=6
   HomeButton box -432 -880 w=216 h=160 d=1 hit
     HomeButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     HomeButtonIcon sprite 0 22 s=tab_home w=64 h=64 d=2
-    Label_Home label 0 -44 t=@236 fs=28 d=2 w=166 h=36 shrink
+    Label_Home label 0 -44 t=@236 fs=28 bold d=2 w=166 h=36 shrink
   LevelListButton box -216 -880 w=216 h=160 d=1 hit
     LevelListButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     LevelListButtonIcon sprite 0 22 s=tab_levels w=64 h=64 d=2
-    Label_LevelList label 0 -44 t=@219 fs=28 d=2 w=166 h=36 shrink
+    Label_LevelList label 0 -44 t=@219 fs=28 bold d=2 w=166 h=36 shrink
     LevelListButton_redpoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
   LevelSetButton box 0 -880 w=216 h=160 d=1 hit
     LevelSetButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     LevelSetButtonIcon sprite 0 22 s=tab_levelset w=64 h=64 d=2
-    Label_LevelSet label 0 -44 t=@10011 fs=28 d=2 w=166 h=36 shrink
+    Label_LevelSet label 0 -44 t=@10011 fs=28 bold d=2 w=166 h=36 shrink
   ShoppingButton box 216 -880 w=216 h=160 d=1 hit
     ShoppingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     ShoppingButtonIcon sprite 0 22 s=tab_shop w=64 h=64 d=2
-    Label_shopping label 0 -44 t=@220 fs=28 d=2 w=166 h=36 shrink
+    Label_shopping label 0 -44 t=@220 fs=28 bold d=2 w=166 h=36 shrink
     ShoppingButtonRedPoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
       ShoppingButtonRedPointCount label 0 0 t=@ fs=20 d=4 off
   SettingButton box 432 -880 w=216 h=160 d=1 hit
     SettingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     SettingButtonIcon sprite 0 22 s=tab_settings w=64 h=64 d=2
-    Label_Setting label 0 -44 t=@217 fs=28 d=2 w=166 h=36 shrink
+    Label_Setting label 0 -44 t=@217 fs=28 bold d=2 w=166 h=36 shrink
 """,
     # The level-select view's moving part (m_selectLevelForMove) and its fixed controls
     # (m_selectLevelForDontMove) over the world card in view.
@@ -190,10 +191,10 @@ worldNode node 0 0 comp=WorldNodeScript
   PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT
   PageAnchorNorm node 0 -545
   PageAnchorMusic node 0 -580
-  BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
+  BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.2,0.38,0.76,1 off
   BannerNoRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.3,0.3,0.4,1 off
-  BannerMusicNotRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.25,0.45,0.85,1 off
-  MusicButtonRecommend sprite 270 -300 s=b:circle w=110 h=110 d=6 c=0.25,0.45,0.85,1 hit btn off
+  BannerMusicNotRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.2,0.38,0.76,1 off
+  MusicButtonRecommend sprite 270 -300 s=b:circle w=110 h=110 d=6 c=0.2,0.38,0.76,1 hit btn off
     DiskRecommend sprite 0 0 s=disk w=90 h=90 d=7 tween=rot:-360,2,Loop
     NotesRecommend sprite 40 60 s=note w=50 h=50 d=8 off tween=alpha:1,0,1.2,Loop tween=pos:40,60,60,110,1.2,Loop
   MusicButtonNotRecommend box 270 -300 w=110 h=110 d=6 hit btn
@@ -217,9 +218,9 @@ GDPRPopUp panel d=50080 comp=GDPRController
     TermsPanel node 0 0
       TermsText label 0 250 t=We_and_our_ad_partner_use_your_device's_advertising_data_to_show_you_ads_that_suit_you_and_to_measure_them._You_can_say_no:_you_will_still_see_ads,_only_less_fitting_ones._You_can_change_your_mind_any_time_in_the_settings. w=800 h=420 fs=38 shrink d=2 c=INK key=gdpr_terms
       PPButton sprite -210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.2,0.35,0.75,1 key=gdpr_privacy_policy
+        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.13,0.27,0.62,1 key=gdpr_privacy_policy
       TOSButton sprite 210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.2,0.35,0.75,1 key=gdpr_terms_of_service
+        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.13,0.27,0.62,1 key=gdpr_terms_of_service
       YesButton sprite 0 -290 s=b:round w=640 h=130 d=2 c=GREEN hit btn
         YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE key=gdpr_yes
       NoButton sprite 0 -460 s=b:round w=640 h=120 d=2 c=0.74,0.77,0.84,1 hit btn

@@ -23,8 +23,8 @@ import make_home_screens as base  # noqa: E402
 
 PANEL = "0.11,0.13,0.24,0.97"
 SHADE = "0,0,0,0.72"
-BLUE = "0.25,0.45,0.85,1"
-VIOLET = "0.55,0.35,0.9,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
+VIOLET = "0.45,0.26,0.78,1"  # white captions read on it (over 4.5:1)
 ORANGE = "0.95,0.55,0.2,1"
 DIM = "0.2,0.22,0.32,1"
 SLOT = "1,1,1,0.6"
@@ -125,7 +125,7 @@ LevelSetItem sprite 0 0 s=b:round w=520 h=940 d=3 c=PANEL hit btn drag
     diamond node -44 -2
       DiamondIcon sprite -20 0 s=gem w=48 h=48 d=5
       label_diamond_num label 14 0 t=0/0 fs=40 bold d=5 pivot=Left
-    progress label 0 -89 t=0% fs=58 bold d=5
+    progress label 0 -98 t=0% fs=54 bold d=5
     crowns_bg sprite 0 -190 s=b:round w=280 h=90 d=4 c=0,0,0,0.45
       crown_slot1 sprite -80 0 s=crown w=64 h=64 d=5 c=SLOT
       crown_slot2 sprite 0 0 s=crown w=64 h=64 d=5 c=SLOT
@@ -168,7 +168,7 @@ GetRoleDialogUI panel d=58
 LevelListItem node 0 0 comp=LevelListItem
   light sprite 0 0 s=b:round w=760 h=420 d=1 c=1,0.8,0.3,1
   halo sprite 0 0 s=b:round w=730 h=390 d=2 c=0.3,0.5,1,0.3
-  background sprite 0 0 s=b:round w=700 h=360 d=3 c=PANEL hit btn drag
+  background sprite 0 0 s=b:round w=700 h=360 d=3 c=0.11,0.13,0.24,1 hit btn drag
   icon texture -175 0 w=300 h=300 d=4
   new sprite -290 130 s=new_world w=100 h=100 d=6 off
   name label 150 115 t=@ fs=40 bold d=5 c=WHITE w=360 h=56 shrink
@@ -178,16 +178,16 @@ LevelListItem node 0 0 comp=LevelListItem
   star4 sprite 145 55 s=b:circle w=28 h=28 d=5 c=GOLD
   star5 sprite 185 55 s=b:circle w=28 h=28 d=5 c=GOLD
   star6 sprite 225 55 s=b:circle w=28 h=28 d=5 c=GOLD
-  gem sprite 148 -28 s=gem w=40 h=40 d=5
+  gem sprite 148 -18 s=gem w=40 h=40 d=5
     gemLabel label 28 0 t=0/0 fs=34 bold d=5 pivot=Left
-  progress label 197 -74 t=0% fs=48 bold d=5
+  progress label 197 -70 t=0% fs=44 bold d=5
   # The empty crown slots stand out light on a dark plate (at least 4.5:1), so a player sees where the
   # crowns go.
-  crownsBg sprite 150 -142 s=b:round w=210 h=60 d=4 c=0,0,0,0.45
+  crownsBg sprite 150 -146 s=b:round w=210 h=56 d=4 c=0,0,0,0.45
     crownSlot1 sprite -60 0 s=crown w=48 h=48 d=5 c=SLOT
     crownSlot2 sprite 0 0 s=crown w=48 h=48 d=5 c=SLOT
     crownSlot3 sprite 60 0 s=crown w=48 h=48 d=5 c=SLOT
-  crowns node 150 -142
+  crowns node 150 -146
     crown1 sprite -60 0 s=crown w=48 h=48 d=6
     crown2 sprite 0 0 s=crown w=48 h=48 d=6
     crown3 sprite 60 0 s=crown w=48 h=48 d=6
@@ -196,9 +196,9 @@ LevelListItem node 0 0 comp=LevelListItem
     # The level list's panel in the view pool (m_LevelListViewModule): the worlds as a vertical list of
     # cards, one per level number, with the game logo above the first.
     "UI/Screens/LevelList": """
-LevelList panel d=0
-  Backdrop sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,0.97 hit
-  Scroll View panel 0 0 d=1 clip=1080,1840 scroll=Vertical
+LevelList panel d=1
+  Backdrop sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.04,0.05,0.11,1 hit
+  Scroll View panel 0 0 d=2 clip=1080,1840 scroll=Vertical
     ScrollViewBackground sprite 0 0 s=b:white w=1060 h=1840 d=0 c=1,1,1,0.02 hit drag
     GamelogoContainer node 0 520
       GameLogo label 0 0 t=TILE_RUNNER fs=100 bold d=4 c=1,1,1,1 effect
@@ -286,7 +286,7 @@ def main():
         out = os.path.join(base.ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": parse(table)}, indent=1, ensure_ascii=False)
+            text = json.dumps({"version": 1, "root": base.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")
 

@@ -22,13 +22,14 @@ CARD = "0.11,0.13,0.24,0.96"
 ROW = "0.17,0.2,0.36,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
-GREEN = "0.3,0.75,0.45,1"
-BLUE = "0.25,0.45,0.85,1"
+# A green dark enough for white captions to read on it (over 4.5:1).
+GREEN = "0.09,0.45,0.22,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
 TRACK = "1,1,1,0.12"
 HISTORY = "1,1,1,0.3"
-PURPLE = "0.55,0.35,0.9,1"
+PURPLE = "0.45,0.26,0.78,1"  # white captions read on it (over 4.5:1)
 
 
 def crowns(y):

@@ -25,8 +25,9 @@ import make_run_screens as run  # noqa: E402
 CARD = "0.11,0.13,0.24,1"
 DIM = "0.03,0.04,0.1,0.97"
 SOFT = "0.75,0.8,0.92,1"
-GREEN = "0.3,0.75,0.45,1"
-BLUE = "0.25,0.45,0.85,1"
+# A green dark enough for white captions to read on it (over 4.5:1).
+GREEN = "0.09,0.45,0.22,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
 PURPLE = "0.69,0.51,1,1"

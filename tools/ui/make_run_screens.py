@@ -26,8 +26,9 @@ HOME_WIDGET = home.widget
 CARD = "0.11,0.13,0.24,0.96"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
-GREEN = "0.3,0.75,0.45,1"
-BLUE = "0.25,0.45,0.85,1"
+# A green dark enough for white captions to read on it (over 4.5:1).
+GREEN = "0.09,0.45,0.22,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
 TRACK = "1,1,1,0.12"
@@ -134,16 +135,16 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
     sprite_crown_front_3 sprite 180 6 s=crown w=120 h=120 d=4 sound=CrownChime tween=alpha:0,1,0.3@0.8 tween=scale:2,1,0.3@0.8
   container_progress node 0 175
     label_percent label 0 45 t=_ fs=110 bold d=3 c=1,1,1,0.0 w=700 h=140
-    label_percent_num label 0 45 t=0% fs=110 bold d=4 effect w=700 h=140 shrink
+    label_percent_num label 0 62 t=0% fs=110 bold d=4 effect w=700 h=140 shrink
     ProgressTrack sprite 0 -160 s=b:round w=640 h=36 d=2 c={TRACK}
     fore_history sprite 0 -160 s=b:white w=624 h=22 d=3 c={HISTORY} fill=0
     fore_current sprite 0 -160 s=b:white w=624 h=22 d=4 c={GOLD} fill=0
     sprite_new_score node 0 -128 off pt=1 tween=pos:0,-128,0,-128,0.2
       NewScoreArrow sprite 0 0 s=b:circle w=26 h=26 d=5 c=1,0.45,0.4,1 grp=1 tween=scale:1,1.6,0.25
       label_new_score label 0 -70 t=@306 fs=32 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
-    sprite_diamond sprite -100 -87 s=gem w=70 h=70 d=3
-    label_diamond label 20 -87 t=0 fs=48 bold d=3 w=160 h=60
-    label_diamond_max label 140 -87 t=/0 fs=40 d=3 c={SOFT} w=160 h=60
+    sprite_diamond sprite -100 -96 s=gem w=64 h=64 d=3
+    label_diamond label 20 -96 t=0 fs=48 bold d=3 w=160 h=60
+    label_diamond_max label 140 -96 t=/0 fs=40 d=3 c={SOFT} w=160 h=60
     label_remain_balls label 0 -160 t=_ fs=34 d=3 off
   reward node 0 -200
     RewardTitle sprite 0 0 s=b:round w=760 h=220 d=2 c=0.17,0.2,0.36,1
@@ -167,7 +168,7 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
     label_double_prize label 30 0 t=@109 fs=50 bold d=4 w=440 h=80 shrink
   btn_quit sprite 0 -740 s=b:round w=420 h=110 d=3 c={GREY} hit btn off
     label_quit label 0 0 t=@110 fs=40 d=4 w=380 h=60 shrink
-  sprite_frag sprite 380 -380 s=b:circle w=130 h=130 d=3 c=0.55,0.35,0.9,1 hit btn off tween=pos:520,-380,380,-380,0.3 tween=scale:0.5,1,0.3
+  sprite_frag sprite 380 -380 s=b:circle w=130 h=130 d=3 c=0.45,0.26,0.78,1 hit btn off tween=pos:520,-380,380,-380,0.3 tween=scale:0.5,1,0.3
     sprite_gift_box sprite 0 0 s=new_world w=90 h=90 d=4 off
     label_frag_num label 0 -80 t=_ fs=32 d=4
 """,
@@ -203,7 +204,7 @@ ArchivePointResurrectionUI panel d=2
     PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
     ad sprite 230 40 s=ad w=70 h=50 d=5 off
   explain_1 label 0 -355 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
-  btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.55,0.35,0.9,1 hit btn
+  btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.45,0.26,0.78,1 hit btn
     DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4
     diaprice label -100 0 t=_ fs=40 bold d=4 w=200 h=60 shrink
     diades label 110 0 t=@425 fs=30 d=4 w=300 h=80 shrink
@@ -317,7 +318,7 @@ def write(screens, widget):
         out = os.path.join(home.ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.parse(table)}, indent=1, ensure_ascii=False)
+            text = json.dumps({"version": 1, "root": home.tint_buttons(home.parse(table))}, indent=1, ensure_ascii=False)
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")
 

@@ -27,11 +27,12 @@ CARD = "0.11,0.13,0.24,0.97"
 BAR = "0.08,0.1,0.19,0.98"
 DIM = "0,0,0,0.66"
 SOFT = "0.75,0.8,0.92,1"
-GREEN = "0.3,0.75,0.45,1"
-BLUE = "0.25,0.45,0.85,1"
+# A green dark enough for white captions to read on it (over 4.5:1).
+GREEN = "0.09,0.45,0.22,1"
+BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
-PURPLE = "0.55,0.35,0.9,1"
+PURPLE = "0.45,0.26,0.78,1"  # white captions read on it (over 4.5:1)
 ROW = "0.17,0.2,0.36,1"
 
 # The header strip: its six counters, three a page, a page 600 wide.
@@ -329,7 +330,7 @@ def main():
         out = os.path.join(home.ROOT, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": parse(table)}, indent=1, ensure_ascii=False)
+            text = json.dumps({"version": 1, "root": home.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
             text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
             f.write(text + "\n")
 

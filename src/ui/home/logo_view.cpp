@@ -82,7 +82,8 @@ constexpr TabRow kTabs[] = {
     {LogoView::TabNames::Shopping, "ShoppingButtonIcon", "ShoppingButtonBg", "Label_shopping", 220, "ShoppingButton"},
     {LogoView::TabNames::Setting, "SettingButtonIcon", "SettingButtonBg", "Label_Setting", 217, "SettingButton"},
 };
-const engine::Color kTabIdle{141.0f / 255, 175.0f / 255, 219.0f / 255, 1};
+// The idle tabs' colour: light enough for their captions to read on the tab bar.
+const engine::Color kTabIdle{190.0f / 255, 208.0f / 255, 236.0f / 255, 1};
 
 }  // namespace
 

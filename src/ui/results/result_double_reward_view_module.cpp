@@ -232,7 +232,7 @@ void ResultDoubleRewardViewModule::ShowProgress() {
   const int total = Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(GameManager::WorldNum());
   m_w.SetText("label_diamond", std::to_string(gems));
   if (engine::UILabel* label = m_w.Label("label_diamond")) {
-    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.25f, 0.25f, 1));
+    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.45f, 0.45f, 1));
   }
   m_w.SetText("label_diamond_max", "/" + std::to_string(total));
   m_w.Show("label_remain_balls", false);
