@@ -161,6 +161,8 @@ void BM_LanguageSwitchFrame(benchmark::State& state) {
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
+  // ... who answered the consent question then, so the settings pictures show settings, not the consent pop-up.
+  engine::Prefs().SetInt("UserConsent", 1);
   TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
