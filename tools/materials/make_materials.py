@@ -36,7 +36,9 @@ MATERIALS = [
     ("FragileActive", FLAT, (255, 255, 255, 255), {}),
     ("Mover", LIT, (250, 250, 250, 255), {}),
     ("MoverAuto", LIT, (250, 250, 250, 255), {}),
-    ("Enemy", DANGER, (236, 70, 96, 255), {"_Specular": 0.35}),
+    # Dangers are dark and unsaturated, pickups bright and coloured in every theme: the two families never
+    # meet, whatever colour a theme gives its pickups.
+    ("Enemy", DANGER, (56, 52, 68, 255), {"_Specular": 0.35}),
     ("Ball", BALL, (250, 250, 255, 255), {}),
     ("BallQuad", BALL_QUAD, (255, 255, 255, 255), {}),
     ("BallTrail", CLEAR, (255, 255, 255, 140), {}),
