@@ -48,4 +48,3 @@ BENCHMARK(BM_LotterySnapshotAndJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
