@@ -25,11 +25,8 @@ void BM_FrameOf10000Objects(benchmark::State& state) {
   for (int i = 0; i < objects; ++i) scene.CreateObject("o" + std::to_string(i))->AddComponent<Spinner>();
   engine::FrameLoop loop(scene);
   loop.RunFrame(1.0f / 60.0f);  // the Start pass
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) loop.RunFrame(1.0f / 60.0f);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
-  bench_support::HoldTo(state, "ms per frame", ms, 1.0, "ms");
+  bench_support::HoldTimeTo(state, 1.0, "ms");
   state.SetItemsProcessed(state.iterations() * objects);
   engine::Scene::SetActive(nullptr);
 }

@@ -84,7 +84,6 @@ void BM_UIFrame(benchmark::State& state) {
   engine::Input::Inject(engine::InputEvent::TouchDown(1, {90, 1860}));
   loop.RunFrame(1.0f / 60.0f);
   int frame = 0;
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // The finger wanders over the top rows, so each frame hits a different widget or none.
     float x = 90.0f + static_cast<float>(frame % 9) * 100.0f;
@@ -93,10 +92,8 @@ void BM_UIFrame(benchmark::State& state) {
     loop.RunFrame(1.0f / 60.0f);
     ++frame;
   }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
   const engine::UIStats& stats = engine::UISystem::LastStats();
-  bench_support::HoldTo(state, "ms per frame", ms, 0.5, "ms");
+  bench_support::HoldTimeTo(state, 0.5, "ms");
   state.counters["widgets"] = stats.widgets;
   state.counters["culled"] = stats.culled;
   state.counters["draw_calls"] = stats.drawCalls;

@@ -34,9 +34,11 @@ namespace {
 // Error lines printed per benchmark; the rest are counted.
 constexpr int kErrorLinesShown = 3;
 
-// A run's time per iteration in `unit`.
+// A run's time per iteration in `unit`: its wall (or manual) time when the benchmark asked for that, and
+// otherwise its thread's processor time, so that a machine shared with other work does not count the
+// benchmark's waits for a core against it.
 double RunTimeIn(const benchmark::BenchmarkReporter::Run& run, const std::string& unit) {
-  double seconds = run.GetAdjustedRealTime();
+  double seconds = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
   switch (run.time_unit) {
     case benchmark::kNanosecond: seconds *= 1e-9; break;
     case benchmark::kMicrosecond: seconds *= 1e-6; break;
