@@ -42,6 +42,7 @@
 #include "ui/home/logo_view.h"
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/single_leaderboard_view_module.h"
+#include "support/display.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void Screens(engine::sdl::SdlBackend& backend, const std::filesystem::path& fold
 }
 
 void BM_LanguageSwitchFrame(benchmark::State& state) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
