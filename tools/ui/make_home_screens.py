@@ -74,7 +74,7 @@ LogoPage panel d=1
       MoreGamesRotator texture 0 0 w=600 h=300 d=3 hit btn comp=DataController
   btn_play sprite 0 -560 s=b:round w=560 h=150 d=3 c=GREEN hit btn
     PlayIcon sprite -170 0 s=play w=64 h=64 d=4 c=WHITE
-    Label_btn_play label 30 0 t=@355 fs=58 bold d=4 c=WHITE w=400 h=80 shrink
+    Label_btn_play label 40 0 t=@355 fs=58 bold d=4 c=WHITE w=340 h=80 shrink
   btn_try sprite 0 -560 s=b:round w=560 h=150 d=3 c=0.2,0.38,0.76,1 hit btn off
     Label_btn_try label 0 0 t=@354 fs=58 bold d=4 c=WHITE w=480 h=80 shrink
     label_without_video label 0 0 t=@149 fs=40 d=4 c=SOFT off
@@ -214,31 +214,31 @@ GDPRPopUp panel d=50080 comp=GDPRController
   Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.72 hit
   Container panel d=50200
     Card sprite 0 0 s=b:round w=940 h=1320 d=0 c=0.96,0.96,0.98,1
-    Title label 0 570 t=Your_privacy_matters fs=58 bold d=2 c=INK key=gdpr_title
+    Title label 0 570 t=Your_privacy_matters fs=58 bold d=2 c=INK w=860 h=80 shrink key=gdpr_title
     TermsPanel node 0 0
       TermsText label 0 250 t=We_and_our_ad_partner_use_your_device's_advertising_data_to_show_you_ads_that_suit_you_and_to_measure_them._You_can_say_no:_you_will_still_see_ads,_only_less_fitting_ones._You_can_change_your_mind_any_time_in_the_settings. w=800 h=420 fs=38 shrink d=2 c=INK key=gdpr_terms
       PPButton sprite -210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.13,0.27,0.62,1 key=gdpr_privacy_policy
+        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.13,0.27,0.62,1 w=320 h=60 shrink key=gdpr_privacy_policy
       TOSButton sprite 210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.13,0.27,0.62,1 key=gdpr_terms_of_service
+        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.13,0.27,0.62,1 w=320 h=60 shrink key=gdpr_terms_of_service
       YesButton sprite 0 -290 s=b:round w=640 h=130 d=2 c=GREEN hit btn
-        YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE key=gdpr_yes
+        YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE w=580 h=80 shrink key=gdpr_yes
       NoButton sprite 0 -460 s=b:round w=640 h=120 d=2 c=0.74,0.77,0.84,1 hit btn
-        NoLabel label 0 0 t=No,_thank_you fs=42 d=3 c=INK key=gdpr_no
+        NoLabel label 0 0 t=No,_thank_you fs=42 d=3 c=INK w=580 h=80 shrink key=gdpr_no
     PrivacyPolicyPanel1 node 0 0 off
-      PPTitle label 0 440 t=Privacy_policy fs=48 bold d=2 c=INK key=gdpr_privacy_policy
+      PPTitle label 0 440 t=Privacy_policy fs=48 bold d=2 c=INK w=860 h=70 shrink key=gdpr_privacy_policy
       PPText1 label 0 200 t=The_game_keeps_your_progress,_wallet_and_settings_on_this_device._It_sends_your_progress_to_our_server_only_when_you_back_it_up,_and_a_random_install_id_with_each_request. w=800 h=360 fs=36 shrink d=2 c=INK key=gdpr_privacy_text1
     PrivacyPolicyPanel2 node 0 0 off
       PPText2 label 0 -160 t=Our_ad_partner_receives_your_advertising_id_and_rough_location_to_choose_ads._Nothing_else_leaves_the_device. w=800 h=300 fs=36 shrink d=2 c=INK key=gdpr_privacy_text2
       ClosePPButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
-        ClosePPLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE key=gdpr_back
+        ClosePPLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE w=420 h=80 shrink key=gdpr_back
     TOSPanel1 node 0 0 off
-      TOSTitle label 0 440 t=Terms_of_service fs=48 bold d=2 c=INK key=gdpr_terms_of_service
+      TOSTitle label 0 440 t=Terms_of_service fs=48 bold d=2 c=INK w=860 h=70 shrink key=gdpr_terms_of_service
       TOSText1 label 0 200 t=The_game_is_free_to_play._Rewards_for_watching_videos_are_granted_once_the_video_has_played_to_its_end. w=800 h=360 fs=36 shrink d=2 c=INK key=gdpr_terms_text1
     TOSPanel2 node 0 0 off
       TOSText2 label 0 -160 t=Goods_bought_with_diamonds_stay_on_this_device;_back_up_your_progress_to_keep_them. w=800 h=300 fs=36 shrink d=2 c=INK key=gdpr_terms_text2
       CloseTOSButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
-        CloseTOSLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE key=gdpr_back
+        CloseTOSLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE w=420 h=80 shrink key=gdpr_back
 """,
     # The settings' privacy pop-up: one of three tabs with its text at a time.
     "Base/popup/PrivacyPopUp": """

@@ -189,7 +189,7 @@ ArchivePointResurrectionUI panel d=2
     label_new_score label 0 -70 t=@306 fs=30 bold d=5 c=1,0.55,0.5,1 w=300 h=44 shrink
   unlimited_resurrection node 0 60
     the_heart sprite -140 0 s=heart w=130 h=130 d=3
-      heart_num label 70 -50 t=0 fs=44 bold d=4 effect
+      heart_num label 88 -50 t=0 fs=44 bold d=4 effect
     infinite_heart sprite -140 0 s=heart w=130 h=130 d=3 c=1,0.8,0.3,1 off
       label_infinite label 0 -95 t=@127 fs=32 d=4 w=360 h=44 shrink
       label_time label 0 -140 t=_ fs=36 bold d=4 c={GOLD} w=300 h=50

@@ -1,0 +1,344 @@
+#pragma once
+// What the player walk checks on each screen it opens, on the drawn frame: the screen stands in the
+// window, every control on it that does something can be touched where it is drawn, every text it shows
+// stays inside its control and clear of the icons beside it, and reads against what is drawn behind it.
+// Each check answers its faults, one line each, empty when all is well.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/device/device.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_listener.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
+#include "support/text_contrast.h"
+#include "support/window_game.h"
+
+namespace player_walk {
+
+// The window's rectangle in the UI tree's world units.
+inline engine::UIRect ViewRect() {
+  engine::UIRoot* root = engine::UIRoot::First();
+  const engine::Vector3 centre = root->GetGameObject()->GetTransform()->Position();
+  return engine::UIRect::FromCenter({centre.x, centre.y}, root->ViewSize());
+}
+
+// The UI tree's world units of one design unit (the templates' units).
+inline float UnitScale() {
+  engine::UIRoot* root = engine::UIRoot::First();
+  return root->GetGameObject()->GetTransform()->LossyScale().y;
+}
+
+inline bool Inside(const engine::UIRect& r, const engine::UIRect& outer, float slack) {
+  return r.xMin >= outer.xMin - slack && r.xMax <= outer.xMax + slack && r.yMin >= outer.yMin - slack &&
+         r.yMax <= outer.yMax + slack;
+}
+
+inline engine::UIRect Inset(const engine::UIRect& r, float by) { return {r.xMin + by, r.yMin + by, r.xMax - by, r.yMax - by}; }
+
+inline std::string PathOf(const engine::GameObject* object, const engine::GameObject* root) {
+  std::string path = object->Name();
+  for (const engine::Transform* t = object->GetTransform()->Parent(); t && t->GetGameObject() != root; t = t->Parent()) {
+    path = t->GetGameObject()->Name() + "/" + path;
+  }
+  return path;
+}
+
+// Whether the object lies in a clipped (scrolling) panel: its parts may scroll out of the window by design.
+inline bool InClippedPanel(const engine::GameObject* object) {
+  for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent()) {
+    const auto* panel = t->GetGameObject()->GetComponent<engine::UIPanel>();
+    if (panel && panel->HasClipping()) return true;
+  }
+  return false;
+}
+
+// A control: a shown object whose tap does something (an enabled button with a click handler, or a
+// listener of taps or presses).
+inline bool IsControl(const engine::GameObject* object) {
+  if (auto* button = object->GetComponent<engine::UIButton>()) {
+    if (button->IsEnabled() && !button->OnClickList().Empty()) return true;
+  }
+  if (auto* listener = object->GetComponent<engine::UIEventListener>()) {
+    if (listener->onClick || listener->onPress) return true;
+  }
+  return false;
+}
+
+inline std::vector<engine::GameObject*> Shown(engine::GameObject* root) {
+  std::vector<engine::GameObject*> shown;
+  if (!root) return shown;
+  for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+    if (t->GetGameObject()->ActiveInHierarchy()) shown.push_back(t->GetGameObject());
+  }
+  return shown;
+}
+
+// The screen stands in the window: its root's centre lies in it.
+inline std::vector<std::string> PlacementFaults(const std::string& screen) {
+  std::vector<std::string> faults;
+  engine::GameObject* root = window_game::WindowGame::Views().GetViewGameObject(screen);
+  if (!window_game::WindowGame::Views().IsOpened(screen) || !root) return {screen + " is not open"};
+  const engine::Vector3 p = root->GetTransform()->Position();
+  if (!ViewRect().Contains({p.x, p.y})) faults.push_back(fmt::format("{0} stands off the window at ({1:.0f}, {2:.0f})", screen, p.x, p.y));
+  return faults;
+}
+
+// Every control of the tree has a live touch collider and is drawn wholly in the window.
+inline std::vector<std::string> ControlFaults(engine::GameObject* root) {
+  std::vector<std::string> faults;
+  const engine::UIRect view = ViewRect();
+  const float slack = 2.0f * UnitScale();
+  for (engine::GameObject* object : Shown(root)) {
+    if (!IsControl(object) || InClippedPanel(object)) continue;
+    const std::string path = PathOf(object, root);
+    auto* collider = object->GetComponent<engine::UIBoxCollider>();
+    if (!collider || !collider->Enabled()) faults.push_back(path + " acts on a tap but has no live collider");
+    if (auto* widget = object->GetComponent<engine::UIWidget>(); widget && !Inside(widget->WorldRect(), view, slack)) {
+      faults.push_back(path + " is drawn outside the window");
+    }
+  }
+  return faults;
+}
+
+// The rectangle a label's letters take, in world units.
+inline engine::UIRect PrintedRect(engine::UILabel& label) {
+  const engine::UIRect box = label.WorldRect();
+  const float scale = label.GetTransform()->LossyScale().x;
+  const engine::Vector2 printed = label.PrintedSize() * scale;
+  if (label.GetOverflow() == engine::UILabel::Overflow::ResizeFreely) return box;
+  engine::UILabel::Alignment align = label.GetAlignment();
+  if (align == engine::UILabel::Alignment::Automatic) {
+    const engine::Vector2 pivot = label.PivotOffset();
+    align = pivot.x < 0.25f ? engine::UILabel::Alignment::Left
+                            : pivot.x > 0.75f ? engine::UILabel::Alignment::Right : engine::UILabel::Alignment::Center;
+    if (label.IsRightToLeft() && align == engine::UILabel::Alignment::Left) align = engine::UILabel::Alignment::Right;
+  }
+  const engine::Vector2 c = box.Center();
+  float x0 = c.x - printed.x * 0.5f;
+  if (align == engine::UILabel::Alignment::Left) x0 = box.xMin;
+  if (align == engine::UILabel::Alignment::Right) x0 = box.xMax - printed.x;
+  return {x0, c.y - printed.y * 0.5f, x0 + printed.x, c.y + printed.y * 0.5f};
+}
+
+inline bool Drawn(const engine::UIWidget* widget) {
+  return widget && widget->IsVisible() && widget->FinalAlpha() > 0.05f && widget->GetGameObject()->ActiveInHierarchy();
+}
+
+// Drawn with one of the built-in shapes (a plate, a disc, a bar) rather than a picture.
+inline bool IsBuiltin(const engine::UISprite& sprite) {
+  return !sprite.Atlas() || sprite.Atlas() == engine::UIAtlas::Builtin();
+}
+
+// A small picture of the interface atlas (an icon), not a backdrop shape.
+inline bool IsIcon(const engine::UISprite& sprite, float unit) {
+  const engine::UIRect r = sprite.WorldRect();
+  return !IsBuiltin(sprite) && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
+}
+
+// Every shown text of the tree stays inside the control it sits on (with a margin, so no letter touches
+// its edge) and clear of the icons drawn beside it.
+inline std::vector<std::string> TextFaults(engine::GameObject* root) {
+  std::vector<std::string> faults;
+  const float unit = UnitScale();
+  const std::vector<engine::GameObject*> shown = Shown(root);
+  std::vector<engine::UISprite*> icons;
+  for (engine::GameObject* object : shown) {
+    for (engine::UISprite* sprite : object->GetComponents<engine::UISprite>()) {
+      if (Drawn(sprite) && IsIcon(*sprite, unit)) icons.push_back(sprite);
+    }
+  }
+  for (engine::GameObject* object : shown) {
+    auto* label = object->GetComponent<engine::UILabel>();
+    if (!Drawn(label) || label->Text().find_first_not_of(" \n") == std::string::npos) continue;
+    const engine::UIRect printed = PrintedRect(*label);
+    const std::string path = PathOf(object, root);
+    // The control it sits on: the nearest ancestor with a collider, and there the background sprite
+    // (the control's own, or its largest child sprite) under the text's middle.
+    engine::GameObject* control = nullptr;
+    for (engine::Transform* t = object->GetTransform()->Parent(); t; t = t->Parent()) {
+      if (t->GetGameObject()->GetComponent<engine::UIBoxCollider>()) {
+        control = t->GetGameObject();
+        break;
+      }
+      if (t->GetGameObject() == root) break;
+    }
+    if (control && !InClippedPanel(control)) {
+      engine::UIRect back = control->GetComponent<engine::UIWidget>() ? control->GetComponent<engine::UIWidget>()->WorldRect()
+                                                                     : printed;
+      float largest = 0.0f;
+      auto consider = [&](engine::UISprite* sprite) {
+        if (!Drawn(sprite) || !IsBuiltin(*sprite)) return;
+        const engine::UIRect r = sprite->WorldRect();
+        if (!r.Contains(printed.Center()) || r.Width() * r.Height() <= largest) return;
+        largest = r.Width() * r.Height();
+        back = r;
+      };
+      consider(control->GetComponent<engine::UISprite>());
+      for (int i = 0; i < control->GetTransform()->ChildCount(); ++i) {
+        consider(control->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<engine::UISprite>());
+      }
+      // No letter within 4 design units of the control's edge.
+      const float margin = 4.0f * unit;
+      // A caption beside its control (under a round icon button) neither touches nor leaves it.
+      if (printed.Overlaps(back) && !Inside(printed, Inset(back, margin), 0.0f)) {
+        faults.push_back(fmt::format("\"{0}\" ({1}) touches or leaves its control: text {2:.0f}x{3:.0f}, control {4:.0f}x{5:.0f}",
+                                     label->Text(), path, printed.Width() / unit, printed.Height() / unit,
+                                     back.Width() / unit, back.Height() / unit));
+      }
+    }
+    for (engine::UISprite* icon : icons) {
+      const engine::UIRect r = icon->WorldRect();
+      // A count written on (or over the corner of) its icon is meant to touch it.
+      const float ox = std::min(printed.xMax, r.xMax) - std::max(printed.xMin, r.xMin);
+      const float oy = std::min(printed.yMax, r.yMax) - std::max(printed.yMin, r.yMin);
+      if (r.Contains(printed.Center()) || (ox > 0 && oy > 0 && ox * oy >= 0.4f * printed.Width() * printed.Height())) continue;
+      if (printed.Overlaps(Inset(r, 1.0f * unit))) {
+        faults.push_back(fmt::format("\"{0}\" ({1}) touches the icon {2}", label->Text(), path, PathOf(icon->GetGameObject(), root)));
+      }
+    }
+  }
+  return faults;
+}
+
+// The frame pixels a widget covers. The UI camera answers points on the device's logical screen; the frame is
+// the window's, which may be smaller (the game scales its screen into the window).
+inline text_contrast::PixelRect FramePixels(const engine::UIWidget& widget, const engine::Texture& frame, int margin) {
+  const engine::UICamera* camera = engine::UICamera::Main();
+  if (!camera) return {};
+  const float sx = static_cast<float>(frame.Width()) / static_cast<float>(engine::Device::ScreenWidth());
+  const float sy = static_cast<float>(frame.Height()) / static_cast<float>(engine::Device::ScreenHeight());
+  const engine::UIRect r = widget.WorldRect();
+  const engine::Vector2 a = camera->WorldToScreenPoint({r.xMin, r.yMin, 0.0f});
+  const engine::Vector2 b = camera->WorldToScreenPoint({r.xMax, r.yMax, 0.0f});
+  const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) * sx)) - margin;
+  const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) * sy)) - margin;
+  const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) * sx)) + margin;
+  const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) * sy)) + margin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The contrast of a text's letters where they are drawn solid: text_contrast::Measure's ratio over the
+// pixels the letters cover at least nine tenths as fully as the best-covered one, so the smoothed edge of
+// a small letter (half ink, half background) does not stand for the text's colour.
+inline text_contrast::Contrast MeasureCore(const text_contrast::TextFrames& frames, text_contrast::PixelRect rect,
+                                           std::optional<engine::Color> outline) {
+  text_contrast::Contrast result;
+  const int w = frames.drawn->Width(), h = frames.drawn->Height();
+  const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+  const int x1 = std::min(w, rect.x + rect.width), y1 = std::min(h, rect.y + rect.height);
+  result.rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (result.rect.Empty()) return result;
+  auto coverage = [&](int x, int y) {
+    const engine::Color a = frames.white->GetPixel(x, y), b = frames.black->GetPixel(x, y);
+    return std::max({a.r - b.r, a.g - b.g, a.b - b.b});
+  };
+  float best = 0.0f;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) best = std::max(best, coverage(x, y));
+  }
+  if (best < 0.1f) return result;
+  std::vector<double> ratios;
+  engine::Color inkSum{0, 0, 0, 0}, behindSum{0, 0, 0, 0};
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (coverage(x, y) < 0.9f * best) continue;
+      const engine::Color drawn = frames.drawn->GetPixel(x, y), hidden = frames.hidden->GetPixel(x, y);
+      double ratio = text_contrast::ContrastRatio(drawn, hidden);
+      if (outline) {
+        const float alpha = std::clamp(outline->a, 0.0f, 1.0f);
+        ratio = std::max(ratio, text_contrast::ContrastRatio(drawn, *outline * alpha + hidden * (1.0f - alpha)));
+      }
+      ratios.push_back(ratio);
+      inkSum += drawn;
+      behindSum += hidden;
+    }
+  }
+  result.inkPixels = static_cast<int>(ratios.size());
+  if (ratios.empty()) return result;
+  std::sort(ratios.begin(), ratios.end());
+  result.ratio = ratios[ratios.size() / 10];
+  result.median = ratios[ratios.size() / 2];
+  result.ink = inkSum / static_cast<float>(ratios.size());
+  result.behind = behindSum / static_cast<float>(ratios.size());
+  return result;
+}
+
+// Every shown text of the trees reads against what is drawn behind it (text_contrast.h), all measured
+// in the same four frames. Texts drawn without ink (covered, scrolled away) and the captions of disabled
+// buttons are left out.
+inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, const std::vector<engine::GameObject*>& roots,
+                                               const std::string& shot) {
+  std::vector<engine::UILabel*> labels;
+  for (engine::GameObject* root : roots) {
+    for (engine::GameObject* object : Shown(root)) {
+      auto* label = object->GetComponent<engine::UILabel>();
+      if (!Drawn(label) || label->Text().find_first_not_of(" \n") == std::string::npos) continue;
+      // Left out: a disabled button's caption, and a text that moves (a pulsing button's), which the four
+      // frames would not find in one place.
+      bool disabled = false, moving = false;
+      for (engine::Transform* t = object->GetTransform(); t && !disabled; t = t->Parent()) {
+        if (auto* button = t->GetGameObject()->GetComponent<engine::UIButton>()) disabled = !button->IsEnabled();
+        for (engine::UITweener* tween : engine::UITweener::OfObject(t->GetGameObject(), -1, false)) {
+          if (tween->Enabled()) moving = true;
+        }
+      }
+      if (!disabled && !moving) labels.push_back(label);
+    }
+  }
+  std::vector<engine::Color> own;
+  for (engine::UILabel* label : labels) own.push_back(label->GetColor());
+  auto paint = [&](text_contrast::Paint mode) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const engine::Color c = own[i];
+      switch (mode) {
+        case text_contrast::Paint::Drawn: labels[i]->SetColor(c); break;
+        case text_contrast::Paint::Hidden: labels[i]->SetColor({c.r, c.g, c.b, 0.0f}); break;
+        case text_contrast::Paint::White: labels[i]->SetColor({1, 1, 1, c.a}); break;
+        case text_contrast::Paint::Black: labels[i]->SetColor({0, 0, 0, c.a}); break;
+      }
+    }
+  };
+  text_contrast::TextFrames frames;
+  auto capture = [&](text_contrast::Paint mode) {
+    paint(mode);
+    std::shared_ptr<engine::Texture> pixels;
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
+    game.Steps(1);
+    return pixels;
+  };
+  frames.white = capture(text_contrast::Paint::White);
+  frames.black = capture(text_contrast::Paint::Black);
+  frames.hidden = capture(text_contrast::Paint::Hidden);
+  frames.drawn = capture(text_contrast::Paint::Drawn);
+  std::vector<std::string> faults;
+  if (!frames.drawn) return {shot + ": no frame was drawn"};
+  for (engine::UILabel* label : labels) {
+    std::optional<engine::Color> outline;
+    if (label->GetEffect() == engine::UILabel::Effect::Outline) {
+      outline = label->EffectColor();
+      outline->a *= label->GetColor().a;
+    }
+    const int margin = 4 + static_cast<int>(std::ceil(std::abs(label->EffectDistance().x)));
+    const text_contrast::Contrast c = MeasureCore(frames, FramePixels(*label, *frames.drawn, margin), outline);
+    if (c.inkPixels > 0 && c.ratio < text_contrast::kReadable) {
+      faults.push_back(shot + ": " + c.Describe("\"" + label->Text() + "\" (" + label->GetGameObject()->Name() + ")"));
+    }
+  }
+  return faults;
+}
+
+}  // namespace player_walk

@@ -1,0 +1,503 @@
+// A walk through the whole game in a real 720 x 1280 window (Xvfb), driven by taps, slides and the back
+// key where the controls are drawn, as a player from a fresh install meets it: the consent question
+// answered, the home screen on a world card, every tab from a world card and from the logo page, world 1
+// entered from its card, steered from the first press, a death and the checkpoint revive, the finish and
+// its result, Quit, Play again and the pause, the store and the roles gallery, settings in German and back,
+// the level list and the tower. On each screen it checks that the screen asked for is open and stands in
+// the window, that every control on it can be touched where it is drawn, that every text stays inside its
+// control and reads against what is behind it, and that the counts of the run agree between the result,
+// the world card and the level list. A picture of every step is written to <build>/screens/walk_*.png.
+// A process of its own (the run's state is class-wide).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "anim/tile_animator.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
+#include "app/framework/views_name.h"
+#include "ball/archiving_controller.h"
+#include "ball/ball.h"
+#include "ball/finish_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/ad_network.h"
+#include "engine/ui/localization.h"
+#include "app/framework/view_tools.h"
+#include "data/language_manager.h"
+#include "engine/resources/resources.h"
+#include "engine/time/time.h"
+#include "net/eea_checker.h"
+#include "net/gdpr_controller.h"
+#include "player_walk_checks.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
+#include "save/records/player_profiler.h"
+#include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
+#include "support/run_driver.h"
+#include "support/window_game.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/logo_view.h"
+#include "ui/home/select_language_view_module.h"
+#include "ui/home/language_ui_script.h"
+#include "ui/home/select_view.h"
+#include "ui/home/world_node_script.h"
+
+namespace {
+
+using window_game::WindowGame;
+
+ViewModuleManager& Views() { return WindowGame::Views(); }
+std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+
+std::string Lines(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
+}
+
+bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }
+
+class PlayerWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    engine::Input::Reset();
+    TileAnimator::InstallRegistry();
+    m_game = std::make_unique<WindowGame>();
+  }
+  void TearDown() override {
+    m_driver.reset();
+    engine::Input::SetFrameHook(nullptr);
+    GameManager::Not_Death = false;
+    m_game.reset();
+    engine::AdNetwork::Reset();
+  }
+  WindowGame& Game() { return *m_game; }
+  LoginViewModule* Home() { return Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule); }
+  engine::GameObject* TabBar() { return engine::GameObject::Find("TabBar"); }
+
+  // Taps the shown widget of that name under the root; a failure when it is not there.
+  void TapUnder(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* widget = WindowGame::FindUnder(root, name);
+    ASSERT_NE(widget, nullptr) << name << " is not shown";
+    Game().Tap(*widget);
+  }
+  void Tap(const std::string& screen, const std::string& name) {
+    ASSERT_TRUE(Views().IsOpened(screen)) << screen << " is not open";
+    TapUnder(Views().GetViewGameObject(screen), name);
+  }
+  void TapTab(const std::string& button) { TapUnder(TabBar(), button); }
+  // A slide of the finger over the widget, from its middle by (dx, dy) window pixels in `frames` frames.
+  void Slide(const engine::GameObject& widget, engine::Vector2 by, int frames) {
+    const engine::Vector2 from = engine::UICamera::Main()->WorldToScreenPoint(widget.GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, from));
+    Game().Steps(1);
+    for (int i = 1; i <= frames; ++i) {
+      engine::Input::Inject(engine::InputEvent::TouchMove(1, from + by * (static_cast<float>(i) / frames)));
+      Game().Steps(1);
+    }
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, from + by));
+    Game().Steps(1);
+  }
+  // From the logo page to the first world: the leftward swipe on the logo.
+  void SwipeToTheFirstWorld() {
+    engine::GameObject* logo = WindowGame::FindUnder(Home()->m_logoView->Root(), "LogeSprite");
+    ASSERT_NE(logo, nullptr);
+    Slide(*logo, {-300.0f, 0.0f}, 8);
+    ASSERT_TRUE(Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 120)) << "at key " << Home()->m_currentKey;
+    Game().Steps(40);
+  }
+
+  // The checks of one step, over the screen asked for (and the other trees drawn with it), then its picture.
+  // The home screen's own panel holds every card of the carousel, most of them beside the window, so only
+  // the trees in view (HomeTrees) are checked there.
+  void Check(const std::string& step, const std::string& screen, std::vector<engine::GameObject*> roots = {}) {
+    SCOPED_TRACE(step);
+    if (!screen.empty()) {
+      EXPECT_EQ(Lines(player_walk::PlacementFaults(screen)), "") << step;
+      if (screen != ViewsName::LoginViewModule) roots.insert(roots.begin(), Views().GetViewGameObject(screen));
+    }
+    std::vector<std::string> faults;
+    for (engine::GameObject* root : roots) {
+      for (const std::string& f : player_walk::ControlFaults(root)) faults.push_back(f);
+      for (const std::string& f : player_walk::TextFaults(root)) faults.push_back(f);
+    }
+    EXPECT_EQ(Lines(faults), "") << step;
+    EXPECT_EQ(Lines(player_walk::ContrastFaults(Game(), roots, step)), "") << step;
+    Game().Shot("walk_" + step + ".png");
+  }
+  // The home screen's own trees: the home panel, the level-select controls, the tab bar.
+  std::vector<engine::GameObject*> HomeTrees() {
+    std::vector<engine::GameObject*> trees{TabBar()};
+    if (Home()->m_currentKey == 0) {
+      trees.push_back(Home()->m_logoView->Root());
+    } else {
+      trees.push_back(Home()->m_selectView->FixedRoot());
+      if (WorldNodeScript* card = Home()->CardAtKey(Home()->m_currentKey)) trees.push_back(card->GetGameObject());
+    }
+    return trees;
+  }
+
+  std::unique_ptr<WindowGame> m_game;
+  std::unique_ptr<run_driver::Driver> m_driver;
+};
+
+TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
+  if (!Game().Ok()) GTEST_SKIP() << "no OpenGL window";
+  // A fresh install where the ad network needs the player's consent.
+  engine::Prefs().DeleteKey(Advertisements::kConsentKey);
+  EEAChecker::isApplicable = true;
+  // Videos are ready at once (the desktop's answer), so the first-pass reward offers its doubling and Quit.
+  engine::AdNetwork::Reset();
+  engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
+  ASSERT_TRUE(Game().Boot());
+
+  // --- The consent question, answered.
+  ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() != nullptr; }, 60 * 10)) << "no consent question";
+  Game().Steps(40);
+  Check("01_consent", {}, {GDPRController::Current()->GetGameObject()});
+  TapUnder(GDPRController::Current()->GetGameObject(), "YesButton");
+  ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() == nullptr; }, 120));
+  EXPECT_EQ(engine::Prefs().GetInt(Advertisements::kConsentKey, 0), 1);
+
+  // --- Home, on a world card (a new player's first opening).
+  Game().Steps(60);
+  ASSERT_NE(Home()->m_currentKey, 0) << "a new player lands on a world";
+  Check("02_home_world_card", ViewsName::LoginViewModule, HomeTrees());
+
+  // --- Each tab, from a world card and from the logo page.
+  struct Tab {
+    const char* button;
+    const char* screen;
+    const char* name;
+  };
+  const Tab tabs[] = {{"ShoppingButton", ViewsName::ShoppingViewModule, "store"},
+                      {"LevelListButton", ViewsName::LevelListViewModule, "level_list"},
+                      {"LevelSetButton", ViewsName::LevelSetViewModule, "level_set"},
+                      {"SettingButton", ViewsName::SettingsViewModule, "settings"}};
+  for (const Tab& tab : tabs) {
+    ASSERT_NE(Home()->m_currentKey, 0);
+    TapTab(tab.button);
+    Game().Steps(30);
+    ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from a world card";
+    Check(fmt::format("03_tab_{0}_from_card", tab.name), tab.screen, {TabBar()});
+    TapTab("HomeButton");
+    Game().Steps(30);
+    EXPECT_EQ(Home()->m_currentKey, 0);
+    EXPECT_FALSE(Views().IsOpened(tab.screen));
+    TapTab(tab.button);
+    Game().Steps(30);
+    ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from the logo page";
+    Check(fmt::format("04_tab_{0}_from_logo", tab.name), tab.screen, {TabBar()});
+    TapTab("HomeButton");
+    Game().Steps(30);
+    SwipeToTheFirstWorld();
+  }
+  // The Home tab beside a world brings the logo page; the list icon in a world card's corner opens the list.
+  TapTab("HomeButton");
+  Game().Steps(30);
+  EXPECT_EQ(Home()->m_currentKey, 0) << "the Home tab beside a world";
+  Check("05_home_logo_page", ViewsName::LoginViewModule, HomeTrees());
+  SwipeToTheFirstWorld();
+  Tap(ViewsName::LoginViewModule, "LevelListIcon");
+  Game().Steps(30);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list icon on a world card";
+  Check("06_level_list_from_the_card_icon", ViewsName::LevelListViewModule, {TabBar()});
+  TapTab("HomeButton");
+  Game().Steps(30);
+  SwipeToTheFirstWorld();
+
+  // --- World 1 entered from its card, steered by a slide that begins with the first press.
+  PlayerProfiler::OnTutorial();  // no tutorial screens over this walk's runs
+  Tap(ViewsName::LoginViewModule, "LevelButton");
+  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10)) << "world 1 never waited for its first press";
+  Game().Steps(30);
+  Game().Shot("walk_07_run_waiting.png");
+  {
+    const float width = static_cast<float>(engine::Device::ScreenWidth());
+    const engine::Vector2 at{width / 2.0f, static_cast<float>(engine::Device::ScreenHeight()) / 3.0f};
+    // Down and already moving in the frame the run starts, then on to the right and lifted.
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    engine::Input::Inject(engine::InputEvent::TouchMove(1, at + engine::Vector2{width * 0.04f, 0.0f}));
+    Game().Steps(1);
+    for (int i = 2; i <= 8; ++i) {
+      engine::Input::Inject(engine::InputEvent::TouchMove(1, at + engine::Vector2{width * 0.04f * i, 0.0f}));
+      Game().Steps(1);
+    }
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at + engine::Vector2{width * 0.32f, 0.0f}));
+    Game().Steps(30);
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_GT(Ball::Position.x, 3.0f) << "the slide that began with the first press steered the ball right";
+    Game().Shot("walk_08_run_steered.png");
+  }
+
+  // --- On past the first checkpoint, a death, the checkpoint revive paid with a heart.
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
+                               60 * 60));
+  ASSERT_FALSE(GameManager::GameOver) << "died before the first checkpoint at " << FinishManager::ProgressPercentage << "%";
+  const int gemsAtCheckpoint = GameManager::GemsThisGame;
+  Game().Steps(90);
+  PropUtil::Set_Fuhuo(1);
+  m_driver->Lift();
+  Game().Steps(2);
+  m_driver.reset();
+  GameManager::KillBall(GameManager::DangerType::TallTree, false);
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 4));
+  Game().Steps(40);
+  Check("09_checkpoint_revive", ViewsName::ArchivePointResurrectionViewModule);
+  Tap(ViewsName::ArchivePointResurrectionViewModule, "play");
+  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 5)) << "the revived run never waited for its press";
+  EXPECT_EQ(GameManager::GemsThisGame, gemsAtCheckpoint) << "the revived run goes on with the gems it had at the checkpoint";
+  Game().Steps(30);
+  Game().Shot("walk_10_revived.png");
+
+  // --- On to the finish (no second death in this walk), and the result.
+  GameManager::Not_Death = true;
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameOver; }, 60 * 200));
+  ASSERT_EQ(FinishManager::ProgressPercentage, 100);
+  m_driver->Lift();
+  Game().Steps(2);
+  m_driver.reset();
+  GameManager::Not_Death = false;
+  const int gems = GameManager::GemsThisGame;
+  const int crowns = GameManager::CrownsThisGame;
+  // The level-fragments pop-up may come first: taken, then the result.
+  auto resultOpen = [] {
+    return Views().IsOpened(ViewsName::ResultDoubleRewardViewModule) || Views().IsOpened(ViewsName::ResultNormalViewModule);
+  };
+  ASSERT_TRUE(Game().StepUntil(resultOpen, 60 * 20));
+  if (Game().StepUntil([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3)) {
+    Game().Steps(60);
+    Check("11_level_fragments", ViewsName::ReceiveUnlockLevelFragViewModule);
+    Game().Back();
+    ASSERT_TRUE(Game().StepUntil([] { return !Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3));
+  }
+  Game().Steps(90);
+  auto text = [](engine::GameObject* root, const char* name) {
+    engine::GameObject* object = WindowGame::FindUnder(root, name);
+    auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->Text() : std::string("(none)");
+  };
+  // The first finish's result: the first-pass reward, with this run's counts.
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ResultDoubleRewardViewModule));
+  Check("12_first_pass_reward", ViewsName::ResultDoubleRewardViewModule);
+  engine::GameObject* reward = Views().GetViewGameObject(ViewsName::ResultDoubleRewardViewModule);
+  EXPECT_EQ(text(reward, "label_percent_num"), "100%");
+  EXPECT_EQ(text(reward, "label_diamond"), std::to_string(gems));
+  EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), gems) << "the stored best after a first finish is this run's";
+  // Quit: the question says the reward is kept, and it is; then on to the next world.
+  Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit");
+  Game().Steps(20);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::DialogViewModule));
+  Check("13_quit_question", ViewsName::DialogViewModule);
+  Tap(ViewsName::DialogViewModule, "noButton");
+  ASSERT_TRUE(Game().StepUntil([] { return RunWaiting() && GameManager::WorldNum() == 2; }, 60 * 15)) << "on to world 2";
+  Game().Steps(60);
+  Game().Shot("walk_14_world_two_waiting.png");
+
+  // --- A death in world 2 before any checkpoint: its result, with the guide hand over the cards.
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Game().Steps(30);
+  m_driver->Lift();
+  Game().Steps(2);
+  m_driver.reset();
+  GameManager::KillBall(GameManager::DangerType::TallTree, false);
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6));
+  Game().Steps(90);
+  Check("15_result", ViewsName::ResultNormalViewModule);
+  engine::GameObject* result = Views().GetViewGameObject(ViewsName::ResultNormalViewModule);
+  if (engine::GameObject* hand = WindowGame::FindUnder(result, "Arrow")) {
+    engine::GameObject* card = WindowGame::FindUnder(result, "CardBg");
+    ASSERT_NE(card, nullptr);
+    EXPECT_GT(hand->GetComponent<engine::UIWidget>()->RenderQueue(), card->GetComponent<engine::UIWidget>()->RenderQueue());
+  }
+
+  // --- Play again, paused with Escape (one press pauses), and home with the second.
+  Tap(ViewsName::ResultNormalViewModule, "btn_play");
+  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10));
+  Game().Steps(20);
+  m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  Game().Steps(30);
+  Game().Back();
+  Game().Steps(20);
+  ASSERT_TRUE(GameManager::GamePaused) << "one Escape pauses the run";
+  Check("16_paused", ViewsName::MainViewModule);
+  m_driver.reset();
+  Game().Back();
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 10));
+  Game().Steps(60);
+
+  // --- The world card and the level list agree with the result.
+  if (Home()->m_currentKey != 1) {
+    TapTab("HomeButton");
+    Game().Steps(30);
+    SwipeToTheFirstWorld();
+  }
+  WorldNodeScript* card = Home()->CardAtKey(1);
+  ASSERT_NE(card, nullptr);
+  Check("17_home_world_one", ViewsName::LoginViewModule, HomeTrees());
+  EXPECT_EQ(text(card->GetGameObject(), "Score"), "100%");
+  EXPECT_EQ(text(card->GetGameObject(), "Diamond"), std::to_string(gems));
+  int cardCrowns = 0;
+  for (const char* name : {"Clown0", "Clown1", "Clown2"}) cardCrowns += WindowGame::FindUnder(card->GetGameObject(), name) ? 1 : 0;
+  EXPECT_EQ(cardCrowns, crowns);
+  TapTab("LevelListButton");
+  Game().Steps(40);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  Check("18_level_list", ViewsName::LevelListViewModule, {TabBar()});
+  engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
+  engine::GameObject* first = nullptr;
+  for (engine::GameObject* object : player_walk::Shown(list)) {
+    if (object->Name() != "LevelListItem") continue;
+    if (text(object, "index").rfind("1/", 0) == 0) first = object;
+  }
+  ASSERT_NE(first, nullptr) << "world 1's card in the list";
+  EXPECT_EQ(text(first, "progress"), "100%");
+  EXPECT_EQ(text(first, "gemLabel").substr(0, text(first, "gemLabel").find('/')), std::to_string(gems));
+
+  // --- The store and the roles gallery: a tap on a role's icon selects it.
+  TapTab("ShoppingButton");
+  Game().Steps(40);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
+  Check("19_store", ViewsName::ShoppingViewModule, {TabBar()});
+  Tap(ViewsName::ShoppingViewModule, "btn_role_frag");
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::RoleFragCollectViewModule); }, 60));
+  Game().Steps(60);
+  Check("20_roles_gallery", ViewsName::RoleFragCollectViewModule);
+  {
+    engine::GameObject* gallery = Views().GetViewGameObject(ViewsName::RoleFragCollectViewModule);
+    const std::string before = text(gallery, "label_title");
+    engine::GameObject* mark = WindowGame::FindUnder(gallery, "CarouselMark");
+    ASSERT_NE(mark, nullptr);
+    // The icon right of the middle one.
+    engine::GameObject* next = nullptr;
+    const float markX = mark->GetTransform()->Position().x;
+    for (engine::GameObject* object : player_walk::Shown(WindowGame::FindUnder(gallery, "grid"))) {
+      if (object->GetTransform()->Parent() != WindowGame::FindUnder(gallery, "grid")->GetTransform()) continue;
+      const float x = object->GetTransform()->Position().x;
+      if (x > markX + 1.0f && (!next || x < next->GetTransform()->Position().x)) next = object;
+    }
+    ASSERT_NE(next, nullptr);
+    Game().Tap(*next);
+    Game().Steps(90);
+    EXPECT_NE(text(gallery, "label_title"), before) << "the header follows the tapped role";
+    EXPECT_NEAR(next->GetTransform()->Position().x, markX, 0.02f) << "the tapped role stands on the mark";
+    Game().Shot("walk_21_roles_tapped.png");
+  }
+  Tap(ViewsName::RoleFragCollectViewModule, "close");
+  Game().Steps(30);
+
+  // --- Settings, in German and back.
+  TapTab("SettingButton");
+  Game().Steps(40);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::SettingsViewModule));
+  Check("22_settings", ViewsName::SettingsViewModule, {TabBar()});
+  auto pickLanguage = [this](const std::string& name) {
+    Tap(ViewsName::SettingsViewModule, "LanguageBgSprite");
+    Game().Steps(30);
+    ASSERT_TRUE(Views().IsOpened(ViewsName::SelectLanguageViewModule));
+    engine::GameObject* picker = Views().GetViewGameObject(ViewsName::SelectLanguageViewModule);
+    engine::GameObject* entry = nullptr;
+    for (engine::GameObject* object : player_walk::Shown(picker)) {
+      auto* label = object->GetComponent<engine::UILabel>();
+      if (label && label->Text() == name) entry = object->GetTransform()->Parent()->GetGameObject();
+    }
+    ASSERT_NE(entry, nullptr) << name << " in the picker";
+    Game().Tap(*entry);
+    Game().Steps(30);
+    if (Views().IsOpened(ViewsName::SelectLanguageViewModule)) Tap(ViewsName::SelectLanguageViewModule, "CloseButton");
+    Game().Steps(30);
+  };
+  pickLanguage("Deutsch");
+  Check("23_settings_german", ViewsName::SettingsViewModule, {TabBar()});
+  pickLanguage("English");
+  Check("24_settings_english_again", ViewsName::SettingsViewModule, {TabBar()});
+
+  // --- The tower, from the logo page.
+  TapTab("HomeButton");
+  Game().Steps(30);
+  TapUnder(Home()->m_logoView->Root(), "activitybutton");
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ClimbingTowerViewModule); }, 120));
+  Game().Steps(60);
+  Check("25_tower", ViewsName::ClimbingTowerViewModule);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of the home page, its tab windows, the quit question and the consent pop-up stays inside its
+// control and clear of the icons beside it in each of the twelve languages.
+TEST_F(PlayerWalk, EveryTextFitsItsControlInEveryLanguage) {
+  if (!Game().Ok()) GTEST_SKIP() << "no OpenGL window";
+  engine::Prefs().SetString("AppVersion", "1.0.1");  // a returning player: the home screen opens on its logo page
+  ASSERT_TRUE(Game().Boot());
+  Game().Steps(60);
+  Views().OpenView(ViewsName::SelectLanguageViewModule);
+  Game().Steps(5);
+  auto* picker = Views().GetViewModule<SelectLanguageViewModule>(ViewsName::SelectLanguageViewModule);
+  ASSERT_NE(picker, nullptr);
+  const std::vector<int> languages = [picker] {
+    std::vector<int> ids;
+    for (const auto& [id, entry] : picker->languageDic) ids.push_back(id);
+    return ids;
+  }();
+  ASSERT_EQ(languages.size(), 12u);
+  for (int id : languages) {
+    Views().OpenView(ViewsName::SelectLanguageViewModule);
+    Game().Steps(2);
+    ASSERT_TRUE(picker->languageDic.at(id).Get());
+    picker->languageDic.at(id)->languageButtonHandler();
+    Game().Steps(2);
+    Views().CloseView(ViewsName::SelectLanguageViewModule);
+    Game().Steps(5);
+    const std::string language = engine::Localization::Language();
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& where, engine::GameObject* root) {
+      for (const std::string& f : player_walk::TextFaults(root)) faults.push_back(language + ", " + where + ": " + f);
+    };
+    check("tab bar", TabBar());
+    check("logo page", Home()->m_logoView->Root());
+    for (const char* tab : {"ShoppingButton", "LevelListButton", "LevelSetButton", "SettingButton"}) {
+      TapTab(tab);
+      Game().Steps(20);
+      for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
+                                 ViewsName::SettingsViewModule}) {
+        if (Views().IsOpened(screen)) check(screen, Views().GetViewGameObject(screen));
+      }
+      TapTab("HomeButton");
+      Game().Steps(10);
+    }
+    ViewTools::ShowYesOrNoDialog(Text(112), Text(92), Text(110), nullptr, nullptr, false, false);
+    Game().Steps(10);
+    check("quit question", Views().GetViewGameObject(ViewsName::DialogViewModule));
+    Views().CloseView(ViewsName::DialogViewModule);
+    GDPRController* consent = GDPRController::Open();
+    ASSERT_NE(consent, nullptr);
+    Game().Steps(30);
+    check("consent", consent->GetGameObject());
+    // The consent question reads in the player's language, as every other screen does.
+    if (language != "English") {
+      engine::GameObject* title = WindowGame::FindUnder(consent->GetGameObject(), "Title");
+      ASSERT_NE(title, nullptr);
+      EXPECT_NE(title->GetComponent<engine::UILabel>()->Text(), "Your privacy matters") << language;
+    }
+    engine::Object::Destroy(consent->GetGameObject());
+    Game().Steps(2);
+    EXPECT_EQ(Lines(faults), "") << language;
+    if (language == "German") Game().Shot("walk_texts_german_home.png");
+  }
+}
+
+}  // namespace
