@@ -49,6 +49,7 @@ constexpr int kRunError = 1;                   // the run could not do what was 
 
 struct Options {
   bool headless = false;
+  bool uncapped = false;  // window runs: no frame-rate cap, for measuring what the machine reaches
   long long frames = -1;
   float dt = 1.0f / 60.0f;
   std::string inputFile;
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
   app.footer(kInputScriptHelp);
   app.get_formatter()->column_width(34);
   app.add_flag("--headless", opt.headless, "No window and no sound: a fixed frame time, for tests and scripts");
+  app.add_flag("--uncapped", opt.uncapped,
+               "In the window, draw as many frames a second as the machine allows instead of at most 60 (for measuring)");
   app.add_option_function<std::string>(
          "--frames",
          [&opt](const std::string& text) {
@@ -264,6 +267,7 @@ int main(int argc, char** argv) {
     windowSettings.frames = opt.frames;
     windowSettings.screenshotFile = opt.screenshot;
     windowSettings.reuseStillFrames = true;  // a still screen costs its update only
+    windowSettings.uncapped = opt.uncapped;
     engine::sdl::SdlBackend backend(scene, windowSettings);
     window = backend.Ok();
     if (window) {
