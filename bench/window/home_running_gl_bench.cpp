@@ -4,7 +4,7 @@
 // process's processor time per frame (the software renderer's threads included), the game thread's, and
 // the wall time. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
 //
-// target: logo_ and card_process_cpu_ms_per_frame <= 12, under Xvfb's software GL.
+// Held: each page's process CPU-ms per frame <= 12, under Xvfb's software GL.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/render_device.h"
 #include "engine/device/device.h"
-#include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/display.h"
 #include "engine/render/render_components.h"
@@ -31,6 +30,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "support/targets.h"
 #include "ui/home/login_view_module.h"
 
 namespace {
@@ -56,7 +56,7 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
   const double process = Seconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
   const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters[page + "_process_cpu_ms_per_frame"] = 1000.0 * process / kFrames;
+  bench_support::HoldTo(state, page + "_process_cpu_ms_per_frame", 1000.0 * process / kFrames, 12.0, "ms");
   state.counters[page + "_game_thread_ms_per_frame"] = 1000.0 * thread / kFrames;
   state.counters[page + "_wall_ms_per_frame"] = 1000.0 * wall / kFrames;
   if (device) {
@@ -78,8 +78,7 @@ void BM_HomeRunning(benchmark::State& state) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
   engine::Prefs().SetInt("UserConsent", 1);          // answered at an earlier start: no consent pop-up
-  int errors = 0;
-  engine::SetLogSink([&errors](engine::LogLevel level, std::string_view, const void*) { errors += level == engine::LogLevel::Error; });
+  bench_support::QuietLog();  // an error line still fails the benchmark
   TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
@@ -97,7 +96,7 @@ void BM_HomeRunning(benchmark::State& state) {
     settings.reuseStillFrames = true;  // as the game runs
     engine::sdl::SdlBackend backend(scene, settings);
     if (!backend.Ok()) {
-      state.SkipWithError("no OpenGL 3.3 window (run under a display)");
+      bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
     } else {
       engine::UseTemplateScenes();
       scene.Load(engine::kBootSceneName);
@@ -111,12 +110,10 @@ void BM_HomeRunning(benchmark::State& state) {
           TimePage(state, backend, *home, 0, "logo");
           TimePage(state, backend, *home, 1, "card");
         }
-        if (errors > 0) state.SkipWithError("an error was logged while the home page ran");
       }
     }
   }
   scene.Clear();
-  engine::SetLogSink(nullptr);
   engine::SetPrefs(std::move(previous));
 }
 

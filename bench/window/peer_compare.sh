@@ -11,7 +11,8 @@
 # Ours reports the same three from bench/window/window_run_gl_bench.
 #
 # Installs nothing: without neverball, Xvfb, xdotool, a C compiler or the Release benchmark it says so in one
-# line and stops. Usage: bench/window/peer_compare.sh [BUILD_DIR]   (default build/release)
+# line and stops. Usage: bench/window/peer_compare.sh [BUILD_DIR]   (default build/release); PEER_ROUNDS=N
+# sets the rounds (3).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -118,7 +119,7 @@ record_replay || { echo "peer_compare: the peer's replay was not recorded"; exit
 echo "round  who              fps   cpu-ms/frame  rss-MB mean  rss-MB peak"
 results=$work/results
 : > "$results"
-for round in 1 2 3; do
+for round in $(seq 1 "${PEER_ROUNDS:-3}"); do
   p=$(run_peer); echo "$round      neverball        $p"; echo "$round peer $p" >> "$results"
   o=$(run_ours 1); echo "$round      ours, world 1    $o"; echo "$round w1 $o" >> "$results"
   o=$(run_ours 47); echo "$round      ours, world 47   $o"; echo "$round w47 $o" >> "$results"

@@ -6,8 +6,8 @@
 // frames run and whether the world was finished. One world per process: --benchmark_filter=/World1/ or
 // /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
 //
-// target: rss_mb_peak <= 200 during a run of world 47; fps at least twice the peer's, process CPU per frame at
-// most a quarter of the peer's (peer_compare.sh holds those).
+// Held: rss_mb_peak <= 200 during the run; fps at least twice the peer's and process CPU per frame at most a
+// quarter of the peer's are held by peer_compare.sh, which runs the peer beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,13 +17,13 @@
 #include <unistd.h>
 
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/log.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "run/game_manager_shell.h"
 #include "run/run_bench_game.h"
 #include "support/run_driver.h"
+#include "support/targets.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/unlock_data_module.h"
 
@@ -55,12 +55,7 @@ void BM_WindowRun(benchmark::State& state) {
   engine::Display::SetVSyncCount(0);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Prefs().SetInt("UserConsent", 1);  // no consent pop-up over the home page
-  int errors = 0;
-  std::string firstError;
-  engine::SetLogSink([&](engine::LogLevel level, std::string_view message, const void*) {
-    if (level != engine::LogLevel::Error) return;
-    if (errors++ == 0) firstError = std::string(message);
-  });
+  bench_support::QuietLog();  // an error line still fails the benchmark
   engine::Scene& scene = *engine::Scene::Active();
   {
     engine::sdl::SdlSettings settings;
@@ -73,7 +68,7 @@ void BM_WindowRun(benchmark::State& state) {
     const char* why = "";
     auto step = [&] { backend.Step(); };
     if (!backend.Ok()) {
-      state.SkipWithError("no OpenGL 3.3 window (run under a display)");
+      bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
     } else if (!run_bench::EnterWorldOne(step, why)) {
       state.SkipWithError(why);
     } else {
@@ -116,7 +111,7 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["fps"] = frames / std::max(wall, 1e-9);
         state.counters["process_cpu_ms_per_frame"] = 1000.0 * cpu / std::max(frames, 1);
         state.counters["rss_mb_mean"] = rssSum / std::max(rssSamples, 1);
-        state.counters["rss_mb_peak"] = rssPeak;
+        bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 200.0, "MB");
         state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
         state.counters["progress_percent"] = FinishManager::ProgressPercentage;
         // Where the memory goes: the pixels the texture store and the widget toolkit's images keep in memory.
@@ -126,12 +121,10 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["texture_mb"] = static_cast<double>(textures.bytes) / (1024.0 * 1024.0);
         state.counters["ui_images"] = images.count;
         state.counters["ui_image_mb"] = static_cast<double>(images.bytes) / (1024.0 * 1024.0);
-        if (errors > 0) state.SkipWithError(("an error was logged: " + firstError).c_str());
       }
     }
   }
   scene.Clear();
-  engine::SetLogSink(nullptr);
   engine::SetPrefs(std::move(previous));
 }
 BENCHMARK(BM_WindowRun)->Name("BM_WindowRun/World1")->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
