@@ -61,6 +61,19 @@ inline bool EnterWorldOne(const std::function<void()>& step, const char*& why) {
   return true;
 }
 
+// The game's run state is class-wide and lives for the process: a run benchmark plays once per process
+// (--benchmark_filter picks the case). True for the first case of a process; a later one fails by name
+// instead of reporting figures of a game the earlier case left behind.
+inline bool FirstPlayOfProcess(benchmark::State& state) {
+  static bool played = false;
+  if (played) {
+    state.SkipWithError("one run benchmark per process: pick one with --benchmark_filter");
+    return false;
+  }
+  played = true;
+  return true;
+}
+
 // Mean, 99th percentile and worst of the frame times, in microseconds.
 inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
   if (micros.empty()) return;
