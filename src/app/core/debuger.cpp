@@ -5,7 +5,10 @@
 #include "engine/log.h"
 
 void Debuger::Write(Level level, const std::string& text, const engine::GameObject* context) {
-  engine::Log(level == Level::Warning ? engine::LogLevel::Warning : engine::LogLevel::Info, text, context);
+  const engine::LogLevel to = level == Level::Error     ? engine::LogLevel::Error
+                              : level == Level::Warning ? engine::LogLevel::Warning
+                                                        : engine::LogLevel::Info;
+  engine::Log(to, text, context);
 }
 
 std::string Debuger::Format(fmt::string_view format, fmt::format_args args) {
@@ -16,4 +19,4 @@ std::string Debuger::Format(fmt::string_view format, fmt::format_args args) {
   }
 }
 
-void Debuger::LogContentError(std::string_view message) { engine::LogError(message); }
+void Debuger::LogContentError(std::string_view message) { Write(Level::Error, std::string(message), nullptr); }

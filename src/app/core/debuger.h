@@ -35,6 +35,21 @@ class Debuger {
   // The switch gates debug chatter only.
   static void LogContentError(std::string_view message);
 
+  // A fault about content, saved data or the network (a damaged file, a value that fails its check, a
+  // request that failed): written in every build, whatever EnableLog says. Only debug chatter is gated;
+  // what a player's or a maintainer's report needs never is. Errors at the error level, warnings at the
+  // warning level.
+  static void LogFault(std::string_view message) { Write(Level::Error, std::string(message), nullptr); }
+  static void LogFaultWarning(std::string_view message) { Write(Level::Warning, std::string(message), nullptr); }
+  template <class... Args>
+  static void LogFaultFormat(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, Format(format, fmt::make_format_args(Shown(args)...)), nullptr);
+  }
+  template <class... Args>
+  static void LogFaultWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, Format(format, fmt::make_format_args(Shown(args)...)), nullptr);
+  }
+
   template <class T>
   static void Log(const T& message, const engine::GameObject* context = nullptr) {
     if (EnableLog) Write(Level::Info, Text(message), context);
@@ -65,7 +80,7 @@ class Debuger {
   }
 
  private:
-  enum class Level { Info, Warning };
+  enum class Level { Info, Warning, Error };
 
   template <class T>
   static std::string Text(const T& message) {

@@ -106,6 +106,24 @@ TEST(DebugerTest, ContentErrorsAreWrittenWhateverTheSwitchSays) {
   }
 }
 
+TEST(DebugerTest, FaultsAreWrittenAtTheirLevelWhateverTheSwitchSays) {
+  for (const bool on : {false, true}) {
+    LogCapture log(on);
+    Debuger::LogFault("prefs: the check entry of P0 does not match");
+    Debuger::LogFaultWarning("net: the request timed out");
+    Debuger::LogFaultFormat("level {0}: {1} rows", "Level_1", 7);
+    Debuger::LogFaultWarningFormat("{0} cells unknown", 3);
+    Debuger::LogError("chatter");
+    ASSERT_EQ(log.Lines().size(), on ? 5u : 4u) << "switch " << on;
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[2].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[2].text, "level Level_1: 7 rows");
+    EXPECT_EQ(log.Lines()[3].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[3].text, "3 cells unknown");
+  }
+}
+
 TEST(DebugerTest, TheSwitchDefaultFollowsTheBuild) {
 #ifdef NDEBUG
   EXPECT_FALSE(Debuger::DebugBuildDefault);
