@@ -33,7 +33,6 @@ void BM_RunFrame_World(benchmark::State& state) {
   state.counters["run_frames"] = static_cast<double>(run.frames);
   state.counters["path"] = run.path;
   state.counters["end_frame_us"] = run.endFrameMicros;
-  // target: mean_us <= 35, p99_us <= 120, worst_us <= 1000
   run_bench::ReportFrames(state, std::move(run.micros));
 }
 

@@ -27,7 +27,6 @@ void BM_RunFrame_HeaviestWorldReplayed(benchmark::State& state) {
   state.counters["world"] = kHeaviestWorld;
   state.counters["end_row"] = run.summary.row;
   state.counters["end_frame_us"] = run.endFrameMicros;
-  // target: mean_us <= 35, p99_us <= 120, worst_us <= 1000
   run_bench::ReportFrames(state, std::move(run.micros));
 }
 

@@ -28,6 +28,7 @@
 #include "ball/finish_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
+#include "support/targets.h"
 
 namespace run_bench {
 
@@ -74,8 +75,17 @@ inline bool FirstPlayOfProcess(benchmark::State& state) {
   return true;
 }
 
-// Mean, 99th percentile and worst of the frame times, in microseconds.
-inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
+// What a live run's frame logic is held to, in microseconds: its mean, its 99th percentile and its worst
+// frame after set-up.
+struct FrameTargets {
+  double mean = 35.0;
+  double p99 = 120.0;
+  double worst = 1000.0;
+};
+
+// Mean, 99th percentile and worst of the frame times, in microseconds, each held to its target; the index
+// of the worst frame and the number of frames as plain counters.
+inline void ReportFrames(benchmark::State& state, std::vector<double> micros, const FrameTargets& targets = {}) {
   if (micros.empty()) return;
   double sum = 0.0;
   for (double m : micros) sum += m;
@@ -83,9 +93,9 @@ inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
   std::sort(micros.begin(), micros.end());
   const size_t p99 = std::min(micros.size() - 1, static_cast<size_t>(static_cast<double>(micros.size()) * 0.99));
   state.counters["frames"] = static_cast<double>(micros.size());
-  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
-  state.counters["p99_us"] = micros[p99];
-  state.counters["worst_us"] = micros.back();
+  bench_support::HoldTo(state, "mean_us", sum / static_cast<double>(micros.size()), targets.mean, "us");
+  bench_support::HoldTo(state, "p99_us", micros[p99], targets.p99, "us");
+  bench_support::HoldTo(state, "worst_us", micros.back(), targets.worst, "us");
 }
 
 }  // namespace run_bench
