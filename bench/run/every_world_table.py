@@ -15,6 +15,7 @@ import json
 import statistics
 import subprocess
 import sys
+import tempfile
 
 TARGETS = {"mean_us": 35.0, "p99_us": 120.0, "worst_us": 1000.0}
 RUN_FIELDS = ("row", "gems", "run_frames", "path")
@@ -22,13 +23,15 @@ RUN_FIELDS = ("row", "gems", "run_frames", "path")
 
 def play(bench, world):
     """One process, one world: its counters, or the error it stopped with."""
-    out = subprocess.run(
-        [bench, f"--benchmark_filter=^BM_RunFrame_World/{world}/", "--benchmark_format=json"],
-        capture_output=True, text=True, check=False)
-    try:
-        case = json.loads(out.stdout)["benchmarks"][0]
-    except (ValueError, KeyError, IndexError):
-        return None, f"no figures (exit {out.returncode}): {out.stderr.strip()[-200:]}"
+    with tempfile.NamedTemporaryFile(suffix=".json") as figures:
+        out = subprocess.run(
+            [bench, f"--benchmark_filter=^BM_RunFrame_World/{world}/", f"--benchmark_out={figures.name}",
+             "--benchmark_out_format=json"],
+            capture_output=True, text=True, check=False)
+        try:
+            case = json.load(figures)["benchmarks"][0]
+        except (ValueError, KeyError, IndexError):
+            return None, f"no figures (exit {out.returncode}): {out.stderr.strip()[-200:]}"
     if case.get("error_occurred"):
         return None, case.get("error_message", "error")
     return case, None
