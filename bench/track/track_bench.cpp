@@ -44,7 +44,7 @@ struct Run {
   Run() {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     engine::Scene::SetActive(&scene);
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     pools.Use();
