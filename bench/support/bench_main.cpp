@@ -34,6 +34,23 @@ namespace {
 // Error lines printed per benchmark; the rest are counted.
 constexpr int kErrorLinesShown = 3;
 
+// A run's time per iteration in `unit`: its wall (or manual) time when the benchmark asked for that, and
+// otherwise its thread's processor time, so that a machine shared with other work does not count the
+// benchmark's waits for a core against it.
+double RunTimeIn(const benchmark::BenchmarkReporter::Run& run, const std::string& unit) {
+  double seconds = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+  switch (run.time_unit) {
+    case benchmark::kNanosecond: seconds *= 1e-9; break;
+    case benchmark::kMicrosecond: seconds *= 1e-6; break;
+    case benchmark::kMillisecond: seconds *= 1e-3; break;
+    case benchmark::kSecond: break;
+  }
+  if (unit == "ns") return seconds * 1e9;
+  if (unit == "us" || unit == "µs") return seconds * 1e6;
+  if (unit == "s") return seconds;
+  return seconds * 1e3;
+}
+
 struct HeldRow {
   std::string benchmark;
   HeldFigure held;
@@ -90,7 +107,13 @@ class HoldingReporter : public benchmark::BenchmarkReporter {
       }
       failed_.push_back({name, failure});
     }
-    for (const HeldFigure& held : record.held) {
+    // The run's own time is that of its last repetition (aggregates follow the iterations).
+    const Run* timed = nullptr;
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) timed = &run;
+    }
+    for (HeldFigure held : record.held) {
+      if (held.fromRunTime && timed) held.value = RunTimeIn(*timed, held.unit);
       held_.push_back({name, held, !failure.empty() ? "error" : held.Met() ? "yes" : "no"});
     }
     inner_->ReportRuns(runs);

@@ -12,6 +12,7 @@ struct HeldFigure {
   double value = 0;
   double target = 0;
   std::string unit;
+  bool fromRunTime = false;  // the value is the run's time per iteration, filled in when it is reported
   bool Met() const { return value <= target; }
 };
 

@@ -34,6 +34,16 @@ void HoldTo(benchmark::State& state, const std::string& figure, double value, do
   Current().held.push_back({figure, value, target, unit ? unit : ""});
 }
 
+void HoldTimeTo(benchmark::State&, double target, const char* unit) {
+  std::lock_guard lock(RecordMutex());
+  for (HeldFigure& held : Current().held) {
+    if (held.fromRunTime) return;
+  }
+  HeldFigure held{"time", 0, target, unit ? unit : "ms"};
+  held.fromRunTime = true;
+  Current().held.push_back(held);
+}
+
 void SkipWithoutDisplay(benchmark::State& state, const std::string& what) {
   {
     std::lock_guard lock(RecordMutex());

@@ -23,6 +23,11 @@ namespace bench_support {
 // scripts/bench.sh's closing table lists every held figure with its target and whether it was met.
 void HoldTo(benchmark::State& state, const std::string& figure, double value, double target, const char* unit);
 
+// Holds the benchmark's own time per iteration to `target` in `unit` ("ns", "us", "ms" or "s"), under the
+// figure name "time": its "CPU" column, or its "Time" column when it measures wall time (UseRealTime) or its
+// own (UseManualTime). For a benchmark whose loop is what is measured; call it anywhere in the benchmark.
+void HoldTimeTo(benchmark::State& state, double target, const char* unit);
+
 // Ends this benchmark as skipped for want of a display (one line, not a failure). `what` says what could not be
 // opened, e.g. "no OpenGL 3.3 window".
 void SkipWithoutDisplay(benchmark::State& state, const std::string& what);
