@@ -3,16 +3,18 @@
 # runs one of them on its seeds from content/:
 #   scripts/fuzz.sh TARGET SECONDS     one target (see fuzz/CMakeLists.txt: tables, levels, templates, ...)
 #   scripts/fuzz.sh all SECONDS        each target in turn, SECONDS each
+#   scripts/fuzz.sh                    lists the targets
 # New inputs are kept in build/fuzz/corpus/TARGET; a crash stops the run with a non-zero exit, and the input
 # that caused it is written to build/fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -ne 2 ]; then
-  echo "usage: scripts/fuzz.sh TARGET|all SECONDS" >&2
+# With no argument it lists the targets.
+if [ $# -ne 2 ] && [ $# -ne 0 ]; then
+  echo "usage: scripts/fuzz.sh [TARGET|all SECONDS]" >&2
   exit 2
 fi
-target=$1
-seconds=$2
+target=${1:-}
+seconds=${2:-}
 scripts/setup.sh
 # Line tables are all a crash report needs, as in the sanitizer test build.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTR_FUZZ=ON \
@@ -20,6 +22,11 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTR_FUZZ=ON
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 list=build/fuzz/fuzz/fuzz_targets.txt
 names=$(cut -d' ' -f1 "$list")
+if [ -z "$target" ]; then
+  echo "usage: scripts/fuzz.sh TARGET|all SECONDS; the targets are:"
+  echo $names
+  exit 0
+fi
 if [ "$target" != all ] && ! grep -qx "$target" <<<"$names"; then
   echo "fuzz.sh: no target \"$target\"; the targets are: $(echo $names)" >&2
   exit 2

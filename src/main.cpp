@@ -1,10 +1,12 @@
 // Tile Runner: reads the command line (tilerunner --help describes it), picks a backend and starts the game.
 //
 // A run without --headless opens the window when a display is there (--screenshot FILE writes the last
-// frame drawn, or F12 in the window). A headless run started without --headless and without --frames
-// (the play script's run without a display) enters world 1 by its own touches, plays it to its end and
-// stops a little after (after kDemoPlayFrames frames at most) so that it can say what happened in the run; with --headless and no --frames it runs until the game or the input script quits, or
-// Ctrl-C. Paths on the command line are the user's, relative to the folder the command was run in.
+// frame drawn, or F12 in the window). A run without a window and without an input script (--headless, or
+// the play script's run without a display) enters world 1 by its own touches, plays it to its end and stops
+// a little after (after kDemoPlayFrames frames at most, or after --frames) so that it can say what happened
+// in the run. With --input FILE the script's touches play instead; with --headless and no --frames that run
+// lasts until the script or the game quits, or Ctrl-C. Paths on the command line are the user's, relative to
+// the folder the command was run in.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +51,8 @@ constexpr int kRunError = 1;                   // the run could not do what was 
 
 struct Options {
   bool headless = false;
+  bool uncapped = false;  // window runs: no frame-rate cap, for measuring what the machine reaches
+  bool listObjects = false;  // the scene's top objects after the run, for debugging
   long long frames = -1;
   float dt = 1.0f / 60.0f;
   std::string inputFile;
@@ -119,23 +123,48 @@ std::string WritableTarget(const std::string& path) {
   return {};
 }
 
+// A progress database the user names must be a file in a folder that exists: the game makes the folders of its
+// own data folder, never those of a path typed by hand.
+std::string PrefsTarget(const std::string& choice) {
+  if (choice == "memory") return {};
+  return WritableTarget(choice);
+}
+
+// The data folder is made when it is missing; a file in its place, or a folder that cannot be made, stops the
+// game before it starts, since neither downloads nor the default progress database could be kept.
+std::string UsableDataFolder(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && !fs::is_directory(status)) {
+    return fmt::format("the data folder \"{0}\" is a file, not a folder", path);
+  }
+  if (!fs::exists(status)) {
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec)) {
+      return fmt::format("the data folder \"{0}\" cannot be made: {1}", path,
+                         ec ? ec.message() : std::string("it is not there after making it"));
+    }
+  }
+  return {};
+}
+
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
 
 // The run ends on Ctrl-C after the frame in flight, so the report is still written.
 class InterruptibleInput final : public engine::InputSource {
  public:
-  explicit InterruptibleInput(engine::InputSource* inner) : m_inner(inner) {}
+  void SetInner(engine::InputSource* inner) { m_inner = inner; }
   void Collect(uint64_t frame, std::vector<engine::InputEvent>& out) override {
     if (m_inner) m_inner->Collect(frame, out);
   }
   bool QuitRequested() const override { return g_interrupted || (m_inner && m_inner->QuitRequested()); }
 
  private:
-  engine::InputSource* m_inner;
+  engine::InputSource* m_inner = nullptr;
 };
 
-void Report(uint64_t frames, engine::Scene& scene) {
+void Report(uint64_t frames, engine::Scene& scene, bool listObjects) {
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
   const std::string store = engine::Prefs().Describe();
@@ -145,6 +174,7 @@ void Report(uint64_t frames, engine::Scene& scene) {
     std::printf("tilerunner: progress: kept in %s\n", store.c_str());
   }
   for (const std::string& line : DescribeRun()) std::printf("tilerunner: %s\n", line.c_str());
+  if (!listObjects) return;
   for (engine::GameObject* root : scene.RootObjects()) {
     std::printf("tilerunner:   %s (%d children)%s\n", root->Name().c_str(), root->ChildCount(),
                 root->ActiveSelf() ? "" : " inactive");
@@ -163,7 +193,11 @@ int main(int argc, char** argv) {
                "tilerunner");
   app.footer(kInputScriptHelp);
   app.get_formatter()->column_width(34);
-  app.add_flag("--headless", opt.headless, "No window and no sound: a fixed frame time, for tests and scripts");
+  app.add_flag("--headless", opt.headless,
+               "No window and no sound: a fixed frame time, for tests and scripts. Without --input it plays "
+               "world 1 on its own to the finish and says how the run went");
+  app.add_flag("--uncapped", opt.uncapped,
+               "In the window, draw as many frames a second as the machine allows instead of at most 60 (for measuring)");
   app.add_option_function<std::string>(
          "--frames",
          [&opt](const std::string& text) {
@@ -187,9 +221,11 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(CLI::Validator([](std::string& path) { return ReadableFile(path); }, "", "readable file"));
   app.add_option("--prefs", opt.prefs,
-                 "Where progress is kept: 'memory' (forgotten at the end) or a database file "
-                 "(default: prefs.sqlite in the data folder)")
-      ->type_name("memory|PATH");
+                 "Where progress is kept: 'memory' (forgotten at the end) or a database file in a folder "
+                 "that exists (default: prefs.sqlite in the data folder)")
+      ->type_name("memory|PATH")
+      ->check(CLI::Validator([](std::string& path) { return PrefsTarget(path); }, "", "memory or a file"));
+  app.add_flag("--list-objects", opt.listObjects, "After the run, list the scene's top objects (for debugging)");
   app.add_option("--screenshot", opt.screenshot, "Write the last frame drawn to this PNG file (window runs)")
       ->type_name("FILE")
       ->check(CLI::Validator([](std::string& path) { return WritableTarget(path); }, "", "writable file"));
@@ -230,7 +266,22 @@ int main(int argc, char** argv) {
     return kRunError;
   }
   engine::Device::Set(facts);
-  engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
+  const bool dataNamed = app.count("--data") > 0;
+  if (const std::string why = UsableDataFolder(engine::Device::PersistentDataFolder()); !why.empty()) {
+    std::fprintf(stderr, "tilerunner: %s%s\n", why.c_str(), dataNamed ? "" : "; name another with --data DIR");
+    return kRunError;
+  }
+  if (opt.prefs.empty() || opt.prefs == "memory") {
+    // The default database falls back to memory when it cannot be opened (said in the log and the report).
+    engine::SetPrefs(engine::OpenPrefStore(opt.prefs, engine::Device::PersistentDataFolder()));
+  } else if (auto store = engine::OpenPrefStoreFile(opt.prefs); store->Describe() != "memory") {
+    engine::SetPrefs(std::move(store));
+  } else {
+    // A database the player named is never swapped for memory: the progress asked to be kept there would be lost.
+    std::fprintf(stderr, "tilerunner: the progress database \"%s\" cannot be opened; name another, or --prefs memory\n",
+                 opt.prefs.c_str());
+    return kRunError;
+  }
   TileAnimator::InstallRegistry();  // the track registers and binds its animated tiles through it
 
   // A display opens the window; without one (or when the window cannot be made) the run is headless.
@@ -241,14 +292,15 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::ScriptedInput> script;
   if (!opt.inputFile.empty()) {
+    // The parser hands its errors over instead of logging them, so each bad line is reported once, here.
     std::vector<std::string> errors;
     script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(opt.inputFile, &errors));
     for (const auto& e : errors) std::fprintf(stderr, "tilerunner: %s: %s\n", opt.inputFile.c_str(), e.c_str());
   }
-  // The play command's run without a display plays world 1 on its own, so that it has a run to tell of.
-  const bool demo = !window && !opt.headless && opt.inputFile.empty() && opt.frames < 0;
+  // A run without a window and without a script plays world 1 on its own, so that it has a run to tell of.
   DemoPlayInput demoInput;
-  InterruptibleInput input(script ? static_cast<engine::InputSource*>(script.get()) : demo ? &demoInput : nullptr);
+  InterruptibleInput input;
+  input.SetInner(script.get());
   std::signal(SIGINT, OnInterrupt);
 
   engine::RegisterRenderComponents();
@@ -264,6 +316,7 @@ int main(int argc, char** argv) {
     windowSettings.frames = opt.frames;
     windowSettings.screenshotFile = opt.screenshot;
     windowSettings.reuseStillFrames = true;  // a still screen costs its update only
+    windowSettings.uncapped = opt.uncapped;
     engine::sdl::SdlBackend backend(scene, windowSettings);
     window = backend.Ok();
     if (window) {
@@ -278,7 +331,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!window) {
-    if (!opt.headless && opt.frames < 0) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
+    const bool demo = !script;
+    if (demo) input.SetInner(&demoInput);
+    if (opt.frames < 0 && (demo || !opt.headless)) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
     if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
     if (!opt.screenshot.empty()) {
       std::fprintf(stderr, "tilerunner: nothing is drawn without a window, so no screenshot is written\n");
@@ -296,7 +351,7 @@ int main(int argc, char** argv) {
     frames = backend.Run();
   }
   if (g_interrupted) std::printf("tilerunner: stopped by Ctrl-C\n");
-  Report(frames, scene);
+  Report(frames, scene, opt.listObjects);
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
   if (!engine::Application::StartFailure().empty()) return engine::Application::kStartFailedExitCode;

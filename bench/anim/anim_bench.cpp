@@ -39,7 +39,7 @@ std::string GroundLevel(int rows) {
 struct Board {
   Board() {
     engine::Scene::SetActive(&scene);
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = 1000;

@@ -44,7 +44,7 @@ constexpr A kKinds[] = {A::Jump,       A::Riser,     A::Crusher,    A::BinaryHam
 struct Track {
   Track() {
     engine::Scene::SetActive(&scene);
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = 1000;

@@ -43,7 +43,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   const data::TableBytesLoader previousLoader = data::SetTableBytesLoader(nullptr);
   Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-  GameManager::m_WorldNum = 1;
+  GameManager::worldNumStored = 1;
   LevelDesigner::InitWorldRhythms();
   LevelDesigner::Reset();
   TileAnimator::InstallRegistry();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ BENCHMARK(BM_PrefsRead);
 
 // One frame's saves (24 writes, two of them a value and its check entry in one batch, and the frame's Update)
 // while another connection holds BEGIN EXCLUSIVE for the whole benchmark. Counters: the mean and the worst
-// frame in milliseconds, and the milliseconds the store waited for the lock (0: it never waits in a frame).
-// target: frame mean <= 1 ms, frame worst <= 50 ms
+// frame in milliseconds, held to 1 ms and 50 ms, and the milliseconds the store waited for the lock (0: it
+// never waits in a frame).
 void BM_PrefsFrameDuringHeldLock(benchmark::State& state) {
   const fs::path folder = FreshFolder();
   const fs::path file = folder / "prefs.sqlite";
@@ -98,8 +99,8 @@ void BM_PrefsFrameDuringHeldLock(benchmark::State& state) {
     worstMs = std::max(worstMs, ms);
     ++frame;
   }
-  state.counters["frame_mean_ms"] = frame ? totalMs / frame : 0.0;
-  state.counters["frame_worst_ms"] = worstMs;
+  bench_support::HoldTo(state, "frame mean during a held lock", frame ? totalMs / frame : 0.0, 1.0, "ms");
+  bench_support::HoldTo(state, "worst frame during a held lock", worstMs, 50.0, "ms");
   state.counters["lock_wait_ms"] = store->LockWaitMilliseconds();
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);

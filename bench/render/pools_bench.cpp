@@ -45,7 +45,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
   auto& resources = engine::Resources::Instance();
   const auto previous = resources.Folder(engine::ResourceRoot::Package);
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  GameManager::m_WorldNum = 1;
+  GameManager::worldNumStored = 1;
   int copies = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -67,7 +67,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["copies"] = copies;
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
   resources.SetFolder(engine::ResourceRoot::Package, previous);
 }
 BENCHMARK(BM_FillTheCorePoolsAndWorldOnes)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,7 @@
 #include "ball/finish_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
+#include "support/targets.h"
 
 namespace run_bench {
 
@@ -61,8 +62,30 @@ inline bool EnterWorldOne(const std::function<void()>& step, const char*& why) {
   return true;
 }
 
-// Mean, 99th percentile and worst of the frame times, in microseconds.
-inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
+// The game's run state is class-wide and lives for the process: a run benchmark plays once per process
+// (--benchmark_filter picks the case). True for the first case of a process; a later one fails by name
+// instead of reporting figures of a game the earlier case left behind.
+inline bool FirstPlayOfProcess(benchmark::State& state) {
+  static bool played = false;
+  if (played) {
+    state.SkipWithError("one run benchmark per process: pick one with --benchmark_filter");
+    return false;
+  }
+  played = true;
+  return true;
+}
+
+// What a live run's frame logic is held to, in microseconds: its mean, its 99th percentile and its worst
+// frame after set-up.
+struct FrameTargets {
+  double mean = 35.0;
+  double p99 = 120.0;
+  double worst = 1000.0;
+};
+
+// Mean, 99th percentile and worst of the frame times, in microseconds, each held to its target; the index
+// of the worst frame and the number of frames as plain counters.
+inline void ReportFrames(benchmark::State& state, std::vector<double> micros, const FrameTargets& targets = {}) {
   if (micros.empty()) return;
   double sum = 0.0;
   for (double m : micros) sum += m;
@@ -70,9 +93,9 @@ inline void ReportFrames(benchmark::State& state, std::vector<double> micros) {
   std::sort(micros.begin(), micros.end());
   const size_t p99 = std::min(micros.size() - 1, static_cast<size_t>(static_cast<double>(micros.size()) * 0.99));
   state.counters["frames"] = static_cast<double>(micros.size());
-  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
-  state.counters["p99_us"] = micros[p99];
-  state.counters["worst_us"] = micros.back();
+  bench_support::HoldTo(state, "mean_us", sum / static_cast<double>(micros.size()), targets.mean, "us");
+  bench_support::HoldTo(state, "p99_us", micros[p99], targets.p99, "us");
+  bench_support::HoldTo(state, "worst_us", micros.back(), targets.worst, "us");
 }
 
 }  // namespace run_bench

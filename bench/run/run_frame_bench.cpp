@@ -87,6 +87,7 @@ std::filesystem::path DensePackage() {
 }
 
 void PlayWorldOne(benchmark::State& state, bool steered, const std::string& package = TR_PACKAGE_DIR) {
+  if (!run_bench::FirstPlayOfProcess(state)) return;
   run_bench::PrepareProcess(package);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Scene& scene = *engine::Scene::Active();

@@ -5,7 +5,9 @@
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "app/launcher/constants.h"
 #include "data/local_model_manager.h"
+#include "engine/scene/scene.h"
 #include "net/ad_utils.h"
 #include "net/cloud_utils.h"
 #include "net/server_configs.h"
@@ -96,6 +98,18 @@ void ConnectRunServices() {
   run.roleFragOpensAtStart = [] {
     const auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule);
     return roles && roles->mOpenType == RoleFragCollectDataModule::EOpenType::OutOfTest;
+  };
+  // The rating page: the boot scene's constants, else the package's default settings.
+  run.rateGameUrl = [] {
+    engine::Scene* scene = engine::Scene::Active();
+    const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
+    return constants ? constants->RateGame : ServerSettings::Get().RateGame;
+  };
+  // A tutorial at a run's start sends the role gallery to the home screen instead.
+  run.postponeRoleFrag = [] {
+    if (auto* roles = FindModule<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule)) {
+      roles->mOpenType = RoleFragCollectDataModule::EOpenType::MainUI;
+    }
   };
   // The start welfare page: due at a run's initialisation, opened there as a run-start page, else postponed.
   run.welfareCanShow = [] {

@@ -108,7 +108,7 @@ PortalAnimator::PortalPart::PortalPart(engine::Transform* transform, int partNum
 void PortalAnimator::PortalPart::Reset() { SetLocalY(Transform, 0.0f); }
 
 void PortalAnimator::PortalPart::UpdatePart(float animCycle, bool fullAnim, std::optional<float> animWeight) {
-  float y = fullAnim ? startingHeight + PassiveAnimAmnt * Wave((RingPercent + animCycle + RingOffset) * 2.0f) *
+  float y = fullAnim ? startingHeight + ActiveAnimAmnt * Wave((RingPercent + animCycle + RingOffset) * 2.0f) *
                                             std::sin(RingOffset * kPi / 2.0f)
                      : PassiveAnimAmnt * Wave(RingOffset + animCycle);
   if (animWeight) y *= *animWeight;
@@ -116,22 +116,22 @@ void PortalAnimator::PortalPart::UpdatePart(float animCycle, bool fullAnim, std:
 }
 
 void PortalAnimator::PortalPart::Activate(float t, float cycle) {
-  const float a = Clamp01((t - 0.5f) / 0.5f);
+  const float a = Clamp01((t - ActivateSwitchPoint) / (1.0f - ActivateSwitchPoint));
   if (a > RingOffset) {
     UpdatePart(cycle, false, a);
     if (geo.isNotEmpty() && geo.isLast()) geo.ShowFirst();
   } else {
-    SetLocalY(Transform, 0.1f * Wave(Clamp01(t / 0.5f) * RingOffset));
+    SetLocalY(Transform, 0.1f * Wave(Clamp01(t / ActivateSwitchPoint) * RingOffset));
   }
 }
 
 void PortalAnimator::PortalPart::Deactivate(float t, float cycle) {
-  const float a = Clamp01((t - 0.5f) / 0.5f);
+  const float a = Clamp01((t - ActivateSwitchPoint) / (1.0f - ActivateSwitchPoint));
   if (a <= RingOffset) {
     UpdatePart(cycle, false, a);
     if (geo.isNotEmpty() && geo.isFirst()) geo.ShowLast();
   } else {
-    SetLocalY(Transform, 0.1f * Wave(Clamp01(t / 0.5f) * RingOffset));
+    SetLocalY(Transform, 0.1f * Wave(Clamp01(t / ActivateSwitchPoint) * RingOffset));
   }
 }
 
@@ -205,7 +205,7 @@ void PortalAnimator::FindPortalParts() {
     }
   }
   const int rings = static_cast<int>(pieces.size()) / PartsPerRing;
-  PortalPart::DepthPerRing = rings > 0 ? 1.0f / static_cast<float>(rings) : 1.0f;
+  PortalPart::DepthPerRing = rings > 0 ? Depth / static_cast<float>(rings) : Depth;
   for (size_t k = 0; k < pieces.size(); ++k) {
     const int i = static_cast<int>(k);
     const int ring = i == 0 ? 0 : (i - 1) / PartsPerRing + 1;
@@ -219,7 +219,7 @@ void PortalAnimator::ConfigurePortal(bool endingPortal, bool isAnimated) {
   isStartPortal = !endingPortal;
   if (endingPortal) {
     portalNumber = 0;
-    animTimer = animTime = ActiveAnimTime;
+    animTimer = animTime = PassiveAnimTime;
     state = State::Active;
   } else {
     portalNumber = 1;
@@ -247,8 +247,8 @@ void PortalAnimator::ConfigurePortal(bool endingPortal, bool isAnimated) {
     if (isStartPortal) {
       portalTrimming.Hide();
       AnimTransform->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-      AnimTransform->SetLocalPosition({0.0f, -0.49f, 0.0f});
-      AnimTransform->SetLocalScale(engine::Vector3(0.75f));
+      AnimTransform->SetLocalPosition({0.0f, -PortalGroundOffset, 0.0f});
+      AnimTransform->SetLocalScale(engine::Vector3(PortalStartingScale));
     } else {
       portalTrimming.ShowIfHas(0);
       AnimTransform->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -272,7 +272,7 @@ void PortalAnimator::ShowCurrentPortal() {
 void PortalAnimator::StartDialing(int dialedNumber, std::optional<int> startingDialedNumber) {
   for (PortalDial& dial : portalDials) dial.DialTo(dialedNumber, startingDialedNumber);
   state = State::Dialing;
-  animTimer = animTime = 0.0f;
+  animTimer = animTime = DialTime;
 }
 
 void PortalAnimator::TryActivate() {

@@ -72,7 +72,26 @@ class PortalAnimator : public engine::Component {
   static constexpr float SlowActiveAnimTime = 1.5f;
   static constexpr float ActivateToSlowRatio = 0.5f;
   static constexpr float PassiveAnimAmnt = 0.125f;
-  static constexpr float MaxDeltaTime = 1.0f / 30.0f;
+  // The parts' wave height in the full animation of an end portal.
+  static constexpr float ActiveAnimAmnt = 0.125f;
+  // The rings' total depth, shared out between the rings.
+  static constexpr float Depth = 1.0f;
+  // The animation steps by at most one frame of this rate, however long the frame took.
+  static constexpr int MinFps = 30;
+  static constexpr float MaxDeltaTime = 1.0f / static_cast<float>(MinFps);
+  // Dialing starts with no time of its own, so it completes in its first frame.
+  static constexpr float DialTime = 0.0f;
+  // The cycle of an end portal's open animation.
+  static constexpr float PassiveAnimTime = 1.0f;
+  // The share of the opening after which the rings start to wave, ring by ring.
+  static constexpr float ActivateSwitchPoint = 0.5f;
+  static constexpr float PortalGroundOffset = 0.49f;
+  static constexpr float PortalStartingScale = 0.75f;
+  // Tuning values of the portal's look that its animation does not read: where the dials start to ease,
+  // and the start and end portals' heights of the animated group.
+  static constexpr float DialSmoothPoint = 0.75f;
+  static constexpr float StartingAnimOffset = 0.5f;
+  static constexpr float EndingAnimOffset = 0.525f;
 
   struct PortalPart {
     PortalPart(engine::Transform* transform, int partNumber, int ring, int ringPos, float ringPercent, float ringsTotal);

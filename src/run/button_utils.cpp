@@ -84,20 +84,20 @@ void ButtonUtils::Button::SetPosition(float offscreenPercent) {
   t->SetLocalPosition(pos);
 }
 
-void ButtonUtils::Button::SetText(const std::string& text) {
+void ButtonUtils::Button::SetText(const std::string& textToDisplay) {
   for (const auto& mesh : textMeshs) {
-    if (engine::TextMesh* m = mesh.Get()) m->SetText(text);
+    if (engine::TextMesh* m = mesh.Get()) m->SetText(textToDisplay);
   }
 }
 
-void ButtonUtils::Button::SetText(const std::string& onText, const std::string& offText) {
-  if (textMeshs.size() > 0 && textMeshs[0]) textMeshs[0]->SetText(onText);
-  if (textMeshs.size() > 1 && textMeshs[1]) textMeshs[1]->SetText(offText);
+void ButtonUtils::Button::SetText(const std::string& onTextToDisplay, const std::string& offTextToDisplay) {
+  if (textMeshs.size() > 0 && textMeshs[0]) textMeshs[0]->SetText(onTextToDisplay);
+  if (textMeshs.size() > 1 && textMeshs[1]) textMeshs[1]->SetText(offTextToDisplay);
 }
 
-void ButtonUtils::Button::SetTextColor(const engine::Color& color) {
+void ButtonUtils::Button::SetTextColor(const engine::Color& textColor) {
   for (const auto& mesh : textMeshs) {
-    if (engine::TextMesh* m = mesh.Get()) m->SetColor(color);
+    if (engine::TextMesh* m = mesh.Get()) m->SetColor(textColor);
   }
 }
 

@@ -43,6 +43,8 @@ class ButtonUtils {
     bool HasRenderer = false;
 
     bool IsNotNull() const { return !IsNull; }
+    bool HasNotText() const { return !HasText; }
+    bool HasNotRenderer() const { return !HasRenderer; }
     bool IsPressed() const;
     bool IsNotPressed() const { return !IsPressed(); }
     bool IsShown() const;
@@ -68,14 +70,14 @@ class ButtonUtils {
     void SetOffscreenY(float offset, bool moveOffscreen) { SetOffscreen(Coord::Y, offset, moveOffscreen); }
     void SetOffscreenZ(float offset, bool moveOffscreen) { SetOffscreen(Coord::Z, offset, moveOffscreen); }
     void SetPosition(float offscreenPercent);
-    void SlideOffscreen(float percent) { SetPosition(percent); }
-    void SlideOnscreen(float percent) { SetPosition(1.0f - percent); }
+    void SlideOffscreen(float offscreenPercent) { SetPosition(offscreenPercent); }
+    void SlideOnscreen(float onscreenPercent) { SetPosition(1.0f - onscreenPercent); }
     void Offscreen() { SetPosition(1.0f); }
     void Onscreen() { SetPosition(0.0f); }
     void Reset() { offscreenRangeSet = false; }
-    void SetText(const std::string& text);
-    void SetText(const std::string& onText, const std::string& offText);
-    void SetTextColor(const engine::Color& color);
+    void SetText(const std::string& textToDisplay);
+    void SetText(const std::string& onTextToDisplay, const std::string& offTextToDisplay);
+    void SetTextColor(const engine::Color& textColor);
     std::string ToString() const;
 
    private:
@@ -95,10 +97,13 @@ class ButtonUtils {
 
   // The core test: the key of the first reported hit that is a button's own root; Null and false when none.
   static bool ButtonWasHit(Buttons* buttonsToCheck, Name& buttonThatWasHit);
-  // Whether any hit along the ray is that transform.
+  // Whether any hit along the ray is that transform, and its negation.
   static bool ButtonWasHit(const engine::Transform* buttonToCheck);
+  static bool ButtonWasNotHit(const engine::Transform* buttonToCheck) { return !ButtonWasHit(buttonToCheck); }
   // Whether the nearest hit along the ray is that transform.
   static bool CheckButtonHit(const engine::Transform* buttonToCheck);
+  // The negation of ButtonWasHit (any hit along the ray), not of CheckButtonHit.
+  static bool CheckButtonNotHit(const engine::Transform* buttonToCheck) { return !ButtonWasHit(buttonToCheck); }
 
   // The ray's hits, in the order the physics reports them.
   static std::vector<engine::Transform*> PointerHits();

@@ -85,7 +85,11 @@ void GameDisplay::ChangeWindowTxSize() {
 void GameDisplay::BallFlyTxAlpha(float alpha) {
   if (!HighClass()) return;
   engine::GameObject* overlay = mBallFlyTx.Get();
-  engine::Renderer* renderer = overlay ? overlay->GetComponent<engine::Renderer>() : nullptr;
+  engine::Renderer* renderer = mBallFlyRenderer.Get();
+  if (!renderer || !overlay || renderer->GetGameObject() != overlay) {
+    renderer = overlay ? overlay->GetComponent<engine::Renderer>() : nullptr;
+    mBallFlyRenderer = renderer;
+  }
   if (renderer) MaterialTool::SetMaterialFloat(*renderer, "_AlPha", alpha);
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -40,4 +41,6 @@ class GameDisplay {
   static void ChangeWindowTxSize();
   static void BallFlyTxAlpha(float alpha);
   static inline engine::Handle<engine::GameObject> mBallFlyTx;
+  // The overlay's renderer, whose "_AlPha" the flight states fade; taken from the overlay when first needed.
+  static inline engine::Handle<engine::Renderer> mBallFlyRenderer;
 };

@@ -230,11 +230,11 @@ void GameHud::ConfigureHud(bool fullSetup) {
 
 void GameHud::ShowGetLives() {
   ConfigureHud(false);
-  ConfigureGetLivesClock();
+  ConfigureGetLivesMenu();
   state = State::GetLivesShown;
 }
 
-void GameHud::ConfigureGetLivesClock() {
+void GameHud::ConfigureGetLivesMenu() {
   const float length = videoReady && videoReady() ? GameManagerTunables::SecondsPerRecharge
                                                   : GameManagerTunables::SecondsPerRechargeShort;
   PlayerPrefences::SetFloat(RechargeSecondsKey, length);

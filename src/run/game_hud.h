@@ -9,15 +9,22 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/widgets/icon_mover.h"
+#include "engine/device/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "run/button_utils.h"
+#include "util/scene/frame_anim.h"
 
 namespace engine {
+class Material;
 class TextMesh;
 }
 class ClockUtils;
@@ -62,6 +69,10 @@ class GameHud {
   static inline float tutorialCooldownTimer = 0.0f;
   static inline bool worldJustCompleted = false;
   static inline bool progressMaxed = false;
+  // A 3D pause display: the frame and its title. Nothing in the run builds one; ShowPause shows it when a
+  // scene gives it, HidePause hides it.
+  static inline std::shared_ptr<FrameAnim::Frame> paused;
+  static inline engine::Handle<engine::TextMesh> pausedTitle;
 
   // What the HUD asks of the layers around it: whether a rewarded video is ready for the result
   // placement, whether this is the player's first session, and the unpause of the run. The run
@@ -85,12 +96,15 @@ class GameHud {
   static void DisplayBalls(int ball) { DisplayCount(1, ballNum, ball); }
   static void DisplayShields(int shield) { DisplayCount(2, shieldNum, shield); }
   static void Resume();
-  static void HidePause() { state = State::Gameplay; }
+  static void HidePause() {
+    if (paused) paused->Hide();
+    state = State::Gameplay;
+  }
   static void OnGameplayEnd() { state = State::GameplayEnded; }
   static void ShowHud() { ConfigureHud(true); }
   static void ShowGetLives();
   static void SetGetLivesAppearing() { state = State::GetLivesAppearing; }
-  static void LivesClockUtilsInitialize() { ConfigureGetLivesClock(); }
+  static void LivesClockUtilsInitialize() { ConfigureGetLivesMenu(); }
   static void ShowTutorial();
   static void RewardForVideo(bool rewardEarned);
   static void RewardForRecharge();
@@ -100,6 +114,74 @@ class GameHud {
   static void SetSaves(float, int) {}
   static bool progressNotMaxed() { return !progressMaxed; }
   static bool gameIsOver() { return state == State::GameOverShown; }
+
+  // ---- Operations the run does not call (game_hud_extras.cpp) ----
+  // The kinds of end display and a record of one with its title.
+  enum class Display : int { Normal = 0, Highscore = 1, Complete = 2, OutOfLives = 3 };
+  struct DisplayData {
+    DisplayData(Display displayType, std::string titleText) : displayType(displayType), titleText(std::move(titleText)) {}
+    Display displayType;
+    std::string titleText;
+  };
+  // A HUD part that slides along its local x: at percent 1 it stands where it was made, at percent 0 (with
+  // no delay) slideDistance further along x, easing out on the way in. A delay starts the slide that share
+  // of the way through.
+  class SlidingPart {
+   public:
+    SlidingPart(engine::Transform* partTransform, float slideDistance);
+    void SetSlideDelay(float delay) { slideDelay = delay; }
+    void Slide(float slidePercent);
+
+   private:
+    engine::Handle<engine::Transform> partTransform;
+    float startX = 0.0f;
+    float slideDistance = 0.0f;
+    float slideDelay = 0.0f;
+  };
+
+  // The finish goals' progress in whole per cent, as text.
+  static std::string GetProgress();
+  // The hit test over the HUD's buttons: the name of the button hit (Null for none).
+  static bool ButtonWasPressed(ButtonUtils::Name& buttonPressed) { return ButtonUtils::ButtonWasHit(&buttons, buttonPressed); }
+  // Shows (released) or hides the HUD's Play, Next, GetLives and Back buttons; a button the HUD does not
+  // hold is left alone.
+  static void ShowButtons(bool showPlay, bool showNext, bool showGetLives, bool showBack);
+  static void ShowButton(ButtonUtils::Name name, bool show);
+  // The 3D pause display with its title (text 59 in capitals); the HUD is then paused.
+  static void ShowPause();
+  static void ShowOverlay(std::optional<float> alphaOverride) {}
+  static void PausePrompt() {
+    if (state == State::Prompt) state = State::PromptPaused;
+  }
+  static void UnpausePrompt() {
+    if (state == State::PromptPaused) state = State::Prompt;
+  }
+  static void StartNextWorldRevealing() { state = State::NextWorldRevealing; }
+  static void StartNextWorldSelecting() { state = State::NextWorldSelecting; }
+  static void RevealNextWorld(float animPercent, bool animDone) {
+    if (animDone) StartNextWorldSelecting();
+  }
+  // Counts the timer down by the engine's smoothed frame time: 1 and done once it reaches 0, else the
+  // share of the total gone by.
+  static float GetAnimPercent(float& animationTimer, float totalAnimationTime, bool& isAnimationDone);
+  // The major version of an iPhone's system name ("iPhone OS 9.3.2" gives 9); 0 when it has none.
+  static int GetiPhoneiOSVersion() { return GetiPhoneiOSVersion(engine::Device::OperatingSystem()); }
+  static int GetiPhoneiOSVersion(std::string_view operatingSystem);
+  // Whether text ends with query (byte for byte); false when either is empty.
+  static bool EndsWith(std::string_view text, std::string_view query);
+  // The material's main texture from a picture resource, or from a byte resource decoded into a new
+  // texture (a missing resource is logged).
+  static void LoadTextureNativePNG(const std::string& resourceFilePath, engine::Material* targetMaterial);
+  static void LoadTextureNativeBytes(const std::string& resourceFilePath, engine::Material* targetMaterial);
+  static void AnimateGameOver() {}
+  static void SetSegmentAdded() {}
+  static void UpdatePreGame() {}
+  static void EndPreGame() {}
+  static void OnSceneStart() {}
+  static void DisplaySaves() {}
+  static void DisplayProgressOnHud() {}
+  static void DisplayGems() {}
+  static void ConfirmNotification() {}
 
   // The progress text now shown; "" before the HUD has one.
   static std::string ProgressText();
@@ -111,6 +193,6 @@ class GameHud {
  private:
   static void DisplayCount(int icon, engine::Handle<engine::TextMesh>& counter, int value);
   static void ConfigureHud(bool fullSetup);
-  static void ConfigureGetLivesClock();
+  static void ConfigureGetLivesMenu();
   static void DispatchCountdown();
 };

@@ -218,7 +218,7 @@ void InstallRunEntries() {
   };
 }
 
-engine::Routine WaitThenInitialize(GameManager* self) {
+engine::Routine WaitInitialize(GameManager* self) {
   co_await engine::WaitForSeconds(0.5f);
   self->OnInitialize();
 }
@@ -272,6 +272,7 @@ void GameManager::Start() {
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");
   background = FindPart("GameManager/Background");
+  FindSceneParts();
   // The flight overlay waits hidden under the run's root, where a search of the active objects never sees it.
   GameDisplay::mBallFlyTx = nullptr;
   for (int i = 0, n = GetTransform()->ChildCount(); i < n; ++i) {
@@ -298,7 +299,7 @@ bool GameManager::SetUpLookAndBall(int themeNumber) {
   SwitchPostEffects();
   BufferManager::Initialize();
   WorldCenter = 2.5f;
-  engine::Transform* ballGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Ball);
+  engine::Transform* ballGeo = BufferManager::GetGeo(ballPrefabID);
   theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
   if (!theBall) {
     RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
@@ -364,7 +365,7 @@ void GameManager::Initialize() {
   Ball::ResetStoredPosition();
   if (!isInitializedStatic) {
     SetTargetFrameRate();
-    LoadSounds();
+    BuildSounds();
     isInitializedStatic = true;
   }
   if (!reusingScene) {
@@ -409,7 +410,7 @@ void GameManager::Initialize() {
   gameOverTimer = 0.0f;
   StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
   PausedStart = archivingInSituBeforePress = archivingPointBeforePress = m_isCanListen = false;
-  StartRoutine(WaitThenInitialize(this));
+  StartRoutine(WaitInitialize(this));
   InGameSmoothDeltaTime.Clear();
   isInitialized = true;
 }
@@ -441,7 +442,7 @@ void GameManager::OnInitialize() {
   showTutorial();
   services.TowerToast();
   DebugPanel::Show();
-  if (Views().IsOpened(ViewsName::StartWelfareViewModule)) Views().CloseView(ViewsName::PromptViewModule);
+  AdjustMutex();
 }
 
 void GameManager::showTutorial() {
@@ -473,7 +474,7 @@ void GameManager::SetEnterLevelNum(int count) {
 }
 
 void GameManager::CreatePortal(bool endingPortal, int portalRow) {
-  if (!portalGeo) portalGeo = BufferManager::GetGeo(PrefabType::General, PrefabName::Portal);
+  if (!portalGeo) portalGeo = BufferManager::GetGeo(portalPrefabID);
   if (!portalGeo) return;
   portalGeo->SetPosition(engine::Vector3(2.5f, static_cast<float>(portalRow), 0.0f));
   if (!portal) portal = portalGeo->GetGameObject()->GetComponent<PortalAnim>();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
 #include "run/game_manager_services.h"
+#include "track/prefab_id.h"
 #include "track/segment_type.h"
 #include "util/math/int_pair.h"
 
@@ -34,6 +36,7 @@ class Tile;
 class SmartBoard;
 class TilePool;
 namespace engine {
+class Camera;
 class Transform;
 }
 
@@ -54,8 +57,10 @@ class GameManager : public engine::Component,
                     public GameManagerRun {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
-  static inline std::optional<int> m_WorldNum;
-  static int WorldNum() { return m_WorldNum ? *m_WorldNum : DebugWorldNum.value_or(1); }
+  static inline std::optional<int> worldNumStored;
+  // The same value under its older name, for callers not yet moved to worldNumStored.
+  static inline std::optional<int>& m_WorldNum = worldNumStored;
+  static int WorldNum() { return worldNumStored ? *worldNumStored : DebugWorldNum.value_or(1); }
   // The world's index (0-based), the index of every per-world table.
   static int WorldIndex() { return WorldNum() - 1; }
   // The playable level after the current one; the first after the last, and the first when the current
@@ -208,12 +213,57 @@ class GameManager : public engine::Component,
   bool SetUpLookAndBall(int themeNumber);
   void RefuseRun(const std::string& message);
 
+  // The letters of the difficulties, "A" for 0 to "Z" for 25.
+  static constexpr std::string_view AlphaCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
   static std::string IntToChar(int integer) {
     if (integer < 0) return "MIN";
-    if (integer >= 26) return "MAX";
-    return std::string(1, static_cast<char>('A' + integer));
+    if (integer >= static_cast<int>(AlphaCharacters.size())) return "MAX";
+    return std::string(1, AlphaCharacters[static_cast<size_t>(integer)]);
   }
+
+  // ---- Small queries of the run's state (game_manager_queries.cpp) ----
+  // The pool keys of the run's ball and of its portal.
+  static inline const PrefabID ballPrefabID{PrefabType::General, PrefabName::Ball};
+  static inline const PrefabID portalPrefabID{PrefabType::General, PrefabName::Portal};
+  // Sets the world of the next run and whether it fades in.
+  static void SetWorldNum(int newWorldNum, bool fadeInNextWorld) {
+    worldNumStored = newWorldNum;
+    fadeInWorld = fadeInNextWorld;
+  }
+  using GameManagerShell::SetWorldNum;
+  // Whether the next world fades in; the question clears the flag.
+  static bool QueryAndResetFadeInWorld() {
+    const bool fade = fadeInWorld;
+    fadeInWorld = false;
+    return fade;
+  }
+  // The ball's column, its share of the way through its row, and its distance along the track, read
+  // through from the ball's class-wide position.
+  static int BallTileNum();
+  static float BallRowPercent();
+  static float BallDistance();
+  // Whether (row, column) lies on the run's board, and whether the board holds a tile there; false
+  // without a board.
+  static bool IsValidMapIndex(int rowIndex, int tileIndex);
+  static bool TileIsNotNull(int rowIndex, int tileIndex);
+  // After the run's first screens: the welfare page hides the tap prompt, and the tutorial postpones the
+  // role gallery to a later run.
+  static void AdjustMutex();
+  // Opens the store's page for rating the game when the player agreed to (proceed); nothing otherwise.
+  static void TryRateGame(bool proceed);
+
+  // The scene's own parts that nothing else finds: the light that follows the ball and the run camera.
+  engine::Transform* trackinglight = nullptr;
+  engine::Camera* m_mainCamera = nullptr;
+  // The jump and fragile-tile sounds of the scene; the run's sound table takes them under Jump and Fragile.
+  std::shared_ptr<engine::AudioClip> jumpSound;
+  std::shared_ptr<engine::AudioClip> fragileSound;
+  // Finds the parts above under the run's objects; without sounds of its own the scene takes the table's.
+  void FindSceneParts();
+  // The sound table, once per process: every packaged one-shot sound, with the scene's jump and fragile
+  // sounds in their slots (or, without them, the scene taking the packaged ones).
+  void BuildSounds();
 
  private:
   // The ball's class-wide position copied into the run's read-through values.

@@ -56,6 +56,10 @@ struct RunServices {
   std::function<void(int)> welfareAddShowNum;
   // The role-fragment page is to open at the start of a run; false.
   std::function<bool()> roleFragOpensAtStart;
+  // The role gallery waits for a later run (its open type becomes MainUI); nothing.
+  std::function<void()> postponeRoleFrag;
+  // The store page where the player rates the game; empty.
+  std::function<std::string()> rateGameUrl;
   // Shows or hides the in-run overlay's shield button; nothing.
   std::function<void(bool)> overlayShowShield;
   // The back key on the revive screens: whether each lets it act now; true, true.
@@ -136,6 +140,10 @@ struct RunServices {
     if (welfareAddShowNum) welfareAddShowNum(n);
   }
   bool RoleFragOpensAtStart() const { return roleFragOpensAtStart ? roleFragOpensAtStart() : false; }
+  void PostponeRoleFrag() const {
+    if (postponeRoleFrag) postponeRoleFrag();
+  }
+  std::string RateGameUrl() const { return rateGameUrl ? rateGameUrl() : std::string(); }
   void OverlayShowShield(bool show) const {
     if (overlayShowShield) overlayShowShield(show);
   }

@@ -28,7 +28,7 @@ int GameManagerShell::EnterLevelNum() {
   return text.empty() || *end != '\0' ? 0 : static_cast<int>(value);
 }
 
-void GameManagerShell::SetWorldNum(int worldNum) { GameManager::m_WorldNum = worldNum; }
+void GameManagerShell::SetWorldNum(int worldNum) { GameManager::worldNumStored = worldNum; }
 
 void GameManagerShell::PreStart() { Randomizer::SeedRandom(GameManagerSeed::RandomSeed); }
 
@@ -56,12 +56,12 @@ void GameManagerShell::ClearCores() {
   if (Ball* ball = GameManager::theBall) {
     engine::Transform* t = ball->GetTransform();
     TransformUtils::Hide(t);
-    BufferManager::GiveGeo(t, PrefabID(PrefabType::General, PrefabName::Ball));
+    BufferManager::GiveGeo(t, GameManager::ballPrefabID);
     GameManager::ballActive = false;
   }
   if (engine::Transform* portal = GameManager::portalGeo) {
     TransformUtils::Hide(portal);
-    BufferManager::GiveGeo(portal, PrefabID(PrefabType::General, PrefabName::Portal));
+    BufferManager::GiveGeo(portal, GameManager::portalPrefabID);
     GameManager::portalActive = false;
   }
 }

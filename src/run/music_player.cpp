@@ -139,14 +139,18 @@ void MusicPlayer::Player::clear() {
 
 // ---- MusicPlayer ----
 
+engine::AudioSource* MusicPlayer::Player::createAudioPlayer(engine::GameObject* musicObject) {
+  engine::AudioSource* source = musicObject->AddComponent<engine::AudioSource>();
+  source->SetLoop(true);
+  return source;
+}
+
 void MusicPlayer::init() {
   if (m_IsInit && mInstance) return;
   engine::GameObject* object = engine::GameObject::Create(instanceName);
   engine::GameObject::DontDestroyOnLoad(object);
   mInstance = object->AddComponent<MusicPlayer>();
-  engine::AudioSource* source = object->AddComponent<engine::AudioSource>();
-  source->SetLoop(true);
-  m_Player = std::make_unique<Player>(source);
+  m_Player = std::make_unique<Player>(Player::createAudioPlayer(object));
   m_GobalPitch = 1.0f;
   m_IsInit = true;
   // The default track stands in for many worlds: it is decoded at once, off the main thread where it can.
@@ -197,7 +201,7 @@ void MusicPlayer::ReleasePack(int number) {
   engine::Resources::Instance().Release(PackPath(number));
 }
 
-void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> skipSecond, bool) {
+void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> SkipSecond, bool) {
   if (!Ready()) return;
   mTryPlayMusic = -1;
   if (isLockedTrial && isLockedTrial(trackNumber)) trackNumber = DefaultTrack;
@@ -206,29 +210,29 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> skipS
     if (!isPlayAssetBundle(trackNumber)) {
       m_Player->RePlayMusic();
     } else {
-      PlayClip(DefaultMusic(), skipSecond);
+      PlayClip(DefaultMusic(), SkipSecond);
     }
     return;
   }
-  LoadAndPlayMenuMusic(trackNumber, skipSecond);
+  LoadAndPlayMenuMusic(trackNumber, SkipSecond);
 }
 
-void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSecond) {
+void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> SkipSecond) {
   if (!Ready()) return;
   if (number == DefaultTrack && !mDefaultMusic && engine::AudioClip::HasDecoder()) {
-    StartMenuDecode(number, skipSecond, 0.0f);
+    StartMenuDecode(number, SkipSecond, 0.0f);
     return;
   }
   if (number == DefaultTrack || isPlayAssetBundle(number)) {
-    PlayMenuClip(number, DefaultMusic(), skipSecond);
+    PlayMenuClip(number, DefaultMusic(), SkipSecond);
     return;
   }
   if (std::shared_ptr<engine::AudioClip> clip = DecodedMenuClip(number)) {
-    PlayMenuClip(number, std::move(clip), skipSecond);
+    PlayMenuClip(number, std::move(clip), SkipSecond);
     return;
   }
   if (engine::AudioClip::HasDecoder()) {
-    StartMenuDecode(number, skipSecond, kDecodeSettleSeconds);
+    StartMenuDecode(number, SkipSecond, kDecodeSettleSeconds);
     return;
   }
   std::shared_ptr<engine::AudioClip> clip = LoadClip(BuiltInPath(number));
@@ -237,7 +241,7 @@ void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> skipSeco
   } else {
     clip = DefaultMusic();
   }
-  PlayMenuClip(number, std::move(clip), skipSecond);
+  PlayMenuClip(number, std::move(clip), SkipSecond);
 }
 
 void MusicPlayer::PlayMenuClip(int number, std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip) {
@@ -380,17 +384,17 @@ bool MusicPlayer::ifAssetMusicExists(int trackNumber) {
   return bundleExists && bundleExists(PackPath(trackNumber));
 }
 
-void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> skipSecond) {
+void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSecond) {
   if (!Ready() || trackNumber == mTryPlayMusic || !isPlayAssetBundle(trackNumber)) return;
   Debuger::Log(fmt::format("PlaySceneTryMusic = {0}", trackNumber));
   DropPendingPlay();
   const std::string path = PackPath(trackNumber);
-  auto arrive = [trackNumber, skipSecond](std::shared_ptr<engine::AudioClip> clip) {
+  auto arrive = [trackNumber, SkipSecond](std::shared_ptr<engine::AudioClip> clip) {
     if (!Ready()) return;
     Debuger::LogFormat("AssetBundleManager = {0}", clip ? clip->Name() : std::string("null"));
     if (!clip) clip = DefaultMusic();
     m_Player->StopMusic();
-    PlayClip(clip, skipSecond);
+    PlayClip(clip, SkipSecond);
     if (mTryPlayMusic != trackNumber && mTryPlayMusic > 1) ReleasePack(mTryPlayMusic);
     mTryPlayMusic = trackNumber;
   };
@@ -401,7 +405,7 @@ void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> skipSe
   std::shared_ptr<engine::AudioClip> clip = LoadClip(path);
   mTryPlayMusic = trackNumber;
   m_Player->StopMusic();
-  PlayClip(clip ? clip : DefaultMusic(), skipSecond);
+  PlayClip(clip ? clip : DefaultMusic(), SkipSecond);
 }
 
 void MusicPlayer::loadGameMusic(int number) {
@@ -435,7 +439,7 @@ void MusicPlayer::loadGameMusic(int number) {
   mAssetsLoadProcess = 1.0f;
 }
 
-void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> skipSecond) {
+void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipSecond) {
   if (!Ready()) return;
   mTryPlayMusic = -1;
   DropPendingPlay();
@@ -448,7 +452,7 @@ void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> skipS
   if (!mGameMusic || mGameMusicNumber != trackNumber) loadGameMusic(trackNumber);
   mLastComeInNumber = trackNumber;
   Debuger::Log("PlayScencGameMusic load");
-  if (mGameMusic) PlayClip(mGameMusic, skipSecond);
+  if (mGameMusic) PlayClip(mGameMusic, SkipSecond);
 }
 
 float MusicPlayer::GetCurrentTime() {
@@ -481,8 +485,8 @@ void MusicPlayer::setPitch(float newPitch) {
   if (Ready()) m_Player->SetPitch(newPitch);
 }
 
-void MusicPlayer::setMute(bool isMute) {
-  if (Ready()) m_Player->mute(isMute);
+void MusicPlayer::setMute(bool IsMute) {
+  if (Ready()) m_Player->mute(IsMute);
 }
 
 void MusicPlayer::setVolume(float v) {

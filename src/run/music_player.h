@@ -33,6 +33,9 @@ class MusicPlayer : public engine::Component {
   static constexpr const char* Resource_Music_Folder_Name = "Base/Music";
   static constexpr const char* Assets_Music_Folder_Name = "Pack/Music";
   static constexpr int DefaultTrack = 36;
+  // The built-in tracks are this path followed by the track number; the default track's path in full.
+  static constexpr const char* BuiltInMusicPath = "Base/Music/Music";
+  static constexpr const char* DefaultMusicPath = "Base/Music/Music36";
   static constexpr float PlayVolume = 0.9f;
   static constexpr float defaultFadeTime = 2.0f;
 
@@ -41,6 +44,8 @@ class MusicPlayer : public engine::Component {
    public:
     enum class State : int { Ready = 0, Playing = 1, FadingIn = 2, FadingOut = 3, Paused = 4 };
     explicit Player(engine::AudioSource* source) : m_Player(source) {}
+    // The music object's looping source (a source plays only when asked).
+    static engine::AudioSource* createAudioPlayer(engine::GameObject* musicObject);
     engine::AudioSource* GetAudioSource() const { return m_Player.Get(); }
     void play(std::shared_ptr<engine::AudioClip> clip, float volume, float pitch, std::optional<float> skipSeconds);
     void PlayMusic();
@@ -96,22 +101,24 @@ class MusicPlayer : public engine::Component {
 
   // Creates the music object once.
   static void init();
-  static void PlaySceneMenuMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt, bool isGoheavy = false);
-  static void LoadAndPlayMenuMusic(int number, std::optional<float> skipSecond = std::nullopt);
-  static void PlaySceneTryMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt);
+  static void PlaySceneMenuMusic(int trackNumber, std::optional<float> SkipSecond = std::nullopt, bool isGoheavy = false);
+  static void LoadAndPlayMenuMusic(int number, std::optional<float> SkipSecond = std::nullopt);
+  static void PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSecond = std::nullopt);
   // Loads the run's track before the level is entered.
   static void loadGameMusic(int number);
-  // Plays the run's track from the start (or skipSecond).
-  static void PlayScencGameMusic(int trackNumber, std::optional<float> skipSecond = std::nullopt);
+  // Plays the run's track from the start (or SkipSecond).
+  static void PlayScencGameMusic(int trackNumber, std::optional<float> SkipSecond = std::nullopt);
   static float GetCurrentTime();
   static float SetCurrentTime(float time);
   static void Pause();
   static void Unpause();
   static void Stop();
   static void setPitch(float newPitch);
-  static void setMute(bool isMute);
+  static void setMute(bool IsMute);
   static void setVolume(float v);
   static bool isPlayAssetBundle(int number);
+  // The progress (0 to 1) of the run track's bundle load, as the bundle loader reports it.
+  static void assetBundleProcess(float f) { mAssetsLoadProcess = f; }
   // While downloaded content is in use, whether the level's track bundle is on the device; else true.
   static bool ifAssetMusicExists(int trackNumber);
   // The menu track waiting for its decode, -1 when none.
@@ -125,7 +132,9 @@ class MusicPlayer : public engine::Component {
   // Forgets the object and every loaded track (tests, and a fresh start).
   static void ResetForTests();
 
-  static std::string BuiltInPath(int number) { return std::string(Resource_Music_Folder_Name) + "/Music" + std::to_string(number); }
+  static std::string BuiltInPath(int number) {
+    return number == DefaultTrack ? std::string(DefaultMusicPath) : BuiltInMusicPath + std::to_string(number);
+  }
   static std::string PackPath(int number) { return std::string(Assets_Music_Folder_Name) + "/Music" + std::to_string(number); }
 
  private:

@@ -36,7 +36,7 @@ class AnimTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Anim");
     engine::Scene::SetActive(m_scene.get());
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
     LevelDesigner::Reset();
     LevelDesigner::InitWorldRhythms();
     m_savedLength = LevelDesigner::CurrentWorldData().Length;
@@ -73,7 +73,7 @@ class AnimTest : public ::testing::Test {
     Ball::breakEnable = false;
     LevelLoader::Clear();
     LevelDesigner::CurrentWorldData().Length = m_savedLength;
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     LevelDesigner::Reset();
     engine::Time::Reset();
     m_scene.reset();

@@ -104,7 +104,7 @@ TEST_F(JumpsTest, RisersStandFullyUpOnlyInTheirThemes) {
   ASSERT_NE(fullWorld, 0);
   for (int world : {1, fullWorld}) {
     TileAnimator::ResetStatics();
-    GameManager::m_WorldNum = world;
+    GameManager::worldNumStored = world;
     LevelDesigner::Reset();
     Tile* t = Registered(A::Riser);
     const auto parts = Parts(t, 3);

@@ -198,7 +198,7 @@ TEST_F(RegistryTest, TheFrameClearsTheInPlaceRestoreEvenWithAnEmptyRegistry) {
 TEST_F(RegistryTest, ClearEmptiesTheRowsAndInWorld17HidesTheClipModelsFirst) {
   for (int world : {1, 17}) {
     TileAnimator::ResetStatics();
-    GameManager::m_WorldNum = world;
+    GameManager::worldNumStored = world;
     engine::GameObject* model = engine::GameObject::Create("part1");
     Cell(6, 2)->newAnimTrasFromAnimation = model->AddComponent<engine::Animation>();
     TileAnimator::Add(Trio(0, 6, 2), A::EnemyLv26Owl);

@@ -126,7 +126,7 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   EncodeConfig::SetConfigUnecode("ball_trial_runs_8", "4");
   EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
   auto runIn = [&](int level) {
-    GameManager::m_WorldNum = level;
+    GameManager::worldNumStored = level;
     if (skin) skin->DestroyLocal();
     skin = BallManager::CreateBall(DeviceQualityChecker::Quality::High, *ball);
     return skin->m_data.m_type;
@@ -149,7 +149,7 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   BallRunServices::Current().isClimbing = nullptr;
   EXPECT_EQ(runIn(3), BallType::ShieldBall);
   EXPECT_EQ(BallWithLevel::FromJson(EncodeConfig::getConfig(Key::KEY_BALL_TAG, ""))->ballDic.at("2"), "1");
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
 }
 
 // What picking a skin does for each answer of the trial test.

@@ -72,7 +72,7 @@ class CourseTest : public engine_test::EngineTest {
     PlayerPrefences::m_Is_Enable = true;
     Persistant::SimulateRestart();
     ProgressManager::SimulateRestart();
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
     BallRunServices& run = BallRunServices::Current();
@@ -105,7 +105,7 @@ class CourseTest : public engine_test::EngineTest {
     GameManager::archivingType = EArchivingType::None;
     GeometryPools::Install(nullptr);
     BufferManager::ResetForTests();
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
     ProgressManager::SimulateRestart();

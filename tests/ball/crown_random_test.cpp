@@ -36,7 +36,7 @@ TEST(CrownRandomTest, SlotsAreHandedOutInOrderUntilThePoolIsUsedUp) {
 }
 
 TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
-  GameManager::m_WorldNum = 12;
+  GameManager::worldNumStored = 12;
   int askedFor = 0;
   CrownRandom::LevelCrownsType = [&askedFor](int worldNum) -> std::optional<int> {
     askedFor = worldNum;
@@ -47,25 +47,25 @@ TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
   CrownRandom::CrownRandomEnable = false;
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
   CrownRandom::CrownRandomEnable = true;
-  GameManager::m_WorldNum = 13;
+  GameManager::worldNumStored = 13;
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble()) << "no level-table row";
   CrownRandom::LevelCrownsType = {};
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
 }
 
 // A world that draws its crowns, for the tests of the shuffle.
 class DrawnCrownsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::m_WorldNum = 8;
+    GameManager::worldNumStored = 8;
     CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; };
     BallRunServices::Current().resetFlyingIcons = [this] { ++iconResets; };
   }
   void TearDown() override {
     BallRunServices::Reset();
     CrownRandom::LevelCrownsType = {};
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
   }
   static int Count(const CrownRandom& pool, CT type) {
     return static_cast<int>(std::count(pool.m_RandomPool.begin(), pool.m_RandomPool.end(), type));
@@ -124,7 +124,7 @@ TEST_F(DrawnCrownsTest, ThePoolIsMadeOnceAndLevelsWithoutItAreLeftAlone) {
   pool.Initialize();
   EXPECT_EQ(pool.m_RandomPool, shuffled) << "a second run in the level keeps the pool";
 
-  GameManager::m_WorldNum = 3;  // crowns type 1: the level files' crowns
+  GameManager::worldNumStored = 3;  // crowns type 1: the level files' crowns
   CrownRandom untouched(5);
   untouched.Initialize();
   EXPECT_TRUE(untouched.CrownRandomNeedInit);

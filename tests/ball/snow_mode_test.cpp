@@ -24,14 +24,14 @@ class SnowModeTest : public skin_test::SkinTest {
     };
   }
   void TearDown() override {
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     LevelDesigner::Reset();
     SkinTest::TearDown();
   }
   // Plays a world whose first theme is (or is not) a snow theme.
   void PlayWorld(bool snow) {
     for (int world = 1; world <= 53; ++world) {
-      GameManager::m_WorldNum = world;
+      GameManager::worldNumStored = world;
       LevelDesigner::Reset();
       const int theme = LevelDesigner::CurrentWorldThemeNumber();
       if ((theme == 52 || theme == 53) == snow) return;

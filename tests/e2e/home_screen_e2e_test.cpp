@@ -26,6 +26,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -33,6 +34,7 @@
 #include "engine/time/time.h"
 #include "data/language_type.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
 #include "net/native_utils.h"
@@ -516,3 +518,43 @@ TEST_F(HomeScreenTest, TheHomeTextsHoldInEveryLanguage) {
 }
 
 }  // namespace
+
+// A hundred steps of the carousel's right arrow, past the last world back to the logo page and on into a
+// second lap: what the pictures keep in memory stays what the three cards show, not a picture for every
+// world seen.
+TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemory) {
+  const int n = home->LastKey();
+  ASSERT_GT(n, 3);
+  Jump(0);
+  Steps(30);
+  auto stepRight = [&] {
+    if (home->m_currentKey >= n) {
+      Jump(0);
+    } else {
+      home->MoveToRight(0.3f);
+    }
+    for (int i = 0; i < 120 && home->Moving(); ++i) Step();
+    Step();
+  };
+  for (int i = 0; i < 3; ++i) stepRight();
+  const engine::UIImage::StoreStats imagesAtStart = engine::UIImage::Live();
+  const engine::Texture::StoreStats texturesAtStart = engine::Texture::Live();
+  size_t largestCard = 0;
+  for (int i = 3; i < 100; ++i) {
+    stepRight();
+    for (auto& card : home->m_worldNodeScripts) {
+      if (card.Get() && card.Get()->Texture()) largestCard = std::max(largestCard, card.Get()->Texture()->Pixels().size());
+    }
+  }
+  ASSERT_GT(largestCard, 0u) << "no card showed a picture";
+  // The three cards may each show a picture bigger than those they showed at the start.
+  const size_t slack = 3 * largestCard;
+  const engine::UIImage::StoreStats images = engine::UIImage::Live();
+  const engine::Texture::StoreStats textures = engine::Texture::Live();
+  EXPECT_LE(images.count, imagesAtStart.count + 3);
+  EXPECT_LE(images.bytes, imagesAtStart.bytes + slack) << images.bytes / (1 << 20) << " MB of images against "
+                                                       << imagesAtStart.bytes / (1 << 20) << " MB at the start";
+  EXPECT_LE(textures.count, texturesAtStart.count + 3);
+  EXPECT_LE(textures.bytes, texturesAtStart.bytes + slack) << textures.bytes / (1 << 20) << " MB of textures against "
+                                                           << texturesAtStart.bytes / (1 << 20) << " MB at the start";
+}

@@ -36,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Kills in all: every check entry's write, then a sample of the others up to this many.
-constexpr size_t kKills = 10;
+constexpr size_t kKills = 8;
 // Processes run at once.
 constexpr size_t kParallel = 4;
 

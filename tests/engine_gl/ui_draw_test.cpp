@@ -19,6 +19,7 @@
 #include "engine/ui/detail/text_engine.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_renderer.h"
@@ -220,6 +221,39 @@ TEST_F(UIDrawTest, ChangingALabelSendsOnlyItsNewTextToTheGpu) {
   EXPECT_GT(std::count(tenLit.begin(), tenLit.end(), true), 0) << "the text shows";
   EXPECT_GT(std::count(eightLit.begin(), eightLit.end(), true), 0) << "the text shows";
   EXPECT_NE(tenLit, eightLit) << "the new digits are drawn, not the old ones";
+  s_scene->Destroy(cameraObject);
+}
+
+// A picture as it was decoded is kept once in memory: the copy made to send it to the GPU goes once the GPU
+// holds it, and the picture still shows on the frames after.
+TEST_F(UIDrawTest, APictureIsKeptOnceInMemoryAndStillShows) {
+  auto picture = engine::UIImage::Load("Base/Texture/WorldShow/World1");
+  ASSERT_NE(picture, nullptr);
+  auto* cameraObject = engine::GameObject::Create("Clearing camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->backgroundColor = Color(0, 0, 0, 1);
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  auto* panelObject = engine::GameObject::Create("Card", root->GetTransform());
+  panelObject->AddComponent<engine::UIPanel>();
+  engine::GameObject* pictureObject = engine::GameObject::Create("Picture", panelObject->GetTransform());
+  auto* widget = pictureObject->AddComponent<engine::UITexture>();
+  widget->SetWidth(600);
+  widget->SetHeight(600);
+  widget->SetTexture(picture);
+  pictureObject->SetActive(false);
+  ASSERT_NE(DrawFrames(2, "picture_hidden"), nullptr);
+  const engine::Texture::StoreStats before = engine::Texture::Live();
+  pictureObject->SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    auto shown = DrawFrames(1, "picture");
+    ASSERT_NE(shown, nullptr);
+    const Color middle = At(*shown, 0, 0);
+    EXPECT_GT(middle.r + middle.g + middle.b, 0.1f) << "frame " << frame << ": the picture shows";
+  }
+  const engine::Texture::StoreStats after = engine::Texture::Live();
+  EXPECT_LT(after.bytes, before.bytes + picture->Pixels().size() / 2)
+      << "the picture's " << picture->Pixels().size() << " bytes are kept a second time";
+  EXPECT_EQ(picture->Pixels().size(), static_cast<size_t>(picture->Width()) * picture->Height() * 4);
   s_scene->Destroy(cameraObject);
 }
 

@@ -31,10 +31,10 @@ class NativeSdkTest : public bridge_test::BridgeTest {
         return NativeUtils::JavaResult();
       });
     }
-    m_world = GameManager::m_WorldNum;
+    m_world = GameManager::worldNumStored;
   }
   void TearDown() override {
-    GameManager::m_WorldNum = m_world;
+    GameManager::worldNumStored = m_world;
     OrbixSDKScript::m_builder.m_cloudDataHandler = nullptr;
     BridgeTest::TearDown();
   }
@@ -83,7 +83,7 @@ TEST_F(NativeSdkTest, EachJumpTypeCallsItsJavaMethod) {
 }
 
 TEST_F(NativeSdkTest, AShareResultIsReportedByItsOutcome) {
-  GameManager::m_WorldNum = 7;
+  GameManager::worldNumStored = 7;
   struct Case {
     const char* text;
     const char* query;  // nullptr: nothing is reported

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/platform/url_opener.h"
 #include "engine/prefs/pref_store.h"
 #include "net/server_configs.h"
 #include "run/game_manager.h"
@@ -20,12 +22,12 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
     int next;
   } cases[] = {{3, 7}, {7, 12}, {12, 3}, {5, 3}};
   for (const Case& c : cases) {
-    GameManager::m_WorldNum = c.world;
+    GameManager::worldNumStored = c.world;
     EXPECT_EQ(GameManager::GetNextWorldNum(), c.next) << c.world;
     EXPECT_EQ(GameManager::GetNextWorldIndex(), c.next - 1);
   }
   RunServices::Reset();
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
   EXPECT_EQ(GameManager::WorldNum(), 1);
   EXPECT_EQ(GameManager::WorldIndex(), 0);
 }
@@ -54,6 +56,40 @@ TEST(RunState, RemoteTunablesThatDoNotParseKeepTheirValues) {
   GameManager::GameOverDelay = savedDelay;
   GameManager::StartingLives = savedLives;
   engine::SetPrefs(std::move(previous));
+}
+
+TEST(RunState, TheFadeInOfTheNextWorldIsAnsweredOnce) {
+  GameManager::SetWorldNum(9, true);
+  EXPECT_EQ(GameManager::WorldNum(), 9);
+  EXPECT_TRUE(GameManager::QueryAndResetFadeInWorld());
+  EXPECT_FALSE(GameManager::QueryAndResetFadeInWorld()) << "the question clears it";
+  GameManager::SetWorldNum(4, false);
+  EXPECT_FALSE(GameManager::QueryAndResetFadeInWorld());
+  // The one-argument form leaves the fade alone.
+  GameManager::SetWorldNum(5, true);
+  GameManager::SetWorldNum(6);
+  EXPECT_EQ(GameManager::WorldNum(), 6);
+  EXPECT_TRUE(GameManager::QueryAndResetFadeInWorld());
+  GameManager::worldNumStored.reset();
+}
+
+TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
+  SmartBoard* previous = GameManager::TileBoard;
+  GameManager::TileBoard = nullptr;
+  EXPECT_FALSE(GameManager::IsValidMapIndex(0, 0));
+  EXPECT_FALSE(GameManager::TileIsNotNull(0, 0));
+  GameManager::TileBoard = previous;
+}
+
+TEST(RunState, TheRatingPageOpensOnlyWhenThePlayerAgrees) {
+  engine::UrlOpener::ClearOpened();
+  RunServices::Current().rateGameUrl = [] { return std::string("https://store.example/rate?id=tilerunner"); };
+  GameManager::TryRateGame(false);
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+  GameManager::TryRateGame(true);
+  EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://store.example/rate?id=tilerunner"});
+  RunServices::Reset();
+  engine::UrlOpener::ClearOpened();
 }
 
 }  // namespace

@@ -79,14 +79,15 @@ TEST_F(FileManagerTest, TextRoundTripsInEveryEncoding) {
   EXPECT_EQ(FileManager::GetMD5String(FileManager::GetBytesByString("abc")), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+// A replacement is written beside the file first; when that cannot be made the old file stays as it was. The
+// file's name leaves no room for the temporary's longer one (a name limit that holds for every user, root too).
 TEST_F(FileManagerTest, FailedReplaceLeavesTheOldFile) {
-  TempFolder::Write(m_dir / "save.txt", "old");
-  fs::permissions(m_dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
-  if (::access(m_dir.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  EXPECT_THROW(FileManager::WriteAllText(m_dir / "save.txt", "new"), FileError);
-  EXPECT_THROW(FileManager::CopyFile(m_dir / "save.txt", m_dir / "save.txt"), FileError);
-  fs::permissions(m_dir.Path(), fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(TempFolder::Read(m_dir / "save.txt"), "old");
+  const fs::path save = m_dir / (std::string(246, 's') + ".txt");  // 250 characters; its temporary is 271
+  TempFolder::Write(save, "old");
+  EXPECT_THROW(FileManager::WriteAllText(save.string(), "new"), FileError);
+  EXPECT_THROW(FileManager::CopyFile(save.string(), save.string()), FileError);
+  EXPECT_EQ(TempFolder::Read(save), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Path()), fs::directory_iterator{}), 1);
 }
 
 TEST_F(FileManagerTest, CopyFileCreatesFolderAndReplacesTarget) {

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,39 @@ std::string ReadAll(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Replaces the first match of `pattern` (a line of a table, or a cell run of a level file).
-std::string ReplaceFirst(const std::string& text, const std::string& pattern, const std::string& with) {
-  return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only);
+// The edits are plain text searches, so a planted fault is exactly the text it names.
+
+// On the first line that begins with `lineStart`, replaces the first `from` (searched from the line's start).
+std::string ReplaceOnLine(const std::string& text, const std::string& lineStart, const std::string& from,
+                          const std::string& to) {
+  size_t line = text.starts_with(lineStart) ? 0 : text.find("\n" + lineStart);
+  if (line == std::string::npos) return text;
+  if (text[line] == '\n') ++line;
+  const size_t end = std::min(text.find('\n', line), text.size());
+  const size_t at = text.find(from, line);
+  if (at == std::string::npos || at + from.size() > end) return text;
+  std::string out = text;
+  return out.replace(at, from.size(), to);
+}
+
+// Replaces the first cell of a level file that is exactly `cell` (a number between commas or line ends).
+std::string ReplaceCell(const std::string& text, const std::string& cell, const std::string& to) {
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (size_t at = text.find(cell); at != std::string::npos; at = text.find(cell, at + 1)) {
+    const bool startsCell = at == 0 || !isDigit(text[at - 1]);
+    const bool endsCell = at + cell.size() == text.size() || !isDigit(text[at + cell.size()]);
+    if (startsCell && endsCell) {
+      std::string out = text;
+      return out.replace(at, cell.size(), to);
+    }
+  }
+  return text;
+}
+
+// Replaces the file's ending `ending`.
+std::string ReplaceEnding(const std::string& text, const std::string& ending, const std::string& to) {
+  if (!text.ends_with(ending)) return text;
+  return text.substr(0, text.size() - ending.size()) + to;
 }
 
 class WorldTablesStepTest : public ::testing::Test {
@@ -46,10 +77,11 @@ class WorldTablesStepTest : public ::testing::Test {
     return code;
   }
   fs::path In(const std::string& relative) const { return m_content.Path() / relative; }
-  void Edit(const std::string& relative, const std::string& pattern, const std::string& with) {
+  void Edit(const std::string& relative, const std::string& what,
+            const std::function<std::string(const std::string&)>& change) {
     const std::string before = ReadAll(In(relative));
-    const std::string after = ReplaceFirst(before, pattern, with);
-    ASSERT_NE(before, after) << relative << ": " << pattern;
+    const std::string after = change(before);
+    ASSERT_NE(before, after) << relative << ": " << what;
     m_content.Write(relative, after);
   }
 
@@ -77,18 +109,24 @@ std::pair<int, int> FirstDanger(const std::string& levelText) {
 
 TEST_F(WorldTablesStepTest, EveryDisagreementFailsTheBuildNamingTheWorld) {
   // World 3 builds one gem fewer than the table pays.
-  Edit("Base/ExcelData/Levels_levelTable.tsv", "\n3\tWorld 3: ([^\t]*)\t1\t1\t72\t", "\n3\tWorld 3: $1\t1\t1\t73\t");
+  Edit("Base/ExcelData/Levels_levelTable.tsv", "world 3's gems",
+       [](const std::string& t) { return ReplaceOnLine(t, "3\tWorld 3: ", "\t1\t1\t72\t", "\t1\t1\t73\t"); });
   // World 8 draws its crowns at random but loses one of its ten crown tiles.
-  Edit("Buckets/Level8.txt", "\\b261\\b", "1");
+  const auto dropCrown = [](const std::string& t) { return ReplaceCell(t, "261", "1"); };
+  Edit("Buckets/Level8.txt", "a crown tile", dropCrown);
   // World 16 keeps ten, but its last two come early: taken from the end, put on its opening rows.
-  Edit("Buckets/Level16.txt", "\\b261\\b", "1");
-  Edit("Buckets/Level16.txt", "\\b261\\b", "1");
-  Edit("Buckets/Level16.txt", "1,1,1,1,1,\n1,1,1,1,1,\n1,1,1,1,1,\n1,1,1,1,1,\n1,1,182,1,1,\n$",
-       "1,1,1,1,1,\n261,1,1,1,1,\n261,1,1,1,1,\n1,1,1,1,1,\n1,1,182,1,1,\n");
+  Edit("Buckets/Level16.txt", "a crown tile", dropCrown);
+  Edit("Buckets/Level16.txt", "a crown tile", dropCrown);
+  Edit("Buckets/Level16.txt", "its opening rows", [](const std::string& t) {
+    return ReplaceEnding(t, "1,1,1,1,1,\n1,1,1,1,1,\n1,1,1,1,1,\n1,1,1,1,1,\n1,1,182,1,1,\n",
+                         "1,1,1,1,1,\n261,1,1,1,1,\n261,1,1,1,1,\n1,1,1,1,1,\n1,1,182,1,1,\n");
+  });
   // World 20's difficulty in the attribute table is not what the world measures.
-  Edit("Base/ExcelData/Levels_LevelAttribute.tsv", "\n20\t20\t([^\n]*)\t0\t3\t-1", "\n20\t20\t$1\t0\t5\t-1");
+  Edit("Base/ExcelData/Levels_LevelAttribute.tsv", "world 20's difficulty",
+       [](const std::string& t) { return ReplaceOnLine(t, "20\t20\t", "\t0\t3\t-1", "\t0\t5\t-1"); });
   // Row 1 of the attribute table names another world.
-  Edit("Base/ExcelData/Levels_LevelAttribute.tsv", "^(id[^\n]*\n1)\t1\t", "$1\t2\t");
+  Edit("Base/ExcelData/Levels_LevelAttribute.tsv", "row 1's world",
+       [](const std::string& t) { return ReplaceOnLine(t, "1\t", "1\t1\t", "1\t2\t"); });
   // World 5's first checkpoint moved onto a danger.
   const auto [row, column] = FirstDanger(ReadAll(In("Buckets/Level5.txt")));
   ASSERT_GT(row, 0);
@@ -102,7 +140,11 @@ TEST_F(WorldTablesStepTest, EveryDisagreementFailsTheBuildNamingTheWorld) {
   }
   // World 2's music is packaged but the table says it is not built.
   m_content.Write("Music/Music2.mid", ReadAll(fs::path(TR_SOURCE_DIR) / "content/Music/Music2.mid"));
-  Edit("Base/ExcelData/Levels_levelTable.tsv", "\n2\tWorld 2: ([^\t]*)\t1\t", "\n2\tWorld 2: $1\t0\t");
+  Edit("Base/ExcelData/Levels_levelTable.tsv", "world 2's isbuild", [](const std::string& t) {
+    const size_t name = t.find("\n2\tWorld 2: ");
+    const size_t tab = name == std::string::npos ? name : t.find('\t', name + 3);  // the tab after the name
+    return tab != std::string::npos && t.compare(tab, 3, "\t1\t") == 0 ? std::string(t).replace(tab, 3, "\t0\t") : t;
+  });
 
   ASSERT_NE(Pack(), 0);
   const std::vector<std::string> expected = {

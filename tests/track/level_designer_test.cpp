@@ -14,11 +14,11 @@ namespace {
 class WorldTest : public ::testing::Test {
  protected:
   void Play(int worldNum) {
-    GameManager::m_WorldNum = worldNum;
+    GameManager::worldNumStored = worldNum;
     LevelDesigner::Reset();
   }
   void TearDown() override {
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     GameManager::StartOffset = 0;
     LevelDesigner::Reset();
   }
@@ -135,10 +135,10 @@ TEST(WorldDataTest, DifficultyRangeMakesDifficultyVariable) {
 
 TEST_F(WorldTest, WorldIndexOutsideTheCatalogueIsLoggedAndClamped) {
   testing_support::LogCapture log;
-  GameManager::m_WorldNum = 60;
+  GameManager::worldNumStored = 60;
   EXPECT_EQ(LevelDesigner::WorldLength(), 840);
   EXPECT_TRUE(log.Contains("LVLD: ERROR:"));
-  GameManager::m_WorldNum = 0;
+  GameManager::worldNumStored = 0;
   EXPECT_EQ(LevelDesigner::WorldLength(), 500);
 }
 

@@ -259,7 +259,7 @@ TEST_F(KillRulesTest, ANonEnemyLogsOncePerUseAndStillKillsByItsSecondFloorRule) 
 
 TEST_F(KillRulesTest, AMissingMovingPartIsLoggedOnceAndDoesNotKill) {
   testing_support::LogCapture log;
-  GameManager::m_WorldNum = 7;
+  GameManager::worldNumStored = 7;
   Tile* t = Hazard(D::ChristmasManRoller);
   EXPECT_FALSE(Kills(t, false, kOnTile));
   EXPECT_FALSE(Kills(t, false, kOnTile));

@@ -31,7 +31,7 @@ class TrackTest : public ::testing::Test {
     GameManager::m_CrownRandom = CrownRandom();
     CrownLottery::Install(nullptr);
     GameManager::mOutTileDanger.Clear();
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     GameManager::StartOffset = 0;
     LevelDesigner::Reset();
     m_scene.reset();
@@ -40,7 +40,7 @@ class TrackTest : public ::testing::Test {
 
   // Plays a world from its first row.
   void Play(int worldNum) {
-    GameManager::m_WorldNum = worldNum;
+    GameManager::worldNumStored = worldNum;
     LevelDesigner::Reset();
   }
   // Moves the current world's look and its generating switches to the theme in force at a row.

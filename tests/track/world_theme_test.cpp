@@ -12,12 +12,12 @@ namespace {
 class ThemeTest : public ::testing::Test {
  protected:
   void Play(int worldNum, int startOffset = 0) {
-    GameManager::m_WorldNum = worldNum;
+    GameManager::worldNumStored = worldNum;
     GameManager::StartOffset = startOffset;
     LevelDesigner::Reset();
   }
   void TearDown() override {
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     GameManager::StartOffset = 0;
     LevelDesigner::Reset();
   }

@@ -108,7 +108,7 @@ int CellsHeld(const SmartBoard& board) {
 
 // Streams one world; false when the package has no level files for it.
 bool Measure(int world, std::map<Key, int>& needs) {
-  GameManager::m_WorldNum = world;
+  GameManager::worldNumStored = world;
   LevelDesigner::Reset();
   LevelLoader::Clear();
   LevelLoader::ReadLevelBuckets(false, 0);

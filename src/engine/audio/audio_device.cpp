@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/app/frame_systems.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/time.h"
 
@@ -130,7 +131,11 @@ std::unique_ptr<AudioDevice>& Installed() {
   return device;
 }
 uint64_t g_lastTickFrame = 0;
+int g_soundClockSystem = 0;  // the frame system that ticks the clock (ids start at 1)
 }  // namespace
+
+void SetSoundClockSystem(int frameSystemId) { g_soundClockSystem = frameSystemId; }
+bool SoundClockIsFrameSystem() { return FrameSystems::IsRegistered(g_soundClockSystem); }
 
 AudioDevice& ActiveAudioDevice() { return *Installed(); }
 

@@ -84,5 +84,10 @@ void SetAudioDevice(std::unique_ptr<AudioDevice> device);
 // Advances the device once per frame; audio sources call it from their Update, and only the first call of
 // a frame counts, so the clock moves by exactly one frame's real time per frame.
 void TickAudio();
+// Whether a frame system ticks the clock early in every frame (the program registers one, see
+// RegisterRenderFrameSystems): the audio sources then leave their update to it. Set with the system's id
+// (FrameSystems), so that a system unregistered since is seen as gone.
+void SetSoundClockSystem(int frameSystemId);
+bool SoundClockIsFrameSystem();
 
 }  // namespace engine

@@ -116,7 +116,12 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::Update() { TickAudio(); }
+void AudioSource::Update() {
+  TickAudio();
+  // Ticked by a frame system early in every frame, the clock needs none of the sources (the pools park
+  // thousands of them).
+  if (SoundClockIsFrameSystem()) SkipFrameHook(kUpdateHook);
+}
 
 void AudioSource::Properties(PropertyIO& io) {
   AssetRef<AudioClipAsset> ref;

@@ -1,8 +1,11 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -182,8 +185,17 @@ bool Device::ApplyOption(DeviceFacts& facts, std::string_view name, std::string_
     return true;
   }
   if (name == "--language") {
-    // A name as SystemLanguageName spells it, or a short code such as zh, ja, ar, ru or zh_TW.
-    auto lang = SystemLanguageFromName(value);
+    // A name as SystemLanguageName spells it, in any case (french, FRENCH), or a short code such as zh, ja, ar,
+    // ru or zh_TW.
+    std::optional<SystemLanguage> lang;
+    for (int i = 0; i < static_cast<int>(SystemLanguage::Unknown) && !lang; ++i) {
+      const std::string_view known = SystemLanguageName(static_cast<SystemLanguage>(i));
+      const bool same = known.size() == value.size() &&
+                        std::equal(known.begin(), known.end(), value.begin(), [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                        });
+      if (same) lang = static_cast<SystemLanguage>(i);
+    }
     if (!lang && value.size() >= 2 && value != "C" && value != "POSIX") {
       const SystemLanguage coded = SystemLanguageFromLocale(value);
       // A bare "zh" asks for the Chinese most players read: simplified.

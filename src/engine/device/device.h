@@ -49,6 +49,7 @@ struct DeviceFacts {
   NetworkReachability networkReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string productName = "tilerunner";
   std::string applicationIdentifier = "com.tilerunner.game";  // the package identifier of the app
+  std::string operatingSystem = "Linux";  // the system's name and version as it reports them
   std::string packageFolder;         // the read-only package built from content/
   std::string persistentDataFolder;  // writable; downloaded content, saves
 
@@ -75,6 +76,7 @@ class Device {
   static NetworkReachability Reachability() { return Facts().networkReachability; }
   static const std::string& ProductName() { return Facts().productName; }
   static const std::string& ApplicationIdentifier() { return Facts().applicationIdentifier; }
+  static const std::string& OperatingSystem() { return Facts().operatingSystem; }
   static const std::string& PackageFolder() { return Facts().packageFolder; }
   static const std::string& PersistentDataFolder() { return Facts().persistentDataFolder; }
 

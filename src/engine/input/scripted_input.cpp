@@ -37,8 +37,12 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::vector<std::strin
   size_t pos = 0;
   auto fail = [&](const std::string& why) {
     const std::string msg = "line " + std::to_string(lineNo) + ": " + why;
-    LogWarning(fmt::format("Input script: {0}", msg));
-    if (errors) errors->push_back(msg);
+    // A caller that takes the errors (the launcher) reports each itself, once; otherwise they go to the log.
+    if (errors) {
+      errors->push_back(msg);
+    } else {
+      LogWarning(fmt::format("Input script: {0}", msg));
+    }
   };
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
@@ -155,8 +159,11 @@ ScriptedInput ScriptedInput::Load(const std::string& path, std::vector<std::stri
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const std::string msg = "cannot read input script \"" + path + "\"";
-    LogError(fmt::format("Input script: {0}", msg));
-    if (errors) errors->push_back(msg);
+    if (errors) {
+      errors->push_back(msg);
+    } else {
+      LogError(fmt::format("Input script: {0}", msg));
+    }
     return ScriptedInput();
   }
   std::ostringstream text;

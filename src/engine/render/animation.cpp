@@ -97,6 +97,7 @@ bool Animation::Play(std::string_view name) {
   if (state->m_playing) return true;
   state->m_playing = true;
   m_mayBePlaying = true;
+  ResumeFrameHook(kLateUpdateHook);
   state->m_timeSetWhileStopped = false;
   state->m_startedFrame = Time::FrameCount();
   return true;
@@ -192,7 +193,11 @@ void Animation::Advance(float seconds) {
 }
 
 void Animation::LateUpdate() {
-  if (!m_mayBePlaying) return;
+  // With no clip playing it has nothing to step until Play, which brings this call back.
+  if (!m_mayBePlaying) {
+    SkipFrameHook(kLateUpdateHook);
+    return;
+  }
   const uint64_t frame = Time::FrameCount();
   const float dt = Time::DeltaTime();
   bool playing = false;

@@ -41,12 +41,14 @@ void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* ps : Family(withChildren)) {
     if (ps->m_paused) {
       ps->m_paused = false;
+      ps->ResumeFrameHook(kUpdateHook);
       continue;
     }
     if (ps->m_playing) continue;
     ps->m_playing = true;
     ps->m_time = -ps->startDelay;
     ps->m_emitCarry = 0.0f;
+    ps->ResumeFrameHook(kUpdateHook);
   }
 }
 
@@ -70,6 +72,7 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
 void ParticleSystem::Spawn(int count) {
+  if (count > 0) ResumeFrameHook(kUpdateHook);
   const Vector3 origin = worldSpace ? GetTransform()->Position() : Vector3(0);
   const Quaternion turn = worldSpace ? GetTransform()->Rotation() : Quaternion(1, 0, 0, 0);
   for (int i = 0; i < count && static_cast<int>(m_particles.size()) < maxParticles; ++i) {
@@ -126,7 +129,12 @@ void ParticleSystem::Simulate(float seconds) {
   if (!loop && m_time >= duration) m_playing = false;
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+  Simulate(Time::DeltaTime());
+  // A system with no particles that is not emitting has nothing to simulate until Play or Emit (which
+  // bring its update back): the pools park thousands of such systems.
+  if (m_particles.empty() && (!m_playing || m_paused)) SkipFrameHook(kUpdateHook);
+}
 
 void ParticleSystem::PrepareDraw() {
   if (!m_mesh) m_mesh = std::make_shared<Mesh>("Particles");

@@ -37,7 +37,7 @@ void RegisterRenderFrameSystems() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  FrameSystems::Register(FramePhase::EarlyUpdate, "sound clock", [] { TickAudio(); });
+  SetSoundClockSystem(FrameSystems::Register(FramePhase::EarlyUpdate, "sound clock", [] { TickAudio(); }));
   FrameSystems::Register(FramePhase::BeforeDrawing, "render events", [] {
     RenderEvents::RunPending();
     TextureLoader::Update();

@@ -51,6 +51,15 @@ Texture::Texture(int width, int height, std::string name)
 
 Texture::~Texture() { Handles().erase(m_handle); }
 
+Texture::StoreStats Texture::Live() {
+  StoreStats stats;
+  for (const auto& [handle, texture] : Handles()) {
+    ++stats.count;
+    stats.bytes += texture->m_pixels.capacity();
+  }
+  return stats;
+}
+
 Texture* Texture::FromNativeHandle(uint64_t handle) {
   auto it = Handles().find(handle);
   return it == Handles().end() ? nullptr : it->second;
@@ -116,7 +125,7 @@ void Texture::Resize(int width, int height) {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
   uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -125,27 +134,33 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (m_pixels.empty()) return Color(0, 0, 0, 0);
   x = std::clamp(x, 0, m_width - 1);
   y = std::clamp(y, 0, m_height - 1);
   const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
   return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
-bool Texture::SetPixelData(const std::vector<uint8_t>& rgba) {
-  if (rgba.size() != m_pixels.size()) {
+bool Texture::SetPixelData(const std::vector<uint8_t>& rgba) { return SetPixelData(std::vector<uint8_t>(rgba)); }
+
+bool Texture::SetPixelData(std::vector<uint8_t>&& rgba) {
+  const size_t size = static_cast<size_t>(m_width) * m_height * 4;
+  if (rgba.size() != size) {
     LogError(fmt::format("RNDR: ERROR: {0} bytes given to the texture \"{1}\" of {2}x{3}, which takes {4}", rgba.size(), m_name,
-                         m_width, m_height, m_pixels.size()));
+                         m_width, m_height, size));
     return false;
   }
-  m_pixels = rgba;
+  m_pixels = std::move(rgba);
   Apply();
   return true;
 }
 
+void Texture::ReleasePixels() { std::vector<uint8_t>().swap(m_pixels); }
+
 void Texture::WriteRegion(const Region& region, const uint8_t* rgba, size_t stride) {
   const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
   const int x1 = std::min(region.x + region.width, m_width), y1 = std::min(region.y + region.height, m_height);
-  if (x0 >= x1 || y0 >= y1 || !rgba) return;
+  if (x0 >= x1 || y0 >= y1 || !rgba || m_pixels.empty()) return;
   const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
   for (int y = y0; y < y1; ++y) {
     const uint8_t* src = rgba + static_cast<size_t>(y - region.y) * stride + static_cast<size_t>(x0 - region.x) * 4;
@@ -160,8 +175,11 @@ bool Texture::RegionsSince(uint64_t version, std::vector<Region>& out) const {
   return m_regionChanges.Since(version, m_version, out);
 }
 
+// Its pixels live on the GPU only: no copy of them is kept in memory.
 RenderTexture::RenderTexture(int width, int height, bool withDepth, std::string name)
-    : Texture(width, height, std::move(name)), m_depth(withDepth) {}
+    : Texture(width, height, std::move(name)), m_depth(withDepth) {
+  ReleasePixels();
+}
 
 namespace {
 std::vector<std::pair<std::shared_ptr<RenderTexture>, bool>>& TemporaryPool() {

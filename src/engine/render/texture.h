@@ -46,8 +46,19 @@ class Texture {
   void Resize(int width, int height);
   void SetPixel(int x, int y, const Color& color);
   Color GetPixel(int x, int y) const;
-  // Copies raw RGBA bytes in; a wrong length is refused (logged).
+  // Copies (or takes) raw RGBA bytes in; a length other than width x height x 4 is refused (logged).
   bool SetPixelData(const std::vector<uint8_t>& rgba);
+  bool SetPixelData(std::vector<uint8_t>&& rgba);
+
+  // A texture whose pixels only feed its GPU copy (a widget image's upload copy) may let the window backend
+  // drop them once they are uploaded, so a picture is not kept twice in memory: its owner sends the pixels
+  // whole again before any later change, or when the GPU copy is gone (GpuData::Current). Off by default.
+  void SetReleasePixelsAfterUpload(bool release) { m_releaseAfterUpload = release; }
+  bool ReleasesPixelsAfterUpload() const { return m_releaseAfterUpload; }
+  // Drops the pixels in memory (the size stays); reads answer transparent black and writes are ignored
+  // until SetPixelData, Resize or LoadImage gives it pixels again.
+  void ReleasePixels();
+  bool HasPixels() const { return !m_pixels.empty(); }
   // Marks the pixels changed so the GPU copy is updated before the next draw.
   void Apply() { ++m_version; }
   uint64_t Version() const { return m_version; }
@@ -69,6 +80,14 @@ class Texture {
   TextureFilter Filter() const { return m_filter; }
   void SetFilter(TextureFilter filter) { m_filter = filter; ++m_version; }
 
+  // How many textures live and the bytes of their pixels kept in memory: what a test holds a screen's
+  // texture store to.
+  struct StoreStats {
+    int count = 0;
+    size_t bytes = 0;
+  };
+  static StoreStats Live();
+
   // A number that names this texture to native code (the render-event hook hands it on); never 0.
   uint64_t NativeHandle() const { return m_handle; }
   static Texture* FromNativeHandle(uint64_t handle);
@@ -76,8 +95,12 @@ class Texture {
   // The backend's GPU object, kept here so the texture and its GPU copy go away together.
   struct GpuData {
     virtual ~GpuData() = default;
+    // False when the copy was lost (its GL context is gone) and must be made again from the pixels.
+    virtual bool Current() const { return true; }
   };
   std::unique_ptr<GpuData>& Gpu() { return m_gpu; }
+  // Whether a GPU copy of the latest pixels is there.
+  bool GpuCopyCurrent() const { return m_gpu && m_gpu->Current(); }
 
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -92,6 +115,7 @@ class Texture {
   TextureFilter m_filter = TextureFilter::Bilinear;
   uint64_t m_handle = 0;
   std::unique_ptr<GpuData> m_gpu;
+  bool m_releaseAfterUpload = false;
 
  private:
   RegionLog<Region, 32> m_regionChanges;  // the latest writes

@@ -27,7 +27,13 @@ void Component::SkipFrameHook(uint8_t hook) {
   if (scene && static_cast<size_t>(m_liveIndex) < scene->m_liveHooks.size() &&
       scene->m_live[static_cast<size_t>(m_liveIndex)] == this) {
     scene->m_liveHooks[static_cast<size_t>(m_liveIndex)] &= static_cast<uint8_t>(~hook);
+    scene->m_hookSkipped = true;
   }
+}
+
+void Component::ResumeFrameHook(uint8_t hook) {
+  if (m_liveIndex < 0 || !m_gameObject) return;
+  if (Scene* scene = m_gameObject->GetScene()) scene->ResumeFrameHook(this, hook);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -78,17 +78,23 @@ class Component : public Object {
   // through GameObject::SendMessage. Answer true when this component handles the method.
   virtual bool OnMessage(std::string_view method, std::string_view argument) { return false; }
 
- private:
-  friend class GameObject;
-  friend class Scene;
-  friend class detail::RoutineScheduler;
-
+ protected:
   static constexpr uint8_t kFixedUpdateHook = 1;
   static constexpr uint8_t kUpdateHook = 2;
   static constexpr uint8_t kLateUpdateHook = 4;
   static constexpr uint8_t kOnGuiHook = 8;
   static constexpr uint8_t kAllFrameHooks = 15;
+  // A hook whose call has nothing to do for a while (a particle system with no particles that is not
+  // playing) leaves the scene's pass for it until ResumeFrameHook brings it back, from the moment the
+  // component has work again: resumed during that hook's pass, it is called in the pass when its place in
+  // the order is still to come. Both do nothing while the component is not enabled and active.
   void SkipFrameHook(uint8_t hook);
+  void ResumeFrameHook(uint8_t hook);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class detail::RoutineScheduler;
 
   GameObject* m_gameObject = nullptr;
   bool m_enabled = true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/log.h"
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 Scene* g_active = nullptr;
 Scene::Loader g_loader;
+
+// The list of Scene::m_hookSlots that holds a frame hook's slots (the hook bits are 1, 2, 4 and 8).
+size_t HookList(uint8_t frameHook) { return static_cast<size_t>(std::countr_zero(frameHook)); }
 
 // The default scene is never torn down by static destruction: its components' on-destroy hooks could
 // otherwise run after the game's own statics are gone. The frame loop's owner clears it at quit.
@@ -112,6 +116,7 @@ void Scene::EnableComponent(Component* c) {
   if (!c->m_enabled || c->IsDestroying() || !c->m_gameObject->ActiveInHierarchy() || c->m_onEnableCalled) return;
   c->m_onEnableCalled = true;
   c->m_liveIndex = static_cast<int>(m_live.size());
+  for (auto& slots : m_hookSlots) slots.push_back(static_cast<uint32_t>(m_live.size()));
   m_live.push_back(c);
   m_liveHooks.push_back(Component::kAllFrameHooks);
   if (!c->m_started) {
@@ -135,6 +140,24 @@ void Scene::DisableComponent(Component* c) {
     m_startHasHoles = true;
   }
   CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::ResumeFrameHook(Component* c, uint8_t frameHook) {
+  const int slot = c->m_liveIndex;
+  if (slot < 0 || static_cast<size_t>(slot) >= m_live.size() || m_live[static_cast<size_t>(slot)] != c) return;
+  uint8_t& hooks = m_liveHooks[static_cast<size_t>(slot)];
+  if ((hooks & frameHook) != 0) return;
+  hooks |= frameHook;
+  // A hook skipped since the last compaction is still listed; else the slot goes back into its place.
+  const size_t list = HookList(frameHook);
+  std::vector<uint32_t>& slots = m_hookSlots[list];
+  const auto at = std::lower_bound(slots.begin(), slots.end(), static_cast<uint32_t>(slot));
+  if (at != slots.end() && *at == static_cast<uint32_t>(slot)) return;
+  const size_t place = static_cast<size_t>(at - slots.begin());
+  slots.insert(at, static_cast<uint32_t>(slot));
+  // Inserted at or before the running pass's place, it moves that place on by one: the component is left
+  // for the next frame, as its turn in this one has gone; inserted after it, its turn is still to come.
+  if (size_t* cursor = m_hookCursors[list]; cursor && place <= *cursor) ++*cursor;
 }
 
 void Scene::Activate(GameObject* go) {
@@ -386,12 +409,8 @@ void Scene::CarryOutLoad() {
 
 template <class Fn>
 void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly, uint8_t frameHook) {
-  const size_t n = m_live.size();
-  ++m_callDepth;
-  for (size_t i = 0; i < n; ++i) {
-    if (frameHook != 0 && (m_liveHooks[i] & frameHook) == 0) continue;
-    Component* c = m_live[i];
-    if (!c || (startedOnly && !c->m_started)) continue;
+  static_assert(Component::kAllFrameHooks == 15, "one list of m_hookSlots per hook bit");
+  const auto call = [&](Component* c) {
     try {
       fn(c);
     } catch (const std::exception& e) {
@@ -399,6 +418,30 @@ void Scene::ForEachLive(const char* hook, Fn&& fn, bool startedOnly, uint8_t fra
     } catch (...) {
       LogError(fmt::format("{0} of a component on \"{1}\" failed", hook, c->Name()));
     }
+  };
+  ++m_callDepth;
+  if (frameHook == 0) {
+    const size_t n = m_live.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = m_live[i];
+      if (c && (!startedOnly || c->m_started)) call(c);
+    }
+  } else {
+    // Components enabled during the pass take slots past the end of m_live as it was at its start: their
+    // first call of the hook comes in the next frame. The list is read by index, as it may grow.
+    const size_t list = HookList(frameHook);
+    const std::vector<uint32_t>& slots = m_hookSlots[list];
+    const uint32_t liveAtStart = static_cast<uint32_t>(m_live.size());
+    size_t k = 0;
+    size_t* const outer = m_hookCursors[list];
+    m_hookCursors[list] = &k;  // a hook resumed during the pass may move the place on (ResumeFrameHook)
+    for (; k < slots.size() && slots[k] < liveAtStart; ++k) {
+      const uint32_t i = slots[k];
+      if ((m_liveHooks[i] & frameHook) == 0) continue;
+      Component* c = m_live[i];
+      if (c && (!startedOnly || c->m_started)) call(c);
+    }
+    m_hookCursors[list] = outer;
   }
   --m_callDepth;
   FreeGraveyard();
@@ -471,17 +514,33 @@ void Scene::RunEndOfFrame() {
 void Scene::CompactLists() {
   if (m_callDepth > 0) return;  // a pass over the lists is running
   if (m_liveHasHoles) {
+    m_slotMoves.assign(m_live.size(), -1);
     size_t out = 0;
     for (size_t i = 0; i < m_live.size(); ++i) {
       Component* c = m_live[i];
       if (!c) continue;
+      m_slotMoves[i] = static_cast<int32_t>(out);
       c->m_liveIndex = static_cast<int>(out);
       m_liveHooks[out] = m_liveHooks[i];
       m_live[out++] = c;
     }
     m_live.resize(out);
     m_liveHooks.resize(out);
+    for (auto& slots : m_hookSlots) {
+      for (uint32_t& slot : slots) slot = static_cast<uint32_t>(m_slotMoves[slot]);  // -1 for an emptied slot
+    }
     m_liveHasHoles = false;
+    m_hookSkipped = true;
+  }
+  if (m_hookSkipped) {
+    // Each list keeps the slots still filled and still calling its hook, in their order.
+    for (size_t h = 0; h < m_hookSlots.size(); ++h) {
+      const uint8_t bit = static_cast<uint8_t>(1u << h);
+      std::erase_if(m_hookSlots[h], [&](uint32_t slot) {
+        return slot == static_cast<uint32_t>(-1) || (m_liveHooks[slot] & bit) == 0;
+      });
+    }
+    m_hookSkipped = false;
   }
   if (m_startHasHoles) {
     size_t out = 0;

@@ -2,6 +2,8 @@
 // The scene: owns every game object, runs the per-frame calls (engine/scene/lifecycle.h), carries out
 // deferred destruction and scene loads, and hosts the routine scheduler.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +109,7 @@ class Scene {
   void Deactivate(GameObject* object);          // object became inactive in hierarchy
   void EnableComponent(Component* component);   // awake if needed, on-enable, lists
   void DisableComponent(Component* component);  // on-disable, lists
+  void ResumeFrameHook(Component* component, uint8_t frameHook);  // see Component::ResumeFrameHook
   void AwakeComponent(Component* component);
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -128,6 +131,13 @@ class Scene {
   int m_objectCount = 0;
   std::vector<Component*> m_live;     // enabled components of active objects, in the order they were enabled
   std::vector<uint8_t> m_liveHooks;   // per slot of m_live: the frame hooks that are still called
+  // Per frame hook (FixedUpdate, Update, LateUpdate, OnGui): the slots of m_live whose component may still
+  // have it, in ascending order, so that a hook's pass visits those alone and not the many pooled pieces
+  // that have none. Empty slots and skipped hooks are dropped when the lists are compacted.
+  std::array<std::vector<uint32_t>, 4> m_hookSlots;
+  std::array<size_t*, 4> m_hookCursors{};  // per hook, the place of its pass while one runs
+  std::vector<int32_t> m_slotMoves;   // scratch of CompactLists: each old slot's new one, or -1
+  bool m_hookSkipped = false;         // a component left a hook empty since the lists were last compacted
   std::vector<Component*> m_pendingStart;
   bool m_liveHasHoles = false;
   bool m_startHasHoles = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/render/texture.h"
@@ -27,9 +28,32 @@
 
 namespace engine {
 
+namespace {
+
+// Kept for the whole process (never destroyed), so images held by other statics can still leave it at exit.
+std::unordered_set<const UIImage*>& LiveImages() {
+  static auto* images = new std::unordered_set<const UIImage*>;
+  return *images;
+}
+
+}  // namespace
+
 UIImage::UIImage(int width, int height, std::string name)
     : m_name(std::move(name)), m_width(std::max(1, width)), m_height(std::max(1, height)),
-      m_pixels(static_cast<size_t>(m_width) * m_height * 4, 0) {}
+      m_pixels(static_cast<size_t>(m_width) * m_height * 4, 0) {
+  LiveImages().insert(this);
+}
+
+UIImage::~UIImage() { LiveImages().erase(this); }
+
+UIImage::StoreStats UIImage::Live() {
+  StoreStats stats;
+  for (const UIImage* image : LiveImages()) {
+    ++stats.count;
+    stats.bytes += image->m_pixels.capacity();
+  }
+  return stats;
+}
 
 std::shared_ptr<UIImage> UIImage::FromEncoded(std::string_view bytes, std::string name) {
   int w = 0, h = 0, channels = 0;

@@ -31,6 +31,17 @@ class UIImage {
   // A 1x1 opaque white image, shared.
   static std::shared_ptr<UIImage> White();
 
+  UIImage(const UIImage&) = delete;
+  UIImage& operator=(const UIImage&) = delete;
+  ~UIImage();
+
+  // How many images live and the bytes of their pixels: what a test holds a screen's pictures to.
+  struct StoreStats {
+    int count = 0;
+    size_t bytes = 0;
+  };
+  static StoreStats Live();
+
   const std::string& Name() const { return m_name; }
   int Width() const { return m_width; }
   int Height() const { return m_height; }

@@ -37,6 +37,8 @@ struct ImageTexture : UIImage::GpuData {
 struct State {
   std::shared_ptr<Shader> shader;
   bool shaderTried = false;
+  std::shared_ptr<Shader> plainShader;  // draw calls outside clipped panels; the clipping shader when missing
+  bool plainShaderTried = false;
   std::vector<std::shared_ptr<Mesh>> meshes;
   std::vector<std::shared_ptr<Material>> materials;
 };
@@ -63,6 +65,20 @@ std::shared_ptr<Shader> WidgetShader() {
   return s.shader;
 }
 
+// The shader of draw calls outside any clipped panel: the same picture without the clipping work per
+// pixel. Without it (an older package) they take the clipping shader, which draws them the same.
+std::shared_ptr<Shader> PlainWidgetShader() {
+  State& s = Drawing();
+  if (!s.plainShaderTried) {
+    s.plainShaderTried = true;
+    auto text = Resources::Instance().Load<TextAsset>("UI/WidgetPlain");
+    std::string error;
+    if (text) s.plainShader = Shader::Parse(text->Text(), "UI/WidgetPlain", &error);
+    if (!s.plainShader) LogWarning("UIKT: the widget shader \"UI/WidgetPlain\" is missing or bad; UI/Widget draws every widget");
+  }
+  return s.plainShader ? s.plainShader : s.shader;
+}
+
 std::shared_ptr<Texture> TextureOf(UIImage& image) {
   auto& slot = image.Gpu();
   auto* cached = dynamic_cast<ImageTexture*>(slot.get());
@@ -71,14 +87,17 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
     cached = fresh.get();
     slot = std::move(fresh);
   }
-  if (cached->texture && cached->version == image.Version()) return cached->texture;
+  // The upload copy's pixels are dropped once the GPU holds them; they are sent again when the GPU copy is
+  // lost (a new GL context).
+  const bool uploaded = cached->texture && (cached->texture->HasPixels() || cached->texture->GpuCopyCurrent());
+  if (uploaded && cached->version == image.Version()) return cached->texture;
   const int width = image.Width(), height = image.Height();
   const auto& src = image.Pixels();
   const size_t stride = static_cast<size_t>(width) * 4;
   // The render layer keeps rows bottom first; the toolkit's images are top first.
   std::vector<UIImage::Region> changes;
-  if (cached->texture && cached->texture->Width() == width && cached->texture->Height() == height &&
-      image.ChangesSince(cached->version, changes)) {
+  if (cached->texture && cached->texture->HasPixels() && cached->texture->Width() == width &&
+      cached->texture->Height() == height && image.ChangesSince(cached->version, changes)) {
     // Only the changed rectangles (a label's new text in the text atlas) are copied and sent.
     std::vector<uint8_t> rows;
     for (const UIImage::Region& r : changes) {
@@ -96,12 +115,18 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
   if (!cached->texture || cached->texture->Width() != width || cached->texture->Height() != height) {
     cached->texture = std::make_shared<Texture>(width, height, image.Name());
     cached->texture->SetWrap(TextureWrap::Clamp);
+    // A picture as it was decoded (never changed since it was made) is kept once, in the image, once its
+    // GPU copy is made. An image that is written (a text atlas taking new words) keeps its upload copy,
+    // so each change sends only its rectangles; so does a picture that changes after its first upload.
+    cached->texture->SetReleasePixelsAfterUpload(image.Version() == 1);
+  } else if (cached->version != 0 && cached->version != image.Version()) {
+    cached->texture->SetReleasePixelsAfterUpload(false);
   }
   std::vector<uint8_t> rows(src.size());
   for (int y = 0; y < height; ++y) {
     std::copy_n(&src[static_cast<size_t>(y) * stride], stride, &rows[static_cast<size_t>(height - 1 - y) * stride]);
   }
-  cached->texture->SetPixelData(rows);
+  cached->texture->SetPixelData(std::move(rows));
   cached->version = image.Version();
   return cached->texture;
 }
@@ -212,7 +237,7 @@ int UIRenderer::Draw(RenderDevice* device) {
     mesh.RecalculateBounds();
     mesh.MarkChanged();
     Material& material = *s.materials[i];
-    material.SetShader(shader);
+    material.SetShader(call->IsClipped() ? shader : PlainWidgetShader());
     material.SetTexture("_MainTex", TextureOf(*call->Image()));
     if (call->IsClipped()) {
       const UIRect& r = call->ClipRect();
@@ -241,6 +266,8 @@ void UIRenderer::Reset() {
   s.materials.clear();
   s.shader = nullptr;
   s.shaderTried = false;
+  s.plainShader = nullptr;
+  s.plainShaderTried = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "render/look/color_set.h"
 
+#include <array>
+
 ColorSet::ColorSet(int primaryR, int primaryG, int primaryB, int secondaryR, int secondaryG, int secondaryB,
                    int guiLightR, int guiLightG, int guiLightB, int guiLightAltR, int guiLightAltG, int guiLightAltB,
                    int guiMidR, int guiMidG, int guiMidB, int guiMidAltR, int guiMidAltG, int guiMidAltB, int guiDarkR,
@@ -51,13 +53,17 @@ ColorSet::ColorSet(int primaryR, int primaryG, int primaryB, int secondaryR, int
       ColorArray{EnergyHigh->Get(), EnergyMidHigh->Get(), Energy->Get(), EnergyMidLow->Get(), EnergyLow->Get()});
   EnergyParticles = EnergyColors;
   for (size_t i = 0; i < EnergyParticleAlphas.size(); ++i) (*EnergyParticles)[i].a = EnergyParticleAlphas[i];
-  const int particles[5][3] = {{pickupParticles0R, pickupParticles0G, pickupParticles0B},
-                               {pickupParticles1R, pickupParticles1G, pickupParticles1B},
-                               {pickupParticles2R, pickupParticles2G, pickupParticles2B},
-                               {pickupParticles3R, pickupParticles3G, pickupParticles3B},
-                               {pickupParticles4R, pickupParticles4G, pickupParticles4B}};
+  // The five pickup particle colours, each a byte triple, with their fixed alphas.
+  const std::array<int, 3> pickupParticles0{pickupParticles0R, pickupParticles0G, pickupParticles0B};
+  const std::array<int, 3> pickupParticles1{pickupParticles1R, pickupParticles1G, pickupParticles1B};
+  const std::array<int, 3> pickupParticles2{pickupParticles2R, pickupParticles2G, pickupParticles2B};
+  const std::array<int, 3> pickupParticles3{pickupParticles3R, pickupParticles3G, pickupParticles3B};
+  const std::array<int, 3> pickupParticles4{pickupParticles4R, pickupParticles4G, pickupParticles4B};
+  const std::array<const std::array<int, 3>*, 5> particles{&pickupParticles0, &pickupParticles1, &pickupParticles2,
+                                                           &pickupParticles3, &pickupParticles4};
   PickupParticles = std::make_shared<ColorArray>();
-  for (size_t i = 0; i < 5; ++i) {
-    (*PickupParticles)[i] = SmartColor(particles[i][0], particles[i][1], particles[i][2], PickupParticleAlphaBytes[i]).Get();
+  for (size_t i = 0; i < particles.size(); ++i) {
+    const std::array<int, 3>& bytes = *particles[i];
+    (*PickupParticles)[i] = SmartColor(bytes[0], bytes[1], bytes[2], PickupParticleAlphaBytes[i]).Get();
   }
 }

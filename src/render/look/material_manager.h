@@ -267,22 +267,50 @@ class MaterialManager : public engine::Component {
   static const ColorSet& NextStartingTheme();
   static const ColorSet& ThemeAt(int themeIndex);
 
-#define TR_COLOR_QUERIES(Stem)                                                                          \
-  static engine::Color GetStarting##Stem##Color(int WorldNum) { return StartingTheme(WorldNum).Stem->Get(); } \
-  static engine::Color GetNextStarting##Stem##Color() { return NextStartingTheme().Stem->Get(); }
-#define TR_CURRENT_COLOR_QUERY(Stem) \
-  static engine::Color GetCurrent##Stem##Color() { return CurrentTheme().Stem->Get(); }
-  TR_COLOR_QUERIES(Primary) TR_COLOR_QUERIES(Secondary) TR_COLOR_QUERIES(GuiLight) TR_COLOR_QUERIES(GuiLightAlt)
-  TR_COLOR_QUERIES(GuiMid) TR_COLOR_QUERIES(GuiMidAlt) TR_COLOR_QUERIES(GuiDark) TR_COLOR_QUERIES(GuiButtonText)
-  TR_COLOR_QUERIES(GuiReveal) TR_COLOR_QUERIES(GuiOverlay) TR_COLOR_QUERIES(EnergyHigh)
-  TR_COLOR_QUERIES(EnergyMidHigh) TR_COLOR_QUERIES(Energy) TR_COLOR_QUERIES(EnergyMidLow) TR_COLOR_QUERIES(EnergyLow)
-  TR_CURRENT_COLOR_QUERY(Primary) TR_CURRENT_COLOR_QUERY(Secondary) TR_CURRENT_COLOR_QUERY(GuiLight)
-  TR_CURRENT_COLOR_QUERY(GuiMid) TR_CURRENT_COLOR_QUERY(GuiMidAlt) TR_CURRENT_COLOR_QUERY(GuiDark)
-  TR_CURRENT_COLOR_QUERY(GuiButtonText) TR_CURRENT_COLOR_QUERY(GuiReveal) TR_CURRENT_COLOR_QUERY(GuiOverlay)
-  TR_CURRENT_COLOR_QUERY(EnergyHigh) TR_CURRENT_COLOR_QUERY(EnergyMidHigh) TR_CURRENT_COLOR_QUERY(Energy)
-  TR_CURRENT_COLOR_QUERY(EnergyMidLow) TR_CURRENT_COLOR_QUERY(EnergyLow)
-#undef TR_COLOR_QUERIES
-#undef TR_CURRENT_COLOR_QUERY
+  static engine::Color GetStartingPrimaryColor(int WorldNum) { return StartingTheme(WorldNum).Primary->Get(); }
+  static engine::Color GetCurrentPrimaryColor() { return CurrentTheme().Primary->Get(); }
+  static engine::Color GetNextStartingPrimaryColor() { return NextStartingTheme().Primary->Get(); }
+  static engine::Color GetStartingSecondaryColor(int WorldNum) { return StartingTheme(WorldNum).Secondary->Get(); }
+  static engine::Color GetCurrentSecondaryColor() { return CurrentTheme().Secondary->Get(); }
+  static engine::Color GetNextStartingSecondaryColor() { return NextStartingTheme().Secondary->Get(); }
+  static engine::Color GetStartingGuiLightColor(int WorldNum) { return StartingTheme(WorldNum).GuiLight->Get(); }
+  static engine::Color GetCurrentGuiLightColor() { return CurrentTheme().GuiLight->Get(); }
+  static engine::Color GetNextStartingGuiLightColor() { return NextStartingTheme().GuiLight->Get(); }
+  static engine::Color GetStartingGuiLightAltColor(int WorldNum) { return StartingTheme(WorldNum).GuiLightAlt->Get(); }
+  static engine::Color GetNextStartingGuiLightAltColor() { return NextStartingTheme().GuiLightAlt->Get(); }
+  static engine::Color GetStartingGuiMidColor(int WorldNum) { return StartingTheme(WorldNum).GuiMid->Get(); }
+  static engine::Color GetCurrentGuiMidColor() { return CurrentTheme().GuiMid->Get(); }
+  static engine::Color GetNextStartingGuiMidColor() { return NextStartingTheme().GuiMid->Get(); }
+  static engine::Color GetStartingGuiMidAltColor(int WorldNum) { return StartingTheme(WorldNum).GuiMidAlt->Get(); }
+  static engine::Color GetCurrentGuiMidAltColor() { return CurrentTheme().GuiMidAlt->Get(); }
+  static engine::Color GetNextStartingGuiMidAltColor() { return NextStartingTheme().GuiMidAlt->Get(); }
+  static engine::Color GetStartingGuiDarkColor(int WorldNum) { return StartingTheme(WorldNum).GuiDark->Get(); }
+  static engine::Color GetCurrentGuiDarkColor() { return CurrentTheme().GuiDark->Get(); }
+  static engine::Color GetNextStartingGuiDarkColor() { return NextStartingTheme().GuiDark->Get(); }
+  static engine::Color GetStartingGuiButtonTextColor(int WorldNum) { return StartingTheme(WorldNum).GuiButtonText->Get(); }
+  static engine::Color GetCurrentGuiButtonTextColor() { return CurrentTheme().GuiButtonText->Get(); }
+  static engine::Color GetNextStartingGuiButtonTextColor() { return NextStartingTheme().GuiButtonText->Get(); }
+  static engine::Color GetStartingGuiRevealColor(int WorldNum) { return StartingTheme(WorldNum).GuiReveal->Get(); }
+  static engine::Color GetCurrentGuiRevealColor() { return CurrentTheme().GuiReveal->Get(); }
+  static engine::Color GetNextStartingGuiRevealColor() { return NextStartingTheme().GuiReveal->Get(); }
+  static engine::Color GetStartingGuiOverlayColor(int WorldNum) { return StartingTheme(WorldNum).GuiOverlay->Get(); }
+  static engine::Color GetCurrentGuiOverlayColor() { return CurrentTheme().GuiOverlay->Get(); }
+  static engine::Color GetNextStartingGuiOverlayColor() { return NextStartingTheme().GuiOverlay->Get(); }
+  static engine::Color GetStartingEnergyHighColor(int WorldNum) { return StartingTheme(WorldNum).EnergyHigh->Get(); }
+  static engine::Color GetCurrentEnergyHighColor() { return CurrentTheme().EnergyHigh->Get(); }
+  static engine::Color GetNextStartingEnergyHighColor() { return NextStartingTheme().EnergyHigh->Get(); }
+  static engine::Color GetStartingEnergyMidHighColor(int WorldNum) { return StartingTheme(WorldNum).EnergyMidHigh->Get(); }
+  static engine::Color GetCurrentEnergyMidHighColor() { return CurrentTheme().EnergyMidHigh->Get(); }
+  static engine::Color GetNextStartingEnergyMidHighColor() { return NextStartingTheme().EnergyMidHigh->Get(); }
+  static engine::Color GetStartingEnergyColor(int WorldNum) { return StartingTheme(WorldNum).Energy->Get(); }
+  static engine::Color GetCurrentEnergyColor() { return CurrentTheme().Energy->Get(); }
+  static engine::Color GetNextStartingEnergyColor() { return NextStartingTheme().Energy->Get(); }
+  static engine::Color GetStartingEnergyMidLowColor(int WorldNum) { return StartingTheme(WorldNum).EnergyMidLow->Get(); }
+  static engine::Color GetCurrentEnergyMidLowColor() { return CurrentTheme().EnergyMidLow->Get(); }
+  static engine::Color GetNextStartingEnergyMidLowColor() { return NextStartingTheme().EnergyMidLow->Get(); }
+  static engine::Color GetStartingEnergyLowColor(int WorldNum) { return StartingTheme(WorldNum).EnergyLow->Get(); }
+  static engine::Color GetCurrentEnergyLowColor() { return CurrentTheme().EnergyLow->Get(); }
+  static engine::Color GetNextStartingEnergyLowColor() { return NextStartingTheme().EnergyLow->Get(); }
   // The one name outside the pattern: the current theme's GuiLightAlt.
   static engine::Color GetGuiLightAltColor() { return CurrentTheme().GuiLightAlt->Get(); }
   static float GetStartingGuiOverlayAlpha(int WorldNum) { return StartingTheme(WorldNum).GuiOverlayAlpha; }

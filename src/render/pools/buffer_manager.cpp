@@ -133,7 +133,7 @@ void BufferManager::ForgetSetUp() {
   totalGeosCreated = totalTilesBufferedNow = totalTilesDestroyed = 0;
   s_registry.reset();
   s_geoBuffers.reset();
-  s_bufferedGeoParent = {};
+  bufferedGeoParent = {};
   s_coreNames.clear();
   prefabPathsOnLoad.clear();
   levelPrefabs.clear();
@@ -285,13 +285,13 @@ void BufferManager::QueueForDestruction(engine::Transform* geoToDestroy) {
 // ---- parking ----------------------------------------------------------------------------------------------
 
 engine::Transform* BufferManager::BufferedGeoParent() {
-  if (!s_bufferedGeoParent) {
+  if (!bufferedGeoParent) {
     engine::GameObject* group = engine::GameObject::Create(bufferedGeoParentName);
-    group->GetTransform()->SetPosition(engine::Vector3(bufferedGeoParentDistance, bufferedGeoParentDistance, 0.0f));
+    group->GetTransform()->SetPosition(bufferedGeoParentPos);
     engine::GameObject::DontDestroyOnLoad(group);
-    s_bufferedGeoParent = group;
+    bufferedGeoParent = group;
   }
-  return s_bufferedGeoParent->GetTransform();
+  return bufferedGeoParent->GetTransform();
 }
 
 void BufferManager::HoldGeo(engine::Transform* geoToHold, bool hideHeldGeo) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "render/prefab_name.h"
@@ -76,6 +77,8 @@ class BufferManager : public engine::Component {
   static constexpr const char* bufferedTag = "Buffered";
   static constexpr const char* bufferedGeoParentName = "_Buffered";
   static constexpr float bufferedGeoParentDistance = -1000.0f;
+  // Where the parking group stands, far from the track.
+  static inline const engine::Vector3 bufferedGeoParentPos{bufferedGeoParentDistance, bufferedGeoParentDistance, 0.0f};
   static constexpr const char* bufferManagerObject = "BufferManager";
   static constexpr const char* Resource_Perfab_Folder_Name = "Base/World/";
   static constexpr const char* Assets_Perfab_Folder_Name = "Pack/World/";
@@ -180,7 +183,7 @@ class BufferManager : public engine::Component {
 
   static inline std::optional<Registry> s_registry;
   static std::optional<PoolMap> s_geoBuffers;
-  static inline engine::Handle<engine::GameObject> s_bufferedGeoParent;
+  static inline engine::Handle<engine::GameObject> bufferedGeoParent;
   // The names of the core list: a world list repeating one leaves its template and pool alone.
   static inline std::vector<bool> s_coreNames;
 };

@@ -28,7 +28,7 @@ void BufferManager::GeoBuffer::ConfigureGeoBuffer(const PrefabID& bufferType, in
                                                   const std::optional<std::vector<int>>& worldRestrictions) {
   m_type = bufferType;
   m_size = bufferSize > 0 ? bufferSize : 0;
-  m_storedGeo.assign(static_cast<size_t>(m_size), {});
+  storedGeo.assign(static_cast<size_t>(m_size), {});
   m_leftByReclaim.assign(static_cast<size_t>(m_size), false);
   m_worldRestrictions.reset();
   if (worldRestrictions) {
@@ -46,7 +46,7 @@ void BufferManager::GeoBuffer::ConfigureGeoBuffer(const PrefabID& bufferType, in
   }
   m_name = m_type.ToString();
   m_currentIndex = 0;
-  m_returnedIndex = 0;
+  returnedIndex = 0;
   m_totalActive = m_totalAvailable = m_fewestAvailable = 0;
   m_isFilled = false;
   m_isRootBuffer = m_type.IsNotNull() && m_type.prefabType == PrefabType::Root && m_type.prefabName == PrefabName::Root;
@@ -54,7 +54,7 @@ void BufferManager::GeoBuffer::ConfigureGeoBuffer(const PrefabID& bufferType, in
 
 engine::Transform* BufferManager::GeoBuffer::Slot(int index) const {
   if (index < 0 || index >= m_size) return nullptr;
-  return m_storedGeo[static_cast<size_t>(index)].Get();
+  return storedGeo[static_cast<size_t>(index)].Get();
 }
 
 void BufferManager::GeoBuffer::Fill() {
@@ -73,7 +73,7 @@ void BufferManager::GeoBuffer::CreateGeo() {
   engine::Transform* copy = BufferManager::CreateGeo(m_type);
   BufferManager::HoldGeo(copy, true);
   if (m_totalAvailable >= 0 && m_totalAvailable < m_size) {
-    m_storedGeo[static_cast<size_t>(m_totalAvailable)] = copy;
+    storedGeo[static_cast<size_t>(m_totalAvailable)] = copy;
   } else {
     Debuger::LogError(fmt::format(
         "===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>storedGeoLength{3}==>worldNum:{4}==>{5}", 3,
@@ -121,7 +121,7 @@ engine::Transform* BufferManager::GeoBuffer::GetRoot() {
   for (int step = 0; step < m_size; ++step) {
     const int slot = m_currentIndex;
     Advance(m_currentIndex);
-    engine::Transform* copy = m_storedGeo[static_cast<size_t>(slot)].Get();
+    engine::Transform* copy = storedGeo[static_cast<size_t>(slot)].Get();
     Tile* tile = TileOf(copy);
     if (tile && tile->IsInUse) {
       ++m_rootsSkipped;
@@ -147,7 +147,7 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
     if (!copy) return nullptr;
     slot = m_currentIndex == 0 ? m_size - 1 : m_currentIndex - 1;
   } else {
-    copy = m_storedGeo[static_cast<size_t>(slot)].Get();
+    copy = storedGeo[static_cast<size_t>(slot)].Get();
     Advance(m_currentIndex);
   }
   ++m_totalActive;
@@ -168,7 +168,7 @@ void BufferManager::GeoBuffer::Give(engine::Transform* geoToAdd, bool hideGeo) {
   BufferManager::HoldGeo(geoToAdd, hideGeo);
   --m_totalActive;
   ++m_totalAvailable;
-  if (m_size > 0) Advance(m_returnedIndex);
+  if (m_size > 0) Advance(returnedIndex);
   if (m_isRootBuffer) {
     Tile* tile = TileOf(geoToAdd);
     if (tile && tile->IsInUse) {
@@ -182,7 +182,7 @@ void BufferManager::GeoBuffer::Give(engine::Transform* geoToAdd, bool hideGeo) {
 void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
   if (!m_isFilled) return;
   for (int i = 0; i < m_size; ++i) {
-    engine::Transform* copy = m_storedGeo[static_cast<size_t>(i)].Get();
+    engine::Transform* copy = storedGeo[static_cast<size_t>(i)].Get();
     if (copy) BufferManager::HoldGeo(copy, moveOffscreen);
     m_leftByReclaim[static_cast<size_t>(i)] = !moveOffscreen;
   }
@@ -196,7 +196,7 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
   // text, and every other tile is still reset.
   bool reported = false;
   for (int i = 0; i < m_size; ++i) {
-    engine::Transform* copy = m_storedGeo[static_cast<size_t>(i)].Get();
+    engine::Transform* copy = storedGeo[static_cast<size_t>(i)].Get();
     Tile* tile = TileOf(copy);
     if (tile) {
       tile->ResetTile();
@@ -216,7 +216,7 @@ void BufferManager::GeoBuffer::Reset() {
     m_currentIndex = 0;
     m_isFilled = false;
   }
-  for (auto& slot : m_storedGeo) {
+  for (auto& slot : storedGeo) {
     if (engine::Transform* copy = slot.Get()) {
       BufferManager::RemoveFromTilePool(copy);
       engine::Object::Destroy(copy->GetGameObject());
@@ -238,6 +238,6 @@ std::string BufferManager::GeoBuffer::GetAsString(bool includeName, bool fullInf
   const std::string prefix = includeName ? fmt::format("{0:<20}: ", m_name) : std::string();
   std::string text = m_isFilled ? fmt::format("{0}{1:>3}, {2:>3}", prefix, m_fewestAvailable, m_size)
                                 : fmt::format("{0}{1:>3}", prefix, m_size);
-  if (fullInfo) text = fmt::format("{0}\n{1:>3}, {2:>3}", text, m_currentIndex, m_returnedIndex);
+  if (fullInfo) text = fmt::format("{0}\n{1:>3}, {2:>3}", text, m_currentIndex, returnedIndex);
   return text;
 }

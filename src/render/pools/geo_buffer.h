@@ -57,7 +57,7 @@ class BufferManager::GeoBuffer {
   bool HasWorldRestrictions() const { return m_worldRestrictions.has_value(); }
   const std::optional<std::vector<int>>& WorldRestrictions() const { return m_worldRestrictions; }
   int CurrentIndex() const { return m_currentIndex; }
-  int ReturnedIndex() const { return m_returnedIndex; }
+  int ReturnedIndex() const { return returnedIndex; }
   // The copy in a slot, or null.
   engine::Transform* Slot(int index) const;
   // Reuse-guard trips of copies still in use since the pool was filled.
@@ -72,11 +72,11 @@ class BufferManager::GeoBuffer {
   void GuardReuse(engine::Transform* copy, int slot);
   engine::Transform* GetRoot();
 
-  std::vector<engine::Handle<engine::Transform>> m_storedGeo;
+  std::vector<engine::Handle<engine::Transform>> storedGeo;
   // Per slot: parked in place by a finish's reclaim, so standing where the last run left it is expected.
   std::vector<bool> m_leftByReclaim;
   int m_currentIndex = 0;
-  int m_returnedIndex = 0;
+  int returnedIndex = 0;
   PrefabID m_type;
   int m_size = 0;
   std::string m_name;

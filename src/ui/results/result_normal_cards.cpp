@@ -254,6 +254,7 @@ void ResultNormalViewModule::SetRecommendScroll() {
     const bool roleTry = BallManager::CanAnyRoleBeTried(mTriedType);
     const bool recommended = RecommendLevelDataModule::CanShowLevelRecommendItem();
     const Check tower = CheckRecommendClimbTower();
+    const Check app = CheckRecommendApp();
     if (shield == Check::Ok_Shield) CreateCard(Item::ShieldAd);
     if (revive == Check::Ok_Revive) CreateCard(Item::ReviveAd);
     CreateCard(Item::Role);
@@ -268,7 +269,8 @@ void ResultNormalViewModule::SetRecommendScroll() {
                                           {frags > 0, Item::ReceiveRoleFrag},
                                           {tower == Check::Ok_ClimbTower, Item::ClimbTower},
                                           {level == Check::Ok_Level, Item::Level},
-                                          {sale == Check::Ok_SaleLevels, Item::SaleLevels}};
+                                          {sale == Check::Ok_SaleLevels, Item::SaleLevels},
+                                          {app == Check::Ok_App, Item::InnerPush}};
     for (const auto& [shown, item] : rest) {
       if (!shown) continue;
       CreateCard(item);
@@ -406,6 +408,15 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
       action = [this] { OnClickSaleLevels(); };
       break;
     }
+    case Item::InnerPush:
+      face(-1, -1, "label_normal", 275, kBlue);
+      if (mData) {
+        w.SetText("label_title", mData->mRecommendAppTitle);
+        w.SetText("label_explain", mData->mRecommendAppSubTitle);
+        ShowAppIcon(w, mData->mRecommendAppIconPath);
+      }
+      action = [this] { OnClickRecommendApp(); };
+      break;
   }
   w.ClearClicks("btn_item");
   if (action) w.OnClick("btn_item", std::move(action));

@@ -50,6 +50,7 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
     ShieldAd = 0,
     ReviveAd = 1,
     Role = 4,
+    InnerPush = 5,
     Level = 6,
     RoleTry = 10,
     RecommendLevel = 11,
@@ -58,12 +59,16 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
     SaleLevels = 15,
   };
   enum class eRecommendState : int {
+    Ok_App = 0,
     Ok_Shield = 1,
     Ok_Revive = 2,
     Ok_Level = 3,
     NotConfig = 4,
     FirstWin = 5,
     NoInternet = 6,
+    NoJsonData = 10,
+    JsonParseFail = 11,
+    ImageCannotFind = 12,
     ShowOutADs = 13,
     NoADs = 14,
     Ok_ClimbTower = 17,
@@ -122,6 +127,15 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
   eRecommendState CheckRecommendLevel();
   eRecommendState CheckRecommendClimbTower();
   eRecommendState CheckRecommendSaleLevels();
+  // The card of another app (result_normal_app_card.cpp): its JSON text ("title", "subtitle",
+  // "icon_image_path") from the result data, which nothing fills, so the card does not show. The test
+  // keeps the texts it read in the result data.
+  eRecommendState CheckRecommendApp();
+  static eRecommendState CheckRecommendAppJson(const std::string& json, std::string& title, std::string& subtitle,
+                                               std::string& iconPath);
+  void OnClickRecommendApp();
+  // The app card's picture: the icon file's image in "texture_goods"; nothing when it does not decode.
+  static void ShowAppIcon(const ScreenWidgets& w, const std::string& iconPath);
   void SetRecommendItem(engine::GameObject* card, eRecommendItem item);
   void OnClickRecommendShield();
   void OnClickRecommendRevive();

@@ -83,7 +83,7 @@ TEST_F(LoadingControllerTest, ALaterLoadIsReadyAtOnceWithoutTheBar) {
   EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_REFRESH_GAMETYPE});
   EXPECT_EQ(LoadingController::currentWorldIndex, 11);
   EXPECT_TRUE(loading.setupComplete);
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
 }
 
 TEST_F(LoadingControllerTest, AClockSetBackIsNoticedWithinARound) {

@@ -15,13 +15,13 @@ class RecordConnectionTest : public ::testing::Test {
     RecordServices::Current() = RecordServices{};
     GameManager::BallRowNum = 0;
     GameManager::Not_Death = false;
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
   }
 };
 
 TEST_F(RecordConnectionTest, RecordsReadTheRunAndDriveTheBallLook) {
   const RecordServices& records = RecordServices::Current();
-  GameManager::m_WorldNum = 12;
+  GameManager::worldNumStored = 12;
   GameManager::BallRowNum = 340;
   EXPECT_EQ(records.WorldNum(), 12);
   EXPECT_EQ(records.BallRowNum(), 340);

@@ -322,7 +322,7 @@ TEST(RoleWindow, EveryRolePreviewShowsItsModelLitFromTheFront) {
     ASSERT_NE(models, nullptr);
     models->SetActive(false);
     std::shared_ptr<engine::Texture> without;
-    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { without = std::move(t); });
+    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> shot) { without = std::move(shot); });
     game.Steps(1);
     ASSERT_NE(without, nullptr);
     const auto* window = gallery->Widgets().Component<engine::UIWidget>("camera");

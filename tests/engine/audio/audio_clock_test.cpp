@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame_systems.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -55,6 +56,19 @@ TEST_F(AudioClockTest, TheFrameASourceStartsInDoesNotCount) {
   EXPECT_FLOAT_EQ(source->Time(), 0.0f);
   Frame(0.25f);
   EXPECT_NEAR(source->Time(), 0.25f, 1e-5f);
+}
+
+TEST_F(AudioClockTest, TheClockTickedByAFrameSystemKeepsTimeWithTheSourcesLeftOutOfTheUpdate) {
+  // As the program runs: a frame system ticks the clock early in every frame, and the sources leave
+  // their update to it.
+  const engine::FrameSystems::Id clock =
+      engine::FrameSystems::Register(engine::FramePhase::EarlyUpdate, "sound clock", [] { engine::TickAudio(); });
+  engine::SetSoundClockSystem(clock);
+  source->Play();
+  Frames(4, 0.25f);
+  EXPECT_NEAR(source->Time(), 1.0f, 1e-5f);
+  engine::FrameSystems::Unregister(clock);
+  engine::SetSoundClockSystem(0);
 }
 
 TEST_F(AudioClockTest, PitchScalesTheClockAndTimeScaleDoesNot) {

@@ -113,9 +113,11 @@ TEST_F(MainCliTest, HelpDescribesTheOptionsLanguagesAndScriptFormat) {
   }
 }
 
-TEST_F(MainCliTest, ShortLanguageCodesAreAccepted) {
-  const ProgramRun run = RunProgram("--headless --frames 1 --prefs memory --language ja");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+TEST_F(MainCliTest, LanguageNamesInAnyCaseAndShortCodesAreAccepted) {
+  for (const char* language : {"ja", "French", "french", "FRENCH", "chinesesimplified"}) {
+    const ProgramRun run = RunProgram(std::string("--headless --frames 1 --prefs memory --language ") + language);
+    EXPECT_EQ(run.exitCode, 0) << language << "\n" << run.output;
+  }
 }
 
 TEST_F(MainCliTest, PathsAreRelativeToTheFolderTheCommandRunsIn) {
@@ -147,12 +149,95 @@ TEST_F(MainCliTest, ThePlayScriptKeepsPathsRelativeToTheCallersFolder) {
 
 // The report names the open screen as the player knows it, with its registered name.
 TEST_F(MainCliTest, TheReportNamesTheOpenScreenAsThePlayerSeesIt) {
-  const ProgramRun run = RunProgram("--headless --frames 300 --prefs memory --network none");
+  std::ofstream(m_dir / "idle.txt") << "# no touches: the home screen stays\n";
+  const ProgramRun run = RunProgram("--headless --frames 300 --prefs memory --network none --input " +
+                                    (m_dir / "idle.txt").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("open screens: the home screen (LoginViewModule)"), std::string::npos) << run.output;
 }
 
+// The summary says what the player would want to know; the scene's objects are listed only when asked.
+TEST_F(MainCliTest, TheSceneObjectsAreListedOnlyWhenAsked) {
+  const ProgramRun plain = RunProgram("--headless --frames 3 --prefs memory");
+  EXPECT_EQ(plain.exitCode, 0) << plain.output;
+  EXPECT_EQ(plain.output.find(" children)"), std::string::npos) << plain.output;
+  const ProgramRun listed = RunProgram("--headless --frames 3 --prefs memory --list-objects");
+  EXPECT_EQ(listed.exitCode, 0) << listed.output;
+  EXPECT_NE(listed.output.find(" children)"), std::string::npos) << listed.output;
+}
+
+// --headless without an input script plays world 1 by itself; an input script replaces that play.
+TEST_F(MainCliTest, HeadlessPlaysWorldOneUnlessAScriptIsGiven) {
+  const ProgramRun demo = RunProgram("--headless --frames 900 --dt 0.1 --prefs memory");
+  EXPECT_EQ(demo.exitCode, 0) << demo.output;
+  EXPECT_NE(demo.output.find("tilerunner: run 1: world 1, "), std::string::npos) << demo.output;
+
+  std::ofstream(m_dir / "idle.txt") << "# nothing\n";
+  const ProgramRun scripted =
+      RunProgram("--headless --frames 900 --dt 0.1 --prefs memory --input " + (m_dir / "idle.txt").string());
+  EXPECT_EQ(scripted.exitCode, 0) << scripted.output;
+  EXPECT_EQ(scripted.output.find("tilerunner: run 1:"), std::string::npos) << scripted.output;
+}
+
+// Each bad line of an input script is reported once, with the file and the line's number.
+TEST_F(MainCliTest, ABadScriptLineIsReportedOnce) {
+  const auto script = m_dir / "bad.txt";
+  std::ofstream(script) << "1 wiggle 0 1 2\n2 quit\n";
+  const ProgramRun run = RunProgram("--headless --prefs memory --input " + script.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string line = "line 1: ";
+  const size_t first = run.output.find(line);
+  ASSERT_NE(first, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(script.string() + ": line 1: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+}
+
+// A data folder or a progress database the player names must be usable, or the game says why and stops,
+// non-zero; it never runs on without them.
+TEST_F(MainCliTest, UnusableDataAndProgressPathsStopTheGame) {
+  std::ofstream(m_dir / "a-file") << "not a folder\n";
+  const std::string dir = m_dir.string();
+  const std::string longName = dir + "/" + std::string(300, 'p') + ".sqlite";  // too long a name for anyone
+  struct Row {
+    std::string args;
+    std::string message;
+    int exitCode;
+  };
+  const Row rows[] = {
+      {"--headless --prefs memory --data " + dir + "/a-file", "the data folder \"" + dir + "/a-file\" is a file", 1},
+      {"--headless --prefs memory --data " + dir + "/a-file/sub", "the data folder \"" + dir + "/a-file/sub\" cannot be made",
+       1},
+      {"--headless --prefs " + dir + "/no/such/x.sqlite", "--prefs: the folder \"" + dir + "/no/such\" does not exist", 2},
+      {"--headless --prefs " + dir, "--prefs: \"" + dir + "\" is a folder, not a file", 2},
+      {"--headless --prefs " + longName, "cannot be opened; name another, or --prefs memory", 1},
+  };
+  for (const Row& row : rows) {
+    const ProgramRun run = RunProgram(row.args);
+    EXPECT_EQ(run.exitCode, row.exitCode) << row.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(row.message), std::string::npos) << row.args << "\n" << run.output;
+    EXPECT_EQ(run.output.find("tilerunner: ran "), std::string::npos) << row.args << "\n" << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "no")) << "a named progress path's folders are never made";
+  // A data folder that is missing is made.
+  const ProgramRun made = RunProgram("--headless --frames 2 --prefs memory --data " + dir + "/fresh/data");
+  EXPECT_EQ(made.exitCode, 0) << made.output;
+  EXPECT_TRUE(std::filesystem::is_directory(m_dir / "fresh/data"));
+}
+
+// A display that does not answer (a dead or stale DISPLAY) is no display: the game runs headless and says so,
+// instead of drawing into SDL's invisible fallback window.
+TEST_F(MainCliTest, ADeadDisplayRunsHeadless) {
+  const ProgramRun run =
+      RunProgram("", {}, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9731 " + Program() + " --frames 3 --prefs memory");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: no display; running headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: ran 3 frames"), std::string::npos) << run.output;
+}
+
 TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
+  // A script that never quits: with --headless and no --frames the run lasts until Ctrl-C.
+  const std::string script = (m_dir / "idle.txt").string();
+  std::ofstream(script) << "# nothing\n";
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
   const pid_t child = ::fork();
@@ -161,7 +246,8 @@ TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
     ::close(out[0]);
-    ::execl(Program().c_str(), "tilerunner", "--headless", "--prefs", "memory", static_cast<char*>(nullptr));
+    ::execl(Program().c_str(), "tilerunner", "--headless", "--input", script.c_str(), "--prefs", "memory",
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);

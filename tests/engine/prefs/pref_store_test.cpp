@@ -451,7 +451,9 @@ TEST(PrefStoreLock, WritesUnderAnotherProgramsLockNeverStallTheFrameAndAreAllCom
       EXPECT_TRUE(store->SetInt("P", frame));
       EXPECT_TRUE(store->SetString("SPK", fmt::format("c{0}", frame)));
     }
-    if (frame == 2) EXPECT_TRUE(store->DeleteKey("gone"));
+    if (frame == 2) {
+      EXPECT_TRUE(store->DeleteKey("gone"));
+    }
     EXPECT_TRUE(store->SetFloat("f", static_cast<float>(frame)));
     EXPECT_EQ(store->GetInt("k3", -7), frame * kKeys + 3);
     store->Update();

@@ -115,4 +115,25 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameRun) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(a->Particles()[i].velocity, b->Particles()[i].velocity);
 }
 
+TEST_F(ParticleTest, ASystemLeftIdleForFramesTakesUpEmitPlayAndUnpauseAtOnce) {
+  // An idle system (no particles, not emitting) is left out of the frames' updates until it has work.
+  auto* ps = Make("idle");
+  Run(3);
+  ps->Emit(2);
+  Run(1);
+  EXPECT_NEAR(ps->Particles().at(0).age, 0.1f, 1e-5f) << "emitted particles age from the next frame";
+  Run(5);
+  EXPECT_EQ(ps->ParticleCount(), 0) << "and die at their lifetime";
+  Run(3);
+  ps->Play();
+  Run(3);
+  EXPECT_EQ(ps->ParticleCount(), 3) << "10 a second for 0.3 s";
+  ps->Pause();
+  ps->Clear();
+  Run(3);
+  ps->Play();  // unpauses
+  Run(2);
+  EXPECT_GT(ps->ParticleCount(), 0) << "emitting again";
+}
+
 }  // namespace

@@ -280,3 +280,68 @@ TEST_F(LifecycleTest, HooksLeftEmptyAreSkippedWithoutLosingTheComponentsThatHave
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves the update pass once it has noted an update, until woken.
+class Sleeper : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Update() override {
+    Note("Update");
+    SkipFrameHook(kUpdateHook);
+  }
+  void Wake() { ResumeFrameHook(kUpdateHook); }
+};
+// Wakes a sleeper from its own update, on the frames asked.
+class Waker : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Update() override {
+    Note("Update");
+    if (sleeper && wakeOnFrame == frame) sleeper->Wake();
+    ++frame;
+  }
+  Sleeper* sleeper = nullptr;
+  int wakeOnFrame = -1;
+  int frame = 0;
+};
+
+TEST_F(LifecycleTest, AComponentWokenDuringThePassIsCalledOnlyWhenItsTurnIsStillToCome) {
+  // Enable order a, s, b, c: a wakes s before s's turn (s is called in that frame); b wakes it after its
+  // turn (s waits for the next frame, and c after b is still called once).
+  auto* a = engine::GameObject::Create("a")->AddComponent<Waker>(&j, "a");
+  auto* s = engine::GameObject::Create("s")->AddComponent<Sleeper>(&j, "s");
+  auto* b = engine::GameObject::Create("b")->AddComponent<Waker>(&j, "b");
+  engine::GameObject::Create("c")->AddComponent<Waker>(&j, "c");
+  a->sleeper = b->sleeper = s;
+  a->wakeOnFrame = 1;
+  b->wakeOnFrame = 2;
+  const auto updates = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : j) {
+      if (line.ends_with(".Update")) out.push_back(line.substr(0, 1));
+    }
+    j.clear();
+    return out;
+  };
+  Frame();
+  EXPECT_THAT(updates(), ElementsAre("a", "s", "b", "c"));
+  Frame();  // a wakes s
+  EXPECT_THAT(updates(), ElementsAre("a", "s", "b", "c"));
+  Frame();  // b wakes s, whose turn has gone
+  EXPECT_THAT(updates(), ElementsAre("a", "b", "c"));
+  Frame();
+  EXPECT_THAT(updates(), ElementsAre("a", "s", "b", "c"));
+  Frame();
+  EXPECT_THAT(updates(), ElementsAre("a", "b", "c"));
+  // Woken outside a frame, and with the lists compacted in between (one disabled), it keeps its turn.
+  b->SetEnabled(false);
+  Frame();
+  s->Wake();
+  EXPECT_THAT(updates(), ElementsAre("a", "c"));
+  Frame();
+  EXPECT_THAT(updates(), ElementsAre("a", "s", "c"));
+}
+
+}  // namespace

@@ -199,7 +199,7 @@ TEST_F(GeoBufferTest, WorldRestrictionsAndTheirNegativeForm) {
   ASSERT_TRUE(allBut.HasWorldRestrictions());
   EXPECT_EQ(allBut.WorldRestrictions()->size(), 53u);
   EXPECT_TRUE(allBut.AppliesToCurrentWorld());
-  GameManager::m_WorldNum = 7;
+  GameManager::worldNumStored = 7;
   EXPECT_FALSE(allBut.AppliesToCurrentWorld());
 }
 

@@ -23,13 +23,13 @@ class PoolsTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Pools");
     engine::Scene::SetActive(m_scene.get());
-    GameManager::m_WorldNum = 1;
+    GameManager::worldNumStored = 1;
   }
   void TearDown() override {
     BufferManager::ResetForTests();
     GameManager::BallTilePosition = {};
     GameManager::BallRowNum = 0;
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);
   }

@@ -41,7 +41,7 @@ class ShippedTemplatesTest : public ::testing::Test {
   }
   void TearDown() override {
     BufferManager::ResetForTests();
-    GameManager::m_WorldNum.reset();
+    GameManager::worldNumStored.reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);
   }
@@ -85,7 +85,7 @@ TEST_F(ShippedTemplatesTest, EveryListMakesItsPoolsWithoutSpeedOrNullAndEveryTem
 
 TEST_F(ShippedTemplatesTest, TheKeysTheGameLendsHavePoolsOfExactlyTheirType) {
   BufferManager::LoadPrefabByLevel(0);
-  GameManager::m_WorldNum = 1;
+  GameManager::worldNumStored = 1;
   BufferManager::mergeBuffers();
   std::vector<PrefabID> keys = {{PrefabType::Root, PrefabName::Root},         {PrefabType::General, PrefabName::Ball},
                                 {PrefabType::General, PrefabName::Portal},    {PrefabType::General, PrefabName::Holder},

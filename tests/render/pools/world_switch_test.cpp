@@ -29,7 +29,7 @@ class WorldSwitchTest : public PoolsTest {
     BufferManager::Initialize();
   }
   void Enter(int world) {
-    GameManager::m_WorldNum = world;
+    GameManager::worldNumStored = world;
     BufferManager::mergeBuffers();
   }
 };
@@ -152,7 +152,7 @@ TEST_F(DownloadedTemplatesTest, DownloadedModeTakesTheBundleWithTheMasterMateria
   EXPECT_TRUE(AssetBundleManager::IsLoaded(key));
 
   // Leaving a world that listed it unloads its bundle.
-  GameManager::m_WorldNum = 23;
+  GameManager::worldNumStored = 23;
   BufferManager::mergeBuffers();
   BufferManager::splitBuffers();
   EXPECT_FALSE(AssetBundleManager::IsLoaded(key));

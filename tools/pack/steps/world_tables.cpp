@@ -180,7 +180,7 @@ bool SafeGround(const Tile* tile) {
 std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level, const std::string& end,
                                             const std::vector<std::pair<int, int>>& checkpoints) {
   std::vector<std::string> problems;
-  GameManager::m_WorldNum = world;
+  GameManager::worldNumStored = world;
   LevelDesigner::Reset();
   LevelLoader::Clear();
   LevelLoader::StoreBucketText(SegmentType::Level, level);
@@ -222,7 +222,7 @@ std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level,
   }
   GeometryPools::Install(previous);
   GameManager::mOutTileDanger.Clear();
-  GameManager::m_WorldNum.reset();
+  GameManager::worldNumStored.reset();
   LevelLoader::Clear();
   LevelDesigner::Reset();
   scene.reset();

@@ -56,6 +56,7 @@ struct GlTexture final : Texture::GpuData {
   uint64_t version = 0;
   int width = 0, height = 0;
   uint64_t context = g_context;
+  bool Current() const override { return Live(context) && texture != 0 && version != 0; }
   ~GlTexture() override {
     if (!Live(context)) return;
     glDeleteTextures(1, &texture);
@@ -288,7 +289,9 @@ struct GlDevice::Impl {
     ++counters.textureUploads;
     counters.textureBytes += static_cast<int64_t>(texture.Width()) * texture.Height() * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+                 texture.HasPixels() ? texture.Pixels().data() : nullptr);
+    // The GPU copy is the only one its owner needs (a widget image's upload copy): not kept twice.
+    if (texture.ReleasesPixelsAfterUpload()) texture.ReleasePixels();
     const bool point = texture.Filter() == TextureFilter::Point;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);

@@ -5,6 +5,10 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -214,6 +218,12 @@ sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t MemTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
 
 bool DecodeWithSndfile(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
+#if defined(__GLIBC__)
+  // Tracks decoded before and dropped since (the menu keeps a few) leave their memory in the memory pools of
+  // the threads that decoded them; it goes back to the system here, off the main thread, so paging through
+  // worlds does not grow the process track by track.
+  malloc_trim(0);
+#endif
   MemoryFile file{bytes, 0};
   SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
   SF_INFO info{};
@@ -223,14 +233,25 @@ bool DecodeWithSndfile(std::string_view bytes, std::vector<int16_t>& samples, in
   frequency = info.samplerate;
   // Read as floats (-1..1 for every kind of file, also floating-point WAV, which libsndfile would hand
   // out as shorts unscaled, all but silent) and made 16-bit here.
+  // The floats come a slice at a time into one small buffer, and the samples are sized once: a whole track
+  // of floats beside its samples would be three times the clip, and a decoding thread's big buffers stay in
+  // that thread's memory pool after they are freed, so each new track would take more of the process's memory.
   const size_t width = static_cast<size_t>(std::max(1, info.channels));
-  std::vector<float> read(static_cast<size_t>(std::max<sf_count_t>(0, info.frames)) * width);
-  const sf_count_t frames = sf_readf_float(sf, read.data(), info.frames);
-  sf_close(sf);
-  samples.resize(static_cast<size_t>(std::max<sf_count_t>(0, frames)) * width);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(std::lrint(std::clamp(read[i], -1.0f, 1.0f) * 32767.0f));
+  constexpr sf_count_t kSliceFrames = 16384;
+  std::vector<float> slice(static_cast<size_t>(kSliceFrames) * width);
+  samples.clear();
+  constexpr sf_count_t kMostReserved = sf_count_t{1} << 26;  // frames; a length past it grows as read
+  samples.reserve(static_cast<size_t>(std::clamp<sf_count_t>(info.frames, 0, kMostReserved)) * width);
+  for (;;) {
+    const sf_count_t frames = sf_readf_float(sf, slice.data(), kSliceFrames);
+    if (frames <= 0) break;
+    const size_t count = static_cast<size_t>(frames) * width;
+    for (size_t i = 0; i < count; ++i) {
+      samples.push_back(static_cast<int16_t>(std::lrint(std::clamp(slice[i], -1.0f, 1.0f) * 32767.0f)));
+    }
+    if (frames < kSliceFrames) break;
   }
+  sf_close(sf);
   return channels > 0 && frequency > 0;
 }
 

@@ -6,9 +6,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -16,6 +18,8 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/backend/sdl/screenshot_name.h"
+#include "engine/backend/sdl/video_driver.h"
 #include "engine/backend/sdl/window_size.h"
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/openal_device.h"
@@ -53,11 +57,16 @@ bool KeyOf(SDL_Keycode sym, KeyCode& key) {
   }
 }
 
+// F12's file: the local time to the millisecond, and a counter when that name is taken (presses in one
+// millisecond, or a clock set back), so no press overwrites an earlier picture.
 std::string ScreenshotName() {
-  const std::time_t now = std::time(nullptr);
-  char buffer[64];
-  std::strftime(buffer, sizeof buffer, "tilerunner-%Y%m%d-%H%M%S.png", std::localtime(&now));
-  return buffer;
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  char stamp[64];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&seconds));
+  return ScreenshotFileName(stamp, static_cast<int>(millis),
+                            [](const std::string& name) { return std::filesystem::exists(name); });
 }
 
 }  // namespace
@@ -150,13 +159,32 @@ struct SdlBackend::Impl : InputSource {
   }
 };
 
+namespace {
+std::string_view RequestedVideoDriver() {
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return requested ? requested : "";
+}
+
+// Unless the user names a driver, SDL is offered only the drivers that show a window, so that it never falls
+// back to its offscreen or dummy one (an invisible window) when the display does not answer at once.
+void OfferOnlyDisplayDrivers() {
+  if (RequestedVideoDriver().empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+}
+}  // namespace
+
+// A display is there when DISPLAY or WAYLAND_DISPLAY is set (or a driver is asked for by name) and SDL's video
+// starts on a driver that shows a window (video_driver.h).
 bool SdlBackend::DisplayAvailable() {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (!((display && *display) || (wayland && *wayland))) return false;
+  // A driver asked for by name needs no display variable (the offscreen driver renders without one).
+  if (!((display && *display) || (wayland && *wayland)) && RequestedVideoDriver().empty()) return false;
+  OfferOnlyDisplayDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool shows = ShowsWindows(driver ? driver : "", RequestedVideoDriver());
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  return shows;
 }
 
 SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_unique<Impl>()), m_loop(scene) {
@@ -165,8 +193,15 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   // Each kind of input is taken once: no mouse made from touches, no touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  OfferOnlyDisplayDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError(fmt::format("SDLB: ERROR: SDL does not start: {0}", SDL_GetError()));
+    return;
+  }
+  // An invisible window (SDL's fallback driver on a dead display) is no window: the caller runs without one.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !ShowsWindows(driver ? driver : "", RequestedVideoDriver())) {
+    LogWarning(fmt::format("SDLB: no display answers (SDL fell back to its {0} driver); no window is opened",
+                           driver ? driver : "unknown"));
     return;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,0 +1,123 @@
+// The home page as it runs in a 720 x 1280 window: the whole game booted, the home page open on its logo
+// page with its animations going, and 600 frames drawn as the game draws them (a frame that would show
+// the picture already on screen is not drawn again), then 600 more on the first world's card. Reports the whole
+// process's processor time per frame (the software renderer's threads included), the game thread's, and
+// the wall time. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
+//
+// Held: each page's process CPU-ms per frame <= 12, under Xvfb's software GL.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "anim/tile_animator.h"
+#include "app/app_components.h"
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "engine/backend/sdl/gl_device.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/render/render_device.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/display.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen_capture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/instantiate.h"
+#include "engine/ui/ui_template.h"
+#include "support/targets.h"
+#include "ui/home/login_view_module.h"
+
+namespace {
+
+double Seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+constexpr int kFrames = 600;
+
+// 600 frames of the home page at a key (0: the logo page), timed into counters named after the page.
+void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginViewModule& home, int key,
+              const std::string& page) {
+  home.MoveTo(key, false, 0.3f, false);
+  for (int i = 0; i < 120; ++i) backend.Step();
+  auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  if (device) device->TakeCounters();
+  const auto start = std::chrono::steady_clock::now();
+  const double processStart = Seconds(CLOCK_PROCESS_CPUTIME_ID), threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
+  for (int i = 0; i < kFrames; ++i) backend.Step();
+  const double process = Seconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+  const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  bench_support::HoldTo(state, page + "_process_cpu_ms_per_frame", 1000.0 * process / kFrames, 12.0, "ms");
+  state.counters[page + "_game_thread_ms_per_frame"] = 1000.0 * thread / kFrames;
+  state.counters[page + "_wall_ms_per_frame"] = 1000.0 * wall / kFrames;
+  if (device) {
+    const auto counters = device->TakeCounters();
+    state.counters[page + "_draw_calls_per_frame"] = static_cast<double>(counters.drawCalls) / kFrames;
+    state.counters[page + "_triangles_per_frame"] = static_cast<double>(counters.triangles) / kFrames;
+  }
+  // TR_HOME_SHOTS=folder: the page's last frame as <folder>/home_<page>.png, to compare pictures before and
+  // after a change of the drawing.
+  if (const char* folder = std::getenv("TR_HOME_SHOTS")) {
+    engine::ScreenCapture::CaptureToFile(std::string(folder) + "/home_" + page + ".png");
+    backend.Step();
+  }
+}
+
+void BM_HomeRunning(benchmark::State& state) {
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
+  engine::Prefs().SetInt("UserConsent", 1);          // answered at an earlier start: no consent pop-up
+  bench_support::QuietLog();  // an error line still fails the benchmark
+  TileAnimator::InstallRegistry();
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::sdl::InstallDesktopServices();
+  engine::Display::SetVSyncCount(0);
+  engine::Scene& scene = *engine::Scene::Active();
+  {
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = 720;
+    settings.windowHeight = 1280;
+    settings.sound = false;
+    settings.uncapped = true;
+    settings.reuseStillFrames = true;  // as the game runs
+    engine::sdl::SdlBackend backend(scene, settings);
+    if (!backend.Ok()) {
+      bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
+    } else {
+      engine::UseTemplateScenes();
+      scene.Load(engine::kBootSceneName);
+      auto& views = Singleton<ViewModuleManager>::GetSingleton();
+      for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
+      auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+      if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
+        state.SkipWithError("the home screen did not open");
+      } else {
+        for (auto _ : state) {
+          TimePage(state, backend, *home, 0, "logo");
+          TimePage(state, backend, *home, 1, "card");
+        }
+      }
+    }
+  }
+  scene.Clear();
+  engine::SetPrefs(std::move(previous));
+}
+
+// One run per process: the game boots once, and its singletons live for the process.
+BENCHMARK(BM_HomeRunning)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
