@@ -13,7 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {}), true);
   (void)quiet;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  // Only the first 64 KB of an input is decoded: a track cut off is the fault that matters, and a whole
+  // track (several hundred kilobytes) would take the fuzzer a second an input.
+  const std::string_view input(reinterpret_cast<const char*>(data), size < (size_t{64} << 10) ? size : size_t{64} << 10);
   // Smaller bounds than the game's keep each input quick; the bounds themselves are what is checked.
   engine::SndfileDecodeLimits limits;
   limits.maxSamples = size_t{8} << 20;

@@ -189,7 +189,10 @@ TEST_P(DamagedPackageTest, EndsInALoggedFaultAndAFallbackOrANamedFailure) {
 
   engine::DeviceFacts facts = engine::DeviceFacts::Headless(package.string());
   facts.persistentDataFolder = (folder.Path() / "data").string();
-  facts.networkReachability = engine::NetworkReachability::NotReachable;
+  // The server settings are read where the network is; every other case plays offline.
+  if (c.outcome != Outcome::MenuReady || std::string(c.file) != "Settings/servers.json") {
+    facts.networkReachability = engine::NetworkReachability::NotReachable;
+  }
   fs::create_directories(facts.persistentDataFolder);
   if (c.decodeMusic) {
     engine::AudioClip::SetDecoder([](std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {

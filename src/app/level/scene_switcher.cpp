@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "app/core/debuger.h"
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/game_type.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -92,6 +94,8 @@ void SceneSwitcher::LeaveUnbuiltRun(const std::string& fault) {
   Debuger::LogFaultFormat("SCSW: ERROR: the run cannot be built: {0} is missing or damaged; back to the menu", fault);
   ViewTools::ShowToast(fmt::format("World {0} cannot be played: {1} is missing or damaged.", GameManager::WorldNum(), fault),
                        3.0f);
+  // The menu state never left: once the menu set is back, its home page opens again.
+  m_homeWhenMenuShown = true;
   SwitchToSceneMenu();
 }
 
@@ -139,6 +143,10 @@ engine::Routine SceneSwitcher::SlowSwitchToSceneMenu() {
   ShowAgain(menuSceneObjListToHide);
   if (OnMenuSetShown) OnMenuSetShown();
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TopViewModule);
+  if (m_homeWhenMenuShown) {
+    m_homeWhenMenuShown = false;
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready);
+  }
 }
 
 void SceneSwitcher::ReLoadSceneMain() { StartRoutine(SlowLoadMain()); }

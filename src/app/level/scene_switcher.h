@@ -73,4 +73,6 @@ class SceneSwitcher : public engine::Component {
   std::string MainSetFault(const std::vector<std::string>& failed) const;
   void LeaveUnbuiltRun(const std::string& fault);
   static void ShowAgain(const std::vector<engine::Handle<engine::GameObject>>& hidden);
+
+  bool m_homeWhenMenuShown = false;  // a run that could not be built: the home page opens with the menu set
 };
