@@ -33,14 +33,14 @@ void PutChunk(std::string& out, const std::string& type, const std::string& body
   PutU32(out, Crc(type + body));
 }
 
-// A PNG's signature and header for a picture of that size (8-bit RGBA), with no pixel data after it: what
-// the bounds read.
+// A PNG's signature and header for a picture of that size (8-bit grey), with no pixel data after it: what
+// the bounds read. Grey, as a picture of one byte a pixel is the one stb_image itself would decode.
 std::string PngHeader(uint32_t width, uint32_t height) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
   PutU32(header, width);
   PutU32(header, height);
-  header += std::string("\x08\x06\x00\x00\x00", 5);
+  header += std::string("\x08\x00\x00\x00\x00", 5);
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
   PutChunk(png, "IEND", "");
