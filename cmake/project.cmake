@@ -117,6 +117,9 @@ function(tr_bench)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
   endif()
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  # The `benchmarks` target (bench/CMakeLists.txt) builds every program, and nothing else, for scripts/bench.sh.
+  set_property(GLOBAL APPEND PROPERTY TR_BENCH_TARGETS ${ARG_NAME})
+  # bench_support (bench/support/) holds the main: it fails a benchmark that logs an error, and keeps the held figures.
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} bench_support benchmark::benchmark)
   target_compile_definitions(${ARG_NAME} PRIVATE TR_PACKAGE_DIR="${TR_PACKAGE_DIR}")
 endfunction()

@@ -251,4 +251,3 @@ BENCHMARK(BM_UpdateAnimationClipAndLevelTiles);
 
 }  // namespace
 
-BENCHMARK_MAIN();

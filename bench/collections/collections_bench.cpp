@@ -6,12 +6,14 @@
 #include "collections/list.h"
 #include "collections/weighted_list_random.h"
 #include "util/math/randomizer.h"
+#include "support/targets.h"
 
 namespace {
 
 // Adding 100,000 integers to a list made with no starting size (so it grows one slot per add) and reading
-// every one back through the indexer. Budget: 5 ms per iteration.
+// every one back through the indexer.
 void ListAddAndReadBack(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 5.0, "ms");
   Debuger::EnableLog = false;
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -25,8 +27,9 @@ void ListAddAndReadBack(benchmark::State& state) {
 }
 BENCHMARK(ListAddAndReadBack)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One GetRandomNext from 50 values of weights 1 to 5 with a window of the last 3 picks. Budget: 1 µs.
+// One GetRandomNext from 50 values of weights 1 to 5 with a window of the last 3 picks.
 void WeightedDrawAvoidingRecentPicks(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 1.0, "us");
   Debuger::EnableLog = false;
   Randomizer::SeedRandom(35);
   ArrayUtils::WeightedListRandom<int> chooser(1, 3);

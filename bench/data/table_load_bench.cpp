@@ -1,16 +1,18 @@
 // Loading the package's nineteen table files from disk and parsing them into their models, as the first
 // request of every table in a process does. The files are read afresh in every iteration (warm OS cache).
-// Budget: 10 ms for all nineteen.
+// Held to 10 ms for all nineteen.
 
 #include <benchmark/benchmark.h>
 
 #include "app/core/singleton.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
+#include "support/targets.h"
 
 namespace {
 
 void LoadAllTables(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 10.0, "ms");
   data::SetTableBytesLoader(
       [](const std::string& path) { return data::ReadWholeFile(std::string(TR_PACKAGE_DIR) + "/" + path); });
   auto& m = Singleton<LocalModelManager>::GetSingleton();

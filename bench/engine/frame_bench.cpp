@@ -1,4 +1,4 @@
-// One frame of 10,000 objects, each with one trivial per-frame component. The budget is 1 ms a frame.
+// One frame of 10,000 objects, each with one trivial per-frame component, held to 1 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include "engine/app/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ void BM_FrameOf10000Objects(benchmark::State& state) {
   for (int i = 0; i < objects; ++i) scene.CreateObject("o" + std::to_string(i))->AddComponent<Spinner>();
   engine::FrameLoop loop(scene);
   loop.RunFrame(1.0f / 60.0f);  // the Start pass
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) loop.RunFrame(1.0f / 60.0f);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
-  char label[64];
-  std::snprintf(label, sizeof label, "%.3f ms per frame (budget 1 ms)", ms);
-  state.SetLabel(label);
+  bench_support::HoldTimeTo(state, 1.0, "ms");
   state.SetItemsProcessed(state.iterations() * objects);
   engine::Scene::SetActive(nullptr);
 }

@@ -1,5 +1,5 @@
 // Resuming a waiting routine: 10,000 routines wait for the next frame; each frame resumes them all.
-// The budget is 200 ns a resume.
+// Each resume is held to 200 ns.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ void ResumeBench(benchmark::State& state) {
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   benchmark::DoNotOptimize(counter);
   const double resumes = static_cast<double>(state.iterations()) * routines;
-  char label[64];
-  std::snprintf(label, sizeof label, "%.1f ns per resume (budget 200 ns)", ns / resumes);
-  state.SetLabel(label);
+  bench_support::HoldTo(state, "ns per resume", ns / resumes, 200.0, "ns");
   state.SetItemsProcessed(static_cast<int64_t>(resumes));
   scene.Clear();
   engine::Scene::SetActive(nullptr);

@@ -24,6 +24,8 @@
 #include "engine/scene/scene.h"
 
 #include "gl_bench_window.h"
+#include "support/display.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ engine::MeshRenderer* Add(const std::string& name, engine::Transform* parent, Ve
 }
 
 void BM_RunningTrackFrame(benchmark::State& state) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
   engine::Scene scene("Track");
   engine::Scene::SetActive(&scene);
@@ -185,6 +188,9 @@ void BM_RunningTrackFrame(benchmark::State& state) {
     const auto& stats = engine::RenderPipeline::LastStats();
     state.counters["fps"] = frames / total;
     state.counters["min_fps"] = 1.0 / slowest;
+    // 60 frames a second on average, never below 30.
+    bench_support::HoldTo(state, "mean frame", 1000.0 * total / frames, 1000.0 / 60.0, "ms");
+    bench_support::HoldTo(state, "slowest frame", 1000.0 * slowest, 1000.0 / 30.0, "ms");
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["culled"] = stats.renderersCulled;
     state.counters["batches"] = stats.batches;

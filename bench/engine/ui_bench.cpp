@@ -1,7 +1,7 @@
 // One frame of the widget toolkit: a screen of 500 widgets (sprites, labels and buttons, 100 of them
 // tweening) with ten closed screens of 50 widgets each parked at x 100000 beside it, a finger held down
 // and moving over the buttons. The frame lays out and batches every panel, hit-tests the touch and steps
-// the tweens. The budget is 0.5 ms a frame.
+// the tweens. Each frame is held to 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_template.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -83,7 +84,6 @@ void BM_UIFrame(benchmark::State& state) {
   engine::Input::Inject(engine::InputEvent::TouchDown(1, {90, 1860}));
   loop.RunFrame(1.0f / 60.0f);
   int frame = 0;
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // The finger wanders over the top rows, so each frame hits a different widget or none.
     float x = 90.0f + static_cast<float>(frame % 9) * 100.0f;
@@ -92,13 +92,11 @@ void BM_UIFrame(benchmark::State& state) {
     loop.RunFrame(1.0f / 60.0f);
     ++frame;
   }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
   const engine::UIStats& stats = engine::UISystem::LastStats();
-  char label[160];
-  std::snprintf(label, sizeof label, "%.3f ms per frame (budget 0.5 ms); %d widgets, %d culled, %d draw calls", ms,
-                stats.widgets, stats.culled, stats.drawCalls);
-  state.SetLabel(label);
+  bench_support::HoldTimeTo(state, 0.5, "ms");
+  state.counters["widgets"] = stats.widgets;
+  state.counters["culled"] = stats.culled;
+  state.counters["draw_calls"] = stats.drawCalls;
   engine::Input::Reset();
   scene.Clear();
   engine::Scene::SetActive(nullptr);

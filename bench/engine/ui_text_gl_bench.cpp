@@ -21,6 +21,7 @@
 #include "engine/ui/ui_template.h"
 
 #include "gl_bench_window.h"
+#include "support/display.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::string Clock(int seconds) {
 }
 
 void RunCountdown(benchmark::State& state, bool wholeAtlas) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
   settings.hidden = true;
   engine::Scene scene("Countdown");

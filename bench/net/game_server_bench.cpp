@@ -1,5 +1,5 @@
 // The game server's replies read on the main thread: a per-level board of 100 rows parsed into row records
-// (budget 1 ms), and a restore of 53 entries checked and merged into the records (budget 0.5 ms).
+// (held to 1 ms), and a restore of 53 entries checked and merged into the records (0.5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "save/persistant.h"
 #include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::string BoardReply(int rows) {
 }
 
 void BM_BoardOf100RowsIntoRecords(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 1, "ms");
   const std::string text = BoardReply(100);
   for (auto _ : state) {
     std::string why;
@@ -43,6 +45,7 @@ void BM_BoardOf100RowsIntoRecords(benchmark::State& state) {
 BENCHMARK(BM_BoardOf100RowsIntoRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreOf53EntriesCheckedAndMerged(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 0.5, "ms");
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   PlayerPrefences::m_Is_Enable = true;

@@ -1,6 +1,6 @@
 // The hot-update road's heavy steps on the main thread: reading a manifest of 5,000 files (decipher and
-// parse; budget 40 ms), the start-up check over 1,000 shipped files of 100 MB in all (digests of every file;
-// budget 0.5 s), and a bundle's main template opened and instantiated (budget 2 ms).
+// parse; held to 40 ms), the start-up check over 1,000 shipped files of 100 MB in all (digests of every file;
+// 0.5 s), and a bundle's main template opened and instantiated (2 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +26,14 @@
 #include "save/player_prefences.h"
 #include "support/temp_folder.h"
 #include "ui/home/home_data_modules.h"
+#include "support/targets.h"
 
 namespace {
 
 void UsePackage() { engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR); }
 
 void BM_ReadManifestOf5000Files(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 40, "ms");
   UsePackage();
   RepositorysData data;
   data.m_version = "1.80.0";
@@ -53,6 +55,7 @@ void BM_ReadManifestOf5000Files(benchmark::State& state) {
 BENCHMARK(BM_ReadManifestOf5000Files)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpCheckOf1000ShippedFiles(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 500, "ms");
   UsePackage();
   auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
   testing_support::TempFolder data("tr-bench-hot");
@@ -93,6 +96,7 @@ void BM_StartUpCheckOf1000ShippedFiles(benchmark::State& state) {
 BENCHMARK(BM_StartUpCheckOf1000ShippedFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BundleTemplateOpenedAndInstantiated(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 2, "ms");
   testing_support::TempFolder data("tr-bench-bundle");
   engine::DeviceFacts facts = engine::DeviceFacts::Headless();
   facts.persistentDataFolder = data.Path().string();

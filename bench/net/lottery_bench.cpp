@@ -12,12 +12,13 @@
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/store/lottery_data_module.h"
+#include "support/targets.h"
 
 namespace {
 
 struct Game {
   Game() {
-    engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+    bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
     prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     SelectView::m_worlds.clear();
@@ -38,6 +39,7 @@ Game& TheGame() {
 }
 
 void BM_LotterySnapshotAndJson(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 0.5, "ms");
   Game& game = TheGame();
   for (auto _ : state) {
     const LotteryUploadData data = game.lottery.GetLotteryUploadData(0);
@@ -48,4 +50,3 @@ BENCHMARK(BM_LotterySnapshotAndJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

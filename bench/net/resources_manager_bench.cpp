@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "net/resources_manager.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void Prepare() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   for (int i = 0; i < 300; ++i) ResourcesManager::Load<engine::Asset>("Prefab/UI/Nothing" + std::to_string(i));
 }

@@ -1,7 +1,7 @@
 // One frame of the home screen's cross-fade between two worlds, as the menu controller drives it: the
 // cross-fade amount, a partial recolour of the master materials, fog, camera and interface plates, and the
 // scenery's update as the menu camera moves (its blocks from pools that lend nothing here).
-// The aim is at most 20 microseconds a frame.
+// A frame is held to 20 microseconds.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
@@ -11,6 +11,7 @@
 #include "render/look/material_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/game_manager.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void BM_MenuCrossFadeFrame(benchmark::State& state) {
   MidgroundManager::TryClear();
   MaterialManager::Materials.Clear();
   engine::Scene::SetActive(nullptr);
+  bench_support::HoldTimeTo(state, 20.0, "us");
 }
 BENCHMARK(BM_MenuCrossFadeFrame);
 

@@ -1,6 +1,6 @@
 // World 1's track drawn with the world look through OpenGL at 720 x 1280, vertical sync off, on the top
-// tier's shaders. Run it under a display (xvfb-run -a -s "-screen 0 720x1280x24" ...); the aim is an
-// average of at least 60 frames a second on a quiet machine.
+// tier's shaders. Run it under a display (xvfb-run -a -s "-screen 0 720x1280x24" ...); held to an
+// average of 60 frames a second (16.7 ms a frame) on a quiet machine.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
@@ -11,10 +11,14 @@
 #include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "support/world_one_track.h"
+#include "support/display.h"
+#include "support/targets.h"
 
 namespace {
 
 void BM_WorldOneTrackFrame(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 16.7, "ms");
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();

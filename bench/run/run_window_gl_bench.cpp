@@ -11,10 +11,12 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "run_bench_game.h"
 #include "support/run_driver.h"
+#include "support/display.h"
 
 namespace {
 
 void BM_RunWindow_WorldOne(benchmark::State& state) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   run_bench::PrepareProcess();
   engine::sdl::InstallDesktopServices();
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());

@@ -5,58 +5,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 
-#include "anim/tile_animator.h"
-#include "app/core/singleton.h"
-#include "app/device/device_quality_checker.h"
-#include "data/local_model_manager.h"
-#include "data/table_source.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
 #include "render/pools/buffer_manager.h"
-#include "track/geometry_pools.h"
 #include "run/game_manager.h"
 #include "track/level_designer.h"
-#include "track/level_loader.h"
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
-#include "track/tile.h"
-#include "track/tile_animation_registry.h"
+#include "support/targets.h"
+#include "world_one_board.h"
 
 namespace {
 
 void BM_DisplayWorldOneRows(benchmark::State& state) {
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-  engine::Scene scene("Bench");
-  engine::Scene::SetActive(&scene);
-  auto& resources = engine::Resources::Instance();
-  const std::filesystem::path previousFolder = resources.Folder(engine::ResourceRoot::Package);
-  resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  const data::TableBytesLoader previousLoader = data::SetTableBytesLoader(nullptr);
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-  GameManager::m_WorldNum = 1;
-  LevelDesigner::InitWorldRhythms();
-  LevelDesigner::Reset();
-  TileAnimator::InstallRegistry();
-  LevelLoader::ReadLevelBuckets(false, 0);
-  LevelLoader::LoadLevelBuckets(false, 0);
-  BufferManager::ResetForTests();
-  BufferManager::LoadPrefabPathsOnLoad();
-  BufferManager::LoadPrefabByLevel(0);
-  BufferManager::Initialize();
-  BufferManager::mergeBuffers();
-  BufferManager::Initialize();
-  SmartBoard board;
-  GeometryPools::Install(BufferManager::Pools());
-  GameManager::TileBoard = &board;
-
+  if (!track_bench::WorldOneBoard::PackageBuilt()) {
+    state.SkipWithError("no package in this build folder (build the package target)");
+    return;
+  }
+  track_bench::WorldOneBoard world;
+  SmartBoard& board = world.board;
   int64_t rowsShown = 0;
+  double displaySeconds = 0.0;
   for (auto _ : state) {
-    LevelLoader::Reset();
-    LevelDesigner::Reset();
-    GameManager::BallRowNum = 0;
-    board.Reset();
+    world.Restart();
     double seconds = 0.0;
     for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 5000; ++ball) {
       GameManager::BallRowNum = ball;
@@ -75,23 +45,14 @@ void BM_DisplayWorldOneRows(benchmark::State& state) {
       SegmentTracker::OnMoveForward();
     }
     state.SetIterationTime(seconds);
+    displaySeconds += seconds;
     BufferManager::Reclaim(false);
   }
   state.SetItemsProcessed(rowsShown);
+  if (rowsShown > 0) bench_support::HoldTo(state, "us per row", 1e6 * displaySeconds / static_cast<double>(rowsShown), 100, "us");
   state.counters["rows"] = benchmark::Counter(static_cast<double>(rowsShown), benchmark::Counter::kAvgIterations);
   state.counters["us_per_row"] =
       benchmark::Counter(static_cast<double>(rowsShown), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-
-  GameManager::TileBoard = nullptr;
-  GameManager::BallRowNum = 0;
-  GeometryPools::Install(nullptr);
-  BufferManager::ResetForTests();
-  TileAnimationRegistry::Install(nullptr);
-  LevelLoader::Clear();
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-  data::SetTableBytesLoader(previousLoader);
-  resources.SetFolder(engine::ResourceRoot::Package, previousFolder);
-  engine::Scene::SetActive(nullptr);
 }
 BENCHMARK(BM_DisplayWorldOneRows)->UseManualTime()->Unit(benchmark::kMillisecond);
 

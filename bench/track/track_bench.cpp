@@ -1,20 +1,18 @@
-// Reading a long Level file (deciphering and parsing) and building segments on the board as the ball moves.
+// Reading a long Level file (deciphering and parsing), and building world 1's segments on the board as the ball
+// moves.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/device/device_quality_checker.h"
-#include "engine/scene/scene.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "save/system_safety.h"
-#include "support/pools_package.h"
-#include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
-#include "track/smart_board.h"
+#include "world_one_board.h"
 
 namespace {
 
@@ -40,26 +38,6 @@ std::string LevelText(int rows) {
   return text + "\n";
 }
 
-struct Run {
-  Run() {
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    engine::Scene::SetActive(&scene);
-    GameManager::m_WorldNum = 1;
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
-    pools.Use();
-    GameManager::TileBoard = &board;
-  }
-  ~Run() {
-    GameManager::TileBoard = nullptr;
-    LevelLoader::Clear();
-    engine::Scene::SetActive(nullptr);
-  }
-  engine::Scene scene{"Bench"};
-  testing_support::PoolsPackage pools{1000};
-  SmartBoard board;
-};
-
 void BM_DecipherAndParseLevelFile(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string sealed = *SystemSafety::StringEncryptByDES(LevelText(rows));
@@ -72,24 +50,24 @@ void BM_DecipherAndParseLevelFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DecipherAndParseLevelFile)->Arg(1600)->Unit(benchmark::kMillisecond);
 
+// World 1 from its start to its end as the ball reaches each row: the segments ahead built and each leading
+// row displayed, with world 1's real pools, as a run does it.
 void BM_BuildSegmentsAheadOfTheBall(benchmark::State& state) {
-  Run run;
-  const int rows = static_cast<int>(state.range(0));
-  LevelDesigner::CurrentWorldData().Length = 1000000;  // the End segment never interrupts the stream
-  LevelLoader::StoreBucketText(SegmentType::Level, LevelText(1600));
-  LevelLoader::LoadBucketByType(SegmentType::Level, 1);
+  if (!track_bench::WorldOneBoard::PackageBuilt()) {
+    state.SkipWithError("no package in this build folder (build the package target)");
+    return;
+  }
+  track_bench::WorldOneBoard world;
   int64_t built = 0;
   for (auto _ : state) {
-    LevelLoader::Reset();
-    GameManager::BallRowNum = 0;
-    run.board.Reset();
-    for (int ball = 0; ball < rows; ++ball) {
+    world.Restart();
+    for (int ball = 0; world.board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 5000; ++ball) {
       GameManager::BallRowNum = ball;
       BufferManager::DisplayRow();
-      run.board.UpdateCurrentSegment(ball);
+      world.board.UpdateCurrentSegment(ball);
       SegmentTracker::OnMoveForward();
+      ++built;
     }
-    built += run.board.Length;
     state.PauseTiming();
     BufferManager::Reclaim(false);
     state.ResumeTiming();
@@ -97,6 +75,6 @@ void BM_BuildSegmentsAheadOfTheBall(benchmark::State& state) {
   state.SetItemsProcessed(built);
   state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(built), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BuildSegmentsAheadOfTheBall)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSegmentsAheadOfTheBall)->Unit(benchmark::kMillisecond);
 
 }  // namespace

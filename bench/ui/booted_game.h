@@ -16,13 +16,14 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "support/targets.h"
 
 namespace bench_ui {
 
 inline engine::HeadlessBackend* BootedGame() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   if (backend) return backend.get();
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);

@@ -22,6 +22,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/login_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ LoginViewModule* Home() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   static LoginViewModule* home = nullptr;
   if (home) return home;
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -48,6 +49,7 @@ LoginViewModule* Home() {
 }
 
 void BM_HomeFirstOpening(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 50, "ms");
   LoginViewModule* home = Home();
   if (!home) {
     state.SkipWithError("the home screen did not open");
@@ -64,6 +66,7 @@ void BM_HomeFirstOpening(benchmark::State& state) {
 BENCHMARK(BM_HomeFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_CarouselStepWithRecycling(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 2, "ms");
   LoginViewModule* home = Home();
   if (!home) {
     state.SkipWithError("the home screen did not open");

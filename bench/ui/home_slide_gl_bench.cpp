@@ -26,6 +26,8 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/login_view_module.h"
+#include "support/display.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ double ThreadSeconds() {
 }
 
 void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
@@ -97,6 +100,10 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
       state.counters["frames"] = static_cast<double>(frames);
       state.counters["fps_mean"] = frames / std::max(total, 1e-9);
       state.counters["fps_slowest_frame"] = 1.0 / std::max(slowest, 1e-9);
+      // 60 frames a second on average, never below 30.
+      bench_support::HoldTo(state, "mean frame", 1000.0 * total / static_cast<double>(std::max<int64_t>(frames, 1)),
+                            1000.0 / 60.0, "ms");
+      bench_support::HoldTo(state, "slowest frame", 1000.0 * slowest, 1000.0 / 30.0, "ms");
       state.counters["slowest_frame_key"] = slowestKey;
       state.counters["frames_under_30fps"] = static_cast<double>(slow);
       state.counters["game_thread_ms_mean"] = 1000.0 * cpuTotal / static_cast<double>(std::max<int64_t>(frames, 1));

@@ -24,6 +24,7 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 engine::HeadlessBackend* Run() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   if (backend) return backend.get();
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_template.h"
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ LevelListViewModule* List() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   static LevelListViewModule* list = nullptr;
   if (list) return list;
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Prefs().SetString("AppVersion", "1.0.1");
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
@@ -53,6 +54,7 @@ LevelListViewModule* List() {
 // Each iteration scrolls one card further (back to the top at the end) and runs the after-frame step, which
 // fills exactly one card.
 void BM_LevelListAfterFrameWithOneCardFill(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 2, "ms");
   LevelListViewModule* list = List();
   if (!list || !list->ScrollView()) {
     state.SkipWithError("the level list did not open");

@@ -29,6 +29,7 @@
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "ui/results/result_normal_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 engine::HeadlessBackend* Game() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   if (backend) return backend.get();
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -69,6 +70,7 @@ size_t Cards() {
 }
 
 void BM_NormalResultOpeningWithAFullCardList(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 3, "ms");
   engine::HeadlessBackend* backend = Game();
   // A first opening caches the card template.
   Views().OpenView(ViewsName::ResultNormalViewModule);
@@ -86,6 +88,7 @@ void BM_NormalResultOpeningWithAFullCardList(benchmark::State& state) {
 BENCHMARK(BM_NormalResultOpeningWithAFullCardList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_FrameWithTheNormalResultOpen(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 0.3, "ms");
   engine::HeadlessBackend* backend = Game();
   Views().CloseAllView();
   backend->Step();

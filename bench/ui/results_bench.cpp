@@ -24,6 +24,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 engine::HeadlessBackend* Run() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   if (backend) return backend.get();
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -73,6 +74,7 @@ void BM_RunFrameWithoutTheOverlay(benchmark::State& state) { Frames(state, false
 BENCHMARK(BM_RunFrameWithoutTheOverlay)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FirstPassOpeningFromItsTemplate(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 15, "ms");
   engine::HeadlessBackend* backend = Run();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

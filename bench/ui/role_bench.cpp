@@ -24,6 +24,7 @@
 #include "net/resources_manager.h"
 #include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 engine::HeadlessBackend* Game() {
   static std::unique_ptr<engine::HeadlessBackend> backend;
   if (backend) return backend.get();
-  engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {});
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -58,6 +59,7 @@ void OpenGallery() {
 }
 
 void BM_RoleGalleryOpeningWithItsTemplatesCached(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 5, "ms");
   engine::HeadlessBackend* game = Game();
   if (!Views().IsOpened(ViewsName::LoginViewModule)) {
     state.SkipWithError("the home screen did not open");
@@ -81,6 +83,7 @@ void BM_RoleGalleryOpeningWithItsTemplatesCached(benchmark::State& state) {
 BENCHMARK(BM_RoleGalleryOpeningWithItsTemplatesCached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_RoleGalleryDragFrame(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 20, "us");
   engine::HeadlessBackend* game = Game();
   game->Step();
   OpenGallery();

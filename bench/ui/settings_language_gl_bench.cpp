@@ -42,6 +42,7 @@
 #include "ui/home/logo_view.h"
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/single_leaderboard_view_module.h"
+#include "support/display.h"
 
 namespace {
 
@@ -157,10 +158,13 @@ void Screens(engine::sdl::SdlBackend& backend, const std::filesystem::path& fold
 }
 
 void BM_LanguageSwitchFrame(benchmark::State& state) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
+  // ... who answered the consent question then, so the settings pictures show settings, not the consent pop-up.
+  engine::Prefs().SetInt("UserConsent", 1);
   TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();

@@ -12,12 +12,14 @@
 #include "engine/ui/ui_template.h"
 #include "net/resources_manager.h"
 #include "ui/store/shopping_view_module.h"
+#include "support/targets.h"
 
 namespace {
 
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 void OpenStore(benchmark::State& state, bool asTab) {
+  bench_support::HoldTimeTo(state, 3, "ms");
   engine::HeadlessBackend* game = bench_ui::BootedGame();
   auto* store = Views().GetViewModule<ShoppingViewModule>(ViewsName::ShoppingViewModule);
   if (!store || !Views().IsOpened(ViewsName::LoginViewModule)) {

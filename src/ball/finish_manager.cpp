@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
+#include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -202,6 +203,8 @@ void FinishManager::GoalWall::UpdateGoalWall() {
         if (IsHighscore) {
           BallRunServices::Current().ApplyScoreForBig();
         } else {
+          // The finished run's result is saved whole or not at all.
+          const PlayerPrefences::Batch together;
           SaveProgress(true);
           SaveProgress(false);
           BallRunServices::Current().StartEndingWorld();

@@ -57,6 +57,8 @@ EndGameTools::Route EndGameTools::Choose(const Facts& f) {
 }
 
 void EndGameTools::EndGame() {
+  // The run's result, its counters and an unlock it earns are saved together, whenever the game is killed.
+  const PlayerPrefences::Batch together;
   const RunServices& services = RunServices::Current();
   FinishManager::SaveProgress(false);
   const int routed = PlayerPrefences::GetInt(ResultPlayTimesKey, 0);

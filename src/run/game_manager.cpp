@@ -72,6 +72,16 @@ EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
 
+namespace {
+// The run's gems and crowns when the ball reached its last checkpoint, and when the revive-in-place
+// snapshot was last taken: a revive resumes the count from there (the pickups after it come back on the
+// rebuilt track, so they are counted once).
+int GemsAtCheckpoint = 0;
+int CrownsAtCheckpoint = 0;
+int GemsAtInSitu = 0;
+int CrownsAtInSitu = 0;
+}  // namespace
+
 // The run's checkpoint controller and revive cushion, which the class-wide pointers name.
 std::unique_ptr<ArchivingController> s_archivingController;
 std::unique_ptr<ArchivingCushion> s_archivingCushion;
@@ -394,6 +404,7 @@ void GameManager::Initialize() {
   GameDisplay::BallFlyTxAlpha(0.0f);
   PlayTime = 0.0f;
   GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
+  GemsAtCheckpoint = CrownsAtCheckpoint = GemsAtInSitu = CrownsAtInSitu = 0;
   GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
   gameOverTimer = 0.0f;
   StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
@@ -548,6 +559,8 @@ void GameManager::UpdateArchivingInSituData() {
   snapshot.m_startingDistance = static_cast<float>(LevelDesigner::WorldLength());
   snapshot.m_themeIndexCurrent = LevelDesigner::CurrentWorldTheme().themeIndexCurrent;
   snapshot.m_themeIndexGenerating = LevelDesigner::CurrentWorldTheme().themeIndexGenerating;
+  GemsAtInSitu = GemsThisGame;
+  CrownsAtInSitu = CrownsThisGame;
   // A tile's clip time is that of its clip under way. Every model's clip player holds the whole bank of
   // clips, of which one plays at a time, so the time of the last state in order would be the time of a clip
   // that never plays; without a clip under way it is the last state's, as before.
@@ -640,7 +653,11 @@ void GameManager::ArchivingInitialize() {
   GameDisplay::OpenOrCloseBallFlyTx(true);
   GameDisplay::BallFlyTxAlpha(0.0f);
   PlayTime = 0.0f;
-  GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
+  // The revived run goes on with the gems and crowns it had where it starts again, not from nothing.
+  GemsThisGame = atCheckpoint ? GemsAtCheckpoint : GemsAtInSitu;
+  CrownsThisGame = atCheckpoint ? CrownsAtCheckpoint : CrownsAtInSitu;
+  BallThisGame = ShieldThisGame = 0;
+  GameHud::DisplayCrowns(CrownsThisGame);
   GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
   isInitialized = true;
   StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
@@ -752,7 +769,11 @@ void GameManager::UpdateCurrentTile() {
     if (ArchivingController* archiving = m_archivingController) {
       const engine::Vector3 p = Ball::Position;
       if (archiving->IsArchiving(p.x, p.y + ArchivingController::approachRows, p.z)) archiving->ReachBefore();
-      if (archiving->IsArchiving(p.x, p.y, p.z)) archiving->Reach();
+      if (archiving->IsArchiving(p.x, p.y, p.z)) {
+        archiving->Reach();
+        GemsAtCheckpoint = GemsThisGame;
+        CrownsAtCheckpoint = CrownsThisGame;
+      }
     }
     const engine::Vector3 p = Ball::Position;
     if (LevelFragManager* walls = levelFragManager; walls && RunServices::Current().CanShowFragWall()) {

@@ -143,6 +143,7 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
   void Clear() {
     TryLoadValue();
     if (IsEmpty()) return;
+    const PlayerPrefences::Batch together;
     for (int i = 0; i < static_cast<int>(localValues.size()); ++i)
       PlayerPrefences::DeleteKey(GetPreferencesEntryNameFor(i));
     localValues.clear();
@@ -255,8 +256,10 @@ class PersistantCollection::ClassTypePersistantList : public Persistant::ClassTy
     }
   }
 
+  // The elements and the count are committed together, so a kill cannot leave a count without its elements.
   void WriteToPreferences() override {
     if (!hasArray) return;
+    const PlayerPrefences::Batch together;
     for (int i = 0; i < static_cast<int>(localValues.size()); ++i)
       WriteValueToPreferences(GetPreferencesEntryNameFor(i), i);
     PlayerPrefences::SetInt(preferencesKey, static_cast<int>(localValues.size()));
@@ -556,8 +559,10 @@ class PersistantCollection::ClassTypePersistantDict : public Persistant::ClassTy
     return ContainsStoredKey(key, index);
   }
 
+  // The key list and the value list are committed together, so they keep pairing up by position.
   void AddKeyValueAndSort(const K& newKey, const V& newValue) {
     Reconcile();
+    const PlayerPrefences::Batch together;
     AddKeyValue(newKey, newValue);
     sorted = false;
     if (autoSort) SortKeys();
@@ -656,6 +661,7 @@ class PersistantCollection::IntDict : public PersistantCollection::ClassTypePers
     values->Add(newValue);
   }
   void ClearStored() override {
+    const PlayerPrefences::Batch together;
     keys->Clear();
     values->Clear();
   }
@@ -709,10 +715,12 @@ class PersistantCollection::RunningValue : public Persistant::ClassTypePersistan
 
   void Append(int value) { Append(value, 1); }
   void Append(int value, int countForValue) {
+    const PlayerPrefences::Batch together;
     sum->Append(value);
     count->Append(countForValue);
   }
   void Clear() {
+    const PlayerPrefences::Batch together;
     sum->Set(startingSum);
     count->Set(startingCount);
   }

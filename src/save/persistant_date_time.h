@@ -82,24 +82,47 @@ class Persistant::DateTime : public Persistant::ClassTypePersistant {
   TimeSpan GetSinceNow() { return GetSince(DateTimeTool::NowGreenTime()); }
   TimeSpan GetSinceNow(bool& r) { return GetSince(DateTimeTool::NowGreenTime(), r); }
 
-#define TR_PERSISTED_DATE_TIME_UNIT(Unit, TicksPerUnit)                                      \
-  float Get##Unit##Since(Time t) { return Total(GetSince(t), TicksPerUnit); }                \
-  float Get##Unit##Since(Time t, bool& r) { return Total(GetSince(t, r), TicksPerUnit); }    \
-  int Get##Unit##SinceAsInt(Time t) { return Whole(GetSince(t), TicksPerUnit); }             \
-  int Get##Unit##SinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TicksPerUnit); } \
-  float Get##Unit##SinceNow() { return Total(GetSinceNow(), TicksPerUnit); }                 \
-  float Get##Unit##SinceNow(bool& r) { return Total(GetSinceNow(r), TicksPerUnit); }         \
-  int Get##Unit##SinceNowAsInt() { return Whole(GetSinceNow(), TicksPerUnit); }
-  TR_PERSISTED_DATE_TIME_UNIT(Milliseconds, TimeSpan::TicksPerMillisecond)
-  TR_PERSISTED_DATE_TIME_UNIT(Seconds, TimeSpan::TicksPerSecond)
-  TR_PERSISTED_DATE_TIME_UNIT(Minutes, TimeSpan::TicksPerMinute)
-  TR_PERSISTED_DATE_TIME_UNIT(Hours, TimeSpan::TicksPerHour)
-  TR_PERSISTED_DATE_TIME_UNIT(Days, TimeSpan::TicksPerDay)
-#undef TR_PERSISTED_DATE_TIME_UNIT
+  // The time from the held value to sinceTime (or to now) in one unit: float with its fraction, or the
+  // whole units truncated toward zero (the int limit on its side beyond the int range).
+  float GetMillisecondsSince(Time t) { return Total(GetSince(t), TimeSpan::TicksPerMillisecond); }
+  float GetMillisecondsSince(Time t, bool& r) { return Total(GetSince(t, r), TimeSpan::TicksPerMillisecond); }
+  int GetMillisecondsSinceAsInt(Time t) { return Whole(GetSince(t), TimeSpan::TicksPerMillisecond); }
+  int GetMillisecondsSinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TimeSpan::TicksPerMillisecond); }
+  float GetMillisecondsSinceNow() { return Total(GetSinceNow(), TimeSpan::TicksPerMillisecond); }
+  float GetMillisecondsSinceNow(bool& r) { return Total(GetSinceNow(r), TimeSpan::TicksPerMillisecond); }
+  int GetMillisecondsSinceNowAsInt() { return Whole(GetSinceNow(), TimeSpan::TicksPerMillisecond); }
   int GetMillisecondsSinceNowAsInt(bool& r) { return Whole(GetSinceNow(r), TimeSpan::TicksPerMillisecond); }
+  float GetSecondsSince(Time t) { return Total(GetSince(t), TimeSpan::TicksPerSecond); }
+  float GetSecondsSince(Time t, bool& r) { return Total(GetSince(t, r), TimeSpan::TicksPerSecond); }
+  int GetSecondsSinceAsInt(Time t) { return Whole(GetSince(t), TimeSpan::TicksPerSecond); }
+  int GetSecondsSinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TimeSpan::TicksPerSecond); }
+  float GetSecondsSinceNow() { return Total(GetSinceNow(), TimeSpan::TicksPerSecond); }
+  float GetSecondsSinceNow(bool& r) { return Total(GetSinceNow(r), TimeSpan::TicksPerSecond); }
+  int GetSecondsSinceNowAsInt() { return Whole(GetSinceNow(), TimeSpan::TicksPerSecond); }
   int GetSecondsSinceNowAsInt(bool& r) { return Whole(GetSinceNow(r), TimeSpan::TicksPerSecond); }
+  float GetMinutesSince(Time t) { return Total(GetSince(t), TimeSpan::TicksPerMinute); }
+  float GetMinutesSince(Time t, bool& r) { return Total(GetSince(t, r), TimeSpan::TicksPerMinute); }
+  int GetMinutesSinceAsInt(Time t) { return Whole(GetSince(t), TimeSpan::TicksPerMinute); }
+  int GetMinutesSinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TimeSpan::TicksPerMinute); }
+  float GetMinutesSinceNow() { return Total(GetSinceNow(), TimeSpan::TicksPerMinute); }
+  float GetMinutesSinceNow(bool& r) { return Total(GetSinceNow(r), TimeSpan::TicksPerMinute); }
+  int GetMinutesSinceNowAsInt() { return Whole(GetSinceNow(), TimeSpan::TicksPerMinute); }
   int GetMinutesSinceNowAsInt(bool& r) { return Whole(GetSinceNow(r), TimeSpan::TicksPerMinute); }
+  float GetHoursSince(Time t) { return Total(GetSince(t), TimeSpan::TicksPerHour); }
+  float GetHoursSince(Time t, bool& r) { return Total(GetSince(t, r), TimeSpan::TicksPerHour); }
+  int GetHoursSinceAsInt(Time t) { return Whole(GetSince(t), TimeSpan::TicksPerHour); }
+  int GetHoursSinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TimeSpan::TicksPerHour); }
+  float GetHoursSinceNow() { return Total(GetSinceNow(), TimeSpan::TicksPerHour); }
+  float GetHoursSinceNow(bool& r) { return Total(GetSinceNow(r), TimeSpan::TicksPerHour); }
+  int GetHoursSinceNowAsInt() { return Whole(GetSinceNow(), TimeSpan::TicksPerHour); }
   int GetHourSincesNowAsInt(bool& r) { return Whole(GetSinceNow(r), TimeSpan::TicksPerHour); }
+  float GetDaysSince(Time t) { return Total(GetSince(t), TimeSpan::TicksPerDay); }
+  float GetDaysSince(Time t, bool& r) { return Total(GetSince(t, r), TimeSpan::TicksPerDay); }
+  int GetDaysSinceAsInt(Time t) { return Whole(GetSince(t), TimeSpan::TicksPerDay); }
+  int GetDaysSinceAsInt(Time t, bool& r) { return Whole(GetSince(t, r), TimeSpan::TicksPerDay); }
+  float GetDaysSinceNow() { return Total(GetSinceNow(), TimeSpan::TicksPerDay); }
+  float GetDaysSinceNow(bool& r) { return Total(GetSinceNow(r), TimeSpan::TicksPerDay); }
+  int GetDaysSinceNowAsInt() { return Whole(GetSinceNow(), TimeSpan::TicksPerDay); }
   int GetDaySincesNowAsInt(bool& r) { return Whole(GetSinceNow(r), TimeSpan::TicksPerDay); }
 
  protected:

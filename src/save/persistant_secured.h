@@ -5,9 +5,11 @@
 //   K                  the plain value (integer entry for the integer kinds, float entry for the float kinds)
 //   "S" + reverse(K) + "K"   text entry: the check text of the value's int key (key GRN gives SNRGK)
 //
-// Every Set rewrites the check text; every verified Get compares the two and, when they disagree (the plain
-// entry was edited outside the game, or the check entry was lost), logs a "PRST: ERROR:" line and resets the
-// value to whichever of the stored and the expected value lies nearer to zero.
+// Every Set rewrites the check text, in one store batch with the plain entry, so that a process killed between
+// the two writes keeps both or neither; every verified Get compares the two and, when they disagree (the
+// plain entry was edited outside the game, or the check entry was lost), logs a "PRST: ERROR:" line (in every
+// build: it is a fault of the saved data) and resets the value to whichever of the stored and the expected
+// value lies nearer to zero.
 //
 // Check text: the int key written in base divisionUnit, least significant digit first, one character of code
 // additionUnit + digit per digit. Keys from -(divisionUnit - 1) to -1 are one character below the zero digit;
@@ -79,7 +81,7 @@ class PersistantSecured::ClassTypePersistantSecured : public Persistant::ClassTy
       const std::int64_t currentMagnitude = current < 0 ? -static_cast<std::int64_t>(current) : current;
       const std::int64_t expectedMagnitude = expected < 0 ? -static_cast<std::int64_t>(expected) : expected;
       const int reset = currentMagnitude < expectedMagnitude ? current : expected;
-      Debuger::LogErrorFormat(
+      Debuger::LogFaultFormat(
           "PRST: ERROR: Found unsecured persisted int value of {0} for {1} (expected {2}). Reseting to {3}", current,
           Name, expected, reset);
       SetInsecured(FromIntKey(reset));
@@ -97,6 +99,7 @@ class PersistantSecured::ClassTypePersistantSecured : public Persistant::ClassTy
   }
 
   bool Set(T newValue) {
+    const PlayerPrefences::Batch together;
     SetInsecured(newValue);
     return SecureCurrentValue();
   }

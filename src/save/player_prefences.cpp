@@ -48,3 +48,7 @@ void PlayerPrefences::DeleteAll() {
 }
 
 void PlayerPrefences::Save() {}
+
+PlayerPrefences::Batch::Batch() : m_store(&engine::Prefs()) { m_store->BeginBatch(); }
+
+PlayerPrefences::Batch::~Batch() { m_store->EndBatch(); }

@@ -4,10 +4,15 @@
 // One switch, m_Is_Enable, on from process start. While it is off every read answers a fixed fallback
 // (integers -1, floats -1.0, texts empty, keys absent) and every write or deletion is dropped, so the
 // game can run without touching the player's saves. The store itself commits every write, so Save has
-// nothing left to do.
+// nothing left to do. Writes that must agree (a value and its check entry, a run's result) are made inside
+// one Batch, which commits them together.
 
 #include <string>
 #include <string_view>
+
+namespace engine {
+class PrefStore;
+}
 
 class PlayerPrefences {
  public:
@@ -24,6 +29,19 @@ class PlayerPrefences {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+
+  // A scope whose writes are committed to the store together, in one transaction, when it ends; batches
+  // nest, and reads see the writes at once. A process killed inside it keeps none of them.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    engine::PrefStore* m_store;
+  };
 
   static void DeleteKey(std::string_view key);
   static void DeleteAll();

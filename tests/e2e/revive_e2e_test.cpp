@@ -52,7 +52,9 @@
 #include "run/game_manager_shell.h"
 #include "run/track_walls.h"
 #include "save/records/debug_config.h"
+#include "save/records/diamond_crown_util.h"
 #include "save/records/player_profiler.h"
+#include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "support/auto_player_game.h"
 #include "support/log_capture.h"
@@ -235,6 +237,41 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 120));
   EXPECT_TRUE(GameHud::worldJustCompleted);
   EXPECT_EQ(FinishManager::ProgressPercentage, 100);
+}
+
+// A checkpoint revive goes on with the gems and crowns the run had when it reached the checkpoint: the ones
+// taken before it stay counted, the ones after it come back on the rebuilt track and count once, so the
+// finish's count is this run's and the stored best agrees with it.
+TEST_F(Revives, ACheckpointReviveGoesOnWithTheGemsTheRunHadAtTheCheckpoint) {
+  Drive();
+  // Three gems taken before the first checkpoint (the automatic player keeps to the safest column, not to
+  // the gems), then on to it.
+  for (int i = 0; i < 3; ++i) GameManager::ApplyScoreFor(GameManager::PickupType::Big, 0);
+  ASSERT_TRUE(StepUntil([this] { return Archiving().m_currentArchivingData != nullptr || GameManager::GameOver; }, 60 * 60));
+  ASSERT_FALSE(GameManager::GameOver);
+  const int gemsThere = GameManager::GemsThisGame;
+  const int crownsThere = GameManager::CrownsThisGame;
+  ASSERT_GE(gemsThere, 3);
+  // On past the checkpoint, two more, then the death and the revive there.
+  Steps(30);
+  for (int i = 0; i < 2; ++i) GameManager::ApplyScoreFor(GameManager::PickupType::Big, 0);
+  ASSERT_FALSE(GameManager::GameOver);
+  DieAndWaitForTheRouter();
+  Revive(EArchivingType::ArchivingPoint);
+  ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver; }, 60 * 3));
+  EXPECT_EQ(GameManager::GemsThisGame, gemsThere);
+  EXPECT_EQ(GameManager::CrownsThisGame, crownsThere);
+  // To the finish: no gem is counted twice.
+  Drive();
+  GameManager::Not_Death = true;
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 120));
+  ASSERT_EQ(FinishManager::ProgressPercentage, 100);
+  EXPECT_LE(GameManager::GemsThisGame, Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(1));
+  ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 5));
+  Steps(5);
+  // The stored best keeps the death's five (the two after the checkpoint were not on the rebuilt track here).
+  EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), 5);
+  EXPECT_EQ(GameManager::LastRun.gems, GameManager::GemsThisGame);
 }
 
 TEST_F(Revives, AnInPlaceReviveStandsStillUntilThePressAndKeepsTheReversedSteering) {

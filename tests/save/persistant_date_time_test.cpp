@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <limits>
 #include <memory>
 
@@ -106,19 +108,74 @@ TEST_F(PersistantDateTimeTest, SetComparesTicksAfterLoading) {
   EXPECT_FALSE(Store().HasKey("Early"));
 }
 
-TEST_F(PersistantDateTimeTest, ElapsedUnitsAndSigns) {
-  PersistedDateTime value("Units", At(2026, 1, 1, 0, 0, 0));
-  const ::DateTime later = At(2026, 1, 2, 6, 0, 0);
-  EXPECT_FLOAT_EQ(value.GetDaysSince(later), 1.25f);
-  EXPECT_EQ(value.GetDaysSinceAsInt(later), 1);
-  EXPECT_FLOAT_EQ(value.GetHoursSince(later), 30.0f);
-  EXPECT_EQ(value.GetMinutesSinceAsInt(later), 1800);
-  EXPECT_EQ(value.GetMillisecondsSinceAsInt(later), 108000000);
-  SetNow(At(2025, 12, 31, 23, 0, 0));
-  EXPECT_FLOAT_EQ(value.GetHoursSinceNow(), -1.0f);
-  EXPECT_EQ(value.GetSecondsSinceNowAsInt(), -3600);
+// Every unit of the elapsed-time family, float and truncated, to a given time and to now, across a
+// midnight (forward and backward) and across a month's end.
+TEST_F(PersistantDateTimeTest, ElapsedTimeFamilyAcrossADayBoundary) {
+  struct Unit {
+    const char* name;
+    float (PersistedDateTime::*since)(::DateTime);
+    int (PersistedDateTime::*sinceAsInt)(::DateTime);
+    float (PersistedDateTime::*sinceNow)();
+    int (PersistedDateTime::*sinceNowAsInt)();
+    int (PersistedDateTime::*sinceNowAsIntLoading)(bool&);
+  };
+  const Unit units[] = {
+      {"milliseconds", &PersistedDateTime::GetMillisecondsSince, &PersistedDateTime::GetMillisecondsSinceAsInt,
+       &PersistedDateTime::GetMillisecondsSinceNow, &PersistedDateTime::GetMillisecondsSinceNowAsInt,
+       &PersistedDateTime::GetMillisecondsSinceNowAsInt},
+      {"seconds", &PersistedDateTime::GetSecondsSince, &PersistedDateTime::GetSecondsSinceAsInt,
+       &PersistedDateTime::GetSecondsSinceNow, &PersistedDateTime::GetSecondsSinceNowAsInt,
+       &PersistedDateTime::GetSecondsSinceNowAsInt},
+      {"minutes", &PersistedDateTime::GetMinutesSince, &PersistedDateTime::GetMinutesSinceAsInt,
+       &PersistedDateTime::GetMinutesSinceNow, &PersistedDateTime::GetMinutesSinceNowAsInt,
+       &PersistedDateTime::GetMinutesSinceNowAsInt},
+      {"hours", &PersistedDateTime::GetHoursSince, &PersistedDateTime::GetHoursSinceAsInt,
+       &PersistedDateTime::GetHoursSinceNow, &PersistedDateTime::GetHoursSinceNowAsInt,
+       &PersistedDateTime::GetHourSincesNowAsInt},
+      {"days", &PersistedDateTime::GetDaysSince, &PersistedDateTime::GetDaysSinceAsInt,
+       &PersistedDateTime::GetDaysSinceNow, &PersistedDateTime::GetDaysSinceNowAsInt,
+       &PersistedDateTime::GetDaySincesNowAsInt},
+  };
+  struct Case {
+    const char* what;
+    ::DateTime held;
+    ::DateTime since;
+    double totals[5];  // milliseconds, seconds, minutes, hours, days
+    int wholes[5];
+  };
+  const Case cases[] = {
+      {"past midnight", At(2026, 3, 31, 22, 30, 0), At(2026, 4, 1, 1, 45, 30, 250),
+       {11730250.0, 11730.25, 195.504166, 3.258403, 0.135767}, {11730250, 11730, 195, 3, 0}},
+      // Truncation goes toward zero: half an hour before the held time is 0 hours and 0 days, not -1.
+      {"back over midnight", At(2026, 4, 1, 0, 15, 0), At(2026, 3, 31, 23, 45, 0),
+       {-1800000.0, -1800.0, -30.0, -0.5, -0.0208333}, {-1800000, -1800, -30, 0, 0}},
+      {"over a month's end", At(2026, 2, 28, 12, 0, 0), At(2026, 3, 2, 18, 0, 0),
+       {194400000.0, 194400.0, 3240.0, 54.0, 2.25}, {194400000, 194400, 3240, 54, 2}},
+  };
+  for (const Case& c : cases) {
+    PersistedDateTime value("Elapsed", c.held);
+    SetNow(c.since);
+    for (int u = 0; u < 5; ++u) {
+      const Unit& unit = units[u];
+      SCOPED_TRACE(std::string(c.what) + ", " + unit.name);
+      const float total = static_cast<float>(c.totals[u]);
+      EXPECT_NEAR((value.*unit.since)(c.since), total, std::abs(total) * 1e-5f);
+      EXPECT_EQ((value.*unit.sinceAsInt)(c.since), c.wholes[u]);
+      EXPECT_NEAR((value.*unit.sinceNow)(), total, std::abs(total) * 1e-5f);
+      EXPECT_EQ((value.*unit.sinceNowAsInt)(), c.wholes[u]);
+      bool requiredLoading = false;
+      EXPECT_EQ((value.*unit.sinceNowAsIntLoading)(requiredLoading), c.wholes[u]);
+      EXPECT_TRUE(requiredLoading);  // held since the first question
+    }
+  }
+}
+
+TEST_F(PersistantDateTimeTest, ElapsedTimeOfANeverSetValueIsTheCalendarsAge) {
   PersistedDateTime never("Never");
+  SetNow(At(2026, 1, 1, 0, 0, 0));
+  EXPECT_NEAR(never.GetSecondsSinceNow(), 6.39e10f, 0.01e10f);
   EXPECT_EQ(never.GetMillisecondsSinceNowAsInt(), std::numeric_limits<int>::max());
+  EXPECT_EQ(never.GetDaysSinceNowAsInt(), 739616);
 }
 
 }  // namespace

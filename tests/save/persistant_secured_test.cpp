@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 
 #include "save_fixture.h"
 #include "support/log_capture.h"
@@ -95,8 +101,10 @@ TEST_F(PersistantSecuredTest, TamperedValueIsLoggedAndReset) {
     StoreSecured("Score", c.stored);
     Store().SetInt("Score", c.tampered);
     PersistantSecured::Int score("Score", "Score", "Records", 0);
-    testing_support::LogCapture log;
+    // The game's log switch off, as in a Release build: a fault of the saved data is written all the same.
+    testing_support::LogCapture log(/*enableGameLog=*/false);
     EXPECT_EQ(score.Get(), c.expectedAfter);
+    EXPECT_EQ(log.Lines().at(0).level, engine::LogLevel::Error);
     EXPECT_TRUE(log.Contains("PRST: ERROR: Found unsecured persisted int value of " + std::to_string(c.tampered) +
                              " for Records's Score (expected " + std::to_string(c.stored) + "). Reseting to " +
                              std::to_string(c.expectedAfter)));
@@ -105,6 +113,63 @@ TEST_F(PersistantSecuredTest, TamperedValueIsLoggedAndReset) {
     score.Get();
     EXPECT_EQ(log.Count("PRST: ERROR:"), c.logsAgain ? 1u : 0u) << "second read";
   }
+}
+
+// A store that records which writes it was given inside a batch, and how often a batch ended.
+class BatchRecordingStore final : public engine::PrefStore {
+ public:
+  explicit BatchRecordingStore(std::unique_ptr<engine::PrefStore> inner) : m_inner(std::move(inner)) {}
+  bool HasKey(std::string_view key) override { return m_inner->HasKey(key); }
+  int GetInt(std::string_view key, int d) override { return m_inner->GetInt(key, d); }
+  float GetFloat(std::string_view key, float d) override { return m_inner->GetFloat(key, d); }
+  std::string GetString(std::string_view key, std::string_view d) override { return m_inner->GetString(key, d); }
+  bool SetInt(std::string_view key, int v) override { return Note(key), m_inner->SetInt(key, v); }
+  bool SetFloat(std::string_view key, float v) override { return Note(key), m_inner->SetFloat(key, v); }
+  bool SetString(std::string_view key, std::string_view v) override { return Note(key), m_inner->SetString(key, v); }
+  bool DeleteKey(std::string_view key) override { return Note(key), m_inner->DeleteKey(key); }
+  bool DeleteAll() override { return m_inner->DeleteAll(); }
+  void BeginBatch() override { ++m_depth; }
+  void EndBatch() override {
+    if (--m_depth == 0) m_batches.emplace_back();
+  }
+  void Save() override {}
+  std::string Describe() const override { return "recording"; }
+
+  // The keys written in each batch that ended, and those written outside any batch.
+  std::vector<std::vector<std::string>> m_batches{{}};
+  std::vector<std::string> m_alone;
+
+ private:
+  // A key written twice in a row (a check entry made empty by its first load, then set) is noted once.
+  void Note(std::string_view key) {
+    if (m_depth > 0) {
+      if (m_batches.back().empty() || m_batches.back().back() != key) m_batches.back().emplace_back(key);
+    } else {
+      m_alone.emplace_back(key);
+    }
+  }
+  std::unique_ptr<engine::PrefStore> m_inner;
+  int m_depth = 0;
+};
+
+// A value and its check entry are written in one batch, so a process killed between the two writes keeps
+// both or neither, and a restart never finds a value its check entry disowns.
+TEST_F(PersistantSecuredTest, ValueAndCheckEntryAreWrittenInOneBatch) {
+  auto recording = std::make_unique<BatchRecordingStore>(engine::MakeMemoryPrefStore());
+  BatchRecordingStore& store = *recording;
+  auto previous = engine::SetPrefs(std::move(recording));
+  PersistantSecured::Int best("P0", 0);
+  best.Set(100);
+  best.Append(5);
+  PersistantSecured::IntRanged lives("Lives", 0, 5, 3);
+  lives.Get();  // the starting value is written with its check text
+  const std::string bestCheck = Secured::KeyFor("P0");
+  const std::string livesCheck = Secured::KeyFor("Lives");
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(store.m_batches,
+            (std::vector<Keys>{{"P0", bestCheck}, {"P0", bestCheck}, {"Lives", livesCheck}, {}}));
+  EXPECT_EQ(store.m_alone, Keys{}) << "a plain entry or check entry written outside a batch";
+  engine::SetPrefs(std::move(previous));
 }
 
 TEST_F(PersistantSecuredTest, LoweredValueKeepsLoggingUntilADifferentSet) {

@@ -22,6 +22,7 @@
 #include "app/framework/views_name.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/render/screen_capture.h"
@@ -29,6 +30,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
@@ -119,6 +121,35 @@ class WindowGame {
   }
 
   static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
+
+  // The shown object of that name under an open screen's widget tree; null when the screen is closed or
+  // shows none.
+  static engine::GameObject* Find(const std::string& screen, const std::string& name) {
+    if (!Views().IsOpened(screen)) return nullptr;
+    return FindUnder(Views().GetViewGameObject(screen), name);
+  }
+  static engine::GameObject* FindUnder(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+      if (t->GetGameObject()->Name() == name && t->GetGameObject()->ActiveInHierarchy()) return t->GetGameObject();
+    }
+    return nullptr;
+  }
+  // A finger's tap where the UI camera draws the object's centre: down in one frame, up in the next.
+  void Tap(const engine::GameObject& object) {
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(object.GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    m_backend->Step();
+  }
+  // The back key (Escape) pressed and released.
+  void Back() {
+    engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Back));
+    m_backend->Step();
+    engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Back));
+    m_backend->Step();
+  }
 
  private:
   std::unique_ptr<engine::PrefStore> m_previous;

@@ -28,6 +28,9 @@ BALL_INVINCIBLE = "Brindlefox/BallInvincible"
 SCENERY = "Brindlefox/Midground"
 BACKDROP = "Brindlefox/Background"
 FLIGHT = "Brindlefox/FlightOverlay"
+# The heads-up display's texts and the plates under them, drawn over the world.
+HUD_TEXT = "Engine/TextOverlay"
+HUD_PLATE = "Engine/HudPlate"
 
 # name, shader, base colour (bytes, RGBA), extra floats
 MATERIALS = [
@@ -36,7 +39,9 @@ MATERIALS = [
     ("FragileActive", FLAT, (255, 255, 255, 255), {}),
     ("Mover", LIT, (250, 250, 250, 255), {}),
     ("MoverAuto", LIT, (250, 250, 250, 255), {}),
-    ("Enemy", DANGER, (236, 70, 96, 255), {"_Specular": 0.35}),
+    # Dangers are dark and unsaturated, pickups bright and coloured in every theme: the two families never
+    # meet, whatever colour a theme gives its pickups.
+    ("Enemy", DANGER, (56, 52, 68, 255), {"_Specular": 0.35}),
     ("Ball", BALL, (250, 250, 255, 255), {}),
     ("BallQuad", BALL_QUAD, (255, 255, 255, 255), {}),
     ("BallTrail", CLEAR, (255, 255, 255, 140), {}),
@@ -58,6 +63,9 @@ MATERIALS = [
     ("HudForeground", UNLIT, (250, 250, 244, 255), {}),
     ("HudBackground", CLEAR, (20, 20, 30, 160), {}),
     ("InGameHud", CLEAR, (255, 255, 255, 220), {}),
+    # The progress text in per cent and its shadow, and the dark plate that keeps it readable on any theme.
+    ("HudText", HUD_TEXT, (255, 255, 255, 255), {}),
+    ("HudPlate", HUD_PLATE, (14, 16, 30, 235), {}),
     ("MenuOverlay", CLEAR, (0, 0, 0, 120), {}),
     # The wind over the whole view while the ball flies; its flight fades it in through "_AlPha".
     ("BallFlyOverlay", FLIGHT, (220, 242, 255, 205), {"_AlPha": 0.0}),
@@ -115,7 +123,7 @@ MATERIALS = [
 COLOR_PROPERTY = {LIT: "_ColorD", UNLIT: "_Color", CLEAR: "_Color", GLOW: "_Color", TILE_CLEAR: "_ColorD",
                   FLAT: "_ColorD", DANGER: "_ColorD", GEM: "_ColorD", BALL: "_ColorD", BALL_QUAD: "_ColorD",
                   BALL_INNER: "_Color", BALL_INVINCIBLE: "_Color", SCENERY: "_ColorD", BACKDROP: "_Color",
-                  FLIGHT: "_Color"}
+                  FLIGHT: "_Color", HUD_TEXT: "_Color", HUD_PLATE: "_Color"}
 
 
 def document(shader, rgba, floats):

@@ -845,6 +845,11 @@ def ground_look(name):
                                  box("rim", (1.0, 1.0, 0.06), (0, 0, 0.33), "Midground")])
 
 
+# The meshes only pickups are made of; the content check of the dangers' looks keeps them out of every
+# danger (see check_pickup_shapes).
+PICKUP_SHAPES = {"Gem", "Crown"}
+
+
 def pickup_look(name):
     """A gem or a crown floating over its tile. The rig binding turns the "pickup" object so that its y points
     up (gems (270, 0, 0), crowns (90, 180, 0)) and the spins turn it about that y, so everything under it is
@@ -852,24 +857,22 @@ def pickup_look(name):
     if name == "PickupText":
         return pickup_text_look(name)
     crown = name != "PickupBig"
+    # Pickups are drawn with the two shapes no danger uses, the cut gem and the crown (PICKUP_SHAPES), so
+    # that none of them reads as a danger's pyramid or block at a glance.
     if crown:
-        # A crown: a band with five points and a jewel, or a gift box when the level draws boxes.
-        points = [look("point%d" % k, "Cone", (0.12, 0.2, 0.12),
-                       (0.2 * math.sin(2 * math.pi * k / 5), 0.78, 0.2 * math.cos(2 * math.pi * k / 5)), "Pickup")
-                  for k in range(5)]
-        shown = empty("crownpart", children=[look("band", "Cylinder", (0.5, 0.22, 0.5), (0, 0.57, 0), "Pickup"),
-                                             look("jewel", "Sphere", (0.12, 0.12, 0.12), (0, 0.6, 0.25), "FigureGlow")]
-                      + points)
+        # A crown: a pointed band with a gem set in front, or a gift box with a gem for its bow when the
+        # level draws boxes.
+        shown = empty("crownpart", children=[look("band", "Crown", (0.56, 0.4, 0.56), (0, 0.62, 0), "Pickup"),
+                                             look("jewel", "Gem", (0.14, 0.16, 0.14), (0, 0.6, 0.27), "FigureGlow",
+                                                  rot=(90, 0, 0))])
         gift = empty("boxpart", children=[look("box", "Box", (0.4, 0.4, 0.4), (0, 0.55, 0), "Pickup"),
                                           look("ribbonA", "Box", (0.42, 0.42, 0.08), (0, 0.55, 0), "Laser"),
                                           look("ribbonB", "Box", (0.08, 0.42, 0.42), (0, 0.55, 0), "Laser"),
-                                          look("bow", "Sphere", (0.14, 0.1, 0.14), (0, 0.78, 0), "Laser")])
+                                          look("bow", "Gem", (0.22, 0.2, 0.22), (0, 0.84, 0), "Pickup")])
         inside = [shown, gift]
     else:
-        # A cut gem: a flat crown over a pointed base, turned a quarter so its edges catch the light.
-        inside = [empty("gem", children=[look("top", "Pyramid", (0.42, 0.16, 0.42), (0, 0.63, 0), "Pickup", rot=(0, 45, 0)),
-                                         look("base", "Pyramid", (0.42, 0.34, 0.42), (0, 0.38, 0), "Pickup",
-                                              rot=(180, 45, 0))]),
+        # A cut gem standing on its point: it turns on the spot, so its facets catch the light.
+        inside = [empty("gem", children=[look("stone", "Gem", (0.46, 0.56, 0.46), (0, 0.52, 0), "Pickup")]),
                   # The crown's parts the binding would look for on a crown tile, too small to see here.
                   box("crownpart", (0.01, 0.01, 0.01), (0, 0, 0), "Pickup"), box("boxpart", (0.01, 0.01, 0.01), (0, 0, 0), "Pickup")]
     return empty(name, children=[
@@ -1613,6 +1616,22 @@ def pool_lists(measured):
     return lists
 
 
+def meshes_of(node):
+    for component in node.get("components", []):
+        mesh = component.get("properties", {}).get("mesh")
+        if mesh:
+            yield mesh
+    for child in node.get("children", []):
+        yield from meshes_of(child)
+
+
+def check_pickup_shapes(name, doc):
+    """A danger never takes a pickup's shape."""
+    taken = PICKUP_SHAPES.intersection(meshes_of(doc["root"]))
+    if taken:
+        raise SystemExit("the danger %s is drawn with the pickup shapes %s" % (name, ", ".join(sorted(taken))))
+
+
 def main():
     for folder in ("Base/World", "Pack/World"):
         top = os.path.join(CONTENT, folder)
@@ -1641,7 +1660,10 @@ def main():
             base_lines.append("%d,%s" % (v, rel))
             full = os.path.join(CONTENT, "Base", "World", rel + ".json")
         if full not in written:  # shared paths: the first name of the file draws it
-            write_json(full, template_of(name, v))
+            doc = template_of(name, v)
+            if type_of(name, v) == ENEMY:
+                check_pickup_shapes(name, doc)
+            write_json(full, doc)
             written.add(full)
     os.makedirs(os.path.join(CONTENT, "PrefabInfo"), exist_ok=True)
     with open(os.path.join(CONTENT, "PrefabInfo", "prefabNameToPath.txt"), "w", newline="\n") as f:

@@ -102,7 +102,10 @@ SPRITES = [
     ("video", WHITE, [("+", ("box", 0, 0, 0.85, 0.62, 0.16)), ("-", ("poly", [(-0.25, 0.34), (0.38, 0.0), (-0.25, -0.34)]))]),
     ("ad", GOLD, [("+", ("box", 0, 0, 0.86, 0.56, 0.18)), ("-", ("line", -0.5, -0.3, -0.3, 0.3, 0.09)),
                   ("-", ("line", -0.3, 0.3, -0.1, -0.3, 0.09)), ("-", ("line", -0.42, -0.08, -0.18, -0.08, 0.07)),
-                  ("-", ("box", 0.38, 0, 0.08, 0.3, 0.0)), ("-", ("ring", 0.38, 0, 0.26, 0.08))]),
+                  # The D: its upright, then its bowl of straight strokes round to the right.
+                  ("-", ("line", 0.14, -0.3, 0.14, 0.3, 0.08)), ("-", ("line", 0.14, 0.3, 0.36, 0.3, 0.08)),
+                  ("-", ("line", 0.36, 0.3, 0.56, 0.12, 0.08)), ("-", ("line", 0.56, 0.12, 0.56, -0.12, 0.08)),
+                  ("-", ("line", 0.56, -0.12, 0.36, -0.3, 0.08)), ("-", ("line", 0.36, -0.3, 0.14, -0.3, 0.08))]),
 ]
 # The climbing tower: the floors' gift boxes (closed and open, green for floors 1-2, blue 3-4, red 5-6), the
 # pointing hand, tower health and the level fragment.

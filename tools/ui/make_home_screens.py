@@ -30,6 +30,7 @@ SOFT = "0.75,0.8,0.92,1"
 GREEN = "0.3,0.75,0.45,1"
 RED = "0.92,0.26,0.3,1"
 BAR = "0.08,0.1,0.19,0.97"
+TOPBTN = "0.06,0.07,0.13,0.78"
 
 SCREENS = {
     # The home panel (view pool m_login): the backdrop, the move parent and its worlds grid.
@@ -96,26 +97,26 @@ TabBar panel d=6
   HomeButton box -432 -880 w=216 h=160 d=1 hit
     HomeButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     HomeButtonIcon sprite 0 22 s=tab_home w=64 h=64 d=2
-    Label_Home label 0 -44 t=@236 fs=28 d=2 w=200 h=40 shrink
+    Label_Home label 0 -44 t=@236 fs=28 d=2 w=166 h=36 shrink
   LevelListButton box -216 -880 w=216 h=160 d=1 hit
     LevelListButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     LevelListButtonIcon sprite 0 22 s=tab_levels w=64 h=64 d=2
-    Label_LevelList label 0 -44 t=@219 fs=28 d=2 w=200 h=40 shrink
+    Label_LevelList label 0 -44 t=@219 fs=28 d=2 w=166 h=36 shrink
     LevelListButton_redpoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
   LevelSetButton box 0 -880 w=216 h=160 d=1 hit
     LevelSetButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     LevelSetButtonIcon sprite 0 22 s=tab_levelset w=64 h=64 d=2
-    Label_LevelSet label 0 -44 t=@10011 fs=28 d=2 w=200 h=40 shrink
+    Label_LevelSet label 0 -44 t=@10011 fs=28 d=2 w=166 h=36 shrink
   ShoppingButton box 216 -880 w=216 h=160 d=1 hit
     ShoppingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     ShoppingButtonIcon sprite 0 22 s=tab_shop w=64 h=64 d=2
-    Label_shopping label 0 -44 t=@220 fs=28 d=2 w=200 h=40 shrink
+    Label_shopping label 0 -44 t=@220 fs=28 d=2 w=166 h=36 shrink
     ShoppingButtonRedPoint sprite 40 48 s=redpoint w=30 h=30 d=3 off
       ShoppingButtonRedPointCount label 0 0 t=@ fs=20 d=4 off
   SettingButton box 432 -880 w=216 h=160 d=1 hit
     SettingButtonBg sprite 0 0 s=b:round w=190 h=140 d=1 c=1,1,1,0.06
     SettingButtonIcon sprite 0 22 s=tab_settings w=64 h=64 d=2
-    Label_Setting label 0 -44 t=@217 fs=28 d=2 w=200 h=40 shrink
+    Label_Setting label 0 -44 t=@217 fs=28 d=2 w=166 h=36 shrink
 """,
     # The level-select view's moving part (m_selectLevelForMove) and its fixed controls
     # (m_selectLevelForDontMove) over the world card in view.
@@ -134,12 +135,13 @@ SelectFixed panel d=3
   RightButtonBg sprite 405 190 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14
   RightButton sprite 405 190 s=arrow_right w=58 h=58 d=2
   RightButtonCollider box 405 190 w=100 h=300 d=0 hit
-  backToStartBtn sprite -400 700 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14 hit
+  # The top corner buttons stand on a dark disc, as solid as a control that acts must look over any picture.
+  backToStartBtn sprite -400 700 s=b:circle w=100 h=100 d=1 c=TOPBTN hit
     BackIcon sprite 0 0 s=arrow_back w=56 h=56 d=2
   LevelListPanel node 400 700
-    LevelListIcon sprite 0 0 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14
+    LevelListIcon sprite 0 0 s=b:circle w=100 h=100 d=1 c=TOPBTN hit
       LevelListGlyph sprite 0 0 s=tab_levels w=56 h=56 d=2
-  CloseButton sprite 400 700 s=b:circle w=100 h=100 d=1 c=1,1,1,0.14 hit off
+  CloseButton sprite 400 700 s=b:circle w=100 h=100 d=1 c=TOPBTN hit off
     CloseIcon sprite 0 0 s=close w=52 h=52 d=2
 """,
     # The loading overlay (m_topView). The bar's fill is the sibling of its translucent track, so it keeps its
@@ -211,31 +213,31 @@ GDPRPopUp panel d=50080 comp=GDPRController
   Shade sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0,0,0,0.72 hit
   Container panel d=50200
     Card sprite 0 0 s=b:round w=940 h=1320 d=0 c=0.96,0.96,0.98,1
-    Title label 0 570 t=Your_privacy_matters fs=58 bold d=2 c=INK
+    Title label 0 570 t=Your_privacy_matters fs=58 bold d=2 c=INK key=gdpr_title
     TermsPanel node 0 0
-      TermsText label 0 250 t=We_and_our_ad_partner_use_your_device's_advertising_data_to_show_you_ads_that_suit_you_and_to_measure_them._You_can_say_no:_you_will_still_see_ads,_only_less_fitting_ones._You_can_change_your_mind_any_time_in_the_settings. w=800 h=420 fs=38 shrink d=2 c=INK
+      TermsText label 0 250 t=We_and_our_ad_partner_use_your_device's_advertising_data_to_show_you_ads_that_suit_you_and_to_measure_them._You_can_say_no:_you_will_still_see_ads,_only_less_fitting_ones._You_can_change_your_mind_any_time_in_the_settings. w=800 h=420 fs=38 shrink d=2 c=INK key=gdpr_terms
       PPButton sprite -210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.2,0.35,0.75,1
+        PPLabel label 0 0 t=Privacy_policy fs=36 d=3 c=0.2,0.35,0.75,1 key=gdpr_privacy_policy
       TOSButton sprite 210 -40 s=b:round w=360 h=96 d=2 c=0.86,0.89,0.96,1 hit btn
-        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.2,0.35,0.75,1
+        TOSLabel label 0 0 t=Terms_of_service fs=36 d=3 c=0.2,0.35,0.75,1 key=gdpr_terms_of_service
       YesButton sprite 0 -290 s=b:round w=640 h=130 d=2 c=GREEN hit btn
-        YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE
+        YesLabel label 0 0 t=Yes,_show_me_fitting_ads fs=44 bold d=3 c=WHITE key=gdpr_yes
       NoButton sprite 0 -460 s=b:round w=640 h=120 d=2 c=0.74,0.77,0.84,1 hit btn
-        NoLabel label 0 0 t=No,_thank_you fs=42 d=3 c=INK
+        NoLabel label 0 0 t=No,_thank_you fs=42 d=3 c=INK key=gdpr_no
     PrivacyPolicyPanel1 node 0 0 off
-      PPTitle label 0 440 t=Privacy_policy fs=48 bold d=2 c=INK
-      PPText1 label 0 200 t=The_game_keeps_your_progress,_wallet_and_settings_on_this_device._It_sends_your_progress_to_our_server_only_when_you_back_it_up,_and_a_random_install_id_with_each_request. w=800 h=360 fs=36 shrink d=2 c=INK
+      PPTitle label 0 440 t=Privacy_policy fs=48 bold d=2 c=INK key=gdpr_privacy_policy
+      PPText1 label 0 200 t=The_game_keeps_your_progress,_wallet_and_settings_on_this_device._It_sends_your_progress_to_our_server_only_when_you_back_it_up,_and_a_random_install_id_with_each_request. w=800 h=360 fs=36 shrink d=2 c=INK key=gdpr_privacy_text1
     PrivacyPolicyPanel2 node 0 0 off
-      PPText2 label 0 -160 t=Our_ad_partner_receives_your_advertising_id_and_rough_location_to_choose_ads._Nothing_else_leaves_the_device. w=800 h=300 fs=36 shrink d=2 c=INK
+      PPText2 label 0 -160 t=Our_ad_partner_receives_your_advertising_id_and_rough_location_to_choose_ads._Nothing_else_leaves_the_device. w=800 h=300 fs=36 shrink d=2 c=INK key=gdpr_privacy_text2
       ClosePPButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
-        ClosePPLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE
+        ClosePPLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE key=gdpr_back
     TOSPanel1 node 0 0 off
-      TOSTitle label 0 440 t=Terms_of_service fs=48 bold d=2 c=INK
-      TOSText1 label 0 200 t=The_game_is_free_to_play._Rewards_for_watching_videos_are_granted_once_the_video_has_played_to_its_end. w=800 h=360 fs=36 shrink d=2 c=INK
+      TOSTitle label 0 440 t=Terms_of_service fs=48 bold d=2 c=INK key=gdpr_terms_of_service
+      TOSText1 label 0 200 t=The_game_is_free_to_play._Rewards_for_watching_videos_are_granted_once_the_video_has_played_to_its_end. w=800 h=360 fs=36 shrink d=2 c=INK key=gdpr_terms_text1
     TOSPanel2 node 0 0 off
-      TOSText2 label 0 -160 t=Goods_bought_with_diamonds_stay_on_this_device;_back_up_your_progress_to_keep_them. w=800 h=300 fs=36 shrink d=2 c=INK
+      TOSText2 label 0 -160 t=Goods_bought_with_diamonds_stay_on_this_device;_back_up_your_progress_to_keep_them. w=800 h=300 fs=36 shrink d=2 c=INK key=gdpr_terms_text2
       CloseTOSButton sprite 0 -480 s=b:round w=480 h=120 d=2 c=0.3,0.45,0.85,1 hit btn
-        CloseTOSLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE
+        CloseTOSLabel label 0 0 t=Back fs=44 bold d=3 c=WHITE key=gdpr_back
 """,
     # The settings' privacy pop-up: one of three tabs with its text at a time.
     "Base/popup/PrivacyPopUp": """
@@ -273,7 +275,7 @@ NativeAdCard texture 0 0 w=900 h=350 d=1 c=0.18,0.2,0.32,1 comp=LoadNativeAssets
 }
 
 NAMED_COLOURS = {"WHITE": WHITE, "INK": INK, "CARD": CARD, "GOLD": GOLD, "SOFT": SOFT, "GREEN": GREEN, "RED": RED,
-                 "BAR": BAR}
+                 "BAR": BAR, "TOPBTN": TOPBTN}
 
 
 def colour(text):
@@ -357,7 +359,10 @@ def widget(name, kind, x, y, options, flags):
             comps.append({"type": "UIWidget", "properties": props})
         else:
             text = options.get("t", "")
-            if text.startswith("@"):
+            if "key" in options:
+                props["key"] = options["key"]  # the toolkit's localisation shows it in the current language
+                props["text"] = text.replace("_", " ")
+            elif text.startswith("@"):
                 props["text"] = ""  # the screen sets the language text
             else:
                 props["text"] = text.replace("_", " ")

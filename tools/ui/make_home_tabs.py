@@ -27,6 +27,7 @@ BLUE = "0.25,0.45,0.85,1"
 VIOLET = "0.55,0.35,0.9,1"
 ORANGE = "0.95,0.55,0.2,1"
 DIM = "0.2,0.22,0.32,1"
+SLOT = "1,1,1,0.6"
 
 SCREENS = {
     # The world download dialog: the load, progress and retry windows.
@@ -125,10 +126,10 @@ LevelSetItem sprite 0 0 s=b:round w=520 h=940 d=3 c=PANEL hit btn drag
       DiamondIcon sprite -20 0 s=gem w=48 h=48 d=5
       label_diamond_num label 14 0 t=0/0 fs=40 bold d=5 pivot=Left
     progress label 0 -89 t=0% fs=58 bold d=5
-    crowns_bg sprite 0 -190 s=b:round w=280 h=90 d=4 c=1,1,1,0.08
-      crown_slot1 sprite -80 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
-      crown_slot2 sprite 0 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
-      crown_slot3 sprite 80 0 s=crown w=64 h=64 d=5 c=1,1,1,0.4
+    crowns_bg sprite 0 -190 s=b:round w=280 h=90 d=4 c=0,0,0,0.45
+      crown_slot1 sprite -80 0 s=crown w=64 h=64 d=5 c=SLOT
+      crown_slot2 sprite 0 0 s=crown w=64 h=64 d=5 c=SLOT
+      crown_slot3 sprite 80 0 s=crown w=64 h=64 d=5 c=SLOT
     crowns node 0 -190
       crown1 sprite -80 0 s=crown w=64 h=64 d=6
       crown2 sprite 0 0 s=crown w=64 h=64 d=6
@@ -180,10 +181,12 @@ LevelListItem node 0 0 comp=LevelListItem
   gem sprite 148 -28 s=gem w=40 h=40 d=5
     gemLabel label 28 0 t=0/0 fs=34 bold d=5 pivot=Left
   progress label 197 -74 t=0% fs=48 bold d=5
-  crownsBg sprite 150 -142 s=b:round w=210 h=60 d=4 c=1,1,1,0.08
-    crownSlot1 sprite -60 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
-    crownSlot2 sprite 0 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
-    crownSlot3 sprite 60 0 s=crown w=48 h=48 d=5 c=1,1,1,0.4
+  # The empty crown slots stand out light on a dark plate (at least 4.5:1), so a player sees where the
+  # crowns go.
+  crownsBg sprite 150 -142 s=b:round w=210 h=60 d=4 c=0,0,0,0.45
+    crownSlot1 sprite -60 0 s=crown w=48 h=48 d=5 c=SLOT
+    crownSlot2 sprite 0 0 s=crown w=48 h=48 d=5 c=SLOT
+    crownSlot3 sprite 60 0 s=crown w=48 h=48 d=5 c=SLOT
   crowns node 150 -142
     crown1 sprite -60 0 s=crown w=48 h=48 d=6
     crown2 sprite 0 0 s=crown w=48 h=48 d=6
@@ -205,7 +208,7 @@ LevelList panel d=0
 """,
 }
 
-EXTRA_COLOURS = {"PANEL": PANEL, "SHADE": SHADE, "BLUE": BLUE, "VIOLET": VIOLET, "ORANGE": ORANGE, "DIM": DIM}
+EXTRA_COLOURS = {"PANEL": PANEL, "SHADE": SHADE, "BLUE": BLUE, "VIOLET": VIOLET, "ORANGE": ORANGE, "DIM": DIM, "SLOT": SLOT}
 base.NAMED_COLOURS.update(EXTRA_COLOURS)
 
 

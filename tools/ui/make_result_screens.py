@@ -126,7 +126,9 @@ ResultNormalView panel d=2 tween=pos:0,0,0,0,0.5
       label_for_video_free label 0 0 t=_ fs=36 d=4 w=400 h=60 shrink
     btn_more sprite 0 -170 s=b:round w=300 h=100 d=3 c={GREY} hit btn off
     arrowTP node 0 130 off
-  Arrow sprite 0 -230 s=hand w=110 h=110 d=9 off tween=pos:0,-230,0,-200,0.5,PingPong+play
+  # The guide hand points at the first card, so it is drawn in a panel of its own over the card list's.
+  ArrowLayer panel d=4
+    Arrow sprite 0 -230 s=hand w=110 h=110 d=9 off tween=pos:0,-230,0,-200,0.5,PingPong+play
 """,
     # One offer card of the result list: its picture, title and explanation, its button (tinted by the
     # card's scheme) with a plain or a video caption, the video cards' reward fly-out, the recommended
@@ -155,7 +157,7 @@ ResultRecommendItem node 0 0
     label_normal label 0 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=220 h=60 shrink
     label_video label 20 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=170 h=60 shrink
       VideoIcon sprite -100 0 s=video w=44 h=44 d=7 c=0.08,0.1,0.2,1
-  corner_icon sprite 415 55 s=ad w=56 h=40 d=7
+  corner_icon sprite 396 40 s=ad w=96 h=64 d=7
   pt_sprite_add node 300 0 pt=1
     AddGlow sprite 0 0 s=b:circle w=140 h=140 d=7 c=1,0.8,0.3,0 grp=1 tween=scale:0.2,1.4,0.5 tween=alpha:0.5,0,0.5
   pt_label_add node 300 0 pt=2

@@ -60,7 +60,8 @@ MainView panel d=0
     ShieldGlyph sprite 0 8 s=shield_1 w=110 h=110 d=4
     ShieldFree sprite 64 64 s=video w=64 h=64 d=6 off
     ShieldNum label 0 -70 t=0 fs=40 bold d=6 effect
-    label_shield_title label 0 -140 t=@84 fs=34 bold d=4 w=300 h=50 shrink effect
+    ShieldTitlePlate sprite 0 -140 s=b:round w=260 h=60 d=3 c={CARD}
+    label_shield_title label 0 -140 t=@84 fs=34 bold d=4 w=236 h=50 shrink effect
   ShieldIcon node 0 240 off
     pos node 0 0 tween=pos:360,-940,0,0,0.45
       Shield_1 sprite 0 0 s=shield_1 w=150 h=150 d=8 tween=scale:0.4,1,0.45
@@ -69,7 +70,8 @@ MainView panel d=0
     SwitchBall_bg sprite 0 0 s=b:round w=110 h=190 d=2 c={CARD} pivot=Left hit btn tween=width:110,550,0.25
     Icon_ball sprite 55 10 s=role_defaultball w=90 h=90 d=4 hit btn
     redpoint sprite 95 75 s=redpoint w=34 h=34 d=5 off
-    label_role_title label 55 -140 t=@241 fs=34 bold d=4 w=300 h=50 shrink effect
+    RoleTitlePlate sprite 60 -140 s=b:round w=250 h=60 d=3 c={CARD}
+    label_role_title label 60 -140 t=@241 fs=34 bold d=4 w=226 h=50 shrink effect
     Icon_Show node 0 0 off
       Icon_Defaultball sprite 190 10 s=role_defaultball w=84 h=84 d=4 hit btn
       Icon_shieldball sprite 280 10 s=role_shieldball w=84 h=84 d=4 hit btn

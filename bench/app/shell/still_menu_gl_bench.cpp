@@ -28,6 +28,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
+#include "support/display.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ Game& TheGame() {
 }
 
 void RunHomeScreen(benchmark::State& state, bool still) {
+  if (bench_support::SkipWithoutADisplay(state)) return;
   Game& game = TheGame();
   if (game.failure) {
     state.SkipWithError(game.failure);

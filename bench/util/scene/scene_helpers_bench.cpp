@@ -12,6 +12,7 @@
 #include "util/scene/float_anim.h"
 #include "util/scene/frame_anim.h"
 #include "util/scene/transform_utils.h"
+#include "support/targets.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ engine::Transform* NumberedTree(int count) {
   return root;
 }
 
-// Six curves for each of 1,000 animated tiles, as one frame of the tile animations. Budget: 100 µs.
+// Six curves for each of 1,000 animated tiles, as one frame of the tile animations.
 void CurvesForAFrameOfTiles(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 100.0, "us");
   const int tiles = static_cast<int>(state.range(0));
   for (auto _ : state) {
     float sum = 0.0f;
@@ -42,8 +44,9 @@ void CurvesForAFrameOfTiles(benchmark::State& state) {
 }
 BENCHMARK(CurvesForAFrameOfTiles)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The sorted search for 30 numbered children among 91 nodes. Budget: 50 µs.
+// The sorted search for 30 numbered children among 91 nodes.
 void SortedSearchOfAPooledObject(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 50.0, "us");
   Debuger::EnableLog = false;
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);
@@ -53,8 +56,9 @@ void SortedSearchOfAPooledObject(benchmark::State& state) {
 }
 BENCHMARK(SortedSearchOfAPooledObject)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-// One step of a tile's automatic sequence of 8 frames. Budget: 1 µs.
+// One step of a tile's automatic sequence of 8 frames.
 void StepAFlipBook(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 1.0, "us");
   Debuger::EnableLog = false;
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);

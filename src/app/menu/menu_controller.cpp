@@ -5,9 +5,11 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/menu/loading_controller.h"
 #include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "net/native_utils.h"
@@ -57,6 +59,11 @@ void MenuController::Update() {
   }
 }
 
+namespace {
+constexpr const char* kSavesRefusedText = "Your progress cannot be saved: the save file is read-only.";
+constexpr float kSavesRefusedSeconds = 4.0f;
+}  // namespace
+
 void MenuController::SwitchGameType(GameType type) {
   m_gameType = type;
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
@@ -75,6 +82,12 @@ void MenuController::SwitchGameType(GameType type) {
       m_gameTypeEvent = [this] { UpdateReady(); };
       views.CloseView(ViewsName::LoadingViewModule);
       views.OpenView(ViewsName::LoginViewModule);
+      // A save file the game may not write shows its progress, and the player is told once that this
+      // session's progress will not be kept.
+      if (static bool told = false; !told && engine::Prefs().SavesRefused()) {
+        told = true;
+        ViewTools::ShowToast(kSavesRefusedText, kSavesRefusedSeconds);
+      }
       if (MaterialManager* materials = MaterialManager::m_materialManager; materials && materials->IsReadVxr()) {
         Singleton<ReplaceController>::GetSingleton().LoadThumbnails();
       }

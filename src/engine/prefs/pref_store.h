@@ -26,8 +26,8 @@ class PrefStore {
   virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
 
-  // A write is seen by reads at once and never waits long for the storage: true when it is committed, or
-  // waits for another program's lock and is committed on a later Update; false (logged once) when the
+  // A write is seen by reads at once and never waits for the storage: true when it is committed, or is
+  // held for its batch or for another program's lock and committed later; false (logged once) when the
   // storage refuses writes for good, the value then living in this session's view only.
   virtual bool SetInt(std::string_view key, int value) = 0;
   virtual bool SetFloat(std::string_view key, float value) = 0;
@@ -36,9 +36,24 @@ class PrefStore {
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
 
-  // Commits the writes that are waiting for another program's lock, in order; the frame loop calls it once
-  // a frame. Nothing to do for a store that never waits.
+  // Writes made between BeginBatch and its EndBatch are held and committed together, in one transaction,
+  // when the outermost batch ends: keys that must agree (a value and its check entry, a run's result) are
+  // then on the disk all together or not at all, whenever the process is killed. Batches nest; reads see
+  // the held writes at once. PrefBatch below is the scope that pairs the two calls.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+
+  // Commits the writes that are waiting for another program's lock, in order, without waiting for it; the
+  // frame loop calls it once a frame. Nothing to do for a store that never waits.
   virtual void Update() {}
+
+  // True once the storage refuses writes for good (a read-only file): the values saved before still read
+  // back, and this session's changes live in memory only.
+  virtual bool SavesRefused() const { return false; }
+
+  // How long this store has waited for other programs' locks so far, in milliseconds: opening and closing
+  // may wait, a frame never does.
+  virtual double LockWaitMilliseconds() const { return 0.0; }
 
   // Every write is committed when it returns, so Save has nothing to make durable; the SQLite store
   // uses it to fold its write-ahead log back into the database file.
@@ -46,6 +61,18 @@ class PrefStore {
 
   // "memory" or the database file this store keeps its values in.
   virtual std::string Describe() const = 0;
+};
+
+// A scope whose writes are committed together when it ends (PrefStore::BeginBatch). The store must outlive it.
+class PrefBatch {
+ public:
+  explicit PrefBatch(PrefStore& store) : m_store(store) { m_store.BeginBatch(); }
+  ~PrefBatch() { m_store.EndBatch(); }
+  PrefBatch(const PrefBatch&) = delete;
+  PrefBatch& operator=(const PrefBatch&) = delete;
+
+ private:
+  PrefStore& m_store;
 };
 
 // The file name of the player's database inside the persistent data folder.
@@ -56,8 +83,14 @@ std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 
 // The SQLite store on `file` (created with its folders when missing). A damaged database is moved aside
 // to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started with every row that could
-// still be read from it. When the file cannot be
-// opened at all, an error is logged and a memory store is answered, so the game still runs.
+// still be read from it. A file the game may not write (or in a folder it may not write) is read whole,
+// from a private copy so that nothing is made beside it, and its values are served read-only with one
+// logged error saying that progress will not be saved. When the file cannot be opened at all, an error is
+// logged and a memory store is answered, so the game still runs.
+//
+// For the crash tests the environment can make the store kill its own process: TILERUNNER_PREFS_KILL_AT_WRITE=N
+// raises SIGKILL as the N-th write (a set, a deletion) arrives, before it takes effect, and
+// TILERUNNER_PREFS_WRITE_LOG=FILE appends one line per write to FILE: its number, a tab and its key.
 std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file);
 
 // Chooses a store from the `--prefs` option: "memory" gives a memory store; an empty choice gives the

@@ -1,12 +1,18 @@
-// The SQLite store: one table of (key, kind, value) rows in WAL mode with synchronous=NORMAL. Each write is
-// its own transaction, committed to the write-ahead log before the call returns, so a killed process keeps
-// every write that returned. Keys and values only ever reach SQLite as bound parameters.
+// The SQLite store: one table of (key, kind, value) rows in WAL mode with synchronous=NORMAL. A write outside
+// a batch is its own transaction, committed to the write-ahead log before the call returns, so a killed
+// process keeps every write that returned; the writes of a batch are one transaction, committed when the
+// batch ends. Keys and values only ever reach SQLite as bound parameters.
 //
 // A write never stalls the frame. It goes into a pending view at once, which reads see first, and is
-// committed with a short busy time-out; when another process holds the write lock, the pending changes are
-// committed together on a later frame (Update), in order, the last value of a key winning. A file the
-// store may not write (a read-only database) keeps this session's changes in the pending view for good.
+// committed without waiting for a lock; when another process holds the write lock, the pending changes
+// are committed together on a later frame (Update), in order, the last value of a key winning. Only
+// opening and closing wait for a lock, as long as a player waits for the game to start. A file the store
+// may not write is read whole from a private copy and keeps this session's changes in the pending view.
+#include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -20,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -44,10 +51,13 @@ constexpr const char* kSalvageForward = "SELECT key, kind, value FROM prefs ORDE
 constexpr const char* kSalvageBackward = "SELECT key, kind, value FROM prefs ORDER BY key DESC";
 constexpr const char* kSalvageInsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 
-// Opening waits for a busy database as long as a player would wait for the game to start.
-constexpr int kOpenBusyMilliseconds = 2000;
-// A commit during play gives up this soon and is tried again next frame.
-constexpr int kCommitBusyMilliseconds = 4;
+// Opening and closing wait for a busy database as long as a player would wait for the game to start.
+constexpr double kOpenBusyMilliseconds = 2000;
+// A read cannot be put off; in WAL mode another program's write lock never blocks it, so this short wait
+// only covers the moment another connection rebuilds the log's index.
+constexpr double kReadBusyMilliseconds = 4;
+// A commit during play never waits: a busy database is tried again next frame.
+constexpr double kCommitBusyMilliseconds = 0;
 
 bool IsBusy(int code) {
   const int primary = code & 0xff;
@@ -73,18 +83,52 @@ std::string UtcStamp() {
 // Outcome of opening a database file.
 enum class OpenResult { Ok, Damaged, Failed };
 
+// Why the game may not write `file` (or make its log files beside it); empty when it may.
+std::string WhyNotWritable(const fs::path& file) {
+  if (access(file.c_str(), W_OK) != 0) return "the file is read-only";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+  return {};
+}
+
+// True when some process holds a lock on the log index `shm`, that is, has the database open.
+bool IndexInUse(const fs::path& shm) {
+  const int fd = ::open(shm.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = 0;
+  probe.l_len = 0;  // the whole file: the index's lock bytes lie in its first page
+  const bool inUse = fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+  ::close(fd);
+  return inUse;
+}
+
+// The environment's crash-test settings (see OpenPrefStoreFile).
+long long KillAtWriteFromEnvironment() {
+  const char* text = std::getenv("TILERUNNER_PREFS_KILL_AT_WRITE");
+  if (!text || !*text) return 0;
+  char* end = nullptr;
+  const long long n = std::strtoll(text, &end, 10);
+  return end && *end == '\0' && n > 0 ? n : 0;
+}
+
 class SqlitePrefStore final : public PrefStore {
  public:
-  explicit SqlitePrefStore(fs::path file) : m_file(std::move(file)) {}
+  explicit SqlitePrefStore(fs::path file) : m_file(std::move(file)), m_killAtWrite(KillAtWriteFromEnvironment()) {
+    if (const char* log = std::getenv("TILERUNNER_PREFS_WRITE_LOG"); log && *log) m_writeLog = std::fopen(log, "a");
+  }
   ~SqlitePrefStore() override {
     // The last chance for changes still waiting: wait as long as at opening.
+    m_batchDepth = 0;
     if (HasPending() && m_db && !m_readOnly) {
-      sqlite3_busy_timeout(m_db, kOpenBusyMilliseconds);
-      Commit();
+      Commit(kOpenBusyMilliseconds);
       if (HasPending()) LogError(fmt::format("PREF: ERROR: {0} unsaved changes were lost: {1} stayed locked",
                                              m_pending.size() + (m_pendingDeleteAll ? 1 : 0), m_file.string()));
     }
     Close();
+    if (m_writeLog) std::fclose(m_writeLog);
   }
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -92,6 +136,19 @@ class SqlitePrefStore final : public PrefStore {
   // Opens the database, moving a damaged one aside once. False when no usable database could be opened.
   bool Open() {
     std::string why;
+    // A file the game may not write is only read, from a copy: opened in place, SQLite would leave log
+    // files beside it that keep refusing writes once the file is writable again.
+    if (std::error_code ec; fs::exists(m_file, ec)) {
+      if (std::string notWritable = WhyNotWritable(m_file); !notWritable.empty()) {
+        if (!ReadSnapshot(why)) {
+          LogError(fmt::format("PREF: ERROR: cannot read the preference database {0}: {1}", m_file.string(), why));
+          return false;
+        }
+        BecomeReadOnly(notWritable);
+        return true;
+      }
+      RecoverReadOnlySideFiles();
+    }
     OpenResult result = TryOpen(why);
     if (result == OpenResult::Damaged) {
       if (!MoveAside(why)) return false;
@@ -110,41 +167,13 @@ class SqlitePrefStore final : public PrefStore {
   bool HasKey(std::string_view key) override {
     if (const Pending* p = FindPending(key)) return p->has_value();
     if (m_pendingDeleteAll) return false;
-    bool found = false;
-    Read(key, [&](sqlite3_stmt*) { found = true; });
-    return found;
+    return Stored(key).exists;
   }
 
-  int GetInt(std::string_view key, int defaultValue) override {
-    if (auto pending = PendingValue<int>(key)) return pending->value_or(defaultValue);
-    int result = defaultValue;
-    Read(key, [&](sqlite3_stmt* s) {
-      if (sqlite3_column_int(s, 0) == static_cast<int>(Kind::Int)) result = sqlite3_column_int(s, 1);
-    });
-    return result;
-  }
-
-  float GetFloat(std::string_view key, float defaultValue) override {
-    if (auto pending = PendingValue<float>(key)) return pending->value_or(defaultValue);
-    float result = defaultValue;
-    Read(key, [&](sqlite3_stmt* s) {
-      if (sqlite3_column_int(s, 0) != static_cast<int>(Kind::Float)) return;
-      // SQLite keeps a NaN as NULL; it is read back as the NaN it was.
-      result = sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                        : static_cast<float>(sqlite3_column_double(s, 1));
-    });
-    return result;
-  }
-
+  int GetInt(std::string_view key, int defaultValue) override { return Get<int>(key, defaultValue); }
+  float GetFloat(std::string_view key, float defaultValue) override { return Get<float>(key, defaultValue); }
   std::string GetString(std::string_view key, std::string_view defaultValue) override {
-    if (auto pending = PendingValue<std::string>(key)) return pending->value_or(std::string(defaultValue));
-    std::string result(defaultValue);
-    Read(key, [&](sqlite3_stmt* s) {
-      if (sqlite3_column_int(s, 0) != static_cast<int>(Kind::Text)) return;
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(s, 1));
-      result.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-    });
-    return result;
+    return Get<std::string>(key, std::string(defaultValue));
   }
 
   // The pending change is built in place: moving a number-holding variant into it makes GCC 12 report the
@@ -161,19 +190,29 @@ class SqlitePrefStore final : public PrefStore {
   bool DeleteKey(std::string_view key) override { return Keep(key, std::nullopt); }
 
   bool DeleteAll() override {
+    CountWrite("*");
     m_pending.clear();
     m_pendingDeleteAll = true;
-    return Commit();
+    return CommitUnlessHeld();
+  }
+
+  void BeginBatch() override { ++m_batchDepth; }
+  void EndBatch() override {
+    if (m_batchDepth == 0) return;
+    if (--m_batchDepth == 0 && HasPending() && !m_waiting) Commit();
   }
 
   void Update() override {
-    if (HasPending()) Commit();
+    if (HasPending() && m_batchDepth == 0) Commit();
   }
 
   void Save() override {
-    if (HasPending()) Commit();
+    if (HasPending() && m_batchDepth == 0) Commit();
     if (m_db && !m_readOnly) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
+
+  bool SavesRefused() const override { return m_readOnly; }
+  double LockWaitMilliseconds() const override { return m_waited; }
 
   std::string Describe() const override { return m_file.string(); }
 
@@ -186,7 +225,8 @@ class SqlitePrefStore final : public PrefStore {
                              nullptr);
     if (rc != SQLITE_OK) return Fail(rc, why);
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kOpenBusyMilliseconds);
+    sqlite3_busy_handler(m_db, &SqlitePrefStore::OnBusy, this);
+    m_waitBudget = kOpenBusyMilliseconds;
 
     std::string mode;
     rc = Query("PRAGMA journal_mode=WAL", &mode);
@@ -215,7 +255,7 @@ class SqlitePrefStore final : public PrefStore {
         return (rc & 0xff) == SQLITE_ERROR || IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
       }
     }
-    sqlite3_busy_timeout(m_db, kCommitBusyMilliseconds);
+    m_waitBudget = 0;
     return OpenResult::Ok;
   }
 
@@ -371,23 +411,79 @@ class SqlitePrefStore final : public PrefStore {
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   }
 
-  // Looks a key up; `onRow` sees the (kind, value) row when there is one. A store that failed to open
-  // reads as empty.
-  template <class OnRow>
-  void Read(std::string_view key, OnRow&& onRow) {
-    for (int attempt = 0; attempt < 2 && m_select; ++attempt) {
-      BindKey(m_select, key);
-      const int rc = sqlite3_step(m_select);
-      if (rc == SQLITE_ROW) onRow(m_select);
-      sqlite3_reset(m_select);
-      sqlite3_clear_bindings(m_select);
-      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-      if (!Recover(rc, "read")) return;
-    }
-  }
-
   using Value = std::variant<int, float, std::string>;
   using Pending = std::optional<Value>;  // nothing: the key was deleted
+
+  // A stored row: whether the key exists, its kind and its value in the field of that kind (a row of a
+  // kind this store never writes exists, but every read of it answers the default).
+  struct Row {
+    bool exists = false;
+    int kind = -1;
+    int number = 0;
+    float real = 0.0f;
+    std::string text;
+  };
+
+  // The row the database (or the read-only copy's rows) holds for a key. A store that failed to open reads
+  // as empty.
+  Row Stored(std::string_view key) {
+    if (m_snapshot) {
+      const auto it = m_snapshot->find(key);
+      return it == m_snapshot->end() ? Row{} : it->second;
+    }
+    Row found;
+    for (int attempt = 0; attempt < 2 && m_select; ++attempt) {
+      m_waitBudget = kReadBusyMilliseconds;
+      BindKey(m_select, key);
+      const int rc = sqlite3_step(m_select);
+      if (rc == SQLITE_ROW) found = ReadRow(m_select, 0);
+      sqlite3_reset(m_select);
+      sqlite3_clear_bindings(m_select);
+      m_waitBudget = 0;
+      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return found;
+      if (!Recover(rc, "read")) return {};
+    }
+    return found;
+  }
+
+  // The (kind, value) row whose kind is column `first` of the statement's current row.
+  static Row ReadRow(sqlite3_stmt* s, int first) {
+    Row row;
+    row.exists = true;
+    row.kind = sqlite3_column_int(s, first);
+    if (row.kind == static_cast<int>(Kind::Int)) {
+      row.number = sqlite3_column_int(s, first + 1);
+    } else if (row.kind == static_cast<int>(Kind::Float)) {
+      // SQLite keeps a NaN as NULL; it is read back as the NaN it was.
+      row.real = sqlite3_column_type(s, first + 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                  : static_cast<float>(sqlite3_column_double(s, first + 1));
+    } else if (row.kind == static_cast<int>(Kind::Text)) {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(s, first + 1));
+      row.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, first + 1)));
+    }
+    return row;
+  }
+
+  // A key read as T: the pending change first, then the stored row; the default when the key is missing or
+  // holds another kind.
+  template <class T>
+  T Get(std::string_view key, T defaultValue) {
+    if (const Pending* p = FindPending(key)) {
+      if (*p) {
+        if (const T* v = std::get_if<T>(&**p)) return *v;
+      }
+      return defaultValue;
+    }
+    if (m_pendingDeleteAll) return defaultValue;
+    Row row = Stored(key);
+    if constexpr (std::is_same_v<T, int>) {
+      return row.kind == static_cast<int>(Kind::Int) ? row.number : defaultValue;
+    } else if constexpr (std::is_same_v<T, float>) {
+      return row.kind == static_cast<int>(Kind::Float) ? row.real : defaultValue;
+    } else {
+      return row.kind == static_cast<int>(Kind::Text) ? std::move(row.text) : defaultValue;
+    }
+  }
 
   bool HasPending() const { return m_pendingDeleteAll || !m_pending.empty(); }
 
@@ -396,40 +492,48 @@ class SqlitePrefStore final : public PrefStore {
     return it == m_pending.end() ? nullptr : &it->second;
   }
 
-  // For a key with a pending change: its value when it holds a T, an empty inner answer (the default)
-  // when it was deleted or holds another kind. Nothing when the database has the key's last word.
-  template <class T>
-  std::optional<std::optional<T>> PendingValue(std::string_view key) const {
-    if (const Pending* p = FindPending(key)) {
-      if (*p) {
-        if (const T* v = std::get_if<T>(&**p)) return std::optional<T>(*v);
-      }
-      return std::optional<T>();
+  // Counts a write for the crash tests; the chosen write kills the process before it takes effect.
+  void CountWrite(std::string_view key) {
+    ++m_writes;
+    if (m_writeLog) {
+      std::fprintf(m_writeLog, "%lld\t%.*s\n", m_writes, static_cast<int>(key.size()), key.data());
+      std::fflush(m_writeLog);
     }
-    if (m_pendingDeleteAll) return std::optional<T>();
-    return std::nullopt;
+    if (m_killAtWrite != 0 && m_writes == m_killAtWrite) ::raise(SIGKILL);
   }
 
   bool Keep(std::string_view key, Pending value) {
+    CountWrite(key);
     const auto it = m_pending.find(key);
     if (it == m_pending.end()) {
       m_pending.emplace(std::string(key), std::move(value));
     } else {
       it->second = std::move(value);
     }
+    return CommitUnlessHeld();
+  }
+
+  // A write outside a batch is committed at once, unless another program's lock already holds the earlier
+  // ones back: then it joins them, and the next frame's Update tries again.
+  bool CommitUnlessHeld() {
+    if (m_readOnly) return false;
+    if (m_batchDepth > 0 || m_waiting) return true;
     return Commit();
   }
 
-  // Commits every pending change in one transaction. True when they are committed or wait for a later
-  // frame; false when the database refuses them for good (they stay in this session's view).
-  bool Commit() {
+  // Commits every pending change in one transaction, waiting at most `waitMilliseconds` for another
+  // program's lock. True when they are committed or wait for a later frame; false when the database
+  // refuses them for good (they stay in this session's view).
+  bool Commit(double waitMilliseconds = kCommitBusyMilliseconds) {
     if (m_readOnly) return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (!m_db) {
         BecomeReadOnly("the preference database is not open");
         return false;
       }
+      m_waitBudget = waitMilliseconds;
       int rc = CommitPending();
+      m_waitBudget = 0;
       if (rc == SQLITE_OK) {
         m_pending.clear();
         m_pendingDeleteAll = false;
@@ -505,6 +609,100 @@ class SqlitePrefStore final : public PrefStore {
     return rc;
   }
 
+  // SQLite's busy handler: waits a millisecond at a time while the budget of the statement running lasts.
+  static int OnBusy(void* self, int) {
+    auto* store = static_cast<SqlitePrefStore*>(self);
+    if (store->m_waitBudget <= 0) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_sleep(1);
+    const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    store->m_waitBudget -= waited;
+    store->m_waited += waited;
+    return 1;
+  }
+
+  // Reads every row of a file the game may not write, from a private copy of it and its log (the log's
+  // index is rebuilt from the log), so nothing is made or changed beside the file.
+  bool ReadSnapshot(std::string& why) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "tilerunner-prefs-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+      why = "no private folder for a copy of it";
+      return false;
+    }
+    const fs::path folder = pattern;
+    const fs::path copy = folder / m_file.filename();
+    bool ok = true;
+    for (const char* suffix : {"", "-wal"}) {
+      fs::path from = m_file, to = copy;
+      from += suffix;
+      to += suffix;
+      if (fs::exists(from, ec) && !fs::copy_file(from, to, ec)) {
+        why = "cannot copy " + from.string() + ": " + ec.message();
+        ok = false;
+      }
+    }
+    std::map<std::string, Row, std::less<>> rows;
+    sqlite3* db = nullptr;
+    if (ok) {
+      sqlite3_stmt* select = nullptr;
+      int rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kSalvageForward, -1, &select, nullptr);
+      while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* k = static_cast<const char*>(sqlite3_column_blob(select, 0));
+        rows.emplace(std::string(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0))),
+                     ReadRow(select, 1));
+        rc = SQLITE_OK;
+      }
+      if (rc != SQLITE_DONE) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        ok = false;
+      }
+      sqlite3_finalize(select);
+    }
+    sqlite3_close_v2(db);
+    fs::remove_all(folder, ec);
+    if (ok) m_snapshot = std::move(rows);
+    return ok;
+  }
+
+  // A start on a read-only file by an older build, or by another program, can leave log files beside it
+  // that the game may not write; once the file is writable again they would keep refusing every save. When
+  // no process has the database open, the index is removed (it is rebuilt from the log) and the log is
+  // made writable again with its contents.
+  void RecoverReadOnlySideFiles() {
+    std::error_code ec;
+    fs::path shm = m_file, wal = m_file;
+    shm += "-shm";
+    wal += "-wal";
+    const bool shmStuck = fs::exists(shm, ec) && access(shm.c_str(), W_OK) != 0;
+    const bool walStuck = fs::exists(wal, ec) && access(wal.c_str(), W_OK) != 0;
+    if (!shmStuck && !walStuck) return;
+    if (IndexInUse(shm)) {
+      LogError(fmt::format("PREF: ERROR: {0} has read-only log files beside it and is open in another program; "
+                           "saves may fail until it is closed",
+                           m_file.string()));
+      return;
+    }
+    if (walStuck) {
+      fs::path fresh = wal;
+      fresh += ".writable";
+      fs::remove(fresh, ec);
+      if (!fs::copy_file(wal, fresh, ec) ||
+          (fs::permissions(fresh, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec), ec) ||
+          (fs::rename(fresh, wal, ec), ec)) {
+        fs::remove(fresh, ec);
+        LogError(fmt::format("PREF: ERROR: cannot make the read-only log {0} writable: {1}", wal.string(),
+                             ec.message()));
+        return;
+      }
+    }
+    if (fs::exists(shm, ec)) fs::remove(shm, ec);
+    LogWarning(fmt::format("PREF: {0} had read-only log files beside it, left by a start on a read-only file; "
+                           "they are made writable again",
+                           m_file.string()));
+  }
+
   // From now on this session's changes live in the pending view only; said once.
   void BecomeReadOnly(const std::string& why) {
     if (m_readOnly) return;
@@ -545,6 +743,14 @@ class SqlitePrefStore final : public PrefStore {
   bool m_waiting = false;           // another program holds the lock; said once until it is free
   bool m_failing = false;           // a commit failed for another reason; said once until one succeeds
   bool m_readOnly = false;
+  int m_batchDepth = 0;
+  double m_waitBudget = 0;  // milliseconds the statement running may still wait for a lock
+  double m_waited = 0;      // milliseconds waited for locks in all
+  // The rows of a file the game may not write, read once at opening; the database is never opened then.
+  std::optional<std::map<std::string, Row, std::less<>>> m_snapshot;
+  long long m_writes = 0;
+  long long m_killAtWrite = 0;
+  std::FILE* m_writeLog = nullptr;
   fs::path m_salvageFrom;  // a damaged file just moved aside, to copy into the fresh database
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr const char* kNames[] = {"Box", "Sphere", "Cylinder", "Cone", "Pyramid", "Quad", "Plane"};
+constexpr const char* kNames[] = {"Box", "Sphere", "Cylinder", "Cone", "Pyramid", "Quad", "Plane", "Gem", "Crown"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -123,12 +124,53 @@ void BuildPyramid(Mesh& m, Vector3 h) {
   AddQuad(m, c[3], c[2], c[1], c[0]);
 }
 
+// A cut gem along y: a flat eight-sided table on top, a short crown of facets down to the widest ring (the
+// girdle, a quarter of the height above the middle) and a pointed pavilion below it. The look belongs to
+// the pickups alone, so a gem never reads as a danger's pyramid.
+void BuildGem(Mesh& m, Vector3 h) {
+  constexpr int kSides = 8;
+  const float girdleY = h.y * 0.25f, table = 0.55f;
+  const Vector3 top(0, h.y, 0), culet(0, -h.y, 0);
+  for (int s = 0; s < kSides; ++s) {
+    const float t0 = 2.0f * kPi * s / kSides, t1 = 2.0f * kPi * (s + 1) / kSides;
+    const Vector3 g0(std::cos(t0) * h.x, girdleY, std::sin(t0) * h.z), g1(std::cos(t1) * h.x, girdleY, std::sin(t1) * h.z);
+    const Vector3 u0(g0.x * table, h.y, g0.z * table), u1(g1.x * table, h.y, g1.z * table);
+    AddTriangle(m, top, u1, u0);
+    AddQuad(m, g1, g0, u0, u1);
+    AddTriangle(m, culet, g0, g1);
+  }
+}
+
+// A crown along y: a band open at the top whose rim rises to five points, with an outer and an inner wall
+// (seen from inside too), the rim's top and a flat foot ring.
+void BuildCrown(Mesh& m, Vector3 h) {
+  constexpr int kSegments = 40, kPoints = 5;
+  constexpr float kInner = 0.82f;
+  auto rim = [&](int s) {
+    // 0 at the dips between points, 1 at the tips.
+    const float phase = std::fmod(static_cast<float>(s) * kPoints / kSegments, 1.0f);
+    const float tip = 1.0f - std::abs(phase * 2.0f - 1.0f);
+    return -h.y + 2.0f * h.y * (0.45f + 0.55f * tip);
+  };
+  for (int s = 0; s < kSegments; ++s) {
+    const float t0 = 2.0f * kPi * s / kSegments, t1 = 2.0f * kPi * (s + 1) / kSegments;
+    const float y0 = rim(s), y1 = rim(s + 1);
+    const Vector3 o0(std::cos(t0) * h.x, 0, std::sin(t0) * h.z), o1(std::cos(t1) * h.x, 0, std::sin(t1) * h.z);
+    const Vector3 i0 = o0 * kInner, i1 = o1 * kInner;
+    auto at = [](Vector3 p, float y) { return Vector3(p.x, y, p.z); };
+    AddQuad(m, at(o1, -h.y), at(o0, -h.y), at(o0, y0), at(o1, y1));  // outer wall
+    AddQuad(m, at(i0, -h.y), at(i1, -h.y), at(i1, y1), at(i0, y0));  // inner wall, facing the middle
+    AddQuad(m, at(o1, y1), at(o0, y0), at(i0, y0), at(i1, y1));      // the rim's top
+    AddQuad(m, at(i1, -h.y), at(i0, -h.y), at(o0, -h.y), at(o1, -h.y));  // the foot
+  }
+}
+
 }  // namespace
 
 const char* PrimitiveTypeName(PrimitiveType type) { return kNames[static_cast<int>(type)]; }
 
 bool PrimitiveTypeFromName(std::string_view name, PrimitiveType& type) {
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
     if (EqualsIgnoreCase(name, kNames[i])) {
       type = static_cast<PrimitiveType>(i);
       return true;
@@ -197,6 +239,8 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, const Vector3& size) {
       std::swap(mesh->uvs[2], mesh->uvs[3]);
       break;
     case PrimitiveType::Plane: AddQuad(*mesh, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z}, {-h.x, 0, -h.z}); break;
+    case PrimitiveType::Gem: BuildGem(*mesh, h); break;
+    case PrimitiveType::Crown: BuildCrown(*mesh, h); break;
   }
   mesh->RecalculateBounds();
   cache.emplace(key, mesh);

@@ -25,7 +25,7 @@
 
 namespace engine {
 
-enum class PrimitiveType { Box, Sphere, Cylinder, Cone, Pyramid, Quad, Plane };
+enum class PrimitiveType { Box, Sphere, Cylinder, Cone, Pyramid, Quad, Plane, Gem, Crown };
 const char* PrimitiveTypeName(PrimitiveType type);
 // Case-insensitive; false for an unknown name.
 bool PrimitiveTypeFromName(std::string_view name, PrimitiveType& type);

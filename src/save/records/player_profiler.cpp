@@ -100,6 +100,8 @@ void PlayerProfiler::AddNewSurvived(int bucketTypeNum) {
 }
 
 void PlayerProfiler::OnDeath() {
+  // The death's statistics (lists with their counts, sums with their counts) are saved together.
+  const PlayerPrefences::Batch together;
   const RecordServices& services = RecordServices::Current();
   lastDeathTime().SetAsNow();
   const int type = services.CurrentSegmentType();

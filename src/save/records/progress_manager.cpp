@@ -11,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/number_format.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_crown_util.h"
@@ -161,6 +162,8 @@ void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, int g
   }
   Progress* record = RecordOf(levelNumber, "SetProgressFor");
   if (!record) return;
+  // A result is saved whole or not at all, whenever the game is killed.
+  const PlayerPrefences::Batch together;
   if (IsRecord) UpdateStreak(levelNumber, scorePercentage);
   if (record->Set(scorePercentage)) {
     Debuger::LogFormat("PGMN: stored progress {0} for level index {1}", scorePercentage, levelNumber);
@@ -177,6 +180,7 @@ void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, bool 
   if (DebugConfig::RecordsDebugDeath100()) scorePercentage = 100;
   Progress* record = RecordOf(levelNumber, "SetProgressFor");
   if (!record) return;
+  const PlayerPrefences::Batch together;
   if (IsRecord) UpdateStreak(levelNumber, scorePercentage);
   record->Set(scorePercentage);
 }
@@ -188,6 +192,7 @@ void ProgressManager::SetProgressFor(int levelNumber, int gemsCollected, int cro
   }
   Progress* record = RecordOf(levelNumber, "SetProgressFor");
   if (!record) return;
+  const PlayerPrefences::Batch together;
   record->SetGems(gemsCollected);
   record->SetCrowns(crownsCollected);
 }

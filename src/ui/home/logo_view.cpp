@@ -335,7 +335,14 @@ void LogoView::SetTabNames(TabNames tab) {
   }
 }
 
+bool LogoView::OnLogoPage() const { return !m_home || m_home->m_currentKey == 0; }
+
+bool LogoView::AlreadyOn(TabNames tab) const { return m_currentTabName == tab && OnLogoPage(); }
+
 void LogoView::SelectTab(TabNames tab, const char* screen) {
+  // The tab windows sit on the logo page and the tab bar shows over every world card too: a tab tapped
+  // beside a world first brings the logo page into view, or its window would open off the screen.
+  if (!OnLogoPage()) Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
   m_currentTabName = tab;
   Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS);
   RefreshTabButton(tab);
@@ -343,12 +350,12 @@ void LogoView::SelectTab(TabNames tab, const char* screen) {
 }
 
 void LogoView::OnClickHomeButton() {
-  if (m_currentTabName == TabNames::Home) return;
+  if (AlreadyOn(TabNames::Home)) return;
   SelectTab(TabNames::Home, nullptr);
 }
 
 void LogoView::OnClickLevelListButton() {
-  if (m_currentTabName == TabNames::LevelList) return;
+  if (AlreadyOn(TabNames::LevelList)) return;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
   if (Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser()) Bus().DispatchEvent(LocalMessageType::CC_LEVELLIST_FIRSTCLICK);
   SetRedPointEnable(false);
@@ -357,7 +364,7 @@ void LogoView::OnClickLevelListButton() {
 }
 
 void LogoView::OnClickShoppingButton() {
-  if (m_currentTabName == TabNames::Shopping) return;
+  if (AlreadyOn(TabNames::Shopping)) return;
   UpdateShoppingVisit();
   SelectTab(TabNames::Shopping, ViewsName::ShoppingViewModule);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "0");
@@ -365,14 +372,14 @@ void LogoView::OnClickShoppingButton() {
 }
 
 void LogoView::OnClickSettingButton() {
-  if (m_currentTabName == TabNames::Setting) return;
+  if (AlreadyOn(TabNames::Setting)) return;
   SelectTab(TabNames::Setting, ViewsName::SettingsViewModule);
   Debuger::Log("----------> OnClickSelectButton");
   if (!IsNewUser()) EncodeConfig::SetConfigUnecode(KEY_QUALITY_SELECT_RED_POINT, "1");
 }
 
 void LogoView::OnClickLevelSetButton() {
-  if (m_currentTabName == TabNames::LevelSet) return;
+  if (AlreadyOn(TabNames::LevelSet)) return;
   SelectTab(TabNames::LevelSet, ViewsName::LevelSetViewModule);
 }
 

@@ -129,6 +129,10 @@ class LogoView {
  private:
   void RefreshClimbTowerRedPoint();
   void SelectTab(TabNames tab, const char* screen);
+  // Whether the carousel shows the logo page (key 0), where the tab windows open.
+  bool OnLogoPage() const;
+  // The tab is selected and its page is in view: its button has nothing to do.
+  bool AlreadyOn(TabNames tab) const;
   LoginViewModule* m_home = nullptr;
   engine::Handle<engine::GameObject> m_root, m_tab;
   std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> m_widgets;

@@ -77,6 +77,7 @@ SelectView::SelectView(LoginViewModule* home, engine::GameObject* moveRoot, engi
   click("LevelButton", &SelectView::OnClickLevelButton);
   click("backToStartBtn", &SelectView::OnClickBackToStartBtn);
   click("CloseButton", &SelectView::OnClickCloseButton);
+  click("LevelListIcon", &SelectView::OnClickLevelListIcon);
   if (engine::GameObject* level = Control("LevelButton")) {
     auto* listener = engine::UIEventListener::Get(level);
     listener->onDrag = [this](engine::GameObject*, engine::Vector2 delta) { OnDragLevel(delta); };
@@ -125,6 +126,7 @@ void SelectView::EnableLevelCollider(bool enable) { SetColliderEnabled("LevelBut
 void SelectView::EnableLeftCollider(bool enable) { SetColliderEnabled("LeftButtonCollider", enable); }
 void SelectView::EnableRightCollider(bool enable) { SetColliderEnabled("RightButtonCollider", enable); }
 void SelectView::EnableBackToStartBtnCollider(bool enable) { SetColliderEnabled("backToStartBtn", enable); }
+void SelectView::EnableLevelListBtnCollider(bool enable) { SetColliderEnabled("LevelListIcon", enable); }
 
 // --- paging ---
 
@@ -413,6 +415,12 @@ void SelectView::OnClickCloseButton() {
   Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, type == LoginViewModule::SelectType::ListIn
                                                                 ? LogoView::TabNames::LevelList
                                                                 : LogoView::TabNames::LevelSet);
+}
+
+// The list icon in the top-right corner opens the level list on the world in view.
+void SelectView::OnClickLevelListIcon() {
+  if (m_home) Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_home->m_currentKey);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
 }
 
 void SelectView::OnClickBackToStartBtn() {

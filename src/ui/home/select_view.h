@@ -69,11 +69,12 @@ class SelectView {
   void EnableLeftCollider(bool enable);
   void EnableRightCollider(bool enable);
   void EnableBackToStartBtnCollider(bool enable);
+  // The touch collider of the top-right list icon ("LevelListIcon").
+  void EnableLevelListBtnCollider(bool enable);
   // Accepted and without effect.
   void SetButtonColor(const engine::Color&) {}
   void SetRedPointEnable(bool) {}
   void EnableLevelListBtn(bool) {}
-  void EnableLevelListBtnCollider(bool) {}
   void ChangeSingleLeaderboardPostion(bool) {}
   void ShowLevelListToast() {}
 
@@ -108,6 +109,7 @@ class SelectView {
   void OnClickLeftButton();
   void OnClickLevelButton();
   void OnClickBackToStartBtn();
+  void OnClickLevelListIcon();
   void OnClickCloseButton();
   void OnDragLevel(engine::Vector2 delta);
   void OnPressLevel(bool pressed);

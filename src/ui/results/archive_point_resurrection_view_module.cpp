@@ -210,7 +210,8 @@ void ArchivePointResurrectionViewModule::RefreshUI() {
         m_w.Show(name, true);
       }
       m_w.Show("heart_num", false);
-      m_w.SetText("the_heart_explain", fmt::format("{0}(+{1})", revive, kVideoHearts));
+      // The video gives the hearts, one of which the revive takes: the label says what the +3 is.
+      m_w.SetText("the_heart_explain", FormatText(Text(431), {std::to_string(kVideoHearts)}));
       m_w.OnClick("play", [this] { OnClickVideoRevive(); });
       break;
     case ButtonType::BUY:

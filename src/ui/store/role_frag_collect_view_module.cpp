@@ -26,6 +26,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_center_on_child.h"
+#include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
@@ -254,6 +255,11 @@ void RoleFragCollectViewModule::OnOpen() {
     if (grid) grid->Reposition();
     object->GetTransform()->SetLocalScale(engine::Vector3(1.0f));
     SetRoleIconState(type);
+    // A tap on a role's icon brings it to the middle and selects it, as a slide ending there does.
+    engine::UIEventListener::Get(object)->onClick = [gridObject](engine::GameObject* tapped) {
+      auto* centre = gridObject ? gridObject->GetComponent<engine::UICenterOnChild>() : nullptr;
+      if (centre && tapped) centre->CenterOn(tapped->GetTransform());
+    };
   }
   if (auto* scroll = m_w.Component<engine::UIScrollView>("role_scroll")) {
     scroll->OnDragStarted().Add([this] { OnDragStarted(); });
@@ -496,6 +502,8 @@ void RoleFragCollectViewModule::EquipCentred() {
   if (!mData) return;
   const BallType before = RoleFragCollectDataModule::UseType();
   const BallType centred = mData->CenterType();
+  // Only a role the player owns or has on trial can be rolled; a locked one stays locked.
+  if (!IsOwnedOrOnTrial(BallManager::IsCanTestBall(centred))) return;
   const EOpenType open = mData->mOpenType;
   if (open == EOpenType::ResultUI || open == EOpenType::ResultReceiveRoleFrag) {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_USER_BALL, std::to_string(static_cast<int>(centred)));

@@ -20,7 +20,7 @@ class MathUtils::ClasstypeBuffers {
     m_nextFreeIndex = 0;
     m_isEmpty = true;
     m_isFilled = false;
-    m_hasMultipleValues = false;
+    hasMultipleValues = false;
   }
 
   int NextFreeIndex() const { return m_nextFreeIndex; }
@@ -28,7 +28,7 @@ class MathUtils::ClasstypeBuffers {
   int TotalStored() const { return m_totalStored; }
   bool IsEmpty() const { return m_isEmpty; }
   bool IsFilled() const { return m_isFilled; }
-  bool HasMultipleValues() const { return m_hasMultipleValues; }
+  bool HasMultipleValues() const { return hasMultipleValues; }
 
   virtual std::string ToString() const = 0;
 
@@ -41,7 +41,7 @@ class MathUtils::ClasstypeBuffers {
     ++m_totalStored;
     if (m_nextFreeIndex >= m_lengthMax) m_isFilled = true;
     m_isEmpty = false;
-    if (m_totalStored > 1) m_hasMultipleValues = true;
+    if (m_totalStored > 1) hasMultipleValues = true;
   }
   // The slot of the newest value.
   int LastIndex() const { return m_nextFreeIndex - 1; }
@@ -51,7 +51,7 @@ class MathUtils::ClasstypeBuffers {
  private:
   int m_nextFreeIndex = 0;
   bool m_isFilled = false;
-  bool m_hasMultipleValues = false;
+  bool hasMultipleValues = false;
   int m_lengthMax = 1;
   int m_totalStored = 0;
   bool m_isEmpty = true;

@@ -6,38 +6,38 @@
 
 // ---- Tension ------------------------------------------------------------------------------------------------
 
-Elastic::Single::Tension::Tension(float value, float friction) : m_friction(friction), m_value(value) {
+Elastic::Single::Tension::Tension(float value, float friction) : friction(friction), value(value) {
   if (friction > 0) {
-    m_frictionPercent = 1;
-    m_frictionEnabled = true;
-    m_hasFriction = true;
+    frictionPercent = 1;
+    frictionEnabled = true;
+    hasFriction = true;
   }
 }
 
 float Elastic::Single::Tension::Get(float smoothedDeltaTime) {
-  if (!m_frictionEnabled || !m_hasFriction) return m_value;
-  const float share = m_frictionPercent;
-  m_frictionPercent = share - smoothedDeltaTime * timeMultiplier / m_friction;
-  if (m_frictionPercent <= 0) m_hasFriction = false;
-  return m_value * (1.0f - share);
+  if (!frictionEnabled || !hasFriction) return value;
+  const float share = frictionPercent;
+  frictionPercent = share - smoothedDeltaTime * timeMultiplier / friction;
+  if (frictionPercent <= 0) hasFriction = false;
+  return value * (1.0f - share);
 }
 
 float Elastic::Single::Tension::Peek() const {
-  if (!m_frictionEnabled || !m_hasFriction) return m_value;
-  return m_value * (1.0f - m_frictionPercent);
+  if (!frictionEnabled || !hasFriction) return value;
+  return value * (1.0f - frictionPercent);
 }
 
 void Elastic::Single::Tension::Reset() {
-  if (!m_frictionEnabled) return;
-  m_hasFriction = true;
-  m_frictionPercent = 1;
+  if (!frictionEnabled) return;
+  hasFriction = true;
+  frictionPercent = 1;
 }
 
 std::string Elastic::Single::Tension::ToString() const {
-  std::string text = "Tension: " + number_text::Fixed(m_value, 2);
-  if (m_friction > 0) {
-    text += " (friction: " + number_text::Fixed(m_friction, 2);
-    if (m_hasFriction) text += ", friction now: " + number_text::Fixed(m_frictionPercent * 100.0f, 0) + "%";
+  std::string text = "Tension: " + number_text::Fixed(value, 2);
+  if (friction > 0) {
+    text += " (friction: " + number_text::Fixed(friction, 2);
+    if (hasFriction) text += ", friction now: " + number_text::Fixed(frictionPercent * 100.0f, 0) + "%";
     text += ")";
   }
   return text;
@@ -105,34 +105,34 @@ std::string Elastic::Single::ToString(bool showAttributes) const {
 
 void Elastic::Advanced::SetTension(float newTension) {
   auto fresh = std::make_unique<Tension>(newTension, 0.0f);
-  if (m_usingTemporaryTension) {
-    m_storedTension = std::move(fresh);
+  if (usingTemporaryTension) {
+    storedTension = std::move(fresh);
   } else {
     m_tension = std::move(fresh);
   }
 }
 
 void Elastic::Advanced::SetTemporaryTension(float temporaryTension) {
-  if (!m_usingTemporaryTension) {
-    m_storedTension = std::move(m_tension);
-    m_usingTemporaryTension = true;
+  if (!usingTemporaryTension) {
+    storedTension = std::move(m_tension);
+    usingTemporaryTension = true;
   }
   m_tension = std::make_unique<Tension>(temporaryTension, 0.0f);
 }
 
 void Elastic::Advanced::OnReset() {
-  if (!m_usingTemporaryTension) return;
-  m_tension = std::move(m_storedTension);
-  m_usingTemporaryTension = false;
+  if (!usingTemporaryTension) return;
+  m_tension = std::move(storedTension);
+  usingTemporaryTension = false;
 }
 
 std::string Elastic::Advanced::ToString(bool showAttributes) const {
   std::string text = "Elastic Advanced - TargetValue " + number_text::Fixed(m_targetValue, 2);
   if (IsMoving()) {
     text += ", SmoothValue " + number_text::Fixed(m_smoothValue, 2);
-    if (m_usingTemporaryTension && m_storedTension) {
+    if (usingTemporaryTension && storedTension) {
       // Read without advancing either ramp: printing a smoother must not change how it moves.
-      text += ", Temporary Tension " + number_text::General(m_tension->Peek() * 100.0f / m_storedTension->Peek()) + "%";
+      text += ", Temporary Tension " + number_text::General(m_tension->Peek() * 100.0f / storedTension->Peek()) + "%";
     }
   }
   if (showAttributes) text += ", " + GetAttributesString();

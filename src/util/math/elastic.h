@@ -77,7 +77,7 @@ class Elastic::Single {
     static constexpr float timeMultiplier = 10.0f;
 
     Tension(float value, float friction);
-    void Set(float newValue) { m_value = newValue; }
+    void Set(float newValue) { value = newValue; }
     // The tension for this step; during a ramp each read advances it by the frame time.
     float Get(float smoothedDeltaTime);
     // The same value without advancing the ramp.
@@ -86,11 +86,11 @@ class Elastic::Single {
     std::string ToString() const;
 
    private:
-    float m_friction;
-    bool m_frictionEnabled = false;
-    float m_value;
-    bool m_hasFriction = false;
-    float m_frictionPercent = 0;
+    float friction;
+    bool frictionEnabled = false;
+    float value;
+    bool hasFriction = false;
+    float frictionPercent = 0;
   };
 
   void InitializeElastic(float tension, float startingValue, float friction, float margin);
@@ -125,7 +125,7 @@ class Elastic::Advanced : public Elastic::Single {
     SetTarget(newTargetValue);
     SetTemporaryTension(temporaryTension);
   }
-  bool UsingTemporaryTension() const { return m_usingTemporaryTension; }
+  bool UsingTemporaryTension() const { return usingTemporaryTension; }
 
   std::string ToString() const override { return ToString(true); }
   std::string ToString(bool showAttributes) const override;
@@ -134,26 +134,26 @@ class Elastic::Advanced : public Elastic::Single {
   void OnReset() override;
   virtual void OnSetTemporaryTension(float /*temporaryTension*/) {}
 
-  std::unique_ptr<Tension> m_storedTension;
-  bool m_usingTemporaryTension = false;
+  std::unique_ptr<Tension> storedTension;
+  bool usingTemporaryTension = false;
 };
 
 class Elastic::AdvancedPredefined : public Elastic::Advanced {
  public:
-  AdvancedPredefined() : Advanced(), m_temporaryTensionAmmount(defaultTemporaryTension) {}
+  AdvancedPredefined() : Advanced(), temporaryTensionAmmount(defaultTemporaryTension) {}
   AdvancedPredefined(float tension, float temporaryTension, float startingValue = 0.0f, float friction = 0.0f,
                      float margin = defaultMargin)
-      : Advanced(tension, startingValue, friction, margin), m_temporaryTensionAmmount(temporaryTension) {}
+      : Advanced(tension, startingValue, friction, margin), temporaryTensionAmmount(temporaryTension) {}
 
   void SetTemporaryTensionTarget(float newTargetValue) {
     SetTarget(newTargetValue);
-    SetTemporaryTension(m_temporaryTensionAmmount);
+    SetTemporaryTension(temporaryTensionAmmount);
   }
-  float TemporaryTensionAmmount() const { return m_temporaryTensionAmmount; }
+  float TemporaryTensionAmmount() const { return temporaryTensionAmmount; }
 
  protected:
-  void OnSetTemporaryTension(float temporaryTension) override { m_temporaryTensionAmmount = temporaryTension; }
+  void OnSetTemporaryTension(float temporaryTension) override { temporaryTensionAmmount = temporaryTension; }
 
  private:
-  float m_temporaryTensionAmmount;
+  float temporaryTensionAmmount;
 };

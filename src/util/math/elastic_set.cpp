@@ -7,45 +7,45 @@ void Elastic::ClassTypeSet::InitializeSet(int setSize, std::string setSizeName, 
                                           std::span<const float> inputValues) {
   m_setSize = setSize;
   m_setSizeName = std::move(setSizeName);
-  m_usingAdvancedElastics = useAdvancedElastics;
-  m_elastics.clear();
+  usingAdvancedElastics = useAdvancedElastics;
+  elastics.clear();
   const auto table = MathUtils::ToParamsIndices(static_cast<int>(inputValues.size()), setSize, 4);
   const auto value = [&](int index) { return index < static_cast<int>(inputValues.size()) ? inputValues[index] : 0.0f; };
   for (int j = 0; j < setSize; ++j) {
     const auto& row = table[static_cast<size_t>(j)];
     const float tension = value(row[0]), start = value(row[1]), friction = value(row[2]), margin = value(row[3]);
     if (useAdvancedElastics) {
-      m_elastics.push_back(std::make_unique<Advanced>(tension, start, friction, margin));
+      elastics.push_back(std::make_unique<Advanced>(tension, start, friction, margin));
     } else {
-      m_elastics.push_back(std::make_unique<Single>(tension, start, friction, margin));
+      elastics.push_back(std::make_unique<Single>(tension, start, friction, margin));
     }
   }
 }
 
 Elastic::Single& Elastic::ClassTypeSet::At(int elasticIndex) {
-  return *m_elastics[static_cast<size_t>(MathUtils::Clamp(elasticIndex, 0, m_setSize - 1))];
+  return *elastics[static_cast<size_t>(MathUtils::Clamp(elasticIndex, 0, m_setSize - 1))];
 }
 
 const Elastic::Single& Elastic::ClassTypeSet::At(int elasticIndex) const {
-  return *m_elastics[static_cast<size_t>(MathUtils::Clamp(elasticIndex, 0, m_setSize - 1))];
+  return *elastics[static_cast<size_t>(MathUtils::Clamp(elasticIndex, 0, m_setSize - 1))];
 }
 
 bool Elastic::ClassTypeSet::IsMoving() const {
-  for (const auto& e : m_elastics) {
+  for (const auto& e : elastics) {
     if (e->IsMoving()) return true;
   }
   return false;
 }
 
 bool Elastic::ClassTypeSet::IsCentered() const {
-  for (const auto& e : m_elastics) {
+  for (const auto& e : elastics) {
     if (!e->IsCentered()) return false;
   }
   return true;
 }
 
 void Elastic::ClassTypeSet::Update() {
-  for (auto& e : m_elastics) e->Update();
+  for (auto& e : elastics) e->Update();
 }
 
 void Elastic::ClassTypeSet::SetTarget(float newSharedTargetValue) {

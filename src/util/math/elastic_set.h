@@ -36,7 +36,7 @@ class Elastic::ClassTypeSet {
   void SetMargin(float newSharedMargin);
 
   int SetSize() const { return m_setSize; }
-  bool UsingAdvancedElastics() const { return m_usingAdvancedElastics; }
+  bool UsingAdvancedElastics() const { return usingAdvancedElastics; }
 
   virtual std::string ToString() const { return ToString(true); }
   // "Elastic Pair - TargetValues (1.00, 2.00)[, SmooothValues (…)][, Attributes (…)]".
@@ -69,10 +69,10 @@ class Elastic::ClassTypeSet {
   const Single& At(int elasticIndex) const;
 
  private:
-  std::vector<std::unique_ptr<Single>> m_elastics;
+  std::vector<std::unique_ptr<Single>> elastics;
   int m_setSize = 0;
   std::string m_setSizeName;
-  bool m_usingAdvancedElastics = false;
+  bool usingAdvancedElastics = false;
 };
 
 namespace elastic_set_detail {

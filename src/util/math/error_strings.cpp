@@ -19,10 +19,13 @@ std::string Qualified(std::string_view nameOfFunction, std::string_view nameOfCl
 
 std::string ErrorStrings::IndexOutOfRange(int outOfRangeIndexValue, std::string_view indexVariableName, int minValidIndex,
                                           int arrayLength) {
-  const std::string range = fmt::format(" with an invalid value of {0}(outside range of {1} to {2})",
-                                        outOfRangeIndexValue, minValidIndex, arrayLength - 1);
-  if (indexVariableName.empty()) return fmt::format("Error OOR - recieved an index{0}", range);
-  return fmt::format("Error OOR - recieved an '{0}' index{1}", indexVariableName, range);
+  if (indexVariableName.empty()) {
+    // The nameless text leaves out {0}, the index's name.
+    return fmt::format("Error OOR - recieved an index with an invalid value of {1}(outside range of {2} to {3})", "",
+                       outOfRangeIndexValue, minValidIndex, arrayLength - 1);
+  }
+  return fmt::format("Error OOR - recieved an '{0}' index with an invalid value of {1}(outside range of {2} to {3})",
+                     indexVariableName, outOfRangeIndexValue, minValidIndex, arrayLength - 1);
 }
 
 std::string ErrorStrings::NoComponentFoundText(const std::string& fullTypeName, const engine::GameObject* gameObject) {
@@ -35,9 +38,9 @@ std::string ErrorStrings::NoComponentFoundText(const std::string& fullTypeName, 
 }
 
 std::string ErrorStrings::NullText(const std::string& fullTypeName, std::string_view name, std::string_view parentName) {
-  std::string text = fmt::format("Error NUL - recieved null {0}-type variable named '{1}'", fullTypeName, name);
-  if (!parentName.empty()) text += fmt::format(" under parent {0}", parentName);
-  return text;
+  if (parentName.empty()) return fmt::format("Error NUL - recieved null {0}-type variable named '{1}'", fullTypeName, name);
+  return fmt::format("Error NUL - recieved null {0}-type variable named '{1}' under parent {2}", fullTypeName, name,
+                     parentName);
 }
 
 std::string ErrorStrings::ValueUneven(int unevenInteger, std::string_view nameOfInteger) {

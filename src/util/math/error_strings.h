@@ -167,11 +167,13 @@ class ErrorStrings {
   template <class T>
   static std::string UnexpectedDuplicate(const T& duplicateVariable, std::string_view nameOfDuplicateVariable,
                                          std::string_view nameOfListContainingDuplicate, int indexOfDuplicateVariable = -1) {
-    std::string text =
-        fmt::format("Error DUP - a duplicate '{0}' value of {1} was found under '{2}'", nameOfDuplicateVariable,
-                    ValueText(duplicateVariable), nameOfListContainingDuplicate);
-    if (indexOfDuplicateVariable != -1) text += fmt::format(" at index {0}", indexOfDuplicateVariable);
-    return text + "  " + TypeString<T>(true);
+    if (indexOfDuplicateVariable == -1) {
+      return fmt::format("Error DUP - a duplicate '{0}' value of {1} was found under '{2}'  {3}", nameOfDuplicateVariable,
+                         ValueText(duplicateVariable), nameOfListContainingDuplicate, TypeString<T>(true));
+    }
+    return fmt::format("Error DUP - a duplicate '{0}' value of {1} was found under '{2}' at index {3}  {4}",
+                       nameOfDuplicateVariable, ValueText(duplicateVariable), nameOfListContainingDuplicate,
+                       indexOfDuplicateVariable, TypeString<T>(true));
   }
 
   template <class T>

@@ -7,12 +7,12 @@ void Randomizer::RandomNext::ConfigureRandNext(int min, int max, std::optional<i
   m_indexMode = indexMode;
   const int top = indexMode ? max - 1 : max;
   if (top == min) {
-    m_singleMode = true;
+    singleMode = true;
     m_single = min;
     if (startingAt) RefuseWithoutRange("start value", *startingAt);
     return;
   }
-  m_singleMode = false;
+  singleMode = false;
   m_range = std::make_unique<MathUtils::RangeInt>(min, top, indexMode);
   m_previous = std::make_unique<MathUtils::BufferInt>(MathUtils::HalfCeiled(static_cast<float>(m_range->Length())));
   if (startingAt) ForceTo(*startingAt);
@@ -23,12 +23,12 @@ void Randomizer::RandomNext::ReconfigureRandChoice(int newMin, int newMax, std::
   const int top = m_indexMode ? newMax - 1 : newMax;
   if (top == newMin) {
     // An existing range and window are kept for a later reconfiguration.
-    m_singleMode = true;
+    singleMode = true;
     m_single = newMin;
     if (startingAt) RefuseWithoutRange("start value", *startingAt);
     return;
   }
-  m_singleMode = false;
+  singleMode = false;
   if (m_range) {
     m_range->SetMinMax(newMin, top);
   } else {
@@ -57,7 +57,7 @@ void Randomizer::RandomNext::Record(int value) {
 }
 
 int Randomizer::RandomNext::GetNext(bool confirmed) {
-  if (m_singleMode || !m_range) return m_single;
+  if (singleMode || !m_range) return m_single;
   int v = m_range->Random();
   if (!m_previous->IsEmpty()) {
     for (int i = 0;; ++i) {
@@ -78,28 +78,28 @@ int Randomizer::RandomNext::GetNext(bool confirmed) {
   if (confirmed) {
     Record(v);
   } else {
-    m_unconfirmedChoice = v;
+    unconfirmedChoice = v;
   }
   return v;
 }
 
 void Randomizer::RandomNext::ConfirmChoice() {
-  if (!m_unconfirmedChoice) {
+  if (!unconfirmedChoice) {
     Debuger::LogWarning("RNNT: Attempt to confirm choice when no choice has been confirmed");
     return;
   }
-  Record(*m_unconfirmedChoice);
-  m_unconfirmedChoice.reset();
+  Record(*unconfirmedChoice);
+  unconfirmedChoice.reset();
 }
 
 int Randomizer::RandomNext::GetValue() {
-  if (m_singleMode) return m_single;
+  if (singleMode) return m_single;
   if (m_hasValue && m_previous && !m_previous->IsEmpty()) return m_previous->GetLast();
   return GetNext(true);
 }
 
 int Randomizer::RandomNext::ForceTo(int forcedValue) {
-  if (!m_range || m_singleMode) {
+  if (!m_range || singleMode) {
     RefuseWithoutRange("forced value", forcedValue);
     return forcedValue;
   }

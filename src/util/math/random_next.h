@@ -40,9 +40,9 @@ class Randomizer::RandomNext {
   // value has no range: a forced value or a start value is logged and ignored.
   int ForceTo(int forcedValue);
   // Both ends included; false in single mode.
-  bool Contains(int queryValue) const { return !m_singleMode && m_range && m_range->HasWithin(queryValue); }
+  bool Contains(int queryValue) const { return !singleMode && m_range && m_range->HasWithin(queryValue); }
 
-  bool IsSingleMode() const { return m_singleMode; }
+  bool IsSingleMode() const { return singleMode; }
   const MathUtils::RangeInt* GetRange() const { return m_range.get(); }
   const MathUtils::BufferInt* Previous() const { return m_previous.get(); }
 
@@ -64,10 +64,10 @@ class Randomizer::RandomNext {
   std::unique_ptr<MathUtils::RangeInt> m_range;
   std::unique_ptr<MathUtils::BufferInt> m_previous;
   bool m_hasValue = false;
-  bool m_singleMode = false;
+  bool singleMode = false;
   int m_single = 0;
   bool m_indexMode = false;
-  std::optional<int> m_unconfirmedChoice;
+  std::optional<int> unconfirmedChoice;
 };
 
 class Randomizer::RandomNextConfirmed : public Randomizer::RandomNext {

@@ -1,5 +1,7 @@
 #include "util/math/range_nullable.h"
 
+#include <fmt/format.h>
+
 #include "util/math/number_text.h"
 #include "util/math/randomizer.h"
 
@@ -50,12 +52,14 @@ std::string MathUtils::RangeNullable::ToString(bool includeLength) const {
 
 std::string MathUtils::RangePair::ToString(bool bracket, bool includeLengths) const {
   const auto n = [](float v) { return number_text::General(v); };
-  std::string text;
   if (includeLengths) {
-    text = "RangePair: X " + n(MinX()) + " to " + n(MaxX()) + ", length: " + n(rangeX.Length()) + (bracket ? "; Y " : ", Y ") +
-           n(MinY()) + " to " + n(MaxY()) + ", length: " + n(rangeY.Length());
-  } else {
-    text = "RangePair: X " + n(MinX()) + " to " + n(MaxX()) + ", Y " + n(MinY()) + " to " + n(MaxY());
+    if (bracket) {
+      return fmt::format("(RangePair: X {0} to {1}, length: {2}; Y {3} to {4}, length: {5})", n(MinX()), n(MaxX()),
+                         n(rangeX.Length()), n(MinY()), n(MaxY()), n(rangeY.Length()));
+    }
+    return fmt::format("RangePair: X {0} to {1}, length: {2}, Y {3} to {4}, length: {5}", n(MinX()), n(MaxX()),
+                       n(rangeX.Length()), n(MinY()), n(MaxY()), n(rangeY.Length()));
   }
-  return bracket ? "(" + text + ")" : text;
+  if (bracket) return fmt::format("(RangePair: X {0} to {1}, Y {2} to {3})", n(MinX()), n(MaxX()), n(MinY()), n(MaxY()));
+  return fmt::format("RangePair: X {0} to {1}, Y {2} to {3}", n(MinX()), n(MaxX()), n(MinY()), n(MaxY()));
 }

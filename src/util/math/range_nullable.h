@@ -68,25 +68,25 @@ class MathUtils::RangeNullable {
     Recompute();
   }
   // An absent bound moves only with shiftNull, and then becomes the amount itself.
-  virtual void ShiftMin(float ammount, bool shiftNull = false) { AlterBy(&m_min, ammount, shiftNull, false); Recompute(); }
-  virtual void ShiftMax(float ammount, bool shiftNull = false) { AlterBy(&m_max, ammount, shiftNull, false); Recompute(); }
+  virtual void ShiftMin(float ammount, bool shiftNull = false) { AlterMinBy(ammount, shiftNull, false); Recompute(); }
+  virtual void ShiftMax(float ammount, bool shiftNull = false) { AlterMaxBy(ammount, shiftNull, false); Recompute(); }
   virtual void Shift(float ammount, bool shiftNull = false) { Shift(ammount, ammount, shiftNull); }
   // Min up and Max down; a compression past the middle leaves Min above Max.
   virtual void Compress(float ammount, bool shiftNull = false) { Compress(ammount, ammount, shiftNull); }
   virtual void Expand(float ammount, bool shiftNull = false) { Expand(ammount, ammount, shiftNull); }
   virtual void Shift(float minsAmmount, float maxsAmmount, bool shiftNull) {
-    AlterBy(&m_min, minsAmmount, shiftNull, false);
-    AlterBy(&m_max, maxsAmmount, shiftNull, false);
+    AlterMinBy(minsAmmount, shiftNull, false);
+    AlterMaxBy(maxsAmmount, shiftNull, false);
     Recompute();
   }
   virtual void Compress(float minsAmmount, float maxsAmmount, bool shiftNull) {
-    AlterBy(&m_min, minsAmmount, shiftNull, false);
-    AlterBy(&m_max, maxsAmmount, shiftNull, true);
+    AlterMinBy(minsAmmount, shiftNull, false);
+    AlterMaxBy(maxsAmmount, shiftNull, true);
     Recompute();
   }
   virtual void Expand(float minsAmmount, float maxsAmmount, bool shiftNull) {
-    AlterBy(&m_min, minsAmmount, shiftNull, true);
-    AlterBy(&m_max, maxsAmmount, shiftNull, false);
+    AlterMinBy(minsAmmount, shiftNull, true);
+    AlterMaxBy(maxsAmmount, shiftNull, false);
     Recompute();
   }
 
@@ -97,6 +97,9 @@ class MathUtils::RangeNullable {
  private:
   void InitializeRange(std::optional<float> min, std::optional<float> max);
   static void AlterBy(std::optional<float>* bound, float ammount, bool shiftNull, bool reverseShift);
+  // One bound moved by the amount (down with reverseShift); the callers recompute the length.
+  void AlterMinBy(float ammount, bool shiftNull, bool reverseShift) { AlterBy(&m_min, ammount, shiftNull, reverseShift); }
+  void AlterMaxBy(float ammount, bool shiftNull, bool reverseShift) { AlterBy(&m_max, ammount, shiftNull, reverseShift); }
   void Recompute();
 
   std::optional<float> m_min;

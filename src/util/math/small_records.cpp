@@ -24,14 +24,14 @@ std::string MathUtils::TimeUnit::ToString(float ammount) const {
 }
 
 MathUtils::SteppedFloat::SteppedFloat(float stepSize, float minValue, float maxValue, bool reboundOffMax)
-    : m_value(minValue), m_range(minValue, maxValue), m_step(stepSize), m_rebound(reboundOffMax) {
+    : m_value(minValue), m_range(minValue, maxValue), m_step(stepSize), rebound(reboundOffMax) {
   if (MathUtils::Abs(stepSize) > m_range.Distance()) m_step = m_range.Indexed(stepSize);
 }
 
 float MathUtils::SteppedFloat::GetNext() {
   m_value += m_step;
   if (m_range.Contains(m_value)) return m_value;
-  if (m_rebound) {
+  if (rebound) {
     m_value = m_range.Rebounded(m_value);
     m_step = -m_step;
   } else {
@@ -45,10 +45,10 @@ std::string MathUtils::IntFloat::ToString() const {
   return std::to_string(intValue) + ", " + number_text::General(floatValue);
 }
 
-MathUtils::IntFloatSort::IntFloatSort(int length) : m_sortedArray(length > 0 ? static_cast<size_t>(length) : 0u) {}
+MathUtils::IntFloatSort::IntFloatSort(int length) : sortedArray(length > 0 ? static_cast<size_t>(length) : 0u) {}
 
 MathUtils::IntFloatSort::IntFloatSort(std::span<const float> orderedFloatValues)
-    : m_sortedArray(orderedFloatValues.size()) {
+    : sortedArray(orderedFloatValues.size()) {
   for (float value : orderedFloatValues) Add(value);
 }
 
@@ -59,20 +59,20 @@ void MathUtils::IntFloatSort::Add(float nextFloat) {
     return;
   }
   ++m_lastIndex;
-  m_sortedArray[static_cast<size_t>(m_lastIndex)] = IntFloat(m_lastIndex, nextFloat);
+  sortedArray[static_cast<size_t>(m_lastIndex)] = IntFloat(m_lastIndex, nextFloat);
   for (int j = m_lastIndex; j >= 1; --j) {
-    if (m_sortedArray[j - 1].floatValue > m_sortedArray[j].floatValue) std::swap(m_sortedArray[j - 1], m_sortedArray[j]);
+    if (sortedArray[j - 1].floatValue > sortedArray[j].floatValue) std::swap(sortedArray[j - 1], sortedArray[j]);
   }
 }
 
 int MathUtils::IntFloatSort::operator[](int index) const {
   if (index < 0 || index > m_lastIndex) return -1;
-  return m_sortedArray[static_cast<size_t>(index)].intValue;
+  return sortedArray[static_cast<size_t>(index)].intValue;
 }
 
 std::vector<int> MathUtils::IntFloatSort::GetAsArray() const {
   std::vector<int> result;
-  for (int i = 0; i <= m_lastIndex; ++i) result.push_back(m_sortedArray[static_cast<size_t>(i)].intValue);
+  for (int i = 0; i <= m_lastIndex; ++i) result.push_back(sortedArray[static_cast<size_t>(i)].intValue);
   return result;
 }
 
@@ -81,7 +81,7 @@ std::string MathUtils::IntFloatSort::ToString(std::string_view elementSpacer) co
   std::string text;
   for (int i = 0; i <= m_lastIndex; ++i) {
     if (i > 0) text += elementSpacer;
-    text += m_sortedArray[static_cast<size_t>(i)].ToString();
+    text += sortedArray[static_cast<size_t>(i)].ToString();
   }
   return text;
 }

@@ -106,7 +106,7 @@ class MathUtils::SteppedFloat {
   float m_value;
   Range m_range;
   float m_step;
-  bool m_rebound;
+  bool rebound;
 };
 
 struct MathUtils::IntFloat {
@@ -135,13 +135,13 @@ class MathUtils::IntFloatSort {
   int operator[](int index) const;
   std::vector<int> GetAsArray() const;
   void Clear() { m_lastIndex = -1; }
-  int Length() const { return static_cast<int>(m_sortedArray.size()); }
+  int Length() const { return static_cast<int>(sortedArray.size()); }
   int LastIndex() const { return m_lastIndex; }
 
   // "Null" with no entry; else the entries' texts in sorted order.
   std::string ToString(std::string_view elementSpacer = ", ") const;
 
  private:
-  std::vector<IntFloat> m_sortedArray;
+  std::vector<IntFloat> sortedArray;
   int m_lastIndex = -1;
 };

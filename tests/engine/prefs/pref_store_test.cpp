@@ -356,107 +356,311 @@ TEST(PrefStoreSalvage, RowsStillReadableInADamagedFileAreCopiedIntoTheFreshStore
   EXPECT_FALSE(fs::exists(folder.Path() / "prefs.sqlite.salvage"));
 }
 
-// Another program holds the write lock: writes go on without waiting, reads see them at once, and once the
-// lock is gone the next frame commits every one of them.
+// Runs `body` in a child process as a user without root's right to write any file (the tests may run as
+// root), and answers the child's exit code; 100 when the child could not drop root.
+int AsPlainUser(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return 101;
+  if (child == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
+}
+
+// Another program (a process of its own) that takes the database's write lock with BEGIN EXCLUSIVE when
+// told to, and lets it go when told to.
+class LockHolder {
+ public:
+  // Forked before the test opens anything, so the child carries no connection of the parent's.
+  explicit LockHolder(const fs::path& file) {
+    if (pipe(m_orders) != 0 || pipe(m_answers) != 0) return;
+    m_pid = fork();
+    if (m_pid != 0) {
+      close(m_orders[0]);
+      close(m_answers[1]);
+      return;
+    }
+    close(m_orders[1]);
+    close(m_answers[0]);
+    char order = 0;
+    sqlite3* db = nullptr;
+    while (read(m_orders[0], &order, 1) == 1) {
+      char answer = 'x';
+      if (order == 'L' && sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+          sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        answer = 'l';
+      } else if (order == 'R' && db && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+        answer = 'r';
+      }
+      if (write(m_answers[1], &answer, 1) != 1) break;
+    }
+    _exit(0);
+  }
+  ~LockHolder() {
+    if (m_pid <= 0) return;
+    close(m_orders[1]);
+    close(m_answers[0]);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+  }
+  bool Lock() { return Ask('L') == 'l'; }
+  bool Release() { return Ask('R') == 'r'; }
+
+ private:
+  char Ask(char order) {
+    char answer = 0;
+    if (m_pid <= 0 || write(m_orders[1], &order, 1) != 1 || read(m_answers[0], &answer, 1) != 1) return 0;
+    return answer;
+  }
+  int m_orders[2] = {-1, -1};
+  int m_answers[2] = {-1, -1};
+  pid_t m_pid = -1;
+};
+
+// Another process holds the write lock for 600 frames of 25 writes each (a batch among them): no write
+// waits for it (the store's own count of the time it waited for locks stays at zero, and no frame comes
+// near 50 ms, where the old busy wait of 4 ms a write made every frame 100 ms), reads see every write at
+// once, and once the lock is gone the next frame commits every one of them.
 TEST(PrefStoreLock, WritesUnderAnotherProgramsLockNeverStallTheFrameAndAreAllCommittedLater) {
   TempFolder folder;
   const fs::path file = folder.Path() / "prefs.sqlite";
+  LockHolder other(file);
   auto store = engine::OpenPrefStoreFile(file);
   ASSERT_TRUE(store->SetString("gone", "soon"));
   ASSERT_TRUE(store->SetInt("k0", -1));
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(other.Lock());
 
   testing_support::LogCapture log;
   using Clock = std::chrono::steady_clock;
+  constexpr int kFrames = 600;
+  constexpr int kKeys = 20;
+  int slowFrames = 0;
   Clock::duration longest{};
-  for (int frame = 0; frame < 5; ++frame) {
+  const double waitedBefore = store->LockWaitMilliseconds();
+  for (int frame = 0; frame < kFrames; ++frame) {
     const auto start = Clock::now();
-    EXPECT_TRUE(store->SetInt("k" + std::to_string(frame), frame));
-    EXPECT_TRUE(store->SetString("last", "v" + std::to_string(frame)));
-    if (frame == 2) { EXPECT_TRUE(store->DeleteKey("gone")); }
+    for (int k = 0; k < kKeys; ++k) EXPECT_TRUE(store->SetInt(fmt::format("k{0}", k), frame * kKeys + k));
+    EXPECT_TRUE(store->SetString("last", fmt::format("v{0}", frame)));
+    {
+      engine::PrefBatch together(*store);
+      EXPECT_TRUE(store->SetInt("P", frame));
+      EXPECT_TRUE(store->SetString("SPK", fmt::format("c{0}", frame)));
+    }
+    if (frame == 2) EXPECT_TRUE(store->DeleteKey("gone"));
+    EXPECT_TRUE(store->SetFloat("f", static_cast<float>(frame)));
+    EXPECT_EQ(store->GetInt("k3", -7), frame * kKeys + 3);
     store->Update();
-    longest = std::max(longest, Clock::now() - start);
+    const auto took = Clock::now() - start;
+    longest = std::max(longest, took);
+    slowFrames += took > std::chrono::milliseconds(50);
   }
-  // The store's own busy wait was two seconds a write; a frame must not come near that.
-  EXPECT_LT(longest, std::chrono::milliseconds(500));
-  EXPECT_EQ(store->GetInt("k0", -7), 0);
-  EXPECT_EQ(store->GetString("last"), "v4");
+  EXPECT_EQ(store->LockWaitMilliseconds(), waitedBefore) << "a frame waited for the lock";
+  EXPECT_EQ(slowFrames, 0) << "longest frame "
+                           << std::chrono::duration<double, std::milli>(longest).count() << " ms";
+  EXPECT_EQ(store->GetString("last"), fmt::format("v{0}", kFrames - 1));
   EXPECT_FALSE(store->HasKey("gone"));
   EXPECT_EQ(log.Count("saves are waiting"), 1u) << testing::PrintToString(log.Texts());
 
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(other.Release());
   store->Update();
   EXPECT_TRUE(log.Contains("the waiting saves are committed"));
 
   // What another connection reads is what the game wrote, in order, the last value of each key winning.
-  const auto read = [other](const char* sql) {
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+  const auto read = [reader](const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     std::string out;
-    if (sqlite3_prepare_v2(other, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(reader, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
       out = text ? text : "";
     }
     sqlite3_finalize(stmt);
     return out;
   };
-  EXPECT_EQ(read("SELECT group_concat(value, ',') FROM (SELECT value FROM prefs WHERE key GLOB 'k*' ORDER BY key)"),
-            "0,1,2,3,4");
-  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'last'"), "v4");
+  for (int k = 0; k < kKeys; ++k) {
+    EXPECT_EQ(read(fmt::format("SELECT value FROM prefs WHERE key = 'k{0}'", k)),
+              std::to_string((kFrames - 1) * kKeys + k));
+  }
+  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'last'"), fmt::format("v{0}", kFrames - 1));
+  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'P'"), std::to_string(kFrames - 1));
+  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'SPK'"), fmt::format("c{0}", kFrames - 1));
+  EXPECT_EQ(read("SELECT value FROM prefs WHERE key = 'f'"), std::to_string(kFrames - 1) + ".0");
   EXPECT_EQ(read("SELECT count(*) FROM prefs WHERE key = 'gone'"), "0");
-  sqlite3_close(other);
+  sqlite3_close(reader);
 }
 
-// A database file the game may not write, in a folder it may: the values written this session read back
-// as written (over the file's own), the failure is said once, and the file keeps its values.
-TEST(PrefStoreReadOnly, AReadOnlyFileKeepsThisSessionsWritesInMemoryOverItsOwnValues) {
+// The writes of a batch reach the file together when it ends; a process killed inside it (by the store's
+// own crash-test setting, at the batch's third write) keeps none of them, and keeps what came before.
+TEST(PrefStoreBatch, WritesOfABatchAreCommittedTogetherOrNotAtAll) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  {
+    auto s = engine::OpenPrefStoreFile(file);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    const auto rowsOnDisk = [reader] {
+      sqlite3_stmt* stmt = nullptr;
+      int n = -1;
+      if (sqlite3_prepare_v2(reader, "SELECT count(*) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK &&
+          sqlite3_step(stmt) == SQLITE_ROW) {
+        n = sqlite3_column_int(stmt, 0);
+      }
+      sqlite3_finalize(stmt);
+      return n;
+    };
+    {
+      engine::PrefBatch outer(*s);
+      s->SetInt("a", 1);
+      {
+        engine::PrefBatch inner(*s);
+        s->SetString("b", "x");
+      }
+      EXPECT_EQ(s->GetString("b"), "x") << "reads see a batch's writes at once";
+      EXPECT_EQ(rowsOnDisk(), 0) << "an inner batch's end commits nothing";
+    }
+    EXPECT_EQ(rowsOnDisk(), 2);
+    sqlite3_close(reader);
+  }
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TILERUNNER_PREFS_KILL_AT_WRITE", "4", 1);
+    auto s = engine::OpenPrefStoreFile(file);
+    s->SetInt("before", 7);  // write 1
+    {
+      engine::PrefBatch together(*s);
+      s->SetInt("P0", 100);         // write 2
+      s->SetString("S0PK", "check");  // write 3
+      s->SetInt("G0", 22);          // write 4: the kill
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the store did not kill itself";
+
+  auto s = engine::OpenPrefStoreFile(file);
+  EXPECT_EQ(s->GetInt("before"), 7);
+  EXPECT_FALSE(s->HasKey("P0"));
+  EXPECT_FALSE(s->HasKey("S0PK"));
+  EXPECT_FALSE(s->HasKey("G0"));
+  EXPECT_EQ(s->GetString("b"), "x");
+}
+
+// A database file the game may not write, in a folder it may or may not write: it opens read-only, its saved
+// values read back, the values written this session read back over them, the failure is said once, and
+// nothing is made beside the file, so that once the file is writable again the next start saves as before.
+TEST(PrefStoreReadOnly, AReadOnlyFileShowsItsValuesKeepsThisSessionsWritesInMemoryAndLeavesNothingBeside) {
+  for (const bool folderReadOnly : {true, false}) {
+    SCOPED_TRACE(folderReadOnly ? "read-only folder" : "writable folder");
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.sqlite";
+    {
+      auto s = engine::OpenPrefStoreFile(file);
+      s->SetInt("level", 3);
+      s->SetString("name", "before");
+      s->SetInt("untouched", 9);
+      s->SetFloat("speed", 1.5f);
+    }
+    const auto listing = [&] {
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> before = listing();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.Path(), folderReadOnly ? fs::perms::owner_read | fs::perms::owner_exec |
+                                                        fs::perms::group_read | fs::perms::group_exec |
+                                                        fs::perms::others_read | fs::perms::others_exec
+                                                  : fs::perms::all);
+
+    // Bits: 0 the file store was not used, 1-3 a saved value was not shown, 4-7 a write did not read back,
+    // 8 the store did not say it refuses saves, 9 the failure was not said exactly once.
+    const int failed = AsPlainUser([&] {
+      int bits = 0;
+      testing_support::LogCapture log;
+      auto s = engine::OpenPrefStoreFile(file);
+      bits |= (s->Describe() != file.string()) << 0;
+      bits |= (s->GetInt("level") != 3) << 1;
+      bits |= (s->GetString("name") != "before") << 2;
+      bits |= (s->GetFloat("speed") != 1.5f) << 3;
+      s->SetInt("level", 4);
+      s->SetString("name", "after");
+      s->SetFloat("new", 2.5f);
+      s->DeleteKey("untouched");
+      s->Update();
+      s->Save();
+      bits |= (s->GetInt("level") != 4) << 4;
+      bits |= (s->GetString("name") != "after") << 5;
+      bits |= (s->GetFloat("new") != 2.5f) << 6;
+      bits |= s->HasKey("untouched") << 7;
+      bits |= !s->SavesRefused() << 8;
+      bits |= (log.Count("will not be saved") != 1) << 9;
+      return bits;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(listing(), before) << "files were made beside the read-only file";
+
+    // Writable again: the file kept its values and the next start saves.
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    EXPECT_EQ(AsPlainUser([&] {
+                auto s = engine::OpenPrefStoreFile(file);
+                const int bits = (s->GetInt("level") != 3) | (s->GetString("name") != "before") << 1 |
+                                 !s->HasKey("untouched") << 2 | s->SavesRefused() << 3;
+                s->SetInt("level", 5);
+                return bits;
+              }),
+              0);
+    EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("level"), 5);
+  }
+}
+
+// An earlier start on the read-only file (by an older build, or another program) left a read-only log and
+// index beside it; once the file is writable again, the store makes them writable again and saves.
+TEST(PrefStoreReadOnly, ReadOnlyLogFilesLeftBesideAWritableFileAreRecovered) {
   TempFolder folder;
   const fs::path file = folder.Path() / "prefs.sqlite";
   {
     auto s = engine::OpenPrefStoreFile(file);
     s->SetInt("level", 3);
-    s->SetString("name", "before");
-    s->SetInt("untouched", 9);
   }
   fs::permissions(folder.Path(), fs::perms::all);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // SQLite opened in place on a read-only file makes the log files with the file's read-only permissions.
+  ASSERT_EQ(AsPlainUser([&] {
+              sqlite3* db = nullptr;
+              int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+              if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+              sqlite3_close(db);
+              return rc;
+            }),
+            SQLITE_OK);
+  fs::path shm = file;
+  shm += "-shm";
+  ASSERT_TRUE(fs::exists(shm));
+  fs::permissions(file, fs::perms::all);
 
-  // The check runs in a child process that drops root, for whom no file is read-only.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    int failed = 0;
-    testing_support::LogCapture log;
-    auto s = engine::OpenPrefStoreFile(file);
-    failed |= (s->Describe() != file.string()) << 0;
-    failed |= (s->GetInt("level") != 3) << 1;
-    s->SetInt("level", 4);
-    s->SetString("name", "after");
-    s->SetFloat("new", 1.5f);
-    s->DeleteKey("untouched");
-    s->Update();
-    failed |= (s->GetInt("level") != 4) << 2;
-    failed |= (s->GetString("name") != "after") << 3;
-    failed |= (s->GetFloat("new") != 1.5f) << 4;
-    failed |= s->HasKey("untouched") << 5;
-    failed |= (log.Count("cannot be written") != 1) << 6;
-    _exit(failed);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  // Bits: 0 the file store was not used, 1 the file's value was not read, 2-5 a write did not read back,
-  // 6 the failure was not said exactly once.
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  auto s = engine::OpenPrefStoreFile(file);
-  EXPECT_EQ(s->GetInt("level"), 3);
-  EXPECT_EQ(s->GetString("name"), "before");
-  EXPECT_TRUE(s->HasKey("untouched"));
+  EXPECT_EQ(AsPlainUser([&] {
+              testing_support::LogCapture log;
+              auto s = engine::OpenPrefStoreFile(file);
+              int bits = (s->GetInt("level") != 3) | s->SavesRefused() << 1;
+              bits |= !s->SetInt("level", 4) << 2;
+              bits |= s->SavesRefused() << 3;
+              bits |= log.Contains("cannot be written") << 4;
+              return bits;
+            }),
+            0);
+  EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("level"), 4);
 }
 
 }  // namespace

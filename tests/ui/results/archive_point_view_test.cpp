@@ -254,7 +254,9 @@ TEST_F(ReviveTest, TheVideoMovesItsWindowAndACompletedVideoPaysTheReviveFromItsH
   EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_SHOW_AD_TIME, fmt::format("{0},4", before - TimeSpan::TicksPerHour));
   Open();
   ASSERT_EQ(screen->mButtonType, Layout::HAVEVIDEO);
-  EXPECT_EQ(W().Text("the_heart_explain"), fmt::format("{0}(+3)", Text(211)));
+  // The label says what the +3 is: the hearts the video gives.
+  EXPECT_EQ(W().Text("the_heart_explain"), fmt::format(fmt::runtime(Text(431)), 3));
+  if (Text(211) == "Revive") EXPECT_EQ(W().Text("the_heart_explain"), "Revive (+3 hearts by video)");
   EXPECT_TRUE(W().Shown("explain_1"));
   Play();
   EXPECT_EQ(Rules::ReadWindow(Key::KEY_ARCHIVING_SHOW_AD_TIME), (Rules::Window{Rules::NowTicks(), 5}));

@@ -179,6 +179,8 @@ TEST_F(FirstPassTest, QuittingTheDoubleGrantsOnceAfterTheQuestion) {
   screen->mRandomProp = "3,1";
   Click(W().Get("btn_quit"));
   EXPECT_EQ(TwoButtonDialog(), Text(112));
+  // The question says what quitting does: the reward is granted below, only its doubling is given up.
+  if (Text(110) == "Quit") EXPECT_EQ(Text(112), "Quit now? You keep your reward but give up doubling it.");
   DialogYes();  // stay
   EXPECT_TRUE(IsOpen());
   EXPECT_EQ(PropUtil::Get_Shield(), 5);

@@ -11,6 +11,8 @@
 #include "engine/render/bounds.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "role_fixture.h"
@@ -172,6 +174,47 @@ TEST_F(GalleryTest, TappingAnOwnedRolesButtonEquipsItAndSpendsNothing) {
   EXPECT_FALSE(Opened(ViewsName::RedeemPresentViewModule));
   gallery->OnClickUnlock();  // even reached directly
   EXPECT_EQ(RoleFragCollectDataModule::FragNum(), 100);
+}
+
+// A tap on a role's icon brings the role to the middle under the mark and selects it: its title, its
+// button and the next tap's equip are that role's.
+TEST_F(GalleryTest, TappingARolesIconCentresAndSelectsIt) {
+  Own(BallType::FootBall);
+  Equip(BallType::DefaultBall);
+  Open(EOpenType::MainUI, BallType::DefaultBall);
+  Seconds(1.0f);
+  ASSERT_EQ(roles->CenterType(), BallType::DefaultBall);
+  engine::GameObject* icon = gallery->Items().at(BallType::FootBall).ScrollItem();
+  engine::UICamera::Notify(icon, engine::UIEventKind::Press);
+  engine::UICamera::Notify(icon, engine::UIEventKind::Release);
+  engine::UICamera::Notify(icon, engine::UIEventKind::Click);
+  Seconds(1.5f);
+  EXPECT_EQ(roles->CenterType(), BallType::FootBall);
+  EXPECT_EQ(W().Text("label_title"), TitleOf(BallType::FootBall));
+  EXPECT_EQ(W().Text("label_unlock_text"), Text(258));
+  // The icon has come to rest on the mark in the middle.
+  const float iconX = icon->GetTransform()->Position().x;
+  const float markX = W().Get("CarouselMark")->GetTransform()->Position().x;
+  EXPECT_NEAR(iconX, markX, 2.0f);
+  Click(W().Get("btn_unlock"));
+  EXPECT_EQ(RoleFragCollectDataModule::UseType(), BallType::FootBall);
+}
+
+// A locked role is never equipped: not by the role button, not by a ball granted while it is centred.
+TEST_F(GalleryTest, NothingEquipsALockedRole) {
+  const BallType role = BallType::SongBall;
+  Lock(role);
+  Equip(BallType::DefaultBall);
+  RoleFragCollectDataModule::FragNum(0);
+  Open(EOpenType::ShoppingUI, role);
+  Centre(role);
+  ASSERT_EQ(roles->CenterType(), role);
+  gallery->OnClickEquip();
+  EXPECT_EQ(RoleFragCollectDataModule::UseType(), BallType::DefaultBall);
+  // Another ball granted (a prop of the ball range) while the locked role is centred.
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_PROP_REFRESH, static_cast<int>(BallType::FootBall) + 99);
+  EXPECT_EQ(RoleFragCollectDataModule::UseType(), BallType::DefaultBall);
+  EXPECT_FALSE(gallery->Items().at(role).Equip()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(GalleryTest, ExactlyThePriceBuysTheRoleEquipsItAndCelebrates) {

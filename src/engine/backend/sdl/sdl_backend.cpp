@@ -34,6 +34,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "engine/time/frame_pacer.h"
 
 namespace engine::sdl {
 
@@ -88,7 +89,7 @@ struct SdlBackend::Impl : InputSource {
   Vector4 fit{0, 0, 1, 1};
   int drawableWidth = 1, drawableHeight = 1;
   double lastTime = 0.0;
-  double nextFrameAt = 0.0;
+  FramePacer pacer;
 
   void Collect(uint64_t frame, std::vector<InputEvent>& out) override {
     out.insert(out.end(), pending.begin(), pending.end());
@@ -380,11 +381,8 @@ void SdlBackend::Step() {
   if (d.settings.uncapped) return;
   // At most the target frame rate (60 when none is set), whatever vertical sync does.
   const int target = Display::TargetFrameRate() > 0 ? std::min(Display::TargetFrameRate(), 60) : 60;
-  const double period = 1.0 / target;
-  const double after = Clock::Current().RealTime();
-  if (d.nextFrameAt <= 0.0 || after - d.nextFrameAt > period) d.nextFrameAt = after;
-  d.nextFrameAt += period;
-  if (d.nextFrameAt > after) std::this_thread::sleep_for(std::chrono::duration<double>(d.nextFrameAt - after));
+  const double wait = d.pacer.WaitAfterFrame(Clock::Current().RealTime(), 1.0 / target);
+  if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool SdlBackend::ScreenshotWritten() const { return m_impl && m_impl->screenshotWritten; }
