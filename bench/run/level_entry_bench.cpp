@@ -4,7 +4,6 @@
 // main thread's work from the home page's entry into world 1 until the run waits for its first press:
 // reading and parsing the file and building the board, and every frame between (the headless frames do
 // not wait for the clock). Its worst frame is reported too.
-// target: entering the longest accepted level takes at most 500 ms.
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/level/game_tools.h"
+#include "support/targets.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "run_bench_game.h"
 #include "save/system_safety.h"
@@ -47,6 +47,7 @@ std::filesystem::path PackageWithLongestLevel() {
 
 void BM_EnterLongestAcceptedLevel(benchmark::State& state) {
   const std::filesystem::path package = PackageWithLongestLevel();
+  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
   run_bench::PrepareProcess(package.string());
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Scene& scene = *engine::Scene::Active();
@@ -71,7 +72,7 @@ void BM_EnterLongestAcceptedLevel(benchmark::State& state) {
       total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     if (!GameManager::isInitialized) state.SkipWithError("world 1 did not start");
-    state.counters["enter_ms"] = total;  // target: at most 500 ms
+    bench_support::HoldTo(state, "entering the longest accepted level", total, 500.0, "ms");
     state.counters["worst_frame_ms"] = worst;
     state.counters["level_rows"] = LevelLoader::MaxFileRows;
   }

@@ -140,7 +140,7 @@ engine::Transform* BufferManager::GeoBuffer::GetRoot() {
   }
   m_allRootsInUseAt = tile_counts::freed;
   if (!m_allRootsLogged) {
-    Debuger::LogFaultFormat("BFMN: ERROR: Every one of the {0} tile roots is still in use; none lent", m_size);
+    Debuger::LogFaultWarningFormat("BFMN: ERROR: Every one of the {0} tile roots is still in use; none lent", m_size);
     m_allRootsLogged = true;
   }
   return nullptr;
