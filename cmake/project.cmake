@@ -99,7 +99,8 @@ function(tr_tests)
   endif()
   include(GoogleTest)
   # Every parameterised suite names its cases, so the raw byte dumps of their values stay out of the names.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/fuzz/lsan.supp")
 endfunction()
 
 # tr_bench(NAME <target> SOURCES <files...> DEPS <targets...>)

@@ -24,24 +24,38 @@ engine::net::HttpSettings NetworkSettings::FromSettings(const nlohmann::json& se
     if (it != settings.end() && it->is_object()) block = &*it;
   }
   if (!block) {
-    Debuger::LogError(fmt::format("NET: ERROR: the server settings {0} have no \"{1}\" block; the network keeps its defaults", kPath, kBlock));
+    Debuger::LogFaultFormat("NET: ERROR: the server settings {0} have no \"{1}\" block; the network keeps its defaults",
+                            kPath, kBlock);
     return s;
   }
-  auto number = [block](const char* name, auto& out, long long least) {
+  // Each value within its bounds: a huge number would overflow the client's field or hold a request, a reply
+  // or a picture of any size.
+  auto number = [block](const char* name, auto& out, long long least, long long most) {
     auto it = block->find(name);
     if (it == block->end()) return;
-    if (!it->is_number_integer() || it->template get<long long>() < least) {
-      Debuger::LogError(fmt::format("NET: ERROR: the network setting \"{0}\" wants a whole number of at least {1}; keeping {2}", name, least, out));
+    // A number above the largest signed one is kept unsigned by the reader: it is out of bounds as it stands.
+    bool whole = it->is_number_integer();
+    long long value = 0;
+    if (whole && it->is_number_unsigned()) {
+      const unsigned long long big = it->template get<unsigned long long>();
+      whole = big <= static_cast<unsigned long long>(most);
+      value = whole ? static_cast<long long>(big) : 0;
+    } else if (whole) {
+      value = it->template get<long long>();
+    }
+    if (!whole || value < least || value > most) {
+      Debuger::LogFaultFormat("NET: ERROR: the network setting \"{0}\" wants a whole number from {1} to {2}; keeping {3}",
+                              name, least, most, out);
       return;
     }
-    out = static_cast<std::remove_reference_t<decltype(out)>>(it->template get<long long>());
+    out = static_cast<std::remove_reference_t<decltype(out)>>(value);
   };
-  number("connectTimeoutMs", s.connectTimeoutMs, 1);
-  number("stallTimeoutMs", s.stallTimeoutMs, 1);
-  number("maxBodyBytes", s.maxBodyBytes, 1);
-  number("maxPictureBytes", s.maxPictureBytes, 1);
-  number("maxPictureSide", s.maxPictureSide, 1);
-  number("maxRedirects", s.maxRedirects, 0);
+  number("connectTimeoutMs", s.connectTimeoutMs, 1, kMaxTimeoutMs);
+  number("stallTimeoutMs", s.stallTimeoutMs, 1, kMaxTimeoutMs);
+  number("maxBodyBytes", s.maxBodyBytes, 1, kMaxBodyBytes);
+  number("maxPictureBytes", s.maxPictureBytes, 1, kMaxPictureBytes);
+  number("maxPictureSide", s.maxPictureSide, 1, kMaxPictureSide);
+  number("maxRedirects", s.maxRedirects, 0, kMaxRedirects);
   if (auto it = block->find("caFile"); it != block->end() && it->is_string() && !it->get<std::string>().empty()) {
     std::filesystem::path ca = it->get<std::string>();
     if (ca.is_relative()) ca = std::filesystem::path(engine::Device::PersistentDataFolder()) / ca;

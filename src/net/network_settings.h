@@ -4,7 +4,8 @@
 //   "network": { "connectTimeoutMs": 8000, "stallTimeoutMs": 10000, "maxBodyBytes": 8388608,
 //                "maxPictureBytes": 4194304, "maxPictureSide": 4096, "maxRedirects": 5, "caFile": "" }
 //
-// A missing or wrong value is logged and keeps the client's default. "caFile" names an extra trusted
+// A wrong value (not a whole number, or outside its bounds below) is logged in every build and keeps the
+// client's default. "caFile" names an extra trusted
 // authority (PEM); a relative name is read below the persistent data folder. "file://" addresses may read
 // only the persistent data folder.
 
@@ -16,6 +17,13 @@ class NetworkSettings {
  public:
   static constexpr const char* kPath = "Settings/servers";
   static constexpr const char* kBlock = "network";
+  // The largest values taken: ten minutes, 256 MB of a reply, 64 MB of an encoded picture, the pictures' own
+  // bound on a side, 20 redirects.
+  static constexpr long long kMaxTimeoutMs = 600000;
+  static constexpr long long kMaxBodyBytes = 256ll << 20;
+  static constexpr long long kMaxPictureBytes = 64ll << 20;
+  static constexpr long long kMaxPictureSide = 8192;
+  static constexpr long long kMaxRedirects = 20;
 
   // The settings as the package gives them.
   static engine::net::HttpSettings Read();

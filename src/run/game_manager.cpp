@@ -310,7 +310,7 @@ bool GameManager::SetUpLookAndBall(int themeNumber) {
 }
 
 void GameManager::RefuseRun(const std::string& message) {
-  Debuger::LogError(fmt::format("GMMN: ERROR: {0}", message));
+  Debuger::LogFault(fmt::format("GMMN: ERROR: {0}", message));
   ViewTools::ShowToast(message, 3.0f);
   isInitialized = false;
   StartRoutine(LeaveRefusedRun());
@@ -451,7 +451,7 @@ void GameManager::showTutorial() {
   if (n > 0) return;
   const int games = PlayerProfiler::GameNumber();
   if (n < 0) {
-    Debuger::LogErrorFormat("GameManager: Error: Attempt to show tutorials number {0}, which is not yet setup", n + 1);
+    Debuger::LogFaultFormat("GameManager: Error: Attempt to show tutorials number {0}, which is not yet setup", n + 1);
     return;
   }
   if (games >= GamesBeforeFirstTutorial) {
@@ -590,7 +590,7 @@ void GameManager::ArchivingInitialize() {
   const ArchivingInSituData* inSitu = InSituSnapshot();
   // The router offers a revive only with its snapshot; without one the run is built afresh.
   if (!archiving || (atCheckpoint ? !checkpoint : (archivingType != EArchivingType::InSitu || !inSitu))) {
-    Debuger::LogError("GMMN: ERROR: a revive without its snapshot; the run starts again");
+    Debuger::LogFault("GMMN: ERROR: a revive without its snapshot; the run starts again");
     reusingScene = true;
     Initialize();
     return;

@@ -112,6 +112,57 @@ int SplitCells(std::string_view line, std::array<std::string_view, LevelLoader::
   return count;
 }
 
+// The size of a level file as the bounds count it: data rows (lines of a layer with a comma), segments (a
+// layer starts one, and a row holding a start marker ends one) and the rows of the longest segment. Counting stops once a
+// bound is passed.
+struct FileSize {
+  int rows = 0;
+  int segments = 0;
+  int longestSegment = 0;
+  bool Within() const {
+    return rows <= LevelLoader::MaxFileRows && segments <= LevelLoader::MaxFileSegments &&
+           longestSegment <= LevelLoader::MaxSegmentRows;
+  }
+};
+
+FileSize MeasureFile(std::string_view text) {
+  FileSize size;
+  int current = 0;
+  auto close = [&] {
+    if (current == 0) return;
+    ++size.segments;
+    size.longestSegment = std::max(size.longestSegment, current);
+    current = 0;
+  };
+  bool inLayer = false;  // the header's and the tile sets' lines hold commas too
+  std::array<std::string_view, LevelLoader::RowWidth> cells;
+  for (std::string_view line : SplitLines(text)) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == "[layer]") {
+      close();
+      inLayer = true;
+      continue;
+    }
+    if (!inLayer || line.find(',') == std::string_view::npos) continue;
+    ++size.rows;
+    ++current;
+    const int found = std::min(SplitCells(line, cells), LevelLoader::RowWidth);
+    for (int c = 0; c < found; ++c) {
+      int code = 0;
+      if (!ParseUtils::CanParseToInt(cells[static_cast<size_t>(c)], true, &code)) continue;
+      const MarkerRow* marker = FindMarker(code);
+      if (marker && marker->startsSegment) {
+        close();
+        break;
+      }
+    }
+    if (current > LevelLoader::MaxSegmentRows) size.longestSegment = current;
+    if (!size.Within()) return size;
+  }
+  close();
+  return size;
+}
+
 std::string JoinRow(const LevelLoader::Segment& s, int row) {
   std::string out;
   for (int c = 0; c < s.Columns(); ++c) {
@@ -201,7 +252,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
         if (line.empty() || line.find(',') == std::string_view::npos) break;
         const int found = SplitCells(line, cells);
         if (found < RowWidth) {
-          Debuger::LogErrorFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
+          Debuger::LogFaultFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
           IsAborted = true;
           section = FileSection::Tiles;
           break;
@@ -235,7 +286,7 @@ std::optional<int> LevelLoader::SegmentBucket::Load(const std::vector<std::strin
         const int found = SplitCells(line, cells);
         if (found < RowWidth) {
           if (!IsAborted) {
-            Debuger::LogErrorFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
+            Debuger::LogFaultFormat(kShortLine, ID.ToString(), lineNum + 2, found, RowWidth);
           }
           IsAborted = true;
           break;
@@ -348,7 +399,7 @@ int LevelLoader::SegmentBucket::CanParseToTile(std::string_view cell) const {
   int value = 0;
   if (!ParseUtils::CanParseToInt(cell, true, &value)) return -1;
   if (!tile_vals::HasName(value)) {
-    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}, segment {1} contains an INVALID tile value of {2}", ID.ToString(),
+    Debuger::LogFaultFormat("LVLD: ERROR: Bucket {0}, segment {1} contains an INVALID tile value of {2}", ID.ToString(),
                             segmentNum, value);
     return -1;
   }
@@ -356,7 +407,7 @@ int LevelLoader::SegmentBucket::CanParseToTile(std::string_view cell) const {
 }
 
 void LevelLoader::SegmentBucket::LogUnconvertible(int lineIndex, int cellIndex, std::string_view cell) const {
-  Debuger::LogErrorFormat(
+  Debuger::LogFaultFormat(
       "LVLD: ERROR: problem reading buckets {0}'s textFile: level line number {1}, tile {2} (Tiled Index '{3}, {4}') "
       "couldn't be converted to an integer(its value is '{5}')",
       ID.ToString(), lineIndex + 1, cellIndex + 1, cellIndex, lineIndex, cell);
@@ -365,9 +416,9 @@ void LevelLoader::SegmentBucket::LogUnconvertible(int lineIndex, int cellIndex, 
 void LevelLoader::SegmentBucket::DebugImpossibleSegment(const std::string& reason, const std::string& extra) const {
   if (!IsEnd) return;
   if (extra.empty()) {
-    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}", ID.ToString(), segmentNum, reason);
+    Debuger::LogFaultFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}", ID.ToString(), segmentNum, reason);
   } else {
-    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}\n  {3}", ID.ToString(), segmentNum, reason,
+    Debuger::LogFaultFormat("LVLD: ERROR: Bucket {0}{1} is impossible: {2}\n  {3}", ID.ToString(), segmentNum, reason,
                             extra);
   }
 }
@@ -440,7 +491,7 @@ void LevelLoader::SegmentBucket::ApplyDeveloperStart() {
 
 const LevelLoader::Segment* LevelLoader::SegmentBucket::operator[](int index) const {
   if (index < 0 || index >= static_cast<int>(Segments.size())) {
-    Debuger::LogErrorFormat("LVLD: ERROR: Bucket {0} has no segment {1} (it holds {2})", ID.ToString(), index,
+    Debuger::LogFaultFormat("LVLD: ERROR: Bucket {0} has no segment {1} (it holds {2})", ID.ToString(), index,
                             Segments.size());
     return nullptr;
   }
@@ -449,7 +500,7 @@ const LevelLoader::Segment* LevelLoader::SegmentBucket::operator[](int index) co
 
 void LevelLoader::SegmentBucket::ChooseSegment() {
   if (!IsLoaded || Segments.empty()) {
-    Debuger::LogErrorFormat("LVLD: ERROR: Attempt to ChooseSegment() of Bucket {0}, which has not yet been loaded!",
+    Debuger::LogFaultFormat("LVLD: ERROR: Attempt to ChooseSegment() of Bucket {0}, which has not yet been loaded!",
                             ID.ToString());
     return;
   }
@@ -465,7 +516,7 @@ void LevelLoader::SegmentBucket::ChooseSegment() {
     LevelLoader::ChosenSegmentIndex = segmentChoices[static_cast<size_t>(world)].GetRandomNext();
   }
   if (LevelLoader::ChosenSegmentIndex < 0 || LevelLoader::ChosenSegmentIndex >= SegmentsTotal) {
-    Debuger::LogErrorFormat("LVLD: ERROR: Segment index {0} is outside Bucket {1}'s {2} segments - using segment 0",
+    Debuger::LogFaultFormat("LVLD: ERROR: Segment index {0} is outside Bucket {1}'s {2} segments - using segment 0",
                             LevelLoader::ChosenSegmentIndex, ID.ToString(), SegmentsTotal);
     LevelLoader::ChosenSegmentIndex = 0;
   }
@@ -495,7 +546,7 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
     std::optional<int> next;
     for (int d = 0;; ++d) {
       if (d >= MaxBuckets) {
-        Debuger::LogErrorFormat(
+        Debuger::LogFaultFormat(
             "LVLD: ERROR: Encountered difficulty level {0} ({1}) segments in {2}'s SegmentBucket TextFile, which is "
             "above the maximum difficulty level specified in LevelDesigner of {3} ({4})",
             d, GameManager::IntToChar(d), segment_types::Name(Type), LevelDesigner::MaxDifficulty,
@@ -511,7 +562,17 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
       }
     }
   } catch (const std::exception& e) {
-    Debuger::LogErrorFormat("===>LoadLevel.Load==>{0}==>{1}", step, e.what());
+    Debuger::LogFaultFormat("===>LoadLevel.Load==>{0}==>{1}", step, e.what());
+  }
+  // The lines of each bad cell or row are debug detail; one line says in every build that the file was read
+  // in part.
+  int aborted = 0;
+  for (const auto& bucket : segmentBuckets) aborted += bucket->IsAborted ? 1 : 0;
+  if (aborted > 0) {
+    Debuger::LogFaultWarningFormat(
+        "LVLD: WARNING: World {0}'s {1} file was read in part: {2} of its {3} layers stop at a cell or row that "
+        "cannot be read, and only the segments before it are played",
+        GameManager::WorldNum(), segment_types::Name(Type), aborted, segmentBuckets.size());
   }
   Loaded = true;
   SegmentBucket::FinalizeReading();
@@ -582,6 +643,18 @@ void LevelLoader::ReadBucket(SegmentType segmentType, int worldNum, std::optiona
     }
     text = std::move(*plain);
   }
+  if (const FileSize size = MeasureFile(text); !size.Within()) {
+    const std::string what = size.longestSegment > MaxSegmentRows ? fmt::format("a segment of more than {0} rows", MaxSegmentRows)
+                             : size.rows > MaxFileRows             ? fmt::format("more than {0} rows", MaxFileRows)
+                                                                   : fmt::format("more than {0} segments", MaxFileSegments);
+    Debuger::LogFaultFormat(
+        "LVLD: ERROR: {0} is refused: it holds {1} (a level file holds at most {2} rows, {3} segments and {4} rows "
+        "in one segment)",
+        path, what, MaxFileRows, MaxFileSegments, MaxSegmentRows);
+    resources.Release(path);
+    resources.UnloadUnused();
+    return;
+  }
   if (rewriteFromRow && segmentType == SegmentType::Level) {
     GridData grid(text);
     if (grid.Refused()) {
@@ -639,7 +712,7 @@ void LevelLoader::LoadLevelBuckets(bool /*isRead*/, int startRowNumber) {
 bool LevelLoader::CanBuildWorld() {
   const int world = GameManager::WorldNum();
   auto refuse = [world](SegmentType type, const char* why) {
-    Debuger::LogErrorFormat("LVLD: ERROR: World {0} cannot be played: its {1} file ({2}) {3}", world,
+    Debuger::LogFaultFormat("LVLD: ERROR: World {0} cannot be played: its {1} file ({2}) {3}", world,
                             segment_types::Name(type), PathFor(type, world), why);
     return false;
   };
@@ -677,7 +750,7 @@ void LevelLoader::ChooseSegment(int segmentsTravelled, float /*segmentOffset*/, 
   BucketGroup* group = Group(ChosenType);
   SegmentBucket* bucket = group ? (*group)[ChosenDifficulty] : nullptr;
   if (!bucket) {
-    Debuger::LogErrorFormat("LVLD: ERROR: No bucket of {0} has been read to choose a segment from", choice.ToString());
+    Debuger::LogFaultFormat("LVLD: ERROR: No bucket of {0} has been read to choose a segment from", choice.ToString());
     return;
   }
   bucket->ChooseSegment();

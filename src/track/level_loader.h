@@ -10,8 +10,10 @@
 // markers (the row holding one is a segment's first row in play order). A file lists a segment from its last
 // row in play order (top line) to its first (bottom line); the code grids keep file order.
 //
+// A file larger than the bounds below (rows, segments, rows of one segment) is refused whole when read.
 // A malformed file never stops the game: a bad cell or a short row is logged and stops the storing of that
-// bucket (its segments read so far stay), and reading goes on with the next layer. Segments that received
+// bucket (its segments read so far stay), and reading goes on with the next layer; one warning per file
+// says so in every build. Segments that received
 // no row are dropped when their bucket ends. A world whose Level or End file is missing or yields no
 // segment is refused (CanBuildWorld) instead of being indexed later.
 //
@@ -35,6 +37,12 @@ class LevelLoader {
   static constexpr int WorldSlots = 53;       // per-world weight slots of a segment, slot k = world k + 1
   static constexpr int MaxBuckets = 54;       // difficulties 0..53
   static constexpr int maxSegmentSize = 100;  // rows the shared row list holds before it grows
+  // What one level file may hold; a larger one is refused whole, with a log line, when it is read. The
+  // longest world has 1,660 rows in 26 segments of at most 90 rows: the bounds leave ample room, and keep
+  // a damaged or hostile file from holding the main thread while its world is entered.
+  static constexpr int MaxFileRows = 20000;
+  static constexpr int MaxFileSegments = 1000;
+  static constexpr int MaxSegmentRows = 1000;
 
   class Segment;
   class SegmentBucket;

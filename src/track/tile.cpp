@@ -1,4 +1,5 @@
 #include "track/tile.h"
+#include "track/tile_freed_count.h"
 
 #include <fmt/format.h>
 
@@ -231,6 +232,7 @@ bool Tile::ResetTile() {
   ClearRig();
   ResetVariables();
   IsInUse = false;
+  ++tile_counts::freed;
   return true;
 }
 

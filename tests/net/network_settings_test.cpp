@@ -36,13 +36,19 @@ TEST(NetworkSettingsTest, AWrongValueIsLoggedAndKeepsTheDefault) {
   };
   const Row rows[] = {
       {R"({"network": {"connectTimeoutMs": 0}})",
-       "NET: ERROR: the network setting \"connectTimeoutMs\" wants a whole number of at least 1; keeping 10000"},
+       "NET: ERROR: the network setting \"connectTimeoutMs\" wants a whole number from 1 to 600000; keeping 10000"},
       {R"({"network": {"stallTimeoutMs": "fast"}})",
-       "NET: ERROR: the network setting \"stallTimeoutMs\" wants a whole number of at least 1; keeping 15000"},
+       "NET: ERROR: the network setting \"stallTimeoutMs\" wants a whole number from 1 to 600000; keeping 15000"},
       {R"({"network": {"maxRedirects": -1}})",
-       "NET: ERROR: the network setting \"maxRedirects\" wants a whole number of at least 0; keeping 5"},
+       "NET: ERROR: the network setting \"maxRedirects\" wants a whole number from 0 to 20; keeping 5"},
       {R"({"network": {"maxBodyBytes": 2.5}})",
-       "NET: ERROR: the network setting \"maxBodyBytes\" wants a whole number of at least 1; keeping 16777216"},
+       "NET: ERROR: the network setting \"maxBodyBytes\" wants a whole number from 1 to 268435456; keeping 16777216"},
+      {R"({"network": {"connectTimeoutMs": 5000000000}})",
+       "NET: ERROR: the network setting \"connectTimeoutMs\" wants a whole number from 1 to 600000; keeping 10000"},
+      {R"({"network": {"maxBodyBytes": 18446744073709551615}})",
+       "NET: ERROR: the network setting \"maxBodyBytes\" wants a whole number from 1 to 268435456; keeping 16777216"},
+      {R"({"network": {"maxRedirects": 9223372036854775807}})",
+       "NET: ERROR: the network setting \"maxRedirects\" wants a whole number from 0 to 20; keeping 5"},
       {R"({"network": {}})", nullptr},
       {R"({"hosts": []})",
        "NET: ERROR: the server settings Settings/servers have no \"network\" block; the network keeps its defaults"},
@@ -51,7 +57,7 @@ TEST(NetworkSettingsTest, AWrongValueIsLoggedAndKeepsTheDefault) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.document);
-    testing_support::LogCapture log;
+    testing_support::LogCapture log(false);  // the gate as a release build sets it
     const auto s = NetworkSettings::FromSettings(nlohmann::json::parse(row.document));
     EXPECT_EQ(s.connectTimeoutMs, defaults.connectTimeoutMs);
     EXPECT_EQ(s.stallTimeoutMs, defaults.stallTimeoutMs);

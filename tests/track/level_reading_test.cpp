@@ -93,6 +93,65 @@ TEST_F(LevelReadingTest, AnUndecipherableLevelFileIsNotStored) {
   EXPECT_FALSE(LevelLoader::CanBuildWorld());
 }
 
+TEST_F(LevelReadingTest, AFileBeyondTheBoundsIsRefusedWholeWithALogLineInEveryBuild) {
+  struct Row {
+    const char* name;
+    std::vector<Rows> layers;
+    const char* holds;
+  };
+  const Row rows[] = {
+      {"one segment of 200,000 rows", {SegmentOf(200000)}, "a segment of more than 1000 rows"},
+      {"one segment just over the bound", {SegmentOf(LevelLoader::MaxSegmentRows + 1)}, "a segment of more than 1000 rows"},
+      {"more rows than a file holds", {Join(std::vector<Rows>(21, SegmentOf(1000)))}, "more than 20000 rows"},
+      {"more segments than a file holds", {Join(std::vector<Rows>(1001, SegmentOf(2)))}, "more than 1000 segments"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LevelLoader::Clear();
+    Play(5);
+    WriteLevel(5, MapText(row.layers));
+    WriteEnd(5, MapText({SegmentOf(6)}));
+    testing_support::LogCapture log(false);  // the gate as a release build sets it
+    StartRun(false, 0);
+    EXPECT_EQ(LevelLoader::Group(SegmentType::Level), nullptr);
+    EXPECT_TRUE(log.Contains(std::string("LVLD: ERROR: Buckets/Level5 is refused: it holds ") + row.holds +
+                             " (a level file holds at most 20000 rows, 1000 segments and 1000 rows in one segment)"))
+        << (log.Lines().empty() ? "nothing logged" : log.Lines().front().text);
+    EXPECT_FALSE(LevelLoader::CanBuildWorld());
+    EXPECT_TRUE(log.Contains("LVLD: ERROR: World 5 cannot be played: its Level file (Buckets/Level5) was not found or not read"));
+  }
+}
+
+TEST_F(LevelReadingTest, TheLargestFileWithinTheBoundsIsRead) {
+  Play(5);
+  WriteLevel(5, MapText({Join(std::vector<Rows>(20, SegmentOf(LevelLoader::MaxSegmentRows)))}));
+  WriteEnd(5, MapText({SegmentOf(6)}));
+  StartRun(false, 0);
+  ASSERT_NE(LevelLoader::Group(SegmentType::Level), nullptr);
+  EXPECT_EQ(LevelSegmentLengths().size(), 20u);
+  EXPECT_TRUE(LevelLoader::CanBuildWorld());
+}
+
+TEST_F(LevelReadingTest, ALevelWithUnreadableCellsSaysOnceInEveryBuildThatItIsPlayedInPart) {
+  Play(6);
+  // Three segments in play order; a code that names no tile in the first one's fifth row, which the file
+  // lists last.
+  Rows level = Join({SegmentOf(10), SegmentOf(10), SegmentOf(10)});
+  level[4][1] = 48;
+  WriteLevel(6, MapText({level}));
+  WriteEnd(6, MapText({SegmentOf(6)}));
+  testing_support::LogCapture log(false);  // the gate as a release build sets it
+  StartRun(false, 0);
+  ASSERT_TRUE(LevelLoader::CanBuildWorld());
+  EXPECT_EQ(LevelSegmentLengths().front(), 10) << "the segments read before the bad cell stay";
+  EXPECT_EQ(log.Count("LVLD: WARNING: World 6's Level file was read in part: 1 of its 1 layers stop at a cell or row "
+                      "that cannot be read, and only the segments before it are played"),
+            1u)
+      << (log.Lines().empty() ? "nothing logged" : log.Lines().front().text);
+  EXPECT_TRUE(log.Contains("contains an INVALID tile value of 48"))
+      << (log.Lines().empty() ? "nothing logged" : log.Lines().front().text);
+}
+
 TEST_F(LevelReadingTest, ReadsHappenOnlyWhenTheWorldOrTheStartRowChanges) {
   WriteLevel(1, MapText({ThreeHundredRows()}));
   WriteEnd(1, MapText({SegmentOf(6)}));

@@ -1,8 +1,14 @@
 #include "app/level/scene_switcher.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/game_type.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "engine/render/render_settings.h"
@@ -11,6 +17,7 @@
 #include "engine/templates/instantiate.h"
 #include "net/resources_manager.h"
 #include "render/pools/buffer_manager.h"
+#include "run/game_manager.h"
 
 
 void SceneSwitcher::Properties(engine::PropertyIO& io) {
@@ -51,14 +58,16 @@ void SceneSwitcher::DestroyNamed(const std::vector<std::string>& names) {
   }
 }
 
-void SceneSwitcher::Load(const std::vector<std::string>& paths) {
+std::vector<std::string> SceneSwitcher::Load(const std::vector<std::string>& paths) {
   auto& resources = engine::Resources::Instance();
+  std::vector<std::string> failed;
   for (const std::string& path : paths) {
-    if (!resources.Exists(path)) continue;
-    auto tmpl = resources.Load<engine::TemplateAsset>(path);
-    if (!tmpl) continue;
-    engine::GameObject* instance = engine::Instantiate(*tmpl);
-    if (!instance) continue;
+    auto tmpl = resources.Exists(path) ? resources.Load<engine::TemplateAsset>(path) : nullptr;
+    engine::GameObject* instance = tmpl ? engine::Instantiate(*tmpl) : nullptr;
+    if (!instance) {
+      failed.push_back(path);
+      continue;
+    }
     // The instance bears the template's own name, so the lists and the run find it by that name.
     std::string name = instance->Name();
     for (size_t at = name.find(kCloneMark); at != std::string::npos; at = name.find(kCloneMark, at)) {
@@ -66,6 +75,28 @@ void SceneSwitcher::Load(const std::vector<std::string>& paths) {
     }
     instance->SetName(name);
   }
+  return failed;
+}
+
+std::string SceneSwitcher::MainSetFault(const std::vector<std::string>& failed) const {
+  if (!failed.empty()) return failed.front();
+  if (mainSceneNameListToLoad.empty()) return {};  // a switcher without run templates (tests) builds none
+  // The run set must hold the run controller; its template is the one named after it, else the first.
+  engine::GameObject* controller = engine::GameObject::Find(kRunControllerName);
+  if (controller && controller->GetComponent<GameManager>()) return {};
+  for (const std::string& path : mainSceneNameListToLoad) {
+    if (path.ends_with(kRunControllerName)) return path;
+  }
+  return mainSceneNameListToLoad.front();
+}
+
+void SceneSwitcher::LeaveUnbuiltRun(const std::string& fault) {
+  Debuger::LogFaultFormat("SCSW: ERROR: the run cannot be built: {0} is missing or damaged; back to the menu", fault);
+  ViewTools::ShowToast(fmt::format("World {0} cannot be played: {1} is missing or damaged.", GameManager::WorldNum(), fault),
+                       3.0f);
+  // The menu state never left: once the menu set is back, its home page opens again.
+  m_homeWhenMenuShown = true;
+  SwitchToSceneMenu();
 }
 
 void SceneSwitcher::ShowAgain(const std::vector<engine::Handle<engine::GameObject>>& hidden) {
@@ -91,8 +122,9 @@ engine::Routine SceneSwitcher::SlowSwitchToSceneMain() {
   co_await engine::WaitForEndOfFrame();
   currentScene = SceneEnum::Main;
   BufferManager::mergeBuffers();
-  Load(mainSceneNameListToLoad);
+  const std::vector<std::string> failed = Load(mainSceneNameListToLoad);
   ShowAgain(mainSceneObjListToHide);
+  if (const std::string fault = MainSetFault(failed); !fault.empty()) LeaveUnbuiltRun(fault);
 }
 
 void SceneSwitcher::SwitchToSceneMenu() {
@@ -111,6 +143,10 @@ engine::Routine SceneSwitcher::SlowSwitchToSceneMenu() {
   ShowAgain(menuSceneObjListToHide);
   if (OnMenuSetShown) OnMenuSetShown();
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TopViewModule);
+  if (m_homeWhenMenuShown) {
+    m_homeWhenMenuShown = false;
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_GAMETYPE, GameType::Ready);
+  }
 }
 
 void SceneSwitcher::ReLoadSceneMain() { StartRoutine(SlowLoadMain()); }
@@ -122,5 +158,6 @@ engine::Routine SceneSwitcher::SlowLoadMain() {
   co_await engine::WaitForEndOfFrame();
   BufferManager::mergeBuffers();
   ShowAgain(mainSceneObjListToHide);
-  Load(mainSceneNameListToLoad);
+  const std::vector<std::string> failed = Load(mainSceneNameListToLoad);
+  if (const std::string fault = MainSetFault(failed); !fault.empty()) LeaveUnbuiltRun(fault);
 }

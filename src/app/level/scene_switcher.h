@@ -4,7 +4,9 @@
 // templates of the side being entered are instantiated and its hidden objects shown again, the ambient
 // colour changes, and the world's geometry pools are merged in or split off. Each swap does its first half
 // at once and its second half at the end of the frame, in a routine on this component (two frames for a
-// reload). Names that find no active object and paths that load nothing are skipped. An instantiated
+// reload). Names that find no active object and paths that load nothing are skipped, except on the way
+// into the run: a run template that is missing, damaged or without the run controller (a "GameManager"
+// object with its component) is logged, the player is told, and the menu set comes back. An instantiated
 // template loses every "(Clone)" from its name, so it bears the template's own name and is found by it.
 //
 // Template properties: "menuSceneAmbientColor", "mainSceneAmbientColor" ([r, g, b, a]) and the six name
@@ -29,6 +31,7 @@ class SceneSwitcher : public engine::Component {
   enum class SceneEnum { Menu = 0, Main = 1 };
 
   static constexpr const char* kObjectName = "SceneSwitcher";
+  static constexpr const char* kRunControllerName = "GameManager";
 
   engine::Color menuSceneAmbientColor{0.55f, 0.6f, 0.7f, 1};
   engine::Color mainSceneAmbientColor{0.8f, 0.8f, 0.8f, 1};
@@ -64,6 +67,12 @@ class SceneSwitcher : public engine::Component {
  private:
   static void Hide(const std::vector<std::string>& names, std::vector<engine::Handle<engine::GameObject>>& hidden);
   static void DestroyNamed(const std::vector<std::string>& names);
-  static void Load(const std::vector<std::string>& paths);
+  // Builds each template; answers the paths that built nothing (missing, unreadable or empty).
+  static std::vector<std::string> Load(const std::vector<std::string>& paths);
+  // Empty when the run set stands, else the file it lacks.
+  std::string MainSetFault(const std::vector<std::string>& failed) const;
+  void LeaveUnbuiltRun(const std::string& fault);
   static void ShowAgain(const std::vector<engine::Handle<engine::GameObject>>& hidden);
+
+  bool m_homeWhenMenuShown = false;  // a run that could not be built: the home page opens with the menu set
 };

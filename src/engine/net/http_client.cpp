@@ -34,6 +34,9 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// An address as the log shows it: without its query and fragment, which may carry a player's identifiers.
+std::string_view Shown(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
 }
@@ -164,6 +167,7 @@ struct HttpClient::Impl {
     md5_ctx md5{};
     HttpResponse response;
     std::string abortReason;
+    bool refusalLogged = false;  // refused before it started, and said so then
     SteadyClock::time_point lastActivity;
     bool connected = false;
     std::int64_t received = 0, total = -1;
@@ -537,6 +541,7 @@ HttpClient::Id HttpClient::Send(HttpRequest request, Done done) {
   if (!refusal.empty()) {
     LogWarning(fmt::format("HTTP: {0} is not fetched: {1}", t->request.url, refusal));
     t->Fail(refusal);
+    t->refusalLogged = true;
     impl.Post(std::move(t));
     return id;
   }
@@ -596,6 +601,10 @@ void HttpClient::Deliver() {
     if (w.onProgress && t->response.Ok() && w.reported != t->response.bytesReceived) {
       w.onProgress(t->response.bytesReceived, t->total < 0 ? t->response.bytesReceived : t->total);
     }
+    // Every failure reaches the log, whatever its caller does with it.
+    if (!t->response.Ok() && !t->refusalLogged) {
+      LogWarning(fmt::format("HTTP: {0} failed: {1}", Shown(t->request.url), t->response.error));
+    }
     if (w.done) w.done(t->response);
   }
 }
@@ -634,6 +643,7 @@ HttpResponse HttpClient::GetBlocking(const std::string& url, int timeoutMs) {
     return t.response;
   }
   if (t.Prepare()) t.Finish(curl_easy_perform(t.easy));
+  if (!t.response.Ok()) LogWarning(fmt::format("HTTP: {0} failed: {1}", Shown(url), t.response.error));
   return t.response;
 }
 

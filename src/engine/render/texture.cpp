@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
 #include <stb/stb_image.h>
 
 #include "engine/log.h"
+#include "engine/render/picture_bounds.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -29,9 +31,18 @@ uint64_t NextHandle() {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Decodes into RGBA with the bottom row first, as GL and the pixel accessors read it.
-bool DecodeImage(std::string_view bytes, int& w, int& h, std::vector<uint8_t>& out) {
+bool DecodeImage(std::string_view bytes, int& w, int& h, std::vector<uint8_t>& out, std::string& refusal) {
   if (bytes.empty()) return false;
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    refusal = "its file is larger than 2 GB";
+    return false;
+  }
   int channels = 0;
+  if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), &w,
+                            &h, &channels)) {
+    refusal = PictureSizeRefusal(w, h);
+    if (!refusal.empty()) return false;
+  }
   stbi_set_flip_vertically_on_load_thread(1);
   unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                               static_cast<int>(bytes.size()), &w, &h, &channels, 4);
@@ -68,8 +79,13 @@ Texture* Texture::FromNativeHandle(uint64_t handle) {
 std::shared_ptr<Texture> Texture::FromEncoded(std::string_view bytes, std::string name) {
   int w = 0, h = 0;
   std::vector<uint8_t> pixels;
-  if (!DecodeImage(bytes, w, h, pixels)) {
-    LogError(fmt::format("RNDR: ERROR: \"{0}\" is not an image that can be read ({1})", name, stbi_failure_reason()));
+  std::string refusal;
+  if (!DecodeImage(bytes, w, h, pixels, refusal)) {
+    if (!refusal.empty()) {
+      LogError(fmt::format("RNDR: ERROR: \"{0}\" is not decoded: {1}", name, refusal));
+    } else {
+      LogError(fmt::format("RNDR: ERROR: \"{0}\" is not an image that can be read ({1})", name, stbi_failure_reason()));
+    }
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(w, h, std::move(name));
@@ -106,8 +122,13 @@ std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {
 bool Texture::LoadImage(std::string_view encodedBytes) {
   int w = 0, h = 0;
   std::vector<uint8_t> pixels;
-  if (!DecodeImage(encodedBytes, w, h, pixels)) {
-    LogError(fmt::format("RNDR: ERROR: the bytes given to the texture \"{0}\" are not an image", m_name));
+  std::string refusal;
+  if (!DecodeImage(encodedBytes, w, h, pixels, refusal)) {
+    if (!refusal.empty()) {
+      LogError(fmt::format("RNDR: ERROR: the picture given to the texture \"{0}\" is not decoded: {1}", m_name, refusal));
+    } else {
+      LogError(fmt::format("RNDR: ERROR: the bytes given to the texture \"{0}\" are not an image", m_name));
+    }
     return false;
   }
   m_width = w;

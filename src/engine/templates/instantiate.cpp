@@ -26,8 +26,9 @@ constexpr int kMaxNesting = 16;
 // Builds objects from template nodes and resolves the references of their properties.
 class Builder final : public ReferenceMap {
  public:
-  Builder(Scene& scene, std::string source, const std::vector<Handle<Object>>* externals = nullptr)
-      : m_scene(scene), m_externals(externals) {
+  Builder(Scene& scene, std::string source, const std::vector<Handle<Object>>* externals = nullptr,
+          bool nestedRequired = false)
+      : m_scene(scene), m_externals(externals), m_nestedRequired(nestedRequired) {
     m_sources.push_back(std::move(source));
   }
 
@@ -146,6 +147,9 @@ class Builder final : public ReferenceMap {
     if (!asset) asset = Resources::Instance().Load<TemplateAsset>(path);
     if (!asset || asset->GetTemplate()->Roots().empty()) {
       LogError(fmt::format("TMPL: ERROR: {0}: no template \"{1}\" to nest; left out", m_sources.back(), path));
+      if (m_nestedRequired) {
+        Application::FailStart(fmt::format("the template {0} (in {1}) is missing or damaged", path, m_sources.front()));
+      }
       return nullptr;
     }
     // Ids inside the nested template live under the nesting object's id ("button/label").
@@ -181,6 +185,7 @@ class Builder final : public ReferenceMap {
 
   Scene& m_scene;
   const std::vector<Handle<Object>>* m_externals;
+  bool m_nestedRequired;
   std::vector<std::string> m_sources;  // the template being read, innermost last
   std::map<std::string, Object*> m_ids;
   std::vector<Pending> m_pending;
@@ -198,7 +203,7 @@ std::vector<GameObject*> Build(const Template& tmpl, const InstantiateOptions& o
                                const std::vector<Handle<Object>>* externals) {
   std::vector<GameObject*> roots;
   std::vector<bool> active;
-  Builder builder(SceneFor(options), tmpl.Source(), externals);
+  Builder builder(SceneFor(options), tmpl.Source(), externals, options.nestedRequired);
   for (const auto& node : tmpl.Roots()) {
     bool activeAfter = true;
     if (GameObject* root = builder.BuildRoot(node, options.parent, activeAfter)) {
@@ -346,6 +351,7 @@ void UseTemplateScenes(std::string folder) {
     InstantiateOptions options;
     options.scene = &scene;
     options.cloneSuffix = false;
+    options.nestedRequired = sceneName == kBootSceneName;
     InstantiateAll(*asset->GetTemplate(), options);
     return true;
   });

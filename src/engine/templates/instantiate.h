@@ -32,6 +32,9 @@ struct InstantiateOptions {
   Scene* scene = nullptr;
   // Appends "(Clone)" to the name of each root built.
   bool cloneSuffix = true;
+  // The game cannot run without this template's nested templates (the boot scene's screens): one that is
+  // missing or damaged ends the start (Application::FailStart) instead of being left out.
+  bool nestedRequired = false;
 };
 
 // Builds the template's first root (an object template has exactly one); null when it has none.

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_set>
 
 #include "engine/log.h"
+#include "engine/render/picture_bounds.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -57,6 +59,17 @@ UIImage::StoreStats UIImage::Live() {
 
 std::shared_ptr<UIImage> UIImage::FromEncoded(std::string_view bytes, std::string name) {
   int w = 0, h = 0, channels = 0;
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    LogError(fmt::format("UIKT: ERROR: \"{0}\" is not decoded: its file is larger than 2 GB", name));
+    return nullptr;
+  }
+  if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h,
+                            &channels)) {
+    if (const std::string why = PictureSizeRefusal(w, h); !why.empty()) {
+      LogError(fmt::format("UIKT: ERROR: \"{0}\" is not decoded: {1}", name, why));
+      return nullptr;
+    }
+  }
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                         &w, &h, &channels, 4);
   if (!data) {

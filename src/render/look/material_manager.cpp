@@ -312,7 +312,7 @@ void MaterialManager::LoadAndApplyTexture(int textureIndex, int pos, bool isOnly
     }
     if (missing && attempt == 0) continue;
     if (missing) {
-      Debuger::LogWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
+      Debuger::LogFaultWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
                                       textureIndex, pos));
     }
     for (int p = 0; p < 15; ++p) {
@@ -343,7 +343,7 @@ void MaterialManager::LoadTexturePre(int textureIndex, int pos) {
     }
     if (missing && attempt == 0) continue;
     if (missing) {
-      Debuger::LogWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
+      Debuger::LogFaultWarning(fmt::format("MTMN: the world textures of theme {0} and of theme 0 are missing; slot {1} keeps its textures",
                                       textureIndex, pos));
       return;
     }

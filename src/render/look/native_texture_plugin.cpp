@@ -92,11 +92,11 @@ void NativeTexturePlugin::Decode(const Load& load) {
   bytes << file.rdbuf();
   auto decoded = file ? engine::Texture::FromEncoded(bytes.str(), load.path) : nullptr;
   if (!decoded) {
-    Debuger::LogWarning(fmt::format("MTMN: the world texture {0} could not be read", load.path));
+    Debuger::LogFaultWarning(fmt::format("MTMN: the world texture {0} could not be read", load.path));
     return;
   }
   if (decoded->Width() != target->Width() || decoded->Height() != target->Height()) {
-    Debuger::LogWarning(fmt::format("MTMN: the world texture {0} is {1}x{2}, its slot {3}x{4}; it is not loaded", load.path,
+    Debuger::LogFaultWarning(fmt::format("MTMN: the world texture {0} is {1}x{2}, its slot {3}x{4}; it is not loaded", load.path,
                                     decoded->Width(), decoded->Height(), target->Width(), target->Height()));
     return;
   }

@@ -40,18 +40,18 @@ TextureEntry ParseTextureEntry(std::string_view text) {
   if (IsContainedRelativePath(path)) {
     entry.path = std::string(path);
   } else if (!path.empty()) {
-    Debuger::LogWarning(fmt::format("MTMN: the texture file \"{0}\" lies outside the downloaded content; it is not read", path));
+    Debuger::LogFaultWarning(fmt::format("MTMN: the texture file \"{0}\" lies outside the downloaded content; it is not read", path));
   }
   const size_t b = a == std::string_view::npos ? std::string_view::npos : text.find('|', a + 1);
   if (b == std::string_view::npos) {
-    Debuger::LogWarning(fmt::format("MTMN: the texture entry \"{0}\" has no width and height", text));
+    Debuger::LogFaultWarning(fmt::format("MTMN: the texture entry \"{0}\" has no width and height", text));
     return entry;
   }
   const int width = Side(text.substr(a + 1, b - a - 1));
   const size_t c = text.find('|', b + 1);  // fields after the third are not read
   const int height = Side(text.substr(b + 1, c == std::string_view::npos ? std::string_view::npos : c - b - 1));
   if (width == 0 || height == 0) {
-    Debuger::LogWarning(fmt::format("MTMN: the texture entry \"{0}\" needs a width and a height of 1 to {1} pixels",
+    Debuger::LogFaultWarning(fmt::format("MTMN: the texture entry \"{0}\" needs a width and a height of 1 to {1} pixels",
                                     text, TextureEntry::kMaxSide));
     return entry;
   }

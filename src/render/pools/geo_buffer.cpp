@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "run/game_manager.h"
 #include "track/tile.h"
+#include "track/tile_freed_count.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ void BufferManager::GeoBuffer::Fill() {
   m_isFilled = true;
   m_fewestAvailable = m_totalAvailable;
   m_reuseTrips = m_rootsSkipped = 0;
-  m_reuseLogged = m_rootLogged = false;
+  m_reuseLogged = m_rootLogged = m_allRootsLogged = false;
+  m_allRootsInUseAt.reset();
 }
 
 void BufferManager::GeoBuffer::CreateGeo() {
@@ -118,6 +120,8 @@ void BufferManager::GeoBuffer::GuardReuse(engine::Transform* copy, int slot) {
 }
 
 engine::Transform* BufferManager::GeoBuffer::GetRoot() {
+  if (m_allRootsInUseAt && *m_allRootsInUseAt == tile_counts::freed) return nullptr;
+  m_allRootsInUseAt.reset();
   for (int step = 0; step < m_size; ++step) {
     const int slot = m_currentIndex;
     Advance(m_currentIndex);
@@ -134,7 +138,11 @@ engine::Transform* BufferManager::GeoBuffer::GetRoot() {
     }
     return copy;
   }
-  Debuger::LogError(fmt::format("BFMN: ERROR: Every one of the {0} tile roots is still in use; none lent", m_size));
+  m_allRootsInUseAt = tile_counts::freed;
+  if (!m_allRootsLogged) {
+    Debuger::LogFaultWarningFormat("BFMN: ERROR: Every one of the {0} tile roots is still in use; none lent", m_size);
+    m_allRootsLogged = true;
+  }
   return nullptr;
 }
 
@@ -188,7 +196,8 @@ void BufferManager::GeoBuffer::Reclaim(bool moveOffscreen) {
   }
   m_currentIndex = 0;
   // A new run starts: its first sizing fault is logged again.
-  m_reuseLogged = m_rootLogged = false;
+  m_reuseLogged = m_rootLogged = m_allRootsLogged = false;
+  m_allRootsInUseAt.reset();
 }
 
 void BufferManager::GeoBuffer::ReclaimRoot() {

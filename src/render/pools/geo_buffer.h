@@ -8,10 +8,13 @@
 //
 // The pool of tile roots (type Root, name Root) never lends a root whose tile still holds a cell of the
 // board (that would put one tile on two cells): its rotation steps over such a root, logging the sizing
-// fault once per run, and with every root in use it answers none.
+// fault once per run, and with every root in use it answers none. Once it has found every root in use it
+// answers none at once until some tile is freed, so a segment larger than the pool costs one scan of the
+// pool, not one per cell.
 //
 // The counters are diagnostics: nothing decides on them, and reclaiming leaves them as they are.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,4 +93,7 @@ class BufferManager::GeoBuffer {
   int m_rootsSkipped = 0;
   bool m_reuseLogged = false;
   bool m_rootLogged = false;
+  bool m_allRootsLogged = false;
+  // tile_counts::freed when a lookup last found every root in use; none after a fill or a reclaim.
+  std::optional<uint64_t> m_allRootsInUseAt;
 };

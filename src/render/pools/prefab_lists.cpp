@@ -82,7 +82,7 @@ std::vector<PoolLine> ReadPoolList(int n) {
   std::vector<PoolLine> out;
   auto text = engine::Resources::Instance().Load<engine::TextAsset>(asset);
   if (!text) {
-    Debuger::LogError(fmt::format("BFMN: ERROR: The pool list {0} is missing; it makes no pools", asset));
+    Debuger::LogFault(fmt::format("BFMN: ERROR: The pool list {0} is missing; it makes no pools", asset));
     return out;
   }
   std::vector<bool> seen(prefab_names::Count, false);
@@ -91,13 +91,13 @@ std::vector<PoolLine> ReadPoolList(int n) {
     int name = 0, type = 0, size = 0;
     if (fields.size() < 3 || !Decimal(fields[0], name) || !Decimal(fields[1], type) || !Decimal(fields[2], size) ||
         !ValidName(name) || type < 0 || type >= prefab_types::Count || size < 1 || size > kMaxPoolSize) {
-      Debuger::LogError(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: it needs a name 0..587, a type 0..15 "
+      Debuger::LogFault(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: it needs a name 0..587, a type 0..15 "
                                     "and a size of 1 to {2}",
                                     line, asset, kMaxPoolSize));
       continue;
     }
     if (seen[static_cast<size_t>(name)]) {
-      Debuger::LogError(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: {2} has a pool already", line, asset,
+      Debuger::LogFault(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: {2} has a pool already", line, asset,
                                     prefab_names::Name(static_cast<PrefabName>(name))));
       continue;
     }
@@ -111,19 +111,19 @@ std::vector<PoolLine> ReadPoolList(int n) {
 void ReadPathList(const char* asset) {
   auto text = engine::Resources::Instance().Load<engine::TextAsset>(asset);
   if (!text) {
-    Debuger::LogError(fmt::format("BFMN: ERROR: The template path list {0} is missing", asset));
+    Debuger::LogFault(fmt::format("BFMN: ERROR: The template path list {0} is missing", asset));
     return;
   }
   for (std::string_view line : Lines(text->Text())) {
     const auto fields = Fields(line);
     int name = 0;
     if (fields.size() < 2 || !Decimal(fields[0], name) || !ValidName(name) || fields[1].empty()) {
-      Debuger::LogError(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: it needs a name 0..587 and a path", line, asset));
+      Debuger::LogFault(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: it needs a name 0..587 and a path", line, asset));
       continue;
     }
     const auto key = static_cast<PrefabName>(name);
     if (!BufferManager::prefabPathsOnLoad.emplace(key, std::string(fields[1])).second) {
-      Debuger::LogError(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: {2} has a path already", line, asset,
+      Debuger::LogFault(fmt::format("BFMN: ERROR: Skipping the line \"{0}\" of {1}: {2} has a path already", line, asset,
                                     prefab_names::Name(key)));
     }
   }
@@ -221,7 +221,7 @@ void BufferManager::LoadPrefabByLevel(int index) {
   if (index != 0) {
     // The worlds' templates are swapped by the world switch (world_switch.cpp).
     if (index < 1 || index > 53) {
-      Debuger::LogError(fmt::format("BFMN: ERROR: There is no template set {0}", index));
+      Debuger::LogFault(fmt::format("BFMN: ERROR: There is no template set {0}", index));
       return;
     }
     if (!s_registry) LoadPrefabByLevel(0);

@@ -239,6 +239,21 @@ TEST_F(RootPoolTest, ARootInUseIsSteppedOverAndNoneIsLentWhenAllAre) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(TileOf(roots.Slot(i))->IsInUse);
 }
 
+TEST_F(RootPoolTest, WithEveryRootInUseALookupScansThePoolOnceUntilATileIsFreed) {
+  // A segment with more cells than the pool has roots asks for a root per cell: after the first lookup has
+  // found every root in use, the others answer none without stepping over the pool again.
+  GeoBuffer roots(PrefabID(PrefabType::Root, PrefabName::Root), 50);
+  roots.Fill();
+  for (int i = 0; i < 50; ++i) TileOf(roots.Slot(i))->IsInUse = true;
+  testing_support::LogCapture log(false);
+  for (int cell = 0; cell < 1000; ++cell) ASSERT_EQ(roots.Get(), nullptr);
+  EXPECT_EQ(roots.RootsInUseSkipped(), 50) << "one scan of the pool, not one per cell";
+  EXPECT_EQ(log.Count("BFMN: ERROR: Every one of the 50 tile roots is still in use; none lent"), 1u)
+      << "logged once, and in every build";
+  TileOf(roots.Slot(7))->ResetTile();
+  EXPECT_EQ(roots.Get(), roots.Slot(7)) << "a freed tile's root is found again";
+}
+
 TEST_F(RootPoolTest, AResetOverAGoneCopyReportsItOnceAndResetsTheOthers) {
   GeoBuffer roots(PrefabID(PrefabType::Root, PrefabName::Root), 4);
   roots.Fill();

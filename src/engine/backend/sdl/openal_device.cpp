@@ -3,7 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <sndfile.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,6 +18,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sndfile_decoder.h"
 #include "engine/log.h"
 
 namespace engine::sdl {
@@ -193,68 +193,6 @@ class OpenAlDevice final : public AudioDevice {
   VoiceId m_next = 1;
 };
 
-// libsndfile reading from memory.
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t pos = 0;
-};
-sf_count_t MemLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
-sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
-  auto* f = static_cast<MemoryFile*>(user);
-  const sf_count_t size = static_cast<sf_count_t>(f->bytes.size());
-  sf_count_t to = whence == SEEK_SET ? offset : whence == SEEK_CUR ? f->pos + offset : size + offset;
-  f->pos = std::clamp<sf_count_t>(to, 0, size);
-  return f->pos;
-}
-sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
-  auto* f = static_cast<MemoryFile*>(user);
-  const sf_count_t n = std::min(count, static_cast<sf_count_t>(f->bytes.size()) - f->pos);
-  if (n <= 0) return 0;
-  std::memcpy(ptr, f->bytes.data() + f->pos, static_cast<size_t>(n));
-  f->pos += n;
-  return n;
-}
-sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
-sf_count_t MemTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
-
-bool DecodeWithSndfile(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
-#if defined(__GLIBC__)
-  // Tracks decoded before and dropped since (the menu keeps a few) leave their memory in the memory pools of
-  // the threads that decoded them; it goes back to the system here, off the main thread, so paging through
-  // worlds does not grow the process track by track.
-  malloc_trim(0);
-#endif
-  MemoryFile file{bytes, 0};
-  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
-  SF_INFO info{};
-  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-  if (!sf) return false;
-  channels = info.channels;
-  frequency = info.samplerate;
-  // Read as floats (-1..1 for every kind of file, also floating-point WAV, which libsndfile would hand
-  // out as shorts unscaled, all but silent) and made 16-bit here.
-  // The floats come a slice at a time into one small buffer, and the samples are sized once: a whole track
-  // of floats beside its samples would be three times the clip, and a decoding thread's big buffers stay in
-  // that thread's memory pool after they are freed, so each new track would take more of the process's memory.
-  const size_t width = static_cast<size_t>(std::max(1, info.channels));
-  constexpr sf_count_t kSliceFrames = 16384;
-  std::vector<float> slice(static_cast<size_t>(kSliceFrames) * width);
-  samples.clear();
-  constexpr sf_count_t kMostReserved = sf_count_t{1} << 26;  // frames; a length past it grows as read
-  samples.reserve(static_cast<size_t>(std::clamp<sf_count_t>(info.frames, 0, kMostReserved)) * width);
-  for (;;) {
-    const sf_count_t frames = sf_readf_float(sf, slice.data(), kSliceFrames);
-    if (frames <= 0) break;
-    const size_t count = static_cast<size_t>(frames) * width;
-    for (size_t i = 0; i < count; ++i) {
-      samples.push_back(static_cast<int16_t>(std::lrint(std::clamp(slice[i], -1.0f, 1.0f) * 32767.0f)));
-    }
-    if (frames < kSliceFrames) break;
-  }
-  sf_close(sf);
-  return channels > 0 && frequency > 0;
-}
-
 }  // namespace
 
 namespace {
@@ -307,6 +245,16 @@ std::unique_ptr<AudioDevice> OpenOpenAlDevice() {
   return std::make_unique<OpenAlDevice>(device, context);
 }
 
-void InstallSndfileDecoder() { AudioClip::SetDecoder(DecodeWithSndfile); }
+void InstallSndfileDecoder() {
+  AudioClip::SetDecoder([](std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
+#if defined(__GLIBC__)
+    // Tracks decoded before and dropped since (the menu keeps a few) leave their memory in the memory pools of
+    // the threads that decoded them; it goes back to the system here, off the main thread, so paging through
+    // worlds does not grow the process track by track.
+    malloc_trim(0);
+#endif
+    return DecodeWithSndfile(bytes, samples, channels, frequency);
+  });
+}
 
 }  // namespace engine::sdl
