@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct Outcome {
   std::string output;
 };
 
-// Runs the headless game as a plain user, with its progress in `prefs` and its data folder `data`.
-Outcome RunAsPlainUser(const fs::path& prefs, const fs::path& data) {
+// Runs the headless game as a plain user, with its progress in `prefs` and its data folder `data`, on the
+// home page: an input script without events keeps it from playing its demo run.
+Outcome RunAsPlainUser(const fs::path& prefs, const fs::path& data, const fs::path& idleScript) {
   int out[2];
   Outcome outcome;
   if (pipe(out) != 0) return outcome;
@@ -38,8 +40,8 @@ Outcome RunAsPlainUser(const fs::path& prefs, const fs::path& data) {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "420", "--prefs", prefs.c_str(), "--data",
-          data.c_str(), static_cast<char*>(nullptr));
+    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "420", "--input", idleScript.c_str(), "--prefs",
+          prefs.c_str(), "--data", data.c_str(), static_cast<char*>(nullptr));
     _exit(101);
   }
   close(out[1]);
@@ -82,7 +84,10 @@ TEST(ReadOnlySaves, AStartOnAReadOnlyProgressFileShowsItAndSaysOnceThatProgressW
   fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
-  const Outcome run = RunAsPlainUser(file, data);
+  const fs::path idle = root.Path() / "idle.txt";
+  std::ofstream(idle) << "# nothing\n";
+  fs::permissions(idle, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Outcome run = RunAsPlainUser(file, data, idle);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
   EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
   EXPECT_NE(run.output.find("progress: kept in " + file.string()), std::string::npos) << run.output;

@@ -186,7 +186,7 @@ TEST(DeviceTest, TheLanguageOptionTakesNamesAndShortCodes) {
       {"C", std::nullopt},
       {"x", std::nullopt},
       {"eo", std::nullopt},
-      {"japanese", std::nullopt},
+      {"japanese", engine::SystemLanguage::Japanese},
   };
   for (const Row& row : rows) {
     engine::DeviceFacts f = engine::DeviceFacts::Headless();

@@ -150,7 +150,12 @@ TEST_F(InputTest, MissingScriptFileIsAnErrorAndAnEmptyScript) {
   std::vector<std::string> errors;
   auto script = engine::ScriptedInput::Load("/nonexistent/input.txt", &errors);
   EXPECT_EQ(script.EventCount(), 0u);
+  // The caller that collects the errors reports them; the loader does not log them a second time.
   ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "cannot read input script \"/nonexistent/input.txt\"");
+  EXPECT_FALSE(log.Contains("cannot read input script"));
+  // Without a list to collect them, the loader logs the error itself.
+  engine::ScriptedInput::Load("/nonexistent/input.txt", nullptr);
   EXPECT_TRUE(log.Contains("cannot read input script \"/nonexistent/input.txt\""));
 }
 
