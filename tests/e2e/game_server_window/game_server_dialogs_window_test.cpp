@@ -23,7 +23,8 @@ TEST(GameServerDialogsWindow, TheRestoreDialogItsResultsAndTheRedeemDialog) {
     const auto frame = game.Shot(file);
     ASSERT_NE(frame, nullptr) << file;
     EXPECT_GT(Brightness(frame->GetPixel(frame->Width() / 2, frame->Height() / 2)), 0.85f) << file << " card";
-    EXPECT_LT(Brightness(frame->GetPixel(frame->Width() / 2, frame->Height() / 20)), 0.3f) << file << " shade";
+    // The shade over the screen behind the dialog, near the top (the tab bar's lit icons stay above it).
+    EXPECT_LT(Brightness(frame->GetPixel(frame->Width() / 2, frame->Height() * 19 / 20)), 0.3f) << file << " shade";
   };
 
   views.OpenView(ViewsName::ResumeProgressViewModule);

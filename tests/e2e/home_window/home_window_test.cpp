@@ -101,7 +101,8 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     ASSERT_NE(frame, nullptr);
     const int w = frame->Width(), h = frame->Height();
     // The green play button below the middle.
-    const engine::Color play = frame->GetPixel(w / 2, h * 21 / 100);
+    // Left of its caption, which spans the middle of the button.
+    const engine::Color play = frame->GetPixel(w * 28 / 100, h * 21 / 100);
     EXPECT_GT(play.g, play.r + 0.2f) << "play button";
 
     // The seasonal decoration switched on over the logo page: backdrop, flake, play-button glow and snow.

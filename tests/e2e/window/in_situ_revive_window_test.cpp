@@ -114,7 +114,8 @@ TEST_F(InSituWindow, BothPanelsAndTheFlyOutOverWorldOne) {
   Steps(20);
   Views().CloseAllView();
   FinishManager::ProgressPercentage = 37;
-  const engine::Color green(0.3f, 0.75f, 0.45f, 1.0f);
+  // The revive button's green, dark enough for its white caption to read.
+  const engine::Color green(0.09f, 0.45f, 0.22f, 1.0f);
   const engine::Color pink(0.86f, 0.3f, 0.56f, 1.0f);
 
   // Two privilege revives left: the gold badge and the green revive button.
