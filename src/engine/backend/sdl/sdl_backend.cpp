@@ -170,6 +170,20 @@ std::string_view RequestedVideoDriver() {
 void OfferOnlyDisplayDrivers() {
   if (RequestedVideoDriver().empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
 }
+
+// Starts SDL's video, asking a few times: a display server that is there but busy (one starting several
+// programs at once, or one whose last client is still closing) can refuse a connection that it takes a moment
+// later. A display that is not there at all costs half a second before the game runs without a window.
+int InitVideo(Uint32 flags) {
+  constexpr int kTries = 6;
+  int result = -1;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (attempt > 0) SDL_Delay(100);
+    result = flags == SDL_INIT_VIDEO ? SDL_InitSubSystem(SDL_INIT_VIDEO) : SDL_Init(flags);
+    if (result == 0) break;
+  }
+  return result;
+}
 }  // namespace
 
 // A display is there when DISPLAY or WAYLAND_DISPLAY is set (or a driver is asked for by name) and SDL's video
@@ -180,7 +194,7 @@ bool SdlBackend::DisplayAvailable() {
   // A driver asked for by name needs no display variable (the offscreen driver renders without one).
   if (!((display && *display) || (wayland && *wayland)) && RequestedVideoDriver().empty()) return false;
   OfferOnlyDisplayDrivers();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (InitVideo(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool shows = ShowsWindows(driver ? driver : "", RequestedVideoDriver());
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -194,7 +208,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   OfferOnlyDisplayDrivers();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (InitVideo(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError(fmt::format("SDLB: ERROR: SDL does not start: {0}", SDL_GetError()));
     return;
   }
