@@ -194,10 +194,12 @@ bool SdlBackend::DisplayAvailable() {
   // A driver asked for by name needs no display variable (the offscreen driver renders without one).
   if (!((display && *display) || (wayland && *wayland)) && RequestedVideoDriver().empty()) return false;
   OfferOnlyDisplayDrivers();
-  if (InitVideo(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool shows = ShowsWindows(driver ? driver : "", RequestedVideoDriver());
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const bool started = InitVideo(SDL_INIT_VIDEO) == 0;
+  const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+  const bool shows = started && ShowsWindows(driver ? driver : "", RequestedVideoDriver());
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The question is answered; the window itself starts on whatever driver SDL finds then.
+  if (RequestedVideoDriver().empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
   return shows;
 }
 
@@ -207,15 +209,8 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   // Each kind of input is taken once: no mouse made from touches, no touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  OfferOnlyDisplayDrivers();
   if (InitVideo(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError(fmt::format("SDLB: ERROR: SDL does not start: {0}", SDL_GetError()));
-    return;
-  }
-  // An invisible window (SDL's fallback driver on a dead display) is no window: the caller runs without one.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); !ShowsWindows(driver ? driver : "", RequestedVideoDriver())) {
-    LogWarning(fmt::format("SDLB: no display answers (SDL fell back to its {0} driver); no window is opened",
-                           driver ? driver : "unknown"));
     return;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
