@@ -314,7 +314,8 @@ void ResultNormalViewModule::SetProgress() {
   const int total = Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(GameManager::WorldNum());
   m_w.SetText("label_diamond", std::to_string(gems));
   if (engine::UILabel* label = m_w.Label("label_diamond")) {
-    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1));
+    // A light red, which reads on the dark card as the white does.
+    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.45f, 0.45f, 1));
   }
   m_w.SetText("label_diamond_max", "/" + std::to_string(total));
   m_w.SetText("label_lianshua_num", " X " + StreakOf(ProgressManager::GetStreak(GameManager::WorldIndex())));
