@@ -524,7 +524,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // tapped, which brings that world's card on the home screen.
   TapTab("LevelListButton");
   SettleScreen(ViewsName::LevelListViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the Levels tab after the run; open: " << OpenScreens();
   Check("17_level_list", ViewsName::LevelListViewModule, {TabBar()});
   engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
   engine::GameObject* first = nullptr;
