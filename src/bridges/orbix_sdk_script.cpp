@@ -1,4 +1,4 @@
-#include "net/orbix_sdk_script.h"
+#include "bridges/orbix_sdk_script.h"
 
 #include <fmt/format.h>
 
@@ -7,10 +7,10 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "bridges/analytics_helper.h"
+#include "bridges/native_utils.h"
+#include "bridges/statly_table.h"
 #include "engine/scene/game_object.h"
-#include "net/analytics_helper.h"
-#include "net/native_utils.h"
-#include "net/statly_table.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "ui/home/zindle_data_module.h"
