@@ -7,7 +7,6 @@
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_widget.h"
-#include "run/game_manager.h"
 
 
 std::string DialogViewModule::GetName() const { return ViewsName::DialogViewModule; }
@@ -39,8 +38,8 @@ engine::GameObject* DialogViewModule::OnCreate() {
   return root;
 }
 
-void DialogViewModule::OnOpen() { GameManager::isDialogShow = true; }
-void DialogViewModule::OnClose() { GameManager::isDialogShow = false; }
+void DialogViewModule::OnOpen() { isDialogShow = true; }
+void DialogViewModule::OnClose() { isDialogShow = false; }
 
 void DialogViewModule::SetMessage(const std::string& text) {
   if (m_message) m_message->SetText(text);

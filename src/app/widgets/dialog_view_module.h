@@ -4,7 +4,7 @@
 // "getfreeleabel", buttons "yesButton" and "noButton", labels "yesLabel" and "noLabel", close button
 // "All_close", background sprite "bg".
 // A button runs its callback (when set) and then closes the dialog; the close button only closes it.
-// While it is open GameManager::isDialogShow is true.
+// While it is open DialogViewModule::isDialogShow (the run controller's GameManager::isDialogShow) is true.
 
 #include <functional>
 #include <string>
@@ -22,6 +22,8 @@ class DialogViewModule : public ViewModule {
   static constexpr float kBigButtonY = -220.0f, kSmallButtonY = -80.0f;
   static constexpr int kBigMessageHeight = 430, kSmallMessageHeight = 130;
   static constexpr int kBigBackgroundHeight = 600, kSmallBackgroundHeight = 300;
+  // True while the two-button dialog is open.
+  static inline bool isDialogShow = false;
 
   std::function<void()> m_yesCallback;
   std::function<void()> m_noCallback;

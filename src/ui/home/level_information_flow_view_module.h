@@ -17,10 +17,10 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "net/ad_utils.h"
 #include "ui/results/screen_widgets.h"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/device/device.h"
 #include "engine/platform/share_sheet.h"
@@ -24,14 +25,13 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/progress_manager.h"
-#include "ui/home/select_view.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/select_view.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/results/screen_widgets.h"
 
 class TicketsUseUpViewModule : public ViewModule, public AdVideoReceiver {

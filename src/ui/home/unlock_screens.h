@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/core/coroutine_manager.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/home/unlock_data_module.h"
 
 class EventSystem;

@@ -17,8 +17,8 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/results/screen_widgets.h"
 
 class UnlockDataModule;

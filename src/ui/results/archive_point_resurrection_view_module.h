@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/framework/module.h"
-#include "net/ad_utils.h"
+#include "bridges/ad_utils.h"
 #include "ui/results/screen_widgets.h"
 
 class ArchivePointResurrectionDataModule;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/screen_widgets.h"
 

@@ -6,9 +6,9 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "bridges/ad_utils.h"
+#include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
-#include "net/ad_utils.h"
-#include "net/cloud_utils.h"
 #include "save/encode_config.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "app/framework/module.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/results/screen_widgets.h"
 
 class StartWelfareDataModule;

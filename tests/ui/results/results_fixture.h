@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/app_components.h"
-#include "app/record_connection.h"
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/singleton.h"
@@ -20,8 +19,11 @@
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/record_connection.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
+#include "bridges/ad_utils.h"
+#include "bridges/analytics_helper.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"
@@ -33,8 +35,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/ad_utils.h"
-#include "net/analytics_helper.h"
 #include "run/game_manager.h"
 #include "save/persistant.h"
 #include "save/player_prefences.h"
