@@ -1,7 +1,7 @@
-// The trigger tiles and the tile animations reach the run camera and the steering only through the entries
-// the run installs when it sets a run up. Here the whole game is booted headless on a fresh store with every
-// entry emptied first, world 1 is entered from the menu, and each entry must then be in place and act on the
-// run's own camera and input.
+// The trigger tiles and the tile animations reach the run camera and the steering only through the side
+// the run installs when it sets a run up. Here the whole game is booted headless on a fresh store with
+// nothing installed first, world 1 is entered from the menu, and the run's side must then be in place and
+// each of its operations act on the run's own camera and input.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ namespace {
 
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
-TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndSteering) {
+TEST(TrackRunServicesInRun, TheRunInstallsItsSideAndItActsOnItsCameraAndSteering) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -54,22 +54,10 @@ TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndStee
   GameTools::EnterLevelInMenuByState(1);
   ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
 
+  ASSERT_TRUE(TrackRunServices::IsInstalled()) << "the run's set-up leaves the track without its side";
   const TrackRunServices& services = TrackRunServices::Current();
-  struct Entry {
-    const char* name;
-    bool installed;
-  } entries[] = {
-      {"shakeCamera", static_cast<bool>(services.shakeCamera)},
-      {"switchCameraState", static_cast<bool>(services.switchCameraState)},
-      {"placeCameraAtFloor", static_cast<bool>(services.placeCameraAtFloor)},
-      {"cameraGroup", static_cast<bool>(services.cameraGroup)},
-      {"isReverse", static_cast<bool>(services.isReverse)},
-      {"setReverse", static_cast<bool>(services.setReverse)},
-      {"setInitiativeChangeX", static_cast<bool>(services.setInitiativeChangeX)},
-  };
-  for (const Entry& e : entries) EXPECT_TRUE(e.installed) << e.name << " is left empty by the run's set-up";
 
-  // Each entry acts on the run's own camera and input.
+  // Each operation acts on the run's own camera and input.
   CameraControl::Shakes.clear();
   services.ShakeCamera(0.3f, true);
   ASSERT_EQ(CameraControl::Shakes.size(), 1u);
