@@ -4,6 +4,7 @@
 #include "ball/ball.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/device/device_quality_checker.h"
 #include "ball/ball_holder.h"
@@ -334,18 +335,30 @@ void Ball::OnDestroy() {
   if (m_ballBase) m_ballBase->DestoryCloneBall();
 }
 
-void Ball::ConnectShield(Ball* ball) {
-  s_connected = ball;
-  RecordServices& services = RecordServices::Current();
-  if (!ball) {
-    services.showShield = nullptr;
-    services.hideShield = nullptr;
-    services.playShieldSound = nullptr;
-    return;
+namespace {
+
+// The records' side of the connected ball's shield.
+class BallShield final : public RecordShield {
+ public:
+  explicit BallShield(Ball& ball) : m_ball(ball) {}
+  void ShowShield() const override { m_ball.ShowShield(); }
+  void HideShield() const override { m_ball.HideShield(); }
+  void PlayShieldSound() const override {
+    if (m_ball.ShieldSound) m_ball.ShieldSound->Play();
   }
-  services.showShield = [ball] { ball->ShowShield(); };
-  services.hideShield = [ball] { ball->HideShield(); };
-  services.playShieldSound = [ball] {
-    if (ball->ShieldSound) ball->ShieldSound->Play();
-  };
+
+ private:
+  Ball& m_ball;
+};
+
+}  // namespace
+
+void Ball::ConnectShield(Ball* ball) {
+  static std::optional<BallShield> shield;
+  s_connected = ball;
+  RecordShield::Install(nullptr);
+  shield.reset();
+  if (!ball) return;
+  shield.emplace(*ball);
+  RecordShield::Install(&*shield);
 }
