@@ -232,7 +232,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   mChangeBallXPostion = 0.0f;
   m_tempBallPos = engine::Vector3(0.0f);
   mIsBackJumping = false;
-  BallRunServices::Current().SetReverse(false);
+  BallRunViewServices::Current().SetReverse(false);
   mJumpState = JumpState::Normal;
   mRevserBallNumber = -1;
   mIsNeedStopBall = false;

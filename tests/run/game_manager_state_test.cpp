@@ -12,11 +12,12 @@
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "support/log_capture.h"
+#include "support/run_override.h"
 
 namespace {
 
 TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
-  RunServices::Current().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
+  testing_support::RunOverride::Get().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
   struct Case {
     int world;
     int next;
@@ -26,7 +27,7 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
     EXPECT_EQ(GameManager::GetNextWorldNum(), c.next) << c.world;
     EXPECT_EQ(GameManager::GetNextWorldIndex(), c.next - 1);
   }
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   GameManager::worldNumStored.reset();
   EXPECT_EQ(GameManager::WorldNum(), 1);
   EXPECT_EQ(GameManager::WorldIndex(), 0);
@@ -83,12 +84,14 @@ TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
 
 TEST(RunState, TheRatingPageOpensOnlyWhenThePlayerAgrees) {
   engine::UrlOpener::ClearOpened();
-  RunServices::Current().rateGameUrl = [] { return std::string("https://store.example/rate?id=tilerunner"); };
+  testing_support::RunOverride::Get().rateGameUrl = [] {
+    return std::string("https://store.example/rate?id=tilerunner");
+  };
   GameManager::TryRateGame(false);
   EXPECT_TRUE(engine::UrlOpener::Opened().empty());
   GameManager::TryRateGame(true);
   EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://store.example/rate?id=tilerunner"});
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   engine::UrlOpener::ClearOpened();
 }
 
