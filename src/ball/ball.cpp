@@ -10,6 +10,7 @@
 #include "ball/ball_holder.h"
 #include "ball/ball_manager.h"
 #include "ball/ball_run_services.h"
+#include "ball/ball_track_hooks.h"
 #include "ball/course_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
@@ -28,6 +29,8 @@ TR_REGISTER_COMPONENT(Ball, "Ball");
 // names the stand in code, so a registration in the stand's own file would be left out by the linker and its
 // pooled template would lose the component.
 TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
+// The tile rules reach the ball's subsystem from the start, for the same reason: every program links this file.
+[[maybe_unused]] const bool kCourseServicesInstalled = (InstallBallCourseServices(), true);
 
 namespace {
 

@@ -1,12 +1,13 @@
-// The trigger tiles and the tile animations reach the run camera and the steering only through the side
-// the run installs when it sets a run up. Here the whole game is booted headless on a fresh store with
-// nothing installed first, world 1 is entered from the menu, and the run's side must then be in place and
-// each of its operations act on the run's own camera and input.
+// The lower layers reach the later ones only through the sides those install: the shell at start-up, the
+// data modules when they are made, the run when it sets a run up. Here the whole game is booted headless on
+// a fresh store with nothing installed first, world 1 is entered from the menu, and every side must then be
+// in place; the track's must act on the run's own camera and input.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/app_components.h"
 #include "app/core/singleton.h"
@@ -23,16 +24,22 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_template.h"
+#include "ball/ball_run_services.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/game_manager_services.h"
+#include "run/music_player.h"
+#include "run/run_shell_services.h"
+#include "save/records/record_services.h"
+#include "track/course_services.h"
 #include "track/track_run_services.h"
 
 namespace {
 
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
-TEST(TrackRunServicesInRun, TheRunInstallsItsSideAndItActsOnItsCameraAndSteering) {
+TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraAndSteering) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -41,7 +48,35 @@ TEST(TrackRunServicesInRun, TheRunInstallsItsSideAndItActsOnItsCameraAndSteering
   engine::RegisterUIComponents();
   RegisterAppComponents();
   engine::UseTemplateScenes();
-  TrackRunServices::Reset();
+  // The course's side is the ball's file's, installed as the program loads; every other starts empty.
+  struct Seam {
+    const char* name;
+    std::function<bool()> installed;
+    std::function<void()> reset;
+  };
+  const auto seam = [](const char* name, auto* tag) {
+    using Interface = std::remove_pointer_t<decltype(tag)>;
+    return Seam{name, [] { return Interface::IsInstalled(); }, [] { Interface::Reset(); }};
+  };
+  const Seam seams[] = {
+      seam("TrackRunServices", static_cast<TrackRunServices*>(nullptr)),
+      seam("BallRunServices", static_cast<BallRunServices*>(nullptr)),
+      seam("BallRunViewServices", static_cast<BallRunViewServices*>(nullptr)),
+      seam("RecordRunServices", static_cast<RecordRunServices*>(nullptr)),
+      seam("RecordShield", static_cast<RecordShield*>(nullptr)),
+      seam("RecordScreenServices", static_cast<RecordScreenServices*>(nullptr)),
+      seam("RecordDeviceServices", static_cast<RecordDeviceServices*>(nullptr)),
+      seam("RunLevelServices", static_cast<RunLevelServices*>(nullptr)),
+      seam("RunScreenServices", static_cast<RunScreenServices*>(nullptr)),
+      seam("RunPlatformServices", static_cast<RunPlatformServices*>(nullptr)),
+      seam("RunTrialServices", static_cast<RunTrialServices*>(nullptr)),
+      seam("RunInSituServices", static_cast<RunInSituServices*>(nullptr)),
+      seam("RunArchivePointServices", static_cast<RunArchivePointServices*>(nullptr)),
+      seam("RunShellServices", static_cast<RunShellServices*>(nullptr)),
+      seam("MusicTrackSource", static_cast<MusicTrackSource*>(nullptr)),
+  };
+  for (const Seam& s : seams) s.reset();
+  EXPECT_TRUE(CourseServices::IsInstalled()) << "the ball's side of the tile rules is there from the start";
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
   engine::HeadlessSettings settings;
   settings.frameTime = 1.0f / 60.0f;
@@ -54,7 +89,7 @@ TEST(TrackRunServicesInRun, TheRunInstallsItsSideAndItActsOnItsCameraAndSteering
   GameTools::EnterLevelInMenuByState(1);
   ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
 
-  ASSERT_TRUE(TrackRunServices::IsInstalled()) << "the run's set-up leaves the track without its side";
+  for (const Seam& s : seams) EXPECT_TRUE(s.installed()) << s.name << " is left without its side";
   const TrackRunServices& services = TrackRunServices::Current();
 
   // Each operation acts on the run's own camera and input.
