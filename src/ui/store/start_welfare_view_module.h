@@ -12,10 +12,10 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
 #include "net/ad_utils.h"
-#include "ui/results/screen_widgets.h"
 
 class StartWelfareDataModule;
 
