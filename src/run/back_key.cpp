@@ -6,6 +6,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "ball/archiving_controller.h"
@@ -16,9 +17,6 @@
 #include "save/records/prop_util.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 
 using Kind = BackKey::Kind;
 struct Rule {

@@ -3,6 +3,7 @@
 #include "anim/tile_animator.h"
 #include "app/core/event_object.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
@@ -15,7 +16,6 @@
 #include "save/records/props_shield.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 }  // namespace
 
 GameController* GameController::Builder() {

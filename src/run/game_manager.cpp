@@ -10,6 +10,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -26,10 +27,10 @@
 #include "ball/prop_manager.h"
 #include "ball/prop_state.h"
 #include "ball/snow_mode.h"
-#include "engine/routines/routine.h"
-#include "engine/scene/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/animation.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_camera.h"
 #include "render/look/material_manager.h"
@@ -38,8 +39,8 @@
 #include "run/back_key.h"
 #include "run/ball_run_services.h"
 #include "run/camera_control.h"
-#include "run/debug_panel.h"
 #include "run/collect_managers.h"
+#include "run/debug_panel.h"
 #include "run/end_game_tools.h"
 #include "run/game_display.h"
 #include "run/game_hud.h"
@@ -66,11 +67,8 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 
-
 namespace {
 
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
 
 namespace {

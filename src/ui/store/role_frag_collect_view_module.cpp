@@ -13,6 +13,8 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -58,9 +60,6 @@ class GalleryOfView final : public BallGallery {
   RoleFragCollectViewModule& m_view;
 };
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
 // The enumerator names, which name the carousel's items.
 constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNames = {
     "DefaultBall", "ShieldBall", "Basketball", "MummyBall", "EyeBall",  "MechanicsBall", "SnowBall",
@@ -72,7 +71,6 @@ constexpr float kModelReach = 4.0f;
 
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
-
 
 bool IsOwnedOrOnTrial(TestType state) { return state == TestType::OWN || state == TestType::CAN_TEST; }
 
@@ -129,14 +127,14 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
       engine::GameObject* object = engine::Instantiate(*item);
       if (!object) continue;
       object->SetName(kBallNames[static_cast<size_t>(t - 1)]);
-      const ViewTools::NameMap parts = ViewTools::CollectAllGameObjects(object);
+      const auto parts = ScreenWidgets::Of(object);
       BallScrollItem entry;
       entry.mScrollItem = object;
       entry.mBallIcon = object->GetComponent<engine::UISprite>();
-      entry.mLock = ViewTools::FindComponent<engine::UISprite>(parts, "lock");
-      entry.mFree = ViewTools::FindComponent<engine::UILabel>(parts, "free");
-      entry.mEquip = ViewTools::FindComponent<engine::UISprite>(parts, "equip");
-      entry.mUnequip = ViewTools::FindComponent<engine::UISprite>(parts, "unequip");
+      entry.mLock = parts.Find<engine::UISprite>("lock");
+      entry.mFree = parts.Find<engine::UILabel>("free");
+      entry.mEquip = parts.Find<engine::UISprite>("equip");
+      entry.mUnequip = parts.Find<engine::UISprite>("unequip");
       entry.mType = type;
       mDicBallScroll.emplace(type, entry);
     }
