@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -24,22 +24,21 @@
 #include "anim/tile_animator.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "ball/archiving_controller.h"
 #include "ball/ball.h"
 #include "ball/finish_manager.h"
+#include "data/language_manager.h"
 #include "engine/input/input.h"
 #include "engine/platform/ad_network.h"
-#include "engine/ui/localization.h"
-#include "app/framework/view_tools.h"
-#include "data/language_manager.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
 #include "net/eea_checker.h"
-#include "net/gdpr_controller.h"
 #include "player_walk_checks.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
@@ -48,10 +47,11 @@
 #include "save/records/prop_util.h"
 #include "support/run_driver.h"
 #include "support/window_game.h"
+#include "ui/home/gdpr_controller.h"
+#include "ui/home/language_ui_script.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/select_language_view_module.h"
-#include "ui/home/language_ui_script.h"
 #include "ui/home/select_view.h"
 #include "ui/home/world_node_script.h"
 
