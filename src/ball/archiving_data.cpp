@@ -6,7 +6,7 @@
 
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/tile_val.h"
 
 void ArchivingData::CopyTo(ArchivingData* data) const {
@@ -51,6 +51,6 @@ void ArchivingInSituData::EatBean(EBallState except) {
     if (state != EBallState::reverse || state == except) continue;
     const bool reversed = !BallRunServices::Current().IsReverse();
     BallRunServices::Current().SetReverse(reversed);
-    if (GameManager::theBall) GameManager::theBall->ShowXunYunEffects(reversed);
+    if (RunView::TheBall()) RunView::TheBall()->ShowXunYunEffects(reversed);
   }
 }

@@ -13,9 +13,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/component_registry.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/record_services.h"
 #include "save/records/user_settings.h"
+#include "track/ball_tile_hooks.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -218,7 +219,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   if (GeoGroup) GeoGroup->GetTransform()->SetLocalScale(engine::Vector3(1.0f));
 
   // 12. An in-place revive keeps a running speed change.
-  if (GameManager::archivingType != EArchivingType::InSitu) {
+  if (RunView::ArchivingType() != EArchivingType::InSitu) {
     coefficientNum = -1;
     mChangeBallYPostion = 0.0f;
     mBallSpeedcoefficient = 1.0f;
@@ -237,7 +238,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   mIsNeedStopBall = false;
   mChangeBallZPostion = 0.0f;
   mSecondJumpProcess = 0.0f;
-  GameManager::Game_Not_Death = false;
+  BallTileHooks::GameNotDeath = false;
 
   // 14. No clone.
   DestroyCloneBall();
@@ -295,7 +296,7 @@ void Ball::SetPositionTo(float x, float y, float z) {
   if (engine::Transform* t = GetTransform()) t->SetPosition(Position);
   int row = static_cast<int>(std::floor(y));
   const int column = static_cast<int>(std::floor(x));
-  const SmartBoard* board = GameManager::TileBoard;
+  const SmartBoard* board = RunView::Board();
   if (!board || board->RowIsWithinWorld(row)) {
     Distance = y;
   } else {
@@ -308,7 +309,7 @@ void Ball::SetPositionTo(float x, float y, float z) {
   RowPercent = std::fmod(y, 1.0f);
 }
 
-bool Ball::SoundsOn() const { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+bool Ball::SoundsOn() const { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 
 void Ball::PlaySound(engine::AudioSource* source) const {
   if (source && SoundsOn()) source->Play();
@@ -330,7 +331,7 @@ void Ball::HideShield() {
 
 void Ball::OnDestroy() {
   if (s_connected == this) ConnectShield(nullptr);
-  if (GameManager::theBall.Get() == this) GameManager::theBall = nullptr;
+  RunView::ForgetBall(this);
   if (m_ballBase) m_ballBase->DestoryCloneBall();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
@@ -273,7 +273,7 @@ void Ball::ShowCloneBall() {
   // The clone's cell mirrors the ball's column from now on.
   CloneTilePosition = MathUtils::IntPair(static_cast<int>(std::floor(5.0f - Position.x)), CloneTilePosition.y);
   Tile* cloneTile = nullptr;
-  if (SmartBoard* board = GameManager::TileBoard) {
+  if (SmartBoard* board = RunView::Board()) {
     if (board->IsValid(CloneTilePosition.y, CloneTilePosition.x)) {
       Tile* t = board->Get(CloneTilePosition.y, CloneTilePosition.x);
       if (t && !t->IsHidden) cloneTile = t;

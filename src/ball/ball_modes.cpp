@@ -12,7 +12,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
 #include "track/level_designer.h"
 
 namespace {
@@ -254,11 +254,11 @@ engine::Vector3 Ball::UpdateColumnChange(engine::Vector3 p, const engine::Vector
     if (toSecondFloor && !Approximately(cameraZ, kSecondFloorCameraZ)) run.PlaceCameraAtFloor(t * kSecondFloorCameraZ);
   } else if (!toSecondFloor) {
     run.PlaceCameraAtFloor(0.0f);
-    GameManager::Game_Not_Death = false;
+    BallTileHooks::GameNotDeath = false;
     p.z = GroundHeight;
   } else {
     run.PlaceCameraAtFloor(kSecondFloorCameraZ);
-    GameManager::Game_Not_Death = false;
+    BallTileHooks::GameNotDeath = false;
   }
   return p;
 }

@@ -5,7 +5,7 @@
 #include "ball/particle_manager.h"
 #include "ball/snow_mode.h"
 #include "engine/render/particle_system.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/course_services.h"
 
 void Ball::ShowShockWave() {
@@ -17,7 +17,7 @@ void Ball::ShowShockWave() {
 
 namespace course_services {
 
-BallTileHooks* TheBall() { return GameManager::theBall; }
+BallTileHooks* TheBall() { return RunView::TheBall(); }
 
 engine::Transform* BallTransform(BallTileHooks& ball) {
   auto* real = dynamic_cast<Ball*>(&ball);
@@ -37,7 +37,7 @@ void RememberReversedSteering(bool reversed) {
 }
 
 void ShowShockWave() {
-  if (GameManager::theBall) GameManager::theBall->ShowShockWave();
+  if (RunView::TheBall()) RunView::TheBall()->ShowShockWave();
 }
 
 int RestoreAnimDistance() { return ArchivingInSituData::restoreAnimDistance; }

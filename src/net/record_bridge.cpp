@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "bridges/analytics_helper.h"
+#include "bridges/native_utils.h"
 #include "engine/platform/vibration.h"
-#include "net/analytics_helper.h"
-#include "net/native_utils.h"
 #include "save/records/record_services.h"
 
 void RecordBridge::Connect() {

@@ -6,11 +6,11 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "ball/ball.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "run/game_manager.h"
 #include "save/records/debug_config.h"
 

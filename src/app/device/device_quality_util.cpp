@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/core/debuger.h"
+#include "bridges/cloud_utils.h"
+#include "bridges/native_utils.h"
 #include "engine/log.h"
-#include "net/cloud_utils.h"
-#include "net/native_utils.h"
 #include "save/player_prefences.h"
 #include "util/math/parse_utils.h"
 

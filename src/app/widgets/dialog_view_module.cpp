@@ -8,7 +8,6 @@
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_widget.h"
-#include "run/game_manager.h"
 
 std::string DialogViewModule::GetName() const { return ViewsName::DialogViewModule; }
 
@@ -26,8 +25,8 @@ engine::GameObject* DialogViewModule::OnCreate() {
   });
 }
 
-void DialogViewModule::OnOpen() { GameManager::isDialogShow = true; }
-void DialogViewModule::OnClose() { GameManager::isDialogShow = false; }
+void DialogViewModule::OnOpen() { isDialogShow = true; }
+void DialogViewModule::OnClose() { isDialogShow = false; }
 
 void DialogViewModule::SetNoText(const std::string& text) {
   if (m_noLabel) m_noLabel->SetText(text);

@@ -3,7 +3,7 @@
 // Its tree is the scene's m_Dialog of the view pool. Besides the shared widgets of DialogBase: the button
 // "noButton" with its label "noLabel" and the close button "All_close".
 // A button runs its callback (when set) and then closes the dialog; the close button only closes it.
-// While it is open GameManager::isDialogShow is true.
+// While it is open DialogViewModule::isDialogShow (the run controller's GameManager::isDialogShow) is true.
 
 #include <functional>
 #include <string>
@@ -15,6 +15,8 @@ class DialogViewModule : public DialogBase {
   static constexpr float kBigButtonY = -220.0f, kSmallButtonY = -80.0f;
   static constexpr int kBigMessageHeight = 430, kSmallMessageHeight = 130;
   static constexpr int kBigBackgroundHeight = 600, kSmallBackgroundHeight = 300;
+  // True while the two-button dialog is open.
+  static inline bool isDialogShow = false;
 
   std::function<void()> m_noCallback;
 

@@ -7,11 +7,11 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 
 std::string ToastViewModule::GetName() const { return ViewsName::ToastViewModule; }
 

@@ -7,13 +7,13 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 
 std::string DialogAllScreenTipsViewModule::GetName() const { return ViewsName::DialogAllScreenTipsViewModule; }
 

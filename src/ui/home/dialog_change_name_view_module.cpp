@@ -8,6 +8,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "net/leaderboard_data_manager.h"
-#include "net/resources_manager.h"
 #include "save/encode_config.h"
 #include "ui/home/leaderboard_flag.h"
 

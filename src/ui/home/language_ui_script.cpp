@@ -9,12 +9,12 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/orbix_sdk_script.h"
 #include "data/language_type.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "net/orbix_sdk_script.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/widgets/screen_fit_tool.h"
+#include "bridges/native_utils.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/device/device.h"
 #include "engine/scene/game_object.h"
@@ -22,8 +24,6 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/native_utils.h"
-#include "net/resources_manager.h"
 #include "ui/home/leaderboard_rows.h"
 #include "ui/home/share_view_module.h"
 

@@ -18,10 +18,10 @@
 
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "net/ad_utils.h"
 
 namespace engine {
 class UILabel;

@@ -7,6 +7,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/scene/game_object.h"
@@ -14,7 +15,6 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "ui/home/language_ui_script.h"
 
 std::string SelectLanguageViewModule::GetName() const { return ViewsName::SelectLanguageViewModule; }

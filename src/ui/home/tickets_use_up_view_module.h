@@ -12,8 +12,8 @@
 
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 
 class TicketsUseUpViewModule : public ViewModule, public AdVideoReceiver {
  public:

@@ -10,10 +10,10 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
+#include "bridges/analytics_helper.h"
+#include "bridges/statly_table.h"
 #include "data/language_manager.h"
 #include "engine/ui/ui_button.h"
-#include "net/analytics_helper.h"
-#include "net/statly_table.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 

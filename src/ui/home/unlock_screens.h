@@ -8,8 +8,8 @@
 
 #include "app/core/coroutine_manager.h"
 #include "app/framework/screen_access.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/home/unlock_data_module.h"
 
 class ScreenWidgets;

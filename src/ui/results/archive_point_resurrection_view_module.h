@@ -16,7 +16,7 @@
 
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
-#include "net/ad_utils.h"
+#include "bridges/ad_utils.h"
 
 class ArchivePointResurrectionDataModule;
 

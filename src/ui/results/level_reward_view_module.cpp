@@ -16,6 +16,7 @@
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -23,7 +24,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "save/records/prop_util.h"
 
 namespace {

@@ -25,9 +25,9 @@
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
 #include "ball/ball_manager.h"
+#include "bridges/ad_utils.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
-#include "net/ad_utils.h"
 #include "ui/home/unlock_data_module.h"
 
 class ResultDataModule;

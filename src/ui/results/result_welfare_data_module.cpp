@@ -5,9 +5,9 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/screen_access.h"
+#include "bridges/ad_utils.h"
+#include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
-#include "net/ad_utils.h"
-#include "net/cloud_utils.h"
 #include "save/encode_config.h"
 #include "util/math/parse_utils.h"
 

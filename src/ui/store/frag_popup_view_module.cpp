@@ -11,6 +11,7 @@
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
@@ -18,7 +19,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "save/records/progress_manager.h"
 #include "ui/store/role_frag_collect_data_module.h"
 

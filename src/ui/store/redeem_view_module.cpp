@@ -15,6 +15,7 @@
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/native_utils.h"
 #include "data/language_manager.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
@@ -22,7 +23,6 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_label.h"
-#include "net/native_utils.h"
 #include "save/json_reply.h"
 #include "save/records/prop_util.h"
 

@@ -27,10 +27,10 @@
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
 #include "ball/ball_manager.h"
+#include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "net/ad_utils.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 class DisplayBallMono;

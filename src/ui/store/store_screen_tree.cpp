@@ -4,10 +4,10 @@
 
 #include "app/core/debuger.h"
 #include "app/framework/screen_widgets.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 
 namespace store_screens {
 

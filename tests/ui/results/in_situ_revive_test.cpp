@@ -14,7 +14,7 @@
 #include "ball/archiving_data.h"
 #include "ball/ball_run_services.h"
 #include "ball/finish_manager.h"
-#include "net/resources_manager.h"
+#include "bridges/resources_manager.h"
 #include "results_fixture.h"
 #include "run/back_key.h"
 #include "run/game_manager_services.h"
