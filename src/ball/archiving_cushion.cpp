@@ -45,9 +45,9 @@ void ArchivingCushion::OnUpdate() {
   m_time += engine::Time::UnscaledDeltaTime();
   const EArchivingType revive = RunView::ArchivingType();
   const bool revived = revive == EArchivingType::InSitu || revive == EArchivingType::ArchivingPoint;
-  if (revived) BallRunServices::Current().ShowInvincible(m_time);
+  if (revived) BallRunViewServices::Current().ShowInvincible(m_time);
   if (m_time >= m_duration) {
-    if (revived) BallRunServices::Current().HideInvincible();
+    if (revived) BallRunViewServices::Current().HideInvincible();
     if (lowestTier) {
       MaterialManager::SetBallIndex(MaterialManager::currentBallIndex);
     } else {

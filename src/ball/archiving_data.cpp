@@ -49,8 +49,8 @@ EBallState ArchivingInSituData::GetBallState(int tileCode) {
 void ArchivingInSituData::EatBean(EBallState except) {
   for (EBallState state : stateList) {
     if (state != EBallState::reverse || state == except) continue;
-    const bool reversed = !BallRunServices::Current().IsReverse();
-    BallRunServices::Current().SetReverse(reversed);
+    const bool reversed = !BallRunViewServices::Current().IsReverse();
+    BallRunViewServices::Current().SetReverse(reversed);
     if (RunView::TheBall()) RunView::TheBall()->ShowXunYunEffects(reversed);
   }
 }

@@ -4,11 +4,13 @@
 #include "ball/ball.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/device/device_quality_checker.h"
 #include "ball/ball_holder.h"
 #include "ball/ball_manager.h"
 #include "ball/ball_run_services.h"
+#include "ball/ball_track_hooks.h"
 #include "ball/course_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
@@ -28,6 +30,8 @@ TR_REGISTER_COMPONENT(Ball, "Ball");
 // names the stand in code, so a registration in the stand's own file would be left out by the linker and its
 // pooled template would lose the component.
 TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
+// The tile rules reach the ball's subsystem from the start, for the same reason: every program links this file.
+[[maybe_unused]] const bool kCourseServicesInstalled = (InstallBallCourseServices(), true);
 
 namespace {
 
@@ -232,7 +236,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   mChangeBallXPostion = 0.0f;
   m_tempBallPos = engine::Vector3(0.0f);
   mIsBackJumping = false;
-  BallRunServices::Current().SetReverse(false);
+  BallRunViewServices::Current().SetReverse(false);
   mJumpState = JumpState::Normal;
   mRevserBallNumber = -1;
   mIsNeedStopBall = false;
@@ -335,18 +339,30 @@ void Ball::OnDestroy() {
   if (m_ballBase) m_ballBase->DestoryCloneBall();
 }
 
-void Ball::ConnectShield(Ball* ball) {
-  s_connected = ball;
-  RecordServices& services = RecordServices::Current();
-  if (!ball) {
-    services.showShield = nullptr;
-    services.hideShield = nullptr;
-    services.playShieldSound = nullptr;
-    return;
+namespace {
+
+// The records' side of the connected ball's shield.
+class BallShield final : public RecordShield {
+ public:
+  explicit BallShield(Ball& ball) : m_ball(ball) {}
+  void ShowShield() const override { m_ball.ShowShield(); }
+  void HideShield() const override { m_ball.HideShield(); }
+  void PlayShieldSound() const override {
+    if (m_ball.ShieldSound) m_ball.ShieldSound->Play();
   }
-  services.showShield = [ball] { ball->ShowShield(); };
-  services.hideShield = [ball] { ball->HideShield(); };
-  services.playShieldSound = [ball] {
-    if (ball->ShieldSound) ball->ShieldSound->Play();
-  };
+
+ private:
+  Ball& m_ball;
+};
+
+}  // namespace
+
+void Ball::ConnectShield(Ball* ball) {
+  static std::optional<BallShield> shield;
+  s_connected = ball;
+  RecordShield::Install(nullptr);
+  shield.reset();
+  if (!ball) return;
+  shield.emplace(*ball);
+  RecordShield::Install(&*shield);
 }

@@ -155,7 +155,7 @@ void BallManager::ChangeUseSwitchBall(BallType ballType) {
       ViewTools::ShowYesOrNoDialog(
           language.GetInfoByID(MergeMessageTextId), language.GetInfoByID(MergeYesTextId),
           language.GetInfoByID(MergeNoTextId),
-          [] { BallRunServices::Current().OpenLotteryH5(LotteryShowGameSelectRole); },
+          [] { BallScreenServices::Current().OpenLotteryH5(LotteryShowGameSelectRole); },
           [] { Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule); }, true, false);
       break;
     }

@@ -9,14 +9,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 
-BallRunServices& BallRunServices::Current() {
-  static BallRunServices services;
-  return services;
-}
-
-float BallRunServices::InGameSmoothDeltaTime() const {
-  return inGameSmoothDeltaTime ? inGameSmoothDeltaTime() : engine::Time::SmoothDeltaTime();
-}
+float BallRunServices::InGameSmoothDeltaTime() const { return engine::Time::SmoothDeltaTime(); }
 
 bool BallRunServices::DefaultTileIsSolid(int rowIndex, int tileIndex) {
   const SmartBoard* board = RunView::Board();
@@ -30,10 +23,6 @@ bool BallRunServices::DefaultTileIsSolid(int rowIndex, int tileIndex) {
   return tile->IsNotAirbourne() && tile->IsNotFallen();
 }
 
-void BallRunServices::OpenLotteryH5(int showType) const {
-  if (openLotteryH5) {
-    openLotteryH5(showType);
-    return;
-  }
+void BallScreenServices::OpenLotteryH5(int showType) const {
   Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
 }

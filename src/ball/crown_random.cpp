@@ -49,7 +49,7 @@ void CrownRandom::RandomPool() {
   if (!getCrownRandomEanble()) return;
   m_CrownIndex = 0;
   random2(m_RandomPool, m_PoolSize);
-  BallRunServices::Current().ResetFlyingIcons();
+  BallRunViewServices::Current().ResetFlyingIcons();
   AdjustPool();
 }
 

@@ -173,7 +173,7 @@ void FinishManager::GoalWall::CalculateWorldProgress(float distance) {
   if (GoalReached || ballDead || p <= ProgressPercentage) return;
   ProgressPercentage = p;
   if (p >= 100) GoalReached = true;
-  BallRunServices::Current().DisplayProgress(ProgressPercentage, ProgressPercent);
+  BallRunViewServices::Current().DisplayProgress(ProgressPercentage, ProgressPercent);
 }
 
 void FinishManager::GoalWall::UpdateGoalWall() {

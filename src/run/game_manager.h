@@ -72,7 +72,7 @@ class GameManager : public engine::Component,
   // The playable level after the current one; the first after the last, and the first when the current
   // one is not playable.
   static int GetNextWorldNum() {
-    const std::vector<int> levels = RunServices::Current().PlayableLevels();
+    const std::vector<int> levels = RunLevelServices::Current().PlayableLevels();
     if (levels.empty()) return 1;
     for (size_t i = 0; i < levels.size(); ++i) {
       if (levels[i] == WorldNum()) return i + 1 < levels.size() ? levels[i + 1] : levels.front();
@@ -150,9 +150,6 @@ class GameManager : public engine::Component,
   static inline ArchivingCushion* m_archivingCushion = nullptr;
   // The name of the launcher's UI root: a press hovering it (and no other widget) may start a run.
   static inline std::string UIRootName = "UI Root";
-  // Makes "GameState" the current state, or has it build its controller when it already is; the shell
-  // installs it. Empty: nothing.
-  static inline std::function<void()> EnterRunState;
 
   void Start() override;
   void Update() override;

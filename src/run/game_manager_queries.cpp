@@ -60,13 +60,13 @@ void GameManager::AdjustMutex() {
   if (views.IsOpened(ViewsName::StartWelfareViewModule)) views.CloseView(ViewsName::PromptViewModule);
   if (views.IsOpened(ViewsName::TutorialViewModule) && views.IsOpened(ViewsName::RoleFragCollectViewModule)) {
     views.CloseView(ViewsName::RoleFragCollectViewModule);
-    RunServices::Current().PostponeRoleFrag();
+    RunScreenServices::Current().PostponeRoleFrag();
   }
 }
 
 void GameManager::TryRateGame(bool proceed) {
   if (!proceed) return;
-  const std::string url = RunServices::Current().RateGameUrl();
+  const std::string url = RunScreenServices::Current().RateGameUrl();
   if (!engine::OpenUrl(url)) Debuger::LogWarning(fmt::format("GMMN: the rating page \"{0}\" was not opened", url));
 }
 

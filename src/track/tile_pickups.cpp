@@ -13,6 +13,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void Tile::Pickup(engine::Transform* target) {
 
 void Tile::ScorePickup() {
   if (IsScored) return;
-  GameManager::ApplyScoreFor(pickupType, CrownIndex);
+  TrackRunServices::Current().ApplyScoreFor(pickupType, CrownIndex);
   if (m_AdditionTransform) {
     if (GeometryPools* pools = GeometryPools::Current()) pools->HoldGeo(m_AdditionTransform, true);
   }

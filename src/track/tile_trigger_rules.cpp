@@ -113,7 +113,7 @@ bool Slope(BallTileHooks& ball, bool left) {
     }
     PlayIf(SoundOn(), ball.SuccessiveJumperSound);
   } else {
-    GameManager::KillBall(left ? D::BackwardQueryLv26shangpoLeft : D::BackwardQueryLv26shangpoRight, false);
+    Run().KillBall(left ? D::BackwardQueryLv26shangpoLeft : D::BackwardQueryLv26shangpoRight, false);
   }
   return true;
 }
@@ -136,7 +136,7 @@ bool BasketballStand(Tile& t, BallTileHooks& ball) {
       miss->GetGameObject()->SetActive(true);
       PlayParticles(miss);
     }
-    GameManager::FallToDeath(false);
+    Run().FallToDeath(false);
   }
   return true;
 }
@@ -147,12 +147,12 @@ bool Net(Tile&, BallTileHooks& ball) {
     ball.state = S::BackJump;
     ball.mJumpState = J::BackJump;
   } else if (ball.mJumpState != J::ShootBasketball) {
-    GameManager::KillBall(D::TallTree, false);
+    Run().KillBall(D::TallTree, false);
   }
   return true;
 }
 bool SimulationDie(Tile&, BallTileHooks&) {
-  GameManager::FallToDeath(false);
+  Run().FallToDeath(false);
   return true;
 }
 bool Button(Tile& t, BallTileHooks&) {
@@ -235,7 +235,7 @@ bool AirKill(Tile& t, BallTileHooks& ball) {
       neighbour && (Is(neighbour->TypeVal, V::EnemyLv42Circle) || Is(neighbour->TypeVal, V::EnemyLv44Scoreboard));
   const float x = BallTileHooks::Position.x;
   const bool survives = special ? x > TileCentre(t) : x < TileCentre(t);
-  if (!survives) GameManager::KillBall(D::EnemyLv42Door, false);
+  if (!survives) Run().KillBall(D::EnemyLv42Door, false);
   return true;
 }
 bool NetParticles(Tile& t, BallTileHooks& ball) {
@@ -244,7 +244,7 @@ bool NetParticles(Tile& t, BallTileHooks& ball) {
 }
 bool Goal(Tile&, BallTileHooks& ball) {
   if (std::fmod(10.0f * BallTileHooks::Position.y, 10.0f) >= 0.7f && ball.mJumpState != J::ShootBasketball) {
-    GameManager::KillBall(D::EnemyLv42Door, false);
+    Run().KillBall(D::EnemyLv42Door, false);
     return true;
   }
   return false;
@@ -421,7 +421,7 @@ void Tile::QueryEnd() {
     if (ball->state == S::Teleportinging) {
       ball->state = S::TeleportingEnd;
     } else {
-      GameManager::KillBall(D::BackwardQueryLv26shunyiEnd, false);
+      Run().KillBall(D::BackwardQueryLv26shunyiEnd, false);
     }
   } else if (ball && start) {
     ball->state = S::TeleportingStart;

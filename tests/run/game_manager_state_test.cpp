@@ -14,6 +14,7 @@
 #include "run/game_manager_services.h"
 #include "runstate/run_state.h"
 #include "support/log_capture.h"
+#include "support/run_override.h"
 #include "track/segment_type.h"
 #include "track/smart_board.h"
 
@@ -78,7 +79,7 @@ TEST(RunState, WhatTheRunControllerWritesTheLowerLayersRead) {
 }
 
 TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
-  RunServices::Current().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
+  testing_support::RunOverride::Get().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
   struct Case {
     int world;
     int next;
@@ -88,7 +89,7 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
     EXPECT_EQ(GameManager::GetNextWorldNum(), c.next) << c.world;
     EXPECT_EQ(GameManager::GetNextWorldIndex(), c.next - 1);
   }
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   GameManager::worldNumStored.reset();
   EXPECT_EQ(GameManager::WorldNum(), 1);
   EXPECT_EQ(GameManager::WorldIndex(), 0);
@@ -145,12 +146,14 @@ TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
 
 TEST(RunState, TheRatingPageOpensOnlyWhenThePlayerAgrees) {
   engine::UrlOpener::ClearOpened();
-  RunServices::Current().rateGameUrl = [] { return std::string("https://store.example/rate?id=tilerunner"); };
+  testing_support::RunOverride::Get().rateGameUrl = [] {
+    return std::string("https://store.example/rate?id=tilerunner");
+  };
   GameManager::TryRateGame(false);
   EXPECT_TRUE(engine::UrlOpener::Opened().empty());
   GameManager::TryRateGame(true);
   EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://store.example/rate?id=tilerunner"});
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   engine::UrlOpener::ClearOpened();
 }
 

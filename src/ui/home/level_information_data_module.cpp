@@ -42,13 +42,19 @@ engine::Color ColorOf(const std::string& hex) {
   return color;
 }
 
+// The trial rules as the run asks for them.
+class TrialRules final : public RunTrialServices {
+ public:
+  bool CanShowFragWall() const override { return LevelInformationDataModule::CanShowFragWall(); }
+  bool TrialPlayEnded(float fraction) const override { return LevelInformationDataModule::TrialPlayEnded(fraction); }
+};
+
 }  // namespace
 
 LevelInformationDataModule::LevelInformationDataModule() {
   LoadTable();
-  RunServices& services = RunServices::Current();
-  services.canShowFragWall = [] { return CanShowFragWall(); };
-  services.trialPlayEnded = [](float fraction) { return TrialPlayEnded(fraction); };
+  static const TrialRules rules;
+  RunTrialServices::Install(&rules);
 }
 
 LevelInformationDataModule::~LevelInformationDataModule() {
@@ -128,7 +134,7 @@ bool LevelInformationDataModule::CanGetFreeFrag() {
 }
 
 bool LevelInformationDataModule::IsInExperience() {
-  if (RunServices::Current().IsClimbing()) return false;
+  if (RunLevelServices::Current().IsClimbing()) return false;
   const int level = GameManager::WorldNum();
   return Find(level) && !Unlocked(level);
 }
@@ -138,7 +144,7 @@ void LevelInformationDataModule::SubTicketsNum() {
 }
 
 bool LevelInformationDataModule::CanShowFragWall() {
-  if (RunServices::Current().IsClimbing()) return false;
+  if (RunLevelServices::Current().IsClimbing()) return false;
   bool result = false;
   for (const auto& [level, data] : levelExperienceDic) {
     if (!Unlocked(level)) {

@@ -33,9 +33,20 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+namespace {
+
+// The checkpoint revive's offer rule as the run asks for it.
+class ArchivePointRules final : public RunArchivePointServices {
+ public:
+  bool ArchivePointCanShow() const override { return ArchivePointResurrectionDataModule::CanShow(); }
+};
+
+}  // namespace
+
 ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() {
+  static const ArchivePointRules rules;
   reviveNum = 0;
-  RunServices::Current().archivePointCanShow = [] { return CanShow(); };
+  RunArchivePointServices::Install(&rules);
 }
 
 std::string ArchivePointResurrectionDataModule::GetName() const { return DataNames::ArchivePointResurrectionDataModule; }

@@ -122,7 +122,7 @@ void InSituResurrectionViewModule::RefreshUI() {
 }
 
 void InSituResurrectionViewModule::GiveBackTheBall() {
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     PropUtil::health(PropUtil::health() + 1);
   } else {
     PropUtil::addProp(PropUtil::ID_BALL, 1);
@@ -164,7 +164,7 @@ void InSituResurrectionViewModule::OnClickPrivilege() {
 
 void InSituResurrectionViewModule::OnClickClose() {
   if (m_chosen) return;
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, kRetainFromClimbTower);
     return;
   }

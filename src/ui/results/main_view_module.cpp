@@ -57,7 +57,7 @@ bool SceneFourVideoReady() {
   return ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_GAME, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
 }
 
-bool IsClimbing() { return RunServices::Current().IsClimbing(); }
+bool IsClimbing() { return RunLevelServices::Current().IsClimbing(); }
 
 // The trial marks of the ball types that have them: label and lock mark.
 struct TrialMarks {

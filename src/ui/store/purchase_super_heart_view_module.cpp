@@ -48,7 +48,7 @@ void PurchaseSuperHeartViewModule::OnClose() {
 }
 
 void PurchaseSuperHeartViewModule::OnClickClose() {
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW,
                                                          InSituResurrectionViewModule::kRetainFromClimbTower);
     return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
@@ -46,6 +47,18 @@ namespace {
 using BallType = BallManager::BallType;
 using TestType = BallManager::BallTestType;
 using EOpenType = RoleFragCollectDataModule::EOpenType;
+
+// The gallery as the preview holder drives it while it is built.
+class GalleryOfView final : public BallGallery {
+ public:
+  explicit GalleryOfView(RoleFragCollectViewModule& view) : m_view(view) {}
+  void CenterOn() const override { m_view.CenterOn(); }
+  void OnDragMove() const override { m_view.OnDragMove(); }
+  bool IsScrollMove() const override { return m_view.IsScrollMove(); }
+
+ private:
+  RoleFragCollectViewModule& m_view;
+};
 
 // The enumerator names, which name the carousel's items.
 constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNames = {
@@ -127,10 +140,9 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     }
   }
   BindPreview();
-  BallRunServices& services = BallRunServices::Current();
-  services.galleryCenterOn = [this] { CenterOn(); };
-  services.galleryOnDragMove = [this] { OnDragMove(); };
-  services.galleryIsScrollMove = [this] { return mIsScrollMove; };
+  static std::optional<GalleryOfView> gallery;
+  gallery.emplace(*this);
+  BallGallery::Install(&*gallery);
   return root;
 }
 
@@ -280,10 +292,7 @@ void RoleFragCollectViewModule::OnClose() {
   ResourcesManager::Unload({kTemplate});
   mDicBallScroll.clear();
   mIsScrollMove = false;
-  BallRunServices& services = BallRunServices::Current();
-  services.galleryCenterOn = nullptr;
-  services.galleryOnDragMove = nullptr;
-  services.galleryIsScrollMove = nullptr;
+  BallGallery::Reset();
 }
 
 // ---- A role's marks, button and texts ----

@@ -107,7 +107,7 @@ bool StartWelfareDataModule::CanShowView() {
   return ADUtils::HasInternet() &&
          ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_START_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO) &&
          !IsShowedNormalDunAd() && IsEqualsShowNum() && CanShowWelfarePage() && CanShowDunAd() &&
-         !RunServices::Current().RoleFragOpensAtStart() && !ClimbingTowerDataModule::IsClimbing;
+         !RunScreenServices::Current().RoleFragOpensAtStart() && !ClimbingTowerDataModule::IsClimbing;
 }
 
 bool StartWelfareDataModule::CanAddShowNum() {
