@@ -29,7 +29,6 @@
 #include "net/resources_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/world_texture_names.h"
-#include "ball/finish_manager.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
@@ -506,7 +505,6 @@ void ClimbTowerRetainViewModule::OnOpen() {
 }
 
 void ClimbTowerRetainViewModule::OnClickLeave() {
-  FinishManager::SaveProgress(false);
   Views().CloseView(ViewsName::InSituResurrectionViewModule);
   Views().CloseView(GetName());
   Views().CloseView(ViewsName::PurchaseSuperHeartViewModule);

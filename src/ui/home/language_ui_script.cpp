@@ -9,11 +9,11 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "data/language_type.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "net/orbix_sdk_script.h"
+#include "save/player_prefences.h"
 
 namespace {
 
@@ -66,5 +66,5 @@ void LanguageUIScript::languageButtonHandler() {
     return;
   }
   engine::Localization::SetLanguage(*toolkit);
-  engine::Prefs().SetString(kCacheLanguageKey, *toolkit);
+  PlayerPrefences::SetString(kCacheLanguageKey, *toolkit);
 }
