@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "bridges/resources_manager.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
-#include "net/resources_manager.h"
 #include "support/targets.h"
 
 namespace {

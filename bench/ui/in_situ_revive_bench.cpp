@@ -11,6 +11,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
+#include "bridges/resources_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -20,11 +21,10 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
-#include "ui/results/in_situ_resurrection_view_module.h"
 #include "support/targets.h"
+#include "ui/results/in_situ_resurrection_view_module.h"
 
 namespace {
 

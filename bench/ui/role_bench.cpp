@@ -12,6 +12,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -21,10 +22,9 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
+#include "support/targets.h"
 #include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
-#include "support/targets.h"
 
 namespace {
 

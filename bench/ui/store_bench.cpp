@@ -9,10 +9,10 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "booted_game.h"
+#include "bridges/resources_manager.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
-#include "ui/store/shopping_view_module.h"
 #include "support/targets.h"
+#include "ui/store/shopping_view_module.h"
 
 namespace {
 

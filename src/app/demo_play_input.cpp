@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_camera.h"
-#include "net/gdpr_controller.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "ui/home/gdpr_controller.h"
 #include "ui/home/login_view_module.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/framework/view_tools.h"
 #include "ball/ball_base.h"
 #include "ball/ball_run_services.h"
+#include "bridges/resources_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -13,7 +14,6 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/property_io.h"
 #include "engine/time/time.h"
-#include "net/resources_manager.h"
 #include "save/records/user_settings.h"
 
 TR_REGISTER_COMPONENT(DisplayBallMono, "DisplayBallMono");
@@ -540,13 +540,13 @@ void DisplayBallMono::ChangeBall(BallManager::BallType type) {
 void DisplayBallMono::Start() {}
 
 void DisplayBallMono::Update() {
-  BallRunServices& services = BallRunServices::Current();
+  const BallGallery& gallery = BallGallery::Current();
   if (IsCenterOn) {
-    services.GalleryCenterOn();
+    gallery.CenterOn();
     IsCenterOn = false;
   }
   if (mDisplayBall) mDisplayBall->OnUpdate();
-  if (services.GalleryIsScrollMove()) services.GalleryOnDragMove();
+  if (gallery.IsScrollMove()) gallery.OnDragMove();
 }
 
 void DisplayBallMono::Properties(engine::PropertyIO& io) { io.Field("group", mGroup); }

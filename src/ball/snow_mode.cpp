@@ -4,19 +4,19 @@
 #include "ball/ball.h"
 #include "ball/ball_base.h"
 #include "ball/prop_manager.h"
+#include "bridges/native_utils.h"
+#include "bridges/resources_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/resources/asset.h"
 #include "engine/scene/object.h"
 #include "engine/templates/instantiate.h"
-#include "net/native_utils.h"
-#include "net/resources_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_designer.h"
 
 SnowMode* SnowMode::Of(Ball* ball) { return ball ? &ball->m_SnowMode : nullptr; }
 
 void SnowMode::init(BallBase* skin) {
-  if (!GameManager::theBall) return;
+  if (!RunView::TheBall()) return;
   m_ballBase = skin;
   m_ChangeMode = ChangeMode::DefultMode;
   mIsEnd = false;

@@ -12,15 +12,16 @@
 #include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/archive/zip_archive.h"
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
-#include "net/ad_utils.h"
 #include "net/download_manager.h"
 #include "net/synchronize_data_manager.h"
 #include "save/encode_config.h"
@@ -38,9 +39,6 @@ namespace {
 
 using Key = EncodeConfig::Key;
 using Sync = SynchronizeDataManager;
-
-std::string Texts(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 // The board screen of that name while it is open, else null.
 LeaderboardBoard* OpenBoard(const char* name) {
@@ -127,7 +125,7 @@ std::string LeaderboardDataManager::FlagPath(std::string_view code) {
 std::string LeaderboardDataManager::DefaultName() {
   const std::string device = Sync::getInstance().GetAId();
   const std::string digest = FileManager::GetMD5String(FileManager::Bytes(device.begin(), device.end()));
-  return Texts(196) + digest.substr(0, 3);
+  return Text(196) + digest.substr(0, 3);
 }
 
 bool LeaderboardDataManager::IsPassOneLevel() const {
@@ -426,7 +424,7 @@ void LeaderboardDataManager::ParseJson(OnEventStatue, const std::string& json, b
   }
   if (rankcode != "-1") return fallBack();
   Sync::CloseBusy();
-  ViewTools::ShowYesDialog(Texts(206), Texts(30), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
+  ViewTools::ShowYesDialog(Text(206), Text(30), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
 }
 
 void LeaderboardDataManager::showOldLeaderboard() {
@@ -438,7 +436,7 @@ void LeaderboardDataManager::showOldLeaderboard() {
 void LeaderboardDataManager::ShowFailDialog(int scene) {
   Sync::CloseBusy();
   ViewTools::ShowYesDialog(
-      Texts(201), Texts(30),
+      Text(201), Text(30),
       [scene] {
         if (scene == AllLeaderboardScene && Views().IsOpened(ViewsName::LeaderboardViewModule)) {
           Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);

@@ -1,7 +1,7 @@
 #include "net/storage_bridge.h"
 
 #include "app/core/singleton.h"
-#include "net/native_utils.h"
+#include "bridges/native_utils.h"
 #include "save/exception_manager.h"
 
 void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {

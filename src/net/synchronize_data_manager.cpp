@@ -10,17 +10,18 @@
 #include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/analytics_helper.h"
+#include "bridges/native_utils.h"
+#include "bridges/statly_table.h"
 #include "data/language_manager.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
-#include "net/analytics_helper.h"
-#include "net/native_utils.h"
 #include "net/network_settings.h"
-#include "net/statly_table.h"
 #include "net/www_manager.h"
 #include "save/encode_config.h"
 #include "save/json_reply.h"
@@ -31,9 +32,7 @@ namespace {
 
 constexpr int kFrontKey = 0;
 
-std::string Texts(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
-void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Texts(textId), Texts(58), nullptr, false); }
+void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Text(textId), Text(58), nullptr, false); }
 
 }  // namespace
 

@@ -16,13 +16,13 @@
 #include "ball/archiving_manager.h"
 #include "ball/ball.h"
 #include "ball/particle_manager.h"
+#include "bridges/resources_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template.h"
-#include "net/resources_manager.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/records/user_settings.h"
@@ -307,7 +307,7 @@ CollectViewManager& CollectViewManager::GetInstance() {
 }
 
 void CollectViewManager::CreateCollectObject(int levelNumber) {
-  if (!RunServices::Current().CollectEventRunning()) return;
+  if (!RunScreenServices::Current().CollectEventRunning()) return;
   mLevelCollectData = CollectDataManager::GetInstance().GetCollectDatasByLevelNumber(levelNumber);
   engine::GameObject* parent = mParentCollectObject.Get();
   if (!parent) {
@@ -360,7 +360,7 @@ void CollectViewManager::EatCollect(int index) {
 }
 
 void CollectViewManager::SaveCollectData(int level) {
-  if (!RunServices::Current().CollectEventRunning() || mLevelCollectData.empty()) return;
+  if (!RunScreenServices::Current().CollectEventRunning() || mLevelCollectData.empty()) return;
   int count = 0;
   for (const auto& data : mLevelCollectData) count += data->mIsEat ? 1 : 0;
   // Every position of the level keeps its flag, so a later start-up finds them again.

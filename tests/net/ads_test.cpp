@@ -18,13 +18,13 @@
 #include "app/framework/views_name.h"
 #include <nlohmann/json.hpp>
 
+#include "bridges/ad_utils.h"
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
-#include "net/ad_utils.h"
-#include "net/advertisements.h"
 #include "game_server_fixture.h"
+#include "net/advertisements.h"
 #include "support/engine_fixture.h"
 
 namespace {

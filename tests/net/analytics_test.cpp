@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bridge_fixture.h"
-#include "net/ga_event_type.h"
-#include "net/statly_table.h"
+#include "bridges/ga_event_type.h"
+#include "bridges/statly_table.h"
 #include "net/statly_utils.h"
 
 namespace {

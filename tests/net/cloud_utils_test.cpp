@@ -1,7 +1,7 @@
 // The remote settings the game runs with: the keyed lookups answer the caller's default, and the fixed
 // values are the ones the features are tuned for.
 
-#include "net/cloud_utils.h"
+#include "bridges/cloud_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/level/scene_switcher.h"
+#include "bridges/ad_utils.h"
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
@@ -25,12 +26,11 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
-#include "net/ad_utils.h"
 #include "net/advertisements.h"
 #include "net/eea_checker.h"
-#include "net/gdpr_controller.h"
 #include "net/www_manager.h"
 #include "support/net_fixture.h"
+#include "ui/home/gdpr_controller.h"
 
 namespace {
 

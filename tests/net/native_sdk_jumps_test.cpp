@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bridges/native_utils.h"
+#include "bridges/orbix_sdk_script.h"
 #include "engine/platform/url_opener.h"
-#include "net/native_utils.h"
-#include "net/orbix_sdk_script.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bridge_fixture.h"
+#include "bridges/ad_utils.h"
+#include "bridges/statly_table.h"
 #include "engine/device/device.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/pref_store.h"
-#include "net/ad_utils.h"
-#include "net/statly_table.h"
 #include "save/exception_manager.h"
 #include "support/log_capture.h"
 #include "ui/home/login_view_module.h"

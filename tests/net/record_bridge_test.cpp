@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bridges/analytics_helper.h"
+#include "bridges/statly_table.h"
 #include "engine/platform/vibration.h"
-#include "net/analytics_helper.h"
-#include "net/statly_table.h"
 #include "save/records/records_fixture.h"
 #include "support/log_capture.h"
 

@@ -1,7 +1,7 @@
 // The package gate: its cache by path (one load for many calls, a freed or missing asset looked up again,
 // a wrong type answering null), loads spread over frames under a key and their stopping, and pictures
 // decoded from raw bytes.
-#include "net/resources_manager.h"
+#include "bridges/resources_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "net/native_utils.h"
+#include "bridges/native_utils.h"
 #include "save/exception_manager.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "app/core/event_system.h"
-#include "engine/platform/url_opener.h"
 #include "app/core/local_message_type.h"
 #include "engine/device/device.h"
+#include "engine/platform/url_opener.h"
 #include "game_server_fixture.h"
-#include "net/resume_progress_view_module.h"
 #include "save/encode_config.h"
 #include "save/records/diamond_crown_util.h"
 #include "support/log_capture.h"
+#include "ui/home/resume_progress_view_module.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/device/fps_manager.h"
 
 #include "app/core/date_time_tool.h"
+#include "bridges/native_utils.h"
 #include "engine/render/debug_overlay.h"
 #include "engine/scene/game_object.h"
-#include "net/native_utils.h"
 
 void FPSManager::CountFrame(int64_t nowMilliseconds) {
   ++mFrameCount;

@@ -9,9 +9,9 @@
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
 #include "app/widgets/toast_view_module.h"
+#include "bridges/resources_manager.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 
 std::unordered_map<std::string, engine::GameObject*> ViewTools::CollectAllGameObjects(engine::GameObject* root) {
   return engine::CollectObjectsByName(root);

@@ -19,34 +19,34 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "app/launcher/startup_files.h"
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
+#include "app/menu/loading_controller.h"
 #include "app/record_connection.h"
 #include "app/run_connection.h"
 #include "app/states/game_app.h"
 #include "ball/crown_random.h"
+#include "bridges/ad_utils.h"
+#include "bridges/orbix_sdk_script.h"
+#include "bridges/resources_manager.h"
 #include "data/language_list.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
-#include "app/launcher/startup_files.h"
 #include "data/table_color.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
-#include "render/look/image_tools.h"
-#include "render/look/material_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_root.h"
-#include "net/ad_utils.h"
 #include "net/config_manager.h"
 #include "net/local_notification.h"
-#include "net/orbix_sdk_script.h"
-#include "app/menu/loading_controller.h"
 #include "net/replace_controller.h"
-#include "net/resources_manager.h"
 #include "net/storage_bridge.h"
 #include "net/vxr_manager.h"
+#include "render/look/image_tools.h"
+#include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_stop_run_manager.h"
 #include "save/cipher_settings.h"
@@ -55,7 +55,6 @@
 #include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_manager.h"
-#include "save/records/record_services.h"
 #include "save/system_safety.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
@@ -239,12 +238,7 @@ void GameLaunger::ConnectServices() {
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);
   });
-  RecordServices& records = RecordServices::Current();
-  records.openView = [](const std::string& name) { Singleton<ViewModuleManager>::GetSingleton().OpenView(name); };
-  records.isSameDay = [] {
-    auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
-    return player ? player->m_isSameDay : true;
-  };
+  ConnectRecordScreens();
 }
 
 void GameLaunger::Start() {

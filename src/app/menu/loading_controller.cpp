@@ -1,7 +1,5 @@
 #include "app/menu/loading_controller.h"
 
-#include <cstdlib>
-
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -10,6 +8,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/game_launger.h"
@@ -17,17 +16,17 @@
 #include "app/states/game_app.h"
 #include "app/states/menu_state.h"
 #include "ball/ball_manager.h"
+#include "bridges/ad_utils.h"
+#include "bridges/orbix_sdk_script.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
-#include "net/ad_utils.h"
-#include "net/orbix_sdk_script.h"
 #include "net/replace_controller.h"
-#include "net/resources_manager.h"
 #include "net/server_configs.h"
 #include "net/video_sharing_manager.h"
-#include "render/pools/buffer_manager.h"
 #include "render/look/material_manager.h"
+#include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
@@ -42,23 +41,21 @@
 #include "ui/home/player_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
 #include "util/math/math_utils.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
 // An integer text written by the game; anything else is logged and read as the default.
 int ReadIntText(const std::string& text, int defaultValue, const char* what) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0') {
+  const std::optional<int> value = ParseUtils::ParseToNullableInt(text);
+  if (!value) {
     Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used", what,
                             defaultValue);
-    return defaultValue;
   }
-  return static_cast<int>(value);
+  return value.value_or(defaultValue);
 }
 
 DataModuleManager& Modules() { return Singleton<DataModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 
 }  // namespace
 

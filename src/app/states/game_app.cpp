@@ -1,6 +1,7 @@
 #include "app/states/game_app.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/core/singleton.h"
 #include "app/framework/data_module_adapter.h"
@@ -16,7 +17,9 @@
 #include "app/widgets/toast_view_module.h"
 #include "app/widgets/tutorial_view_module.h"
 #include "ball/ball_manager.h"
-#include "net/resume_progress_view_module.h"
+#include "run/game_controller.h"
+#include "run/game_manager.h"
+#include "run/run_shell_services.h"
 #include "save/records/props_data_module.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
@@ -24,13 +27,12 @@
 #include "ui/home/language_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
+#include "ui/home/resume_progress_view_module.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
 #include "ui/results/recommend_level_data_module.h"
-#include "run/game_controller.h"
-#include "run/game_manager.h"
 #include "ui/results/results_modules.h"
 #include "ui/store/lottery_data_module.h"
 #include "ui/store/redeem_view_module.h"
@@ -134,24 +136,40 @@ void GameApp::RegisterAllViewModules() {
   add(std::make_shared<GetRoleDialogViewModule>());
 }
 
-void GameApp::RegisterAllState() {
-  RegisterState(std::make_shared<MenuState>());
-  RegisterState(std::make_shared<GameState>());
+namespace {
+
+// The transition overlay and the state machine, as the run asks for them.
+class ShellForRun final : public RunShellServices {
+ public:
+  explicit ShellForRun(GameApp& app) : m_app(app) {}
   // Leaving a run fades the transition overlay in before the world is taken back.
-  GameController::FadeTopView = [](std::function<void()> done, float seconds, float from, float to) {
+  void FadeTopView(std::function<void()> done, float seconds, float from, float to) const override {
     auto* top = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<TopViewModule>(ViewsName::TopViewModule);
     if (top) {
       top->ToUnAlpha(std::move(done), seconds, from, to);
     } else if (done) {
       done();
     }
-  };
+  }
   // The run's scene start makes "GameState" current, or has it build its controller when it already is.
-  GameManager::EnterRunState = [this] {
-    if (Equals(std::string(StatesNames::Game))) {
-      if (GameState* state = GetState<GameState>(StatesNames::Game)) state->CreateGameController();
+  void EnterRunState() const override {
+    if (m_app.Equals(std::string(StatesNames::Game))) {
+      if (GameState* state = m_app.GetState<GameState>(StatesNames::Game)) state->CreateGameController();
     } else {
-      ActiveState(StatesNames::Game);
+      m_app.ActiveState(StatesNames::Game);
     }
-  };
+  }
+
+ private:
+  GameApp& m_app;
+};
+
+}  // namespace
+
+void GameApp::RegisterAllState() {
+  RegisterState(std::make_shared<MenuState>());
+  RegisterState(std::make_shared<GameState>());
+  static std::optional<ShellForRun> shell;
+  shell.emplace(*this);
+  RunShellServices::Install(&*shell);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/resources_manager.h"
+#include "bridges/resources_manager.h"
 #include "render/look/downloaded_textures.h"
 #include "render/look/material_manager.h"
 #include "render/look/world_texture_names.h"

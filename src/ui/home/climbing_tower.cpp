@@ -12,9 +12,12 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/level/game_tools.h"
+#include "ball/finish_manager.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/game_object.h"
@@ -26,7 +29,6 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/world_texture_names.h"
 #include "run/game_manager.h"
@@ -38,9 +40,6 @@ namespace {
 
 using Phase = ClimbingTowerDataModule::EPhase;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 ClimbingTowerDataModule* TowerData() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
 }

@@ -7,12 +7,15 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/update_delegate.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/widgets/screen_fit_tool.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -22,7 +25,6 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/material_manager.h"
 #include "save/encode_config.h"
@@ -31,8 +33,6 @@
 #include "ui/home/select_view.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 bool ReadsDownloads() {
   const MaterialManager* materials = MaterialManager::m_materialManager;
@@ -80,16 +80,16 @@ engine::GameObject* LevelListViewModule::OnCreate() {
 }
 
 void LevelListViewModule::Init() {
-  const auto w = ViewTools::CollectAllGameObjects(m_root.Get());
-  m_moreGames = ViewTools::FindObject(w, "MoreGamesLevelList");
-  m_logo = ViewTools::FindObject(w, "GamelogoContainer");
+  const auto w = ScreenWidgets::Of(m_root.Get());
+  m_moreGames = w.Find("MoreGamesLevelList");
+  m_logo = w.Find("GamelogoContainer");
   ViewTools::SetActive(m_moreGames.Get(), false);
   ViewTools::SetActive(m_logo.Get(), true);
   if (LevelListDataModule* model = Model()) model->CreateDifficulty();
-  m_scrollView = ViewTools::FindComponent<engine::UIScrollView>(w, "Scroll View");
-  m_panel = ViewTools::FindComponent<engine::UIPanel>(w, "Scroll View");
-  m_group = ViewTools::FindObject(w, "LevelListGroup");
-  m_background = ViewTools::FindComponent<engine::UISprite>(w, "ScrollViewBackground");
+  m_scrollView = w.Find<engine::UIScrollView>("Scroll View");
+  m_panel = w.Find<engine::UIPanel>("Scroll View");
+  m_group = w.Find("LevelListGroup");
+  m_background = w.Find<engine::UISprite>("ScrollViewBackground");
   if (engine::GameObject* group = m_group.Get()) {
     m_center = group->GetComponent<engine::UICenterOnChild>();
     if (!m_center) m_center = group->AddComponent<engine::UICenterOnChild>();

@@ -19,11 +19,11 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
 #include "app/widgets/dialog_yes_view_module.h"
+#include "bridges/ad_utils.h"
 #include "data/content_check.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/handle.h"
-#include "net/ad_utils.h"
 #include "ui/home/select_view.h"
 #include "ui/home/world_node_script.h"
 

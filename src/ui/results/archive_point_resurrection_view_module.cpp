@@ -11,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -19,6 +20,9 @@
 #include "ball/archiving_controller.h"
 #include "ball/archiving_data.h"
 #include "ball/finish_manager.h"
+#include "bridges/analytics_helper.h"
+#include "bridges/resources_manager.h"
+#include "bridges/statly_table.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/templates/instantiate.h"
@@ -27,9 +31,6 @@
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/analytics_helper.h"
-#include "net/resources_manager.h"
-#include "net/statly_table.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/records/diamond_manager.h"
@@ -44,9 +45,6 @@ namespace {
 
 using Rules = ArchivePointResurrectionDataModule;
 using Key = EncodeConfig::Key;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 PlayerDataModule* Player() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);

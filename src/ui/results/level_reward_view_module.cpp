@@ -12,25 +12,24 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
-#include "engine/time/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
+#include "engine/time/time.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "save/records/prop_util.h"
 
 namespace {
 
 using Phase = ClimbingTowerDataModule::EPhase;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kShakeSlot = CoroutineManagerType::WAIT_FOR_RECOMMEND_LEVEL_REWARD_SHAKE;
 
 }  // namespace

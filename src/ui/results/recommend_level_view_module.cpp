@@ -3,9 +3,11 @@
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/level/game_tools.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "render/look/downloaded_textures.h"
 #include "render/look/material_manager.h"
 #include "render/look/world_texture_names.h"
@@ -23,9 +24,6 @@
 #include "ui/results/recommend_level_data_module.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 bool IsContentHere(int level) {
   auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);

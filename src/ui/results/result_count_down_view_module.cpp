@@ -6,26 +6,25 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
+#include "bridges/cloud_utils.h"
+#include "bridges/native_utils.h"
 #include "data/language_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
-#include "net/ad_utils.h"
-#include "net/cloud_utils.h"
-#include "net/native_utils.h"
 #include "run/clock_utils.h"
 #include "run/game_manager.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_welfare_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kWelfareSlot = CoroutineManagerType::WAIT_FOR_POP_RESULT_WELFARE;
 }  // namespace
 

@@ -12,10 +12,13 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
+#include "bridges/native_utils.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
@@ -25,8 +28,6 @@
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/native_utils.h"
-#include "net/resources_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
@@ -48,9 +49,6 @@ namespace {
 
 using State = UnlockDataModule::eLockState;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_A_SECOND;
 
 template <class T>

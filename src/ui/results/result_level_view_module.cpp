@@ -7,16 +7,17 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "net/vxr_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/material_manager.h"
@@ -29,7 +30,6 @@
 #include "ui/results/result_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 constexpr auto kSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
 }  // namespace
 

@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/debuger.h"
+#include "bridges/ad_utils.h"
+#include "bridges/native_utils.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprite.h"
-#include "net/ad_utils.h"
-#include "net/native_utils.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_normal_view_module.h"
 

@@ -8,9 +8,12 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -20,14 +23,11 @@
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/ad_utils.h"
-#include "net/resources_manager.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/results/result_welfare_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 constexpr auto kCloseSlot = CoroutineManagerType::WAIT_FOR_CLOSE_RESULT_WELFARE;
 }  // namespace
 

@@ -7,9 +7,11 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
@@ -17,15 +19,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "save/records/progress_manager.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 TR_REGISTER_COMPONENT(FragPopupMono, "FragPopupMono");
 
 namespace {
-
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 RoleFragCollectDataModule* Roles() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(

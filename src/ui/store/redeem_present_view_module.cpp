@@ -5,9 +5,11 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/templates/instantiate.h"
@@ -15,14 +17,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/resources_manager.h"
 #include "render/effects/render_queue_modifier.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 }  // namespace
 
 std::string RedeemPresentViewModule::GetName() const { return ViewsName::RedeemPresentViewModule; }

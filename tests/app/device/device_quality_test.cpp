@@ -5,9 +5,9 @@
 
 #include "app/device/device_quality_checker.h"
 #include "app/device/device_quality_util.h"
+#include "bridges/native_utils.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
-#include "net/native_utils.h"
 #include "run/game_manager_device.h"
 #include "save/player_prefences.h"
 #include "support/log_capture.h"

@@ -5,9 +5,9 @@
 #include "app/core/scene_fixture.h"
 #include "app/core/singleton.h"
 #include "app/device/string_utils.h"
+#include "bridges/native_utils.h"
 #include "engine/render/debug_overlay.h"
 #include "engine/scene/game_object.h"
-#include "net/native_utils.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_template.h"
 #include "net/advertisements.h"
-#include "net/gdpr_controller.h"
 #include "render/look/material_manager.h"
+#include "ui/home/gdpr_controller.h"
 
 namespace {
 

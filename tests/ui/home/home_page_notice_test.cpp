@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/framework/data_module_manager.h"
+#include "bridges/native_utils.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
-#include "engine/prefs/pref_store.h"
 #include "net/download_manager.h"
 #include "net/game_server_fixture.h"
-#include "net/native_utils.h"
 #include "support/log_capture.h"
 #include "ui/home/home_page_data_module.h"
 #include "ui/home/home_page_manager.h"

@@ -14,7 +14,7 @@
 #include "ball/archiving_data.h"
 #include "ball/ball_run_services.h"
 #include "ball/finish_manager.h"
-#include "net/resources_manager.h"
+#include "bridges/resources_manager.h"
 #include "results_fixture.h"
 #include "run/back_key.h"
 #include "run/game_manager_services.h"
@@ -23,6 +23,8 @@
 #include "ui/results/archive_point_resurrection_view_module.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
+#include "support/fake_ball_run.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -66,14 +68,14 @@ class InSituReviveTest : public ResultsTest {
   }
   void TearDown() override {
     Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, &retain);
-    RunServices::Current().isClimbing = nullptr;
+    testing_support::RunOverride::Get().isClimbing = nullptr;
     GameManager::m_archivingController = nullptr;
     GameManager::reusingScene = false;
     GameManager::archivingType = EArchivingType::None;
     ResultsTest::TearDown();
   }
   static void Climbing(bool climbing) {
-    RunServices::Current().isClimbing = [climbing] { return climbing; };
+    testing_support::RunOverride::Get().isClimbing = [climbing] { return climbing; };
   }
   void Open() { Views().OpenView(ViewsName::InSituResurrectionViewModule); }
   bool IsOpen() const { return Opened(ViewsName::InSituResurrectionViewModule); }
@@ -270,14 +272,14 @@ TEST_F(InSituReviveTest, DecliningOutsideTheTowerOpensTheCheckpointReviveOrTheRe
 // with that record as it stands, and records nothing again.
 TEST_F(InSituReviveTest, DecliningToTheResultKeepsTheRunsGemsAndCrownsRecordedAtItsEnd) {
   FinishManager::ProgressPercentage = 40;
-  BallRunServices::Current().gemsThisGame = [] { return 3; };
-  BallRunServices::Current().crownsThisGame = [] { return 1; };
+  testing_support::FakeBallRun::Get().gemsThisGame = [] { return 3; };
+  testing_support::FakeBallRun::Get().crownsThisGame = [] { return 1; };
   FinishManager::OnDeath();
-  BallRunServices::Current().gemsThisGame = [] { return 5; };
+  testing_support::FakeBallRun::Get().gemsThisGame = [] { return 5; };
   Open();
   Decline();
-  BallRunServices::Current().gemsThisGame = nullptr;
-  BallRunServices::Current().crownsThisGame = nullptr;
+  testing_support::FakeBallRun::Get().gemsThisGame = nullptr;
+  testing_support::FakeBallRun::Get().crownsThisGame = nullptr;
   ASSERT_TRUE(Opened(ViewsName::ResultNormalViewModule));
   EXPECT_EQ(ProgressManager::GetProgress(GameManager::WorldIndex()), 40);
   EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), 3);

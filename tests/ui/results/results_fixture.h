@@ -10,19 +10,22 @@
 #include <string>
 
 #include "app/app_components.h"
-#include "app/record_connection.h"
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/plain_modules.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/record_connection.h"
 #include "app/level/game_tools.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
+#include "bridges/ad_utils.h"
+#include "bridges/analytics_helper.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"
@@ -34,8 +37,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/ad_utils.h"
-#include "net/analytics_helper.h"
 #include "run/game_manager.h"
 #include "save/persistant.h"
 #include "save/player_prefences.h"
@@ -179,9 +180,7 @@ class ResultsTest : public engine_test::EngineTest {
   // The one-button dialog's message while it is open, else "".
   std::string YesDialog() const {
     if (!Opened(ViewsName::DialogYesViewModule)) return {};
-    return ViewTools::FindComponent<engine::UILabel>(ViewTools::CollectAllGameObjects(pool->m_dialogYes.Get()),
-                                                     "getfreeleabel")
-        ->Text();
+    return ScreenWidgets::Of(pool->m_dialogYes.Get()).Label("getfreeleabel")->Text();
   }
   // The two-button dialog's message while it is open, else "".
   std::string TwoButtonDialog() const {
@@ -190,7 +189,7 @@ class ResultsTest : public engine_test::EngineTest {
   }
   template <class T>
   T* DialogWidget(const char* name) const {
-    return ViewTools::FindComponent<T>(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), name);
+    return ScreenWidgets::Of(pool->m_Dialog.Get()).Component<T>(name);
   }
   void DialogYes() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "yesButton")); }
   void DialogNo() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "noButton")); }

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "app/core/debuger.h"
+#include "bridges/native_utils.h"
 #include "engine/scene/component.h"
-#include "net/native_utils.h"
 
 class OrbixSDKScript {
  public:

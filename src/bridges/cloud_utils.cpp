@@ -1,4 +1,4 @@
-#include "net/cloud_utils.h"
+#include "bridges/cloud_utils.h"
 
 #include <fmt/format.h>
 

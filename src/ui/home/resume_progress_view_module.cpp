@@ -1,4 +1,4 @@
-#include "net/resume_progress_view_module.h"
+#include "ui/home/resume_progress_view_module.h"
 
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -6,14 +6,14 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
+#include "bridges/native_utils.h"
+#include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/ad_utils.h"
-#include "net/native_utils.h"
-#include "net/resources_manager.h"
 #include "net/synchronize_data_manager.h"
 
 std::string ResumeProgressViewModule::GetName() const { return ViewsName::ResumeProgressViewModule; }

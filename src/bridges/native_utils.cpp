@@ -1,4 +1,4 @@
-#include "net/native_utils.h"
+#include "bridges/native_utils.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +18,9 @@
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "bridges/ad_utils.h"
+#include "bridges/cloud_utils.h"
+#include "bridges/orbix_sdk_script.h"
 #include "data/language_manager.h"
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
@@ -26,9 +29,6 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "net/ad_utils.h"
-#include "net/cloud_utils.h"
-#include "net/orbix_sdk_script.h"
 #include "save/exception_manager.h"
 #include "save/number_format.h"
 #include "save/records/prop_util.h"

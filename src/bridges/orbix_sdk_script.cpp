@@ -1,4 +1,4 @@
-#include "net/orbix_sdk_script.h"
+#include "bridges/orbix_sdk_script.h"
 
 #include <fmt/format.h>
 
@@ -7,12 +7,12 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "bridges/analytics_helper.h"
+#include "bridges/native_utils.h"
+#include "bridges/statly_table.h"
 #include "engine/scene/game_object.h"
-#include "net/analytics_helper.h"
-#include "net/native_utils.h"
-#include "net/statly_table.h"
-#include "run/game_manager.h"
 #include "run/music_player.h"
+#include "runstate/run_state.h"
 #include "ui/home/zindle_data_module.h"
 #include "ui/store/lottery_data_module.h"
 
@@ -108,7 +108,7 @@ void OrbixSDKScript::GMSystemShareCallback(std::string_view text) {
   if (result == "0" || result == "2") action = 4;
   if (result == "1") action = 3;
   std::string query;
-  if (action != 0) query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, GameManager::WorldNum(), action);
+  if (action != 0) query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, RunView::WorldNum(), action);
   AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_SHAREDATA, query);
 }
 

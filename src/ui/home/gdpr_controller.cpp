@@ -1,4 +1,4 @@
-#include "net/gdpr_controller.h"
+#include "ui/home/gdpr_controller.h"
 
 #include <functional>
 #include <string>
@@ -9,15 +9,15 @@
 #include "app/framework/view_tools.h"
 #include "app/level/scene_switcher.h"
 #include "app/widgets/popup_motion.h"
+#include "bridges/ad_utils.h"
+#include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/property_io.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_panel.h"
-#include "net/ad_utils.h"
 #include "net/advertisements.h"
-#include "net/resources_manager.h"
 
 namespace {
 

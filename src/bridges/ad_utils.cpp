@@ -1,4 +1,4 @@
-#include "net/ad_utils.h"
+#include "bridges/ad_utils.h"
 
 #include <array>
 #include <memory>
@@ -18,10 +18,10 @@
 #include "engine/scene/game_object.h"
 #include "net/advertisements.h"
 #include "net/eea_checker.h"
-#include "net/gdpr_controller.h"
 #include "run/game_hud.h"
 #include "save/encode_config.h"
 #include "save/records/props_shield.h"
+#include "ui/home/gdpr_controller.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "net/analytics_helper.h"
+#include "bridges/analytics_helper.h"
 
 #include "app/core/debuger.h"
 #include "engine/scene/scene.h"

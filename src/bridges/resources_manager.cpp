@@ -1,4 +1,4 @@
-#include "net/resources_manager.h"
+#include "bridges/resources_manager.h"
 
 #include "engine/render/texture.h"
 
