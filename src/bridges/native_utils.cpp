@@ -26,11 +26,11 @@
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"
 #include "engine/platform/url_opener.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "save/exception_manager.h"
 #include "save/number_format.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/login_view_module.h"
 #include "ui/store/lottery_data_module.h"
@@ -73,11 +73,10 @@ std::string MakeResumeUserId() {
 }
 
 std::string ResumeUserId() {
-  engine::PrefStore& prefs = engine::Prefs();
-  std::string id = prefs.GetString(NativeUtils::kResumeUserIdKey, "");
+  std::string id = PlayerPrefences::GetString(NativeUtils::kResumeUserIdKey, "");
   if (id.empty()) {
     id = MakeResumeUserId();
-    prefs.SetString(NativeUtils::kResumeUserIdKey, id);
+    PlayerPrefences::SetString(NativeUtils::kResumeUserIdKey, id);
   }
   return id;
 }

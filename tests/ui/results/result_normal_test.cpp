@@ -76,7 +76,7 @@ class NormalResultTest : public ResultsTest {
   bool IsOpen() const { return Opened(ViewsName::ResultNormalViewModule); }
   const ScreenWidgets& W() const { return screen->Widgets(); }
   void LastRun(int percent, int gems, int crowns) {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), percent, gems, crowns, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), percent, gems, crowns);
   }
   float Y(const char* name) const { return W().Get(name)->GetTransform()->LocalPosition().y; }
   float X(const char* name) const { return W().Get(name)->GetTransform()->LocalPosition().x; }
