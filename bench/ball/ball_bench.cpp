@@ -33,6 +33,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The run as the ball sees it here: a steady frame time, and the interface's own answers otherwise.
+class FixedFrameRun final : public BallRunServices {
+ public:
+  float InGameSmoothDeltaTime() const override { return kFrame; }
+};
+
 void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
   engine::RegisterRenderComponents();
@@ -58,8 +64,8 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   SmartBoard board;
   GeometryPools::Install(BufferManager::Pools());
   GameManager::TileBoard = &board;
-  BallRunServices::Reset();
-  BallRunServices::Current().inGameSmoothDeltaTime = [] { return kFrame; };
+  static const FixedFrameRun fixedFrames;
+  BallRunServices::Install(&fixedFrames);
   engine::Time::Reset();
 
   // The run's ball: the pooled ball template, dressed by the stored skin (the default one) at Initialize.

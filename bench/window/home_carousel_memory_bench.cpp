@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
@@ -28,6 +30,13 @@
 #include "ui/home/login_view_module.h"
 
 namespace {
+
+// Bytes the allocator has handed out and not had back, in MB (what the process holds, apart from what the
+// allocator keeps in reserve).
+double HeapInUseMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 double ResidentMb() {
   long pages = 0, resident = 0;
@@ -73,15 +82,21 @@ void BM_HomeCarouselHundredSteps(benchmark::State& state) {
         }
         for (int i = 0; i < 40; ++i) backend.Step();
       };
-      double start = 0.0, end = 0.0;
+      double start = 0.0, end = 0.0, heapStart = 0.0, heapEnd = 0.0;
       for (auto _ : state) {
         for (int i = 0; i < 3; ++i) stepRight();
         start = ResidentMb();
+        heapStart = HeapInUseMb();
         for (int i = 3; i < 100; ++i) stepRight();
         end = ResidentMb();
+        heapEnd = HeapInUseMb();
       }
       state.counters["rss_mb_start"] = start;
       state.counters["rss_mb_end"] = end;
+      state.counters["heap_in_use_mb_start"] = heapStart;
+      state.counters["heap_in_use_mb_end"] = heapEnd;
+      state.counters["textures_live_mb"] = static_cast<double>(engine::Texture::Live().bytes) / (1024.0 * 1024.0);
+      state.counters["resources_cached"] = engine::Resources::Instance().CachedCount();
       bench_support::HoldTo(state, "rss_growth_mb", end - start, 50.0, "MB");
     }
   }

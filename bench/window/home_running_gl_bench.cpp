@@ -63,6 +63,8 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
     const auto counters = device->TakeCounters();
     state.counters[page + "_draw_calls_per_frame"] = static_cast<double>(counters.drawCalls) / kFrames;
     state.counters[page + "_triangles_per_frame"] = static_cast<double>(counters.triangles) / kFrames;
+    state.counters[page + "_plain_quads_per_frame"] = static_cast<double>(counters.plainQuads) / kFrames;
+    state.counters[page + "_quads_left_out_per_frame"] = static_cast<double>(counters.quadsLeftOut) / kFrames;
   }
   // TR_HOME_SHOTS=folder: the page's last frame as <folder>/home_<page>.png, to compare pictures before and
   // after a change of the drawing.

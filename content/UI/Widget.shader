@@ -6,6 +6,7 @@
 @zwrite off
 @ztest off
 @cull off
+@tinted on
 @property texture _MainTex white
 @property vector _ClipRect -100000 -100000 100000 100000
 @property vector _ClipSoftness 0 0 0 0

@@ -7,6 +7,7 @@
 @zwrite off
 @ztest off
 @cull off
+@tinted on
 @property texture _MainTex white
 @vertex
 out vec2 v_uv;

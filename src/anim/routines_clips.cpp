@@ -11,7 +11,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
 #include "track/course_services.h"
 #include "track/tile.h"
 
@@ -69,7 +68,7 @@ void TileAnimator::AnimatorPlay(int animRowNum, int animTileNum, float dis1, flo
       StartClip(s, clips, animName, sound);
     }
     // In the first frame after a revive in place, models whose clips were under way start them over.
-    if (GameManager::restoreAnimInSitu && static_cast<float>(course_services::RestoreAnimDistance()) <= d &&
+    if (TileAnimator::restoreAnimInSitu && static_cast<float>(course_services::RestoreAnimDistance()) <= d &&
         d < dis3 && !animName.empty() && clips) {
       clips->Stop();
       clips->Play(animName);

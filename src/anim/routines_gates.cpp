@@ -12,7 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/tile.h"
 #include "util/scene/transform_utils.h"
 
@@ -86,7 +86,7 @@ void GiveUpGate(bool rise, const Subject& s, int animRowNum, int band, const Gat
                 bool part2Missing) {
   auto yes = [](bool b) { return b ? "True" : "False"; };
   constexpr const char* kMissing = "the gate's model lacks a part to pose";
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   if (rise) {
     Debuger::LogError(fmt::format(
         "===>RiseShinto==>{0}==> ifPart1Null:{1}==>ifPart2Null:{2}==>ifFirstCheck:{3}==>iSecondCheck:{4}==>param:({5},{6})==>worldNum:{7}==>{8}",

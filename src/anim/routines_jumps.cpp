@@ -10,7 +10,7 @@
 #include "app/device/device_quality_checker.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_designer.h"
 #include "util/scene/float_anim.h"
 #include "util/scene/transform_utils.h"
@@ -77,7 +77,7 @@ void TileAnimator::RiseRiser(int animRowNum, int animTileNum) {
     }
   } catch (const std::exception& e) {
     throw std::runtime_error(fmt::format("===>RiseRiser==>{0}==>cycleIndex:{1}==>IntTrio:{2}=>param({3},{4})==>worldNum:{5}==>{6}",
-                                         step, part, index, animRowNum, animTileNum, GameManager::WorldNum(), e.what()));
+                                         step, part, index, animRowNum, animTileNum, RunView::WorldNum(), e.what()));
   }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/tile.h"
 #include "util/scene/transform_utils.h"
 
@@ -42,7 +42,7 @@ void TileAnimator::MoveLv42Monocycle(int animRowNum, int animTileNum, bool, int 
   Subject s;
   if (!s.Take(animRowNum, animTileNum)) return;
   const float d = s.d;
-  const float a = GameManager::WorldNum() == 42 ? 15.0f : 12.0f;
+  const float a = RunView::WorldNum() == 42 ? 15.0f : 12.0f;
   engine::Animation* clips = anim_routine::Clips(s);
   engine::Transform* rider = clips ? clips->GetTransform() : nullptr;
   const int phase = s.tile->GetRecordCount();

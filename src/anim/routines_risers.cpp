@@ -11,7 +11,7 @@
 #include "app/device/device_quality_checker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_constructor.h"
 #include "track/smart_board.h"
 #include "util/scene/float_anim.h"
@@ -32,7 +32,7 @@ void SetUniformScale(engine::Transform* t, float k) {
 
 void TileAnimator::LayHeatLine(int animRowNum, int animTileNum, int rows, tile_types::DangerType danger) {
   AnimatedTile* tile = TileOf(animRowNum, animTileNum);
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!tile || !board) return;
   const MathUtils::IntTrio own = tile->index;
   for (int k = 0; k < rows; ++k) {
@@ -106,7 +106,7 @@ void TileAnimator::RiseTower(int animRowNum, int animTileNum) {
   }
   if (n <= 16) return;
   engine::Transform* top = parts[16];
-  const float dx = GameManager::BallPosition.x - top->Position().x;
+  const float dx = RunView::BallPosition().x - top->Position().x;
   const float yaw = MathUtils::Clamp(TransformUtils::GetLookAtAngle(dx, -s.d), -90.0f, 90.0f);
   top->SetLocalEulerAngles(V3(0.0f, yaw, 0.0f));
 }

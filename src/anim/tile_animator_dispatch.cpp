@@ -5,7 +5,7 @@
 #include "anim/anim_routes.h"
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 
@@ -68,7 +68,7 @@ namespace {
 bool RunClipFamily(AnimRoutine routine, const AnimArgs& a, int r, int t) {
   using T = TileAnimator;
   using R = AnimRoutine;
-  const float dis1 = (a.dis1InWorld20 && GameManager::WorldNum() == 20) ? *a.dis1InWorld20 : a.dis1;
+  const float dis1 = (a.dis1InWorld20 && RunView::WorldNum() == 20) ? *a.dis1InWorld20 : a.dis1;
   switch (routine) {
     case R::AnimatorPlay: T::AnimatorPlay(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound, a.resetKind); break;
     case R::AnimatorPlay2: T::AnimatorPlay2(r, t, dis1, a.dis2, a.dis3, a.dis4, a.clip, a.sound, a.resetKind); break;
@@ -137,7 +137,7 @@ void TileAnimator::AnimateTile(int animRowNum, int animTileNum) {
   AnimatedTile* tile = TileOf(animRowNum, animTileNum);
   if (!tile) return;
   const MathUtils::IntTrio index = tile->index;
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* cell = (board && board->IsNotNull(index)) ? board->Get(index) : nullptr;
   // A hidden tile is left alone, in use or not, and tested again next frame.
   if (cell && cell->IsHidden) return;

@@ -7,7 +7,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
 #include "track/tile.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "util/math/math_utils.h"
@@ -212,7 +212,7 @@ void TileAnimator::PacePacer(int animRowNum, int animTileNum, bool roll, float a
   float x = s.d / 20.0f - s.row->GetOffset(animTileNum) + animOffset;
   if (left) x = 1.0f - x;
   const float w = FloatAnim::Wave11(x);
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || board->IsInvalid(s.tile->index)) {
     Debuger::LogWarning(fmt::format("TLAN: ERROR: Invalid slider tile {0} ({1}, {2})", s.tile->index.ToString(),
                                     animRowNum, animTileNum));

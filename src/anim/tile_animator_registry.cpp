@@ -7,7 +7,7 @@
 #include "app/core/debuger.h"
 #include "engine/render/animation.h"
 #include "engine/scene/game_object.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
 #include "track/smart_board.h"
@@ -81,7 +81,7 @@ void TileAnimator::InstallRegistry() {
 }
 
 Tile* TileAnimator::BoardTile(MathUtils::IntTrio index) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || board->IsNull(index)) return nullptr;
   return board->Get(index);
 }
@@ -228,7 +228,7 @@ void TileAnimator::RemoveAnimTile(int animRowNum, int animTileNum, bool allowRep
 }
 
 void TileAnimator::Clear() {
-  const bool sampleClips = GameManager::WorldNum() == 17;
+  const bool sampleClips = RunView::WorldNum() == 17;
   for (AnimatedRow& row : animatedRows) {
     if (row.IsEmpty()) continue;
     if (sampleClips) {
@@ -253,7 +253,7 @@ void TileAnimator::UpdateAnimation() {
     }
     animatedRows[static_cast<size_t>(r)].OnRowEnd();
   }
-  GameManager::restoreAnimInSitu = false;
+  TileAnimator::restoreAnimInSitu = false;
 }
 
 void TileAnimator::AnimationPause(bool isPause) {
@@ -267,7 +267,7 @@ void TileAnimator::AnimationPause(bool isPause) {
         // The walk goes on with the next tile where a failure would stop it.
         Debuger::LogError(fmt::format(
             "==>AnimationPause==>{0}==>isPause:{1}==>IntTrio:{2}==>animatedRows[{3}][{4}]==>worldNum:{5}==>{6}", 4,
-            isPause ? "True" : "False", index.ToString(), r, t, GameManager::WorldNum(), "no tile on the board"));
+            isPause ? "True" : "False", index.ToString(), r, t, RunView::WorldNum(), "no tile on the board"));
         continue;
       }
       engine::Animation* clips = cell->newAnimTrasFromAnimation;

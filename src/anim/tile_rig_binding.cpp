@@ -16,7 +16,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
 #include "track/crown_lottery.h"
 #include "track/level_designer.h"
 #include "track/tile.h"
@@ -542,7 +541,7 @@ void BindTileRig(Tile& tile) {
                                         anim_types::Name(tile.animType)));
       }
     } else if (IsRecordRig(rig)) {
-      if (auto it = GameManager::additionDic.find(b.add); it != GameManager::additionDic.end() && it->second) {
+      if (auto it = TilePool::additionDic.find(b.add); it != TilePool::additionDic.end() && it->second) {
         b.record = it->second;
       }
       hasRecord = b.record != nullptr;

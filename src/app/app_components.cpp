@@ -103,5 +103,5 @@ void RegisterAppComponents() {
   RegisterOnce<LocalZindlePlayShakeMono>(r, "LocalZindlePlayShakeMono");
   RegisterOnce<LevelListItem>(r, "LevelListItem");
   // The bridges among these components ask the game above them from their first enabling.
-  ConnectServices();
+  ConnectBridgesAndServices();
 }

@@ -4,7 +4,7 @@
 #include "app/device/device_quality_checker.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
-#include "bridges/resources_manager.h"
+#include "app/framework/view_module_manager.h"
 #include "net/record_bridge.h"
 #include "render/look/material_manager.h"
 #include "run/game_hud.h"
@@ -13,36 +13,62 @@
 #include "track/level_designer.h"
 #include "track/segment_tracker.h"
 #include "track/segment_type.h"
+#include "ui/home/player_data_module.h"
 #include "ui/store/store_modules.h"
 
-void ConnectRecordServices() {
-  RecordServices& records = RecordServices::Current();
-  records.worldNum = [] { return GameManager::WorldNum(); };
-  records.ballRowNum = [] { return GameManager::BallRowNum; };
-  records.startingLives = [] { return GameManager::StartingLives; };
-  records.disableSounds = [] { return GameManager::DisableSounds; };
-  records.setNotDeath = [](bool on) { GameManager::Not_Death = on; };
-  records.setSaves = [](float saves, int savesAsInt) { GameHud::SetSaves(saves, savesAsInt); };
+namespace {
 
-  records.setBallIndex = [](int i) { MaterialManager::SetBallIndex(i); };
-  records.setBallColor = [](const engine::Color& c) { MaterialManager::setBallColor(c); };
-  records.currentBallIndex = [] { return MaterialManager::currentBallIndex; };
-  records.currentBallColor = [] { return MaterialManager::currentBallColor; };
-  records.qualityIsPour = [] { return DeviceQualityChecker::QualityIsPour(); };
+// The run state, its HUD, the world look's ball material, the device tier, the segment tracker and the
+// world catalogue's crown colours, as the records ask for them.
+class RunForRecords final : public RecordRunServices {
+ public:
+  int WorldNum() const override { return GameManager::WorldNum(); }
+  int BallRowNum() const override { return GameManager::BallRowNum; }
+  int StartingLives() const override { return GameManager::StartingLives; }
+  bool DisableSounds() const override { return GameManager::DisableSounds; }
+  void SetNotDeath(bool on) const override { GameManager::Not_Death = on; }
+  void SetSaves(float saves, int savesAsInt) const override { GameHud::SetSaves(saves, savesAsInt); }
 
-  records.currentSegmentType = [] { return SegmentTracker::CurrentSegmentTypeAsInt(); };
-  records.currentSegmentCount = [] { return SegmentTracker::CurrentSegmentCount; };
-  records.lastSegmentType = [] { return static_cast<int>(SegmentType::Level); };
-  records.segmentTypeName = [](int type) { return segment_types::Name(static_cast<SegmentType>(type)); };
-  records.crownBackColor = [](int level) { return LevelDesigner::CrownBackColor(level); };
-  records.crownFrontColor = [](int level) { return LevelDesigner::CrownFrontColor(level); };
+  void SetBallIndex(int index) const override { MaterialManager::SetBallIndex(index); }
+  void SetBallColor(const engine::Color& color) const override { MaterialManager::setBallColor(color); }
+  int CurrentBallIndex() const override { return MaterialManager::currentBallIndex; }
+  engine::Color CurrentBallColor() const override { return MaterialManager::currentBallColor; }
+  bool QualityIsPour() const override { return DeviceQualityChecker::QualityIsPour(); }
 
-  records.setBuyDiamondLevelNum = [](int price) {
+  int CurrentSegmentType() const override { return SegmentTracker::CurrentSegmentTypeAsInt(); }
+  int CurrentSegmentCount() const override { return SegmentTracker::CurrentSegmentCount; }
+  int LastSegmentType() const override { return static_cast<int>(SegmentType::Level); }
+  std::string SegmentTypeName(int type) const override {
+    return segment_types::Name(static_cast<SegmentType>(type));
+  }
+  engine::Color CrownBackColor(int level) const override { return LevelDesigner::CrownBackColor(level); }
+  engine::Color CrownFrontColor(int level) const override { return LevelDesigner::CrownFrontColor(level); }
+};
+
+// The home screen's login day, the gem top-up page and the screen registry.
+class ScreensForRecords final : public RecordScreenServices {
+ public:
+  bool IsSameDay() const override {
+    auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
+    return player ? player->m_isSameDay : true;
+  }
+  void SetBuyDiamondLevelNum(int price) const override {
     auto* topUp = Singleton<DataModuleManager>::GetSingleton().GetDataModule<BuyDiamondDataModule>(
         DataNames::BuyDiamondDataModule);
     if (topUp) topUp->m_CurrLevelNum = price;
-  };
-  records.unloadResource = [](const std::string& path) { ResourcesManager::Unload({path}); };
+  }
+  void OpenView(const std::string& name) const override { Singleton<ViewModuleManager>::GetSingleton().OpenView(name); }
+};
 
+}  // namespace
+
+void ConnectRecordScreens() {
+  static const ScreensForRecords screens;
+  RecordScreenServices::Install(&screens);
+}
+
+void ConnectRecordServices() {
+  static const RunForRecords run;
+  RecordRunServices::Install(&run);
   RecordBridge::Connect();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Connects the run (src/run, through RunServices) to the parts of the game built after it: the home data
-// modules (the playable levels, completion and play counts, the player's day, unlocking), the first level of
-// the level table, the remote settings, the ad layer and the video-sharing bridge. The launcher calls it
-// once at start-up, after the data modules are registered; the revive screens connect their own entries
-// when they are made. An entry whose module is missing keeps the default answer.
+// Connects the run (src/run, through its interfaces in run/game_manager_services.h) to the parts of the game
+// built after it: the home data modules (the playable levels, completion and play counts, the player's day,
+// unlocking, the tower), the first level of the level table, the result, revive and store screens, the
+// remote settings, the ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
+// the data modules are registered; the trial and revive data modules install their own rules when they are
+// made. An operation whose module is missing gives the interface's own answer.
 
 void ConnectRunServices();
 
@@ -14,4 +15,4 @@ void ConnectRunServices();
 // backup service's side of the progress-restore dialog (ProgressBackup).
 // RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
 // enabling.
-void ConnectServices();
+void ConnectBridgesAndServices();

@@ -14,7 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/user_settings.h"
 #include "track/level_designer.h"
 #include "util/scene/transform_utils.h"
@@ -119,7 +119,7 @@ void ArchivingController::Reach() {
       }
       if (engine::Transform* sound = TransformUtils::FindChild(root, "sound")) {
         auto* source = sound->GetGameObject()->GetComponent<engine::AudioSource>();
-        if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds && BallRunServices::Current().GameStarted()) {
+        if (source && UserSettings::IsSoundOn() && !RunView::DisableSounds() && BallRunServices::Current().GameStarted()) {
           source->Play();
         }
       }

@@ -4,7 +4,7 @@
 #include "ball/ball_run_services.h"
 #include "engine/time/time.h"
 #include "render/look/material_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 
 ArchivingCushion::ArchivingCushion()
     : m_colors{{
@@ -43,11 +43,11 @@ void ArchivingCushion::OnUpdate() {
   }
   ++m_interval;
   m_time += engine::Time::UnscaledDeltaTime();
-  const EArchivingType revive = GameManager::archivingType;
+  const EArchivingType revive = RunView::ArchivingType();
   const bool revived = revive == EArchivingType::InSitu || revive == EArchivingType::ArchivingPoint;
-  if (revived) BallRunServices::Current().ShowInvincible(m_time);
+  if (revived) BallRunViewServices::Current().ShowInvincible(m_time);
   if (m_time >= m_duration) {
-    if (revived) BallRunServices::Current().HideInvincible();
+    if (revived) BallRunViewServices::Current().HideInvincible();
     if (lowestTier) {
       MaterialManager::SetBallIndex(MaterialManager::currentBallIndex);
     } else {

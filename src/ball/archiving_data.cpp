@@ -6,7 +6,7 @@
 
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/tile_val.h"
 
 void ArchivingData::CopyTo(ArchivingData* data) const {
@@ -49,8 +49,8 @@ EBallState ArchivingInSituData::GetBallState(int tileCode) {
 void ArchivingInSituData::EatBean(EBallState except) {
   for (EBallState state : stateList) {
     if (state != EBallState::reverse || state == except) continue;
-    const bool reversed = !BallRunServices::Current().IsReverse();
-    BallRunServices::Current().SetReverse(reversed);
-    if (GameManager::theBall) GameManager::theBall->ShowXunYunEffects(reversed);
+    const bool reversed = !BallRunViewServices::Current().IsReverse();
+    BallRunViewServices::Current().SetReverse(reversed);
+    if (RunView::TheBall()) RunView::TheBall()->ShowXunYunEffects(reversed);
   }
 }

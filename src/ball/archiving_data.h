@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "run/game_manager.h"  // EArchivingType, the kind of a revive
+#include "runstate/run_state.h"  // EArchivingType, the kind of a revive
 // The ball states a revive in place restores.
 enum class EBallState : int { None = 0, reverse = 1 };
 // The floor the ball was on.

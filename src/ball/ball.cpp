@@ -4,18 +4,21 @@
 #include "ball/ball.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/device/device_quality_checker.h"
 #include "ball/ball_holder.h"
 #include "ball/ball_manager.h"
 #include "ball/ball_run_services.h"
+#include "ball/ball_track_hooks.h"
 #include "ball/course_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/component_registry.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/record_services.h"
 #include "save/records/user_settings.h"
+#include "track/ball_tile_hooks.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -27,6 +30,8 @@ TR_REGISTER_COMPONENT(Ball, "Ball");
 // names the stand in code, so a registration in the stand's own file would be left out by the linker and its
 // pooled template would lose the component.
 TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
+// The tile rules reach the ball's subsystem from the start, for the same reason: every program links this file.
+[[maybe_unused]] const bool kCourseServicesInstalled = (InstallBallCourseServices(), true);
 
 namespace {
 
@@ -218,7 +223,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   if (GeoGroup) GeoGroup->GetTransform()->SetLocalScale(engine::Vector3(1.0f));
 
   // 12. An in-place revive keeps a running speed change.
-  if (GameManager::archivingType != EArchivingType::InSitu) {
+  if (RunView::ArchivingType() != EArchivingType::InSitu) {
     coefficientNum = -1;
     mChangeBallYPostion = 0.0f;
     mBallSpeedcoefficient = 1.0f;
@@ -231,13 +236,13 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
   mChangeBallXPostion = 0.0f;
   m_tempBallPos = engine::Vector3(0.0f);
   mIsBackJumping = false;
-  BallRunServices::Current().SetReverse(false);
+  BallRunViewServices::Current().SetReverse(false);
   mJumpState = JumpState::Normal;
   mRevserBallNumber = -1;
   mIsNeedStopBall = false;
   mChangeBallZPostion = 0.0f;
   mSecondJumpProcess = 0.0f;
-  GameManager::Game_Not_Death = false;
+  BallTileHooks::GameNotDeath = false;
 
   // 14. No clone.
   DestroyCloneBall();
@@ -295,7 +300,7 @@ void Ball::SetPositionTo(float x, float y, float z) {
   if (engine::Transform* t = GetTransform()) t->SetPosition(Position);
   int row = static_cast<int>(std::floor(y));
   const int column = static_cast<int>(std::floor(x));
-  const SmartBoard* board = GameManager::TileBoard;
+  const SmartBoard* board = RunView::Board();
   if (!board || board->RowIsWithinWorld(row)) {
     Distance = y;
   } else {
@@ -308,7 +313,7 @@ void Ball::SetPositionTo(float x, float y, float z) {
   RowPercent = std::fmod(y, 1.0f);
 }
 
-bool Ball::SoundsOn() const { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+bool Ball::SoundsOn() const { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 
 void Ball::PlaySound(engine::AudioSource* source) const {
   if (source && SoundsOn()) source->Play();
@@ -330,22 +335,34 @@ void Ball::HideShield() {
 
 void Ball::OnDestroy() {
   if (s_connected == this) ConnectShield(nullptr);
-  if (GameManager::theBall.Get() == this) GameManager::theBall = nullptr;
+  RunView::ForgetBall(this);
   if (m_ballBase) m_ballBase->DestoryCloneBall();
 }
 
-void Ball::ConnectShield(Ball* ball) {
-  s_connected = ball;
-  RecordServices& services = RecordServices::Current();
-  if (!ball) {
-    services.showShield = nullptr;
-    services.hideShield = nullptr;
-    services.playShieldSound = nullptr;
-    return;
+namespace {
+
+// The records' side of the connected ball's shield.
+class BallShield final : public RecordShield {
+ public:
+  explicit BallShield(Ball& ball) : m_ball(ball) {}
+  void ShowShield() const override { m_ball.ShowShield(); }
+  void HideShield() const override { m_ball.HideShield(); }
+  void PlayShieldSound() const override {
+    if (m_ball.ShieldSound) m_ball.ShieldSound->Play();
   }
-  services.showShield = [ball] { ball->ShowShield(); };
-  services.hideShield = [ball] { ball->HideShield(); };
-  services.playShieldSound = [ball] {
-    if (ball->ShieldSound) ball->ShieldSound->Play();
-  };
+
+ private:
+  Ball& m_ball;
+};
+
+}  // namespace
+
+void Ball::ConnectShield(Ball* ball) {
+  static std::optional<BallShield> shield;
+  s_connected = ball;
+  RecordShield::Install(nullptr);
+  shield.reset();
+  if (!ball) return;
+  shield.emplace(*ball);
+  RecordShield::Install(&*shield);
 }

@@ -16,7 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
@@ -76,7 +76,7 @@ void Ball::Destroy(DangerType killingDangerType) {
     if (!inAir) MoveVector.z = -1.0f;
   }
   if (heatPercent >= 0.75f) ParticleManager::Detonate(PrefabName::Heat);
-  BallRunServices::Current().ShakeCamera(0.5f, true);
+  BallRunViewServices::Current().ShakeCamera(0.5f, true);
   PlaySound(ExplodeSound);
   OnDeath();
   if (m_ballBase) m_ballBase->OnDeathEnter(BallBase::DeathType::COLLIDE);
@@ -132,7 +132,7 @@ void Ball::UpdateDeath() {
 void Ball::StartWorldEnd(int worldEndLength) {
   isEnding = true;
   state = state == S::Jumping ? S::EndingJumping : S::Ending;
-  BallRunServices::Current().StartCentering();
+  BallRunViewServices::Current().StartCentering();
   MoveVector.x = 0.0f;
   worldEndDistance = worldDistanceLeft = static_cast<float>(worldEndLength) - std::fmod(Position.y, 1.0f) - 1.0f;
   worldEndX = MathUtils::Range(Position.x, TrackCentre);
@@ -147,7 +147,7 @@ engine::Vector3 Ball::UpdateEnding(engine::Vector3 ballVelocity, engine::Vector3
     state = S::Ended;
     ParticleManager::Detonate(PrefabName::PortalEnd);
     HideGeometry();
-    BallRunServices::Current().ShakeCamera(0.5f, false);
+    BallRunViewServices::Current().ShakeCamera(0.5f, false);
     // The tile animations go on from where the ball was last tracked.
     StartFakingWorldAnimations();
     IsNotTrackable = true;
@@ -273,7 +273,7 @@ void Ball::ShowCloneBall() {
   // The clone's cell mirrors the ball's column from now on.
   CloneTilePosition = MathUtils::IntPair(static_cast<int>(std::floor(5.0f - Position.x)), CloneTilePosition.y);
   Tile* cloneTile = nullptr;
-  if (SmartBoard* board = GameManager::TileBoard) {
+  if (SmartBoard* board = RunView::Board()) {
     if (board->IsValid(CloneTilePosition.y, CloneTilePosition.x)) {
       Tile* t = board->Get(CloneTilePosition.y, CloneTilePosition.x);
       if (t && !t->IsHidden) cloneTile = t;

@@ -15,7 +15,7 @@
 #include "data/local_model_manager.h"
 #include "engine/resources/asset.h"
 #include "engine/templates/instantiate.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/encode_config.h"
 #include "util/math/parse_utils.h"
 
@@ -95,7 +95,7 @@ std::unique_ptr<BallBase> BallManager::CreateBall(Quality quality, Ball& ball) {
   m_currentBallType = StoredBallType();
   for (const auto& [levelText, ballId] : GetLevel2BallDic()) {
     int levelNumber = 0;
-    if (!ParseUtils::CanParseToInt(levelText, &levelNumber) || levelNumber != GameManager::WorldNum()) continue;
+    if (!ParseUtils::CanParseToInt(levelText, &levelNumber) || levelNumber != RunView::WorldNum()) continue;
     BallWithLevel& record = GetBallInItsLevel();
     const auto it = record.ballDic.find(ballId);
     if (it != record.ballDic.end() && it->second != "0") continue;

@@ -16,7 +16,7 @@
 #include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "util/math/parse_utils.h"
@@ -76,7 +76,7 @@ void BallManager::HandleEvent(const EventObject& e) {
     if (!value) return;
     EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, std::to_string(*value));
     // A run's ball is built again with the new skin.
-    if (Ball* ball = GameManager::theBall) ball->ChangeBall();
+    if (Ball* ball = RunView::TheBall()) ball->ChangeBall();
   } else if (e.Is(LocalMessageType::CC_RECORD_TEST_BALL)) {
     const std::optional<int> value = BallPayload(e);
     if (!value) return;
@@ -155,7 +155,7 @@ void BallManager::ChangeUseSwitchBall(BallType ballType) {
       ViewTools::ShowYesOrNoDialog(
           language.GetInfoByID(MergeMessageTextId), language.GetInfoByID(MergeYesTextId),
           language.GetInfoByID(MergeNoTextId),
-          [] { BallRunServices::Current().OpenLotteryH5(LotteryShowGameSelectRole); },
+          [] { BallScreenServices::Current().OpenLotteryH5(LotteryShowGameSelectRole); },
           [] { Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule); }, true, false);
       break;
     }

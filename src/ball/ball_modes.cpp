@@ -12,7 +12,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "track/ball_tile_hooks.h"
 #include "track/level_designer.h"
 
 namespace {
@@ -139,8 +139,8 @@ engine::Vector3 Ball::UpdateShootBall(engine::Vector3 p, const engine::Vector3& 
 }
 
 engine::Vector3 Ball::UpdateFlight(engine::Vector3 p, const engine::Vector3& v) {
-  const BallRunServices& run = BallRunServices::Current();
-  const BallRunServices::FlightPoses poses = run.GetFlightPoses();
+  const BallRunViewServices& run = BallRunViewServices::Current();
+  const BallRunViewServices::FlightPoses poses = run.GetFlightPoses();
   Spin(ballFly, kFlySpinDegrees);
   if (state == S::StartFlyBall) {
     if (Approximately(mChangeBallZPostion, 0.0f)) {
@@ -199,7 +199,7 @@ engine::Vector3 Ball::UpdateFlight(engine::Vector3 p, const engine::Vector3& v) 
 }
 
 engine::Vector3 Ball::UpdateSecondFloor(engine::Vector3 p, const engine::Vector3& v) {
-  const BallRunServices& run = BallRunServices::Current();
+  const BallRunViewServices& run = BallRunViewServices::Current();
   if (state == S::SecondFloorJumping) {
     if (Approximately(mSecondJumpProcess, 0.0f)) {
       if (m_ballBase) m_ballBase->OnJumpEnter(currentTile.Get(), true);
@@ -242,7 +242,7 @@ engine::Vector3 Ball::UpdateSecondFloor(engine::Vector3 p, const engine::Vector3
 }
 
 engine::Vector3 Ball::UpdateColumnChange(engine::Vector3 p, const engine::Vector3& v) {
-  const BallRunServices& run = BallRunServices::Current();
+  const BallRunViewServices& run = BallRunViewServices::Current();
   mChangeBallYPostion += v.y;
   const bool toSecondFloor = state == S::ChangeSecondXPos;
   if (m_tempBallPos.y >= mChangeBallYPostion) {
@@ -254,11 +254,11 @@ engine::Vector3 Ball::UpdateColumnChange(engine::Vector3 p, const engine::Vector
     if (toSecondFloor && !Approximately(cameraZ, kSecondFloorCameraZ)) run.PlaceCameraAtFloor(t * kSecondFloorCameraZ);
   } else if (!toSecondFloor) {
     run.PlaceCameraAtFloor(0.0f);
-    GameManager::Game_Not_Death = false;
+    BallTileHooks::GameNotDeath = false;
     p.z = GroundHeight;
   } else {
     run.PlaceCameraAtFloor(kSecondFloorCameraZ);
-    GameManager::Game_Not_Death = false;
+    BallTileHooks::GameNotDeath = false;
   }
   return p;
 }

@@ -13,7 +13,7 @@
 #include "ball/prop_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/props_shield.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -93,7 +93,7 @@ engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& 
 }
 
 Tile* BoardTile(int row, int column) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || !board->IsValid(row, column)) return nullptr;
   return board->Get(row, column);
 }
@@ -107,7 +107,7 @@ bool ThemeIn(std::initializer_list<int> themes) {
 
 float Ball::JumpLength() const {
   if (mJumpState == J::TripleJump) {
-    const auto& table = GameManager::SuccessiveJumpDistance;
+    const auto& table = RunView::SuccessiveJumpDistance();
     const int i = std::clamp(successiveJumpIndex, 0, static_cast<int>(table.size()) - 1);
     return static_cast<float>(table[static_cast<size_t>(i)]);
   }
@@ -168,7 +168,7 @@ void Ball::UpdateBall() {
   } else if (breakNum != -1 && row >= breakNum) {
     breakNum = -1;
     breakEnable = false;
-    if (GameManager::theBall) GameManager::theBall->HideCollapsingForce();
+    if (RunView::TheBall()) RunView::TheBall()->HideCollapsingForce();
   }
 }
 
@@ -327,7 +327,7 @@ void Ball::EndJump() {
   }
   if (inSuccessiveJump) {
     ++successiveJumpIndex;
-    if (successiveJumpIndex >= static_cast<int>(GameManager::SuccessiveJumpDistance.size())) {
+    if (successiveJumpIndex >= static_cast<int>(RunView::SuccessiveJumpDistance().size())) {
       successiveJumpIndex = 0;
       inSuccessiveJump = false;
       ballSuccessiveJump.Hide();
@@ -442,8 +442,8 @@ void Ball::MoveTiles(Tile* tile) {
 bool Ball::AlreadyActivated(Tile* tile) {
   if (!tile) return false;
   if (tile->IsActivated) return true;
-  Tile* onBoard = GameManager::TileBoard && GameManager::TileBoard->IsValid(tile->Index)
-                      ? GameManager::TileBoard->Get(tile->Index)
+  Tile* onBoard = RunView::Board() && RunView::Board()->IsValid(tile->Index)
+                      ? RunView::Board()->Get(tile->Index)
                       : nullptr;
   (onBoard ? onBoard : tile)->Activate(true);
   return false;

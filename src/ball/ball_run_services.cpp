@@ -5,35 +5,24 @@
 #include "app/framework/views_name.h"
 #include "ball/ball.h"
 #include "engine/time/time.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 
-BallRunServices& BallRunServices::Current() {
-  static BallRunServices services;
-  return services;
-}
-
-float BallRunServices::InGameSmoothDeltaTime() const {
-  return inGameSmoothDeltaTime ? inGameSmoothDeltaTime() : engine::Time::SmoothDeltaTime();
-}
+float BallRunServices::InGameSmoothDeltaTime() const { return engine::Time::SmoothDeltaTime(); }
 
 bool BallRunServices::DefaultTileIsSolid(int rowIndex, int tileIndex) {
-  const SmartBoard* board = GameManager::TileBoard;
+  const SmartBoard* board = RunView::Board();
   if (!board || !board->IsValid(rowIndex, tileIndex)) return false;
   const Tile* tile = board->Get(rowIndex, tileIndex);
   if (!tile) return false;
   if (tile->IsSecondFloor &&
-      !(GameManager::theBall && GameManager::theBall->state == BallState::SecondFloorRolling)) {
+      !(RunView::TheBall() && RunView::TheBall()->state == BallState::SecondFloorRolling)) {
     return false;
   }
   return tile->IsNotAirbourne() && tile->IsNotFallen();
 }
 
-void BallRunServices::OpenLotteryH5(int showType) const {
-  if (openLotteryH5) {
-    openLotteryH5(showType);
-    return;
-  }
+void BallScreenServices::OpenLotteryH5(int showType) const {
   Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
 }

@@ -1,28 +1,78 @@
 #pragma once
-// What the ball (and the course events beside it) need of the run it rolls in: the run controller's death,
-// fall and world-end handling, its frame time and flags, the flight overlay, the run camera and the touch
-// input. The run installs its entries when it sets a run up; an entry left empty keeps the answer written
-// beside it, so the ball never includes the run and a test can stand in for any entry.
+// What the ball (and the course events beside it) ask of the parts built after it, in four small
+// interfaces: the run controller (BallRunServices: death, fall and world-end handling, its frame time and
+// flags, the course events' score and finish), the run's camera, steering and HUD (BallRunViewServices),
+// the screens (BallScreenServices) and the role gallery of the store (BallGallery). The run installs its two
+// sides when it sets a run up, the gallery while it stands; until then, and in a test that installs
+// nothing, each operation gives the answer written beside it. So the ball never includes the run, and a
+// test stands in for any side by installing its own.
 
-#include <functional>
 #include <string>
 
-#include "engine/math/rotation.h"
+#include "app/core/seam.h"
 #include "ball/prop_state.h"
+#include "engine/math/rotation.h"
 #include "engine/math/types.h"
 #include "track/tile_types.h"
 
 class Tile;
 
-struct BallRunServices {
+// The run controller.
+class BallRunServices : public Seam<BallRunServices> {
+ public:
   using DangerType = tile_types::DangerType;
 
-  // The entries in use; a part sets its own without touching the others.
-  static BallRunServices& Current();
-  // Empties every entry (tests, and the run when it is torn down).
-  static void Reset() { Current() = BallRunServices(); }
+  virtual ~BallRunServices() = default;
 
-  // The run camera's views of the clone ball (CameraControl::CameraState).
+  // ---- Death, fall and the world's end ----
+  // Kills the ball by a hazard (not the clone unless isClone); nothing.
+  virtual void KillBall(DangerType killingDangerType, bool isClone) const {}
+  // The ball falls off the track and dies; nothing.
+  virtual void FallToDeath(bool isClone) const {}
+  // Whether the tile at (absolute row, column) of the run's board holds the ball up; the board's own answer,
+  // as DefaultTileIsSolid below.
+  virtual bool TileIsSolid(int rowIndex, int tileIndex) const { return DefaultTileIsSolid(rowIndex, tileIndex); }
+  // The ball has run out at the world's end; nothing.
+  virtual void OnWorldEnd() const {}
+  // The tile under the clone ball (null for none); nothing.
+  virtual void SetCloneCurrentTile(Tile* tile) const {}
+
+  // ---- The run's clock and flags ----
+  // The run's smoothed frame time (the average of its frame-time window); the engine's smoothed frame time.
+  virtual float InGameSmoothDeltaTime() const;
+  // The run is over (death or finish); false.
+  virtual bool GameOver() const { return false; }
+  // The run starts from a portal; false.
+  virtual bool PortalStart() const { return false; }
+  // Whether the player has started the run; false.
+  virtual bool GameStarted() const { return false; }
+  // The climbing tower is being played; false.
+  virtual bool IsClimbing() const { return false; }
+  // The music's playback time in seconds; 0.
+  virtual float MusicTime() const { return 0.0f; }
+
+  // ---- Skins and course events ----
+  // The current skin hears a passive prop's state; nothing while no run is set up.
+  virtual void HandleProp(const std::string& name, PropState state) const {}
+  // The run's debug overlay text selector: 0 none, 1 hit, 2 fall; nothing.
+  virtual void SetGUIShowText(int selector) const {}
+  // The high-score wall scores a big pickup; nothing.
+  virtual void ApplyScoreForBig() const {}
+  // The finish wall starts the end of the level; nothing.
+  virtual void StartEndingWorld() const {}
+  // The run's gems and crowns so far; 0.
+  virtual int GemsThisGame() const { return 0; }
+  virtual int CrownsThisGame() const { return 0; }
+
+  // The board's own answer (the run's board): false without a board or a tile there; a second-floor tile is
+  // solid only while the ball rolls on the second floor; otherwise solid when neither airborne nor fallen.
+  static bool DefaultTileIsSolid(int rowIndex, int tileIndex);
+};
+
+// The run's camera, its touch steering and its HUD.
+class BallRunViewServices : public Seam<BallRunViewServices> {
+ public:
+  // The run camera's views of the clone ball, numbered as the camera numbers them.
   enum class CameraState : int { Normal = 0, OpenDoubleBall = 1, CloseDoubleBall = 2 };
   // The run camera's local poses in normal play and in the ball's flight.
   struct FlightPoses {
@@ -31,181 +81,62 @@ struct BallRunServices {
     engine::Vector3 cinematicPosition{0.0f, -1.5f, 0.5f};
   };
 
-  // ---- Run controller (GameManager) ----
-  // Kills the ball by a hazard (not the clone unless isClone); nothing.
-  std::function<void(DangerType killingDangerType, bool isClone)> killBall;
-  // The ball falls off the track and dies; nothing.
-  std::function<void(bool isClone)> fallToDeath;
-  // Whether the tile at (absolute row, column) of the run's board holds the ball up; empty: the board's own
-  // answer, as DefaultTileIsSolid below.
-  std::function<bool(int rowIndex, int tileIndex)> tileIsSolid;
-  // The run's smoothed frame time (the average of its frame-time window); the engine's smoothed frame time.
-  std::function<float()> inGameSmoothDeltaTime;
-  // The run is over (death or finish); false.
-  std::function<bool()> gameOver;
-  // The ball has run out at the world's end; nothing.
-  std::function<void()> onWorldEnd;
-  // The run starts from a portal; false.
-  std::function<bool()> portalStart;
-  // The tile under the clone ball (null for none); nothing.
-  std::function<void(Tile* tile)> setCloneCurrentTile;
-  // Opens (closing false) or closes the ball-flight overlay; nothing.
-  std::function<void(bool closing)> openOrCloseBallFlyTx;
-  // The ball-flight overlay's alpha; nothing.
-  std::function<void(float alpha)> ballFlyTxAlpha;
+  virtual ~BallRunViewServices() = default;
 
-  // ---- Run camera (CameraControl) ----
+  // ---- Run camera ----
   // Shakes the camera (force 0..1, the full-screen effects too with postEffect); nothing.
-  std::function<void(float force, bool postEffect)> shakeCamera;
+  virtual void ShakeCamera(float force, bool postEffect) const {}
   // The camera glides to the track centre when it stops following the ball; nothing.
-  std::function<void()> startCentering;
+  virtual void StartCentering() const {}
   // Switches the camera's clone-ball view; nothing.
-  std::function<void(CameraState state)> switchCameraState;
+  virtual void SwitchCameraState(CameraState state) const {}
   // The flight poses; the values of FlightPoses above.
-  std::function<FlightPoses()> flightPoses;
+  virtual FlightPoses GetFlightPoses() const { return FlightPoses(); }
   // Places the run camera at this local rotation and position (the flight); nothing.
-  std::function<void(const engine::Quaternion& localRotation, const engine::Vector3& localPosition)> placeCamera;
-  // Sets the z of the camera's floor position (CameraControl::SecondFloorPos: 0 on the ground, -6 on the
-  // second floor) and places the run camera there; nothing.
-  std::function<void(float z)> placeCameraAtFloor;
+  virtual void PlaceCamera(const engine::Quaternion& localRotation, const engine::Vector3& localPosition) const {}
+  // Sets the z of the camera's floor position (0 on the ground, -6 on the second floor) and places the run
+  // camera there; nothing.
+  virtual void PlaceCameraAtFloor(float z) const {}
   // The run camera's local z; 0.
-  std::function<float()> cameraLocalZ;
+  virtual float CameraLocalZ() const { return 0.0f; }
 
-  // ---- Touch input (GameInput) ----
-  // Reversed steering on or off (GameInput::m_IsReverse); nothing.
-  std::function<void(bool reversed)> setReverse;
-  // Whether steering is reversed; false.
-  std::function<bool()> isReverse;
-  // The sideways position follows a column change instead of the touch (GameInput::mInitiativeChangeX);
-  // nothing.
-  std::function<void(bool on)> setInitiativeChangeX;
+  // ---- Touch steering ----
+  // Reversed steering on or off, and whether it is on; nothing, false.
+  virtual void SetReverse(bool reversed) const {}
+  virtual bool IsReverse() const { return false; }
+  // The sideways position follows a column change instead of the touch; nothing.
+  virtual void SetInitiativeChangeX(bool on) const {}
 
-  // ---- The answers above for empty entries ----
-  void KillBall(DangerType killingDangerType, bool isClone) const {
-    if (killBall) killBall(killingDangerType, isClone);
-  }
-  void FallToDeath(bool isClone) const {
-    if (fallToDeath) fallToDeath(isClone);
-  }
-  bool TileIsSolid(int rowIndex, int tileIndex) const {
-    return tileIsSolid ? tileIsSolid(rowIndex, tileIndex) : DefaultTileIsSolid(rowIndex, tileIndex);
-  }
-  float InGameSmoothDeltaTime() const;
-  bool GameOver() const { return gameOver ? gameOver() : false; }
-  void OnWorldEnd() const {
-    if (onWorldEnd) onWorldEnd();
-  }
-  bool PortalStart() const { return portalStart ? portalStart() : false; }
-  void SetCloneCurrentTile(Tile* tile) const {
-    if (setCloneCurrentTile) setCloneCurrentTile(tile);
-  }
-  void OpenOrCloseBallFlyTx(bool closing) const {
-    if (openOrCloseBallFlyTx) openOrCloseBallFlyTx(closing);
-  }
-  void BallFlyTxAlpha(float alpha) const {
-    if (ballFlyTxAlpha) ballFlyTxAlpha(alpha);
-  }
-  void ShakeCamera(float force, bool postEffect) const {
-    if (shakeCamera) shakeCamera(force, postEffect);
-  }
-  void StartCentering() const {
-    if (startCentering) startCentering();
-  }
-  void SwitchCameraState(CameraState state) const {
-    if (switchCameraState) switchCameraState(state);
-  }
-  FlightPoses GetFlightPoses() const { return flightPoses ? flightPoses() : FlightPoses(); }
-  void PlaceCamera(const engine::Quaternion& localRotation, const engine::Vector3& localPosition) const {
-    if (placeCamera) placeCamera(localRotation, localPosition);
-  }
-  void PlaceCameraAtFloor(float z) const {
-    if (placeCameraAtFloor) placeCameraAtFloor(z);
-  }
-  float CameraLocalZ() const { return cameraLocalZ ? cameraLocalZ() : 0.0f; }
-  void SetReverse(bool reversed) const {
-    if (setReverse) setReverse(reversed);
-  }
-  bool IsReverse() const { return isReverse ? isReverse() : false; }
-  void SetInitiativeChangeX(bool on) const {
-    if (setInitiativeChangeX) setInitiativeChangeX(on);
-  }
-
-  // The board's own answer (GameManager::TileBoard): false without a board or a tile there; a second-floor
-  // tile is solid only while the ball rolls on the second floor; otherwise solid when neither airborne nor
-  // fallen.
-  static bool DefaultTileIsSolid(int rowIndex, int tileIndex);
-  // ---- Skins, props and previews: the run and the screens ----
-  // The current skin hears a passive prop's state (GameManager::HandleProp); nothing while no run is set up.
-  std::function<void(const std::string& name, PropState state)> handleProp;
-  // The climbing tower is being played (ClimbingTowerDataModule::IsClimbing); false.
-  std::function<bool()> isClimbing;
-  // Opens the native lottery page for a show type (LogoView::OpenLotteryH5); this platform has no lottery
-  // page, so the empty entry opens the shop ("ShoppingViewModule").
-  std::function<void(int showType)> openLotteryH5;
-  // The run's debug overlay text selector (GameManager::sGUIShowText): 0 none, 1 hit, 2 fall; nothing.
-  std::function<void(int selector)> setGUIShowText;
-  // The role gallery (RoleFragCollectViewModule): centre its list on the starting role, update it while
-  // the player drags it, and whether a drag is in progress; nothing, nothing, false.
-  std::function<void()> galleryCenterOn;
-  std::function<void()> galleryOnDragMove;
-  std::function<bool()> galleryIsScrollMove;
-
-  void HandleProp(const std::string& name, PropState state) const {
-    if (handleProp) handleProp(name, state);
-  }
-  bool IsClimbing() const { return isClimbing ? isClimbing() : false; }
-  void OpenLotteryH5(int showType) const;
-  void SetGUIShowText(int selector) const {
-    if (setGUIShowText) setGUIShowText(selector);
-  }
-  void GalleryCenterOn() const {
-    if (galleryCenterOn) galleryCenterOn();
-  }
-  void GalleryOnDragMove() const {
-    if (galleryOnDragMove) galleryOnDragMove();
-  }
-  bool GalleryIsScrollMove() const { return galleryIsScrollMove ? galleryIsScrollMove() : false; }
-
-  // ---- Course events: finish walls, checkpoints, crowns, the revive cushion (the tower flag is above) ----
-  // The high-score wall scores a big pickup (GameManager::ApplyScoreFor with Tile::PickupType::Big); nothing.
-  std::function<void()> applyScoreForBig;
-  // The finish wall starts the end of the level (GameManager::StartEndingWorld); nothing.
-  std::function<void()> startEndingWorld;
-  // The run's gems and crowns so far (GameManager::GemsThisGame, GameManager::CrownsThisGame); 0.
-  std::function<int()> gemsThisGame;
-  std::function<int()> crownsThisGame;
-  // Whether the player has started the run (GameManager::GameStarted); false.
-  std::function<bool()> gameStarted;
-  // The HUD shows a new per cent, whole and as a fraction (GameHud::DisplayProgress); nothing.
-  std::function<void(int percentage, float percent)> displayProgress;
-  // The HUD's three flying pickup icons back at rest (GameHud::MoveIcons with keys 0, 1 and 2); nothing.
-  std::function<void()> resetFlyingIcons;
-  // The music's playback time in seconds (MusicPlayer::GetCurrentTime); 0.
-  std::function<float()> musicTime;
+  // ---- HUD and overlays ----
+  // Opens (closing false) or closes the ball-flight overlay, and sets its alpha; nothing.
+  virtual void OpenOrCloseBallFlyTx(bool closing) const {}
+  virtual void BallFlyTxAlpha(float alpha) const {}
+  // The HUD shows a new per cent, whole and as a fraction; nothing.
+  virtual void DisplayProgress(int percentage, float percent) const {}
+  // The HUD's three flying pickup icons back at rest; nothing.
+  virtual void ResetFlyingIcons() const {}
   // The ball's invincibility effect breathing with the revive cushion's time, and hidden at its end; nothing.
-  std::function<void(float time)> showInvincible;
-  std::function<void()> hideInvincible;
+  virtual void ShowInvincible(float time) const {}
+  virtual void HideInvincible() const {}
+};
 
-  void ApplyScoreForBig() const {
-    if (applyScoreForBig) applyScoreForBig();
-  }
-  void StartEndingWorld() const {
-    if (startEndingWorld) startEndingWorld();
-  }
-  int GemsThisGame() const { return gemsThisGame ? gemsThisGame() : 0; }
-  int CrownsThisGame() const { return crownsThisGame ? crownsThisGame() : 0; }
-  bool GameStarted() const { return gameStarted ? gameStarted() : false; }
-  void DisplayProgress(int percentage, float percent) const {
-    if (displayProgress) displayProgress(percentage, percent);
-  }
-  void ResetFlyingIcons() const {
-    if (resetFlyingIcons) resetFlyingIcons();
-  }
-  float MusicTime() const { return musicTime ? musicTime() : 0.0f; }
-  void ShowInvincible(float time) const {
-    if (showInvincible) showInvincible(time);
-  }
-  void HideInvincible() const {
-    if (hideInvincible) hideInvincible();
-  }
+// The screens the ball's choices open.
+class BallScreenServices : public Seam<BallScreenServices> {
+ public:
+  virtual ~BallScreenServices() = default;
+  // Opens the native lottery page for a show type; this platform has no lottery page, so it opens the shop
+  // ("ShoppingViewModule").
+  virtual void OpenLotteryH5(int showType) const;
+};
+
+// The store's role gallery, which the preview holder drives each frame while the gallery stands.
+class BallGallery : public Seam<BallGallery> {
+ public:
+  virtual ~BallGallery() = default;
+  // Centres the list on the starting role; nothing.
+  virtual void CenterOn() const {}
+  // Updates the list while the player drags it; nothing.
+  virtual void OnDragMove() const {}
+  // Whether a drag is in progress; false.
+  virtual bool IsScrollMove() const { return false; }
 };

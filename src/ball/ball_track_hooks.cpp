@@ -1,3 +1,5 @@
+#include "ball/ball_track_hooks.h"
+
 #include "app/device/device_quality_checker.h"
 #include "ball/archiving_data.h"
 #include "ball/ball.h"
@@ -5,7 +7,7 @@
 #include "ball/particle_manager.h"
 #include "ball/snow_mode.h"
 #include "engine/render/particle_system.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/course_services.h"
 
 void Ball::ShowShockWave() {
@@ -15,36 +17,38 @@ void Ball::ShowShockWave() {
 
 // ---- What the tile rules ask of the ball's subsystem (track/course_services.h) -------------------------------
 
-namespace course_services {
+namespace {
 
-BallTileHooks* TheBall() { return GameManager::theBall; }
-
-engine::Transform* BallTransform(BallTileHooks& ball) {
-  auto* real = dynamic_cast<Ball*>(&ball);
-  return real ? real->GetTransform() : nullptr;
-}
-
-void Detonate(PrefabName burst) { ParticleManager::Detonate(burst); }
-
-float ProgressPercent() { return FinishManager::ProgressPercent; }
-
-void RememberReversedSteering(bool reversed) {
-  if (reversed) {
-    ArchivingInSituData::AddState(EBallState::reverse);
-  } else {
-    ArchivingInSituData::RemoveState(EBallState::reverse);
+class BallForCourse final : public CourseServices {
+ public:
+  BallTileHooks* TheBall() const override { return RunView::TheBall(); }
+  engine::Transform* BallTransform(BallTileHooks& ball) const override {
+    auto* real = dynamic_cast<Ball*>(&ball);
+    return real ? real->GetTransform() : nullptr;
   }
+  void EnterSnowMode(BallTileHooks& ball) const override {
+    auto* real = dynamic_cast<Ball*>(&ball);
+    if (SnowMode* snow = real ? SnowMode::Of(real) : nullptr) snow->GetSnowMode();
+  }
+  void ShowShockWave() const override {
+    if (RunView::TheBall()) RunView::TheBall()->ShowShockWave();
+  }
+  void Detonate(PrefabName burst) const override { ParticleManager::Detonate(burst); }
+
+  float ProgressPercent() const override { return FinishManager::ProgressPercent; }
+  void RememberReversedSteering(bool reversed) const override {
+    if (reversed) {
+      ArchivingInSituData::AddState(EBallState::reverse);
+    } else {
+      ArchivingInSituData::RemoveState(EBallState::reverse);
+    }
+  }
+  int RestoreAnimDistance() const override { return ArchivingInSituData::restoreAnimDistance; }
+};
+
+}  // namespace
+
+void InstallBallCourseServices() {
+  static const BallForCourse ball;
+  CourseServices::Install(&ball);
 }
-
-void ShowShockWave() {
-  if (GameManager::theBall) GameManager::theBall->ShowShockWave();
-}
-
-int RestoreAnimDistance() { return ArchivingInSituData::restoreAnimDistance; }
-
-void EnterSnowMode(BallTileHooks& ball) {
-  auto* real = dynamic_cast<Ball*>(&ball);
-  if (SnowMode* snow = real ? SnowMode::Of(real) : nullptr) snow->GetSnowMode();
-}
-
-}  // namespace course_services

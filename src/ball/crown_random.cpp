@@ -5,7 +5,7 @@
 
 #include "app/core/debuger.h"
 #include "ball/ball_run_services.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 
 namespace {
 // The track's view of the run's pool.
@@ -13,7 +13,7 @@ class RunCrownLottery : public CrownLottery {
  public:
   bool DrawsCrowns() override { return CrownRandom::getCrownRandomEanble(); }
   Draw TakeSlot(int& slot) override {
-    return static_cast<Draw>(static_cast<int>(GameManager::m_CrownRandom.GetCrownTypeOnCreate(slot)));
+    return static_cast<Draw>(static_cast<int>(CrownRandom::RunPool.GetCrownTypeOnCreate(slot)));
   }
 };
 static_assert(static_cast<int>(CrownLottery::Draw::Crown) == static_cast<int>(CrownRandom::CrownType::CROWN) &&
@@ -33,7 +33,7 @@ int CrownRandom::Uniform(int a, int b) { return std::uniform_int_distribution<in
 
 bool CrownRandom::getCrownRandomEanble() {
   if (!LevelCrownsType) return false;
-  const std::optional<int> crownsType = LevelCrownsType(GameManager::WorldNum());
+  const std::optional<int> crownsType = LevelCrownsType(RunView::WorldNum());
   if (!crownsType) return false;
   if (!CrownRandomEnable) return false;
   return *crownsType == 2;
@@ -49,7 +49,7 @@ void CrownRandom::RandomPool() {
   if (!getCrownRandomEanble()) return;
   m_CrownIndex = 0;
   random2(m_RandomPool, m_PoolSize);
-  BallRunServices::Current().ResetFlyingIcons();
+  BallRunViewServices::Current().ResetFlyingIcons();
   AdjustPool();
 }
 

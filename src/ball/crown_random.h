@@ -31,7 +31,9 @@ class CrownRandom {
   // row for it; the track connects it to the table. Without it no world draws its crowns.
   static inline std::function<std::optional<int>(int worldNum)>& LevelCrownsType = CrownLottery::LevelCrownsType;
 
-  // Installs the run's crown pool (GameManager::m_CrownRandom) as the lottery the track asks.
+  // The run's crown and box pool (the run controller names it GameManager::m_CrownRandom).
+  static CrownRandom RunPool;
+  // Installs the run's crown pool as the lottery the track asks.
   static void InstallLottery();
 
   bool CrownRandomNeedInit = true;
@@ -81,3 +83,5 @@ class CrownRandom {
   int Uniform(int a, int b);
   std::mt19937 m_Random;
 };
+
+inline CrownRandom CrownRandom::RunPool;

@@ -540,13 +540,13 @@ void DisplayBallMono::ChangeBall(BallManager::BallType type) {
 void DisplayBallMono::Start() {}
 
 void DisplayBallMono::Update() {
-  BallRunServices& services = BallRunServices::Current();
+  const BallGallery& gallery = BallGallery::Current();
   if (IsCenterOn) {
-    services.GalleryCenterOn();
+    gallery.CenterOn();
     IsCenterOn = false;
   }
   if (mDisplayBall) mDisplayBall->OnUpdate();
-  if (services.GalleryIsScrollMove()) services.GalleryOnDragMove();
+  if (gallery.IsScrollMove()) gallery.OnDragMove();
 }
 
 void DisplayBallMono::Properties(engine::PropertyIO& io) { io.Field("group", mGroup); }

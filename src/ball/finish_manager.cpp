@@ -14,7 +14,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
 #include "track/level_designer.h"
@@ -28,7 +28,7 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float BallX() { return Ball::Position.x; }
 float BallY() { return Ball::Position.y; }
-bool BallJumping() { return GameManager::theBall && GameManager::theBall->IsJumping(); }
+bool BallJumping() { return RunView::TheBall() && RunView::TheBall()->IsJumping(); }
 
 // The blocks of a wall: the descendants of its first "anim" whose names start with "block", in hierarchy order.
 std::vector<engine::Transform*> FindBlocks(engine::Transform* wall) {
@@ -173,7 +173,7 @@ void FinishManager::GoalWall::CalculateWorldProgress(float distance) {
   if (GoalReached || ballDead || p <= ProgressPercentage) return;
   ProgressPercentage = p;
   if (p >= 100) GoalReached = true;
-  BallRunServices::Current().DisplayProgress(ProgressPercentage, ProgressPercent);
+  BallRunViewServices::Current().DisplayProgress(ProgressPercentage, ProgressPercent);
 }
 
 void FinishManager::GoalWall::UpdateGoalWall() {
@@ -244,7 +244,7 @@ void FinishManager::Initialize(float worldCenterX) {
 }
 
 float FinishManager::BestProgressOnRecord() {
-  const int index = GameManager::WorldIndex();
+  const int index = RunView::WorldIndex();
   if (index < 0 || index >= ProgressManager::kLevelCount) return 0.0f;
   // A completed level shows the best of this session, so a finished level still has a wall to beat.
   return ProgressManager::IsWorldComplete(index) ? ProgressManager::GetProgressFloatThisSession(index)
@@ -283,9 +283,9 @@ void FinishManager::OnDeath() {
 void FinishManager::SaveProgress(bool isProgress) {
   if (isProgress) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), ProgressPercentage, true);
+    ProgressManager::SetProgressFor(RunView::WorldIndex(), ProgressPercentage, true);
   } else {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), BallRunServices::Current().GemsThisGame(), BallRunServices::Current().CrownsThisGame());
+    ProgressManager::SetProgressFor(RunView::WorldIndex(), BallRunServices::Current().GemsThisGame(), BallRunServices::Current().CrownsThisGame());
   }
 }
 

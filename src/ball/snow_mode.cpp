@@ -10,13 +10,13 @@
 #include "engine/resources/asset.h"
 #include "engine/scene/object.h"
 #include "engine/templates/instantiate.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_designer.h"
 
 SnowMode* SnowMode::Of(Ball* ball) { return ball ? &ball->m_SnowMode : nullptr; }
 
 void SnowMode::init(BallBase* skin) {
-  if (!GameManager::theBall) return;
+  if (!RunView::TheBall()) return;
   m_ballBase = skin;
   m_ChangeMode = ChangeMode::DefultMode;
   mIsEnd = false;

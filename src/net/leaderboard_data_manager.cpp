@@ -11,6 +11,7 @@
 #include "app/core/debuger.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -36,9 +37,6 @@ namespace {
 
 using Key = EncodeConfig::Key;
 using Sync = SynchronizeDataManager;
-
-std::string Texts(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 // The board screen of that name while it is open, else null.
 LeaderboardBoard* OpenBoard(const char* name) {
@@ -125,7 +123,7 @@ std::string LeaderboardDataManager::FlagPath(std::string_view code) {
 std::string LeaderboardDataManager::DefaultName() {
   const std::string device = Sync::getInstance().GetAId();
   const std::string digest = FileManager::GetMD5String(FileManager::Bytes(device.begin(), device.end()));
-  return Texts(196) + digest.substr(0, 3);
+  return Text(196) + digest.substr(0, 3);
 }
 
 bool LeaderboardDataManager::IsPassOneLevel() const {
@@ -424,7 +422,7 @@ void LeaderboardDataManager::ParseJson(OnEventStatue, const std::string& json, b
   }
   if (rankcode != "-1") return fallBack();
   Sync::CloseBusy();
-  ViewTools::ShowYesDialog(Texts(206), Texts(30), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
+  ViewTools::ShowYesDialog(Text(206), Text(30), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
 }
 
 void LeaderboardDataManager::showOldLeaderboard() {
@@ -436,7 +434,7 @@ void LeaderboardDataManager::showOldLeaderboard() {
 void LeaderboardDataManager::ShowFailDialog(int scene) {
   Sync::CloseBusy();
   ViewTools::ShowYesDialog(
-      Texts(201), Texts(30),
+      Text(201), Text(30),
       [scene] {
         if (scene == AllLeaderboardScene && Views().IsOpened(ViewsName::LeaderboardViewModule)) {
           if (LeaderboardBoard* board = Views().GetViewModule<LeaderboardBoard>(ViewsName::LeaderboardViewModule)) {

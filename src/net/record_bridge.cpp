@@ -4,17 +4,28 @@
 
 #include "bridges/analytics_helper.h"
 #include "bridges/native_utils.h"
+#include "bridges/resources_manager.h"
 #include "engine/platform/vibration.h"
 #include "save/records/record_services.h"
 
-void RecordBridge::Connect() {
-  RecordServices& services = RecordServices::Current();
-  services.shakePhone = [] { engine::Vibration::Vibrate(); };
-  services.reportAttribution = [](const std::string& eventName, const std::string& json) {
+namespace {
+
+class BridgeForRecords final : public RecordDeviceServices {
+ public:
+  void ShakePhone() const override { engine::Vibration::Vibrate(); }
+  void ReportAttribution(const std::string& eventName, const std::string& json) const override {
     NativeUtils::reportAttribution(eventName, json);
-  };
-  services.logEventTwice = [](const std::string& table, const std::string& query) {
+  }
+  void LogEventTwice(const std::string& table, const std::string& query) const override {
     AnalyticsHelper::Instance().LogEventTwice(table, query);
-  };
-  services.sendPrize = [](const std::string& prize) { NativeUtils::sendPrize(prize); };
+  }
+  void SendPrize(const std::string& prize) const override { NativeUtils::sendPrize(prize); }
+  void UnloadResource(const std::string& path) const override { ResourcesManager::Unload({path}); }
+};
+
+}  // namespace
+
+void RecordBridge::Connect() {
+  static const BridgeForRecords bridge;
+  RecordDeviceServices::Install(&bridge);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Connects the player records to the device bridges: the phone vibration when the shield fires, the
 // attribution report of key gains (the desktop's is an empty operation), the analytics line of ball-skin
-// grants and the debug panel's prizes, which take the bridge's prize path (NativeUtils::sendPrize). The
-// launcher calls Connect once at start-up.
+// grants, the debug panel's prizes, which take the bridge's prize path (NativeUtils::sendPrize), and the
+// release of the debug panel's template. The launcher calls Connect once at start-up.
 
 class RecordBridge {
  public:

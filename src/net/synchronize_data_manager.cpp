@@ -10,6 +10,7 @@
 #include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -31,9 +32,7 @@ namespace {
 
 constexpr int kFrontKey = 0;
 
-std::string Texts(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
-void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Texts(textId), Texts(58), nullptr, false); }
+void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Text(textId), Text(58), nullptr, false); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "ball/archiving_controller.h"
@@ -16,9 +17,6 @@
 #include "save/records/prop_util.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 
 using Kind = BackKey::Kind;
 struct Rule {
@@ -91,7 +89,6 @@ BackKey::Action BackKey::Choose(const BackKeyFacts& f) {
 }
 
 BackKeyFacts BackKey::Current() {
-  const RunServices& services = RunServices::Current();
   BackKeyFacts f;
   f.isOpen = [](const std::string& name) { return Views().IsOpened(name); };
   f.gameStarted = GameManager::GameStarted;
@@ -99,14 +96,13 @@ BackKeyFacts BackKey::Current() {
   f.gamePaused = GameManager::GamePaused;
   f.gameOverTimeElapsed = GameManager::gameOverTimeElapsed;
   f.unpauseCountdown = GameHud::isCountdown;
-  f.climbing = services.IsClimbing();
-  f.inSituBackAllowed = services.InSituBackAllowed();
-  f.archivePointBackAllowed = services.ArchivePointBackAllowed();
+  f.climbing = RunLevelServices::Current().IsClimbing();
+  f.inSituBackAllowed = RunInSituServices::Current().InSituBackAllowed();
+  f.archivePointBackAllowed = RunScreenServices::Current().ArchivePointBackAllowed();
   return f;
 }
 
 void BackKey::Apply(const Action& action) {
-  const RunServices& services = RunServices::Current();
   switch (action.kind) {
     case Kind::Nothing:
       return;
@@ -114,7 +110,7 @@ void BackKey::Apply(const Action& action) {
       Views().CloseView(action.screen);
       return;
     case Kind::CloseSuperHeart:
-      services.SuperHeartClose();
+      RunScreenServices::Current().SuperHeartClose();
       return;
     case Kind::InSituToTowerRetain:
       Bus().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, 0);
@@ -122,12 +118,12 @@ void BackKey::Apply(const Action& action) {
       return;
     case Kind::InSituDeclined: {
       Views().CloseView(ViewsName::InSituResurrectionViewModule);
-      const int maxRevives = EndGameTools::ParseMaxRevives(
-          services.CloudValue(EndGameTools::ArchivingCountKey, std::to_string(EndGameTools::DefaultMaxRevives)));
+      const int maxRevives = EndGameTools::ParseMaxRevives(RunPlatformServices::Current().CloudValue(
+          EndGameTools::ArchivingCountKey, std::to_string(EndGameTools::DefaultMaxRevives)));
       const ArchivingController* archiving = GameManager::m_archivingController;
       const bool hasCheckpoint = archiving && archiving->m_currentArchivingData;
       if (hasCheckpoint && (GameManager::m_Archiving_Time < maxRevives || GameManager::Not_Archiving) &&
-          services.ArchivePointCanShow()) {
+          RunArchivePointServices::Current().ArchivePointCanShow()) {
         Views().OpenView(ViewsName::ArchivePointResurrectionViewModule);
       } else {
         FinishManager::SaveProgress(false);
@@ -145,16 +141,20 @@ void BackKey::Apply(const Action& action) {
       Bus().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
       return;
     case Kind::Leave:
-      if (services.IsClimbing()) PropUtil::health(PropUtil::health() - 1);
+      if (RunLevelServices::Current().IsClimbing()) PropUtil::health(PropUtil::health() - 1);
       Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
       return;
     case Kind::CloseTower:
-      services.TowerViewClose();
+      RunLevelServices::Current().TowerViewClose();
       return;
     case Kind::EndGameEsc:
       Debuger::Log("----->end game esc!!");
-      if (Views().IsOpened(ViewsName::ResultDoubleRewardViewModule)) services.GrantDoubleReward(true);
-      if (services.ResultIsOpen()) Bus().DispatchEvent(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN);
+      if (Views().IsOpened(ViewsName::ResultDoubleRewardViewModule)) {
+        RunScreenServices::Current().GrantDoubleReward(true);
+      }
+      if (RunScreenServices::Current().ResultIsOpen()) {
+        Bus().DispatchEvent(LocalMessageType::CC_CLOSE_RESULT_BY_PHYSICALRETURN);
+      }
       Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
       return;
   }

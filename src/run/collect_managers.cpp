@@ -307,7 +307,7 @@ CollectViewManager& CollectViewManager::GetInstance() {
 }
 
 void CollectViewManager::CreateCollectObject(int levelNumber) {
-  if (!RunServices::Current().CollectEventRunning()) return;
+  if (!RunScreenServices::Current().CollectEventRunning()) return;
   mLevelCollectData = CollectDataManager::GetInstance().GetCollectDatasByLevelNumber(levelNumber);
   engine::GameObject* parent = mParentCollectObject.Get();
   if (!parent) {
@@ -360,7 +360,7 @@ void CollectViewManager::EatCollect(int index) {
 }
 
 void CollectViewManager::SaveCollectData(int level) {
-  if (!RunServices::Current().CollectEventRunning() || mLevelCollectData.empty()) return;
+  if (!RunScreenServices::Current().CollectEventRunning() || mLevelCollectData.empty()) return;
   int count = 0;
   for (const auto& data : mLevelCollectData) count += data->mIsEat ? 1 : 0;
   // Every position of the level keeps its flag, so a later start-up finds them again.

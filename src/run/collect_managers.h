@@ -2,7 +2,7 @@
 // The level collectibles of the collection event: three per level, picked from the positions a data asset
 // lists for the level, easy ones at low stages and harder ones later. The ball takes one within 0.8 units
 // of it at a row it reaches; the result screen stores which were taken and tells the event how many
-// (CC_COLLECT_DATA). While the event does not run (RunServices::CollectEventRunning) nothing is spawned or
+// (CC_COLLECT_DATA). While the event does not run (RunScreenServices::CollectEventRunning) nothing is spawned or
 // saved; the start-up step still reads the asset and resets the per-level keys when its activity number
 // changes.
 //

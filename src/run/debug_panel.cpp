@@ -2,6 +2,7 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "ball/ball.h"
@@ -15,8 +16,8 @@
 
 namespace {
 engine::UILabel* LabelOf(engine::GameObject* root, const std::string& name) {
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  return ViewTools::FindComponent<engine::UILabel>(widgets, name);
+  const auto widgets = ScreenWidgets::Of(root);
+  return widgets.Find<engine::UILabel>(name);
 }
 }  // namespace
 
@@ -37,10 +38,10 @@ void DebugPanel::Show() {
   engine::GameObject* root = engine::Instantiate(*tmpl, options);
   if (!root) return;
   m_root = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  ViewTools::subscribeButtonEvent(ViewTools::FindObject(widgets, "ImmortalButton"), [] { ToggleImmortal(); });
-  ViewTools::subscribeButtonEvent(ViewTools::FindObject(widgets, "DieButton"), [] { DieNow(); });
-  ViewTools::subscribeButtonEvent(ViewTools::FindObject(widgets, "ReviveButton"), [] { ToggleUnlimitedRevives(); });
+  const auto widgets = ScreenWidgets::Of(root);
+  ViewTools::subscribeButtonEvent(widgets.Find("ImmortalButton"), [] { ToggleImmortal(); });
+  ViewTools::subscribeButtonEvent(widgets.Find("DieButton"), [] { DieNow(); });
+  ViewTools::subscribeButtonEvent(widgets.Find("ReviveButton"), [] { ToggleUnlimitedRevives(); });
   Refresh();
 }
 

@@ -59,7 +59,6 @@ EndGameTools::Route EndGameTools::Choose(const Facts& f) {
 void EndGameTools::EndGame() {
   // The run's result, its counters and an unlock it earns are saved together, whenever the game is killed.
   const PlayerPrefences::Batch together;
-  const RunServices& services = RunServices::Current();
   FinishManager::SaveProgress(false);
   const int routed = PlayerPrefences::GetInt(ResultPlayTimesKey, 0);
   if (routed <= MaxCountedResults - 1) PlayerPrefences::SetInt(ResultPlayTimesKey, routed + 1);
@@ -67,13 +66,14 @@ void EndGameTools::EndGame() {
   const int world = GameManager::WorldNum();
   Facts facts;
   facts.worldJustCompleted = GameHud::worldJustCompleted;
-  facts.climbing = services.IsClimbing();
+  facts.climbing = RunLevelServices::Current().IsClimbing();
   if (facts.worldJustCompleted) {
-    facts.towerHasReward = facts.climbing && services.TowerHasReward();
-    facts.halloweenLevel = !facts.climbing && services.IsHalloweenLevel(world);
+    facts.towerHasReward = facts.climbing && RunLevelServices::Current().TowerHasReward();
+    facts.halloweenLevel = !facts.climbing && RunLevelServices::Current().IsHalloweenLevel(world);
     facts.firstPassTaken = PlayerPrefences::GetInt(PassLevelKey + std::to_string(world), 0) != 0;
   } else {
-    facts.maxRevives = ParseMaxRevives(services.CloudValue(ArchivingCountKey, std::to_string(DefaultMaxRevives)));
+    facts.maxRevives = ParseMaxRevives(
+        RunPlatformServices::Current().CloudValue(ArchivingCountKey, std::to_string(DefaultMaxRevives)));
     if (const ArchivingController* archiving = GameManager::m_archivingController) {
       facts.hasCheckpoint = archiving->m_currentArchivingData != nullptr;
       if (facts.hasCheckpoint) facts.checkpointProgress = archiving->m_currentArchivingData->m_progress;
@@ -81,18 +81,18 @@ void EndGameTools::EndGame() {
     }
     facts.archivingTime = GameManager::m_Archiving_Time;
     facts.notArchiving = GameManager::Not_Archiving;
-    facts.archivePointCanShow = facts.hasCheckpoint && services.ArchivePointCanShow();
+    facts.archivePointCanShow = facts.hasCheckpoint && RunArchivePointServices::Current().ArchivePointCanShow();
     facts.progressPercentage = FinishManager::ProgressPercentage;
     if (facts.hasInSitu) {
       facts.superHearts = PropUtil::Super_Heart();
-      facts.inSituCost = services.InSituRequiredNum();
-      facts.inSituPrivilege = services.InSituCanUsePrivilege();
+      facts.inSituCost = RunInSituServices::Current().InSituRequiredNum();
+      facts.inSituPrivilege = RunInSituServices::Current().InSituCanUsePrivilege();
     }
     facts.towerHealth = facts.climbing ? PropUtil::health() : 1;
   }
 
   const Route route = Choose(facts);
-  if (route.unlockLevel) services.UnlockLevel(world);
+  if (route.unlockLevel) RunLevelServices::Current().UnlockLevel(world);
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   for (const std::string& screen : route.screens) views.OpenView(screen);
   if (route.towerDialogTextId != 0) {
@@ -103,5 +103,5 @@ void EndGameTools::EndGame() {
     ViewTools::ShowYesDialog(texts.GetInfoByID(route.towerDialogTextId), texts.GetInfoByID(TowerButtonTextId), openTower,
                              false);
   }
-  services.ShowInterstitial();
+  RunPlatformServices::Current().ShowInterstitial();
 }

@@ -3,6 +3,7 @@
 #include "anim/tile_animator.h"
 #include "app/core/event_object.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
@@ -11,10 +12,10 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
+#include "run/run_shell_services.h"
 #include "save/records/props_shield.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 }  // namespace
 
 GameController* GameController::Builder() {
@@ -25,8 +26,7 @@ void GameController::DestroyLocal() { engine::Object::Destroy(GetGameObject()); 
 
 void GameController::HandleEvent(const EventObject& eventObject) {
   if (!eventObject.Is(LocalMessageType::CC_GAME_ESC)) return;
-  const RunServices& services = RunServices::Current();
-  if (services.IsClimbing()) services.SetClimbing(false);
+  if (RunLevelServices::Current().IsClimbing()) RunLevelServices::Current().SetClimbing(false);
   TileAnimator::AnimationPause(false);
   ExitGame();
 }
@@ -57,11 +57,7 @@ void GameController::ExitGame() {
       Views().CloseView(ViewsName::TopViewModule);
     }
   };
-  if (FadeTopView) {
-    FadeTopView(faded, 0.4f, 0.0f, 1.0f);
-  } else {
-    faded();
-  }
+  RunShellServices::Current().FadeTopView(faded, 0.4f, 0.0f, 1.0f);
   PropsShield::resetShield();
 }
 #if defined(__GNUC__) && !defined(__clang__)

@@ -17,8 +17,4 @@ class GameController : public engine::Component, public EventObserver {
   void HandleEvent(const EventObject& eventObject) override;
   void ExitGame();
   engine::Routine Wait();
-
-  // Fades the transition overlay's alpha (done, seconds, from, to); the overlay's screen installs it.
-  // Empty: done at once.
-  static inline std::function<void(std::function<void()> done, float seconds, float from, float to)> FadeTopView;
 };

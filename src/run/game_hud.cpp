@@ -5,14 +5,15 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "ball/crown_random.h"
 #include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
-#include "engine/time/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template.h"
+#include "engine/time/time.h"
 #include "run/clock_utils.h"
 #include "run/game_manager_tunables.h"
 #include "save/player_prefences.h"
@@ -20,9 +21,6 @@
 #include "save/records/progress_manager.h"
 
 namespace {
-
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 engine::TextMesh* MeshOf(engine::Transform* t) {
   return t ? t->GetGameObject()->GetComponentInChildren<engine::TextMesh>(true) : nullptr;

@@ -10,6 +10,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -17,7 +18,6 @@
 #include "ball/archiving_cushion.h"
 #include "ball/ball.h"
 #include "ball/ball_base.h"
-#include "ball/ball_run_services.h"
 #include "ball/collection_text_animator.h"
 #include "ball/finish_manager.h"
 #include "ball/gems_manager.h"
@@ -27,24 +27,26 @@
 #include "ball/prop_manager.h"
 #include "ball/prop_state.h"
 #include "ball/snow_mode.h"
-#include "engine/routines/routine.h"
-#include "engine/scene/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/animation.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_camera.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/back_key.h"
+#include "run/ball_run_services.h"
 #include "run/camera_control.h"
-#include "run/debug_panel.h"
 #include "run/collect_managers.h"
+#include "run/debug_panel.h"
 #include "run/end_game_tools.h"
 #include "run/game_display.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/music_player.h"
+#include "run/run_shell_services.h"
 #include "run/share_record.h"
 #include "run/track_run_services.h"
 #include "run/track_walls.h"
@@ -65,11 +67,8 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 
-
 namespace {
 
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 PropManager& Props() { return Singleton<PropManager>::GetSingleton(); }
 
 namespace {
@@ -142,66 +141,7 @@ void InstallRunEntries() {
   GameManager::ApplyScoreForHook = [](GameManager::PickupType p, int crown) { GameManager::ApplyScoreForNow(p, crown); };
   GameManager::PlaceEndPortal = [](int row) { GameManager::CreatePortal(true, row); };
 
-  BallRunServices& ball = BallRunServices::Current();
-  ball.killBall = [](BallRunServices::DangerType d, bool clone) { GameManager::KillBall(d, clone); };
-  ball.fallToDeath = [](bool clone) { GameManager::FallToDeath(clone); };
-  ball.inGameSmoothDeltaTime = [] { return GameManager::SmoothedFrameTime(); };
-  ball.gameOver = [] { return GameManager::GameOver; };
-  ball.onWorldEnd = [] { GameManager::OnWorldEnd(); };
-  ball.portalStart = [] { return GameManager::PortalStart; };
-  ball.setCloneCurrentTile = [](Tile* tile) { GameManager::cloneCurrentTile = tile; };
-  ball.shakeCamera = [](float force, bool postEffect) { CameraControl::ShakeCamera(force, postEffect); };
-  ball.startCentering = [] { CameraControl::StartCentering(); };
-  ball.switchCameraState = [](BallRunServices::CameraState s) {
-    CameraControl::SwitchCameraState(static_cast<CameraControl::CameraState>(s));
-  };
-  ball.flightPoses = [] {
-    return BallRunServices::FlightPoses{CameraControl::normalQuaternion, CameraControl::cinematicQuaternion,
-                                        CameraControl::cinematicPosition};
-  };
-  ball.placeCamera = [](const engine::Quaternion& rotation, const engine::Vector3& position) {
-    if (engine::Transform* cam = CameraControl::MainCamera) {
-      cam->SetLocalRotation(rotation);
-      cam->SetLocalPosition(position);
-    }
-  };
-  ball.placeCameraAtFloor = [](float z) {
-    CameraControl::SecondFloorPos.z = z;
-    if (engine::Transform* cam = CameraControl::MainCamera) {
-      const engine::Vector3 p = cam->LocalPosition();
-      cam->SetLocalPosition(engine::Vector3(p.x, p.y, z));
-    }
-  };
-  ball.cameraLocalZ = [] { return CameraControl::MainCamera ? CameraControl::MainCamera->LocalPosition().z : 0.0f; };
-  ball.setReverse = [](bool on) { GameInput::m_IsReverse = on; };
-  ball.isReverse = [] { return GameInput::m_IsReverse; };
-  ball.setInitiativeChangeX = [](bool on) { GameInput::mInitiativeChangeX = on; };
-  ball.handleProp = [](const std::string& name, PropState state) { GameManager::HandleProp(name, state); };
-  ball.isClimbing = [] { return RunServices::Current().IsClimbing(); };
-  ball.setGUIShowText = [](int selector) { GameManager::sGUIShowText = selector; };
-  ball.applyScoreForBig = [] { GameManager::ApplyScoreFor(GameManager::PickupType::Big, 0); };
-  ball.startEndingWorld = [] { GameManager::StartEndingWorld(); };
-  ball.gemsThisGame = [] { return GameManager::GemsThisGame; };
-  ball.crownsThisGame = [] { return GameManager::CrownsThisGame; };
-  ball.gameStarted = [] { return GameManager::GameStarted; };
-  ball.displayProgress = [](int percentage, float percent) { GameHud::DisplayProgress(percentage, percent); };
-  ball.resetFlyingIcons = [] {
-    for (int i = 0; i < 3; ++i) {
-      auto it = GameHud::MoveIcons.find(i);
-      if (it != GameHud::MoveIcons.end()) {
-        if (engine::GameObject* icon = it->second.Get()) icon->SetActive(false);
-      }
-    }
-  };
-  ball.musicTime = [] { return MusicPlayer::GetCurrentTime(); };
-  ball.openOrCloseBallFlyTx = [](bool closing) { GameDisplay::OpenOrCloseBallFlyTx(closing); };
-  ball.ballFlyTxAlpha = [](float alpha) { GameDisplay::BallFlyTxAlpha(alpha); };
-  ball.showInvincible = [](float time) {
-    if (Ball* b = GameManager::theBall) b->ShowInvincibleBreathe(time);
-  };
-  ball.hideInvincible = [] {
-    if (Ball* b = GameManager::theBall) b->ShowInvincibleEffect(false);
-  };
+  InstallBallRunServices();
 
   SegmentTracker::AddNewSurvived = [](int bucketTypeNum) { PlayerProfiler::AddNewSurvived(bucketTypeNum); };
 
@@ -212,7 +152,7 @@ void InstallRunEntries() {
   GameInput::ballX = [] { return Ball::Position.x; };
   GameInput::resumingInSitu = [] { return GameManager::archivingInSituBeforePress; };
   GameHud::unpauseGame = [] { GameManager::UnpauseGame(); };
-  GameHud::videoReady = [] { return RunServices::Current().RewardedVideoReady(); };
+  GameHud::videoReady = [] { return RunPlatformServices::Current().RewardedVideoReady(); };
   GameHud::ballTransform = []() -> engine::Transform* {
     return GameManager::theBall ? GameManager::theBall->GetTransform() : nullptr;
   };
@@ -279,7 +219,7 @@ void GameManager::Start() {
     if (GetTransform()->GetChild(i)->Name() == "BallFly") GameDisplay::mBallFlyTx = GetTransform()->GetChild(i)->GetGameObject();
   }
   CameraControl::background = background;
-  if (EnterRunState) EnterRunState();
+  RunShellServices::Current().EnterRunState();
   engine::Time::SetMaximumDeltaTime(maxDeltaTime);
   Initialize();
 }
@@ -328,29 +268,28 @@ void GameManager::PreStartRun() {
 
 void GameManager::Initialize() {
   thisScript = this;
-  const RunServices& services = RunServices::Current();
   ArchivingInSituData::stateList.clear();
   archivingType = EArchivingType::None;
   m_Archiving_Time = 0;
   s_archivingController = std::make_unique<ArchivingController>(WorldNum());
   m_archivingController = s_archivingController.get();
-  if (!services.IsClimbing()) s_archivingController->CreateArchivingObjects();
+  if (!RunLevelServices::Current().IsClimbing()) s_archivingController->CreateArchivingObjects();
   m_archivingCushion->Refresh();
   DestroyClimbingTowerWall();
   DestroyLevelFragWall();
-  if (services.CanShowFragWall()) {
+  if (RunTrialServices::Current().CanShowFragWall()) {
     s_levelFragManager = std::make_unique<LevelFragManager>(WorldNum());
     levelFragManager = s_levelFragManager.get();
     levelFragManager->CreateLevelFragWall();
   }
-  if (services.IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     s_climbingTowerManager = std::make_unique<ClimbingTowerWallManager>();
     climbingTowerManager = s_climbingTowerManager.get();
     climbingTowerManager->CreateLevelFragWall();
   }
   User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
   Bus().DispatchEvent(LocalMessageType::CC_ENTER_LEVEL);
-  services.RefreshServerConfigs();
+  RunPlatformServices::Current().RefreshServerConfigs();
   PreStartRun();
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
@@ -371,7 +310,7 @@ void GameManager::Initialize() {
   if (!reusingScene) {
     hudParts = {{HudPart::ScoreText, scoreText}, {HudPart::PauseButton, pauseButton}, {HudPart::InGameAchieve, inGameAchieve}};
   }
-  PromptStart = WorldNum() == services.FirstLevel();
+  PromptStart = WorldNum() == RunLevelServices::Current().FirstLevel();
   PortalStart = !PromptStart;
   LevelDesigner::Reset();
   LevelLoader::Reset();
@@ -400,7 +339,7 @@ void GameManager::Initialize() {
   MidgroundManager::Initialize(startingColorNum - 1);
   FinishManager::Initialize(2.5f);
   ParticleManager::Initialize(theBall->GetTransform());
-  RunServices::Current().InitializeVideoSharing();
+  RunPlatformServices::Current().InitializeVideoSharing();
   GameDisplay::OpenOrCloseBallFlyTx(true);
   GameDisplay::BallFlyTxAlpha(0.0f);
   PlayTime = 0.0f;
@@ -416,7 +355,6 @@ void GameManager::Initialize() {
 }
 
 void GameManager::OnInitialize() {
-  const RunServices& services = RunServices::Current();
   GameInput::m_isListen = true;
   m_isCanListen = true;
   const bool outOfBalls = LivesManager::OutOfLives();
@@ -428,19 +366,19 @@ void GameManager::OnInitialize() {
   if (!HasEnterLevel(WorldNum())) SaveEnterLevel(WorldNum());
   if (!outOfBalls) {
     Views().OpenView(ViewsName::MainViewModule);
-    if (services.WelfareCanShow()) {
+    if (RunScreenServices::Current().WelfareCanShow()) {
       Views().OpenView(ViewsName::StartWelfareViewModule);
-    } else if (services.WelfareCanAddShowNum()) {
-      services.WelfareAddShowNum(1);
+    } else if (RunScreenServices::Current().WelfareCanAddShowNum()) {
+      RunScreenServices::Current().WelfareAddShowNum(1);
     }
   }
   if (!PausedStart && PromptStart) GameHud::ShowPrompt();
-  if (!outOfBalls && services.RoleFragOpensAtStart() && !services.IsClimbing()) {
+  if (!outOfBalls && RunScreenServices::Current().RoleFragOpensAtStart() && !RunLevelServices::Current().IsClimbing()) {
     Views().OpenView(ViewsName::RoleFragCollectViewModule);
   }
   m_CrownRandom.RandomPool();
   showTutorial();
-  services.TowerToast();
+  RunLevelServices::Current().TowerToast();
   DebugPanel::Show();
   AdjustMutex();
 }
@@ -486,8 +424,8 @@ void GameManager::CreatePortal(bool endingPortal, int portalRow) {
 }
 
 void GameManager::StartGame() {
-  const RunServices& services = RunServices::Current();
-  if (!services.IsWorldOver(WorldNum())) services.SetGamesOfWorld(WorldNum(), services.GamesOfWorld(WorldNum()) + 1);
+  const RunLevelServices& levels = RunLevelServices::Current();
+  if (!levels.IsWorldOver(WorldNum())) levels.SetGamesOfWorld(WorldNum(), levels.GamesOfWorld(WorldNum()) + 1);
   if (theBall) theBall->StartRolling();
   CameraControl::StartCamera();
   Views().CloseView(ViewsName::PromptViewModule);
@@ -499,7 +437,7 @@ void GameManager::StartGame() {
     if (PropsShield::IsUseingShield() && theBall) theBall->ShowShield();
   }
   if (IsRecording) {
-    services.StartRecordingVideo();
+    RunPlatformServices::Current().StartRecordingVideo();
     PlayerProfiler::OnRecordingStart();
   }
   MusicPlayer::setVolume(1.0f);
@@ -583,7 +521,6 @@ void GameManager::UpdateArchivingInSituData() {
 
 void GameManager::ArchivingInitialize() {
   thisScript = this;
-  const RunServices& services = RunServices::Current();
   const bool atCheckpoint = archivingType == EArchivingType::ArchivingPoint;
   ArchivingController* archiving = m_archivingController;
   const ArchivingData* checkpoint = CheckpointSnapshot();
@@ -595,8 +532,8 @@ void GameManager::ArchivingInitialize() {
     Initialize();
     return;
   }
-  if (services.CanShowFragWall() && levelFragManager) levelFragManager->HidePassWall();
-  if (services.IsClimbing()) {
+  if (RunTrialServices::Current().CanShowFragWall() && levelFragManager) levelFragManager->HidePassWall();
+  if (RunLevelServices::Current().IsClimbing()) {
     if (climbingTowerManager) climbingTowerManager->HidePassWall();
   } else {
     if (atCheckpoint) ++m_Archiving_Time;
@@ -606,7 +543,7 @@ void GameManager::ArchivingInitialize() {
   if (m_archivingCushion) m_archivingCushion->Refresh();
   User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
   Bus().DispatchEvent(LocalMessageType::CC_SET_REVIVEONCE);
-  services.RefreshServerConfigs();
+  RunPlatformServices::Current().RefreshServerConfigs();
   PreStart();
   const int snapshotRow = atCheckpoint ? checkpoint->m_rowNumber : inSitu->m_rowNumber;
   const int startRow = snapshotRow - 3;
@@ -650,7 +587,7 @@ void GameManager::ArchivingInitialize() {
   GameHud::DisplayProgress(static_cast<int>(std::floor(snapshotProgress * 100.0f)), snapshotProgress);
   MusicPlayer::SetCurrentTime(atCheckpoint ? checkpoint->m_time : inSitu->m_time);
   ParticleManager::Initialize(theBall->GetTransform());
-  services.InitializeVideoSharing();
+  RunPlatformServices::Current().InitializeVideoSharing();
   GameDisplay::OpenOrCloseBallFlyTx(true);
   GameDisplay::BallFlyTxAlpha(0.0f);
   PlayTime = 0.0f;
@@ -701,7 +638,7 @@ void GameManager::OnArchivingInitialize() {
   if (!HasEnterLevel(WorldNum())) SaveEnterLevel(WorldNum());
   if (!outOfBalls) {
     Views().OpenView(ViewsName::MainViewModule);
-    RunServices::Current().OverlayShowShield(false);
+    RunScreenServices::Current().OverlayShowShield(false);
   }
   if (!PausedStart) GameHud::ShowPrompt();
   showTutorial();
@@ -777,17 +714,17 @@ void GameManager::UpdateCurrentTile() {
       }
     }
     const engine::Vector3 p = Ball::Position;
-    if (LevelFragManager* walls = levelFragManager; walls && RunServices::Current().CanShowFragWall()) {
+    if (LevelFragManager* walls = levelFragManager; walls && RunTrialServices::Current().CanShowFragWall()) {
       if (walls->IsLevelWall(p.x, p.y + ArchivingController::approachRows, p.z)) walls->ReachBefore();
       if (walls->IsLevelWall(p.x, p.y, p.z)) walls->Reach();
     }
-    if (ClimbingTowerWallManager* walls = climbingTowerManager; walls && RunServices::Current().IsClimbing()) {
+    if (ClimbingTowerWallManager* walls = climbingTowerManager; walls && RunLevelServices::Current().IsClimbing()) {
       if (walls->IsClimbingTowerWall(p.x, p.y + ArchivingController::approachRows, p.z)) walls->ReachBefore();
       if (walls->IsClimbingTowerWall(p.x, p.y, p.z)) walls->Reach();
     }
     auto& collectibles = User::Collect::CollectViewManager::GetInstance();
     if (const int index = collectibles.IsEatCollect(p.x, p.y, p.z); index >= 0) collectibles.EatCollect(index);
-    if (RunServices::Current().TrialPlayEnded(FinishManager::ProgressPercent)) {
+    if (RunTrialServices::Current().TrialPlayEnded(FinishManager::ProgressPercent)) {
       Bus().DispatchEvent(LocalMessageType::CC_EXPERIENED_LEVEL_END);
     }
   }
@@ -977,7 +914,7 @@ void GameManager::OnDeath(bool isClone) {
   FinishManager::OnDeath();
   PlayerProfiler::OnDeath();
   OnGameplayEnd();
-  if (RunServices::Current().IsClimbing() && !isClone) PropUtil::health(PropUtil::health() - 1);
+  if (RunLevelServices::Current().IsClimbing() && !isClone) PropUtil::health(PropUtil::health() - 1);
   GameOver = true;
   worldNeedsClearing = true;
   MusicPlayer::Stop();
@@ -988,12 +925,11 @@ void GameManager::OnGameplayEnd() {
   LastRun.percent = FinishManager::ProgressPercentage;
   LastRun.gems = GemsThisGame;
   LastRun.crowns = CrownsThisGame;
-  const RunServices& services = RunServices::Current();
-  if (services.IsRecordingVideo()) {
+  if (RunPlatformServices::Current().IsRecordingVideo()) {
     const int gemTotal = Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(WorldNum());
-    services.SetVideoMetaData(BuildShareRecord({LevelDesigner::WorldName(), ProgressManager::GetLastProgress(),
-                                                ProgressManager::HighscoreWasJustBeaten(), ProgressManager::GetLastGems(),
-                                                gemTotal}));
+    RunPlatformServices::Current().SetVideoMetaData(
+        BuildShareRecord({LevelDesigner::WorldName(), ProgressManager::GetLastProgress(),
+                          ProgressManager::HighscoreWasJustBeaten(), ProgressManager::GetLastGems(), gemTotal}));
   }
   SaveProgress();
   PlayerProfiler::OnGameplayEnd();
@@ -1011,7 +947,7 @@ void GameManager::UpdateGameOver() {
 }
 
 void GameManager::OnGameOver() {
-  if (RunServices::Current().IsRecordingVideo()) RunServices::Current().StopRecordingVideo();
+  if (RunPlatformServices::Current().IsRecordingVideo()) RunPlatformServices::Current().StopRecordingVideo();
   PropsShield::resetShield();
   SetEnterLevelNum(EnterLevelNum() + 1);
   GameHud::ShowHud();
@@ -1024,8 +960,7 @@ void GameManager::StartEndingWorld() {
 }
 
 void GameManager::OnWorldEnd() {
-  const RunServices& services = RunServices::Current();
-  if (!services.IsWorldOver(WorldNum())) services.SetWorldOver(WorldNum());
+  if (!RunLevelServices::Current().IsWorldOver(WorldNum())) RunLevelServices::Current().SetWorldOver(WorldNum());
   GameOver = true;
   LastRun.end = RunEnd::Finished;
   OnGameplayEnd();
@@ -1103,7 +1038,7 @@ void GameManager::UnpauseGame() {
   GameHud::HidePause();
   MusicPlayer::Unpause();
   if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->UnPauseGame();
-  if (RunServices::Current().IsRecordingVideoPaused()) RunServices::Current().ResumeRecordingVideo();
+  if (RunPlatformServices::Current().IsRecordingVideoPaused()) RunPlatformServices::Current().ResumeRecordingVideo();
 }
 
 void GameManager::TryPauseGame() {
@@ -1117,7 +1052,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationFocus(bool focus) {
-  if (focus) RunServices::Current().RefreshPlayerDay();
+  if (focus) RunLevelServices::Current().RefreshPlayerDay();
 }
 
 void GameManager::OnApplicationQuit() { SaveProgress(); }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "anim/tile_animator.h"
 #include "ball/crown_random.h"
 #include "collections/list.h"
 #include "engine/scene/component.h"
@@ -22,8 +23,11 @@
 #include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
 #include "run/game_manager_services.h"
+#include "runstate/run_state.h"
+#include "track/level_constructor.h"
 #include "track/prefab_id.h"
 #include "track/segment_type.h"
+#include "track/tile_pool.h"
 #include "util/math/int_pair.h"
 
 enum class PropState : int;
@@ -40,14 +44,16 @@ class Camera;
 class Transform;
 }
 
-// The kind of a revive: none, in place, or at a checkpoint.
-enum class EArchivingType : int { None = 0, InSitu = 1, ArchivingPoint = 2 };
-
 // GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
 // GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
 // the remotely tunable values, GameManagerTileRules what the tile rules use, GameManagerRun the state the
 // run's own steps write. The scene component's steps (set-up, frame loop, death and finish) are in
 // game_manager.cpp.
+//
+// The state the layers below the run read lives in one record (runstate/run_state.h); the class-wide
+// names here are references to its fields, or to the few values a lower folder keeps itself (the crown
+// pool, the outside-danger walls, the pools' addition parts, the animation's in-place restore), so that
+// the run and everything above it read and write them under these names.
 class GameManager : public engine::Component,
                     public GameManagerDevice,
                     public GameManagerSeed,
@@ -57,16 +63,16 @@ class GameManager : public engine::Component,
                     public GameManagerRun {
  public:
   // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
-  static inline std::optional<int> worldNumStored;
+  static inline std::optional<int>& worldNumStored = RunView::s_state.worldNumStored;
   // The same value under its older name, for callers not yet moved to worldNumStored.
   static inline std::optional<int>& m_WorldNum = worldNumStored;
-  static int WorldNum() { return worldNumStored ? *worldNumStored : DebugWorldNum.value_or(1); }
+  static int WorldNum() { return RunView::WorldNum(); }
   // The world's index (0-based), the index of every per-world table.
   static int WorldIndex() { return WorldNum() - 1; }
   // The playable level after the current one; the first after the last, and the first when the current
   // one is not playable.
   static int GetNextWorldNum() {
-    const std::vector<int> levels = RunServices::Current().PlayableLevels();
+    const std::vector<int> levels = RunLevelServices::Current().PlayableLevels();
     if (levels.empty()) return 1;
     for (size_t i = 0; i < levels.size(); ++i) {
       if (levels[i] == WorldNum()) return i + 1 < levels.size() ? levels[i + 1] : levels.front();
@@ -76,46 +82,46 @@ class GameManager : public engine::Component,
   // The 0-based index of the world after the current one (the next world number − 1).
   static int GetNextWorldIndex() { return GetNextWorldNum() - 1; }
   // Rows between the level's first row and the run's start; 0 in an ordinary run.
-  static inline int StartOffset = 0;
+  static inline int& StartOffset = RunView::s_state.startOffset;
   // The run's crown and box pool.
-  static inline CrownRandom m_CrownRandom;
+  static inline CrownRandom& m_CrownRandom = CrownRandom::RunPool;
   // Positions of the walls that kill a ball passing beside the track; the tile builder appends them.
-  static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
+  static inline ArrayUtils::List<engine::Vector3>& mOutTileDanger = LevelConstructor::mOutTileDanger;
   // The run's track board.
-  static inline SmartBoard* TileBoard = nullptr;
+  static inline SmartBoard*& TileBoard = RunView::s_state.board;
   // The absolute track row the ball is on.
-  static inline int BallRowNum = 0;
+  static inline int& BallRowNum = RunView::s_state.ballRowNum;
   // The ball's world position (x across the track, y along it); the ball writes it as it moves.
-  static inline engine::Vector3 BallPosition{0.0f, 0.0f, 0.0f};
+  static inline engine::Vector3& BallPosition = RunView::s_state.ballPosition;
   // The board cell of the tile under the ball (segment, absolute row, column); the pools' reuse guard reads
   // its row.
-  static inline MathUtils::IntTrio BallTilePosition;
+  static inline MathUtils::IntTrio& BallTilePosition = RunView::s_state.ballTilePosition;
   // The starting-lives setting (the remote setting "LivesStarting" refreshes it).
   static inline int StartingLives = 15;
   // While set, the ball does not die (a developer switch).
   static inline bool Not_Death = false;
   // The run has switched its sounds off.
-  static inline bool DisableSounds = false;
+  static inline bool& DisableSounds = RunView::s_state.disableSounds;
   // The run's ball; weak, so a scene cleared under it (a later boot of the game in one process) leaves it
   // empty instead of dangling, whether or not the ball ever woke up.
-  static inline engine::Handle<Ball> theBall;
+  static inline engine::Handle<Ball>& theBall = RunView::s_state.ball;
   // The kind of the pending or last revive; None at a normal run's set-up. The revive screens write it just
   // before they end the run; the ball's set-up reads it (an in-place revive keeps a running speed change).
-  static inline EArchivingType archivingType = EArchivingType::None;
+  static inline EArchivingType& archivingType = RunView::s_state.archivingType;
   // The lengths in rows of the four jumps of a chain.
-  static inline std::array<int, 4> SuccessiveJumpDistance{4, 5, 4, 5};
+  static inline std::array<int, 4>& SuccessiveJumpDistance = RunView::s_state.successiveJumpDistance;
   // The named parts of every pooled addition copy, under the copy's root transform; the pools fill it
   // when they make a copy, the binding of a tile's animation rig reads it.
-  static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>> additionDic;
+  static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>>& additionDic = TilePool::additionDic;
   // Set while a run resumes in place after a revive; the next animation frame replays the clips that were
   // running and clears it.
-  static inline bool restoreAnimInSitu = false;
+  static inline bool& restoreAnimInSitu = TileAnimator::restoreAnimInSitu;
 
   // Developer switches, empty in a normal run: a segment kind every choice takes instead of the world's
   // rhythm, a start row, and a segment index every bucket answers.
-  static inline std::optional<SegmentType> DebugSegmentType;
-  static inline std::optional<int> DebugStart;
-  static inline std::optional<int> DebugSegmentNum;
+  static inline std::optional<SegmentType>& DebugSegmentType = RunView::s_state.debugSegmentType;
+  static inline std::optional<int>& DebugStart = RunView::s_state.debugStart;
+  static inline std::optional<int>& DebugSegmentNum = RunView::s_state.debugSegmentNum;
 
   // The End segment's row count, and the row of the exit portal (the track's last row).
   static inline int WorldEndLength = 0;
@@ -144,9 +150,6 @@ class GameManager : public engine::Component,
   static inline ArchivingCushion* m_archivingCushion = nullptr;
   // The name of the launcher's UI root: a press hovering it (and no other widget) may start a run.
   static inline std::string UIRootName = "UI Root";
-  // Makes "GameState" the current state, or has it build its controller when it already is; the shell
-  // installs it. Empty: nothing.
-  static inline std::function<void()> EnterRunState;
 
   void Start() override;
   void Update() override;
@@ -214,13 +217,9 @@ class GameManager : public engine::Component,
   void RefuseRun(const std::string& message);
 
   // The letters of the difficulties, "A" for 0 to "Z" for 25.
-  static constexpr std::string_view AlphaCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr std::string_view AlphaCharacters = segment_types::AlphaCharacters;
   // A difficulty as its letter: "A" for 0 to "Z" for 25, "MIN" below and "MAX" above.
-  static std::string IntToChar(int integer) {
-    if (integer < 0) return "MIN";
-    if (integer >= static_cast<int>(AlphaCharacters.size())) return "MAX";
-    return std::string(1, AlphaCharacters[static_cast<size_t>(integer)]);
-  }
+  static std::string IntToChar(int integer) { return segment_types::IntToChar(integer); }
 
   // ---- Small queries of the run's state (game_manager_queries.cpp) ----
   // The pool keys of the run's ball and of its portal.

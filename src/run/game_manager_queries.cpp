@@ -8,6 +8,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "ball/ball.h"
@@ -19,8 +20,6 @@
 #include "track/smart_board.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 engine::Transform* Part(const char* path) {
   engine::GameObject* o = engine::GameObject::Find(path);
@@ -61,13 +60,13 @@ void GameManager::AdjustMutex() {
   if (views.IsOpened(ViewsName::StartWelfareViewModule)) views.CloseView(ViewsName::PromptViewModule);
   if (views.IsOpened(ViewsName::TutorialViewModule) && views.IsOpened(ViewsName::RoleFragCollectViewModule)) {
     views.CloseView(ViewsName::RoleFragCollectViewModule);
-    RunServices::Current().PostponeRoleFrag();
+    RunScreenServices::Current().PostponeRoleFrag();
   }
 }
 
 void GameManager::TryRateGame(bool proceed) {
   if (!proceed) return;
-  const std::string url = RunServices::Current().RateGameUrl();
+  const std::string url = RunScreenServices::Current().RateGameUrl();
   if (!engine::OpenUrl(url)) Debuger::LogWarning(fmt::format("GMMN: the rating page \"{0}\" was not opened", url));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/scene/handle.h"
+#include "runstate/run_state.h"
 #include "util/math/buffer.h"
 
 class Tile;
@@ -112,6 +113,6 @@ class GameManagerRun {
   static inline int RunsStarted = 0;
 
   // ---- Developer overrides, empty in a normal run ----
-  static inline std::optional<int> DebugWorldNum;
+  static inline std::optional<int>& DebugWorldNum = RunView::s_state.debugWorldNum;
   static inline std::optional<int> DebugDifficulty;
 };

@@ -87,7 +87,7 @@ void GameManagerShell::EndGame(int level) {
 
 void GameManagerShell::Restart(bool reloadScene) {
   GameManager::debugBallKilled = false;
-  RunServices::Current().RefreshServerConfigs();
+  RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   SceneSwitcher* switcher = SceneSwitcher::Find();
   if (GameManager::PausedStart || !reloadScene || !switcher) {
@@ -123,7 +123,7 @@ void GameManagerShell::ArchivingEndGame(bool) {
 
 void GameManagerShell::ArchivingRestart(bool) {
   GameManager::debugBallKilled = false;
-  RunServices::Current().RefreshServerConfigs();
+  RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   GameManager::reusingScene = true;
   if (GameManager* run = GameManager::thisScript) run->ArchivingInitialize();

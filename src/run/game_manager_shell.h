@@ -8,6 +8,8 @@
 // the run again on the same objects, any other restart reloads the run's object set. Without the
 // "SceneSwitcher" object a leave or a reload is logged and the run restarts in place.
 
+#include "app/widgets/dialog_view_module.h"
+
 class ArchivingController;
 
 class GameManagerShell {
@@ -15,7 +17,7 @@ class GameManagerShell {
   // Ends the run at the next frame and builds the same level again.
   static inline bool endGame = false;
   // True while the two-button dialog is open.
-  static inline bool isDialogShow = false;
+  static inline bool& isDialogShow = DialogViewModule::isDialogShow;
   // The run's checkpoint controller; null outside a run.
   static inline ArchivingController* m_archivingController = nullptr;
   static inline bool targetFpsSet = false;

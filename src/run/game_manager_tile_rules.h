@@ -14,7 +14,9 @@
 
 #include "engine/audio/audio_clip.h"
 
+#include "runstate/run_state.h"
 #include "track/audio_name.h"
+#include "track/ball_tile_hooks.h"
 #include "track/tile_types.h"
 
 class GameManagerTileRules {
@@ -23,15 +25,15 @@ class GameManagerTileRules {
   using PickupType = tile_types::PickupType;
 
   // The first touch has started the run.
-  static inline bool GameStarted = false;
+  static inline bool& GameStarted = RunView::s_state.gameStarted;
   // The ball cannot die (it is inside a pipe).
-  static inline bool Game_Not_Death = false;
+  static inline bool& Game_Not_Death = BallTileHooks::GameNotDeath;
   // While set, tiles keep the materials their pooled pieces carry.
-  static inline bool DisableMaterialSwitching = false;
+  static inline bool& DisableMaterialSwitching = RunView::s_state.disableMaterialSwitching;
   // The ball was killed by a hazard in this run.
-  static inline bool debugBallKilled = false;
+  static inline bool& debugBallKilled = RunView::s_state.debugBallKilled;
   // The one-shot sounds by name.
-  static inline std::map<AudioName, std::shared_ptr<engine::AudioClip>> Sounds;
+  static inline std::map<AudioName, std::shared_ptr<engine::AudioClip>>& Sounds = RunView::s_state.sounds;
   // Fills Sounds from the package's "Sounds/<name>" clips; a missing clip is logged by the loader and left out.
   static void LoadSounds() {
     Sounds.clear();

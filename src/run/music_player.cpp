@@ -184,7 +184,7 @@ std::shared_ptr<engine::AudioClip> MusicPlayer::DefaultMusic() {
   return mDefaultMusic;
 }
 
-bool MusicPlayer::isPlayAssetBundle(int number) { return isBuildLevel ? !isBuildLevel(number) : false; }
+bool MusicPlayer::isPlayAssetBundle(int number) { return !MusicTrackSource::Current().IsBuildLevel(number); }
 
 void MusicPlayer::PlayClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> skip) {
   if (!m_Player) return;
@@ -197,14 +197,14 @@ void MusicPlayer::ReleaseBuiltIn(int number) {
 }
 
 void MusicPlayer::ReleasePack(int number) {
-  if (releaseBundleClip) releaseBundleClip(PackPath(number), number);
+  MusicTrackSource::Current().ReleaseBundleClip(PackPath(number), number);
   engine::Resources::Instance().Release(PackPath(number));
 }
 
 void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> SkipSecond, bool) {
   if (!Ready()) return;
   mTryPlayMusic = -1;
-  if (isLockedTrial && isLockedTrial(trackNumber)) trackNumber = DefaultTrack;
+  if (MusicTrackSource::Current().IsLockedTrial(trackNumber)) trackNumber = DefaultTrack;
   if (trackNumber == mLastComeInNumber) {
     DropPendingPlay();
     if (!isPlayAssetBundle(trackNumber)) {
@@ -380,8 +380,9 @@ void MusicPlayer::FinishDecoding() {
 }
 
 bool MusicPlayer::ifAssetMusicExists(int trackNumber) {
-  if (!isReadBundles || !isReadBundles()) return true;
-  return bundleExists && bundleExists(PackPath(trackNumber));
+  const MusicTrackSource& source = MusicTrackSource::Current();
+  if (!source.IsReadBundles()) return true;
+  return source.BundleExists(PackPath(trackNumber));
 }
 
 void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSecond) {
@@ -398,8 +399,8 @@ void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSe
     if (mTryPlayMusic != trackNumber && mTryPlayMusic > 1) ReleasePack(mTryPlayMusic);
     mTryPlayMusic = trackNumber;
   };
-  if (isReadBundles && isReadBundles() && loadBundleClip) {
-    loadBundleClip(path, trackNumber, arrive);
+  if (MusicTrackSource::Current().IsReadBundles()) {
+    MusicTrackSource::Current().LoadBundleClip(path, trackNumber, arrive);
     return;
   }
   std::shared_ptr<engine::AudioClip> clip = LoadClip(path);
@@ -411,8 +412,8 @@ void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSe
 void MusicPlayer::loadGameMusic(int number) {
   if (isPlayAssetBundle(number)) {
     const std::string path = PackPath(number);
-    if (isReadBundles && isReadBundles() && loadBundleClip) {
-      loadBundleClip(path, number, [number](std::shared_ptr<engine::AudioClip> clip) {
+    if (MusicTrackSource::Current().IsReadBundles()) {
+      MusicTrackSource::Current().LoadBundleClip(path, number, [number](std::shared_ptr<engine::AudioClip> clip) {
         mGameMusic = clip ? clip : DefaultMusic();
         mGameMusicNumber = number;
         if (number != mLastComeInNumber && mLastComeInNumber > 1) ReleasePack(mLastComeInNumber);

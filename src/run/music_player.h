@@ -5,8 +5,8 @@
 // content ("Pack/Music/Music<n>"), and offers pause, resume, stop, mute, volume, pitch and the playback
 // position that checkpoints store and revives restore. Every request is ignored while isEnabled is false.
 //
-// What the level tables and the downloaded content answer comes through the hooks below, which the
-// screens and the content layer install; without them every track is built in and no trial is locked.
+// What the level tables and the downloaded content answer comes through MusicTrackSource below, which the
+// home screen's level catalogue installs; without it every track is built in and no trial is locked.
 //
 // Menu tracks stay decoded once played (the default track always, the latest others up to a memory
 // budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is
@@ -22,10 +22,31 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+
+// Where the music player's tracks come from: the level tables and the downloaded content.
+class MusicTrackSource : public Seam<MusicTrackSource> {
+ public:
+  virtual ~MusicTrackSource() = default;
+  // Whether the level's track is built into the package; true.
+  virtual bool IsBuildLevel(int level) const { return true; }
+  // Whether the level is a trial level that is not unlocked yet (its menu music is the default track); false.
+  virtual bool IsLockedTrial(int level) const { return false; }
+  // Whether downloaded content is in use (downloaded tracks then come from bundles); false.
+  virtual bool IsReadBundles() const { return false; }
+  // Starts loading a downloaded track's bundle under a key; done is called with the clip or null. Nothing.
+  virtual void LoadBundleClip(const std::string& path, int key,
+                              std::function<void(std::shared_ptr<engine::AudioClip>)> done) const {}
+  // Releases a downloaded track's bundle and stops its load; nothing.
+  virtual void ReleaseBundleClip(const std::string& path, int key) const {}
+  // Whether a downloaded track's bundle is on the device (asked only while downloaded content is in use);
+  // false.
+  virtual bool BundleExists(const std::string& path) const { return false; }
+};
 
 class MusicPlayer : public engine::Component {
  public:
@@ -63,22 +84,6 @@ class MusicPlayer : public engine::Component {
    private:
     engine::Handle<engine::AudioSource> m_Player;
   };
-
-  // ---- Where the tracks come from ----
-  // Whether the level's track is built into the package; empty: every track is.
-  static inline std::function<bool(int level)> isBuildLevel;
-  // Whether the level is a trial level that is not unlocked yet (its menu music is the default track).
-  static inline std::function<bool(int level)> isLockedTrial;
-  // Whether downloaded content is in use (downloaded tracks then come from bundles).
-  static inline std::function<bool()> isReadBundles;
-  // Starts loading a downloaded track's bundle under a key; done is called with the clip or null.
-  static inline std::function<void(const std::string& path, int key,
-                                   std::function<void(std::shared_ptr<engine::AudioClip>)> done)>
-      loadBundleClip;
-  // Releases a downloaded track's bundle and stops its load.
-  static inline std::function<void(const std::string& path, int key)> releaseBundleClip;
-  // Whether a downloaded track's bundle is on the device (asked only while downloaded content is in use).
-  static inline std::function<bool(const std::string& path)> bundleExists;
 
   // Samples of decoded menu tracks kept beside the default track (about three tracks of three minutes).
   static constexpr size_t kMenuClipBudget = 48u << 20;

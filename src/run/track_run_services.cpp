@@ -3,20 +3,39 @@
 #include "engine/scene/transform.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
+#include "run/game_manager.h"
 #include "track/track_run_services.h"
 
-void InstallTrackRunServices() {
-  TrackRunServices& services = TrackRunServices::Current();
-  services.shakeCamera = [](float force, bool postEffect) { CameraControl::ShakeCamera(force, postEffect); };
-  services.switchCameraState = [](TrackRunServices::CameraState state) {
+namespace {
+
+// The run controller, the run camera and the touch input, as the track and the animations ask for them.
+class RunForTrack final : public TrackRunServices {
+ public:
+  void KillBall(tile_types::DangerType danger, bool isClone) const override { GameManager::KillBall(danger, isClone); }
+  void FallToDeath(bool isClone) const override { GameManager::FallToDeath(isClone); }
+  void ApplyScoreFor(tile_types::PickupType pickupType, int crownIndex) const override {
+    GameManager::ApplyScoreFor(pickupType, crownIndex);
+  }
+  void SetWorldEnd(int worldEndLength, int worldLength) const override {
+    GameManager::SetWorldEnd(worldEndLength, worldLength);
+  }
+  void ShakeCamera(float force, bool postEffect) const override { CameraControl::ShakeCamera(force, postEffect); }
+  void SwitchCameraState(CameraState state) const override {
     CameraControl::SwitchCameraState(static_cast<CameraControl::CameraState>(state));
-  };
-  services.placeCameraAtFloor = [](float z) {
+  }
+  void PlaceCameraAtFloor(float z) const override {
     CameraControl::SecondFloorPos.z = z;
     if (CameraControl::MainCamera) CameraControl::MainCamera->SetLocalPosition(CameraControl::SecondFloorPos);
-  };
-  services.cameraGroup = []() -> engine::Transform* { return CameraControl::mainCamGroup; };
-  services.isReverse = [] { return GameInput::m_IsReverse; };
-  services.setReverse = [](bool reversed) { GameInput::m_IsReverse = reversed; };
-  services.setInitiativeChangeX = [](bool on) { GameInput::mInitiativeChangeX = on; };
+  }
+  engine::Transform* CameraGroup() const override { return CameraControl::mainCamGroup; }
+  bool IsReverse() const override { return GameInput::m_IsReverse; }
+  void SetReverse(bool reversed) const override { GameInput::m_IsReverse = reversed; }
+  void SetInitiativeChangeX(bool on) const override { GameInput::mInitiativeChangeX = on; }
+};
+
+}  // namespace
+
+void InstallTrackRunServices() {
+  static const RunForTrack run;
+  TrackRunServices::Install(&run);
 }

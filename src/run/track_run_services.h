@@ -1,6 +1,6 @@
 #pragma once
 // The run's side of the trigger tiles' and the tile animations' door to it (track/track_run_services.h).
 
-// Fills every entry of TrackRunServices from the run camera and the touch input; the run calls it when it
-// sets a run up.
+// Installs the run controller, the run camera and the touch input as the track's TrackRunServices; the run
+// calls it when it sets a run up.
 void InstallTrackRunServices();

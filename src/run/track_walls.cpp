@@ -170,7 +170,7 @@ void ClimbingTowerWallManager::CreateLevelFragWall() {
   }
   wallData.clear();
   for (float fraction : climbingTowerProgressData) {
-    if (RunServices::Current().TowerRewardReceived()) break;
+    if (RunLevelServices::Current().TowerRewardReceived()) break;
     const float y = WallY(fraction);
     wallData.push_back({y, engine::Handle<engine::GameObject>(PlaceWall(EPoolName::ClimbTowerWall, y)), false});
   }

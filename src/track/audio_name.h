@@ -1,5 +1,5 @@
 #pragma once
-// AudioName: the keys of the run's table of one-shot sounds (GameManager::Sounds), which the tiles play on
+// AudioName: the keys of the run's table of one-shot sounds (RunView::Sounds()), which the tiles play on
 // a lent sound object.
 
 #include <array>

@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ void GetBallCurrentTileByAudio::UpdateGetRowByTime(const Tile* currentTile) {
   const double elapsed = static_cast<double>(NowTicks() - StartTickets) * 0.0001;
   const float target = TargetMilliseconds(data.m_indexs[static_cast<size_t>(m_indexId)], data.m_maxIndex, data.m_audioLength);
   if (elapsed >= target) {
-    m_rowNumList.push_back(GameManager::BallRowNum);
+    m_rowNumList.push_back(RunView::BallRowNum());
     ++m_indexId;
   }
 }
@@ -201,5 +201,5 @@ void GetBallCurrentTileByAudio::ExportTileNumTxt() {
   engine::LogInfo(fmt::format("rowNum\r\n{0}", rows));
   WriteWhole(OutputFolder / "rowNum.txt", rows);
   WriteWhole(OutputFolder / "rowNum2.txt", mirrored);
-  WriteWhole(OutputFolder / ("level" + std::to_string(GameManager::WorldNum()) + ".txt"), BuildLevelBody(m_rowNumList));
+  WriteWhole(OutputFolder / ("level" + std::to_string(RunView::WorldNum()) + ".txt"), BuildLevelBody(m_rowNumList));
 }

@@ -6,8 +6,8 @@
 #include "app/core/debuger.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "runstate/run_state.h"
 #include "track/geometry_pools.h"
-#include "run/game_manager.h"
 #include "track/crown_lottery.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
@@ -158,7 +158,7 @@ Tile* LevelConstructor::DecideType(int tileTypeVal, float segmentOffset, int seg
   switch (own->extra) {
     case TileExtraStep::HiddenStart: tile->HideRoot(true); break;
     case TileExtraStep::SecondFloor: tile->IsSecondFloor = true; break;
-    case TileExtraStep::OutsideDanger: GameManager::mOutTileDanger.Add(tile->position); break;
+    case TileExtraStep::OutsideDanger: LevelConstructor::mOutTileDanger.Add(tile->position); break;
     case TileExtraStep::None: break;
   }
   return tile;
@@ -320,7 +320,7 @@ void LevelConstructor::SetMovementLimits(Tile* tile) {
 }
 
 Tile* LevelConstructor::CreateFakeTile(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* old = board ? board->Get(oldTileIndex) : nullptr;
   if (!old) {
     Debuger::LogErrorFormat("LVCN: ERROR: Attempt to copy a tile from an empty cell {0}", oldTileIndex.ToString());
@@ -336,7 +336,7 @@ Tile* LevelConstructor::CreateFakeTile(MathUtils::IntTrio oldTileIndex, MathUtil
 }
 
 Tile* LevelConstructor::CreateFakeGroundTile(MathUtils::IntTrio oldTileIndex, MathUtils::IntTrio newTileIndex) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* old = board ? board->Get(oldTileIndex) : nullptr;
   const float offset = old ? old->SegmentOffset : 0.0f;
   const bool flipped = old ? old->IsFlipped : false;

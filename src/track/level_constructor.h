@@ -132,6 +132,10 @@ class LevelConstructor {
   static bool IsRiser(const Tile* queryTile);
   static void TrySpreadDangers();
 
+  // Positions of the walls that kill a ball passing beside the track, appended as the run's tiles are
+  // built (the run controller names the list GameManager::mOutTileDanger).
+  static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
+
   // ---- State of the segment being built ----
   // Parent of every tile root built in the current run, a scene object named "_World".
   static inline engine::Handle<engine::Transform> worldParent;

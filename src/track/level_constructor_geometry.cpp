@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/core/debuger.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/level_constructor.h"
 #include "track/smart_board.h"
 
@@ -220,7 +220,7 @@ void LevelConstructor::ConnectTiles(Section& section, const Tile* current, const
 }
 
 void LevelConstructor::ConnectTiles(Section& section, MathUtils::IntTrio index) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || board->IsNull(index)) return;
   section.Add(index);
   const Tile* current = board->Get(index);
@@ -243,7 +243,7 @@ LevelConstructor::Section LevelConstructor::GetTileSection(MathUtils::IntTrio ti
 
 LevelConstructor::Section LevelConstructor::GetSectionAdjacents(const std::vector<Tile*>& tileSection) {
   Section adjacents;
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board) return adjacents;
   for (Direction d : Directions::MainDirections) {
     for (const Tile* tile : tileSection) {

@@ -5,7 +5,8 @@
 
 #include "app/core/debuger.h"
 #include "app/device/device_quality_checker.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
+#include "track/segment_type.h"
 #include "track/world_rhythm.h"
 #include "util/math/math_utils.h"
 
@@ -261,7 +262,7 @@ int LevelDesigner::ClampedIndex(int worldIndex, const char* query) {
   return clamped;
 }
 
-std::string LevelDesigner::MaxDifficultyAsChar() { return GameManager::IntToChar(MaxDifficulty); }
+std::string LevelDesigner::MaxDifficultyAsChar() { return segment_types::IntToChar(MaxDifficulty); }
 
 const MathUtils::Range& LevelDesigner::GlobalVelocityRange() { return C().globalVelocityRange; }
 
@@ -285,7 +286,7 @@ std::shared_ptr<LevelDesigner::WorldRhythm>& LevelDesigner::GetWorldRhythm(int w
 }
 std::string LevelDesigner::GetName(int worldNum) { return GetWorldData(worldNum - 1).Name; }
 
-LevelDesigner::WorldData& LevelDesigner::CurrentWorldData() { return GetWorldData(GameManager::WorldIndex()); }
+LevelDesigner::WorldData& LevelDesigner::CurrentWorldData() { return GetWorldData(RunView::WorldIndex()); }
 int LevelDesigner::WorldLength() { return CurrentWorldData().Length; }
 float LevelDesigner::WorldLengthAsFloat() { return CurrentWorldData().LengthAsFloat; }
 bool LevelDesigner::WorldIsEndless() { return CurrentWorldData().IsEndless; }
@@ -302,7 +303,7 @@ float LevelDesigner::GetVelocity(int rowNum) { return CurrentWorldData().GetVelo
 float LevelDesigner::TimeOf(int rowNum) { return CurrentWorldData().TimeOf(rowNum); }
 int LevelDesigner::RowOf(int secondsPlayed) { return CurrentWorldData().RowOf(secondsPlayed); }
 
-LevelDesigner::WorldTheme& LevelDesigner::CurrentWorldTheme() { return GetWorldTheme(GameManager::WorldIndex()); }
+LevelDesigner::WorldTheme& LevelDesigner::CurrentWorldTheme() { return GetWorldTheme(RunView::WorldIndex()); }
 int LevelDesigner::CurrentWorldThemeNumber() { return CurrentWorldTheme().CurrentWorldThemeNumber(); }
 int LevelDesigner::CurrentWorldThemeIndex() { return CurrentWorldTheme().CurrentWorldThemeIndex(); }
 int LevelDesigner::NextWorldThemeIndex() { return CurrentWorldTheme().NextWorldThemeIndex(); }
@@ -325,11 +326,11 @@ bool LevelDesigner::ColorMonitorEffect() { return CurrentWorldTheme().ColorMonit
 bool LevelDesigner::RetroEffect() { return CurrentWorldTheme().RetroEffect(); }
 
 bool LevelDesigner::ShouldRecolorWorld(int currentRowNum) {
-  return CurrentWorldTheme().ShouldChangeTheme(currentRowNum + GameManager::StartOffset);
+  return CurrentWorldTheme().ShouldChangeTheme(currentRowNum + RunView::StartOffset());
 }
 
 void LevelDesigner::TryChangeGeneratingTheme(int generatingRowNum) {
-  CurrentWorldTheme().TryChangeGeneratingTheme(generatingRowNum + GameManager::StartOffset);
+  CurrentWorldTheme().TryChangeGeneratingTheme(generatingRowNum + RunView::StartOffset());
 }
 
 namespace {
@@ -384,18 +385,18 @@ void LevelDesigner::InitWorldRhythms() {
 
 SegmentID LevelDesigner::GetSegmentChoice(int segmentNum, int rowNum) {
   SegmentType type = SegmentType::Level;
-  if (GameManager::DebugSegmentType) {
-    type = *GameManager::DebugSegmentType;
+  if (RunView::DebugSegmentType()) {
+    type = *RunView::DebugSegmentType();
   } else {
     const float seconds = segmentNum == 0 ? 0.0f : TimeOf(rowNum);
-    const std::shared_ptr<WorldRhythm>& rhythm = GetWorldRhythm(GameManager::WorldIndex());
+    const std::shared_ptr<WorldRhythm>& rhythm = GetWorldRhythm(RunView::WorldIndex());
     if (rhythm) {
       bool nextPeriod = false;
       type = rhythm->ChooseSegmentType(seconds, nextPeriod);
     } else {
       Debuger::LogErrorFormat(
           "LVLD: ERROR: World {0} has no rhythm yet (InitWorldRhythms has not run) - choosing a Level segment",
-          GameManager::WorldNum());
+          RunView::WorldNum());
     }
   }
   return SegmentID(type, CurrentWorldData().GetDifficulty(rowNum));
@@ -510,7 +511,7 @@ int LevelDesigner::WorldData::RowOf(int secondsPlayed) {
 }
 
 int LevelDesigner::WorldData::GetDifficulty(int rowNum) {
-  if (FixedDifficulty || !difficulty) return GameManager::WorldIndex();
+  if (FixedDifficulty || !difficulty) return RunView::WorldIndex();
   if (RandomDifficulty) return difficulty->Random();
   if (DifficultyIsMaxed) return difficulty->Max();
   if (rowNum < RowOfMaxDifficulty) {

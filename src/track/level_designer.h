@@ -7,7 +7,7 @@
 // Everything is built once, on the first use of any member, in this order: the velocity range, the
 // colour tables, the 53 design records, the empty rhythms and the 53 theme lists. World 37's theme list
 // depends on the device tier at that moment, so the tier must be settled before the catalogue is first
-// used. The world being played is GameManager::WorldIndex (world number - 1); an index outside 0..52 is
+// used. The world being played is RunView::WorldIndex (world number - 1); an index outside 0..52 is
 // logged and clamped instead of read out of range. Main thread only.
 
 #include <array>

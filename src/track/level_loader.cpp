@@ -7,12 +7,13 @@
 
 #include "app/core/debuger.h"
 #include "engine/resources/resources.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/system_safety.h"
 #include "track/crown_lottery.h"
 #include "track/crown_table.h"
 #include "track/grid_data.h"
 #include "track/level_designer.h"
+#include "track/segment_type.h"
 #include "track/smart_board.h"
 #include "track/tile_val.h"
 #include "util/math/parse_utils.h"
@@ -457,7 +458,7 @@ void LevelLoader::SegmentBucket::EndBucket() {
   CalculateWeights();
   if (IsLevel) {
     segmentIndex.emplace(SegmentsTotal, 0);
-    if (GameManager::DebugStart) ApplyDeveloperStart();
+    if (RunView::DebugStart()) ApplyDeveloperStart();
   }
 }
 
@@ -475,7 +476,7 @@ void LevelLoader::SegmentBucket::CalculateWeights() {
 }
 
 void LevelLoader::SegmentBucket::ApplyDeveloperStart() {
-  int remainder = *GameManager::DebugStart;
+  int remainder = *RunView::DebugStart();
   for (int i = SegmentsTotal - 1; i >= 0; --i) {
     const int rows = Segments[static_cast<size_t>(i)].Rows();
     if (remainder <= rows) {
@@ -504,15 +505,15 @@ void LevelLoader::SegmentBucket::ChooseSegment() {
                             ID.ToString());
     return;
   }
-  if (GameManager::DebugSegmentNum) {
-    LevelLoader::ChosenSegmentIndex = *GameManager::DebugSegmentNum;
+  if (RunView::DebugSegmentNum()) {
+    LevelLoader::ChosenSegmentIndex = *RunView::DebugSegmentNum();
   } else if (IsLevel) {
     if (segmentIndex) segmentIndex->Descend();
     LevelLoader::ChosenSegmentIndex = segmentIndex ? segmentIndex->Value() : 0;
   } else if (IsEnd) {
     LevelLoader::ChosenSegmentIndex = 0;
   } else {
-    const int world = std::clamp(GameManager::WorldIndex(), 0, WorldSlots - 1);
+    const int world = std::clamp(RunView::WorldIndex(), 0, WorldSlots - 1);
     LevelLoader::ChosenSegmentIndex = segmentChoices[static_cast<size_t>(world)].GetRandomNext();
   }
   if (LevelLoader::ChosenSegmentIndex < 0 || LevelLoader::ChosenSegmentIndex >= SegmentsTotal) {
@@ -549,7 +550,7 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
         Debuger::LogFaultFormat(
             "LVLD: ERROR: Encountered difficulty level {0} ({1}) segments in {2}'s SegmentBucket TextFile, which is "
             "above the maximum difficulty level specified in LevelDesigner of {3} ({4})",
-            d, GameManager::IntToChar(d), segment_types::Name(Type), LevelDesigner::MaxDifficulty,
+            d, segment_types::IntToChar(d), segment_types::Name(Type), LevelDesigner::MaxDifficulty,
             LevelDesigner::MaxDifficultyAsChar());
         break;
       }
@@ -572,7 +573,7 @@ std::array<int, LevelLoader::MaxBuckets> LevelLoader::BucketGroup::Load() {
     Debuger::LogFaultWarningFormat(
         "LVLD: WARNING: World {0}'s {1} file was read in part: {2} of its {3} layers stop at a cell or row that "
         "cannot be read, and only the segments before it are played",
-        GameManager::WorldNum(), segment_types::Name(Type), aborted, segmentBuckets.size());
+        RunView::WorldNum(), segment_types::Name(Type), aborted, segmentBuckets.size());
   }
   Loaded = true;
   SegmentBucket::FinalizeReading();
@@ -686,7 +687,7 @@ void LevelLoader::LoadBucketByType(SegmentType segmentType, int /*worldNum*/) {
 void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
   // The tiles built from these files ask the level table whether the world draws its crowns.
   if (!CrownLottery::LevelCrownsType) ConnectCrownsToLevelTable();
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   if (readBucketId == world && m_startReadRowNumber == startRowNumber) return;
   TryResetChoices();
   readBucketId = world;
@@ -701,7 +702,7 @@ void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
 }
 
 void LevelLoader::LoadLevelBuckets(bool /*isRead*/, int startRowNumber) {
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   if (loadBucketId == world && m_startLoadRowNumber == startRowNumber) return;
   loadBucketId = world;
   m_startLoadRowNumber = startRowNumber;
@@ -710,7 +711,7 @@ void LevelLoader::LoadLevelBuckets(bool /*isRead*/, int startRowNumber) {
 }
 
 bool LevelLoader::CanBuildWorld() {
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   auto refuse = [world](SegmentType type, const char* why) {
     Debuger::LogFaultFormat("LVLD: ERROR: World {0} cannot be played: its {1} file ({2}) {3}", world,
                             segment_types::Name(type), PathFor(type, world), why);
@@ -724,7 +725,7 @@ bool LevelLoader::CanBuildWorld() {
   }
   BucketGroup* end = Group(SegmentType::End);
   if (!end || !end->Loaded) return refuse(SegmentType::End, "was not found or not read");
-  SegmentBucket* endBucket = (*end)[GameManager::WorldIndex()];
+  SegmentBucket* endBucket = (*end)[RunView::WorldIndex()];
   if (!endBucket || endBucket->SegmentsTotal == 0) return refuse(SegmentType::End, "yields no segment for this world");
   return true;
 }
@@ -738,11 +739,11 @@ void LevelLoader::ChooseSegment(int segmentsTravelled, float /*segmentOffset*/, 
   if (segmentsTravelled == 0 && LevelDesigner::RandomStart()) {
     choice = SegmentID(SegmentType::Start, 0);
   } else if (forcedType == SegmentType::End) {
-    choice = SegmentID(SegmentType::End, GameManager::WorldIndex());
+    choice = SegmentID(SegmentType::End, RunView::WorldIndex());
   } else if (forcedType) {
     choice = SegmentID(*forcedType, 0);
   } else {
-    const int length = GameManager::TileBoard ? GameManager::TileBoard->Length : 0;
+    const int length = RunView::Board() ? RunView::Board()->Length : 0;
     choice = LevelDesigner::GetSegmentChoice(segmentsTravelled, length);
   }
   ChosenType = choice.Type;

@@ -1,7 +1,5 @@
 #include "track/segment_type.h"
 
-#include "run/game_manager.h"
-
 std::string segment_types::Name(SegmentType type) {
   switch (type) {
     case SegmentType::Start: return "Start";
@@ -11,4 +9,4 @@ std::string segment_types::Name(SegmentType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-std::string SegmentID::DifficultyChar() const { return GameManager::IntToChar(Difficulty); }
+std::string SegmentID::DifficultyChar() const { return segment_types::IntToChar(Difficulty); }

@@ -5,11 +5,11 @@
 
 #include "app/core/debuger.h"
 #include "track/geometry_pools.h"
-#include "run/game_manager.h"
 #include "track/level_constructor.h"
 #include "track/level_designer.h"
 #include "track/segment_tracker.h"
 #include "track/tile.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void SmartBoard::AddSegment(std::optional<SegmentType> forcedType, bool /*res*/)
   }
   if (forcedType == SegmentType::End) {
     FinalRow = Length + n - 1;
-    GameManager::SetWorldEnd(n, Length + n);
+    TrackRunServices::Current().SetWorldEnd(n, Length + n);
   }
   if (nextFreeSegmentIndex >= SegmentsToBufferMax) {
     Debuger::LogWarning("SMBD: WARNING: Ran out of Segment Space!  Shifting down segments to make room at end");

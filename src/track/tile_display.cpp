@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/course_services.h"
 #include "track/geometry_pools.h"
 #include "track/master_materials.h"
@@ -69,7 +69,7 @@ void SetMaterialOnAll(engine::Transform* addition, const char* prefix, M materia
 }
 
 Tile* BoardTile(int segment, int row, int column) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   return board && board->IsValid(segment, row, column) ? board->Get(segment, row, column) : nullptr;
 }
 
@@ -81,8 +81,8 @@ void Tile::ReportDisplayFailure(int step, std::string_view what) {
   engine::LogError(fmt::format("display = {0}", prefab_names::Name(AdditionPrefabID.prefabName)));
   Debuger::LogError(fmt::format("Tile.Display==>{0}==>BallKilled:{1}==>worldNum:{2}==>percent:{3}==>ifBallKilled:{4}"
                                 "==>{5}",
-                                step, GameManager::debugBallKilled, GameManager::WorldNum(),
-                                course_services::ProgressPercent(), GameManager::debugBallKilled, what));
+                                step, RunView::DebugBallKilled(), RunView::WorldNum(),
+                                course_services::ProgressPercent(), RunView::DebugBallKilled(), what));
 }
 
 void Tile::ApplyRotationParent() {
@@ -99,7 +99,7 @@ void Tile::Display() {
   }
   RootTransform->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 0.0f));
   const ::PrefabID key = PrefabID;
-  const bool switchMaterials = !GameManager::DisableMaterialSwitching;
+  const bool switchMaterials = !RunView::DisableMaterialSwitching();
 
   if (key.IsNotNull() && !IsGeoHidden) {
     GeometryPools* pools = GeometryPools::Current();
@@ -187,7 +187,7 @@ void Tile::DisplayAddition(engine::Transform* /*geoToUse*/) {
   }
   if (IsAdditionSwitchable) tileAdditionSwitch = FrameAnim::SequenceAuto(m_AdditionTransform, "state");
 
-  if (GameManager::DisableMaterialSwitching) return;
+  if (RunView::DisableMaterialSwitching()) return;
   if (HasAdditionShadow) {
     if (IsTileMaterial(MaterialName)) {
       SetMaterialOnAll(m_AdditionTransform, "shadow", MaterialName);
@@ -214,5 +214,5 @@ void Tile::RecolorGround() {
                                   ToString()));
     return;
   }
-  if (!GameManager::DisableMaterialSwitching) SetMaterial(m_GeoTransform, Master(M::FragileActive));
+  if (!RunView::DisableMaterialSwitching()) SetMaterial(m_GeoTransform, Master(M::FragileActive));
 }

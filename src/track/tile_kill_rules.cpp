@@ -6,7 +6,7 @@
 #include "app/core/debuger.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
 #include "track/tile.h"
@@ -184,8 +184,8 @@ bool Tile::ReportKillTestFailure(int step, const char* what, DangerType dangerTy
       "===>Tile.ShouldKillBall==>{0}==>AnimTransformNull:{1}==>GeoTransformNull:{2}=>RootTransformNull{3}"
       "==>dangerType:{4}==>worldNum:{5}:percent:{6}==>ifBallKilled:{7}==>{8}",
       step, AnimTransform == nullptr, m_GeoTransform == nullptr, RootTransform == nullptr,
-      danger_types::Name(dangerTypeUsed), GameManager::WorldNum(), course_services::ProgressPercent(),
-      GameManager::debugBallKilled, what));
+      danger_types::Name(dangerTypeUsed), RunView::WorldNum(), course_services::ProgressPercent(),
+      RunView::DebugBallKilled(), what));
   return false;
 }
 

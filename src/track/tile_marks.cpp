@@ -1,5 +1,5 @@
 // The danger marks a tile's moving parts put on neighbour cells of its own segment.
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 
@@ -9,7 +9,7 @@ namespace {
 // end is refused (and logged) by the board.
 Tile* MarkedCell(const Tile& marker, int row, int column) {
   if (column > 4 || row < 0 || column < 0) return nullptr;
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board) return nullptr;
   Tile* cell = board->Get(marker.SegmentIndex(), row, column);
   return (cell && !cell->IsHidden) ? cell : nullptr;

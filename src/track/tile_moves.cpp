@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/course_services.h"
 #include "track/level_constructor.h"
 #include "track/master_materials.h"
@@ -21,7 +21,7 @@ using Trio = MathUtils::IntTrio;
 // 0.35 rows.
 constexpr float kAutoMoverStep = 0.35f;
 
-SmartBoard* Board() { return GameManager::TileBoard; }
+SmartBoard* Board() { return RunView::Board(); }
 
 Tile* TileAt(const Trio& index) {
   SmartBoard* board = Board();
@@ -154,7 +154,7 @@ void Tile::FinishMove() {
 
 void Tile::ActivateFragile() {
   IsActivated = true;
-  if (GameManager::DisableMaterialSwitching || !m_GeoTransform) return;
+  if (RunView::DisableMaterialSwitching() || !m_GeoTransform) return;
   if (auto* renderer = m_GeoTransform->GetGameObject()->GetComponent<engine::Renderer>()) {
     renderer->SetSharedMaterial(MasterMaterials::Item(::MaterialName::FragileActive));
   }

@@ -6,12 +6,14 @@
 #include "app/core/debuger.h"
 #include "engine/log.h"
 #include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
 #include "track/geometry_pools.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
+#include "track/track_run_services.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ bool Tile::TryPickup(bool ballIsRolling, bool ballIsJumping, engine::Transform* 
     if (CanPickup(ballIsRolling, ballIsJumping)) Pickup(target);
   } else if (HasFakePickup) {
     const MathUtils::IntTrio sourceIndex(Index.x, Index.y - movedOffset.y, Index.z - movedOffset.x);
-    Tile* source = GameManager::TileBoard ? GameManager::TileBoard->Get(sourceIndex) : nullptr;
+    Tile* source = RunView::Board() ? RunView::Board()->Get(sourceIndex) : nullptr;
     if (source && source != this) {
       IsScored = source->TryPickup(ballIsRolling, ballIsJumping, target);
       engine::LogInfo(fmt::format("{0} {1} {2}", Index.ToString(), sourceIndex.ToString(), IsScored));
@@ -74,7 +76,7 @@ void Tile::Pickup(engine::Transform* target) {
 
 void Tile::ScorePickup() {
   if (IsScored) return;
-  GameManager::ApplyScoreFor(pickupType, CrownIndex);
+  TrackRunServices::Current().ApplyScoreFor(pickupType, CrownIndex);
   if (m_AdditionTransform) {
     if (GeometryPools* pools = GeometryPools::Current()) pools->HoldGeo(m_AdditionTransform, true);
   }

@@ -1,11 +1,13 @@
 #pragma once
 // TilePool: the named parts of one pooled addition copy (an enemy, prop or pickup model placed on tiles),
-// found once when the pools make the copy and kept in GameManager::additionDic under the copy's root
+// found once when the pools make the copy and kept in TilePool::additionDic under the copy's root
 // transform. Binding a tile's animation rig copies these fields into the tile instead of searching the
 // copy again. A plain record: the pools fill it, the animation engine reads it, neither owns the parts.
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,6 +20,10 @@ class Transform;
 
 class TilePool {
  public:
+  // The named parts of every pooled addition copy, under the copy's root transform; the pools fill it when
+  // they make a copy, the binding of a tile's animation rig reads it.
+  static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>> additionDic;
+
   TilePool() = default;
 
   std::map<std::string, engine::GameObject*> m_gameobjectDic;

@@ -2,7 +2,7 @@
 
 #include "app/core/debuger.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 
@@ -81,7 +81,7 @@ void Tile::AddAdditionPrefabToTile() {
 }
 
 void Tile::ReceiveChild(MathUtils::IntTrio childIndex) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* child = board ? board->Get(childIndex) : nullptr;
   if (!child || !child->m_GeoTransform || !m_GeoTransform) {
     Debuger::LogErrorFormat("TILE: ERROR: Attempt to gather the geometry of tile {0} under {1}, but {2}", childIndex.ToString(),

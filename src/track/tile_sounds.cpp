@@ -8,8 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "runstate/run_state.h"
 #include "track/geometry_pools.h"
-#include "run/game_manager.h"
 #include "save/records/user_settings.h"
 #include "track/tile.h"
 #include "track/tile_val.h"
@@ -21,7 +21,7 @@ constexpr float kLaserTriggerVolume = 1.0f;
 constexpr float kJumpVolume = 0.6f;
 constexpr float kSoftJumpVolume = 0.25f;
 
-bool SoundsAllowed() { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+bool SoundsAllowed() { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 
 // One limiter slot: up to maxCount sounds back to back; once the window has passed since the latest
 // accepted sound the count starts again at 1, whatever it had reached.
@@ -40,7 +40,7 @@ bool Admit(int& count, float& last, int maxCount, float window, float now) {
 }  // namespace
 
 bool Tile::PlaySound() {
-  if (!SoundsAllowed() || !GameManager::GameStarted) return false;
+  if (!SoundsAllowed() || !RunView::GameStarted()) return false;
   if (!HasAudio) {
     Debuger::Log(fmt::format("TILE: ERROR: Attempt to PlaySound() on a tile WITHOUT a predefined sound effect: {0}",
                              ToString()));
@@ -98,8 +98,8 @@ bool Tile::PlayNewSound(AudioName soundName) {
   if (!source) return false;
   lent->SetParent(RootTransform, false);
   lent->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
-  const auto clip = GameManager::Sounds.find(soundName);
-  source->SetClip(clip != GameManager::Sounds.end() ? clip->second : nullptr);
+  const auto clip = RunView::Sounds().find(soundName);
+  source->SetClip(clip != RunView::Sounds().end() ? clip->second : nullptr);
   if (soundName == AudioName::Jump) {
     source->SetVolume(TypeVal == static_cast<int>(TileVal::BeanLv34Jump1Tile) ? kSoftJumpVolume : kJumpVolume);
   }

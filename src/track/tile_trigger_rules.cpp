@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/user_settings.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"
@@ -36,7 +37,7 @@ constexpr float kLaserHiddenHeight = 10000.0f;
 
 bool Is(int typeVal, V code) { return typeVal == static_cast<int>(code); }
 bool SoundOn() { return UserSettings::IsSoundOn(); }
-bool SoundGate() { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+bool SoundGate() { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 const TrackRunServices& Run() { return TrackRunServices::Current(); }
 void PlayIf(bool gate, engine::AudioSource* source) {
   if (gate && source) source->Play();
@@ -112,7 +113,7 @@ bool Slope(BallTileHooks& ball, bool left) {
     }
     PlayIf(SoundOn(), ball.SuccessiveJumperSound);
   } else {
-    GameManager::KillBall(left ? D::BackwardQueryLv26shangpoLeft : D::BackwardQueryLv26shangpoRight, false);
+    Run().KillBall(left ? D::BackwardQueryLv26shangpoLeft : D::BackwardQueryLv26shangpoRight, false);
   }
   return true;
 }
@@ -135,7 +136,7 @@ bool BasketballStand(Tile& t, BallTileHooks& ball) {
       miss->GetGameObject()->SetActive(true);
       PlayParticles(miss);
     }
-    GameManager::FallToDeath(false);
+    Run().FallToDeath(false);
   }
   return true;
 }
@@ -146,12 +147,12 @@ bool Net(Tile&, BallTileHooks& ball) {
     ball.state = S::BackJump;
     ball.mJumpState = J::BackJump;
   } else if (ball.mJumpState != J::ShootBasketball) {
-    GameManager::KillBall(D::TallTree, false);
+    Run().KillBall(D::TallTree, false);
   }
   return true;
 }
 bool SimulationDie(Tile&, BallTileHooks&) {
-  GameManager::FallToDeath(false);
+  Run().FallToDeath(false);
   return true;
 }
 bool Button(Tile& t, BallTileHooks&) {
@@ -183,11 +184,11 @@ bool Back6(Tile& t, BallTileHooks& ball) {
   return true;
 }
 bool Reverse(Tile& t, BallTileHooks& ball, bool start) {
-  if (ball.mRevserBallNumber != GameManager::BallRowNum) {
+  if (ball.mRevserBallNumber != RunView::BallRowNum()) {
     Run().SetReverse(!Run().IsReverse());
     ball.ShowXunYunEffects(Run().IsReverse());
   }
-  ball.mRevserBallNumber = GameManager::BallRowNum;
+  ball.mRevserBallNumber = RunView::BallRowNum();
   if (engine::Transform* sparks = AdditionChild(t, "state01/tx_chenkpoint_after/lizi")) {
     sparks->SetLocalPosition(engine::Vector3(BallTileHooks::Position.x - 2.5f, 0.0f, 0.0f));
     PlayParticles(sparks);
@@ -227,14 +228,14 @@ bool HideButton(Tile&, BallTileHooks&) {
 }
 bool AirKill(Tile& t, BallTileHooks& ball) {
   if (!BallTileHooks::IsJumpingState(ball.state)) return true;
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   const MathUtils::IntTrio left(t.Index.x, t.Index.y, t.Index.z - 1);
   const Tile* neighbour = board && board->IsValid(left) ? board->Get(left) : nullptr;
   const bool special =
       neighbour && (Is(neighbour->TypeVal, V::EnemyLv42Circle) || Is(neighbour->TypeVal, V::EnemyLv44Scoreboard));
   const float x = BallTileHooks::Position.x;
   const bool survives = special ? x > TileCentre(t) : x < TileCentre(t);
-  if (!survives) GameManager::KillBall(D::EnemyLv42Door, false);
+  if (!survives) Run().KillBall(D::EnemyLv42Door, false);
   return true;
 }
 bool NetParticles(Tile& t, BallTileHooks& ball) {
@@ -243,7 +244,7 @@ bool NetParticles(Tile& t, BallTileHooks& ball) {
 }
 bool Goal(Tile&, BallTileHooks& ball) {
   if (std::fmod(10.0f * BallTileHooks::Position.y, 10.0f) >= 0.7f && ball.mJumpState != J::ShootBasketball) {
-    GameManager::KillBall(D::EnemyLv42Door, false);
+    Run().KillBall(D::EnemyLv42Door, false);
     return true;
   }
   return false;
@@ -265,14 +266,14 @@ bool MergeDoor(Tile&, BallTileHooks& ball) {
 }
 bool Fly(Tile& t, BallTileHooks& ball) {
   ball.state = S::StartFlyBall;
-  ball.mBackTileRow = GameManager::BallRowNum;
+  ball.mBackTileRow = RunView::BallRowNum();
   HideClipObject(t);
   return true;
 }
 bool DoubleJump(Tile& t, BallTileHooks& ball) {
   if (!BallTileHooks::IsJumpingState(ball.state)) return false;
   ball.state = S::SecondFloorJumping;
-  ball.mBackTileRow = GameManager::BallRowNum;
+  ball.mBackTileRow = RunView::BallRowNum();
   course_services::Detonate(PrefabName::Particles_PickupBig);
   AdvanceAddition(t);
   return true;
@@ -289,7 +290,7 @@ bool PipeIn(Tile& t, BallTileHooks& ball, float height) {
   ball.mChangeBallXPostion = static_cast<float>(t.TileIndex());
   ball.m_tempBallPos = engine::Vector3(static_cast<float>(exit->TileIndex() - t.TileIndex()),
                                        static_cast<float>(exit->RowIndex() - t.RowIndex()), 0.0f);
-  GameManager::Game_Not_Death = true;
+  BallTileHooks::GameNotDeath = true;
   return true;
 }
 bool GroundPipeIn(Tile& t, BallTileHooks& ball) { return PipeIn(t, ball, kGroundBallHeight); }
@@ -300,7 +301,7 @@ bool PipeOut(Tile& t, BallTileHooks& ball) {
   ball.state = t.IsSecondFloor ? S::SecondFloorRolling : S::Rolling;
   t.IsJump = true;
   Run().SetInitiativeChangeX(false);
-  GameManager::Game_Not_Death = false;
+  BallTileHooks::GameNotDeath = false;
   if (t.newAnimTrasFromAnimation) t.newAnimTrasFromAnimation->Play("anim1");
   PlayParticles(AdditionChild(t, "nani/part1/50_yantong1002/glow06"));
   return true;
@@ -395,7 +396,7 @@ void Tile::hidenLaser(int _row, int _col, TileVal _tileval) {
     return;
   }
   // The row is checked against the trigger's own segment, which need not be the ball's.
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || !board->IsValid(SegmentIndex(), _row, _col)) return;
   Tile* laser = board->Get(SegmentIndex(), _row, _col);
   if (!laser || (!Is(laser->TypeVal, horizontal) && !Is(laser->TypeVal, vertical))) return;
@@ -420,7 +421,7 @@ void Tile::QueryEnd() {
     if (ball->state == S::Teleportinging) {
       ball->state = S::TeleportingEnd;
     } else {
-      GameManager::KillBall(D::BackwardQueryLv26shunyiEnd, false);
+      Run().KillBall(D::BackwardQueryLv26shunyiEnd, false);
     }
   } else if (ball && start) {
     ball->state = S::TeleportingStart;
@@ -431,7 +432,7 @@ void Tile::QueryEnd() {
 }
 
 Tile* Tile::QueryBackTile(int tileID) const {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board) return nullptr;
   for (int row = RowIndex(); row <= RowIndex() + kRowsSearchedAhead; ++row) {
     for (int col = 0; col < SmartBoard::Width; ++col) {
@@ -444,7 +445,7 @@ Tile* Tile::QueryBackTile(int tileID) const {
 }
 
 void Tile::QueryBackTile(int tileID, std::string_view animName) const {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board) return;
   for (int row = RowIndex(); row <= RowIndex() + kRowsSearchedAhead; ++row) {
     bool opened = false;

@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "render/look/material_manager.h"
 #include "support/engine_fixture.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ class ArchivingCushionTest : public engine_test::EngineTest {
     MaterialManager::Materials.Add(MaterialName::Ball, m_ball);
     MaterialManager::currentBallColor = {0.2f, 0.4f, 0.6f, 1.0f};
     GameManager::archivingType = EArchivingType::ArchivingPoint;
-    BallRunServices::Current().showInvincible = [this](float) { ++breaths; };
-    BallRunServices::Current().hideInvincible = [this] { ++hides; };
+    testing_support::FakeBallRun::Get().showInvincible = [this](float) { ++breaths; };
+    testing_support::FakeBallRun::Get().hideInvincible = [this] { ++hides; };
   }
   void TearDown() override {
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     GameManager::archivingType = EArchivingType::None;
     MaterialManager::Materials.Remove(MaterialName::Ball);
     MaterialManager::currentBallColor = {1.0f, 1.0f, 1.0f, 1.0f};

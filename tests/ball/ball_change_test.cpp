@@ -11,6 +11,7 @@
 #include "engine/templates/instantiate.h"
 #include "save/encode_config.h"
 #include "skin_fixture.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(BallChangeTest, APortalStartHidesTheRebuiltDefaultBall) {
   Send(BallType::ShieldBall);
   EXPECT_TRUE(anyGeometryShows());
 
-  BallRunServices::Current().portalStart = [] { return true; };
+  testing_support::FakeBallRun::Get().portalStart = [] { return true; };
   Send(static_cast<int>(BallType::DefaultBall));
   EXPECT_EQ(templateBall->GetBallBase()->m_data.m_type, BallType::DefaultBall);
   EXPECT_FALSE(anyGeometryShows()) << "it appears out of the portal later";

@@ -19,6 +19,7 @@
 #include "save/encode_config.h"
 #include "skin_fixture.h"
 #include "util/math/parse_utils.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -143,10 +144,10 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   EXPECT_EQ(runIn(29), BallType::DefaultBall);
 
   // A ball with trials left becomes the choice; the tower builds the default ball but still marks it.
-  BallRunServices::Current().isClimbing = [] { return true; };
+  testing_support::FakeBallRun::Get().isClimbing = [] { return true; };
   EXPECT_EQ(runIn(3), BallType::DefaultBall);
   EXPECT_EQ(Stored(Key::KEY_CURRENT_USER_BALL), "2");
-  BallRunServices::Current().isClimbing = nullptr;
+  testing_support::FakeBallRun::Get().isClimbing = nullptr;
   EXPECT_EQ(runIn(3), BallType::ShieldBall);
   EXPECT_EQ(BallWithLevel::FromJson(EncodeConfig::getConfig(Key::KEY_BALL_TAG, ""))->ballDic.at("2"), "1");
   GameManager::worldNumStored.reset();
@@ -238,7 +239,7 @@ TEST_F(PickingTest, AnOwnedOrTriedSkinIsEquippedAndAUsedUpOneSendsThePlayerToThe
 TEST_F(PickingTest, AUsedUpSkinWithTheMergeOfferAsksFirst) {
   EncodeConfig::SetConfigUnecode("ball_trial_runs_13", "4");  // the pumpkin's row asks for the merge offer
   std::vector<int> lottery;
-  BallRunServices::Current().openLotteryH5 = [&](int showType) { lottery.push_back(showType); };
+  testing_support::FakeBallRun::Get().openLotteryH5 = [&](int showType) { lottery.push_back(showType); };
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
 
   BallManager::ChangeUseSwitchBall(BallType::NanguaBall);
@@ -252,7 +253,7 @@ TEST_F(PickingTest, AUsedUpSkinWithTheMergeOfferAsksFirst) {
   ClickDialog("yesButton");
   EXPECT_EQ(lottery, std::vector<int>{3});
   // Without a lottery page the yes button opens the shop.
-  BallRunServices::Current().openLotteryH5 = nullptr;
+  testing_support::FakeBallRun::Get().openLotteryH5 = nullptr;
   BallManager::ChangeUseSwitchBall(BallType::NanguaBall);
   ClickDialog("yesButton");
   EXPECT_EQ(shop->opened, 2);

@@ -27,6 +27,7 @@
 #include "track/tile.h"
 #include "track/tile_val.h"
 #include "track/track_run_services.h"
+#include "support/fake_ball_run.h"
 
 namespace ball_test {
 
@@ -50,10 +51,10 @@ class BallTest : public track_test::BoardTest {
     BoardTest::SetUp();
     engine::Time::Reset();
     Ball::ResetClassState();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     TrackRunServices::Reset();
     GameManager::archivingType = EArchivingType::None;
-    BallRunServices& run = BallRunServices::Current();
+    testing_support::FakeBallRun& run = testing_support::FakeBallRun::Get();
     run.inGameSmoothDeltaTime = [] { return kDt; };
     run.gameOver = [this] { return gameOver; };
     run.killBall = [this](D danger, bool isClone) { Kill(danger, isClone); };
@@ -96,7 +97,7 @@ class BallTest : public track_test::BoardTest {
     m_log.reset();
     ParticleManager::ResetForTests();
     ArchivingInSituData::stateList.clear();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     Ball::ResetClassState();
     BoardTest::TearDown();
   }

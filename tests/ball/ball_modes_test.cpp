@@ -214,7 +214,7 @@ TEST_F(BallModesTest, AReachedTeleportExitBringsTheBallBack) {
 TEST_F(BallModesTest, TheFlightRisesCruisesAndDescendsWithTheCameraPoses) {
   Trigger(code(V::BeanLv48Fly));
   Reach();
-  const BallRunServices::FlightPoses poses;
+  const BallRunViewServices::FlightPoses poses;
   ASSERT_EQ(m_ball->state, S::StartFlyBall);
   const float riseStart = Ball::Position.y;
   ASSERT_TRUE(StepUntil([&] { return m_ball->state == S::FlyBalling; }, 400));

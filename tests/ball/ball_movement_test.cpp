@@ -6,6 +6,7 @@
 #include "anim/tile_animator.h"
 #include "ball_fixture.h"
 #include "track/level_designer.h"
+#include "support/fake_ball_run.h"
 
 namespace ball_test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(BallTest, ADangerousJumpTileKillsUnlessAShieldHolds) {
   Start(rows, 2.5f, 3.2f);
   Tile* jump = At(3, 2);
   jump->IsDangerous = true;
-  BallRunServices::Current().killBall = [this](D danger, bool) { kills.push_back(danger); };
+  testing_support::FakeBallRun::Get().killBall = [this](D danger, bool) { kills.push_back(danger); };
   m_ball->Jump(jump, true, false);
   ASSERT_EQ(kills.size(), 1u);
   EXPECT_EQ(kills[0], D::Danger);

@@ -15,16 +15,16 @@ TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   TransformUtils::Hide(ball->ShieldQuad->GetTransform());
 
   Ball::ConnectShield(ball);
-  RecordServices::Current().showShield();
+  RecordShield::Current().ShowShield();
   EXPECT_TRUE(ball->ShieldQuad->ActiveSelf());
   EXPECT_FALSE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
-  RecordServices::Current().playShieldSound();  // no sound source: nothing happens
-  RecordServices::Current().hideShield();
+  RecordShield::Current().PlayShieldSound();  // no sound source: nothing happens
+  RecordShield::Current().HideShield();
   EXPECT_FALSE(ball->ShieldQuad->ActiveSelf());
   EXPECT_TRUE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
 
   engine::Object::DestroyImmediate(object);
-  EXPECT_FALSE(RecordServices::Current().showShield);  // a destroyed ball disconnects itself
+  EXPECT_FALSE(RecordShield::IsInstalled());  // a destroyed ball disconnects itself
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
+#include "support/fake_ball_run.h"
 
 namespace course_test {
 
@@ -75,7 +76,7 @@ class CourseTest : public engine_test::EngineTest {
     GameManager::worldNumStored = 1;
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
-    BallRunServices& run = BallRunServices::Current();
+    testing_support::FakeBallRun& run = testing_support::FakeBallRun::Get();
     run.applyScoreForBig = [this] { calls.push_back("ApplyScoreForBig"); };
     run.startEndingWorld = [this] {
       calls.push_back("StartEndingWorld");
@@ -101,7 +102,7 @@ class CourseTest : public engine_test::EngineTest {
     ArchivingManager::UnLoadArchivingDatas();
     ArchivingInSituData::stateList.clear();
     Singleton<PoolManager>::GetSingleton().ResetForTests();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     GameManager::archivingType = EArchivingType::None;
     GeometryPools::Install(nullptr);
     BufferManager::ResetForTests();

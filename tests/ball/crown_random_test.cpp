@@ -6,6 +6,7 @@
 
 #include "ball/ball_run_services.h"
 #include "run/game_manager.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ class DrawnCrownsTest : public ::testing::Test {
   void SetUp() override {
     GameManager::worldNumStored = 8;
     CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; };
-    BallRunServices::Current().resetFlyingIcons = [this] { ++iconResets; };
+    testing_support::FakeBallRun::Get().resetFlyingIcons = [this] { ++iconResets; };
   }
   void TearDown() override {
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     CrownRandom::LevelCrownsType = {};
     GameManager::worldNumStored.reset();
   }

@@ -9,6 +9,7 @@
 
 #include "skin_fixture.h"
 #include "support/log_capture.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ TEST_F(DisplayBallTest, TheHolderSwapsPreviewsAndDrivesTheGallery) {
   int centred = 0;
   int dragged = 0;
   bool dragging = false;
-  BallRunServices::Current().galleryCenterOn = [&] { ++centred; };
-  BallRunServices::Current().galleryOnDragMove = [&] { ++dragged; };
-  BallRunServices::Current().galleryIsScrollMove = [&] { return dragging; };
+  testing_support::FakeBallRun::Get().galleryCenterOn = [&] { ++centred; };
+  testing_support::FakeBallRun::Get().galleryOnDragMove = [&] { ++dragged; };
+  testing_support::FakeBallRun::Get().galleryIsScrollMove = [&] { return dragging; };
   testing_support::LogCapture log;
   mono->ChangeBall(BallType::SoundBall);
   engine::Handle<engine::GameObject> first = mono->mDisplayBall->mBallGameObj;

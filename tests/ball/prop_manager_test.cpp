@@ -11,6 +11,7 @@
 
 #include "ball/ball_run_services.h"
 #include "support/engine_fixture.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ class PropManagerTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Time::SetMaximumDeltaTime(2.0f);  // long frames count in full
-    BallRunServices::Reset();
-    BallRunServices::Current().handleProp = [this](const std::string& name, PropState state) {
+    testing_support::FakeBallRun::Reset();
+    testing_support::FakeBallRun::Get().handleProp = [this](const std::string& name, PropState state) {
       reports.emplace_back(name, state);
     };
     props.RemoveProps();
   }
   void TearDown() override {
     props.RemoveProps();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     EngineTest::TearDown();
   }
   // One frame of the run's loop: the engine frame, then the props' update.
@@ -122,7 +123,7 @@ TEST_F(PropManagerTest, ReplacedPropStartsAtRestWithItsNewLength) {
 }
 
 TEST_F(PropManagerTest, StatesChangeWithoutARunToHearThem) {
-  BallRunServices::Reset();
+  testing_support::FakeBallRun::Reset();
   props.AddProp<PropPassiveShield>(0.5f);
   props.SwitchPropState(PropNames::PropPassiveShield, PropState::TriggerEnter);
   EXPECT_TRUE(props.IsTrigger(PropNames::PropPassiveShield));

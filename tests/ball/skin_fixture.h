@@ -25,6 +25,7 @@
 #include "run/game_manager.h"
 #include "save/records/prop_util.h"
 #include "support/engine_fixture.h"
+#include "support/fake_ball_run.h"
 
 namespace skin_test {
 
@@ -48,7 +49,7 @@ class SkinTest : public engine_test::EngineTest {
     Singleton<LocalModelManager>::GetSingleton().ResetForTests();
     PropUtil::SimulateRestart();
     BallManager::ResetForTests();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     Singleton<PropManager>::GetSingleton().RemoveProps();
     AbilityRoll::SetSeedForTests(7u);
     Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_RECORD_TEST_BALL, &deaths);
@@ -64,7 +65,7 @@ class SkinTest : public engine_test::EngineTest {
     Singleton<EventSystem>::GetSingleton().UnSubscribeAll(&deaths);
     AbilityRoll::SetSeedForTests(std::nullopt);
     Singleton<PropManager>::GetSingleton().RemoveProps();
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     BallManager::ResetForTests();
     PropUtil::SimulateRestart();
     Singleton<LocalModelManager>::GetSingleton().ResetForTests();

@@ -9,6 +9,7 @@
 #include "engine/platform/vibration.h"
 #include "skin_fixture.h"
 #include "track/level_designer.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class SnowModeTest : public skin_test::SkinTest {
   void SetUp() override {
     SkinTest::SetUp();
     // The run hands each prop state to the current skin.
-    BallRunServices::Current().handleProp = [this](const std::string& name, PropState state) {
+    testing_support::FakeBallRun::Get().handleProp = [this](const std::string& name, PropState state) {
       if (skin) skin->HandleProp(name, state);
     };
   }

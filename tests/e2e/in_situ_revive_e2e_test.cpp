@@ -51,6 +51,7 @@
 #include "ui/results/result_normal_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class InSituRevives : public ::testing::Test {
   }
   void TearDown() override {
     m_driver.reset();
-    RunServices::Current().isClimbing = nullptr;
+    testing_support::RunOverride::Get().isClimbing = nullptr;
     Views().CloseAllView();
     m_backend.reset();
     engine::Scene::Active()->Clear();
@@ -231,7 +232,7 @@ TEST_F(InSituRevives, PrivilegesThenSuperHeartsRebuildOnTheSpotAndTheNextDeathIs
 }
 
 TEST_F(InSituRevives, InTheTowerAReviveGivesAHealthAndDecliningRaisesTheLeaveDialog) {
-  RunServices::Current().isClimbing = [] { return true; };
+  testing_support::RunOverride::Get().isClimbing = [] { return true; };
   PropUtil::health(3);
   Enter();
   PlayToASnapshot();
@@ -288,7 +289,7 @@ class SuperHeartOffer : public InSituRevives, public ::testing::WithParamInterfa
 
 TEST_P(SuperHeartOffer, WithNoPrivilegeAndNoSuperHeartsTheOfferOpensAndDecliningItGoesOn) {
   const OfferCase c = GetParam();
-  RunServices::Current().isClimbing = [climbing = c.climbing] { return climbing; };
+  testing_support::RunOverride::Get().isClimbing = [climbing = c.climbing] { return climbing; };
   PropUtil::health(3);
   Enter();
   NoCheckpointRevive();

@@ -63,6 +63,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ class Revives : public ::testing::Test {
   }
   void TearDown() override {
     m_driver.reset();
-    RunServices::Current().canShowFragWall = nullptr;
-    RunServices::Current().isClimbing = nullptr;
-    RunServices::Current().towerRewardReceived = nullptr;
+    testing_support::RunOverride::Get().canShowFragWall = nullptr;
+    testing_support::RunOverride::Get().isClimbing = nullptr;
+    testing_support::RunOverride::Get().towerRewardReceived = nullptr;
     GameManager::Not_Death = false;
     m_backend.reset();
     engine::Scene::Active()->Clear();
@@ -381,7 +382,7 @@ TEST_F(Revives, EscapePausesALiveRunAndPressedAgainLeavesForTheHomePage) {
 }
 
 TEST_F(Revives, EachFragmentWallFiresOnceAndTheTowerWallStandsOnlyWhileTheFloorsRewardIsOpen) {
-  RunServices::Current().canShowFragWall = [] { return true; };
+  testing_support::RunOverride::Get().canShowFragWall = [] { return true; };
   int passed = 0;
   struct Counter : EventObserver {
     int* count;
@@ -411,10 +412,10 @@ TEST_F(Revives, EachFragmentWallFiresOnceAndTheTowerWallStandsOnlyWhileTheFloors
   Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL, &counter);
 
   // The tower: one wall at half the floor while its reward is open, none once it is received.
-  RunServices::Current().canShowFragWall = nullptr;
-  RunServices::Current().isClimbing = [] { return true; };
+  testing_support::RunOverride::Get().canShowFragWall = nullptr;
+  testing_support::RunOverride::Get().isClimbing = [] { return true; };
   bool received = false;
-  RunServices::Current().towerRewardReceived = [&received] { return received; };
+  testing_support::RunOverride::Get().towerRewardReceived = [&received] { return received; };
   ClimbingTowerWallManager tower;
   tower.CreateLevelFragWall();
   ASSERT_EQ(ClimbingTowerWallManager::wallData.size(), 1u);

@@ -1,12 +1,13 @@
-// The trigger tiles and the tile animations reach the run camera and the steering only through the entries
-// the run installs when it sets a run up. Here the whole game is booted headless on a fresh store with every
-// entry emptied first, world 1 is entered from the menu, and each entry must then be in place and act on the
-// run's own camera and input.
+// The lower layers reach the later ones only through the sides those install: the shell at start-up, the
+// data modules when they are made, the run when it sets a run up. Here the whole game is booted headless on
+// a fresh store with nothing installed first, world 1 is entered from the menu, and every side must then be
+// in place; the track's must act on the run's own camera and input.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/app_components.h"
 #include "app/core/singleton.h"
@@ -23,16 +24,22 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_template.h"
+#include "ball/ball_run_services.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/game_manager_services.h"
+#include "run/music_player.h"
+#include "run/run_shell_services.h"
+#include "save/records/record_services.h"
+#include "track/course_services.h"
 #include "track/track_run_services.h"
 
 namespace {
 
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
-TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndSteering) {
+TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraAndSteering) {
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -41,7 +48,35 @@ TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndStee
   engine::RegisterUIComponents();
   RegisterAppComponents();
   engine::UseTemplateScenes();
-  TrackRunServices::Reset();
+  // The course's side is the ball's file's, installed as the program loads; every other starts empty.
+  struct Seam {
+    const char* name;
+    std::function<bool()> installed;
+    std::function<void()> reset;
+  };
+  const auto seam = [](const char* name, auto* tag) {
+    using Interface = std::remove_pointer_t<decltype(tag)>;
+    return Seam{name, [] { return Interface::IsInstalled(); }, [] { Interface::Reset(); }};
+  };
+  const Seam seams[] = {
+      seam("TrackRunServices", static_cast<TrackRunServices*>(nullptr)),
+      seam("BallRunServices", static_cast<BallRunServices*>(nullptr)),
+      seam("BallRunViewServices", static_cast<BallRunViewServices*>(nullptr)),
+      seam("RecordRunServices", static_cast<RecordRunServices*>(nullptr)),
+      seam("RecordShield", static_cast<RecordShield*>(nullptr)),
+      seam("RecordScreenServices", static_cast<RecordScreenServices*>(nullptr)),
+      seam("RecordDeviceServices", static_cast<RecordDeviceServices*>(nullptr)),
+      seam("RunLevelServices", static_cast<RunLevelServices*>(nullptr)),
+      seam("RunScreenServices", static_cast<RunScreenServices*>(nullptr)),
+      seam("RunPlatformServices", static_cast<RunPlatformServices*>(nullptr)),
+      seam("RunTrialServices", static_cast<RunTrialServices*>(nullptr)),
+      seam("RunInSituServices", static_cast<RunInSituServices*>(nullptr)),
+      seam("RunArchivePointServices", static_cast<RunArchivePointServices*>(nullptr)),
+      seam("RunShellServices", static_cast<RunShellServices*>(nullptr)),
+      seam("MusicTrackSource", static_cast<MusicTrackSource*>(nullptr)),
+  };
+  for (const Seam& s : seams) s.reset();
+  EXPECT_TRUE(CourseServices::IsInstalled()) << "the ball's side of the tile rules is there from the start";
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
   engine::HeadlessSettings settings;
   settings.frameTime = 1.0f / 60.0f;
@@ -54,22 +89,10 @@ TEST(TrackRunServicesInRun, TheRunInstallsEveryEntryAndTheyActOnItsCameraAndStee
   GameTools::EnterLevelInMenuByState(1);
   ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
 
+  for (const Seam& s : seams) EXPECT_TRUE(s.installed()) << s.name << " is left without its side";
   const TrackRunServices& services = TrackRunServices::Current();
-  struct Entry {
-    const char* name;
-    bool installed;
-  } entries[] = {
-      {"shakeCamera", static_cast<bool>(services.shakeCamera)},
-      {"switchCameraState", static_cast<bool>(services.switchCameraState)},
-      {"placeCameraAtFloor", static_cast<bool>(services.placeCameraAtFloor)},
-      {"cameraGroup", static_cast<bool>(services.cameraGroup)},
-      {"isReverse", static_cast<bool>(services.isReverse)},
-      {"setReverse", static_cast<bool>(services.setReverse)},
-      {"setInitiativeChangeX", static_cast<bool>(services.setInitiativeChangeX)},
-  };
-  for (const Entry& e : entries) EXPECT_TRUE(e.installed) << e.name << " is left empty by the run's set-up";
 
-  // Each entry acts on the run's own camera and input.
+  // Each operation acts on the run's own camera and input.
   CameraControl::Shakes.clear();
   services.ShakeCamera(0.3f, true);
   ASSERT_EQ(CameraControl::Shakes.size(), 1u);

@@ -257,4 +257,35 @@ TEST_F(UIDrawTest, APictureIsKeptOnceInMemoryAndStillShows) {
   s_scene->Destroy(cameraObject);
 }
 
+// The text atlas (2048 x 2048, 16 MB) is kept once in memory, in the toolkit, once the GPU holds it; words
+// added after are held only until they are sent, and show.
+TEST_F(UIDrawTest, TheTextAtlasIsKeptOnceInMemoryAndNewWordsStillShow) {
+  auto* panelObject = engine::GameObject::Create("Score", root->GetTransform());
+  panelObject->AddComponent<engine::UIPanel>();
+  auto* label = engine::GameObject::Create("score", panelObject->GetTransform())->AddComponent<engine::UILabel>();
+  label->SetFontSize(60);
+  label->SetText("120");
+  if (!engine::detail::TextEngine::Instance().FontsAvailable()) GTEST_SKIP() << "no fonts";
+  auto* cameraObject = engine::GameObject::Create("Clearing camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->backgroundColor = Color(0, 0, 0, 1);
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  auto litPixels = [&](const engine::Texture& frame) {
+    int lit = 0;
+    for (int y = -45; y <= 45; y += 3) {
+      for (int x = -150; x <= 150; x += 3) lit += At(frame, static_cast<float>(x), static_cast<float>(y)).r > 0.5f;
+    }
+    return lit;
+  };
+  for (const char* text : {"120", "9876", "Game over"}) {
+    label->SetText(text);
+    auto frame = DrawFrames(2, "atlas_once");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(litPixels(*frame), 10) << text << " shows";
+    const size_t atlasBytes = engine::detail::TextEngine::Instance().Atlas()->Pixels().size();
+    EXPECT_LT(engine::Texture::Live().bytes, atlasBytes / 2) << text << ": the atlas is kept a second time";
+  }
+  s_scene->Destroy(cameraObject);
+}
+
 }  // namespace

@@ -137,8 +137,6 @@ const std::vector<Exception>& Exceptions() {
       {"ui/home/home_page_manager.cpp", "net/www_manager.h", "the cached icon is read through the HTTP front's file loads"},
       {"ui/home/leaderboard_item.h", "net/leaderboard_data_manager.h",
        "a board row is the leaderboard service's row record; the service reaches the boards only through its interface"},
-      {"ui/home/single_leaderboard_item.h", "net/leaderboard_data_manager.h",
-       "a board row is the leaderboard service's row record; the service reaches the boards only through its interface"},
       {"ui/home/leaderboard_view_module.h", "net/leaderboard_data_manager.h",
        "the global board implements the service's board interface and reads its totals"},
       {"ui/home/single_leaderboard_view_module.h", "net/leaderboard_data_manager.h",

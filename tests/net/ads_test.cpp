@@ -87,7 +87,7 @@ class AdsTest : public engine_test::EngineTest {
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the ad settings
     engine::AdNetwork::Reset();
-    ConnectServices();
+    ConnectBridgesAndServices();
     RegisterScreens();
     Calls().clear();
   }

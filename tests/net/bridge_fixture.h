@@ -72,7 +72,7 @@ class BridgeTest : public engine_test::EngineTest {
     modules.RegisterDataModule(m_lottery);
     NativeUtils::ResetAnswers();
     NativeUtils::m_IsEnable = true;
-    ConnectServices();
+    ConnectBridgesAndServices();
     AnalyticsHelper::SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       sent.push_back({name, p});
     });

@@ -15,7 +15,7 @@ class RecordBridgeTest : public records_test::RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    ConnectServices();
+    ConnectBridgesAndServices();
     RecordBridge::Connect();
     AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       events.push_back(name + ": " + p.at("LogEventTwice 1") + " / " + p.at("LogEventTwice 2"));

@@ -14,7 +14,7 @@ namespace {
 class StorageBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ConnectServices();
+    ConnectBridgesAndServices();
     Manager().SetServices({});
     Manager().ResetCounts();
   }

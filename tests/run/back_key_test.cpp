@@ -16,6 +16,7 @@
 #include "run/back_key.h"
 #include "run/game_manager_services.h"
 #include "save/records/prop_util.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ TEST(BackKeyActions, LeavingAPausedRunCostsAHealthOnlyInTheTower) {
   bus.SubscribeEvent(LocalMessageType::CC_GAME_ESC, &leaves);
   for (bool climbing : {false, true}) {
     SCOPED_TRACE(climbing);
-    RunServices::Reset();
-    RunServices::Current().isClimbing = [climbing] { return climbing; };
+    testing_support::RunOverride::Clear();
+    testing_support::RunOverride::Get().isClimbing = [climbing] { return climbing; };
     PropUtil::health(3);
     leaves.count = 0;
     BackKey::Apply({Kind::Leave, ""});
@@ -117,7 +118,7 @@ TEST(BackKeyActions, LeavingAPausedRunCostsAHealthOnlyInTheTower) {
     EXPECT_EQ(leaves.count, 1) << "the run is left";
   }
   bus.UnSubscribeAll(&leaves);
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   PropUtil::SimulateRestart();
   engine::SetPrefs(std::move(previousPrefs));
 }

@@ -16,6 +16,7 @@
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "support/engine_fixture.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ class AdjustMutexTest : public engine_test::EngineTest {
       screens.push_back(std::make_shared<NamedScreen>(name));
       Views().RegisterViewModule(screens.back(), ViewLayer::VL_NORMAL, MutexType::NONE_MUTEX);
     }
-    RunServices::Current().postponeRoleFrag = [this] { ++postponed; };
+    testing_support::RunOverride::Get().postponeRoleFrag = [this] { ++postponed; };
   }
   void TearDown() override {
     Views().CloseAllView();
     for (const auto& screen : screens) Views().UnRegisterViewModule(screen);
-    RunServices::Reset();
+    testing_support::RunOverride::Clear();
     EngineTest::TearDown();
   }
   static ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }

@@ -1,5 +1,6 @@
-// The run's class-wide state: the next world after the current one, and remote tunables that keep their
-// start values when the stored text does not parse.
+// The run's class-wide state: what the run controller writes under its names is what the layers below the
+// run read, the next world after the current one, and remote tunables that keep their start values when
+// the stored text does not parse.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,74 @@
 #include "net/server_configs.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
+#include "runstate/run_state.h"
 #include "support/log_capture.h"
+#include "support/run_override.h"
+#include "track/segment_type.h"
+#include "track/smart_board.h"
 
 namespace {
 
+// Each case writes one value under the run controller's name and reads it back through the view, then
+// puts the start value back.
+TEST(RunState, WhatTheRunControllerWritesTheLowerLayersRead) {
+  SmartBoard board;
+  struct Case {
+    const char* name;
+    void (*write)();
+    bool (*readsBack)();
+    void (*restore)();
+  } cases[] = {
+      {"world", [] { GameManager::worldNumStored = 17; },
+       [] { return RunView::WorldNum() == 17 && RunView::WorldIndex() == 16; },
+       [] { GameManager::worldNumStored.reset(); }},
+      {"developer world", [] { GameManager::DebugWorldNum = 9; }, [] { return RunView::WorldNum() == 9; },
+       [] { GameManager::DebugWorldNum.reset(); }},
+      {"start offset", [] { GameManager::StartOffset = 40; }, [] { return RunView::StartOffset() == 40; },
+       [] { GameManager::StartOffset = 0; }},
+      {"ball row", [] { GameManager::BallRowNum = 123; }, [] { return RunView::BallRowNum() == 123; },
+       [] { GameManager::BallRowNum = 0; }},
+      {"ball position", [] { GameManager::BallPosition = {1.5f, 20.0f, -0.5f}; },
+       [] { return RunView::BallPosition() == engine::Vector3(1.5f, 20.0f, -0.5f); },
+       [] { GameManager::BallPosition = {0.0f, 0.0f, 0.0f}; }},
+      {"ball cell", [] { GameManager::BallTilePosition = {2, 88, 3}; },
+       [] { return RunView::BallTilePosition().y == 88 && RunView::BallTilePosition().z == 3; },
+       [] { GameManager::BallTilePosition = {}; }},
+      {"run started", [] { GameManager::GameStarted = true; }, [] { return RunView::GameStarted(); },
+       [] { GameManager::GameStarted = false; }},
+      {"sounds off", [] { GameManager::DisableSounds = true; }, [] { return RunView::DisableSounds(); },
+       [] { GameManager::DisableSounds = false; }},
+      {"materials kept", [] { GameManager::DisableMaterialSwitching = true; },
+       [] { return RunView::DisableMaterialSwitching(); }, [] { GameManager::DisableMaterialSwitching = false; }},
+      {"ball killed", [] { GameManager::debugBallKilled = true; }, [] { return RunView::DebugBallKilled(); },
+       [] { GameManager::debugBallKilled = false; }},
+      {"revive kind", [] { GameManager::archivingType = EArchivingType::InSitu; },
+       [] { return RunView::ArchivingType() == EArchivingType::InSitu; },
+       [] { GameManager::archivingType = EArchivingType::None; }},
+      {"jump lengths", [] { GameManager::SuccessiveJumpDistance[2] = 7; },
+       [] { return RunView::SuccessiveJumpDistance()[2] == 7; }, [] { GameManager::SuccessiveJumpDistance[2] = 4; }},
+      {"segment kind", [] { GameManager::DebugSegmentType = SegmentType::End; },
+       [] { return RunView::DebugSegmentType() == SegmentType::End; }, [] { GameManager::DebugSegmentType.reset(); }},
+      {"start row", [] { GameManager::DebugStart = 12; }, [] { return RunView::DebugStart() == 12; },
+       [] { GameManager::DebugStart.reset(); }},
+      {"segment index", [] { GameManager::DebugSegmentNum = 5; }, [] { return RunView::DebugSegmentNum() == 5; },
+       [] { GameManager::DebugSegmentNum.reset(); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.readsBack()) << c.name << ": the view answers it before it is written";
+    c.write();
+    EXPECT_TRUE(c.readsBack()) << c.name;
+    c.restore();
+    EXPECT_FALSE(c.readsBack()) << c.name << ": the start value is not back";
+  }
+  GameManager::TileBoard = &board;
+  EXPECT_EQ(RunView::Board(), &board);
+  GameManager::TileBoard = nullptr;
+  EXPECT_EQ(RunView::Board(), nullptr);
+}
+
 TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
-  RunServices::Current().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
+  testing_support::RunOverride::Get().playableLevels = [] { return std::vector<int>{3, 7, 12}; };
   struct Case {
     int world;
     int next;
@@ -26,7 +89,7 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
     EXPECT_EQ(GameManager::GetNextWorldNum(), c.next) << c.world;
     EXPECT_EQ(GameManager::GetNextWorldIndex(), c.next - 1);
   }
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   GameManager::worldNumStored.reset();
   EXPECT_EQ(GameManager::WorldNum(), 1);
   EXPECT_EQ(GameManager::WorldIndex(), 0);
@@ -83,12 +146,14 @@ TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
 
 TEST(RunState, TheRatingPageOpensOnlyWhenThePlayerAgrees) {
   engine::UrlOpener::ClearOpened();
-  RunServices::Current().rateGameUrl = [] { return std::string("https://store.example/rate?id=tilerunner"); };
+  testing_support::RunOverride::Get().rateGameUrl = [] {
+    return std::string("https://store.example/rate?id=tilerunner");
+  };
   GameManager::TryRateGame(false);
   EXPECT_TRUE(engine::UrlOpener::Opened().empty());
   GameManager::TryRateGame(true);
   EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://store.example/rate?id=tilerunner"});
-  RunServices::Reset();
+  testing_support::RunOverride::Clear();
   engine::UrlOpener::ClearOpened();
 }
 

@@ -120,10 +120,14 @@ TEST_F(MusicPlayerTest, MenuMusicAlreadyInTheSourceKeepsPlaying) {
 }
 
 TEST_F(MusicPlayerTest, ALockedTrialAndAMissingTrackPlayTheDefault) {
-  MusicPlayer::isLockedTrial = [](int level) { return level == 2; };
+  // Level 2 is a locked trial.
+  struct LockedTwo final : MusicTrackSource {
+    bool IsLockedTrial(int level) const override { return level == 2; }
+  } lockedTwo;
+  MusicTrackSource::Install(&lockedTwo);
   MusicPlayer::PlaySceneMenuMusic(2);
   EXPECT_EQ(ClipName(), "Music36");
-  MusicPlayer::isLockedTrial = nullptr;
+  MusicTrackSource::Reset();
   MusicPlayer::PlaySceneMenuMusic(2);
   EXPECT_EQ(ClipName(), "Music2") << "unlocked, its own track";
   MusicPlayer::PlayScencGameMusic(9);

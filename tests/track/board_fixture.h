@@ -13,6 +13,8 @@
 #include "support/world_lengths.h"
 #include "track/geometry_pools.h"
 #include "run/game_manager.h"
+#include "run/track_run_services.h"
+#include "track/track_run_services.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
@@ -66,6 +68,8 @@ class BoardTest : public TrackTest {
     GameManager::Kills.clear();
     GameManager::Falls.clear();
     GameManager::Scores.clear();
+    // The tiles kill, drop and score through the run's own side, which logs each call.
+    InstallTrackRunServices();
   }
   void TearDown() override {
     GameManager::theBall = nullptr;
@@ -73,6 +77,7 @@ class BoardTest : public TrackTest {
     GameManager::Game_Not_Death = false;
     Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
     Ball::breakEnable = Ball::IsLv4OHiddenMode = false;
+    TrackRunServices::Reset();
     GeometryPools::Install(nullptr);
     TileAnimationRegistry::Install(m_previousAnimations);
     LevelLoader::Clear();

@@ -15,6 +15,8 @@
 #include "track/level_constructor.h"
 #include "track/level_loader.h"
 #include "track/segment_tracker.h"
+#include "run/track_run_services.h"
+#include "track/track_run_services.h"
 #include "track_fixture.h"
 
 namespace track_test {
@@ -29,8 +31,11 @@ class SmartBoardTest : public TrackTest {
     GameManager::TileBoard = &m_board;
     GameManager::BallRowNum = 0;
     SmartBoard::ShowFinishAt = [this](int row) { m_finishRow = row; };
+    // The board tells the run where the world ends through the run's own side.
+    InstallTrackRunServices();
   }
   void TearDown() override {
+    TrackRunServices::Reset();
     SmartBoard::ShowFinishAt = {};
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;

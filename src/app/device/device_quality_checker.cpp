@@ -7,7 +7,6 @@
 #include "app/core/debuger.h"
 #include "app/device/device_quality_util.h"
 #include "engine/device/device.h"
-#include "run/game_manager_device.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ bool ApproximatelyZero(float value) { return std::fabs(value) < 8.0f * std::nume
 void DeviceQualityChecker::CopyOverrideOnce() {
   if (s_overrideCopied) return;
   s_overrideCopied = true;
-  debugQuality = GameManagerDevice::DebugQuality;
+  debugQuality = DebugQuality;
 }
 
 DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
@@ -36,7 +35,7 @@ DeviceQualityChecker::Quality DeviceQualityChecker::GetDeviceQuality() {
 }
 
 bool DeviceQualityChecker::CanShowVideoAdsOnDevice() {
-  return !(GameManagerDevice::DontShowVideosPoorQualityDevice && QualityIsPour());
+  return !(DontShowVideosPoorQualityDevice && QualityIsPour());
 }
 
 bool DeviceQualityChecker::CanGetPhysicalScreenWidth(float& physicalWidth) {

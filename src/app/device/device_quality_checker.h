@@ -4,7 +4,7 @@
 //
 // The decision, at each query:
 //   1. a tier decided earlier is answered while the player has no stored choice;
-//   2. otherwise a development override (GameManager::DebugQuality, copied at first use) is cached and
+//   2. otherwise a development override (DebugQuality, copied at first use) is cached and
 //      answered;
 //   3. otherwise the player's stored choice is answered, read afresh each time (never cached);
 //   4. otherwise High is cached when the device has more than androidHighQualityMemoryMinimum megabytes,
@@ -22,6 +22,11 @@ class DeviceQualityChecker {
   static constexpr float padScreenWidthMinimum = 3.0f;  // inches: a shorter screen side above this is a tablet
   // Megabytes of system memory above which a device is High; the remote settings may change it.
   static inline int androidHighQualityMemoryMinimum = 1024;
+  // A development override of the tier; the tier copies it once, at its first use. The run controller
+  // names it GameManager::DebugQuality.
+  static inline std::optional<Quality> DebugQuality;
+  // When true, rewarded videos are barred on the lowest tier (GameManager::DontShowVideosPoorQualityDevice).
+  static inline bool DontShowVideosPoorQualityDevice = false;
 
   static Quality GetDeviceQuality();
   static int GetDeviceQualityAsInt() { return static_cast<int>(GetDeviceQuality()); }
@@ -33,8 +38,8 @@ class DeviceQualityChecker {
   static bool QualityIsNotLow() { return !QualityIsLow(); }
   static bool QualityIsNotHigh() { return !QualityIsHigh(); }
 
-  // False only when rewarded videos are barred on the lowest tier (GameManager::DontShowVideosPoorQualityDevice)
-  // and this device is on it.
+  // False only when rewarded videos are barred on the lowest tier (DontShowVideosPoorQualityDevice) and this
+  // device is on it.
   static bool CanShowVideoAdsOnDevice();
 
   // The screen's shorter side in inches; -1 and false when the screen's density is unknown.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <vector>
 
 #include "app/core/debuger.h"
@@ -10,6 +9,7 @@
 #include "bridges/native_utils.h"
 #include "engine/log.h"
 #include "save/player_prefences.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -22,24 +22,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const char* blanks = " \t\r\n";
-  size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-// A whole integer, surrounding blanks and a leading '+' allowed.
-std::optional<int> ParseInt(std::string_view text) {
-  text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -93,7 +75,7 @@ void DeviceQualityUtil::InitBlackList(std::string_view text) {
     if (entry.empty()) continue;
     std::vector<std::string_view> parts = Split(entry, ':');
     if (parts.size() != 2) continue;
-    std::optional<int> number = ParseInt(parts[1]);
+    std::optional<int> number = ParseUtils::ParseToNullableInt(parts[1]);
     if (!number) {
       engine::LogError("BlackList Parse Error");
       continue;

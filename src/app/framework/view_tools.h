@@ -1,6 +1,7 @@
 #pragma once
-// Helpers the screens share: the name map of a tree, button and activation helpers of the widget toolkit,
-// and the entry points of the common dialogs and the toast.
+// Helpers the screens share: the name map of a tree (the screens look their widgets up through
+// ScreenWidgets; the ball's model trees use the map as it is), button and activation helpers of the widget
+// toolkit, and the entry points of the common dialogs and the toast.
 
 #include <functional>
 #include <initializer_list>
@@ -23,7 +24,8 @@ class ViewTools {
     auto it = map.find(name);
     return it == map.end() ? nullptr : it->second;
   }
-  // The first T on the object of that name, or null.
+
+  // The first T on the object of that name, or null, quietly.
   template <class T>
   static T* FindComponent(const NameMap& map, const std::string& name) {
     engine::GameObject* object = FindObject(map, name);

@@ -55,7 +55,6 @@
 #include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_manager.h"
-#include "save/records/record_services.h"
 #include "save/system_safety.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
@@ -239,12 +238,7 @@ void GameLaunger::ConnectServices() {
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);
   });
-  RecordServices& records = RecordServices::Current();
-  records.openView = [](const std::string& name) { Singleton<ViewModuleManager>::GetSingleton().OpenView(name); };
-  records.isSameDay = [] {
-    auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
-    return player ? player->m_isSameDay : true;
-  };
+  ConnectRecordScreens();
 }
 
 void GameLaunger::Start() {

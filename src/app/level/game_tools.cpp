@@ -10,6 +10,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -29,9 +30,6 @@
 #include "ui/results/recommend_level_data_module.h"
 
 namespace {
-
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 UnlockDataModule::eLockState LockStateOf(int level) {
   auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);

@@ -18,6 +18,7 @@
 #include "engine/templates/instantiate.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
+#include "runstate/run_state.h"
 
 
 void SceneSwitcher::Properties(engine::PropertyIO& io) {
@@ -92,7 +93,7 @@ std::string SceneSwitcher::MainSetFault(const std::vector<std::string>& failed) 
 
 void SceneSwitcher::LeaveUnbuiltRun(const std::string& fault) {
   Debuger::LogFaultFormat("SCSW: ERROR: the run cannot be built: {0} is missing or damaged; back to the menu", fault);
-  ViewTools::ShowToast(fmt::format("World {0} cannot be played: {1} is missing or damaged.", GameManager::WorldNum(), fault),
+  ViewTools::ShowToast(fmt::format("World {0} cannot be played: {1} is missing or damaged.", RunView::WorldNum(), fault),
                        3.0f);
   // The menu state never left: once the menu set is back, its home page opens again.
   m_homeWhenMenuShown = true;

@@ -1,7 +1,5 @@
 #include "app/menu/loading_controller.h"
 
-#include <cstdlib>
-
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -10,6 +8,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/game_launger.h"
@@ -42,23 +41,21 @@
 #include "ui/home/player_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
 #include "util/math/math_utils.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
 // An integer text written by the game; anything else is logged and read as the default.
 int ReadIntText(const std::string& text, int defaultValue, const char* what) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0') {
+  const std::optional<int> value = ParseUtils::ParseToNullableInt(text);
+  if (!value) {
     Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used", what,
                             defaultValue);
-    return defaultValue;
   }
-  return static_cast<int>(value);
+  return value.value_or(defaultValue);
 }
 
 DataModuleManager& Modules() { return Singleton<DataModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 
 }  // namespace
 

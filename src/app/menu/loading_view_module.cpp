@@ -4,6 +4,7 @@
 
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -29,8 +30,8 @@ engine::GameObject* LoadingViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_loadingView.Get() : nullptr;
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  mMessage = ViewTools::FindComponent<engine::UILabel>(widgets, "mMessage");
-  mLoadingBar = ViewTools::FindComponent<engine::UIBasicSprite>(widgets, "LoadingBarFilled");
+  const auto widgets = ScreenWidgets::Of(root);
+  mMessage = widgets.Find<engine::UILabel>("mMessage");
+  mLoadingBar = widgets.Find<engine::UIBasicSprite>("LoadingBarFilled");
   return root;
 }

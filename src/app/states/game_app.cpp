@@ -1,6 +1,7 @@
 #include "app/states/game_app.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/core/singleton.h"
 #include "app/framework/data_module_adapter.h"
@@ -18,6 +19,7 @@
 #include "ball/ball_manager.h"
 #include "run/game_controller.h"
 #include "run/game_manager.h"
+#include "run/run_shell_services.h"
 #include "save/records/props_data_module.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
@@ -134,24 +136,40 @@ void GameApp::RegisterAllViewModules() {
   add(std::make_shared<GetRoleDialogViewModule>());
 }
 
-void GameApp::RegisterAllState() {
-  RegisterState(std::make_shared<MenuState>());
-  RegisterState(std::make_shared<GameState>());
+namespace {
+
+// The transition overlay and the state machine, as the run asks for them.
+class ShellForRun final : public RunShellServices {
+ public:
+  explicit ShellForRun(GameApp& app) : m_app(app) {}
   // Leaving a run fades the transition overlay in before the world is taken back.
-  GameController::FadeTopView = [](std::function<void()> done, float seconds, float from, float to) {
+  void FadeTopView(std::function<void()> done, float seconds, float from, float to) const override {
     auto* top = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<TopViewModule>(ViewsName::TopViewModule);
     if (top) {
       top->ToUnAlpha(std::move(done), seconds, from, to);
     } else if (done) {
       done();
     }
-  };
+  }
   // The run's scene start makes "GameState" current, or has it build its controller when it already is.
-  GameManager::EnterRunState = [this] {
-    if (Equals(std::string(StatesNames::Game))) {
-      if (GameState* state = GetState<GameState>(StatesNames::Game)) state->CreateGameController();
+  void EnterRunState() const override {
+    if (m_app.Equals(std::string(StatesNames::Game))) {
+      if (GameState* state = m_app.GetState<GameState>(StatesNames::Game)) state->CreateGameController();
     } else {
-      ActiveState(StatesNames::Game);
+      m_app.ActiveState(StatesNames::Game);
     }
-  };
+  }
+
+ private:
+  GameApp& m_app;
+};
+
+}  // namespace
+
+void GameApp::RegisterAllState() {
+  RegisterState(std::make_shared<MenuState>());
+  RegisterState(std::make_shared<GameState>());
+  static std::optional<ShellForRun> shell;
+  shell.emplace(*this);
+  RunShellServices::Install(&*shell);
 }

@@ -1,53 +1,33 @@
 #include "app/widgets/dialog_view_module.h"
 
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_widget.h"
-#include "run/game_manager.h"
-
 
 std::string DialogViewModule::GetName() const { return ViewsName::DialogViewModule; }
 
 engine::GameObject* DialogViewModule::OnCreate() {
   ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
-  engine::GameObject* root = pool ? pool->m_Dialog.Get() : nullptr;
-  if (!root) return nullptr;
-  if (m_root.Get() == root) return root;
-  m_root = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  m_message = ViewTools::FindComponent<engine::UILabel>(widgets, "getfreeleabel");
-  m_yesButton = ViewTools::FindObject(widgets, "yesButton");
-  m_noButton = ViewTools::FindObject(widgets, "noButton");
-  m_yesLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "yesLabel");
-  m_noLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "noLabel");
-  m_close = ViewTools::FindObject(widgets, "All_close");
-  m_bg = ViewTools::FindComponent<engine::UIWidget>(widgets, "bg");
-  auto closeDialog = [] { Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogViewModule); };
-  ViewTools::subscribeButtonEvent(m_yesButton.Get(), [this, closeDialog] {
-    if (m_yesCallback) m_yesCallback();
-    closeDialog();
+  return BindTree(pool ? pool->m_Dialog.Get() : nullptr, [this](const ScreenWidgets& widgets) {
+    m_noButton = widgets.Find("noButton");
+    m_noLabel = widgets.Find<engine::UILabel>("noLabel");
+    m_close = widgets.Find("All_close");
+    ViewTools::subscribeButtonEvent(m_noButton.Get(), [this] {
+      if (m_noCallback) m_noCallback();
+      CloseSelf();
+    });
+    ViewTools::subscribeButtonEvent(m_close.Get(), [this] { close(m_close.Get()); });
   });
-  ViewTools::subscribeButtonEvent(m_noButton.Get(), [this, closeDialog] {
-    if (m_noCallback) m_noCallback();
-    closeDialog();
-  });
-  ViewTools::subscribeButtonEvent(m_close.Get(), [this] { close(m_close.Get()); });
-  return root;
 }
 
-void DialogViewModule::OnOpen() { GameManager::isDialogShow = true; }
-void DialogViewModule::OnClose() { GameManager::isDialogShow = false; }
+void DialogViewModule::OnOpen() { isDialogShow = true; }
+void DialogViewModule::OnClose() { isDialogShow = false; }
 
-void DialogViewModule::SetMessage(const std::string& text) {
-  if (m_message) m_message->SetText(text);
-}
-void DialogViewModule::SetYesText(const std::string& text) {
-  if (m_yesLabel) m_yesLabel->SetText(text);
-}
 void DialogViewModule::SetNoText(const std::string& text) {
   if (m_noLabel) m_noLabel->SetText(text);
 }
@@ -61,6 +41,4 @@ void DialogViewModule::ChangeStyle(bool isBig) {
   if (m_bg) m_bg->SetHeight(isBig ? kBigBackgroundHeight : kSmallBackgroundHeight);
 }
 
-void DialogViewModule::close(engine::GameObject*) {
-  Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogViewModule);
-}
+void DialogViewModule::close(engine::GameObject*) { CloseSelf(); }

@@ -1,43 +1,23 @@
 #include "app/widgets/dialog_yes_view_module.h"
 
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_widget.h"
 
 std::string DialogYesViewModule::GetName() const { return ViewsName::DialogYesViewModule; }
 
 engine::GameObject* DialogYesViewModule::OnCreate() {
   ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
-  engine::GameObject* root = pool ? pool->m_dialogYes.Get() : nullptr;
-  if (!root) return nullptr;
-  if (m_root.Get() == root) return root;
-  m_root = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  m_message = ViewTools::FindComponent<engine::UILabel>(widgets, "getfreeleabel");
-  m_yesButton = ViewTools::FindObject(widgets, "yesButton");
-  m_yesLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "yesLabel");
-  m_bg = ViewTools::FindComponent<engine::UIWidget>(widgets, "bg");
-  ViewTools::subscribeButtonEvent(m_yesButton.Get(), [this] {
-    if (m_yesCallback) m_yesCallback();
-    Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogYesViewModule);
-  });
-  return root;
+  return BindTree(pool ? pool->m_dialogYes.Get() : nullptr, [](const ScreenWidgets&) {});
 }
 
 void DialogYesViewModule::OnOpen() {
-  if (!s_homeScreenOpen) {
-    Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogYesViewModule);
-  }
-}
-
-void DialogYesViewModule::SetMessage(const std::string& text) {
-  if (m_message) m_message->SetText(text);
-}
-void DialogYesViewModule::SetYesText(const std::string& text) {
-  if (m_yesLabel) m_yesLabel->SetText(text);
+  if (!s_homeScreenOpen) CloseSelf();
 }
 
 void DialogYesViewModule::ChangeStyle(bool isBig) {

@@ -2,6 +2,7 @@
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -14,7 +15,7 @@ engine::GameObject* ProcessingViewModule::OnCreate() {
   ViewPool* pool = Singleton<ViewModuleManager>::GetSingleton().GetViewPool();
   engine::GameObject* root = pool ? pool->m_processView.Get() : nullptr;
   if (!root) return nullptr;
-  m_tweenRotation = ViewTools::FindComponent<engine::TweenRotation>(ViewTools::CollectAllGameObjects(root), "rotate");
+  m_tweenRotation = ScreenWidgets::Of(root).Find<engine::TweenRotation>("rotate");
   return root;
 }
 

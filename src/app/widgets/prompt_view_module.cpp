@@ -1,6 +1,7 @@
 #include "app/widgets/prompt_view_module.h"
 
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -16,9 +17,9 @@ engine::GameObject* PromptViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_prompt.Get() : nullptr;
   if (!root) return nullptr;
   m_root = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  m_finger = ViewTools::FindComponent<engine::TweenPosition>(widgets, "finger");
-  m_tips = ViewTools::FindComponent<engine::UILabel>(widgets, "label_tips");
+  const auto widgets = ScreenWidgets::Of(root);
+  m_finger = widgets.Find<engine::TweenPosition>("finger");
+  m_tips = widgets.Find<engine::UILabel>("label_tips");
   return root;
 }
 

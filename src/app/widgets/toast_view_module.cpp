@@ -3,6 +3,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -24,9 +25,9 @@ engine::GameObject* ToastViewModule::OnCreate() {
   engine::GameObject* go = engine::Instantiate(*tmpl);
   if (!go) return nullptr;
   mGo = go;
-  const auto widgets = ViewTools::CollectAllGameObjects(go);
-  mLabelContent = ViewTools::FindComponent<engine::UILabel>(widgets, "label_content");
-  mTA = ViewTools::FindComponent<engine::TweenAlpha>(widgets, "sprite_label_bg");
+  const auto widgets = ScreenWidgets::Of(go);
+  mLabelContent = widgets.Find<engine::UILabel>("label_content");
+  mTA = widgets.Find<engine::TweenAlpha>("sprite_label_bg");
   return go;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -25,14 +26,14 @@ engine::GameObject* TutorialViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_Turorial.Get() : nullptr;
   if (!root) return nullptr;
   m_root = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  m_button = ViewTools::FindObject(widgets, "btn_yes");
+  const auto widgets = ScreenWidgets::Of(root);
+  m_button = widgets.Find("btn_yes");
   ViewTools::subscribeButtonEvent(m_button.Get(), [this] { OnButtonClick(m_button.Get()); });
   ViewTools::SetActive(m_button.Get(), false);
   auto& texts = Singleton<LanguageManager>::GetSingleton();
-  if (auto* title = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_prompt")) title->SetText(texts.GetInfoByID(27));
-  if (auto* info = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_info")) info->SetText(texts.GetInfoByID(282));
-  if (auto* yes = ViewTools::FindComponent<engine::UILabel>(widgets, "label_yes")) yes->SetText(texts.GetInfoByID(58));
+  if (auto* title = widgets.Find<engine::UILabel>("Label_prompt")) title->SetText(texts.GetInfoByID(27));
+  if (auto* info = widgets.Find<engine::UILabel>("Label_info")) info->SetText(texts.GetInfoByID(282));
+  if (auto* yes = widgets.Find<engine::UILabel>("label_yes")) yes->SetText(texts.GetInfoByID(58));
   return root;
 }
 

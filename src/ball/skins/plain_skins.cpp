@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "render/material_name.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "util/scene/transform_utils.h"
@@ -53,7 +53,7 @@ constexpr float kPieceRestHeight = 0.08f;
 // Whether a piece coming down at (x, y) meets a tile there: a shown ground tile that neither lifts nor
 // has fallen, on the ground floor. Past the track's edges and over holes the pieces fall on.
 bool SolidFloorAt(float x, float y) {
-  const SmartBoard* board = GameManager::TileBoard;
+  const SmartBoard* board = RunView::Board();
   if (!board || x < 0.0f || y < 0.0f) return false;
   const int row = static_cast<int>(std::floor(y));
   const int column = static_cast<int>(std::floor(x));

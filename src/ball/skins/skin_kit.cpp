@@ -7,7 +7,7 @@
 #include "app/core/singleton.h"
 #include "ball/ball_base.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "save/records/user_settings.h"
 
 namespace skin_kit {
@@ -54,7 +54,7 @@ void StopParticles(engine::ParticleSystem* particles) {
   if (particles) particles->Stop();
 }
 
-bool SkinSoundsOn() { return UserSettings::IsSoundOn() && !GameManager::DisableSounds; }
+bool SkinSoundsOn() { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 
 void PlaySkinSound(engine::AudioSource* source) {
   if (source && SkinSoundsOn()) source->Play();

@@ -88,6 +88,10 @@ std::shared_ptr<Shader> Shader::Parse(std::string_view text, std::string_view na
         std::string m;
         words >> m;
         if (!OnOff(m, key == "zwrite" ? shader->m_zwrite : shader->m_ztest)) fail = where + "@" + key + " is on or off";
+      } else if (key == "tinted") {
+        std::string m;
+        words >> m;
+        if (!OnOff(m, shader->m_tinted)) fail = where + "@tinted is on or off";
       } else if (key == "cull") {
         std::string m;
         words >> m;

@@ -7,6 +7,12 @@
 //   @queue 2000                         default render queue (Geometry 2000, AlphaTest 2450, Transparent 3000)
 //   @blend off|alpha|additive           blending, off by default
 //   @zwrite on|off  @ztest on|off  @cull back|front|off
+//   @tinted on|off                      on: the fragment is texture(_MainTex, v_uv) times the vertex colour
+//                                       v_color (v_uv = tr_UV), its alpha at most scaled further after;
+//                                       the window backend may then draw a quad whose texels are all one
+//                                       colour without sampling, and leave out a blended quad whose
+//                                       vertices are all transparent (the same pixels either way). Off
+//                                       by default
 //   @property color _Color 1 1 1 1      a colour property and its default
 //   @property vector _Dir 0 1 0 0       a vector property
 //   @property float _Ammount 0          a float property
@@ -85,6 +91,8 @@ class Shader {
   int RenderQueue() const { return m_queue; }
   BlendMode Blend() const { return m_blend; }
   bool ZWrite() const { return m_zwrite; }
+  // @tinted (above): the fragment is its main texture times the vertex colour.
+  bool Tinted() const { return m_tinted; }
   bool ZTest() const { return m_ztest; }
   CullMode Cull() const { return m_cull; }
   const std::vector<ShaderProperty>& Properties() const { return m_properties; }
@@ -110,6 +118,7 @@ class Shader {
   int m_queue = render_queue::kGeometry;
   BlendMode m_blend = BlendMode::Off;
   bool m_zwrite = true;
+  bool m_tinted = false;
   bool m_ztest = true;
   CullMode m_cull = CullMode::Back;
   std::vector<ShaderProperty> m_properties;

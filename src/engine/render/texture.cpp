@@ -67,6 +67,7 @@ Texture::StoreStats Texture::Live() {
   for (const auto& [handle, texture] : Handles()) {
     ++stats.count;
     stats.bytes += texture->m_pixels.capacity();
+    for (const auto& write : texture->m_pending) stats.bytes += write.rows.capacity();
   }
   return stats;
 }
@@ -134,6 +135,7 @@ bool Texture::LoadImage(std::string_view encodedBytes) {
   m_width = w;
   m_height = h;
   m_pixels = std::move(pixels);
+  m_pending.clear();
   Apply();
   return true;
 }
@@ -142,6 +144,7 @@ void Texture::Resize(int width, int height) {
   m_width = std::max(1, width);
   m_height = std::max(1, height);
   m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+  m_pending.clear();
   Apply();
 }
 
@@ -172,17 +175,38 @@ bool Texture::SetPixelData(std::vector<uint8_t>&& rgba) {
     return false;
   }
   m_pixels = std::move(rgba);
+  m_pending.clear();
   Apply();
   return true;
 }
 
-void Texture::ReleasePixels() { std::vector<uint8_t>().swap(m_pixels); }
+void Texture::ReleasePixels() {
+  std::vector<uint8_t>().swap(m_pixels);
+  DropPendingWrites();
+}
+
+void Texture::DropPendingWrites() {
+  std::vector<PendingWrite>().swap(m_pending);
+  m_pendingSince = m_version;
+}
 
 void Texture::WriteRegion(const Region& region, const uint8_t* rgba, size_t stride) {
   const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
   const int x1 = std::min(region.x + region.width, m_width), y1 = std::min(region.y + region.height, m_height);
-  if (x0 >= x1 || y0 >= y1 || !rgba || m_pixels.empty()) return;
+  if (x0 >= x1 || y0 >= y1 || !rgba) return;
   const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
+  if (m_pixels.empty()) {
+    // Kept on the GPU only: the rectangle waits for the backend's next upload.
+    if (!m_releaseAfterUpload) return;
+    PendingWrite write{{x0, y0, x1 - x0, y1 - y0}, std::vector<uint8_t>(rowBytes * static_cast<size_t>(y1 - y0))};
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* src = rgba + static_cast<size_t>(y - region.y) * stride + static_cast<size_t>(x0 - region.x) * 4;
+      std::copy_n(src, rowBytes, &write.rows[static_cast<size_t>(y - y0) * rowBytes]);
+    }
+    m_pending.push_back(std::move(write));
+    m_regionChanges.Add(++m_version, {x0, y0, x1 - x0, y1 - y0});
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     const uint8_t* src = rgba + static_cast<size_t>(y - region.y) * stride + static_cast<size_t>(x0 - region.x) * 4;
     std::copy_n(src, rowBytes, &m_pixels[(static_cast<size_t>(y) * m_width + x0) * 4]);

@@ -56,7 +56,8 @@ class Texture {
   void SetReleasePixelsAfterUpload(bool release) { m_releaseAfterUpload = release; }
   bool ReleasesPixelsAfterUpload() const { return m_releaseAfterUpload; }
   // Drops the pixels in memory (the size stays); reads answer transparent black and writes are ignored
-  // until SetPixelData, Resize or LoadImage gives it pixels again.
+  // until SetPixelData, Resize or LoadImage gives it pixels again, except rectangle writes (WriteRegion)
+  // into a texture that releases its pixels after upload: those are held until its GPU copy has them.
   void ReleasePixels();
   bool HasPixels() const { return !m_pixels.empty(); }
   // Marks the pixels changed so the GPU copy is updated before the next draw.
@@ -74,6 +75,17 @@ class Texture {
   // The rectangles written since the GPU copy of `version` was made, when every change since then was
   // such a write; false when the whole texture must be sent again.
   bool RegionsSince(uint64_t version, std::vector<Region>& out) const;
+
+  // Rectangles written since the pixels were released after upload (a text atlas kept once, on the GPU,
+  // taking new words): each with its rows, packed, bottom row first. `PendingSince` is the version the
+  // GPU copy must be at for these writes to bring it up to date; DropPendingWrites says they were sent.
+  struct PendingWrite {
+    Region region;
+    std::vector<uint8_t> rows;
+  };
+  const std::vector<PendingWrite>& PendingWrites() const { return m_pending; }
+  uint64_t PendingSince() const { return m_pendingSince; }
+  void DropPendingWrites();
 
   TextureWrap Wrap() const { return m_wrap; }
   void SetWrap(TextureWrap wrap) { m_wrap = wrap; ++m_version; }
@@ -119,6 +131,8 @@ class Texture {
 
  private:
   RegionLog<Region, 32> m_regionChanges;  // the latest writes
+  std::vector<PendingWrite> m_pending;
+  uint64_t m_pendingSince = 0;
 };
 
 // An image the GPU draws into: a camera's target or a full-screen pass's source and destination. Its

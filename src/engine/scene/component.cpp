@@ -26,8 +26,12 @@ void Component::SkipFrameHook(uint8_t hook) {
   Scene* scene = m_gameObject->GetScene();
   if (scene && static_cast<size_t>(m_liveIndex) < scene->m_liveHooks.size() &&
       scene->m_live[static_cast<size_t>(m_liveIndex)] == this) {
-    scene->m_liveHooks[static_cast<size_t>(m_liveIndex)] &= static_cast<uint8_t>(~hook);
-    scene->m_hookSkipped = true;
+    uint8_t& hooks = scene->m_liveHooks[static_cast<size_t>(m_liveIndex)];
+    // Each hook bit that goes leaves a stale entry in that hook's list.
+    for (size_t list = 0; list < scene->m_hookStale.size(); ++list) {
+      if ((hook & hooks & (1u << list)) != 0) ++scene->m_hookStale[list];
+    }
+    hooks &= static_cast<uint8_t>(~hook);
   }
 }
 

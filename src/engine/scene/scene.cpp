@@ -68,6 +68,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     t->m_parent = parent;
     parent->m_children.push_back(t);
+    parent->HierarchyChanged(t);  // a path search from it may now find the new child
   } else {
     AddRoot(t);
   }
@@ -130,9 +131,15 @@ void Scene::DisableComponent(Component* c) {
   if (!c->m_onEnableCalled) return;
   c->m_onEnableCalled = false;
   if (c->m_liveIndex >= 0) {
-    m_live[c->m_liveIndex] = nullptr;
+    const size_t slot = static_cast<size_t>(c->m_liveIndex);
+    m_live[slot] = nullptr;
+    // The hook lists that still call it keep an entry for the empty slot until they are compacted.
+    for (size_t list = 0; list < m_hookStale.size(); ++list) {
+      if ((m_liveHooks[slot] & (1u << list)) != 0) ++m_hookStale[list];
+    }
+    m_liveHooks[slot] = 0;
     c->m_liveIndex = -1;
-    m_liveHasHoles = true;
+    ++m_liveHoles;
   }
   if (c->m_startIndex >= 0) {
     m_pendingStart[c->m_startIndex] = nullptr;
@@ -152,7 +159,10 @@ void Scene::ResumeFrameHook(Component* c, uint8_t frameHook) {
   const size_t list = HookList(frameHook);
   std::vector<uint32_t>& slots = m_hookSlots[list];
   const auto at = std::lower_bound(slots.begin(), slots.end(), static_cast<uint32_t>(slot));
-  if (at != slots.end() && *at == static_cast<uint32_t>(slot)) return;
+  if (at != slots.end() && *at == static_cast<uint32_t>(slot)) {
+    --m_hookStale[list];  // its entry counts again
+    return;
+  }
   const size_t place = static_cast<size_t>(at - slots.begin());
   slots.insert(at, static_cast<uint32_t>(slot));
   // Inserted at or before the running pass's place, it moves that place on by one: the component is left
@@ -266,6 +276,8 @@ void Scene::Destroy(Object* object, float delaySeconds) {
         return;
       }
       c->m_destroying = true;
+      // Searches for components on the object skip it from now on.
+      c->GetTransform()->NoteComponentsChanged();
     }
   }
   m_pendingDestroy.push_back({Handle<Object>(object), Time::TimeSinceStart() + std::max(0.0f, delaySeconds)});
@@ -511,9 +523,16 @@ void Scene::RunEndOfFrame() {
   m_inFrame = false;
 }
 
+namespace {
+// Empty entries of a list are compacted away once they are many and a good part of it: a frame that
+// disables a few pooled pieces then costs nothing more than their entries, and a pass over a list steps
+// over at most a third as many empty entries as live ones.
+bool HolesAddUp(size_t holes, size_t size) { return holes == size || (holes >= 64 && holes * 4 >= size); }
+}  // namespace
+
 void Scene::CompactLists() {
   if (m_callDepth > 0) return;  // a pass over the lists is running
-  if (m_liveHasHoles) {
+  if (m_liveHoles > 0 && HolesAddUp(m_liveHoles, m_live.size())) {
     m_slotMoves.assign(m_live.size(), -1);
     size_t out = 0;
     for (size_t i = 0; i < m_live.size(); ++i) {
@@ -526,21 +545,25 @@ void Scene::CompactLists() {
     }
     m_live.resize(out);
     m_liveHooks.resize(out);
-    for (auto& slots : m_hookSlots) {
-      for (uint32_t& slot : slots) slot = static_cast<uint32_t>(m_slotMoves[slot]);  // -1 for an emptied slot
-    }
-    m_liveHasHoles = false;
-    m_hookSkipped = true;
-  }
-  if (m_hookSkipped) {
     // Each list keeps the slots still filled and still calling its hook, in their order.
     for (size_t h = 0; h < m_hookSlots.size(); ++h) {
       const uint8_t bit = static_cast<uint8_t>(1u << h);
-      std::erase_if(m_hookSlots[h], [&](uint32_t slot) {
-        return slot == static_cast<uint32_t>(-1) || (m_liveHooks[slot] & bit) == 0;
-      });
+      std::vector<uint32_t>& slots = m_hookSlots[h];
+      size_t kept = 0;
+      for (const uint32_t slot : slots) {
+        const int32_t moved = m_slotMoves[slot];
+        if (moved >= 0 && (m_liveHooks[static_cast<size_t>(moved)] & bit) != 0) slots[kept++] = static_cast<uint32_t>(moved);
+      }
+      slots.resize(kept);
+      m_hookStale[h] = 0;
     }
-    m_hookSkipped = false;
+    m_liveHoles = 0;
+  }
+  for (size_t h = 0; h < m_hookSlots.size(); ++h) {
+    if (m_hookStale[h] == 0 || !HolesAddUp(m_hookStale[h], m_hookSlots[h].size())) continue;
+    const uint8_t bit = static_cast<uint8_t>(1u << h);
+    std::erase_if(m_hookSlots[h], [&](uint32_t slot) { return (m_liveHooks[slot] & bit) == 0; });
+    m_hookStale[h] = 0;
   }
   if (m_startHasHoles) {
     size_t out = 0;

@@ -133,13 +133,14 @@ class Scene {
   std::vector<uint8_t> m_liveHooks;   // per slot of m_live: the frame hooks that are still called
   // Per frame hook (FixedUpdate, Update, LateUpdate, OnGui): the slots of m_live whose component may still
   // have it, in ascending order, so that a hook's pass visits those alone and not the many pooled pieces
-  // that have none. Empty slots and skipped hooks are dropped when the lists are compacted.
+  // that have none. Empty slots and skipped hooks stay listed (a pass steps over them) until they add up
+  // to a good part of their list; then the lists are compacted.
   std::array<std::vector<uint32_t>, 4> m_hookSlots;
+  std::array<size_t, 4> m_hookStale{};  // per hook list: entries of empty slots or skipped hooks
   std::array<size_t*, 4> m_hookCursors{};  // per hook, the place of its pass while one runs
   std::vector<int32_t> m_slotMoves;   // scratch of CompactLists: each old slot's new one, or -1
-  bool m_hookSkipped = false;         // a component left a hook empty since the lists were last compacted
   std::vector<Component*> m_pendingStart;
-  bool m_liveHasHoles = false;
+  size_t m_liveHoles = 0;             // empty slots of m_live
   bool m_startHasHoles = false;
   struct PendingDestroy {
     Handle<Object> object;

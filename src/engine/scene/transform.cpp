@@ -21,16 +21,16 @@ float SafeDivide(float a, float b) { return std::abs(b) < 1e-12f ? 0.0f : a / b;
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { m_localRotation = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const Quaternion& rotation) { SetLocalRotationNow(glm::normalize(rotation)); }
 Vector3 Transform::LocalEulerAngles() const { return ToEulerAngles(m_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotationNow(Euler(degrees)); }
 
 Vector3 Transform::Position() const {
   return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }
 
 void Transform::SetPosition(const Vector3& position) {
-  m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -40,7 +40,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-  m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
+  SetLocalRotationNow(glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation));
 }
 
 Vector3 Transform::EulerAngles() const { return ToEulerAngles(Rotation()); }
@@ -159,6 +159,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion worldRot = Rotation();
   const Vector3 worldScale = LossyScale();
   const bool wasActive = go->ActiveInHierarchy();
+  // The world pose of this subtree changes, and so do two lists of children.
+  HierarchyChanged(m_parent);
+  HierarchyChanged(parent);
+  if (m_watched) Moved();
 
   if (m_parent) {
     m_parent->RemoveChild(this);
@@ -248,6 +252,7 @@ void Transform::SetSiblingIndex(int index) {
   std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
+  HierarchyChanged(m_parent);
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
@@ -266,7 +271,9 @@ void Transform::DetachChildren() {
 void Transform::RemoveChild(Transform* child) {
   // From the back: destroying a subtree removes the last children first.
   auto it = std::find(m_children.rbegin(), m_children.rend(), child);
-  if (it != m_children.rend()) m_children.erase(std::next(it).base());
+  if (it == m_children.rend()) return;
+  HierarchyChanged(child);
+  m_children.erase(std::next(it).base());
 }
 
 }  // namespace engine

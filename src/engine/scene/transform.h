@@ -6,6 +6,15 @@
 // angle turn +Z towards +X about +Y, +Y towards +Z about +X, +X towards +Y about +Z.
 // World values are computed from the chain of parents on each call; setting a world value converts it
 // into the local one.
+//
+// Watching. A system that keeps results computed from world poses (the widget toolkit keeps its draw
+// calls) marks the transforms it read with Watch(). From then on each change to a marked transform's
+// local pose counts in WatchedChanges(), and the transform remembers that count as ChangedAt(); a change
+// of its parent, its list of children or its components counts in WatchedHierarchyChanges() (and as a
+// pose change of the transform that moved). The system compares the counts with those it last worked
+// from, and a chain of parents' ChangedAt() with the count its result was made at, and redoes only the
+// work whose inputs moved. The mark stays for the transform's life: an object that leaves the interface
+// counts changes that are not needed, never misses one.
 
 #include <string_view>
 #include <vector>
@@ -25,13 +34,19 @@ class Transform final : public Component {
 
   // Local values, relative to the parent.
   const Vector3& LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+  void SetLocalPosition(const Vector3& position) {
+    if (m_watched && position != m_localPosition) Moved();
+    m_localPosition = position;
+  }
   const Quaternion& LocalRotation() const { return m_localRotation; }
   void SetLocalRotation(const Quaternion& rotation);
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
   const Vector3& LocalScale() const { return m_localScale; }
-  void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    if (m_watched && scale != m_localScale) Moved();
+    m_localScale = scale;
+  }
 
   // World values.
   Vector3 Position() const;
@@ -94,16 +109,42 @@ class Transform final : public Component {
   // Moves every child to the root, keeping their world poses.
   void DetachChildren();
 
+  // See "Watching" above. Watch is const: readers of world poses mark what they read.
+  void Watch() const { m_watched = true; }
+  bool Watched() const { return m_watched; }
+  // The count of pose changes when this one's pose last changed (0: not since it is watched).
+  uint64_t ChangedAt() const { return m_changedAt; }
+  static uint64_t WatchedChanges() { return s_watchedChanges; }
+  static uint64_t WatchedHierarchyChanges() { return s_hierarchyChanges; }
+  // Counts a change that a watcher cannot see in the pose or the hierarchy (a component on the object
+  // going away, which searches for components skip from then on).
+  void NoteComponentsChanged() const {
+    if (m_watched) ++s_hierarchyChanges;
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
   void RemoveChild(Transform* child);
+  void SetLocalRotationNow(const Quaternion& rotation) {
+    if (m_watched && rotation != m_localRotation) Moved();
+    m_localRotation = rotation;
+  }
+  void Moved() { m_changedAt = ++s_watchedChanges; }
+  // Its parent or children changed: counted when it or the other transform is watched.
+  void HierarchyChanged(const Transform* other) {
+    if (m_watched || (other && other->m_watched)) ++s_hierarchyChanges;
+  }
 
   Vector3 m_localPosition{0, 0, 0};
   Quaternion m_localRotation{1, 0, 0, 0};
   Vector3 m_localScale{1, 1, 1};
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
+  mutable bool m_watched = false;
+  uint64_t m_changedAt = 0;
+  static inline uint64_t s_watchedChanges = 0;
+  static inline uint64_t s_hierarchyChanges = 0;
 };
 
 }  // namespace engine

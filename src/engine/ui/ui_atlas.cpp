@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -137,6 +138,7 @@ const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
 void UIAtlas::AddSprite(UISpriteData sprite) {
   std::string key = sprite.name;
   m_sprites[key] = std::move(sprite);
+  UIChanges::Note();  // a sprite that named a missing one draws from now on
 }
 
 }  // namespace engine

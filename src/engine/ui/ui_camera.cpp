@@ -179,9 +179,13 @@ void UICamera::ProcessTouchAgain() {
   ProcessPointer(true);
 }
 
-void UICamera::OnEnable() { Cameras().push_back(this); }
+void UICamera::OnEnable() {
+  Cameras().push_back(this);
+  UIChanges::Note();
+}
 
 void UICamera::OnDisable() {
+  UIChanges::Note();
   auto& all = Cameras();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   m_pointer = {};

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_panel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/templates/property_io.h"
 #include "engine/ui/detail/ui_frame.h"
@@ -57,6 +59,7 @@ UIPanel::~UIPanel() {
   auto& all = AllPanels();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   ++s_drawEpoch;  // forgets every widget's draw call at once
+  UIChanges::Note();
 }
 
 const std::vector<UIPanel*>& UIPanel::All() { return AllPanels(); }
@@ -73,7 +76,7 @@ std::vector<UIPanel*> UIPanel::SortedList() {
 void UIPanel::SetDepth(int depth) {
   if (depth == m_depth) return;
   m_depth = depth;
-  m_rebuild = true;
+  Refresh();
 }
 
 int UIPanel::AuthoredDepth() {
@@ -163,7 +166,7 @@ void UIPanel::BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget
     auto* panel = t == self ? this : t->GetGameObject()->GetComponent<UIPanel>();
     if (!panel || !panel->HasClipping()) continue;
     Vector4 r = panel->FinalClipRegion();
-    const Matrix4& m = frame.World(t);
+    const Matrix4 m = frame.World(t);
     Vector3 c[4] = {Vector3(m * Vector4(r.x - r.z * 0.5f, r.y - r.w * 0.5f, 0, 1)),
                     Vector3(m * Vector4(r.x - r.z * 0.5f, r.y + r.w * 0.5f, 0, 1)),
                     Vector3(m * Vector4(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0, 1)),
@@ -173,8 +176,19 @@ void UIPanel::BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget
   }
   if (clipped) area = Intersect(area, clip);
 
-  std::stable_sort(widgets.begin(), widgets.end(),
-                   [](const UIWidget* a, const UIWidget* b) { return a->m_depth < b->m_depth; });
+  // Widgets in depth order, ties in the order they came in (the order they were enabled): sorted by depth
+  // and place together, which needs no scratch memory of the sort's own.
+  const auto byDepth = [](const UIWidget* a, const UIWidget* b) { return a->m_depth < b->m_depth; };
+  if (!std::is_sorted(widgets.begin(), widgets.end(), byDepth)) {
+    static std::vector<std::pair<int64_t, UIWidget*>> keyed;
+    keyed.clear();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+      keyed.emplace_back(static_cast<int64_t>(widgets[i]->m_depth) * (int64_t{1} << 32) + static_cast<int64_t>(i),
+                         widgets[i]);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < widgets.size(); ++i) widgets[i] = keyed[i].second;
+  }
   float panelAlpha = FinalAlpha();
   UIDrawCall* current = nullptr;
   for (UIWidget* w : widgets) {
@@ -182,7 +196,7 @@ void UIPanel::BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget
     w->m_drawCall = nullptr;
     if (area.IsEmpty()) continue;
     const Transform* wt = w->GetTransform();
-    const Matrix4& m = frame.World(wt);
+    const Matrix4 m = frame.World(wt);
     UIRect r = w->LocalRect();
     Vector3 c[4] = {Apply(m, r.xMin, r.yMin), Apply(m, r.xMin, r.yMax), Apply(m, r.xMax, r.yMax), Apply(m, r.xMax, r.yMin)};
     if (!BoxOf(c).Overlaps(area)) continue;
@@ -248,7 +262,7 @@ void UIPanel::Awake() {}
 void UIPanel::OnEnable() {
   AllPanels().push_back(this);
   m_enableOrder = ++g_enableCounter;
-  m_rebuild = true;
+  Refresh();
 }
 
 void UIPanel::Start() { OnStart(); }
@@ -258,6 +272,7 @@ void UIPanel::OnDisable() {
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   m_drawCallCount = 0;
   ++s_drawEpoch;
+  UIChanges::Note();
 }
 
 void UIPanel::Properties(PropertyIO& io) {
@@ -270,6 +285,7 @@ void UIPanel::Properties(PropertyIO& io) {
   io.Field("clipOffset", m_clipOffset);
   io.Field("clipSoftness", m_clipSoftness);
   io.Field("startingRenderQueue", m_startingRenderQueue);
+  UIChanges::Note();
 }
 
 }  // namespace engine

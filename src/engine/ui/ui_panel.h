@@ -89,22 +89,22 @@ class UIPanel : public Component {
   int AuthoredDepth();
 
   float Alpha() const { return m_alpha; }
-  void SetAlpha(float alpha) { m_alpha = alpha; }
+  void SetAlpha(float alpha) { Set(m_alpha, alpha); }
   // Its alpha times the alphas of the panels above it.
   float FinalAlpha() const;
 
   UIClipping Clipping() const { return m_clipping; }
-  void SetClipping(UIClipping clipping) { m_clipping = clipping; }
+  void SetClipping(UIClipping clipping) { Set(m_clipping, clipping); }
   bool HasClipping() const { return m_clipping != UIClipping::None; }
   // Centre x, centre y, width, height in local units, without the offset.
   const Vector4& BaseClipRegion() const { return m_clipRegion; }
-  void SetBaseClipRegion(const Vector4& region) { m_clipRegion = region; }
+  void SetBaseClipRegion(const Vector4& region) { Set(m_clipRegion, region); }
   // The region with the offset added: where the panel's window lies in its local space.
   Vector4 FinalClipRegion() const;
   const Vector2& ClipOffset() const { return m_clipOffset; }
-  void SetClipOffset(const Vector2& offset) { m_clipOffset = offset; }
+  void SetClipOffset(const Vector2& offset) { Set(m_clipOffset, offset); }
   const Vector2& ClipSoftness() const { return m_clipSoftness; }
-  void SetClipSoftness(const Vector2& softness) { m_clipSoftness = softness; }
+  void SetClipSoftness(const Vector2& softness) { Set(m_clipSoftness, softness); }
   // The size of what the panel shows: its clip region's size, or the screen in UI units without clipping.
   Vector2 ViewSize() const;
 
@@ -122,12 +122,15 @@ class UIPanel : public Component {
   int DrawCallCount() const { return m_drawCallCount; }
   // The render queue of its first draw call; 0 to follow the panel before it.
   int StartingRenderQueue() const { return m_startingRenderQueue; }
-  void SetStartingRenderQueue(int queue) { m_startingRenderQueue = queue; }
+  void SetStartingRenderQueue(int queue) { Set(m_startingRenderQueue, queue); }
 
   // Every widget that belongs to this panel, active and enabled.
   std::vector<UIWidget*> Widgets() const;
   // Asks the panel to rebuild everything before the next draw.
-  void Refresh() { m_rebuild = true; }
+  void Refresh() {
+    m_rebuild = true;
+    UIChanges::Note();
+  }
 
   // Grows with every layout pass and whenever a panel goes away; a widget's draw call is valid only
   // for the epoch it was drawn in.
@@ -151,13 +154,24 @@ class UIPanel : public Component {
 
  public:
   // Runs OnReposition now.
-  void Reposition() { OnReposition(); m_rebuild = true; }
+  void Reposition() {
+    OnReposition();
+    Refresh();
+  }
 
  private:
   friend class UISystem;
+  // Stores a setting; a new value counts as a change for the next layout.
+  template <class T>
+  void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    UIChanges::Note();
+  }
   void BuildDrawCalls(detail::UIFrameContext& frame, std::vector<UIWidget*>& widgets, int& nextQueue);
   int m_drawCallCount = 0;
   std::vector<std::unique_ptr<UIDrawCall>> m_drawCallPool;
+  uint64_t m_builtAt = 0;  // the watched transforms' change count its draw calls were made at
 
   int m_depth = 0;
   int m_authoredDepth = kUnsetDepth;

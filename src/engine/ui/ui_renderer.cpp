@@ -96,8 +96,8 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
   const size_t stride = static_cast<size_t>(width) * 4;
   // The render layer keeps rows bottom first; the toolkit's images are top first.
   std::vector<UIImage::Region> changes;
-  if (cached->texture && cached->texture->HasPixels() && cached->texture->Width() == width &&
-      cached->texture->Height() == height && image.ChangesSince(cached->version, changes)) {
+  if (uploaded && cached->texture->Width() == width && cached->texture->Height() == height &&
+      image.ChangesSince(cached->version, changes)) {
     // Only the changed rectangles (a label's new text in the text atlas) are copied and sent.
     std::vector<uint8_t> rows;
     for (const UIImage::Region& r : changes) {
@@ -115,12 +115,9 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
   if (!cached->texture || cached->texture->Width() != width || cached->texture->Height() != height) {
     cached->texture = std::make_shared<Texture>(width, height, image.Name());
     cached->texture->SetWrap(TextureWrap::Clamp);
-    // A picture as it was decoded (never changed since it was made) is kept once, in the image, once its
-    // GPU copy is made. An image that is written (a text atlas taking new words) keeps its upload copy,
-    // so each change sends only its rectangles; so does a picture that changes after its first upload.
-    cached->texture->SetReleasePixelsAfterUpload(image.Version() == 1);
-  } else if (cached->version != 0 && cached->version != image.Version()) {
-    cached->texture->SetReleasePixelsAfterUpload(false);
+    // The image is kept once in memory, its GPU copy once made; later changes (a text atlas taking new
+    // words) send only their rectangles.
+    cached->texture->SetReleasePixelsAfterUpload(true);
   }
   std::vector<uint8_t> rows(src.size());
   for (int y = 0; y < height; ++y) {

@@ -19,6 +19,7 @@ std::vector<UIRoot*>& Roots() {
 void UIRoot::SetDesignSize(int width, int height) {
   m_designWidth = std::max(1, width);
   m_designHeight = std::max(1, height);
+  UIChanges::Note();
 }
 
 float UIRoot::ActiveHeight() const {
@@ -50,9 +51,13 @@ UICamera* UIRoot::Camera() const {
 UIRoot* UIRoot::First() { return Roots().empty() ? nullptr : Roots().front(); }
 const std::vector<UIRoot*>& UIRoot::List() { return Roots(); }
 
-void UIRoot::OnEnable() { Roots().push_back(this); }
+void UIRoot::OnEnable() {
+  Roots().push_back(this);
+  UIChanges::Note();
+}
 
 void UIRoot::OnDisable() {
+  UIChanges::Note();
   auto& roots = Roots();
   roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }

@@ -41,6 +41,20 @@ struct UIRect {
   }
 };
 
+// A count of the changes to what the toolkit draws from, besides the poses of the transforms it watches
+// (engine/scene/transform.h): a widget's size, colour, depth or contents, a panel's depth, alpha or
+// clipping, a widget, panel, root or camera coming or going, an atlas taking a sprite. The toolkit lays
+// out again only in a frame that finds this count, or the watched transforms' one, moved since its last
+// layout (engine/ui/ui_system.h).
+class UIChanges {
+ public:
+  static void Note() { ++s_count; }
+  static uint64_t Count() { return s_count; }
+
+ private:
+  static inline uint64_t s_count = 0;
+};
+
 using UICallback = std::function<void()>;
 
 // An ordered list of parameterless callbacks (the delegate lists of buttons, toggles and tweens).

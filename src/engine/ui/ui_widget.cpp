@@ -40,6 +40,7 @@ UIWidget::UIWidget() = default;
 
 UIWidget::~UIWidget() {
   if (m_allIndex >= 0) {
+    UIChanges::Note();
     auto& all = AllWidgets();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
   }
@@ -51,7 +52,7 @@ void UIWidget::SetWidth(int width) {
   width = std::max(width, MinWidth());
   if (width == m_width) return;
   m_width = width;
-  m_changed = true;
+  MarkChanged();
   OnResize();
 }
 
@@ -59,7 +60,7 @@ void UIWidget::SetHeight(int height) {
   height = std::max(height, MinWidth());
   if (height == m_height) return;
   m_height = height;
-  m_changed = true;
+  MarkChanged();
   OnResize();
 }
 
@@ -69,7 +70,7 @@ void UIWidget::SetSize(int width, int height) {
   if (width == m_width && height == m_height) return;
   m_width = width;
   m_height = height;
-  m_changed = true;
+  MarkChanged();
   OnResize();
 }
 
@@ -84,26 +85,27 @@ void UIWidget::SetPivot(UIPivot pivot, bool keepPlace) {
     t->SetLocalPosition(t->LocalPosition() + t->LocalRotation() * (shift * t->LocalScale()));
   }
   m_pivot = pivot;
-  m_changed = true;
+  MarkChanged();
 }
 
 void UIWidget::SetDepth(int depth) {
   if (depth == m_depth) return;
   m_depth = depth;
+  UIChanges::Note();
   if (UIPanel* panel = Panel()) panel->Refresh();
 }
 
 void UIWidget::SetColor(const Color& color) {
   if (color == m_color) return;
   m_color = color;
-  m_changed = true;
+  MarkChanged();
 }
 
 void UIWidget::SetAlpha(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
   if (alpha == m_color.a) return;
   m_color.a = alpha;
-  m_changed = true;
+  MarkChanged();
 }
 
 float UIWidget::FinalAlpha() const {
@@ -168,9 +170,21 @@ bool UIWidget::HasAnchors() const {
   return false;
 }
 
-void UIWidget::UpdateAnchors() {
-  if (!HasAnchors()) return;
+void UIWidget::UpdateAnchors() { ApplyAnchors(); }
+
+namespace {
+void WatchChain(const Transform* t) {
+  for (; t; t = t->Parent()) t->Watch();
+}
+}  // namespace
+
+bool UIWidget::ApplyAnchors() {
+  if (!HasAnchors()) return true;
+  bool found = true;
   Transform* self = GetTransform();
+  // Watched before anything moves: what the anchors move counts as a change, and the next pass looks again
+  // (an anchor may follow a widget whose own anchors come later in the pass).
+  WatchChain(self);
   Transform* parent = self->Parent();
   auto toLocal = [&](const Vector3& world) { return parent ? parent->InverseTransformPoint(world) : world; };
   Vector2 pivot = PivotOffset();
@@ -187,7 +201,9 @@ void UIWidget::UpdateAnchors() {
     if (!target && !a.targetPath.empty()) {
       target = self->Find(a.targetPath);
       if (target) a.target = target;
+      found = found && target;
     }
+    WatchChain(target);
     UIRect world = AnchorTargetRect(target);
     Vector3 lo = toLocal({world.xMin, world.yMin, 0}), hi = toLocal({world.xMax, world.yMax, 0});
     float low = i < 2 ? std::min(lo.x, hi.x) : std::min(lo.y, hi.y);
@@ -215,6 +231,7 @@ void UIWidget::UpdateAnchors() {
   }
   if (pos != self->LocalPosition()) self->SetLocalPosition(pos);
   SetSize(width, height);
+  return found;
 }
 
 void UIWidget::Awake() {}
@@ -223,7 +240,7 @@ void UIWidget::OnEnable() {
   auto& all = AllWidgets();
   m_allIndex = static_cast<int>(all.size());
   all.push_back(this);
-  m_changed = true;
+  MarkChanged();
   if (UIPanel* panel = Panel()) panel->Refresh();
 }
 
@@ -237,6 +254,7 @@ void UIWidget::OnDisable() {
   m_allIndex = -1;
   m_visible = false;
   m_drawCall = nullptr;
+  UIChanges::Note();
   if (UIPanel* panel = Panel()) panel->Refresh();
 }
 
@@ -275,7 +293,7 @@ void UIWidget::Properties(PropertyIO& io) {
   io.Field("anchorEveryFrame", m_anchorEveryFrame);
   m_width = std::max(m_width, MinWidth());
   m_height = std::max(m_height, MinWidth());
-  m_changed = true;
+  MarkChanged();
 }
 
 }  // namespace engine

@@ -96,7 +96,10 @@ class UIWidget : public Component, public ColorTarget {
   UIAnchorPoint& TopAnchor() { return m_anchors[3]; }
   bool HasAnchors() const;
   bool AnchorsEveryFrame() const { return m_anchorEveryFrame; }
-  void SetAnchorsEveryFrame(bool everyFrame) { m_anchorEveryFrame = everyFrame; }
+  void SetAnchorsEveryFrame(bool everyFrame) {
+    if (everyFrame != m_anchorEveryFrame) UIChanges::Note();
+    m_anchorEveryFrame = everyFrame;
+  }
   // Applies the anchors now (the toolkit does it before drawing).
   void UpdateAnchors();
 
@@ -106,7 +109,10 @@ class UIWidget : public Component, public ColorTarget {
   // Sets the size that shows its content at one UI unit per image pixel (sprites, textures, labels).
   virtual void MakePixelPerfect() {}
   // Asks for the geometry to be rebuilt before the next draw.
-  void MarkChanged() { m_changed = true; }
+  void MarkChanged() const {
+    m_changed = true;
+    UIChanges::Note();
+  }
   bool HasChanged() const { return m_changed; }
 
   void Awake() override;
@@ -135,11 +141,16 @@ class UIWidget : public Component, public ColorTarget {
  private:
   friend class UISystem;
   friend class UIPanel;
+  // UpdateAnchors, answering false while an anchor names a path that finds nothing yet (it is searched
+  // for again at the next call). Marks the transforms the anchors read as watched.
+  bool ApplyAnchors();
   std::string m_pivotName = "Center";
   UIGeometry m_geometry;  // local units, rebuilt when changed
   bool m_visible = false;
   UIDrawCall* m_drawCall = nullptr;
   uint64_t m_drawFrame = 0;
+  uint64_t m_anchoredAt = 0;   // the watched transforms' change count its anchors were applied at
+  bool m_anchorsFound = false;  // every anchor's target path found something then
   mutable UIPanel* m_panel = nullptr;
   mutable bool m_panelKnown = false;
   int m_allIndex = -1;

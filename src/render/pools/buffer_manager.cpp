@@ -13,7 +13,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -141,7 +141,7 @@ void BufferManager::ForgetSetUp() {
   ReportedMissing().clear();
   // The named parts of the copies went with them; a copy of a later boot may be made at the address of
   // one of these and must not be taken for it.
-  GameManager::additionDic.clear();
+  TilePool::additionDic.clear();
 }
 
 // ---- filling ----------------------------------------------------------------------------------------------
@@ -169,7 +169,7 @@ int BufferManager::FillBuffer(PrefabName name) {
   GeoBuffer* pool = geoBuffers().Find(name);
   if (!pool) {
     Debuger::LogError(fmt::format("===>FillBuffer==>{0}==>name:{1}==>worldNum:{2}:{3}==>{4}", 1, prefab_names::Name(name),
-                                  GameManager::WorldNum(), 0, "no pool of that name"));
+                                  RunView::WorldNum(), 0, "no pool of that name"));
     return 0;
   }
   if (pool->IsFilled()) return 0;
@@ -179,12 +179,12 @@ int BufferManager::FillBuffer(PrefabName name) {
 
 // ---- row display ------------------------------------------------------------------------------------------
 
-int BufferManager::GetLeadingRow() { return GameManager::BallRowNum + RowsToBufferAhead; }
+int BufferManager::GetLeadingRow() { return RunView::BallRowNum() + RowsToBufferAhead; }
 
 void BufferManager::DisplayRow() { DisplayRow(GetLeadingRow()); }
 
 void BufferManager::DisplayRow(int rowNumToDisplay) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || board->RowIsNotWithinWorld(rowNumToDisplay)) return;
   if (board->IsRowInvalid(rowNumToDisplay)) {
     LevelDesigner::TryChangeGeneratingTheme(rowNumToDisplay);
@@ -199,7 +199,7 @@ void BufferManager::DisplayStartingRows(int number) {
 }
 
 void BufferManager::TryAffectRow(int rowNum, bool /*recordActions*/) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board) return;
   if (board->IsRowInvalid(rowNum)) {
     Debuger::LogWarning(fmt::format("BFMN: WARNING: WTF - tried to affect a row that didn't exist, specifically {0}", rowNum));
@@ -228,7 +228,7 @@ engine::Transform* BufferManager::GetGeoFromBuffer(const PrefabID& geoType) {
     const auto name = prefab_names::Name(geoType.prefabName);
     Debuger::LogError(fmt::format("BC not get{0}", name));
     Debuger::LogError(fmt::format("==>GetGeoFromBuffer==>{0}==>prefabName:{1}==>!geoFound:{2}==>worldNum:{3}==>{4}", 1, name,
-                                  "", GameManager::WorldNum(), "no pool of that name"));
+                                  "", RunView::WorldNum(), "no pool of that name"));
     return nullptr;
   }
   if (!(pool->Type() == geoType)) {
@@ -360,7 +360,7 @@ void BufferManager::AddTilePool(engine::Transform* AdditionTransform, const Pref
     case PrefabType::BackwardQuery: break;
     default: return;
   }
-  if (!AdditionTransform || GameManager::additionDic.contains(AdditionTransform)) return;
+  if (!AdditionTransform || TilePool::additionDic.contains(AdditionTransform)) return;
   auto pool = std::make_shared<TilePool>();
   engine::Transform* t = AdditionTransform;
   pool->AnimPartTransforms = TransformUtils::FindAll("part", t, false).value_or(TransformUtils::TransformArray{});
@@ -380,9 +380,9 @@ void BufferManager::AddTilePool(engine::Transform* AdditionTransform, const Pref
   if (auto it = named.find("part1"); it != named.end()) pool->newAnimTrasFromAnimation = it->second->GetComponent<engine::Animation>();
   if (auto it = named.find("particles"); it != named.end()) pool->AnimParticleSystem = it->second->GetComponent<engine::ParticleSystem>();
   if (auto it = named.find("Particle"); it != named.end()) pool->TileParticle = it->second->GetComponent<engine::ParticleSystem>();
-  GameManager::additionDic[AdditionTransform] = std::move(pool);
+  TilePool::additionDic[AdditionTransform] = std::move(pool);
 }
 
 void BufferManager::RemoveFromTilePool(engine::Transform* key) {
-  if (key) GameManager::additionDic.erase(key);
+  if (key) TilePool::additionDic.erase(key);
 }

@@ -5,7 +5,7 @@
 #include "app/core/debuger.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/tile.h"
 #include "track/tile_freed_count.h"
 
@@ -79,7 +79,7 @@ void BufferManager::GeoBuffer::CreateGeo() {
   } else {
     Debuger::LogError(fmt::format(
         "===>GeoBuffer.CreateGeo==>{0}==>PrefabName:{1}==>TotalAvailable:{2}==>storedGeoLength{3}==>worldNum:{4}==>{5}", 3,
-        prefab_names::Name(m_type.prefabName), m_totalAvailable, m_size, GameManager::WorldNum(), "slot out of range"));
+        prefab_names::Name(m_type.prefabName), m_totalAvailable, m_size, RunView::WorldNum(), "slot out of range"));
   }
   ++m_totalAvailable;
 }
@@ -105,7 +105,7 @@ void BufferManager::GeoBuffer::ParkNestedCopies(engine::Transform* copy) {
 }
 
 void BufferManager::GeoBuffer::GuardReuse(engine::Transform* copy, int slot) {
-  const float ballRow = static_cast<float>(GameManager::BallTilePosition.y);
+  const float ballRow = static_cast<float>(RunView::BallTilePosition().y);
   const bool leftByReclaim = m_leftByReclaim[static_cast<size_t>(slot)];
   m_leftByReclaim[static_cast<size_t>(slot)] = false;
   if (copy->Position().y <= ballRow - kReuseRowsBehind) return;
@@ -215,7 +215,7 @@ void BufferManager::GeoBuffer::ReclaimRoot() {
     reported = true;
     Debuger::LogError(fmt::format(
         "===>ReclaimRoot==>Name:{0}==>cycleIndex:{1}==>ifStoredGeoNull:{2}==>ifGameObjNull:{3}==>ifTileNull:{4}==>worldNum:{5}==>{6}",
-        prefab_names::Name(m_type.prefabName), i, copy ? "False" : "True", copy ? "False" : "True", "True", GameManager::WorldNum(),
+        prefab_names::Name(m_type.prefabName), i, copy ? "False" : "True", copy ? "False" : "True", "True", RunView::WorldNum(),
         copy ? "the copy carries no Tile" : "the copy no longer exists"));
   }
 }
@@ -236,7 +236,7 @@ void BufferManager::GeoBuffer::Reset() {
 
 bool BufferManager::GeoBuffer::AppliesToCurrentWorld() const {
   if (!m_worldRestrictions) return true;
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   for (int w : *m_worldRestrictions) {
     if (w == world) return true;
   }

@@ -13,7 +13,7 @@
 #include "net/asset_bundle_manager.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
-#include "run/game_manager.h"
+#include "runstate/run_state.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ BufferManager::TemplatePtr BufferManager::ApplyPrefabMaterials(const TemplatePtr
 }
 
 void BufferManager::mergeBuffers() {
-  const int world = GameManager::WorldNum();
+  const int world = RunView::WorldNum();
   LoadPrefabByLevel(world);
   levGeoBuffers = GetLevelBufferByLevelOnLoad(world);
   for (const auto& [name, pool] : levGeoBuffers.Entries()) {

@@ -19,7 +19,7 @@ void DebugConfig::DebugLog(bool on) {
 
 void DebugConfig::NotDeath(bool on) {
   notDeath = on;
-  if (const auto& set = RecordServices::Current().setNotDeath) set(on);
+  RecordRunServices::Current().SetNotDeath(on);
 }
 
 bool DebugConfig::DisableNeitui() { return engine::Prefs().GetInt("debug_disable_neitui", 0) != 0; }
@@ -36,9 +36,7 @@ void DebugConfig::DisableAdNetwork(bool on) {
 
 void DebugConfig::ApplyProps(std::string_view key, std::string_view num) {
   if (key.empty() || num.empty()) return;
-  if (const auto& send = RecordServices::Current().sendPrize) {
-    send("-1|" + std::string(key) + "|" + std::string(num));
-  }
+  RecordDeviceServices::Current().SendPrize("-1|" + std::string(key) + "|" + std::string(num));
 }
 
 void DebugView::Start() {
@@ -86,5 +84,5 @@ void DebugView::OnApply() {
 
 void DebugView::OnClose() {
   m_open = false;
-  if (const auto& unload = RecordServices::Current().unloadResource) unload(kTemplatePath);
+  RecordDeviceServices::Current().UnloadResource(kTemplatePath);
 }

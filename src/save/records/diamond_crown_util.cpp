@@ -35,11 +35,9 @@ int DiamondCrownUtil::GetCrownsByWorld(int index) const {
 
 // The catalogue answers its fallback entry (-1) for a level without its own colour.
 engine::Color DiamondCrownUtil::GetCrownBackColorByWorld(int index) {
-  const auto& colour = RecordServices::Current().crownBackColor;
-  return colour ? colour(index) : engine::Color(0.0f);
+  return RecordRunServices::Current().CrownBackColor(index);
 }
 
 engine::Color DiamondCrownUtil::GetCrownFrontColorByWorld(int index) {
-  const auto& colour = RecordServices::Current().crownFrontColor;
-  return colour ? colour(index) : engine::Color(0.0f);
+  return RecordRunServices::Current().CrownFrontColor(index);
 }

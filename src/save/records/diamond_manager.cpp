@@ -60,7 +60,7 @@ void DiamondManager::Buy() {
   const int price = mPrice;
   const BuyCallBack success = SuccessCall;
   const BuyCallBack failed = FailedCall;
-  if (const auto& tell = RecordServices::Current().setBuyDiamondLevelNum) tell(price);
+  RecordScreenServices::Current().SetBuyDiamondLevelNum(price);
   const int balance = PropUtil::Get_Diamond();
   if (balance < price) {
     if (failed) failed(id);

@@ -5,7 +5,7 @@
 #include "save/records/record_services.h"
 
 int LivesManager::StartingLives() {
-  static const int startingLives = RecordServices::Current().StartingLives();
+  static const int startingLives = RecordRunServices::Current().StartingLives();
   return startingLives;
 }
 
@@ -39,7 +39,7 @@ void LivesManager::StartLivesRecharging() {
   TryInitialize();
   rechargeStartTime().SetAsNow();
   isRecharging().Set(true);
-  if (const auto& notify = RecordServices::Current().ensureNotificationsAreSet) notify();
+  RecordRunServices::Current().EnsureNotificationsAreSet();
 }
 
 bool LivesManager::LivesHaveRecharged(float secondsForRecharge, float& secondsUntilRecharge) {

@@ -102,7 +102,7 @@ void PlayerProfiler::AddNewSurvived(int bucketTypeNum) {
 void PlayerProfiler::OnDeath() {
   // The death's statistics (lists with their counts, sums with their counts) are saved together.
   const PlayerPrefences::Batch together;
-  const RecordServices& services = RecordServices::Current();
+  const RecordRunServices& services = RecordRunServices::Current();
   lastDeathTime().SetAsNow();
   const int type = services.CurrentSegmentType();
   playerDeaths().Append(type);
@@ -126,7 +126,7 @@ void PlayerProfiler::OnDeath() {
 
 float PlayerProfiler::GetRatio(int type) {
   if (!typesRatiosUpdated) {
-    if (!lastBucketTypeNum) lastBucketTypeNum = RecordServices::Current().LastSegmentType();
+    if (!lastBucketTypeNum) lastBucketTypeNum = RecordRunServices::Current().LastSegmentType();
     for (int k = 0; k <= *lastBucketTypeNum; ++k) {
       const int died = GetTimesDied(k);
       if (died > 0) typesRatios[k] = static_cast<float>(GetTimesTried(k)) / static_cast<float>(died);
@@ -144,7 +144,7 @@ bool PlayerProfiler::LastDeathWas(int type) {
 }
 
 std::string PlayerProfiler::GetDeathsDebugString() {
-  const RecordServices& services = RecordServices::Current();
+  const RecordRunServices& services = RecordRunServices::Current();
   std::string text;
   const std::vector<int> keys = playerDeaths().GetKeys();
   const std::vector<int> values = playerDeaths().GetValues();

@@ -108,7 +108,7 @@ void ProgressManager::SimulateRestart() {
   initialized = false;
 }
 
-int ProgressManager::currentLevelNumber() { return RecordServices::Current().WorldNum() - 1; }
+int ProgressManager::currentLevelNumber() { return RecordRunServices::Current().WorldNum() - 1; }
 
 ProgressManager::Progress* ProgressManager::RecordOf(int levelNumber, const char* operation) {
   if (levelNumber < 0 || levelNumber >= kLevelCount) {
@@ -326,7 +326,7 @@ void ScoreManager::SetVita(float newVitaAmmount) {
   Lives = Vita / static_cast<float>(vitaForLife);
   VitaAsInt = static_cast<int>(std::floor(Vita));
   LivesAsInt = static_cast<int>(std::floor(Lives));
-  if (const auto& show = RecordServices::Current().setSaves) show(Lives, LivesAsInt);
+  RecordRunServices::Current().SetSaves(Lives, LivesAsInt);
 }
 
 void ScoreManager::AddScore(int n) {

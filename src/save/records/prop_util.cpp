@@ -105,8 +105,7 @@ bool PropUtil::WriteCounter(int id, int value, bool announce) {
 std::string PropUtil::KeyAttributionJson() { return "{\n    \"attr_event_type\": \"get_key\"\n}"; }
 
 void PropUtil::ReportKeyGain() {
-  if (const auto& report = RecordServices::Current().reportAttribution)
-    report(kKeyAttributionEvent, KeyAttributionJson());
+  RecordDeviceServices::Current().ReportAttribution(kKeyAttributionEvent, KeyAttributionJson());
 }
 
 void PropUtil::addProp(int Prize_ID, int Prize_Count) {
@@ -137,9 +136,8 @@ bool PropUtil::AddBall(int ID) {
     LogMissingRow(ID, "ball skin not granted");
     return false;
   }
-  if (const auto& log = RecordServices::Current().logEventTwice) {
-    log("quillmarch_games_checkbuy", "scenes=1&action=10&orderid=0&remark=0&productid=" + std::to_string(ID));
-  }
+  RecordDeviceServices::Current().LogEventTwice(
+      "quillmarch_games_checkbuy", "scenes=1&action=10&orderid=0&remark=0&productid=" + std::to_string(ID));
   if (!WriteEnciphered(row->key, HAS_BALL)) return false;
   AnnounceProp(ID);
   return true;

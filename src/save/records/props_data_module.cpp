@@ -23,7 +23,7 @@ void Archiving::BuyCount(int value) {
 }
 
 void Archiving::Refresh() {
-  if (RecordServices::Current().IsSameDay()) return;
+  if (RecordScreenServices::Current().IsSameDay()) return;
   BuyCount(0);
 }
 
@@ -81,7 +81,7 @@ void PropsDataModule::SubscribeEvents() {
 
 void PropsDataModule::HandleEvent(const EventObject& eventObject) {
   if (eventObject.Is(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE)) {
-    if (const auto& open = RecordServices::Current().openView) open("ShoppingViewModule");
+    RecordScreenServices::Current().OpenView("ShoppingViewModule");
     return;
   }
   m_archiving.HandleEvent(eventObject);

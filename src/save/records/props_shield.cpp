@@ -14,7 +14,7 @@
 namespace {
 
 void Show() {
-  if (const auto& show = RecordServices::Current().showShield) show();
+  RecordShield::Current().ShowShield();
 }
 
 // The world shown first in the world list: the level of the world-list row 1.
@@ -30,7 +30,7 @@ int PropsShield::ShieldLeft() { return PropUtil::Get_Shield(); }
 
 void PropsShield::UseShield() {
   State = ShieldState::Useing;
-  if (RecordServices::Current().WorldNum() == FirstListedWorld()) Show();
+  if (RecordRunServices::Current().WorldNum() == FirstListedWorld()) Show();
 }
 
 void PropsShield::UseShieldFree() {
@@ -44,22 +44,23 @@ void PropsShield::TriggerShield() {
   if (trigger) return;
   State = ShieldState::Trigger;
   if (!IsFreeShield) TakeShield();
-  const RecordServices& services = RecordServices::Current();
-  if (UserSettings::IsSoundOn() && !services.DisableSounds() && services.playShieldSound) services.playShieldSound();
-  if (services.shakePhone) services.shakePhone();
+  if (UserSettings::IsSoundOn() && !RecordRunServices::Current().DisableSounds()) {
+    RecordShield::Current().PlayShieldSound();
+  }
+  RecordDeviceServices::Current().ShakePhone();
   SaveShieldUse();
   trigger = true;
 }
 
 void PropsShield::UpdateProps() {
   if (State != ShieldState::Trigger) return;
-  const RecordServices& services = RecordServices::Current();
+  const RecordRunServices& services = RecordRunServices::Current();
   const bool byTexture = services.QualityIsPour();
   if (interval % kFramesPerColour == 0) {
     if (byTexture) {
-      if (services.setBallIndex) services.setBallIndex(color_index);
-    } else if (services.setBallColor) {
-      services.setBallColor(colorSet[static_cast<size_t>(color_index)]);
+      services.SetBallIndex(color_index);
+    } else {
+      services.SetBallColor(colorSet[static_cast<size_t>(color_index)]);
     }
     color_index = (color_index + 1) % static_cast<int>(colorSet.size());
   }
@@ -68,11 +69,11 @@ void PropsShield::UpdateProps() {
   if (shieldDuration <= 0.0f) {
     shieldDuration = 0.0f;
     if (byTexture) {
-      if (services.setBallIndex) services.setBallIndex(services.CurrentBallIndex());
-    } else if (services.setBallColor) {
-      services.setBallColor(services.CurrentBallColor());
+      services.SetBallIndex(services.CurrentBallIndex());
+    } else {
+      services.SetBallColor(services.CurrentBallColor());
     }
-    if (services.hideShield) services.hideShield();
+    RecordShield::Current().HideShield();
     State = ShieldState::Over;
   }
 }
@@ -101,7 +102,7 @@ void PropsShield::ShieldVideoCallback(bool rewardEarned) {
 void PropsShield::TakeShield() { PropUtil::Set_Shield(PropUtil::Get_Shield() - 1); }
 
 void PropsShield::SaveShieldUse() {
-  const std::string key = ShieldKey + std::to_string(RecordServices::Current().WorldNum());
+  const std::string key = ShieldKey + std::to_string(RecordRunServices::Current().WorldNum());
   engine::PrefStore& store = engine::Prefs();
   store.SetInt(key, store.GetInt(key, 0) + 1);
 }

@@ -1,75 +1,92 @@
 #pragma once
-// What the player records need from later parts of the game: the run in progress, the ball, the world look,
-// the track, the home and store data modules, the screen registry and the device bridges. Each part installs
-// its own entries at start-up (an entry left empty keeps the answer written beside it), so the records never
-// include a later part and a test can stand in for any of them.
+// What the player records ask of later parts of the game, in four small interfaces, one for each part that
+// answers: the run and its track and look (RecordRunServices, installed by the shell), the ball's shield
+// (RecordShield, installed by the ball while it stands), the home and store screens (RecordScreenServices,
+// installed by the shell) and the device bridges (RecordDeviceServices, installed by the bridges). Until a
+// part installs its side, and in a test that installs nothing, each operation gives the answer written
+// beside it; so the records never include a later part, and a test stands in for one by installing its own.
 
-#include <functional>
 #include <string>
 
+#include "app/core/seam.h"
 #include "engine/math/types.h"
 
-struct RecordServices {
-  // Run control (GameManager).
-  std::function<int()> worldNum;                    // the number (1-based) of the level being played; 1
-  std::function<int()> ballRowNum;                  // the ball's current row number; 0
-  std::function<int()> startingLives;               // the starting-lives setting; 15
-  std::function<bool()> disableSounds;              // the run has switched its sounds off; false
-  std::function<void(bool)> setNotDeath;            // the ball does not die while set; nothing
-  std::function<void()> ensureNotificationsAreSet;  // the HUD's recharge notifications; nothing
-  std::function<void(float, int)> setSaves;         // the HUD's saves display (lives, whole lives); nothing
+// The run in progress, the track model and the ball's look.
+class RecordRunServices : public Seam<RecordRunServices> {
+ public:
+  virtual ~RecordRunServices() = default;
 
-  // The ball's shield (Ball::ShowShield, Ball::HideShield, its ShieldSound); nothing.
-  std::function<void()> showShield;
-  std::function<void()> hideShield;
-  std::function<void()> playShieldSound;
+  // ---- The run controller and its HUD ----
+  // The number (1-based) of the level being played; 1.
+  virtual int WorldNum() const { return 1; }
+  // The ball's current row number; 0.
+  virtual int BallRowNum() const { return 0; }
+  // The starting-lives setting; 15.
+  virtual int StartingLives() const { return 15; }
+  // The run has switched its sounds off; false.
+  virtual bool DisableSounds() const { return false; }
+  // The ball does not die while set; nothing.
+  virtual void SetNotDeath(bool on) const {}
+  // The HUD's recharge notifications; nothing.
+  virtual void EnsureNotificationsAreSet() const {}
+  // The HUD's saves display (lives, whole lives); nothing.
+  virtual void SetSaves(float saves, int savesAsInt) const {}
 
-  // The ball's material (MaterialManager); nothing, and index 0 and white as the regular look.
-  std::function<void(int)> setBallIndex;
-  std::function<void(const engine::Color&)> setBallColor;
-  std::function<int()> currentBallIndex;
-  std::function<engine::Color()> currentBallColor;
+  // ---- The ball's look ----
+  // The ball's material by index and by colour; nothing, and index 0 and white as the regular look.
+  virtual void SetBallIndex(int index) const {}
+  virtual void SetBallColor(const engine::Color& color) const {}
+  virtual int CurrentBallIndex() const { return 0; }
+  virtual engine::Color CurrentBallColor() const { return engine::Color(1.0f); }
   // Devices of the lowest quality class blink by texture instead of colour; false.
-  std::function<bool()> qualityIsPour;
+  virtual bool QualityIsPour() const { return false; }
 
-  // Track model: the segment tracker and the crown colours (LevelDesigner); type 0, count 0, transparent.
-  std::function<int()> currentSegmentType;
-  std::function<int()> currentSegmentCount;
+  // ---- The track model: the segment tracker and the crown colours ----
+  // The segment the ball is in and the segments passed; type 0, count 0.
+  virtual int CurrentSegmentType() const { return 0; }
+  virtual int CurrentSegmentCount() const { return 0; }
   // The segment-type enumeration: its largest value and the name of a value; 2 and the number's text.
-  std::function<int()> lastSegmentType;
-  std::function<std::string(int)> segmentTypeName;
-  std::function<engine::Color(int levelNumber)> crownBackColor;
-  std::function<engine::Color(int levelNumber)> crownFrontColor;
+  virtual int LastSegmentType() const { return 2; }
+  virtual std::string SegmentTypeName(int type) const { return std::to_string(type); }
+  // A level's crown colours; transparent.
+  virtual engine::Color CrownBackColor(int levelNumber) const { return engine::Color(0.0f); }
+  virtual engine::Color CrownFrontColor(int levelNumber) const { return engine::Color(0.0f); }
+};
 
-  // Home screen: PlayerDataModule::m_isSameDay, false when the last login lies on an earlier day; true.
-  std::function<bool()> isSameDay;
-  // Store: BuyDiamondDataModule::m_CurrLevelNum receives the price of each purchase; nothing.
-  std::function<void(int)> setBuyDiamondLevelNum;
-  // Screen registry: opens a screen by its registered name; nothing.
-  std::function<void(const std::string&)> openView;
+// The shield on the ball in play.
+class RecordShield : public Seam<RecordShield> {
+ public:
+  virtual ~RecordShield() = default;
+  // Shows and hides the shield, and plays its sound; nothing.
+  virtual void ShowShield() const {}
+  virtual void HideShield() const {}
+  virtual void PlayShieldSound() const {}
+};
 
-  // Bridges: one phone vibration; the attribution report; the analytics line (table, query text); a prize
-  // text "scene|id|count" for NativeUtils::sendPrize; the release of a UI template. Nothing.
-  std::function<void()> shakePhone;
-  std::function<void(const std::string& eventName, const std::string& json)> reportAttribution;
-  std::function<void(const std::string& table, const std::string& query)> logEventTwice;
-  std::function<void(const std::string& prize)> sendPrize;
-  std::function<void(const std::string& path)> unloadResource;
+// The home and store screens and the screen registry.
+class RecordScreenServices : public Seam<RecordScreenServices> {
+ public:
+  virtual ~RecordScreenServices() = default;
+  // The last login lies on this day (false when on an earlier day); true.
+  virtual bool IsSameDay() const { return true; }
+  // The gem top-up page hears the price of each purchase; nothing.
+  virtual void SetBuyDiamondLevelNum(int price) const {}
+  // Opens a screen by its registered name; nothing.
+  virtual void OpenView(const std::string& name) const {}
+};
 
-  // The entries in use; a part sets its own without touching the others.
-  static RecordServices& Current();
-
-  // The answers above for empty entries.
-  int WorldNum() const { return worldNum ? worldNum() : 1; }
-  int BallRowNum() const { return ballRowNum ? ballRowNum() : 0; }
-  int StartingLives() const { return startingLives ? startingLives() : 15; }
-  bool DisableSounds() const { return disableSounds ? disableSounds() : false; }
-  bool QualityIsPour() const { return qualityIsPour ? qualityIsPour() : false; }
-  bool IsSameDay() const { return isSameDay ? isSameDay() : true; }
-  int CurrentSegmentType() const { return currentSegmentType ? currentSegmentType() : 0; }
-  int CurrentSegmentCount() const { return currentSegmentCount ? currentSegmentCount() : 0; }
-  int LastSegmentType() const { return lastSegmentType ? lastSegmentType() : 2; }
-  std::string SegmentTypeName(int type) const { return segmentTypeName ? segmentTypeName(type) : std::to_string(type); }
-  int CurrentBallIndex() const { return currentBallIndex ? currentBallIndex() : 0; }
-  engine::Color CurrentBallColor() const { return currentBallColor ? currentBallColor() : engine::Color(1.0f); }
+// The device bridges.
+class RecordDeviceServices : public Seam<RecordDeviceServices> {
+ public:
+  virtual ~RecordDeviceServices() = default;
+  // One phone vibration; nothing.
+  virtual void ShakePhone() const {}
+  // The attribution report; nothing.
+  virtual void ReportAttribution(const std::string& eventName, const std::string& json) const {}
+  // The analytics line (table, query text); nothing.
+  virtual void LogEventTwice(const std::string& table, const std::string& query) const {}
+  // A prize text "scene|id|count" for the native side; nothing.
+  virtual void SendPrize(const std::string& prize) const {}
+  // Releases a UI template; nothing.
+  virtual void UnloadResource(const std::string& path) const {}
 };

@@ -10,11 +10,11 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "ui/results/screen_widgets.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,5 @@
 #include "ui/home/climbing_tower_data_module.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "app/core/date_time_tool.h"
@@ -12,6 +11,7 @@
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/home/home_shell.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -28,14 +28,11 @@ void Store(Key key, int floor, std::string_view value) {
 
 // A stored whole number; a text that does not parse is logged and read as the key's default.
 int ReadInt(const std::string& text, int fallback, std::string_view what) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end) {
+  const std::optional<int> value = ParseUtils::ParseWholeInt(text);
+  if (!value) {
     Debuger::LogErrorFormat("CTDM: ERROR: {0} holds \"{1}\", not a whole number; it reads as {2}", what, text, fallback);
-    return fallback;
   }
-  return value;
+  return value.value_or(fallback);
 }
 
 std::optional<DateTime> ReadTime(const std::string& text, std::string_view what) {

@@ -3,6 +3,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -28,11 +29,11 @@ engine::GameObject* DialogAllScreenTipsViewModule::OnCreate() {
   engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "TIPS: ERROR: no tips template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  tipLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_Tips");
-  okLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_ok");
-  icon = ViewTools::FindObject(w, "Leaderboard");
-  okButton = ViewTools::FindObject(w, "Button_OK");
+  const auto w = ScreenWidgets::Of(root);
+  tipLabel = w.Find<engine::UILabel>("Label_Tips");
+  okLabel = w.Find<engine::UILabel>("Label_ok");
+  icon = w.Find("Leaderboard");
+  okButton = w.Find("Button_OK");
   if (engine::GameObject* b = okButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickOk(); });
   return root;
 }

@@ -3,6 +3,8 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -20,7 +22,6 @@
 
 namespace {
 using Key = EncodeConfig::Key;
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 }  // namespace
 
 std::string DialogChangeNameViewModule::GetName() const { return ViewsName::DialogChangeNameViewModule; }
@@ -38,16 +39,16 @@ engine::GameObject* DialogChangeNameViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no name dialog template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  closeObject = ViewTools::FindObject(w, "All_close");
-  picCaption = ViewTools::FindComponent<engine::UILabel>(w, "Label_pic");
-  codeLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label_country_code");
-  flag = ViewTools::FindComponent<engine::UITexture>(w, "icon");
-  dropSprite = ViewTools::FindObject(w, "pic_drop_sprite");
-  nameCaption = ViewTools::FindComponent<engine::UILabel>(w, "Label_name");
-  input = ViewTools::FindComponent<engine::UIInput>(w, "Input");
-  yesButton = ViewTools::FindObject(w, "yesButton");
-  yesLabel = ViewTools::FindComponent<engine::UILabel>(w, "yesLabel");
+  const auto w = ScreenWidgets::Of(root);
+  closeObject = w.Find("All_close");
+  picCaption = w.Find<engine::UILabel>("Label_pic");
+  codeLabel = w.Find<engine::UILabel>("Label_country_code");
+  flag = w.Find<engine::UITexture>("icon");
+  dropSprite = w.Find("pic_drop_sprite");
+  nameCaption = w.Find<engine::UILabel>("Label_name");
+  input = w.Find<engine::UIInput>("Input");
+  yesButton = w.Find("yesButton");
+  yesLabel = w.Find<engine::UILabel>("yesLabel");
   if (engine::GameObject* b = yesButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickOk(); });
   if (engine::GameObject* b = dropSprite.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickDropList(); });
   if (engine::GameObject* b = closeObject.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickClose(); });

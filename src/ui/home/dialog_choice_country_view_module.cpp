@@ -3,6 +3,8 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -24,16 +26,15 @@
 namespace {
 const engine::Color kSelected{119 / 255.0f, 177 / 255.0f, 238 / 255.0f, 1};
 const engine::Color kPlain{80 / 255.0f, 128 / 255.0f, 185 / 255.0f, 1};
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 }  // namespace
 
 void CountryCodeItem::Bind(DialogChoiceCountryViewModule* list) {
   m_list = list;
-  const auto w = ViewTools::CollectAllGameObjects(GetGameObject());
-  mLabel = ViewTools::FindComponent<engine::UILabel>(w, "Label");
-  mSprite = ViewTools::FindComponent<engine::UISprite>(w, "bg");
-  mDefaultUITexture = ViewTools::FindComponent<engine::UITexture>(w, "default");
-  if (engine::GameObject* bg = ViewTools::FindObject(w, "bg")) ViewTools::subscribeButtonEvent(bg, [this] { OnClick(); });
+  const auto w = ScreenWidgets::Of(GetGameObject());
+  mLabel = w.Find<engine::UILabel>("Label");
+  mSprite = w.Find<engine::UISprite>("bg");
+  mDefaultUITexture = w.Find<engine::UITexture>("default");
+  if (engine::GameObject* bg = w.Find("bg")) ViewTools::subscribeButtonEvent(bg, [this] { OnClick(); });
 }
 
 void CountryCodeItem::setText(const std::string& text, const std::string& code) {
@@ -85,11 +86,11 @@ engine::GameObject* DialogChoiceCountryViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no country list template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  closeObject = ViewTools::FindObject(w, "All_close");
-  yesButton = ViewTools::FindObject(w, "yesButton");
-  yesLabel = ViewTools::FindComponent<engine::UILabel>(w, "yesLabel");
-  scrollView = ViewTools::FindObject(w, "Scroll View");
+  const auto w = ScreenWidgets::Of(root);
+  closeObject = w.Find("All_close");
+  yesButton = w.Find("yesButton");
+  yesLabel = w.Find<engine::UILabel>("yesLabel");
+  scrollView = w.Find("Scroll View");
   if (engine::GameObject* b = yesButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickOk(); });
   if (engine::GameObject* b = closeObject.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickClose(); });
   return root;

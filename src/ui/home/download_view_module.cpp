@@ -6,6 +6,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -24,10 +26,6 @@
 namespace {
 
 using W = DownLoadViewModule::WindowState;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 void Show(engine::GameObject* object, bool show) {
   if (object) object->SetActive(show);
@@ -59,29 +57,29 @@ engine::GameObject* DownLoadViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "DLVM: ERROR: no download dialog template at {0}");
   if (!root) return nullptr;
   m_root = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  m_load = ViewTools::FindObject(w, "load");
-  m_loadButton = ViewTools::FindObject(w, "loadbutton");
-  m_loadButtonLabel = ViewTools::FindComponent<engine::UILabel>(w, "loadbuttonLabel");
-  m_progress = ViewTools::FindObject(w, "Pausesload");
-  m_progressButton = ViewTools::FindObject(w, "Pausesloadbutton");
-  m_progressButtonLabel = ViewTools::FindComponent<engine::UILabel>(w, "PausesloadbuttonLabel");
-  m_progressFill = ViewTools::FindComponent<engine::UISprite>(w, "PausesloadSliderTop");
-  m_progressLabel = ViewTools::FindComponent<engine::UILabel>(w, "PausesloadSliderLabel");
-  m_progressTip = ViewTools::FindComponent<engine::UILabel>(w, "PausesloadLoadTipLabel");
-  m_cancelButton = ViewTools::FindObject(w, "pauseCancelButton");
-  m_cancelLabel = ViewTools::FindComponent<engine::UILabel>(w, "pauseCancelLabel");
-  m_waitButton = ViewTools::FindObject(w, "pauseWaitButton");
-  m_waitLabel = ViewTools::FindComponent<engine::UILabel>(w, "pauseWaitLabel");
-  m_retry = ViewTools::FindObject(w, "Retry");
-  m_retryButton = ViewTools::FindObject(w, "RetryButton");
-  m_retryLabel = ViewTools::FindComponent<engine::UILabel>(w, "RetryLabel");
-  m_retryTip = ViewTools::FindComponent<engine::UILabel>(w, "RetryTipLabel");
-  m_retryLoadTip = ViewTools::FindComponent<engine::UILabel>(w, "RetryloadTipLabel");
-  m_retryCancelButton = ViewTools::FindObject(w, "RetryCancelButton");
-  m_retryCancelLabel = ViewTools::FindComponent<engine::UILabel>(w, "RetryCancelLabel");
-  m_networkIcon = ViewTools::FindObject(w, "Network_icon");
-  m_warningIcon = ViewTools::FindObject(w, "Warrning_icon");
+  const auto w = ScreenWidgets::Of(root);
+  m_load = w.Find("load");
+  m_loadButton = w.Find("loadbutton");
+  m_loadButtonLabel = w.Find<engine::UILabel>("loadbuttonLabel");
+  m_progress = w.Find("Pausesload");
+  m_progressButton = w.Find("Pausesloadbutton");
+  m_progressButtonLabel = w.Find<engine::UILabel>("PausesloadbuttonLabel");
+  m_progressFill = w.Find<engine::UISprite>("PausesloadSliderTop");
+  m_progressLabel = w.Find<engine::UILabel>("PausesloadSliderLabel");
+  m_progressTip = w.Find<engine::UILabel>("PausesloadLoadTipLabel");
+  m_cancelButton = w.Find("pauseCancelButton");
+  m_cancelLabel = w.Find<engine::UILabel>("pauseCancelLabel");
+  m_waitButton = w.Find("pauseWaitButton");
+  m_waitLabel = w.Find<engine::UILabel>("pauseWaitLabel");
+  m_retry = w.Find("Retry");
+  m_retryButton = w.Find("RetryButton");
+  m_retryLabel = w.Find<engine::UILabel>("RetryLabel");
+  m_retryTip = w.Find<engine::UILabel>("RetryTipLabel");
+  m_retryLoadTip = w.Find<engine::UILabel>("RetryloadTipLabel");
+  m_retryCancelButton = w.Find("RetryCancelButton");
+  m_retryCancelLabel = w.Find<engine::UILabel>("RetryCancelLabel");
+  m_networkIcon = w.Find("Network_icon");
+  m_warningIcon = w.Find("Warrning_icon");
   for (engine::GameObject* window : {m_load.Get(), m_progress.Get(), m_retry.Get()}) Show(window, false);
   m_windowState = W::PERFECT;
   return root;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/framework/module.h"
-#include "ui/results/screen_widgets.h"
+#include "app/framework/screen_widgets.h"
 
 class ExperienceRuleViewModule : public ViewModule {
  public:

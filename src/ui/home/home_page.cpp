@@ -1,6 +1,5 @@
 #include "ui/home/home_page.h"
 
-#include <charconv>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -86,14 +85,6 @@ HomePage HomePage::FromJson(const std::string& json) {
     return fail();
   }
   return page;
-}
-
-std::optional<int> HomePage::IntOf(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
 }
 
 std::string HomePage::FileNameOf(std::string_view address) {

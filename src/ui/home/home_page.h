@@ -23,8 +23,6 @@ struct HomePage {
 
   // Reads a record; never throws, a fault is logged and leaves the fields not read by then empty.
   static HomePage FromJson(const std::string& json);
-  // The integer a limit or jump type holds; empty or non-integer text (also "3x") has none.
-  static std::optional<int> IntOf(const std::string& text);
   // The last segment of an address (after its last "/", before any "?" or "#").
   static std::string FileNameOf(std::string_view address);
   // One name that stays in its folder: not empty, no "/" or "\", not "." or "..", no control character.

@@ -18,6 +18,7 @@
 #include "ui/home/home_page_data_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/player_data_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ bool HomePageManager::PassesRules(const std::string& iconPath) {
   if (!DateTimeTool::IsInTimeInterval(DateTimeTool::NowTime(), page.m_start, page.m_stop)) return false;
   // Limits and the jump type go through integer conversions: a notice whose text is no integer is not
   // shown rather than shown with a guess.
-  const bool limitsRead = (page.messeng_icon_show.empty() || HomePage::IntOf(page.messeng_icon_show)) &&
-                          (page.messeng_icon_click.empty() || HomePage::IntOf(page.messeng_icon_click)) &&
-                          HomePage::IntOf(page.messeng_show_type);
+  const bool limitsRead = (page.messeng_icon_show.empty() || ParseUtils::ParseWholeInt(page.messeng_icon_show)) &&
+                          (page.messeng_icon_click.empty() || ParseUtils::ParseWholeInt(page.messeng_icon_click)) &&
+                          ParseUtils::ParseWholeInt(page.messeng_show_type);
   if (!limitsRead) {
     Debuger::LogWarning("HOME: the notice's limits or jump type are not integer text; it is not shown");
     return false;
@@ -100,9 +101,9 @@ bool HomePageManager::PassesRules(const std::string& iconPath) {
     HomePageDataModule::SetShowHomePageIconCount(0);
     HomePageDataModule::SetClickHomePageIconCount(0);
   }
-  if (!page.messeng_icon_show.empty() && *HomePage::IntOf(page.messeng_icon_show) <= HomePageDataModule::ShowHomePageIconCount())
+  if (!page.messeng_icon_show.empty() && *ParseUtils::ParseWholeInt(page.messeng_icon_show) <= HomePageDataModule::ShowHomePageIconCount())
     return false;
-  if (!page.messeng_icon_click.empty() && *HomePage::IntOf(page.messeng_icon_click) <= HomePageDataModule::ClickHomePageIconCount())
+  if (!page.messeng_icon_click.empty() && *ParseUtils::ParseWholeInt(page.messeng_icon_click) <= HomePageDataModule::ClickHomePageIconCount())
     return false;
   return true;
 }

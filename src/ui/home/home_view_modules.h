@@ -1,5 +1,7 @@
 #pragma once
-// The home side's screens that carry no behaviour of their own yet: each opens as an empty tree.
+// The home side's screens in one include, for the places that register or open them all (the app's
+// start, the results' way back home, the tests): the level set and list, the newest-world pop-up, the
+// download dialog, the unlocking screens, the tips, language, settings and share screens.
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"
@@ -18,9 +20,3 @@
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/setting_view_module.h"
 #include "ui/home/share_view_module.h"
-
-
-
-
-
-

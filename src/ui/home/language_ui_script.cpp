@@ -5,6 +5,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -25,10 +26,10 @@ const engine::Color kPlain{170 / 255.0f, 201 / 255.0f, 233 / 255.0f, 243 / 255.0
 
 void LanguageUIScript::Instantiate(const Language_logogramtable& row) {
   m_data = row;
-  const auto widgets = ViewTools::CollectAllGameObjects(GetGameObject());
-  bgSprite = ViewTools::FindComponent<engine::UISprite>(widgets, "bgSprite");
-  languageLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "languageLabel");
-  if (engine::GameObject* bg = ViewTools::FindObject(widgets, "bgSprite")) {
+  const auto widgets = ScreenWidgets::Of(GetGameObject());
+  bgSprite = widgets.Find<engine::UISprite>("bgSprite");
+  languageLabel = widgets.Find<engine::UILabel>("languageLabel");
+  if (engine::GameObject* bg = widgets.Find("bgSprite")) {
     ViewTools::subscribeButtonEvent(bg, [this] { languageButtonHandler(); });
   }
   if (engine::UILabel* label = languageLabel.Get()) label->SetText(m_data.languageName);

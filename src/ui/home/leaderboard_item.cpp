@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -12,36 +13,57 @@
 
 namespace {
 engine::Color Rgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-template <class T>
-void Show(const engine::Handle<T>& widget, bool on) {
-  if (T* w = widget.Get()) ViewTools::SetActive(w->GetGameObject(), on);
+}  // namespace
+
+ScreenWidgets BoardRowItem::BindShared() {
+  auto w = ScreenWidgets::Of(GetGameObject());
+  m_FirstCorner = w.Find<engine::UISprite>("FirstCorner");
+  m_GlobalNum = w.Find<engine::UILabel>("GlobalNum");
+  m_CountryPic = w.Find<engine::UITexture>("CountryPic");
+  m_UserName = w.Find<engine::UILabel>("UserName");
+  m_CountryCode = w.Find<engine::UILabel>("CountryCode");
+  m_Crowns = w.Find<engine::UILabel>("Crowns");
+  m_Diamonds = w.Find<engine::UILabel>("Diamonds");
+  m_Score = w.Find<engine::UILabel>("Score");
+  m_Rank_bg = w.Find<engine::UISprite>("Rank_bg");
+  m_Dot_Dot = w.Find<engine::UILabel>("Dot_Dot");
+  return w;
 }
-void Paint(const engine::Handle<engine::UILabel>& label, const engine::Color& color) {
-  if (engine::UILabel* l = label.Get()) l->SetColor(color);
+
+bool BoardRowItem::ShowRank(const LeaderboardRow& data, const std::string& rankText) {
+  m_Data = data;
+  m_HasData = true;
+  if (!m_FirstCorner) return false;
+  const bool first = data.global_num == 1;
+  Show(m_Rank_bg, !first);
+  Show(m_GlobalNum, !first);
+  Show(m_FirstCorner, first);
+  if (!first) Write(m_GlobalNum, rankText);
+  return true;
 }
-void Write(const engine::Handle<engine::UILabel>& label, const std::string& text) {
+
+void BoardRowItem::ChangeUserName(const std::string& country, const std::string& name, bool isMy) {
+  LeaderboardFlag::ShowRowName(m_UserName.Get(), m_CountryCode.Get(), m_CountryPic.Get(), country, name, isMy);
+}
+
+void BoardRowItem::SetShown(engine::GameObject* object, bool on) { ViewTools::SetActive(object, on); }
+
+void BoardRowItem::Write(const engine::Handle<engine::UILabel>& label, const std::string& text) {
   if (engine::UILabel* l = label.Get()) l->SetText(text);
 }
-}  // namespace
+
+void BoardRowItem::Paint(const engine::Handle<engine::UILabel>& label, const engine::Color& color) {
+  if (engine::UILabel* l = label.Get()) l->SetColor(color);
+}
 
 const engine::Color LeaderboardItem::kGold = Rgba(255, 222, 3, 255);
 const engine::Color LeaderboardItem::kBlueGrey = Rgba(69, 96, 142, 255);
 
 void LeaderboardItem::Bind() {
-  const auto w = ViewTools::CollectAllGameObjects(GetGameObject());
-  m_FirstCorner = ViewTools::FindComponent<engine::UISprite>(w, "FirstCorner");
-  m_GlobalNum = ViewTools::FindComponent<engine::UILabel>(w, "GlobalNum");
-  m_CountryPic = ViewTools::FindComponent<engine::UITexture>(w, "CountryPic");
-  m_UserName = ViewTools::FindComponent<engine::UILabel>(w, "UserName");
-  m_CountryCode = ViewTools::FindComponent<engine::UILabel>(w, "CountryCode");
-  m_Crowns = ViewTools::FindComponent<engine::UILabel>(w, "Crowns");
-  m_Diamonds = ViewTools::FindComponent<engine::UILabel>(w, "Diamonds");
-  m_Score = ViewTools::FindComponent<engine::UILabel>(w, "Score");
-  m_bg = ViewTools::FindComponent<engine::UISprite>(w, "bg");
-  m_Rank_bg = ViewTools::FindComponent<engine::UISprite>(w, "Rank_bg");
-  m_Dot_Dot = ViewTools::FindComponent<engine::UILabel>(w, "Dot_Dot");
-  m_Xian = ViewTools::FindComponent<engine::UISprite>(w, "Xian");
-  if (engine::GameObject* bg = ViewTools::FindObject(w, "bg")) ViewTools::subscribeButtonEvent(bg, [this] { OnClick(); });
+  const ScreenWidgets w = BindShared();
+  m_bg = w.Find<engine::UISprite>("bg");
+  m_Xian = w.Find<engine::UISprite>("Xian");
+  if (engine::GameObject* bg = w.Find("bg")) ViewTools::subscribeButtonEvent(bg, [this] { OnClick(); });
 }
 
 std::string LeaderboardItem::RankText(std::int64_t rank) {
@@ -51,21 +73,11 @@ std::string LeaderboardItem::RankText(std::int64_t rank) {
 }
 
 void LeaderboardItem::SetItemData(const LeaderboardItemData& data) {
-  m_Data = data;
-  m_HasData = true;
-  if (!m_FirstCorner) return;
+  if (!ShowRank(data, RankText(data.global_num))) return;
   if (data.global_num == 1) {
-    Show(m_Rank_bg, false);
-    Show(m_GlobalNum, false);
-    Show(m_FirstCorner, true);
     ChangeCrownsColor(true);
     ChangeDiammodsColor(true);
     ChangePassLevelColor(true);
-  } else {
-    Show(m_Rank_bg, true);
-    Show(m_GlobalNum, true);
-    Show(m_FirstCorner, false);
-    Write(m_GlobalNum, RankText(data.global_num));
   }
   const engine::Color bg = data.m_IsMy ? Rgba(246, 167, 55, 255) : Rgba(152, 187, 221, 200);
   const engine::Color accent = data.m_IsMy ? Rgba(236, 71, 71, 255) : Rgba(72, 93, 181, 255);
@@ -81,10 +93,6 @@ void LeaderboardItem::SetItemData(const LeaderboardItemData& data) {
   Write(m_Score, std::to_string(data.score_num));
   Show(m_Dot_Dot, data.m_IsMy && data.global_num > 3);
   ChangeUserName(data.pic, data.name, data.m_IsMy);
-}
-
-void LeaderboardItem::ChangeUserName(const std::string& country, const std::string& name, bool isMy) {
-  LeaderboardFlag::ShowRowName(m_UserName.Get(), m_CountryCode.Get(), m_CountryPic.Get(), country, name, isMy);
 }
 
 void LeaderboardItem::ChangeCrownsColor(bool isChange) { Paint(m_Crowns, isChange ? kGold : kBlueGrey); }

@@ -6,6 +6,8 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -27,8 +29,6 @@
 #include "ui/home/share_view_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 std::string LabelText(const engine::Handle<engine::UILabel>& label) { return label ? label->Text() : std::string(); }
 }  // namespace
 
@@ -48,22 +48,22 @@ engine::GameObject* LeaderboardViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no leaderboard template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  myTitle = ViewTools::FindComponent<engine::UILabel>(w, "Label_leaderboard_my");
-  myCrowns = ViewTools::FindComponent<engine::UILabel>(w, "my_crown_num");
-  myDiamonds = ViewTools::FindComponent<engine::UILabel>(w, "my_diamonds_num");
-  myScore = ViewTools::FindComponent<engine::UILabel>(w, "my_score_num");
-  questionButton = ViewTools::FindObject(w, "wenhao");
-  globalTitle = ViewTools::FindComponent<engine::UILabel>(w, "Label_global");
-  refreshButton = ViewTools::FindObject(w, "refresh");
-  scrollView = ViewTools::FindObject(w, "Scroll View");
-  shareButton = ViewTools::FindObject(w, "share");
+  const auto w = ScreenWidgets::Of(root);
+  myTitle = w.Find<engine::UILabel>("Label_leaderboard_my");
+  myCrowns = w.Find<engine::UILabel>("my_crown_num");
+  myDiamonds = w.Find<engine::UILabel>("my_diamonds_num");
+  myScore = w.Find<engine::UILabel>("my_score_num");
+  questionButton = w.Find("wenhao");
+  globalTitle = w.Find<engine::UILabel>("Label_global");
+  refreshButton = w.Find("refresh");
+  scrollView = w.Find("Scroll View");
+  shareButton = w.Find("share");
   if (m_IsTallScreen) {
-    if (auto* bg = ViewTools::FindComponent<engine::UISprite>(w, "title_bg")) bg->SetHeight(310);
+    if (auto* bg = w.Find<engine::UISprite>("title_bg")) bg->SetHeight(310);
     const std::pair<const char*, engine::Vector3> places[] = {
         {"title_content", {0, -90, 0}}, {"tips", {0, -370, 0}}, {"content", {0, -90, 0}}};
     for (const auto& [name, place] : places) {
-      if (engine::GameObject* object = ViewTools::FindObject(w, name)) object->GetTransform()->SetLocalPosition(place);
+      if (engine::GameObject* object = w.Find(name)) object->GetTransform()->SetLocalPosition(place);
     }
   }
   if (engine::GameObject* b = shareButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickShare(); });

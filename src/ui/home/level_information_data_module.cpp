@@ -1,7 +1,6 @@
 #include "ui/home/level_information_data_module.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -15,6 +14,7 @@
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
 #include "ui/home/unlock_data_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -42,13 +42,19 @@ engine::Color ColorOf(const std::string& hex) {
   return color;
 }
 
+// The trial rules as the run asks for them.
+class TrialRules final : public RunTrialServices {
+ public:
+  bool CanShowFragWall() const override { return LevelInformationDataModule::CanShowFragWall(); }
+  bool TrialPlayEnded(float fraction) const override { return LevelInformationDataModule::TrialPlayEnded(fraction); }
+};
+
 }  // namespace
 
 LevelInformationDataModule::LevelInformationDataModule() {
   LoadTable();
-  RunServices& services = RunServices::Current();
-  services.canShowFragWall = [] { return CanShowFragWall(); };
-  services.trialPlayEnded = [](float fraction) { return TrialPlayEnded(fraction); };
+  static const TrialRules rules;
+  RunTrialServices::Install(&rules);
 }
 
 LevelInformationDataModule::~LevelInformationDataModule() {
@@ -100,12 +106,12 @@ const LevelInformationDataModule::LevelExperienceData& LevelInformationDataModul
 
 int LevelInformationDataModule::ClaimsMade() {
   const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_GET_FREE_LEVEL_FRAG_NUM, "0");
-  int count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+  const std::optional<int> parsed = ParseUtils::ParseWholeInt(text);
+  if (!parsed) {
     Debuger::LogErrorFormat("LVIF: ERROR: the free fragment claims \"{0}\" are no number; 0 is used", text);
     return 0;
   }
+  const int count = *parsed;
   if (count < 0 || count > kMaxFreeClaims) {
     const int nearer = std::clamp(count, 0, kMaxFreeClaims);
     Debuger::LogErrorFormat("LVIF: ERROR: {0} free fragment claims lie outside 0..{1}; {2} is used", count,
@@ -128,7 +134,7 @@ bool LevelInformationDataModule::CanGetFreeFrag() {
 }
 
 bool LevelInformationDataModule::IsInExperience() {
-  if (RunServices::Current().IsClimbing()) return false;
+  if (RunLevelServices::Current().IsClimbing()) return false;
   const int level = GameManager::WorldNum();
   return Find(level) && !Unlocked(level);
 }
@@ -138,7 +144,7 @@ void LevelInformationDataModule::SubTicketsNum() {
 }
 
 bool LevelInformationDataModule::CanShowFragWall() {
-  if (RunServices::Current().IsClimbing()) return false;
+  if (RunLevelServices::Current().IsClimbing()) return false;
   bool result = false;
   for (const auto& [level, data] : levelExperienceDic) {
     if (!Unlocked(level)) {

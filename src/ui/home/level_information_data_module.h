@@ -6,7 +6,7 @@
 // built; the ticket count and the flags live for the process, the two free-claim keys persist.
 //
 // Most members are static, so the run and the result screens read them without fetching the module. The
-// module also answers the run's two questions about trials (RunServices: fragment walls and the end of a
+// module also answers the run's two questions about trials (RunTrialServices: fragment walls and the end of a
 // trial run) from the moment it is built.
 
 #include <string>

@@ -17,11 +17,11 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/results/screen_widgets.h"
 
 namespace engine {
 class UILabel;

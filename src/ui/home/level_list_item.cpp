@@ -7,6 +7,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -56,21 +57,21 @@ void LevelListItem::Awake() { FindWidgets(); }
 void LevelListItem::FindWidgets() {
   if (m_found) return;
   m_found = true;
-  const auto w = ViewTools::CollectAllGameObjects(GetGameObject());
-  m_icon = ViewTools::FindComponent<engine::UITexture>(w, "icon");
-  m_new = ViewTools::FindObject(w, "new");
-  for (int i = 0; i < 6; ++i) m_stars[i] = ViewTools::FindObject(w, "star" + std::to_string(i + 1));
-  for (int i = 0; i < 3; ++i) m_crown[i] = ViewTools::FindObject(w, "crown" + std::to_string(i + 1));
-  m_crowns = ViewTools::FindObject(w, "crowns");
-  m_crownsBg = ViewTools::FindObject(w, "crownsBg");
-  m_gem = ViewTools::FindObject(w, "gem");
-  m_name = ViewTools::FindComponent<engine::UILabel>(w, "name");
-  m_gemLabel = ViewTools::FindComponent<engine::UILabel>(w, "gemLabel");
-  m_progress = ViewTools::FindComponent<engine::UILabel>(w, "progress");
-  m_indexLabel = ViewTools::FindComponent<engine::UILabel>(w, "index");
-  m_background = ViewTools::FindComponent<engine::UIWidget>(w, "background");
-  m_halo = ViewTools::FindComponent<engine::UIWidget>(w, "halo");
-  m_light = ViewTools::FindComponent<engine::UIWidget>(w, "light");
+  const auto w = ScreenWidgets::Of(GetGameObject());
+  m_icon = w.Find<engine::UITexture>("icon");
+  m_new = w.Find("new");
+  for (int i = 0; i < 6; ++i) m_stars[i] = w.Find("star" + std::to_string(i + 1));
+  for (int i = 0; i < 3; ++i) m_crown[i] = w.Find("crown" + std::to_string(i + 1));
+  m_crowns = w.Find("crowns");
+  m_crownsBg = w.Find("crownsBg");
+  m_gem = w.Find("gem");
+  m_name = w.Find<engine::UILabel>("name");
+  m_gemLabel = w.Find<engine::UILabel>("gemLabel");
+  m_progress = w.Find<engine::UILabel>("progress");
+  m_indexLabel = w.Find<engine::UILabel>("index");
+  m_background = w.Find<engine::UIWidget>("background");
+  m_halo = w.Find<engine::UIWidget>("halo");
+  m_light = w.Find<engine::UIWidget>("light");
   if (engine::UIWidget* background = m_background.Get()) {
     if (auto* button = background->GetComponent<engine::UIButton>()) {
       engine::Handle<LevelListItem> self(this);

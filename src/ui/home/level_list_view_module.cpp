@@ -7,6 +7,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/update_delegate.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
@@ -31,8 +33,6 @@
 #include "ui/home/select_view.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 bool ReadsDownloads() {
   const MaterialManager* materials = MaterialManager::m_materialManager;
@@ -80,16 +80,16 @@ engine::GameObject* LevelListViewModule::OnCreate() {
 }
 
 void LevelListViewModule::Init() {
-  const auto w = ViewTools::CollectAllGameObjects(m_root.Get());
-  m_moreGames = ViewTools::FindObject(w, "MoreGamesLevelList");
-  m_logo = ViewTools::FindObject(w, "GamelogoContainer");
+  const auto w = ScreenWidgets::Of(m_root.Get());
+  m_moreGames = w.Find("MoreGamesLevelList");
+  m_logo = w.Find("GamelogoContainer");
   ViewTools::SetActive(m_moreGames.Get(), false);
   ViewTools::SetActive(m_logo.Get(), true);
   if (LevelListDataModule* model = Model()) model->CreateDifficulty();
-  m_scrollView = ViewTools::FindComponent<engine::UIScrollView>(w, "Scroll View");
-  m_panel = ViewTools::FindComponent<engine::UIPanel>(w, "Scroll View");
-  m_group = ViewTools::FindObject(w, "LevelListGroup");
-  m_background = ViewTools::FindComponent<engine::UISprite>(w, "ScrollViewBackground");
+  m_scrollView = w.Find<engine::UIScrollView>("Scroll View");
+  m_panel = w.Find<engine::UIPanel>("Scroll View");
+  m_group = w.Find("LevelListGroup");
+  m_background = w.Find<engine::UISprite>("ScrollViewBackground");
   if (engine::GameObject* group = m_group.Get()) {
     m_center = group->GetComponent<engine::UICenterOnChild>();
     if (!m_center) m_center = group->AddComponent<engine::UICenterOnChild>();

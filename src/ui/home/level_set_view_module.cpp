@@ -10,6 +10,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/text_format.h"
 #include "app/framework/update_delegate.h"
 #include "app/framework/view_module_manager.h"
@@ -62,10 +64,6 @@ const engine::Color kFullGems{58 / 255.0f, 62 / 255.0f, 124 / 255.0f, 1.0f};
 const engine::Color kDone{127 / 255.0f, 65 / 255.0f, 215 / 255.0f, 1.0f};
 const engine::Color kPlain{1.0f, 1.0f, 1.0f, 160 / 255.0f};
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
 template <class T>
 T* DataOf(const char* name) {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<T>(name);
@@ -97,7 +95,7 @@ void MarkFreeEntry(int level) {
 
 engine::GameObject* Child(engine::Transform* item, const std::string& name) {
   if (!item) return nullptr;
-  return ViewTools::FindObject(ViewTools::CollectAllGameObjects(item->GetGameObject()), name);
+  return ScreenWidgets::Of(item->GetGameObject()).Find(name);
 }
 template <class T>
 T* ChildComponent(engine::Transform* item, const std::string& name) {
@@ -150,18 +148,18 @@ engine::GameObject* LevelSetViewModule::OnCreate() {
   engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "LSVM: ERROR: no level-set template at {0}");
   if (!root) return nullptr;
   m_root = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  m_grid = ViewTools::FindObject(w, "grid");
-  m_scrollView = ViewTools::FindComponent<engine::UIScrollView>(w, "scroll_view");
-  m_unlock = ViewTools::FindObject(w, "unlock");
-  m_lock = ViewTools::FindObject(w, "lock");
-  m_conditionLine = ViewTools::FindObject(w, "label_lock_explain1");
-  m_unlockOne = ViewTools::FindObject(w, "btn_unlock");
-  m_unlockAll = ViewTools::FindObject(w, "btn_unlock_all");
-  m_roleAnchor = ViewTools::FindObject(w, "anchor_btn");
-  m_roleButton = ViewTools::FindObject(w, "btn_GetRole");
-  m_anchorTop = ViewTools::FindObject(w, "anchor_top");
-  m_topBackground = ViewTools::FindObject(w, "tex_top_bg");
+  const auto w = ScreenWidgets::Of(root);
+  m_grid = w.Find("grid");
+  m_scrollView = w.Find<engine::UIScrollView>("scroll_view");
+  m_unlock = w.Find("unlock");
+  m_lock = w.Find("lock");
+  m_conditionLine = w.Find("label_lock_explain1");
+  m_unlockOne = w.Find("btn_unlock");
+  m_unlockAll = w.Find("btn_unlock_all");
+  m_roleAnchor = w.Find("anchor_btn");
+  m_roleButton = w.Find("btn_GetRole");
+  m_anchorTop = w.Find("anchor_top");
+  m_topBackground = w.Find("tex_top_bg");
   if (engine::GameObject* grid = m_grid.Get()) {
     m_center = grid->GetComponent<engine::UICenterOnChild>();
     if (!m_center) m_center = grid->AddComponent<engine::UICenterOnChild>();
@@ -382,8 +380,8 @@ void LevelSetViewModule::SetLevelItem(const Entry& entry, engine::Transform* ite
   if (!item || !mData) return;
   const S state = mData->GetSetState(entry.level);
   const Entry* waiting = mData->LatestLevelMessageInCondition();
-  const auto widgets = ViewTools::CollectAllGameObjects(item->GetGameObject());
-  auto find = [&widgets](const char* name) { return ViewTools::FindObject(widgets, name); };
+  const auto widgets = ScreenWidgets::Of(item->GetGameObject());
+  auto find = [&widgets](const char* name) { return widgets.Find(name); };
   OnClick(item->GetGameObject(), nullptr);
   SelectView::WorldNode* node = ExtendedView::GetWorldNodeByLevelNumber(SelectView::m_worlds, entry.level);
   for (const char* look : {"lock", "can_unlock", "unlock"}) SetActive(find(look), false);
@@ -608,14 +606,14 @@ engine::GameObject* GetRoleDialogViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "GRDV: ERROR: no role dialog template at {0}");
   if (!root) return nullptr;
   m_root = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  m_title = ViewTools::FindComponent<engine::UILabel>(w, "progress");
-  m_ability = ViewTools::FindComponent<engine::UILabel>(w, "skill");
-  m_count = ViewTools::FindComponent<engine::UILabel>(w, "surplus");
-  m_claim = ViewTools::FindObject(w, "btn_confirm");
-  m_close = ViewTools::FindObject(w, "btn_confirm2");
-  m_claimLabel = ViewTools::FindComponent<engine::UILabel>(w, "dia1lab");
-  m_closeLabel = ViewTools::FindComponent<engine::UILabel>(w, "dia2lab");
+  const auto w = ScreenWidgets::Of(root);
+  m_title = w.Find<engine::UILabel>("progress");
+  m_ability = w.Find<engine::UILabel>("skill");
+  m_count = w.Find<engine::UILabel>("surplus");
+  m_claim = w.Find("btn_confirm");
+  m_close = w.Find("btn_confirm2");
+  m_claimLabel = w.Find<engine::UILabel>("dia1lab");
+  m_closeLabel = w.Find<engine::UILabel>("dia2lab");
   return root;
 }
 

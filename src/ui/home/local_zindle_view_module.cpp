@@ -4,6 +4,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -21,7 +23,6 @@
 #include "ui/home/logo_view.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 }  // namespace
 
 std::string LocalZindleViewModule::GetName() const { return ViewsName::LocalZindleViewModule; }
@@ -32,12 +33,12 @@ engine::GameObject* LocalZindleViewModule::OnCreate() {
   if (!root) return nullptr;
   m_root = root;
   mData = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LocalZindleDataModule>(DataNames::LocalZindleDataModule);
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  m_picture = ViewTools::FindComponent<engine::UITexture>(w, "texture_level");
-  m_goLabel = ViewTools::FindComponent<engine::UILabel>(w, "label_go");
-  m_headline = ViewTools::FindComponent<engine::UILabel>(w, "label_new_level");
-  if (engine::GameObject* go = ViewTools::FindObject(w, "btn_go")) ViewTools::subscribeButtonEvent(go, [this] { OnClickGo(); });
-  if (engine::GameObject* close = ViewTools::FindObject(w, "close")) {
+  const auto w = ScreenWidgets::Of(root);
+  m_picture = w.Find<engine::UITexture>("texture_level");
+  m_goLabel = w.Find<engine::UILabel>("label_go");
+  m_headline = w.Find<engine::UILabel>("label_new_level");
+  if (engine::GameObject* go = w.Find("btn_go")) ViewTools::subscribeButtonEvent(go, [this] { OnClickGo(); });
+  if (engine::GameObject* close = w.Find("close")) {
     ViewTools::subscribeButtonEvent(close, [this] { OnClickClose(); });
   }
   return root;

@@ -33,17 +33,24 @@ bool IsLockedTrial(int level) {
   return unlock && unlock->GetLockState(level) != UnlockDataModule::eLockState::UNLOCK;
 }
 
+// The catalogue's answers to the music player.
+class CatalogueTracks final : public MusicTrackSource {
+ public:
+  bool IsBuildLevel(int level) const override {
+    LoginDataModule* catalogue = Catalogue();
+    return !catalogue || catalogue->IsBuildLevelByLevelNumber(level);
+  }
+  bool IsLockedTrial(int level) const override { return ::IsLockedTrial(level); }
+};
+
 }  // namespace
 
 LoginDataModule::LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {
   LoadBuildLevels();
   for (int level : m_buildLevels) SetIsPerfectForLevelNumber(level, true);
   // The music player asks the catalogue which tracks ship in the package and which trials are locked.
-  MusicPlayer::isBuildLevel = [](int level) {
-    LoginDataModule* catalogue = Catalogue();
-    return !catalogue || catalogue->IsBuildLevelByLevelNumber(level);
-  };
-  MusicPlayer::isLockedTrial = IsLockedTrial;
+  static const CatalogueTracks tracks;
+  MusicTrackSource::Install(&tracks);
 }
 
 void LoginDataModule::LoadBuildLevels() {

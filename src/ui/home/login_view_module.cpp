@@ -7,6 +7,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -38,8 +40,6 @@
 
 namespace {
 
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 LoginDataModule* Login() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
 }
@@ -622,14 +622,14 @@ engine::GameObject* LoginViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_login.Get() : nullptr;
   if (!root) return PlainViewModule::OnCreate();
   m_root = root;
-  const engine::UINameMap names = engine::CollectObjectsByName(root);
-  m_move = ViewTools::FindObject(names, "Move");
-  m_background = ViewTools::FindObject(names, "loginBackGround");
-  m_worldsGrid = ViewTools::FindObject(names, "Worlds");
-  m_moreGames = ViewTools::FindObject(names, "MoreGames");
+  const auto names = ScreenWidgets::Of(root);
+  m_move = names.Find("Move");
+  m_background = names.Find("loginBackGround");
+  m_worldsGrid = names.Find("Worlds");
+  m_moreGames = names.Find("MoreGames");
   m_activity.clear();
   for (const char* name : {"ActivityBack", "ActivityLogoTexture", "ActivityPlayBtn", "Effect_snow", "Effect_snow1"}) {
-    if (engine::GameObject* object = ViewTools::FindObject(names, name)) m_activity.emplace_back(name, object);
+    if (engine::GameObject* object = names.Find(name)) m_activity.emplace_back(name, object);
   }
   engine::Transform* moveParent = m_move.Get() ? m_move.Get()->GetTransform() : root->GetTransform();
   auto adopt = [](engine::GameObject* child, engine::Transform* parent) {

@@ -1,6 +1,5 @@
 #include "ui/home/logo_view.h"
 
-#include <charconv>
 #include <chrono>
 #include <system_error>
 
@@ -10,6 +9,8 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -46,12 +47,9 @@
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
+#include "util/math/parse_utils.h"
 
 namespace {
-
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-LanguageManager& Texts() { return Singleton<LanguageManager>::GetSingleton(); }
 
 void ShowObject(engine::GameObject* object, bool active) {
   if (object && object->ActiveSelf() != active) engine::UITools::SetActive(object, active);
@@ -90,11 +88,11 @@ const engine::Color kTabIdle{190.0f / 255, 208.0f / 255, 236.0f / 255, 1};
 // --- the world cards of the logo page ---
 
 void LevelLogoGridItem::SetWorldLevelNumber(int levelNumber, CardType type, bool isLastLevel) {
-  const engine::UINameMap names = engine::CollectObjectsByName(GetGameObject());
+  const auto names = ScreenWidgets::Of(GetGameObject());
   if (levelNumber != m_CurrentLevelNumber) {
     std::shared_ptr<engine::UIImage> picture = engine::UIImage::Load(world_textures::ShowPath(levelNumber));
     if (!picture) picture = engine::UIImage::Load(kDefaultPicture);
-    if (auto* texture = ViewTools::FindComponent<engine::UITexture>(names, "Picture")) texture->SetTexture(picture);
+    if (auto* texture = names.Find<engine::UITexture>("Picture")) texture->SetTexture(picture);
   }
   mIsLastLevel = isLastLevel;
   mType = type;
@@ -103,12 +101,12 @@ void LevelLogoGridItem::SetWorldLevelNumber(int levelNumber, CardType type, bool
 }
 
 void LevelLogoGridItem::OnLanguageChange() {
-  const engine::UINameMap names = engine::CollectObjectsByName(GetGameObject());
-  engine::GameObject* caption = ViewTools::FindObject(names, "Caption");
+  const auto names = ScreenWidgets::Of(GetGameObject());
+  engine::GameObject* caption = names.Find("Caption");
   if (!caption) return;
-  ShowObject(ViewTools::FindObject(names, "Lock"), false);
+  ShowObject(names.Find("Lock"), false);
   ShowObject(caption, true);
-  SetLabel(caption, Texts().GetInfoByID(mIsLastLevel ? 368 : 162));
+  SetLabel(caption, Text(mIsLastLevel ? 368 : 162));
 }
 
 void LevelLogoGridItem::OnClick() {
@@ -267,11 +265,11 @@ void LogoView::OnLanguageChange() {
   for (int i = 1; i <= 3; ++i) {
     if (LevelLogoGridItem* card = Card(i)) card->OnLanguageChange();
   }
-  SetLabel(Widget("label_activity"), Texts().GetInfoByID(367));
-  SetLabel(Widget("Label_btn_try"), Texts().GetInfoByID(354));
-  SetLabel(Widget("Label_btn_play"), Texts().GetInfoByID(355));
-  SetLabel(Widget("label_without_video"), Texts().GetInfoByID(149));
-  for (const TabNode& node : m_tabNodes) SetLabel(node.m_buttonLabel.Get(), Texts().GetInfoByID(node.m_buttonLabelLanguageId));
+  SetLabel(Widget("label_activity"), Text(367));
+  SetLabel(Widget("Label_btn_try"), Text(354));
+  SetLabel(Widget("Label_btn_play"), Text(355));
+  SetLabel(Widget("label_without_video"), Text(149));
+  for (const TabNode& node : m_tabNodes) SetLabel(node.m_buttonLabel.Get(), Text(node.m_buttonLabelLanguageId));
 }
 
 void LogoView::EnableAllColliders(bool enable) {
@@ -398,10 +396,9 @@ void LogoView::UpdateShoppingVisit() {
   engine::PrefStore& store = engine::Prefs();
   const std::string text = store.GetString(kShoppingTimeKey, "0");
   // Only a whole decimal number is a tick count ("12abc" is not 12).
-  int64_t last = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), last);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    last = 0;
+  const std::optional<int64_t> stored = ParseUtils::ParseWholeLong(text);
+  const int64_t last = stored.value_or(0);
+  if (!stored) {
     Debuger::LogErrorFormat("LGVW: ERROR: the store visit time \"{0}\" is not a tick count; 0 is used", text);
   }
   const int64_t now = LocalTicksNow();
@@ -548,17 +545,17 @@ void LogoView::OnClickHomepageButton() {
   const int clicks = HomePageDataModule::ClickHomePageIconCount() + 1;
   HomePageDataModule::SetClickHomePageIconCount(clicks);
   // A jump type that is not integer text reads as 0, which jumps nowhere.
-  OrbixSDKScript::m_builder.JumpToGp(page.messeng_jump_to, HomePage::IntOf(page.messeng_show_type).value_or(0),
+  OrbixSDKScript::m_builder.JumpToGp(page.messeng_jump_to, ParseUtils::ParseWholeInt(page.messeng_show_type).value_or(0),
                                      /*showClose=*/true, /*showType=*/0);
   // A click limit that is not integer text is no limit.
-  if (const auto limit = HomePage::IntOf(page.messeng_icon_click); limit && clicks >= *limit) manager.m_isCanShow = false;
+  if (const auto limit = ParseUtils::ParseWholeInt(page.messeng_icon_click); limit && clicks >= *limit) manager.m_isCanShow = false;
   Debuger::Log("----------> OnClickHomepageButton");
 }
 
 void LogoView::OnClickLotteryButton() { Debuger::Log("OnClickLotteryButton"); }
 void LogoView::OnClickLeaderboardButton() {
   if (m_currentTabName == TabNames::Leaderboard) return;
-  ViewTools::ShowYesDialog(Texts().GetInfoByID(319), Texts().GetInfoByID(30), nullptr, false);
+  ViewTools::ShowYesDialog(Text(319), Text(30), nullptr, false);
 }
 void LogoView::SetLogoColliderEnable(bool enable) {
   if (auto* collider = Widget("LogeSprite") ? Widget("LogeSprite")->GetComponent<engine::UIBoxCollider>() : nullptr) {

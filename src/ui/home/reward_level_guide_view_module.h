@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/framework/module.h"
-#include "ui/results/screen_widgets.h"
+#include "app/framework/screen_widgets.h"
 
 namespace engine {
 class UIImage;

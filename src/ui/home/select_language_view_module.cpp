@@ -3,6 +3,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -31,10 +32,10 @@ engine::GameObject* SelectLanguageViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "LANG: ERROR: no language picker template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  closeButton = ViewTools::FindObject(widgets, "CloseButton");
-  languagesObject = ViewTools::FindObject(widgets, "LanguagesObject");
-  titleLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "TitleLabel");
+  const auto widgets = ScreenWidgets::Of(root);
+  closeButton = widgets.Find("CloseButton");
+  languagesObject = widgets.Find("LanguagesObject");
+  titleLabel = widgets.Find<engine::UILabel>("TitleLabel");
 
   auto entry = ResourcesManager::Load<engine::TemplateAsset>(kEntryTemplatePath);
   engine::GameObject* parent = languagesObject.Get();

@@ -3,6 +3,8 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -31,13 +33,6 @@
 #include "run/music_player.h"
 #include "save/records/user_settings.h"
 
-namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
-}  // namespace
-
 std::string SettingViewModule::GetName() const { return ViewsName::SettingsViewModule; }
 
 void SettingViewModule::SubscribeEvents(EventSystem& eventSystem) {
@@ -52,17 +47,17 @@ engine::GameObject* SettingViewModule::OnCreate() {
   engine::GameObject* root = ViewTools::InstantiateTemplate(kTemplatePath, "STNG: ERROR: no settings template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  musicLabel = ViewTools::FindComponent<engine::UILabel>(w, "MusicLabel");
-  musicIcon = ViewTools::FindComponent<engine::UISprite>(w, "MusicIconSprite");
-  soundLabel = ViewTools::FindComponent<engine::UILabel>(w, "SoundLabel");
-  soundIcon = ViewTools::FindComponent<engine::UISprite>(w, "SoundIconSprite");
-  languageLabel = ViewTools::FindComponent<engine::UILabel>(w, "LanguageLabel");
-  qualityLabel = ViewTools::FindComponent<engine::UILabel>(w, "QualityLabel");
-  privacyLabel = ViewTools::FindComponent<engine::UILabel>(w, "RedeemCodeLabel");
-  notCollectDataObj = ViewTools::FindObject(w, "NotCollectDataObj");
-  notCollectDataLabel = ViewTools::FindComponent<engine::UILabel>(w, "NotCollectDataLabel");
-  scrollView = ViewTools::FindComponent<engine::UIScrollView>(w, "Scroll View");
+  const auto w = ScreenWidgets::Of(root);
+  musicLabel = w.Find<engine::UILabel>("MusicLabel");
+  musicIcon = w.Find<engine::UISprite>("MusicIconSprite");
+  soundLabel = w.Find<engine::UILabel>("SoundLabel");
+  soundIcon = w.Find<engine::UISprite>("SoundIconSprite");
+  languageLabel = w.Find<engine::UILabel>("LanguageLabel");
+  qualityLabel = w.Find<engine::UILabel>("QualityLabel");
+  privacyLabel = w.Find<engine::UILabel>("RedeemCodeLabel");
+  notCollectDataObj = w.Find("NotCollectDataObj");
+  notCollectDataLabel = w.Find<engine::UILabel>("NotCollectDataLabel");
+  scrollView = w.Find<engine::UIScrollView>("Scroll View");
   const std::pair<const char*, void (SettingViewModule::*)()> rows[] = {
       {"MusicBgSprite", &SettingViewModule::MusicBgSpriteOnClick},
       {"SoundBgSprite", &SettingViewModule::SoundBgSpriteOnClick},
@@ -72,7 +67,7 @@ engine::GameObject* SettingViewModule::OnCreate() {
       {"NotCollectDataBgSprite", &SettingViewModule::OnClickNotCollectData},
   };
   for (const auto& [name, handler] : rows) {
-    if (engine::GameObject* area = ViewTools::FindObject(w, name)) {
+    if (engine::GameObject* area = w.Find(name)) {
       ViewTools::subscribeButtonEvent(area, [this, handler = handler] { (this->*handler)(); });
     }
   }

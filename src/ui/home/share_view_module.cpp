@@ -7,6 +7,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -70,17 +71,17 @@ engine::GameObject* ShareViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "SHAR: ERROR: no share card template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  crownContainer = ViewTools::FindObject(w, "CrownContainer");
-  for (int i = 0; i < 3; ++i) crowns[i] = ViewTools::FindObject(w, "CrownFront" + std::to_string(i + 1));
-  diamondSprite = ViewTools::FindComponent<engine::UISprite>(w, "diamondSprite");
-  worldPicture = ViewTools::FindComponent<engine::UITexture>(w, "xuanguan");
-  background = ViewTools::FindComponent<engine::UITexture>(w, "yuanjing");
-  nameLabel = ViewTools::FindComponent<engine::UILabel>(w, "name");
-  levelTitle = ViewTools::FindComponent<engine::UISprite>(w, "levelname");
-  currentDiamond = ViewTools::FindComponent<engine::UILabel>(w, "currentdiamond");
-  currentDiamondMax = ViewTools::FindComponent<engine::UILabel>(w, "currentdiamondmax");
-  currentScore = ViewTools::FindComponent<engine::UILabel>(w, "currentscore");
+  const auto w = ScreenWidgets::Of(root);
+  crownContainer = w.Find("CrownContainer");
+  for (int i = 0; i < 3; ++i) crowns[i] = w.Find("CrownFront" + std::to_string(i + 1));
+  diamondSprite = w.Find<engine::UISprite>("diamondSprite");
+  worldPicture = w.Find<engine::UITexture>("xuanguan");
+  background = w.Find<engine::UITexture>("yuanjing");
+  nameLabel = w.Find<engine::UILabel>("name");
+  levelTitle = w.Find<engine::UISprite>("levelname");
+  currentDiamond = w.Find<engine::UILabel>("currentdiamond");
+  currentDiamondMax = w.Find<engine::UILabel>("currentdiamondmax");
+  currentScore = w.Find<engine::UILabel>("currentscore");
   return root;
 }
 

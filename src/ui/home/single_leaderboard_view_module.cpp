@@ -1,12 +1,13 @@
 #include "ui/home/single_leaderboard_view_module.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -24,11 +25,10 @@
 #include "ui/home/leaderboard_flag.h"
 #include "ui/home/leaderboard_rows.h"
 #include "ui/home/login_view_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 using Key = EncodeConfig::Key;
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 const Levels_levelTable* LevelRow(int level) {
   return Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(level);
 }
@@ -49,21 +49,21 @@ engine::GameObject* SingleLeaderboardViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "LDBD: ERROR: no level leaderboard template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto w = ViewTools::CollectAllGameObjects(root);
-  closeObject = ViewTools::FindObject(w, "close");
-  title = ViewTools::FindComponent<engine::UILabel>(w, "Label_leaderboard_my");
-  subtitle = ViewTools::FindComponent<engine::UILabel>(w, "Label_leaderboard_my_extend");
-  myPic = ViewTools::FindComponent<engine::UITexture>(w, "my_pic");
-  ranking = ViewTools::FindComponent<engine::UILabel>(w, "ranking");
-  name = ViewTools::FindComponent<engine::UILabel>(w, "name");
-  countryCode = ViewTools::FindComponent<engine::UILabel>(w, "Label_country_code");
-  crowns = ViewTools::FindComponent<engine::UILabel>(w, "crown_number");
-  diamonds = ViewTools::FindComponent<engine::UILabel>(w, "diamond_number");
-  score = ViewTools::FindComponent<engine::UILabel>(w, "scroe_number");
-  continuity = ViewTools::FindComponent<engine::UILabel>(w, "continuity_number");
-  myItem = ViewTools::FindObject(w, "MyItem");
-  questionButton = ViewTools::FindObject(w, "wenhao");
-  scrollView = ViewTools::FindObject(w, "Scroll View");
+  const auto w = ScreenWidgets::Of(root);
+  closeObject = w.Find("close");
+  title = w.Find<engine::UILabel>("Label_leaderboard_my");
+  subtitle = w.Find<engine::UILabel>("Label_leaderboard_my_extend");
+  myPic = w.Find<engine::UITexture>("my_pic");
+  ranking = w.Find<engine::UILabel>("ranking");
+  name = w.Find<engine::UILabel>("name");
+  countryCode = w.Find<engine::UILabel>("Label_country_code");
+  crowns = w.Find<engine::UILabel>("crown_number");
+  diamonds = w.Find<engine::UILabel>("diamond_number");
+  score = w.Find<engine::UILabel>("scroe_number");
+  continuity = w.Find<engine::UILabel>("continuity_number");
+  myItem = w.Find("MyItem");
+  questionButton = w.Find("wenhao");
+  scrollView = w.Find("Scroll View");
   if (engine::GameObject* b = myItem.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickMyItem(); });
   if (engine::GameObject* b = questionButton.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickQuestion(); });
   if (engine::GameObject* b = closeObject.Get()) ViewTools::subscribeButtonEvent(b, [this] { OnClickClose(); });
@@ -111,11 +111,9 @@ void SingleLeaderboardViewModule::OnLanguageChange() {
 
 void SingleLeaderboardViewModule::SetMyRanking(const std::string& text) {
   Debuger::LogFormat("SetMyRanking = {0}", text);
-  long long rank = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), rank);
-  const bool number = ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  const std::optional<int64_t> rank = ParseUtils::ParseWholeLong(text);
   if (auto* l = ranking.Get()) {
-    l->SetText(number && rank > SingleLeaderboardItem::kRankCap ? std::to_string(SingleLeaderboardItem::kRankCap) + "+"
+    l->SetText(rank && *rank > SingleLeaderboardItem::kRankCap ? std::to_string(SingleLeaderboardItem::kRankCap) + "+"
                                                                    : text);
   }
 }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
 
 class TicketsUseUpViewModule : public ViewModule, public AdVideoReceiver {
  public:

@@ -8,6 +8,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -24,10 +25,10 @@ engine::GameObject* TopViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_topView.Get() : nullptr;
   if (!root) root = PlainViewModule::OnCreate();
   m_root = root;
-  const engine::UINameMap names = engine::CollectObjectsByName(root);
-  m_label = ViewTools::FindObject(names, "Label_process");
-  m_loading = ViewTools::FindObject(names, "Loading");
-  m_bar = ViewTools::FindComponent<engine::UISprite>(names, "BarFill");
+  const auto names = ScreenWidgets::Of(root);
+  m_label = names.Find("Label_process");
+  m_loading = names.Find("Loading");
+  m_bar = names.Find<engine::UISprite>("BarFill");
   return root;
 }
 

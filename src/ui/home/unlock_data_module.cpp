@@ -1,7 +1,5 @@
 #include "ui/home/unlock_data_module.h"
 
-#include <charconv>
-
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -19,6 +17,7 @@
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -30,14 +29,6 @@ std::string PerLevelKey(EncodeConfig::Key key, int level) {
 
 int64_t UtcTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime()); }
 int64_t LocalTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
-
-// A stored decimal number; nothing when it does not parse.
-std::optional<int64_t> ParseInt(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 bool ProgressBelow(const Prop_unlock& row) {
   return ProgressManager::GetProgress(row.unlock_level - 1) < row.unlock_process;
@@ -70,7 +61,7 @@ double UnlockDataModule::DateDiff(int64_t lastTicks, int64_t nowTicks) {
 
 int64_t UnlockDataModule::ReadTicks(std::string_view key) {
   const std::string text = EncodeConfig::GetConfigUnecode(key, "0");
-  if (auto ticks = ParseInt(text)) return *ticks;
+  if (auto ticks = ParseUtils::ParseWholeLong(text)) return *ticks;
   Debuger::LogErrorFormat("UNDM: ERROR: the stored time \"{0}\" of {1} is not a tick count; 0 is used", text, key);
   return 0;
 }
@@ -83,7 +74,7 @@ UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) const {
   if (DebugConfig::LevelUnlock() && !DebugConfig::IsRelease) return S::UNLOCK;
   if (RecommendLevelDataModule::canEnter) {
     const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0");
-    if (ParseInt(text).value_or(0) == level) return S::FREE_PLAY_ONCE;
+    if (ParseUtils::ParseWholeLong(text).value_or(0) == level) return S::FREE_PLAY_ONCE;
   }
   if (EncodeConfig::GetConfigUnecode(PerLevelKey(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "0") == "1") {
     return S::FREE_PLAY_ONCE;

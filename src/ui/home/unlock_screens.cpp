@@ -6,6 +6,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
@@ -15,13 +16,8 @@
 #include "engine/ui/ui_button.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/screen_widgets.h"
 
 namespace unlock_screens {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 UnlockDataModule* LockModule() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);

@@ -1,5 +1,5 @@
 #pragma once
-// What the unlocking screens share: the registries, texts, lock states, the unlock and ads report tables,
+// What the unlocking screens share: the lock-state registry, lock states, the unlock and ads report tables,
 // and the two ways of starting a level from a screen (at once in the menu; from a result screen during a
 // run, by leaving the run's screens and entering the level in place).
 
@@ -7,19 +7,15 @@
 #include <string>
 
 #include "app/core/coroutine_manager.h"
+#include "app/framework/screen_access.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "ui/home/unlock_data_module.h"
 
-class EventSystem;
 class ScreenWidgets;
-class ViewModuleManager;
 
 namespace unlock_screens {
 
-ViewModuleManager& Views();
-EventSystem& Bus();
-std::string Text(int id);
 // The lock state of a level, by the registered lock-state module.
 UnlockDataModule::eLockState LockState(int level);
 // The registered lock-state module, or null.

@@ -17,9 +17,9 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
 
 class UnlockDataModule;
 

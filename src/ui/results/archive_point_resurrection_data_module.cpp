@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <vector>
 
 #include "app/core/date_time_tool.h"
@@ -17,16 +16,9 @@
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "util/scene/time_manager.h"
+#include "util/math/parse_utils.h"
 
 namespace {
-
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  return !text.empty() && error == std::errc() && end == last;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -41,9 +33,20 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+namespace {
+
+// The checkpoint revive's offer rule as the run asks for it.
+class ArchivePointRules final : public RunArchivePointServices {
+ public:
+  bool ArchivePointCanShow() const override { return ArchivePointResurrectionDataModule::CanShow(); }
+};
+
+}  // namespace
+
 ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() {
+  static const ArchivePointRules rules;
   reviveNum = 0;
-  RunServices::Current().archivePointCanShow = [] { return CanShow(); };
+  RunArchivePointServices::Install(&rules);
 }
 
 std::string ArchivePointResurrectionDataModule::GetName() const { return DataNames::ArchivePointResurrectionDataModule; }
@@ -64,12 +67,12 @@ void ArchivePointResurrectionDataModule::HandleEvent(const EventObject& eventObj
 int ArchivePointResurrectionDataModule::CostFor(std::string_view table, int revives) {
   std::vector<int> numbers;
   for (std::string_view piece : Split(table, ',')) {
-    int value = 0;
-    if (!ParseWhole(piece, value)) {
+    const std::optional<int> value = ParseUtils::ParseWholeInt(piece);
+    if (!value) {
       numbers.clear();
       break;
     }
-    numbers.push_back(value);
+    numbers.push_back(*value);
   }
   if (numbers.size() < 4) {
     Debuger::Log("archiving page:wrong cloud value");
@@ -86,31 +89,30 @@ int ArchivePointResurrectionDataModule::CalculateRequiredNum() {
 }
 
 bool ArchivePointResurrectionDataModule::CloudIsEnabled() {
-  int value = 0;
-  return ParseWhole(std::string_view(CloudUtils::GameCloudValue(CloudUtils::KEY_ON_ARCHIVING_NUM_HEART, "0")), value) &&
-         value == 1;
+  return ParseUtils::ParseWholeInt(CloudUtils::GameCloudValue(CloudUtils::KEY_ON_ARCHIVING_NUM_HEART, "0")) == 1;
 }
 
 int ArchivePointResurrectionDataModule::VideoLimit() {
   const std::string text =
       CloudUtils::GameCloudValue(CloudUtils::KEY_ARCHIVING_DIALOG_COUNT, std::to_string(kDefaultVideoLimit));
-  int limit = 0;
-  if (!ParseWhole(std::string_view(text), limit)) {
+  const std::optional<int> limit = ParseUtils::ParseWholeInt(text);
+  if (!limit) {
     Debuger::LogError(fmt::format("archiving cloud parse Error = the value \"{0}\" is not a decimal integer", text));
     return kDefaultVideoLimit;
   }
-  return limit;
+  return *limit;
 }
 
 ArchivePointResurrectionDataModule::Window ArchivePointResurrectionDataModule::ParseWindow(std::string_view text,
                                                                                           std::string_view keyName) {
   const std::vector<std::string_view> pieces = Split(text, ',');
-  Window window;
-  if (pieces.size() != 2 || !ParseWhole(pieces[0], window.ticks) || !ParseWhole(pieces[1], window.count)) {
+  const std::optional<int64_t> ticks = pieces.size() == 2 ? ParseUtils::ParseWholeLong(pieces[0]) : std::nullopt;
+  const std::optional<int> count = pieces.size() == 2 ? ParseUtils::ParseWholeInt(pieces[1]) : std::nullopt;
+  if (!ticks || !count) {
     Debuger::LogWarning(fmt::format("archiving page: the window {0} reads \"{1}\", taken as 0,0", keyName, text));
     return Window{};
   }
-  return window;
+  return Window{*ticks, *count};
 }
 
 ArchivePointResurrectionDataModule::Window ArchivePointResurrectionDataModule::ReadWindow(EncodeConfig::Key key) {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/ad_utils.h"
-#include "ui/results/screen_widgets.h"
 
 class ArchivePointResurrectionDataModule;
 

@@ -7,12 +7,22 @@
 #include "app/framework/data_names.h"
 #include "run/game_manager_services.h"
 
+namespace {
+
+// The in-place revive's rules as the run asks for them.
+class InSituRules final : public RunInSituServices {
+ public:
+  bool InSituBackAllowed() const override { return InSituResurrectionDataModule::canPhysicisReturn; }
+  int InSituRequiredNum() const override { return InSituResurrectionDataModule::CalculateRequiredNum(); }
+  bool InSituCanUsePrivilege() const override { return InSituResurrectionDataModule::CanUsePrivilege(); }
+};
+
+}  // namespace
+
 InSituResurrectionDataModule::InSituResurrectionDataModule() {
+  static const InSituRules rules;
   reviveNum = 0;
-  RunServices& services = RunServices::Current();
-  services.inSituRequiredNum = [] { return CalculateRequiredNum(); };
-  services.inSituCanUsePrivilege = [] { return CanUsePrivilege(); };
-  services.inSituBackAllowed = [] { return canPhysicisReturn; };
+  RunInSituServices::Install(&rules);
 }
 
 std::string InSituResurrectionDataModule::GetName() const { return DataNames::InSituResurrectionDataModule; }

@@ -23,7 +23,7 @@ class InSituResurrectionDataModule : public DataModule {
   // The back key may decline the revive screen: true at each opening, false once a revive is chosen.
   static inline bool canPhysicisReturn = true;
 
-  // Hands the router and the back key their answers (RunServices).
+  // Hands the router and the back key their answers (RunInSituServices).
   InSituResurrectionDataModule();
   std::string GetName() const override;
   void SubscribeEvents(EventSystem& eventSystem) override;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string_view>
 
 #include "app/core/debuger.h"
@@ -11,6 +10,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -33,22 +33,14 @@
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/result_data_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
 using Rules = InSituResurrectionDataModule;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
 ResultDataModule* Results() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<ResultDataModule>(DataNames::ResultDataModule);
-}
-
-bool ParsesToOne(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value == 1;
 }
 
 // The checkpoint revive may still be offered after this decline: the run holds a checkpoint, its revives
@@ -130,7 +122,7 @@ void InSituResurrectionViewModule::RefreshUI() {
 }
 
 void InSituResurrectionViewModule::GiveBackTheBall() {
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     PropUtil::health(PropUtil::health() + 1);
   } else {
     PropUtil::addProp(PropUtil::ID_BALL, 1);
@@ -151,7 +143,7 @@ void InSituResurrectionViewModule::OnClickUse() {
   GiveBackTheBall();
   const ResultDataModule* results = Results();
   if (results && results->mOpenTimes <= kEarlyResultOpenings &&
-      !ParsesToOne(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, "0"))) {
+      ParseUtils::ParseWholeInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, "0")) != 1) {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOWED_USE_SUPER_HEART, "1");
   }
   DisableAnyClick();
@@ -172,7 +164,7 @@ void InSituResurrectionViewModule::OnClickPrivilege() {
 
 void InSituResurrectionViewModule::OnClickClose() {
   if (m_chosen) return;
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, kRetainFromClimbTower);
     return;
   }

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_view_modules.h"
-#include "ui/results/screen_widgets.h"
 
 class InSituResurrectionDataModule;
 

@@ -1,11 +1,11 @@
 #include "ui/results/level_reward_data_module.h"
 
 #include <chrono>
-#include <charconv>
 
 #include "app/framework/data_names.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 std::mt19937& Generator() {
@@ -34,9 +34,7 @@ LevelRewardDataModule::Grant LevelRewardDataModule::RewardFor(int giftCount, int
 
 LevelRewardDataModule::ERewardType LevelRewardDataModule::GetReward(int& count) {
   const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_RECOMMEND_LEVEL_REWARD_NUM, "0");
-  int gifts = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gifts);
-  if (error != std::errc() || end != text.data() + text.size()) gifts = 0;
+  const int gifts = ParseUtils::ParseWholeInt(text).value_or(0);
   const int roll = gifts > 3 ? std::uniform_int_distribution<int>(1, 100)(Random()) : 0;
   const Grant grant = RewardFor(gifts, roll);
   PropUtil::addProp(grant.propId, grant.count);

@@ -12,6 +12,7 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -29,8 +30,6 @@ namespace {
 
 using Phase = ClimbingTowerDataModule::EPhase;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kShakeSlot = CoroutineManagerType::WAIT_FOR_RECOMMEND_LEVEL_REWARD_SHAKE;
 
 }  // namespace

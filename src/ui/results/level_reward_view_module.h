@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
 #include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
-#include "ui/results/screen_widgets.h"
 
 class LevelRewardViewModule : public ViewModule {
  public:

@@ -1,7 +1,6 @@
 #include "ui/results/main_view_module.h"
 
 #include <any>
-#include <charconv>
 #include <fmt/format.h>
 
 #include "app/core/coroutine_manager.h"
@@ -12,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -49,24 +49,15 @@
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
+#include "util/math/parse_utils.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
-int ReadInt(const std::string& text, int fallback) {
-  int value = fallback;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
-}
 
 bool SceneFourVideoReady() {
   return ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_GAME, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
 }
 
-bool IsClimbing() { return RunServices::Current().IsClimbing(); }
+bool IsClimbing() { return RunLevelServices::Current().IsClimbing(); }
 
 // The trial marks of the ball types that have them: label and lock mark.
 struct TrialMarks {
@@ -234,14 +225,12 @@ void MainViewModule::ShowToast() {
   if (unlock && unlock->GetLockState(level) == UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK) {
     const std::string key = EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, level);
     const std::string stored = EncodeConfig::GetConfigUnecode(key, "0");
-    int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), ticks);
-    if (error != std::errc() || end != stored.data() + stored.size()) {
+    const std::optional<int64_t> ticks = ParseUtils::ParseWholeLong(stored);
+    if (!ticks) {
       // A damaged deadline is not replaced: the lock states read it, and a second window would be a gift.
       Debuger::LogWarningFormat("RSLT: the reward unlock deadline of level {0} reads \"{1}\"", level, stored);
-      ticks = 1;
     }
-    if (ticks != 0) {
+    if (ticks.value_or(1) != 0) {
       m_w.Show("Toast", false);
       return;
     }
@@ -272,7 +261,7 @@ engine::Routine MainViewModule::PlayAddBallAnim(MainViewModule* view, int scene)
     unlockView->mRewardBallLevel = -1;
     unlockView->mRewardBallCount = 0;
   } else {
-    count = ReadInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_FREE_BALL, "3"), 3);
+    count = ParseUtils::ParseWholeInt(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ARCHIVING_FREE_BALL, "3")).value_or(3);
   }
   view->m_w.SetText("label_ball_add", "+" + std::to_string(count));
   co_await engine::WaitForSeconds(0.1f);
@@ -540,7 +529,7 @@ void MainViewModule::RefreshTrialMarks() {
           const auto* row =
               Singleton<LocalModelManager>::GetSingleton().GetBalls_ballsTableModelInstance().GetElementById(
                   static_cast<int>(type));
-          const int used = row ? ReadInt(EncodeConfig::GetConfigUnecode(row->testkey, "0"), 0) : 0;
+          const int used = row ? ParseUtils::ParseWholeInt(EncodeConfig::GetConfigUnecode(row->testkey, "0")).value_or(0) : 0;
           m_w.SetText(marks.label, fmt::format("X{0}", kTrialsShown - used));
           m_w.Show(marks.label, true);
           m_w.Show(marks.lock, false);

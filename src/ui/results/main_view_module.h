@@ -16,9 +16,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "ball/ball_manager.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
 
 class MainViewModule : public ViewModule {
  public:

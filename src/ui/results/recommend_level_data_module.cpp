@@ -1,6 +1,5 @@
 #include "ui/results/recommend_level_data_module.h"
 
-#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +34,7 @@ struct ColourRow {
 };
 constexpr ColourRow kColours[] = {
 #include "ui/results/recommend_level_colours.inc"
+#include "util/math/parse_utils.h"
 };
 
 std::string Plain(Key key, std::string_view fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
@@ -43,14 +43,11 @@ void Store(Key key, std::string_view value) { EncodeConfig::SetConfigUnecode(key
 // A decimal text the game wrote; anything else is logged and read as the fallback.
 int ReadInt(Key key, int fallback) {
   const std::string text = Plain(key, std::to_string(fallback));
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end) {
+  const std::optional<int> value = ParseUtils::ParseWholeInt(text);
+  if (!value) {
     Debuger::LogErrorFormat("RLDM: ERROR: {0} holds \"{1}\", not a whole number; it reads as {2}", EncodeConfig::KeyName(key), text, fallback);
-    return fallback;
   }
-  return value;
+  return value.value_or(fallback);
 }
 
 engine::Color Colour(const std::string& text) {

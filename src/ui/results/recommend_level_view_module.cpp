@@ -3,6 +3,7 @@
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/level/game_tools.h"
@@ -23,9 +24,6 @@
 #include "ui/results/recommend_level_data_module.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 bool IsContentHere(int level) {
   auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);

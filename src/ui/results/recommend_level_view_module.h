@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
-#include "ui/results/screen_widgets.h"
 
 class RecommendLevelDataModule;
 

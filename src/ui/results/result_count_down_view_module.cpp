@@ -6,6 +6,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
@@ -24,8 +25,6 @@
 #include "ui/results/result_welfare_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kWelfareSlot = CoroutineManagerType::WAIT_FOR_POP_RESULT_WELFARE;
 }  // namespace
 

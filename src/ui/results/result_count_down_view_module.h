@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
 
 class ClockUtils;
 class ResultDataModule;

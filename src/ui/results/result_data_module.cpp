@@ -11,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "bridges/cloud_utils.h"
@@ -25,6 +26,7 @@
 #include "save/records/progress_manager.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/store/store_modules.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -32,15 +34,6 @@ uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-
-// A whole decimal integer, or an error naming the text.
-int ParseIntOrThrow(const std::string& text) {
-  size_t used = 0;
-  const int value = std::stoi(text, &used);
-  if (used != text.size()) throw std::invalid_argument("\"" + text + "\" is not a decimal integer");
-  return value;
-}
 
 }  // namespace
 
@@ -86,8 +79,9 @@ std::string ResultDataModule::PrizeFor(const std::string& odds, int roll) {
     for (size_t at; (at = odds.find(',', start)) != std::string::npos; start = at + 1) pieces.push_back(odds.substr(start, at - start));
     pieces.push_back(odds.substr(start));
     if (pieces.size() < 5) throw std::out_of_range("the result odds \"" + odds + "\" have fewer than five numbers");
-    const int threshold = ParseIntOrThrow(pieces[4]);
-    return roll > threshold ? "3,2" : "3,1";
+    const std::optional<int> threshold = ParseUtils::ParseToNullableInt(pieces[4]);
+    if (!threshold) throw std::invalid_argument("\"" + pieces[4] + "\" is not a decimal integer");
+    return roll > *threshold ? "3,2" : "3,1";
   } catch (const std::exception& error) {
     engine::LogError(error.what());
     return "3,1";

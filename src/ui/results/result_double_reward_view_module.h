@@ -15,10 +15,10 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "ui/home/unlock_data_module.h"
-#include "ui/results/screen_widgets.h"
 
 class ResultDataModule;
 

@@ -7,6 +7,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -29,7 +30,6 @@
 #include "ui/results/result_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 constexpr auto kSlot = CoroutineManagerType::REFRESH_PASTLEVELVIEWMODULE;
 }  // namespace
 

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
 
 class DisplayGrid;
 class ResultDataModule;

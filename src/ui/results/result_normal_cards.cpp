@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
@@ -13,6 +12,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -47,6 +47,7 @@
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_store_links.h"
 #include "ui/store/shopping_view_module.h"
+#include "util/math/parse_utils.h"
 #include "util/scene/time_manager.h"
 
 namespace {
@@ -55,38 +56,27 @@ using Item = ResultNormalViewModule::eRecommendItem;
 using Check = ResultNormalViewModule::eRecommendState;
 using Key = EncodeConfig::Key;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_A_SECOND;
 constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 constexpr int kSaleDays = 3;
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
-// A whole decimal number, or none.
-std::optional<int64_t> ParseInt(const std::string& text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-int IntKey(Key key) { return static_cast<int>(ParseInt(EncodeConfig::GetConfigUnecode(key, "0")).value_or(0)); }
+int IntKey(Key key) { return static_cast<int>(ParseUtils::ParseWholeLong(EncodeConfig::GetConfigUnecode(key, "0")).value_or(0)); }
 
 // The revive card's window: its start in ticks and the videos granted in it ("0,0" when unset).
 std::pair<std::string, int64_t> ReviveWindow() {
   const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "0,0");
   const size_t comma = text.find(',');
   const std::string first = comma == std::string::npos ? text : text.substr(0, comma);
-  const int64_t count = comma == std::string::npos ? 0 : ParseInt(text.substr(comma + 1)).value_or(0);
+  const int64_t count = comma == std::string::npos ? 0 : ParseUtils::ParseWholeLong(text.substr(comma + 1)).value_or(0);
   return {first, count};
 }
 
 // The window started by that first field is still open (at most 24 hours ago).
 bool WindowOpen(const std::string& first) {
   if (first == "0") return false;
-  const auto then = ParseInt(first);
+  const auto then = ParseUtils::ParseWholeLong(first);
   if (!then) return false;
   const int64_t now = DateTimeTool::NowTime().time_since_epoch().count();
   return TimeManager::DateDiff2(*then, now).TotalHours() <= 24.0;
@@ -108,7 +98,7 @@ const ResultNormalViewModule::ButtonScheme ResultNormalViewModule::kBlue{Rgb(67,
 const ResultNormalViewModule::ButtonScheme ResultNormalViewModule::kGrey{Rgb(237, 237, 237), Rgb(201, 221, 225)};
 
 int ResultNormalViewModule::ReviveVideoLimit(const std::string& remoteText) {
-  const auto limit = ParseInt(remoteText);
+  const auto limit = ParseUtils::ParseWholeLong(remoteText);
   if (!limit) {
     Debuger::LogErrorFormat("result archiving cloud parse Error = \"{0}\" is not a decimal integer", remoteText);
     return 2;

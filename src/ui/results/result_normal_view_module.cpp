@@ -11,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/views_name.h"
@@ -53,8 +54,6 @@ namespace {
 using State = UnlockDataModule::eLockState;
 using Ticket = TicketsUseUpViewModule::EOpenState;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_A_SECOND;
 constexpr auto kWelfareSlot = CoroutineManagerType::WAIT_FOR_POP_RESULT_WELFARE;
 

@@ -23,12 +23,12 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "ball/ball_manager.h"
 #include "bridges/ad_utils.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "ui/home/unlock_data_module.h"
-#include "ui/results/screen_widgets.h"
 
 class ResultDataModule;
 

@@ -1,25 +1,19 @@
 #include "ui/results/result_welfare_data_module.h"
 
-#include <charconv>
-
 #include "app/core/date_time_tool.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "bridges/ad_utils.h"
 #include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
 #include "save/encode_config.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 using Key = EncodeConfig::Key;
 
-bool ParseInt(const std::string& text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 }  // namespace
 
 ResultWelfareDataModule::ResultWelfareDataModule() {
@@ -39,13 +33,11 @@ std::string ResultWelfareDataModule::TitleSub() const { return Text(264); }
 std::string ResultWelfareDataModule::LabelGet() const { return Text(262); }
 
 int ResultWelfareDataModule::LimitFrom(const std::string& remoteText) {
-  int limit = 0;
-  return ParseInt(remoteText, limit) ? limit : kDefaultShowNumPerDay;
+  return ParseUtils::ParseWholeInt(remoteText).value_or(kDefaultShowNumPerDay);
 }
 
 int ResultWelfareDataModule::ShownToday() {
-  int shown = 0;
-  return ParseInt(EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_RESULT_WELFARE_NUM, "0"), shown) ? shown : 0;
+  return ParseUtils::ParseWholeInt(EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_RESULT_WELFARE_NUM, "0")).value_or(0);
 }
 
 bool ResultWelfareDataModule::CanShowByNum() {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
-#include "ui/results/screen_widgets.h"
 
 class ResultWelfareDataModule;
 

@@ -1,6 +1,5 @@
 #include "ui/store/buy_diamond_view_module.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 #include "app/core/coroutine_manager.h"
@@ -8,6 +7,7 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -16,6 +16,7 @@
 #include "save/records/prop_util.h"
 #include "ui/store/buy_diamond_data_module.h"
 #include "ui/store/store_screen_tree.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -34,9 +35,6 @@ constexpr int kNoVideoButtonText = 58;
 constexpr int kSuccessTitleText = 421;
 constexpr int kPlayNowText = 149;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
 BuyDiamondDataModule* PendingPurchase() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<BuyDiamondDataModule>(DataNames::BuyDiamondDataModule);
 }
@@ -48,9 +46,7 @@ bool VideoReady() {
 // A running total kept as decimal text; an unreadable total starts again from 0.
 void AddToTotal(EncodeConfig::Key key, int amount) {
   const std::string text = EncodeConfig::GetConfigUnecode(key, "0");
-  long long total = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), total);
-  if (error != std::errc() || end != text.data() + text.size()) total = 0;
+  const int64_t total = ParseUtils::ParseWholeLong(text).value_or(0);
   EncodeConfig::SetConfigUnecode(key, std::to_string(total + amount));
 }
 

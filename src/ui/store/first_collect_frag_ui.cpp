@@ -4,6 +4,7 @@
 
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "ui/store/present_gift_data_module.h"
 #include "ui/store/present_gift_view_module.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kTitleText = 274;
 constexpr int kButtonText = 275;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -24,8 +25,6 @@
 TR_REGISTER_COMPONENT(FragPopupMono, "FragPopupMono");
 
 namespace {
-
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 RoleFragCollectDataModule* Roles() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<RoleFragCollectDataModule>(

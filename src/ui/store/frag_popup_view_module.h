@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/results/screen_widgets.h"
 
 namespace engine {
 class PropertyIO;

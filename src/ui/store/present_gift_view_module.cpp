@@ -6,6 +6,7 @@
 #include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -40,9 +41,6 @@ constexpr int kDaysText = 279;
 constexpr int kLoginDaysText = 281;
 constexpr int kHoursText = 280;
 constexpr int kBackgroundLevel = 53;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 struct Grant {
   int prop;

@@ -9,10 +9,10 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/results/screen_widgets.h"
 
 namespace engine {
 class UILabel;

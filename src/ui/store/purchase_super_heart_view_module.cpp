@@ -3,6 +3,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -14,13 +15,6 @@
 #include "run/game_manager_services.h"
 #include "save/records/prop_util.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
-
-namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-
-}  // namespace
 
 std::string PurchaseSuperHeartViewModule::GetName() const { return ViewsName::PurchaseSuperHeartViewModule; }
 
@@ -54,7 +48,7 @@ void PurchaseSuperHeartViewModule::OnClose() {
 }
 
 void PurchaseSuperHeartViewModule::OnClickClose() {
-  if (RunServices::Current().IsClimbing()) {
+  if (RunLevelServices::Current().IsClimbing()) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW,
                                                          InSituResurrectionViewModule::kRetainFromClimbTower);
     return;

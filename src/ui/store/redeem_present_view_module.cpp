@@ -5,6 +5,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -21,8 +22,6 @@
 #include "ui/store/role_frag_collect_data_module.h"
 
 namespace {
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 }  // namespace
 
 std::string RedeemPresentViewModule::GetName() const { return ViewsName::RedeemPresentViewModule; }

@@ -9,6 +9,8 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -28,8 +30,6 @@ namespace {
 
 constexpr const char* kServerSettings = "Settings/servers";
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-
 }  // namespace
 
 std::string RedeemViewModule::GetName() const { return ViewsName::RedeemViewModule; }
@@ -47,12 +47,12 @@ engine::GameObject* RedeemViewModule::OnCreate() {
   engine::GameObject* root = pool ? pool->m_Dialog_RedeemViewModule.Get() : nullptr;
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  CloseUISprite = ViewTools::FindObject(widgets, "close");
-  RedeemButtonUISprite = ViewTools::FindObject(widgets, "RedeemButton_bg");
-  RedeemButtonUILabel = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_click");
-  TitleUILabel = ViewTools::FindComponent<engine::UILabel>(widgets, "Label_Title");
-  RedeemUIInput = ViewTools::FindComponent<engine::UIInput>(widgets, "Input");
+  const auto widgets = ScreenWidgets::Of(root);
+  CloseUISprite = widgets.Find("close");
+  RedeemButtonUISprite = widgets.Find("RedeemButton_bg");
+  RedeemButtonUILabel = widgets.Find<engine::UILabel>("Label_click");
+  TitleUILabel = widgets.Find<engine::UILabel>("Label_Title");
+  RedeemUIInput = widgets.Find<engine::UIInput>("Input");
   if (engine::GameObject* b = RedeemButtonUISprite.Get()) ViewTools::subscribeButtonEvent(b, [this] { RedeemClick(); });
   if (engine::GameObject* b = CloseUISprite.Get()) ViewTools::subscribeButtonEvent(b, [this] { CloseClick(); });
   return root;

@@ -7,13 +7,13 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_widgets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/property_io.h"
 #include "engine/time/time.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "ui/results/screen_widgets.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 TR_REGISTER_COMPONENT(RoleFragCollectMono, "RoleFragCollectMono");

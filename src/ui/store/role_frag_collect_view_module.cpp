@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
@@ -12,6 +13,8 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
+#include "app/framework/screen_access.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -45,8 +48,17 @@ using BallType = BallManager::BallType;
 using TestType = BallManager::BallTestType;
 using EOpenType = RoleFragCollectDataModule::EOpenType;
 
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+// The gallery as the preview holder drives it while it is built.
+class GalleryOfView final : public BallGallery {
+ public:
+  explicit GalleryOfView(RoleFragCollectViewModule& view) : m_view(view) {}
+  void CenterOn() const override { m_view.CenterOn(); }
+  void OnDragMove() const override { m_view.OnDragMove(); }
+  bool IsScrollMove() const override { return m_view.IsScrollMove(); }
+
+ private:
+  RoleFragCollectViewModule& m_view;
+};
 
 // The enumerator names, which name the carousel's items.
 constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNames = {
@@ -59,7 +71,6 @@ constexpr float kModelReach = 4.0f;
 
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
-
 
 bool IsOwnedOrOnTrial(TestType state) { return state == TestType::OWN || state == TestType::CAN_TEST; }
 
@@ -116,23 +127,22 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
       engine::GameObject* object = engine::Instantiate(*item);
       if (!object) continue;
       object->SetName(kBallNames[static_cast<size_t>(t - 1)]);
-      const ViewTools::NameMap parts = ViewTools::CollectAllGameObjects(object);
+      const auto parts = ScreenWidgets::Of(object);
       BallScrollItem entry;
       entry.mScrollItem = object;
       entry.mBallIcon = object->GetComponent<engine::UISprite>();
-      entry.mLock = ViewTools::FindComponent<engine::UISprite>(parts, "lock");
-      entry.mFree = ViewTools::FindComponent<engine::UILabel>(parts, "free");
-      entry.mEquip = ViewTools::FindComponent<engine::UISprite>(parts, "equip");
-      entry.mUnequip = ViewTools::FindComponent<engine::UISprite>(parts, "unequip");
+      entry.mLock = parts.Find<engine::UISprite>("lock");
+      entry.mFree = parts.Find<engine::UILabel>("free");
+      entry.mEquip = parts.Find<engine::UISprite>("equip");
+      entry.mUnequip = parts.Find<engine::UISprite>("unequip");
       entry.mType = type;
       mDicBallScroll.emplace(type, entry);
     }
   }
   BindPreview();
-  BallRunServices& services = BallRunServices::Current();
-  services.galleryCenterOn = [this] { CenterOn(); };
-  services.galleryOnDragMove = [this] { OnDragMove(); };
-  services.galleryIsScrollMove = [this] { return mIsScrollMove; };
+  static std::optional<GalleryOfView> gallery;
+  gallery.emplace(*this);
+  BallGallery::Install(&*gallery);
   return root;
 }
 
@@ -282,10 +292,7 @@ void RoleFragCollectViewModule::OnClose() {
   ResourcesManager::Unload({kTemplate});
   mDicBallScroll.clear();
   mIsScrollMove = false;
-  BallRunServices& services = BallRunServices::Current();
-  services.galleryCenterOn = nullptr;
-  services.galleryOnDragMove = nullptr;
-  services.galleryIsScrollMove = nullptr;
+  BallGallery::Reset();
 }
 
 // ---- A role's marks, button and texts ----

@@ -25,12 +25,14 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "ball/ball_manager.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/results/screen_widgets.h"
+#include "app/framework/screen_widgets.h"
+#include "bridges/ad_utils.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 class DisplayBallMono;

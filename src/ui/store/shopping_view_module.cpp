@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/widgets/screen_fit_tool.h"
@@ -33,14 +33,12 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "ui/store/store_modules.h"
+#include "util/math/parse_utils.h"
 #include "util/scene/time_manager.h"
 
 namespace {
 
 using Key = EncodeConfig::Key;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
-std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
 constexpr int kTitleText = 81;
 constexpr int kRoleHeadingText = 287;
@@ -50,13 +48,6 @@ constexpr int kFaqButtonText = 30;
 constexpr int kFreeBallsDefault = 3;
 constexpr int kReviveVideosDefault = 2;
 constexpr auto kReviveWindow = std::chrono::hours(2);
-
-std::optional<long long> ParseLong(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // "ticks,count" split at its first comma; a text without a comma is all ticks.
 std::pair<std::string, std::string> SplitPair(const std::string& text) {
@@ -255,7 +246,7 @@ bool ShoppingViewModule::getCanShowShieldAd() {
     const std::string text =
         CloudUtils::GameCloudValue(CloudUtils::KEY_RESULT_SHIELD_AD_TIME, std::to_string(kDefaultShieldVideos));
     int count = kDefaultShieldVideos;
-    if (const auto parsed = ParseLong(text)) {
+    if (const auto parsed = ParseUtils::ParseWholeLong(text)) {
       count = static_cast<int>(*parsed);
     } else {
       Debuger::LogWarning(fmt::format("SHOP: the shield video count \"{0}\" is no number, {1} a day instead", text,
@@ -270,7 +261,7 @@ bool ShoppingViewModule::getCanShowShieldAd() {
 
 int ShoppingViewModule::GetFreeBallCount() const {
   const auto [ticksText, countText] = SplitPair(EncodeConfig::GetConfigUnecode(Key::KEY_SHOPPING_GET_FREE_BALL_COUNT, "0,3"));
-  const auto ticks = ParseLong(ticksText);
+  const auto ticks = ParseUtils::ParseWholeLong(ticksText);
   if (!ticks) {
     Debuger::LogWarning(fmt::format("SHOP: the free ball record \"{0}\" is no date; {1} balls", ticksText, kFreeBallsDefault));
     return kFreeBallsDefault;
@@ -278,7 +269,7 @@ int ShoppingViewModule::GetFreeBallCount() const {
   if (*ticks == 0) return kFreeBallsDefault;
   const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
   if (TimeManager::DateDiff2(*ticks, now).Days() <= 1) {
-    if (const auto count = ParseLong(countText)) return static_cast<int>(*count);
+    if (const auto count = ParseUtils::ParseWholeLong(countText)) return static_cast<int>(*count);
     return kFreeBallsDefault;
   }
   return kFreeBallsDefault;
@@ -287,18 +278,18 @@ int ShoppingViewModule::GetFreeBallCount() const {
 bool ShoppingViewModule::getCanShowFuHuoAd() {
   const auto [ticksText, countText] = SplitPair(EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "0,0"));
   if (ticksText == "0") return true;
-  const auto ticks = ParseLong(ticksText);
+  const auto ticks = ParseUtils::ParseWholeLong(ticksText);
   if (!ticks) return true;  // no readable window: none recorded
   const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
   if (TimeSpan(now - *ticks).TotalHours() > 24.0) return true;
   const std::string limitText =
       CloudUtils::GameCloudValue(CloudUtils::KEY_ARCHIVING_RESULT_COUNT, std::to_string(kReviveVideosDefault));
   int limit = kReviveVideosDefault;
-  if (const auto parsed = ParseLong(limitText)) {
+  if (const auto parsed = ParseUtils::ParseWholeLong(limitText)) {
     limit = static_cast<int>(*parsed);
   } else {
     Debuger::LogError(fmt::format("result archiving cloud parse Error = \"{0}\" is not an integer", limitText));
   }
-  const auto shown = ParseLong(countText);
+  const auto shown = ParseUtils::ParseWholeLong(countText);
   return shown.value_or(0) < limit;
 }

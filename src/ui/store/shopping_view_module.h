@@ -18,8 +18,8 @@
 #include "app/framework/data_names.h"
 #include "app/framework/module.h"
 #include "app/framework/plain_modules.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
-#include "ui/results/screen_widgets.h"
 
 // Stamps the start of the unlimited-revive prop's window whenever that prop changes (CC_PROP_REFRESH with 8).
 class ShopDataModule : public DataModule {

@@ -1,7 +1,5 @@
 #include "ui/store/start_welfare_data_module.h"
 
-#include <charconv>
-
 #include "app/core/date_time_tool.h"
 #include "app/core/event_object.h"
 #include "app/core/event_system.h"
@@ -13,6 +11,7 @@
 #include "save/encode_config.h"
 #include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/home_shell.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -21,12 +20,6 @@ using Key = EncodeConfig::Key;
 constexpr int kNewUserShowNum = 9;
 
 // The remote text when it is a whole number, else the fallback.
-int IntOr(const std::string& text, int fallback) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return text.empty() || error != std::errc() || end != text.data() + text.size() ? fallback : value;
-}
-
 std::string Name(Key key) { return std::string(EncodeConfig::KeyName(key)); }
 
 // One day-limited count: a stored date and its count; a new day writes 0 and today and answers true.
@@ -44,8 +37,8 @@ bool WithinDayLimit(Key dateKey, Key countKey, int perDay, int inLaunch, int per
 }  // namespace
 
 StartWelfareDataModule::StartWelfareDataModule() {
-  mShowPageNumMaxPerLaunch = IntOr(CloudUtils::Get_Cloud_Start_Welfare_Page_Num_Launch(), mShowPageNumMaxPerLaunch);
-  mShowDunAdNumMaxPerLaunch = IntOr(CloudUtils::Get_Cloud_Start_Welfare_Dun_Num_Launch(), mShowDunAdNumMaxPerLaunch);
+  mShowPageNumMaxPerLaunch = ParseUtils::ParseWholeInt(CloudUtils::Get_Cloud_Start_Welfare_Page_Num_Launch()).value_or(mShowPageNumMaxPerLaunch);
+  mShowDunAdNumMaxPerLaunch = ParseUtils::ParseWholeInt(CloudUtils::Get_Cloud_Start_Welfare_Dun_Num_Launch()).value_or(mShowDunAdNumMaxPerLaunch);
 }
 
 std::string StartWelfareDataModule::Today() { return DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd"); }
@@ -114,7 +107,7 @@ bool StartWelfareDataModule::CanShowView() {
   return ADUtils::HasInternet() &&
          ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_START_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO) &&
          !IsShowedNormalDunAd() && IsEqualsShowNum() && CanShowWelfarePage() && CanShowDunAd() &&
-         !RunServices::Current().RoleFragOpensAtStart() && !ClimbingTowerDataModule::IsClimbing;
+         !RunScreenServices::Current().RoleFragOpensAtStart() && !ClimbingTowerDataModule::IsClimbing;
 }
 
 bool StartWelfareDataModule::CanAddShowNum() {

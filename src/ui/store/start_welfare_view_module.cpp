@@ -6,6 +6,7 @@
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/scene/transform.h"
@@ -34,8 +35,6 @@ constexpr int kTripleText = 263;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kCloseDelay = 8.0f;
 constexpr float kCloseAfterReward = 2.6f;
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 bool VideoReady() { return ADUtils::adCanShow(ADUtils::AD_SENCE::SCENE_START_WELFARE, ADUtils::AD_TYPE::TYPE_AD_VIDEO); }
 

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "ui/results/screen_widgets.h"
+#include "app/framework/screen_widgets.h"
+#include "bridges/ad_utils.h"
 
 class StartWelfareDataModule;
 

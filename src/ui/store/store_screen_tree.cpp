@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/core/debuger.h"
+#include "app/framework/screen_widgets.h"
 #include "bridges/resources_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
-#include "ui/results/screen_widgets.h"
 
 namespace store_screens {
 

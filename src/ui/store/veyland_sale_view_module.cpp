@@ -7,6 +7,7 @@
 #include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/level/game_tools.h"
 #include "app/widgets/tween_time.h"
@@ -24,8 +25,6 @@
 #include "ui/store/store_screen_tree.h"
 
 namespace {
-
-ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 constexpr int kButtonText = 105;
 constexpr int kTitleText = 382;

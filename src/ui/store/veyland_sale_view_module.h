@@ -13,8 +13,8 @@
 
 #include "app/framework/data_names.h"
 #include "app/framework/module.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
-#include "ui/results/screen_widgets.h"
 
 class VeylandSaleDataModule : public DataModule {
  public:

@@ -33,6 +33,15 @@ std::optional<int> ReadInt(std::string_view text) {
   return value;
 }
 
+template <class T>
+std::optional<T> ReadWhole(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  T value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<float> ReadFloat(std::string_view text) {
   text = TrimWhiteSpace(text);
   const bool plusSign = !text.empty() && text.front() == '+';
@@ -67,6 +76,10 @@ std::optional<int> ParseUtils::ParseToNullableInt(std::optional<std::string_view
   if (!CanParseToInt(intString, trimString, &value)) return std::nullopt;
   return value;
 }
+
+std::optional<int> ParseUtils::ParseWholeInt(std::string_view text) { return ReadWhole<int>(text); }
+
+std::optional<int64_t> ParseUtils::ParseWholeLong(std::string_view text) { return ReadWhole<int64_t>(text); }
 
 bool ParseUtils::CanParseToFloat(std::optional<std::string_view> floatString, bool trimString, float* returnFloat) {
   if (returnFloat) *returnFloat = -1;

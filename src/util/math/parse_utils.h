@@ -7,7 +7,12 @@
 // A refused text answers false with the out value −1 (missing or empty text) or 0 (a text that is no
 // number); the nullable forms answer no value. trimString removes spaces (U+0020 only) from both ends
 // before the empty test.
+//
+// The whole-number forms read the decimal texts the game writes itself (counts, levels, tick counts in
+// the saved values and tables): an optional "-" and digits, nothing else: no white space, no "+". Any
+// other text, the empty one included, answers no value.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +29,9 @@ class ParseUtils {
     return !CanParseToInt(intString, trimString, returnInt);
   }
   static std::optional<int> ParseToNullableInt(std::optional<std::string_view> intString, bool trimString = true);
+
+  static std::optional<int> ParseWholeInt(std::string_view text);
+  static std::optional<int64_t> ParseWholeLong(std::string_view text);
 
   static bool CanParseToFloat(std::optional<std::string_view> floatString, float* returnFloat) {
     return CanParseToFloat(floatString, true, returnFloat);

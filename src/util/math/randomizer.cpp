@@ -11,7 +11,7 @@ struct RandomState {
   std::mt19937 generator;
   bool haveSeededRandomizer = false;
   // The lazy-seeding seed, set when the source is first used and never changed.
-  std::optional<int> randomSeed = GameManagerSeed::RandomSeed;
+  std::optional<int> randomSeed = Randomizer::RunSeed;
   Randomizer::DrawSource source;
 };
 

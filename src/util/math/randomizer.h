@@ -9,9 +9,9 @@
 //   r = (raw >> 8) / 16777215, so 0 ≤ r ≤ 1 and both ends can occur.
 // The same seed therefore gives the same sequence on every machine.
 //
-// The first draw made before any SeedRandom call seeds the generator with the run seed, 35, the value of
-// the run controller's GameManager::RandomSeed (read from its small seed header, which needs nothing of the
-// run); the run controller calls SeedRandom(GameManager::RandomSeed) at the start of every run.
+// The first draw made before any SeedRandom call seeds the generator with the run seed, RunSeed (35), which
+// the run controller names GameManager::RandomSeed; it calls SeedRandom(GameManager::RandomSeed) at the
+// start of every run.
 // Main thread only: the state is process-wide and unlocked.
 
 #include <functional>
@@ -21,7 +21,6 @@
 
 #include "app/core/debuger.h"
 #include "engine/math/types.h"
-#include "run/game_manager_seed.h"
 #include "util/math/enum_utils.h"
 #include "util/math/type_name.h"
 
@@ -37,6 +36,9 @@ class Randomizer {
   static constexpr float randIntSpacer = 0.4f;
   // The number of GetRandomOne calls since the process started; never reset, not even by SeedRandom.
   static inline int count = 0;
+  // The run seed: every run initialisation restarts the sequence from it, so a level's generated track is
+  // the same on every play.
+  static inline int RunSeed = 35;
 
   Randomizer() = default;
 

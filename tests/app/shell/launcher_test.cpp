@@ -173,9 +173,11 @@ TEST_F(LauncherTest, TheHomeScreensDownloadAndCancelThroughTheHotUpdateRoad) {
 }
 
 TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
-  const RunServices before = RunServices::Current();
+  const RunLevelServices* levelsBefore = &RunLevelServices::Current();
+  const RunScreenServices* screensBefore = &RunScreenServices::Current();
+  const RunPlatformServices* platformBefore = &RunPlatformServices::Current();
   ConnectRunServices();
-  const RunServices& run = RunServices::Current();
+  const RunLevelServices& run = RunLevelServices::Current();
   for (int level : {53, 52, 31, 12, 11, 30}) EXPECT_TRUE(run.IsHalloweenLevel(level)) << level;
   for (int level : {1, 29, 54}) EXPECT_FALSE(run.IsHalloweenLevel(level)) << level;
   // The router's unlock stores the open state under the level's own unlock key, and no other level's.
@@ -189,7 +191,9 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   EXPECT_EQ(engine::Prefs().GetInt(row->name, 0), static_cast<int>(UnlockDataModule::eLockState::UNLOCK));
   EXPECT_FALSE(engine::Prefs().HasKey(other->name));
   Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-  RunServices::Current() = before;
+  RunLevelServices::Install(levelsBefore);
+  RunScreenServices::Install(screensBefore);
+  RunPlatformServices::Install(platformBefore);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class RecordConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override { ConnectRecordServices(); }
   void TearDown() override {
-    RecordServices::Current() = RecordServices{};
+    RecordRunServices::Install(nullptr);
+    RecordDeviceServices::Install(nullptr);
     GameManager::BallRowNum = 0;
     GameManager::Not_Death = false;
     GameManager::worldNumStored.reset();
@@ -20,13 +21,13 @@ class RecordConnectionTest : public ::testing::Test {
 };
 
 TEST_F(RecordConnectionTest, RecordsReadTheRunAndDriveTheBallLook) {
-  const RecordServices& records = RecordServices::Current();
+  const RecordRunServices& records = RecordRunServices::Current();
   GameManager::worldNumStored = 12;
   GameManager::BallRowNum = 340;
   EXPECT_EQ(records.WorldNum(), 12);
   EXPECT_EQ(records.BallRowNum(), 340);
   EXPECT_EQ(records.StartingLives(), GameManager::StartingLives);
-  records.setNotDeath(true);
+  records.SetNotDeath(true);
   EXPECT_TRUE(GameManager::Not_Death);
 
   // The ball's look goes to the registered ball materials.
@@ -41,9 +42,9 @@ TEST_F(RecordConnectionTest, RecordsReadTheRunAndDriveTheBallLook) {
     set.fill(pictures.back());
     MaterialManager::WorldTextures.emplace_back(set);
   }
-  records.setBallColor(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  records.SetBallColor(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
   EXPECT_EQ(ball->GetColor("_ColorD"), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
-  records.setBallIndex(4);
+  records.SetBallIndex(4);
   EXPECT_EQ(quad->MainTexture(), pictures[4]);
   EXPECT_EQ(records.CurrentBallIndex(), MaterialManager::currentBallIndex);
   MaterialManager::Materials.Clear();
@@ -51,8 +52,7 @@ TEST_F(RecordConnectionTest, RecordsReadTheRunAndDriveTheBallLook) {
 
   EXPECT_EQ(records.LastSegmentType(), 2);
   EXPECT_EQ(records.SegmentTypeName(0), "Start");
-  EXPECT_TRUE(records.shakePhone);
-  EXPECT_TRUE(records.sendPrize);
+  EXPECT_TRUE(RecordDeviceServices::IsInstalled()) << "the device bridges answer the records too";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_tools.h"
 #include "engine/ui/ui_input.h"
 #include "net/synchronize_data_manager.h"
@@ -45,7 +46,7 @@ TEST(GameServerDialogsWindow, TheRestoreDialogItsResultsAndTheRedeemDialog) {
   ASSERT_TRUE(views.IsOpened(ViewsName::RedeemViewModule));
   engine::GameObject* redeem = views.GetViewGameObject(ViewsName::RedeemViewModule);
   ASSERT_NE(redeem, nullptr);
-  auto* input = ViewTools::FindComponent<engine::UIInput>(ViewTools::CollectAllGameObjects(redeem), "Input");
+  auto* input = ScreenWidgets::Of(redeem).Component<engine::UIInput>("Input");
   ASSERT_NE(input, nullptr);
   input->SetValue("GIFT-2024");
   shoot("redeem_720x1280.png");

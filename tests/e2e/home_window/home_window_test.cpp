@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,16 +17,19 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "bridges/ad_utils.h"
+#include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
@@ -276,6 +280,55 @@ TEST(HomeWindow, TheSelectControlsStayOnTheScreenBesideAWorldAndOffItOnTheLogoPa
     game.Shot(std::string("home_edges_") + std::to_string(c.key) + (c.tab == LogoView::TabNames::Default ? "" : "_tab") +
               "_720x1280.png");
     if (c.tab != LogoView::TabNames::Default) bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  }
+}
+
+// The frame on screen drawn once more as the window draws it, without stepping the game, and read back
+// (bottom row first); `counters` gets what the device counted for it.
+std::shared_ptr<engine::Texture> DrawAgain(engine::sdl::GlDevice& device, bool shortcuts,
+                                           engine::sdl::GlDevice::Counters& counters) {
+  device.SetQuadShortcuts(shortcuts);
+  device.TakeCounters();
+  engine::RenderPipeline::RenderFrame(&device, false);
+  engine::UIRenderer::Draw(&device);
+  counters = device.TakeCounters();
+  auto pixels = std::make_shared<engine::Texture>(1, 1, "frame");
+  device.ReadScreen(*pixels);
+  device.SetQuadShortcuts(true);
+  return pixels;
+}
+
+// Widget quads of one texel colour drawn without sampling, and transparent ones left out, change no pixel
+// of the home page's logo page or of a world's card.
+TEST(HomeWindow, QuadShortcutsLeaveTheLogoPageAndTheCardPixelForPixel) {
+  window_game::WindowGame game;
+  ASSERT_TRUE(game.Ok());
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  ASSERT_TRUE(game.Boot());
+  game.Steps(60);
+  auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  ASSERT_NE(device, nullptr);
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  for (const int key : {0, 1}) {
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
+    game.Steps(40);
+    engine::sdl::GlDevice::Counters plain, shortcut;
+    const auto before = DrawAgain(*device, false, plain);
+    const auto after = DrawAgain(*device, true, shortcut);
+    EXPECT_EQ(plain.plainQuads + plain.quadsLeftOut, 0) << "page " << key;
+    EXPECT_GT(shortcut.plainQuads, 10) << "page " << key;
+    EXPECT_GT(shortcut.quadsLeftOut, 0) << "page " << key;
+    ASSERT_EQ(before->Width(), after->Width());
+    ASSERT_EQ(before->Height(), after->Height());
+    int differing = 0;
+    for (size_t i = 0; i < before->Pixels().size(); i += 4) {
+      if (std::memcmp(&before->Pixels()[i], &after->Pixels()[i], 3) != 0) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "page " << key << ": pixels that differ";
+    if (key == 0) {
+      engine::ScreenCapture::WritePng(*after, (std::filesystem::path(TR_BINARY_DIR) / "screens" / "home_shortcuts_logo_720x1280.png").string());
+    }
+    game.Steps(1);
   }
 }
 

@@ -46,6 +46,7 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "support/fake_ball_run.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     GameManager::TileBoard = &board;
     GameManager::BallRowNum = 0;
     board.Reset();
-    BallRunServices::Reset();
-    BallRunServices::Current().inGameSmoothDeltaTime = [] { return kStep; };
+    testing_support::FakeBallRun::Reset();
+    testing_support::FakeBallRun::Get().inGameSmoothDeltaTime = [] { return kStep; };
 
     // The run's ball: the pooled template, dressed by the stored skin (the default ball) at Initialize.
     engine::Transform* pooled = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
@@ -247,7 +248,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     GameManager::theBall = nullptr;
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
-    BallRunServices::Reset();
+    testing_support::FakeBallRun::Reset();
     Ball::ResetClassState();
     GeometryPools::Install(nullptr);
     BufferManager::ResetForTests();

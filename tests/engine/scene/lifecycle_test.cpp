@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -342,6 +343,81 @@ TEST_F(LifecycleTest, AComponentWokenDuringThePassIsCalledOnlyWhenItsTurnIsStill
   EXPECT_THAT(updates(), ElementsAre("a", "c"));
   Frame();
   EXPECT_THAT(updates(), ElementsAre("a", "s", "c"));
+}
+
+}  // namespace
+
+namespace {
+
+// Notes its number at each update; a sleeper leaves the update pass after each call until woken.
+class Numbered : public engine::Component {
+ public:
+  Numbered(std::vector<int>* calls, int number, bool sleeper) : m_calls(calls), m_number(number), m_sleeper(sleeper) {}
+  void Update() override {
+    m_calls->push_back(m_number);
+    if (m_sleeper) SkipFrameHook(kUpdateHook);
+  }
+  void Wake() { ResumeFrameHook(kUpdateHook); }
+
+ private:
+  std::vector<int>* m_calls;
+  int m_number;
+  bool m_sleeper;
+};
+
+TEST_F(LifecycleTest, PiecesThatComeAndGoEveryFrameKeepEveryComponentsTurn) {
+  // Hundreds of pooled pieces, a few disabled, enabled again, added or put to sleep each frame (so that
+  // the empty places pile up before the lists are compacted): each frame's updates follow the order in
+  // which the enabled, awake pieces were last enabled.
+  std::vector<int> calls;
+  struct Piece {
+    Numbered* component;
+    bool sleeper;
+    uint64_t enabledAt;
+    bool asleep = false;
+  };
+  std::vector<Piece> pieces;
+  uint64_t enables = 0;
+  const auto add = [&](bool sleeper) {
+    const int number = static_cast<int>(pieces.size());
+    auto* c = engine::GameObject::Create("piece")->AddComponent<Numbered>(&calls, number, sleeper);
+    pieces.push_back({c, sleeper, ++enables});
+  };
+  for (int i = 0; i < 400; ++i) add(i % 7 == 3);
+  for (int frame = 0; frame < 120; ++frame) {
+    for (int k = 0; k < 5; ++k) {
+      Piece& p = pieces[static_cast<size_t>((frame * 37 + k * 101) % static_cast<int>(pieces.size()))];
+      if (p.component->Enabled()) {
+        p.component->SetEnabled(false);
+      } else {
+        p.component->SetEnabled(true);
+        p.enabledAt = ++enables;
+        p.asleep = false;
+      }
+    }
+    if (frame % 3 == 0) add(frame % 2 == 0);
+    if (frame % 4 == 1) {
+      for (size_t i = static_cast<size_t>(frame) % 5; i < pieces.size(); i += 5) {
+        if (pieces[i].asleep) {
+          pieces[i].component->Wake();
+          pieces[i].asleep = false;
+        }
+      }
+    }
+    std::vector<const Piece*> expected;
+    for (const Piece& p : pieces) {
+      if (p.component->Enabled() && !p.asleep) expected.push_back(&p);
+    }
+    std::sort(expected.begin(), expected.end(), [](const Piece* a, const Piece* b) { return a->enabledAt < b->enabledAt; });
+    std::vector<int> order;
+    for (const Piece* p : expected) order.push_back(static_cast<int>(p - pieces.data()));
+    calls.clear();
+    Frame();
+    ASSERT_EQ(calls, order) << "frame " << frame;
+    for (Piece& p : pieces) {
+      if (p.sleeper && p.component->Enabled()) p.asleep = true;
+    }
+  }
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ class DebugConfigTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    RecordServices::Current().sendPrize = [this](const std::string& prize) { prizes.push_back(prize); };
-    RecordServices::Current().setNotDeath = [this](bool on) { notDeath = on; };
-    RecordServices::Current().unloadResource = [this](const std::string& path) { unloaded.push_back(path); };
+    records.sendPrize = [this](const std::string& prize) { prizes.push_back(prize); };
+    records.setNotDeath = [this](bool on) { notDeath = on; };
+    records.unloadResource = [this](const std::string& path) { unloaded.push_back(path); };
     m_logWas = Debuger::EnableLog;
   }
   void TearDown() override {

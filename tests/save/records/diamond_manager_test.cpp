@@ -19,7 +19,7 @@ class DiamondManagerTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    RecordServices::Current().setBuyDiamondLevelNum = [this](int price) { toldPrices.push_back(price); };
+    records.setBuyDiamondLevelNum = [this](int price) { toldPrices.push_back(price); };
   }
   DiamondManager& Manager() { return Singleton<DiamondManager>::GetSingleton(); }
   DiamondManager::BuyCallBack Success() {
@@ -115,7 +115,7 @@ TEST_F(DiamondManagerTest, LevelTotalsByLevelNumber) {
   EXPECT_EQ(log.Count("outside 1..53"), 3u);
   EXPECT_EQ(util.GetDiamondsByWorld(40), 0);  // in range, no row
   // The crown colours come from the world catalogue, whose fallback entry covers levels without their own.
-  RecordServices::Current().crownBackColor = [](int level) {
+  records.crownBackColor = [](int level) {
     return level == 3 ? engine::Color(1.0f) : engine::Color(0.5f);
   };
   EXPECT_EQ(DiamondCrownUtil::GetCrownBackColorByWorld(3), engine::Color(1.0f));

@@ -17,7 +17,7 @@ class PlayerProfilerTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    RecordServices& s = RecordServices::Current();
+    testing_support::FakeRecords& s = records;
     s.currentSegmentType = [this] { return segmentType; };
     s.currentSegmentCount = [this] { return segments; };
     s.ballRowNum = [this] { return row; };

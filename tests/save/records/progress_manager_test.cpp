@@ -125,7 +125,7 @@ TEST_F(ProgressManagerTest, IndicesOutsideTheLevelsAreLoggedAndAnswerDefaults) {
 }
 
 TEST_F(ProgressManagerTest, CurrentLevelIsTheWorldBeingPlayed) {
-  RecordServices::Current().worldNum = [] { return 3; };
+  records.worldNum = [] { return 3; };
   Run(2, 70);
   EXPECT_EQ(ProgressManager::GetProgress(), 70);
   EXPECT_EQ(ProgressManager::GetLastProgress(), 70);
@@ -145,7 +145,7 @@ TEST_F(ProgressManagerTest, DebugResultAppliesOnlyOffTheReleaseSwitch) {
 TEST_F(ProgressManagerTest, VitaMakesLivesFiveAtATime) {
   // Every change of the vita hands the lives to the HUD's saves display.
   std::vector<std::pair<float, int>> shown;
-  RecordServices::Current().setSaves = [&shown](float saves, int savesAsInt) { shown.emplace_back(saves, savesAsInt); };
+  records.setSaves = [&shown](float saves, int savesAsInt) { shown.emplace_back(saves, savesAsInt); };
   ScoreManager::Initialize();
   shown.clear();
   ScoreManager::SetVita(7);

@@ -115,7 +115,7 @@ TEST_F(PropUtilTest, BallsNeverRunOut) {
 
 TEST_F(PropUtilTest, SkinsAreOwnedOnceWhateverTheCount) {
   std::vector<std::pair<std::string, std::string>> analytics;
-  RecordServices::Current().logEventTwice = [&](const std::string& t, const std::string& q) {
+  records.logEventTwice = [&](const std::string& t, const std::string& q) {
     analytics.emplace_back(t, q);
   };
   EXPECT_EQ(PropUtil::getPropCount(PropUtil::ID_SHIELDBALL), 0);
@@ -135,7 +135,7 @@ TEST_F(PropUtilTest, SkinsAreOwnedOnceWhateverTheCount) {
 
 TEST_F(PropUtilTest, PrizesAddToCountersAndKeyGainsAreReported) {
   std::vector<std::string> reports;
-  RecordServices::Current().reportAttribution = [&](const std::string& name, const std::string& json) {
+  records.reportAttribution = [&](const std::string& name, const std::string& json) {
     reports.push_back(name + " " + json);
   };
   EventRecorder events({LocalMessageType::CC_PROP_REFRESH});

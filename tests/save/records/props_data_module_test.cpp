@@ -15,8 +15,8 @@ class PropsDataModuleTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    RecordServices::Current().isSameDay = [this] { return sameDay; };
-    RecordServices::Current().openView = [this](const std::string& name) { opened.push_back(name); };
+    records.isSameDay = [this] { return sameDay; };
+    records.openView = [this](const std::string& name) { opened.push_back(name); };
     module.SubscribeEvents();
   }
   void Send(LocalMessageType type, std::any payload = {}) {

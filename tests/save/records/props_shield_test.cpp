@@ -19,7 +19,7 @@ class PropsShieldTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    RecordServices& s = RecordServices::Current();
+    testing_support::FakeRecords& s = records;
     s.worldNum = [this] { return world; };
     s.showShield = [this] { ++shown; };
     s.hideShield = [this] { ++hidden; };
@@ -83,7 +83,7 @@ TEST_F(PropsShieldTest, ShowsAtOnceInTheFirstListedWorldAndStaysQuietWithoutSoun
 
   PropsShield::resetShield();
   UserSettings::SetSoundTo(true);
-  RecordServices::Current().disableSounds = [] { return true; };
+  records.disableSounds = [] { return true; };
   PropsShield::UseShield();
   PropsShield::TriggerShield();
   EXPECT_EQ(sounds, 0);
@@ -110,7 +110,7 @@ TEST_F(PropsShieldTest, BlinksEveryFourthFrameForHalfASecondThenRestoresTheBall)
 }
 
 TEST_F(PropsShieldTest, LowQualityDevicesBlinkByTextureAndColoursWrapAround) {
-  RecordServices::Current().qualityIsPour = [] { return true; };
+  records.qualityIsPour = [] { return true; };
   PropsShield::UseShield();
   PropsShield::TriggerShield();
   for (int frame = 0; frame < 40; ++frame) Frame(0.01f);

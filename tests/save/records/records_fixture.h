@@ -1,6 +1,6 @@
 #pragma once
 // A fresh store, small hand-made data tables and fresh records for every test, with the later parts of the
-// game replaced by recorders (RecordServices), and a recorder of the events the records announce.
+// game replaced by a stand-in (records, a FakeRecords), and a recorder of the events the records announce.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "save/records/record_services.h"
+#include "support/fake_records.h"
 #include "save/save_fixture.h"
 
 namespace records_test {
@@ -102,13 +103,14 @@ class RecordsFixture : public save_test::SaveFixture {
     Serve("Levels_LevelUnlimited", kUnlimitedTable);
     Serve("Levels_LevelAttribute", kAttributeTable);
     Restart();
-    RecordServices::Current() = RecordServices{};
+    records = testing_support::FakeRecords();
+    records.Install();
     DebugConfig::IsRelease = true;
     DebugConfig::DebugDeath100(false);
     PropsShield::resetShield();
   }
   void TearDown() override {
-    RecordServices::Current() = RecordServices{};
+    testing_support::FakeRecords::Uninstall();
     engine::Time::Reset();
     Restart();
     SaveFixture::TearDown();
@@ -131,6 +133,8 @@ class RecordsFixture : public save_test::SaveFixture {
     m_tables.Serve(table, bytes);
   }
 
+  // What the later parts of the game answer the records; a test sets the operations it watches.
+  testing_support::FakeRecords records;
   data_testing::ServedTables m_tables;
 };
 

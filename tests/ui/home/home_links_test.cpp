@@ -17,6 +17,7 @@
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
 #include "ui/home/logo_view.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -47,12 +48,13 @@ TEST_F(HomeLinksTest, TheSocialButtonOpensTheShippedSocialPage) {
   EXPECT_EQ(engine::UrlOpener::Opened(), (std::vector<std::string>{"https://social.tilerunner.example/tilerunner"}));
 }
 
+// The notice's limits and jump types are whole numbers as the notice service writes them.
 TEST_F(HomeLinksTest, IntegerTextOfLimitsAndJumpTypes) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases = {
       {"3", 3}, {"0", 0}, {"-2", -2}, {"", std::nullopt}, {"3x", std::nullopt}, {" 3", std::nullopt},
       {"abc", std::nullopt}, {"99999999999", std::nullopt}, {"1.5", std::nullopt},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(HomePage::IntOf(text), value) << text;
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseUtils::ParseWholeInt(text), value) << text;
 }
 
 TEST_F(HomeLinksTest, NoticeClicksCountJumpAndStopShowingAtTheLimit) {

@@ -12,6 +12,7 @@
 #include "save/encode_config.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_fixture.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(TrialTest, AStoredClaimCountThatIsNoNumberOrOutOfRangeReadsAsTheNearerEnd
 
 TEST_F(TrialTest, TrialRunsAndFragmentWallsFollowTheLevelAndTheTower) {
   bool climbing = false;
-  RunServices::Current().isClimbing = [&climbing] { return climbing; };
+  testing_support::RunOverride::Get().isClimbing = [&climbing] { return climbing; };
   struct Case {
     const char* what;
     int level;
@@ -127,9 +128,9 @@ TEST_F(TrialTest, TrialRunsAndFragmentWallsFollowTheLevelAndTheTower) {
     EXPECT_EQ(Trials::IsInExperience(), c.inExperience) << c.what;
     EXPECT_EQ(Trials::CanShowFragWall(), c.wall) << c.what;
     EXPECT_EQ(Trials::showWall, c.tower ? true : c.wall) << c.what << ": the tower leaves the last answer";
-    EXPECT_EQ(RunServices::Current().CanShowFragWall(), c.wall) << c.what << ": the run asks the module";
+    EXPECT_EQ(RunTrialServices::Current().CanShowFragWall(), c.wall) << c.what << ": the run asks the module";
   }
-  RunServices::Current().isClimbing = nullptr;
+  testing_support::RunOverride::Get().isClimbing = nullptr;
 }
 
 TEST_F(TrialTest, TicketsAreUsedOnlyInTrialRunsWhichEndAtTheirTrialPoint) {
@@ -138,16 +139,16 @@ TEST_F(TrialTest, TicketsAreUsedOnlyInTrialRunsWhichEndAtTheirTrialPoint) {
   Trials::SubTicketsNum();
   EXPECT_EQ(Trials::ticketsNum, 1);
   EXPECT_TRUE(Trials::IsTicketsEnough());
-  EXPECT_FALSE(RunServices::Current().TrialPlayEnded(0.29f));
-  EXPECT_TRUE(RunServices::Current().TrialPlayEnded(0.3f));
+  EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.29f));
+  EXPECT_TRUE(RunTrialServices::Current().TrialPlayEnded(0.3f));
   GameManager::m_WorldNum = 49;
-  EXPECT_FALSE(RunServices::Current().TrialPlayEnded(0.61f));
-  EXPECT_TRUE(RunServices::Current().TrialPlayEnded(0.62f)) << "the free-experience fraction";
+  EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.61f));
+  EXPECT_TRUE(RunTrialServices::Current().TrialPlayEnded(0.62f)) << "the free-experience fraction";
   UnlockDataModule::SetLockState(46, State::UNLOCK);
   GameManager::m_WorldNum = 46;
   Trials::SubTicketsNum();
   EXPECT_EQ(Trials::ticketsNum, 1) << "no ticket is used on an unlocked trial level";
-  EXPECT_FALSE(RunServices::Current().TrialPlayEnded(0.9f));
+  EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.9f));
 }
 
 TEST_F(TrialTest, TheLayoutFollowsTheFragmentsHeld) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "data/language_manager.h"
@@ -270,14 +271,14 @@ TEST_F(LevelListViewTest, ACardShowsItsWorldAndATapShowsItOnTheCarousel) {
   Open();
   LevelListItem* card = CardOf(Centred());
   ASSERT_NE(card, nullptr);
-  const auto widgets = ViewTools::CollectAllGameObjects(card->GetGameObject());
-  auto shown = [&](const std::string& name) { return ViewTools::FindObject(widgets, name)->ActiveSelf(); };
+  const auto widgets = ScreenWidgets::Of(card->GetGameObject());
+  auto shown = [&](const std::string& name) { return widgets.Get(name)->ActiveSelf(); };
   EXPECT_TRUE(shown("star4"));
   EXPECT_FALSE(shown("star5"));
   EXPECT_TRUE(shown("new"));
-  EXPECT_EQ(ViewTools::FindComponent<engine::UILabel>(widgets, "progress")->Text(), "0%");
+  EXPECT_EQ(widgets.Label("progress")->Text(), "0%");
   EXPECT_NE(card->Picture(), nullptr);
-  EXPECT_EQ(ViewTools::FindComponent<engine::UILabel>(widgets, "index")->Text(), "53/53");
+  EXPECT_EQ(widgets.Label("index")->Text(), "53/53");
 
   PlayerPrefences::SetInt("Chosen Language", 2);
   card->SetData(*card->mData);
@@ -285,7 +286,7 @@ TEST_F(LevelListViewTest, ACardShowsItsWorldAndATapShowsItOnTheCarousel) {
 
   EventLog events({LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LocalMessageType::CC_REFRESH_LOGINKEY,
                    LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER});
-  Click(ViewTools::FindObject(widgets, "background"));
+  Click(widgets.Get("background"));
   ASSERT_EQ(events.ids.size(), 3u);
   EXPECT_EQ(std::any_cast<LoginViewModule::SelectType>(events.payloads[0]), LoginViewModule::SelectType::ListIn);
   EXPECT_EQ(std::any_cast<MoveInfo>(events.payloads[1]).m_key, 53);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_tools.h"
 #include "app/launcher/game_launger.h"
 #include "app/menu/loading_controller.h"
@@ -91,11 +92,11 @@ TEST_F(LocalZindleTest, ThePopUpCountsItsShowingAndItsGoButtonOpensTheLevelSetTa
   ASSERT_TRUE(Opened(ViewsName::LocalZindleViewModule));
   EXPECT_EQ(LocalZindleDataModule::ShowCount(), 1);
   EXPECT_TRUE(promotion->CanShow());
-  const auto widgets = ViewTools::CollectAllGameObjects(view->Root());
-  EXPECT_EQ(ViewTools::FindComponent<engine::UILabel>(widgets, "label_new_level")->Text(), Text(284));
-  EXPECT_EQ(ViewTools::FindComponent<engine::UILabel>(widgets, "label_go")->Text(), Text(149));
-  EXPECT_NE(ViewTools::FindComponent<engine::UITexture>(widgets, "texture_level")->GetTexture(), nullptr);
-  Click(ViewTools::FindObject(widgets, "btn_go"));
+  const auto widgets = ScreenWidgets::Of(view->Root());
+  EXPECT_EQ(widgets.Label("label_new_level")->Text(), Text(284));
+  EXPECT_EQ(widgets.Label("label_go")->Text(), Text(149));
+  EXPECT_NE(widgets.Component<engine::UITexture>("texture_level")->GetTexture(), nullptr);
+  Click(widgets.Get("btn_go"));
   EXPECT_FALSE(Opened(ViewsName::LocalZindleViewModule));
   ASSERT_EQ(events.ids.size(), 1u);
   EXPECT_EQ(std::any_cast<LogoView::TabNames>(events.payloads[0]), LogoView::TabNames::LevelSet);

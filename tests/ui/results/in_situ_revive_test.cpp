@@ -23,6 +23,8 @@
 #include "ui/results/archive_point_resurrection_view_module.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
+#include "support/fake_ball_run.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -66,14 +68,14 @@ class InSituReviveTest : public ResultsTest {
   }
   void TearDown() override {
     Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW, &retain);
-    RunServices::Current().isClimbing = nullptr;
+    testing_support::RunOverride::Get().isClimbing = nullptr;
     GameManager::m_archivingController = nullptr;
     GameManager::reusingScene = false;
     GameManager::archivingType = EArchivingType::None;
     ResultsTest::TearDown();
   }
   static void Climbing(bool climbing) {
-    RunServices::Current().isClimbing = [climbing] { return climbing; };
+    testing_support::RunOverride::Get().isClimbing = [climbing] { return climbing; };
   }
   void Open() { Views().OpenView(ViewsName::InSituResurrectionViewModule); }
   bool IsOpen() const { return Opened(ViewsName::InSituResurrectionViewModule); }
@@ -268,12 +270,12 @@ TEST_F(InSituReviveTest, DecliningOutsideTheTowerOpensTheCheckpointReviveOrTheRe
 
 TEST_F(InSituReviveTest, DecliningToTheResultKeepsTheRunsGemsAndCrowns) {
   FinishManager::ProgressPercentage = 40;
-  BallRunServices::Current().gemsThisGame = [] { return 3; };
-  BallRunServices::Current().crownsThisGame = [] { return 1; };
+  testing_support::FakeBallRun::Get().gemsThisGame = [] { return 3; };
+  testing_support::FakeBallRun::Get().crownsThisGame = [] { return 1; };
   Open();
   Decline();
-  BallRunServices::Current().gemsThisGame = nullptr;
-  BallRunServices::Current().crownsThisGame = nullptr;
+  testing_support::FakeBallRun::Get().gemsThisGame = nullptr;
+  testing_support::FakeBallRun::Get().crownsThisGame = nullptr;
   ASSERT_TRUE(Opened(ViewsName::ResultNormalViewModule));
   EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), 3);
   EXPECT_EQ(ProgressManager::GetCrowns(GameManager::WorldIndex()), 1);

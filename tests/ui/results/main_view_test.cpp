@@ -12,6 +12,7 @@
 #include "save/persistant_date_time.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/results/main_view_module.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class OverlayTest : public ResultsTest {
   }
   void TearDown() override {
     LevelInformationDataModule::passTestPoint = false;
-    RunServices::Current().isClimbing = nullptr;
+    testing_support::RunOverride::Get().isClimbing = nullptr;
     GameManager::GamePaused = false;
     Views().SetUIRoot(nullptr);
     engine::UICamera::SetInputEnabled(true);
@@ -375,12 +376,12 @@ TEST_F(OverlayTest, ThePlusBallsNoticeShowsOnceAfterARevideVideoAndOncePerReward
 }
 
 TEST_F(OverlayTest, ATowerRunOrARevivedRunOffersNoShieldNorBallSwitch) {
-  RunServices::Current().isClimbing = [] { return true; };
+  testing_support::RunOverride::Get().isClimbing = [] { return true; };
   Open();
   EXPECT_FALSE(Shown("ShieldButton"));
   EXPECT_FALSE(Shown("SwitchBall"));
   EXPECT_TRUE(Shown("ReturnSprite"));
-  RunServices::Current().isClimbing = nullptr;
+  testing_support::RunOverride::Get().isClimbing = nullptr;
   Open();
   overlay->ShowShield(false);
   for (const char* name : {"ShieldButton", "SwitchBall", "ReturnSprite"}) EXPECT_FALSE(Shown(name)) << name;

@@ -15,6 +15,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/plain_modules.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
@@ -176,9 +177,7 @@ class ResultsTest : public engine_test::EngineTest {
   // The one-button dialog's message while it is open, else "".
   std::string YesDialog() const {
     if (!Opened(ViewsName::DialogYesViewModule)) return {};
-    return ViewTools::FindComponent<engine::UILabel>(ViewTools::CollectAllGameObjects(pool->m_dialogYes.Get()),
-                                                     "getfreeleabel")
-        ->Text();
+    return ScreenWidgets::Of(pool->m_dialogYes.Get()).Label("getfreeleabel")->Text();
   }
   // The two-button dialog's message while it is open, else "".
   std::string TwoButtonDialog() const {
@@ -187,7 +186,7 @@ class ResultsTest : public engine_test::EngineTest {
   }
   template <class T>
   T* DialogWidget(const char* name) const {
-    return ViewTools::FindComponent<T>(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), name);
+    return ScreenWidgets::Of(pool->m_Dialog.Get()).Component<T>(name);
   }
   void DialogYes() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "yesButton")); }
   void DialogNo() { Click(ViewTools::FindObject(ViewTools::CollectAllGameObjects(pool->m_Dialog.Get()), "noButton")); }

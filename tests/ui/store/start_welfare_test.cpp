@@ -15,6 +15,7 @@
 #include "ui/home/home_shell.h"
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
+#include "support/run_override.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ class StartWelfareTest : public StoreTest {
     welfare = Data<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
     page = View<StartWelfareViewModule>(ViewsName::StartWelfareViewModule);
     m_newUser = HomeShell::isNewUser;
-    m_roleHook = RunServices::Current().roleFragOpensAtStart;
+    m_roleHook = testing_support::RunOverride::Get().roleFragOpensAtStart;
     ClimbingTowerDataModule::IsClimbing = false;
     VideosReady(true);
     Launch(false);
   }
   void TearDown() override {
     HomeShell::isNewUser = m_newUser;
-    RunServices::Current().roleFragOpensAtStart = m_roleHook;
+    testing_support::RunOverride::Get().roleFragOpensAtStart = m_roleHook;
     ClimbingTowerDataModule::IsClimbing = false;
     StoreTest::TearDown();
   }
@@ -116,7 +117,8 @@ TEST_F(StartWelfareTest, ADuePageIsPostponedOnlyForNetworkVideoRolePageAndTower)
   const Case cases[] = {
       {"offline", [](bool on) { Online(!on); }, true},
       {"no video", [](bool on) { VideosReady(!on); }, true},
-      {"role page", [](bool on) { RunServices::Current().roleFragOpensAtStart = [on] { return on; }; }, true},
+      {"role page",
+       [](bool on) { testing_support::RunOverride::Get().roleFragOpensAtStart = [on] { return on; }; }, true},
       {"tower", [](bool on) { ClimbingTowerDataModule::IsClimbing = on; }, true},
       {"shield video today", [](bool on) { EncodeConfig::setConfig(Key::KEY_SHOW_DUN_AD, on ? "1" : "0"); }, false},
   };

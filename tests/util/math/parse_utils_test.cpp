@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(ParseUtils, Ints) {
@@ -26,6 +28,26 @@ TEST(ParseUtils, Ints) {
     EXPECT_EQ(value, c.value) << "'" << c.text.value_or("(none)") << "'";
     EXPECT_EQ(ParseUtils::CannotParseToInt(c.text, c.trim, &value), !c.ok);
     EXPECT_EQ(ParseUtils::ParseToNullableInt(c.text, c.trim), c.ok ? std::optional<int>(c.value) : std::nullopt);
+  }
+}
+
+TEST(ParseUtils, WholeNumbersAreOnlyTheGamesOwnDecimalTexts) {
+  struct Case {
+    std::string_view text;
+    std::optional<int64_t> value;
+  };
+  const Case cases[] = {
+      {"42", 42},           {"-7", -7},           {"0", 0},           {"", std::nullopt},
+      {" 42", std::nullopt}, {"42 ", std::nullopt}, {"+7", std::nullopt}, {"4.2", std::nullopt},
+      {"12abc", std::nullopt}, {"--1", std::nullopt}, {"2147483647", 2147483647},
+      {"2147483648", 2147483648LL}, {"638000000000000000", 638000000000000000LL},
+      {"9223372036854775808", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseUtils::ParseWholeLong(c.text), c.value) << "'" << c.text << "'";
+    const bool fitsInt = c.value && *c.value >= INT32_MIN && *c.value <= INT32_MAX;
+    EXPECT_EQ(ParseUtils::ParseWholeInt(c.text), fitsInt ? std::optional<int>(static_cast<int>(*c.value)) : std::nullopt)
+        << "'" << c.text << "'";
   }
 }
 

@@ -33,7 +33,7 @@ std::vector<float> TakeDraws(int n) {
 }
 
 TEST(RandomizerSequence, SeedingRestartsTheSameSequence) {
-  Randomizer::SeedRandom(GameManagerSeed::RandomSeed);
+  Randomizer::SeedRandom(Randomizer::RunSeed);
   const auto first = TakeDraws(50);
   TakeDraws(17);
   Randomizer::SeedRandom(35);

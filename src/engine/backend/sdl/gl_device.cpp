@@ -6,6 +6,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -49,12 +51,107 @@ struct GlMesh final : Mesh::GpuData {
   }
 };
 
+// Which 8 x 8 blocks of a clamped texture hold a single colour whose channels are each 0 or 255 (the
+// white of a panel, the clear space of a text atlas): a quad that samples only such texels of one colour
+// shows that colour exactly, so it can be drawn without sampling (a software renderer's costliest work).
+struct PlainBlocks {
+  static constexpr int kSize = 8;
+  static constexpr uint32_t kMixed = 0x01010101u;  // no block colour has a channel of 1
+  int columns = 0, rows = 0;                       // 0: none known (every quad samples)
+  std::vector<uint32_t> colour;
+
+  void Clear() {
+    columns = rows = 0;
+    colour.clear();
+  }
+  // Blocks from pixels (bottom row first, RGBA), for the whole texture or the blocks over a rectangle.
+  void Build(const uint8_t* pixels, int width, int height) {
+    columns = (width + kSize - 1) / kSize;
+    rows = (height + kSize - 1) / kSize;
+    colour.assign(static_cast<size_t>(columns) * rows, kMixed);
+    Refresh(pixels, width, height, 0, 0, width, height);
+  }
+  void Refresh(const uint8_t* pixels, int width, int height, int x, int y, int w, int h) {
+    if (columns == 0) return;
+    const int bx1 = std::min(columns - 1, (x + w - 1) / kSize), by1 = std::min(rows - 1, (y + h - 1) / kSize);
+    for (int by = std::max(0, y / kSize); by <= by1; ++by) {
+      for (int bx = std::max(0, x / kSize); bx <= bx1; ++bx) {
+        const int x0 = bx * kSize, y0 = by * kSize;
+        const int x1 = std::min(width, x0 + kSize), y1 = std::min(height, y0 + kSize);
+        uint32_t first;
+        std::memcpy(&first, &pixels[(static_cast<size_t>(y0) * width + x0) * 4], 4);
+        bool plain = true;
+        for (int c = 0; c < 4 && plain; ++c) {
+          const uint8_t v = static_cast<uint8_t>(first >> (8 * c));
+          plain = v == 0 || v == 255;
+        }
+        for (int ty = y0; ty < y1 && plain; ++ty) {
+          const uint8_t* row = &pixels[(static_cast<size_t>(ty) * width + x0) * 4];
+          for (int tx = 0; tx < x1 - x0; ++tx) {
+            uint32_t texel;
+            std::memcpy(&texel, row + tx * 4, 4);
+            if (texel != first) {
+              plain = false;
+              break;
+            }
+          }
+        }
+        colour[static_cast<size_t>(by) * columns + bx] = plain ? first : kMixed;
+      }
+    }
+  }
+  // After a rectangle written from packed rows alone: blocks wholly inside it are read again, blocks it
+  // covers in part are taken as mixed (the texels beside it are not at hand).
+  void RefreshFrom(const uint8_t* packed, const Texture::Region& r) {
+    if (columns == 0) return;
+    const int bx1 = std::min(columns - 1, (r.x + r.width - 1) / kSize);
+    const int by1 = std::min(rows - 1, (r.y + r.height - 1) / kSize);
+    for (int by = r.y / kSize; by <= by1; ++by) {
+      for (int bx = r.x / kSize; bx <= bx1; ++bx) {
+        const int x0 = bx * kSize, y0 = by * kSize;
+        uint32_t value = kMixed;
+        if (x0 >= r.x && y0 >= r.y && x0 + kSize <= r.x + r.width && y0 + kSize <= r.y + r.height) {
+          std::memcpy(&value, &packed[(static_cast<size_t>(y0 - r.y) * r.width + (x0 - r.x)) * 4], 4);
+          bool plain = true;
+          for (int c = 0; c < 4 && plain; ++c) {
+            const uint8_t v = static_cast<uint8_t>(value >> (8 * c));
+            plain = v == 0 || v == 255;
+          }
+          for (int ty = 0; ty < kSize && plain; ++ty) {
+            for (int tx = 0; tx < kSize && plain; ++tx) {
+              uint32_t texel;
+              std::memcpy(&texel, &packed[(static_cast<size_t>(y0 - r.y + ty) * r.width + (x0 - r.x + tx)) * 4], 4);
+              plain = texel == value;
+            }
+          }
+          if (!plain) value = kMixed;
+        }
+        colour[static_cast<size_t>(by) * columns + bx] = value;
+      }
+    }
+  }
+
+  // The one colour of every texel in [x0, x1] x [y0, y1], or kMixed.
+  uint32_t Colour(int x0, int y0, int x1, int y1) const {
+    if (columns == 0) return kMixed;
+    const uint32_t first = colour[static_cast<size_t>(y0 / kSize) * columns + x0 / kSize];
+    if (first == kMixed) return kMixed;
+    for (int by = y0 / kSize; by <= y1 / kSize; ++by) {
+      for (int bx = x0 / kSize; bx <= x1 / kSize; ++bx) {
+        if (colour[static_cast<size_t>(by) * columns + bx] != first) return kMixed;
+      }
+    }
+    return first;
+  }
+};
+
 struct GlTexture final : Texture::GpuData {
   GLuint texture = 0;
   GLuint fbo = 0;
   GLuint depth = 0;
   uint64_t version = 0;
   int width = 0, height = 0;
+  PlainBlocks plain;
   uint64_t context = g_context;
   bool Current() const override { return Live(context) && texture != 0 && version != 0; }
   ~GlTexture() override {
@@ -234,6 +331,7 @@ struct GlDevice::Impl {
   Vector4 viewport{0, 0, 1, 1};
   int boundWidth = 1, boundHeight = 1;
   Counters counters;
+  bool quadShortcuts = true;
   std::shared_ptr<Texture> overlayTexture;
   std::string overlayText;
 
@@ -267,6 +365,21 @@ struct GlDevice::Impl {
     if (t->version == texture.Version()) return t;
     glBindTexture(GL_TEXTURE_2D, t->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // A texture kept on the GPU only (its pixels dropped at upload) that took rectangles since: send them.
+    if (t->version != 0 && !texture.HasPixels() && t->width == texture.Width() && t->height == texture.Height() &&
+        t->version == texture.PendingSince() &&
+        texture.Version() - texture.PendingSince() == texture.PendingWrites().size()) {
+      for (const Texture::PendingWrite& w : texture.PendingWrites()) {
+        const Texture::Region& r = w.region;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, w.rows.data());
+        ++counters.textureRegionUploads;
+        counters.textureBytes += static_cast<int64_t>(r.width) * r.height * 4;
+        t->plain.RefreshFrom(w.rows.data(), r);
+      }
+      texture.DropPendingWrites();
+      t->version = texture.Version();
+      return t;
+    }
     // Only rectangles written since the GPU copy was made: send just those (text atlases grow by a word).
     std::vector<Texture::Region> regions;
     if (t->version != 0 && t->width == texture.Width() && t->height == texture.Height() &&
@@ -279,6 +392,7 @@ struct GlDevice::Impl {
                         texture.Pixels().data());
         ++counters.textureRegionUploads;
         counters.textureBytes += static_cast<int64_t>(r.width) * r.height * 4;
+        t->plain.Refresh(texture.Pixels().data(), texture.Width(), texture.Height(), r.x, r.y, r.width, r.height);
       }
       glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
       glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
@@ -290,6 +404,12 @@ struct GlDevice::Impl {
     counters.textureBytes += static_cast<int64_t>(texture.Width()) * texture.Height() * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.HasPixels() ? texture.Pixels().data() : nullptr);
+    // Only clamped textures: a quad's texels then lie within its coordinates' rectangle.
+    if (texture.HasPixels() && texture.Wrap() == TextureWrap::Clamp) {
+      t->plain.Build(texture.Pixels().data(), texture.Width(), texture.Height());
+    } else {
+      t->plain.Clear();
+    }
     // The GPU copy is the only one its owner needs (a widget image's upload copy): not kept twice.
     if (texture.ReleasesPixelsAfterUpload()) texture.ReleasePixels();
     const bool point = texture.Filter() == TextureFilter::Point;
@@ -374,6 +494,94 @@ struct GlDevice::Impl {
       if (!it->second.ok) shader.SetSupported(false);
     }
     return it->second.ok ? &it->second : nullptr;
+  }
+
+  // A tinted shader's program that reads its texel from "tr_PlainTexel" instead of sampling _MainTex.
+  Program* PlainTexelProgramFor(Shader& shader, const Material* material) {
+    auto* s = static_cast<GlShader*>(shader.Gpu().get());
+    if (!s) return nullptr;
+    std::string keywords = "#define TR_PLAIN_TEXEL 1\n";
+    if (material) {
+      for (const auto& k : material->Keywords()) keywords += "#define " + k + " 1\n";
+    }
+    auto it = s->programs.find(keywords);
+    if (it == s->programs.end()) {
+      static const std::string kSample = "texture(_MainTex, v_uv)";
+      std::string fragment = shader.FragmentSource();
+      const size_t at = fragment.find(kSample);
+      Program p;
+      if (at != std::string::npos && fragment.find(kSample, at + 1) == std::string::npos) {
+        fragment.replace(at, kSample.size(), "tr_PlainTexel");
+        p = Link(keywords, Declarations(shader) + "uniform vec4 tr_PlainTexel;\n", shader.VertexSource(), fragment,
+                 shader.Name());
+      }
+      it = s->programs.emplace(keywords, std::move(p)).first;
+    }
+    return it->second.ok ? &it->second : nullptr;
+  }
+
+  // How each quad of a tinted shader's draw is drawn.
+  enum class QuadWay : uint8_t { Sampled, Plain, Left };
+  struct QuadRun {
+    QuadWay way;
+    uint32_t colour;  // Plain: the texel
+    GLsizei firstIndex, indexCount;
+  };
+  std::vector<QuadRun> runs;
+
+  // Splits a tinted draw of quads (four vertices each, drawn 0 1 2 0 2 3) into runs drawn the same way:
+  // sampled, with one plain texel, or left out (blended and transparent at every vertex, so drawing it
+  // changes no pixel). False when it is not such a draw or every quad samples.
+  bool PlanQuads(const Mesh& mesh, const Shader& shader, const GlTexture* texture, int width, int height) {
+    runs.clear();
+    const size_t n = mesh.positions.size();
+    if (n < 4 || n % 4 != 0 || mesh.uvs.size() != n || mesh.indices.size() != n / 4 * 6) return false;
+    static constexpr uint32_t kPattern[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+      if (mesh.indices[i] != static_cast<uint32_t>(i / 6 * 4) + kPattern[i % 6]) return false;
+    }
+    const bool blended = shader.Blend() != BlendMode::Off;
+    const bool coloured = mesh.colors.size() == n;
+    const PlainBlocks* plain = texture && texture->plain.columns > 0 ? &texture->plain : nullptr;
+    bool any = false;
+    for (size_t q = 0; q < n; q += 4) {
+      QuadWay way = QuadWay::Sampled;
+      uint32_t colour = 0;
+      if (blended && coloured && mesh.colors[q].a == 0.0f && mesh.colors[q + 1].a == 0.0f &&
+          mesh.colors[q + 2].a == 0.0f && mesh.colors[q + 3].a == 0.0f) {
+        way = QuadWay::Left;
+      } else if (plain) {
+        float s0 = mesh.uvs[q].x, s1 = s0, t0 = mesh.uvs[q].y, t1 = t0;
+        for (size_t k = q + 1; k < q + 4; ++k) {
+          s0 = std::min(s0, mesh.uvs[k].x);
+          s1 = std::max(s1, mesh.uvs[k].x);
+          t0 = std::min(t0, mesh.uvs[k].y);
+          t1 = std::max(t1, mesh.uvs[k].y);
+        }
+        if (std::isfinite(s0) && std::isfinite(s1) && std::isfinite(t0) && std::isfinite(t1) &&
+            std::fabs(s0) < 64 && std::fabs(s1) < 64 && std::fabs(t0) < 64 && std::fabs(t1) < 64) {
+          // Every texel a filtered sample can reach, with a texel to spare on each side; clamping takes
+          // reads past an edge to the edge.
+          auto texelRange = [](float lo, float hi, int size, int& first, int& last) {
+            first = std::clamp(static_cast<int>(std::floor(lo * size - 0.5f)) - 1, 0, size - 1);
+            last = std::clamp(static_cast<int>(std::floor(hi * size - 0.5f)) + 2, 0, size - 1);
+          };
+          int x0, x1, y0, y1;
+          texelRange(s0, s1, width, x0, x1);
+          texelRange(t0, t1, height, y0, y1);
+          colour = plain->Colour(x0, y0, x1, y1);
+          if (colour != PlainBlocks::kMixed) way = QuadWay::Plain;
+        }
+      }
+      any = any || way != QuadWay::Sampled;
+      const GLsizei first = static_cast<GLsizei>(q / 4 * 6);
+      if (!runs.empty() && runs.back().way == way && (way != QuadWay::Plain || runs.back().colour == colour)) {
+        runs.back().indexCount += 6;
+      } else {
+        runs.push_back({way, colour, first, 6});
+      }
+    }
+    return any;
   }
 
   void SetEngineUniforms(Program& p, const Matrix4& view, const Matrix4& projection) {
@@ -634,10 +842,56 @@ void GlDevice::Draw(const DrawBatch& batch) {
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.models);
   glBindVertexArray(mesh->vao);
+  if (shader.Tinted() && d.quadShortcuts && !d.depthPass) {
+    const MaterialProperty* main = batch.overrides ? batch.overrides->Find("_MainTex") : nullptr;
+    if (!main) main = batch.material->Properties().Find("_MainTex");
+    Texture* texture = main && main->texture ? main->texture.get() : nullptr;
+    const GlTexture* gpu = texture && texture->Gpu() ? static_cast<const GlTexture*>(texture->Gpu().get()) : nullptr;
+    const bool unscaled = !main || main->scaleOffset == Vector4(1, 1, 0, 0);
+    if (unscaled && d.PlanQuads(*batch.mesh, shader, gpu, texture ? texture->Width() : 1, texture ? texture->Height() : 1)) {
+      Program* plain = nullptr;
+      bool sampling = true;  // which program is in use
+      for (const auto& run : d.runs) {
+        if (run.way == Impl::QuadWay::Left) {
+          d.counters.quadsLeftOut += run.indexCount / 6;
+          continue;
+        }
+        if (run.way == Impl::QuadWay::Plain) {
+          if (!plain) plain = d.PlainTexelProgramFor(shader, batch.material);
+          if (plain) {
+            if (sampling) {
+              glUseProgram(plain->id);
+              d.SetEngineUniforms(*plain, d.camera.view, d.camera.projection);
+              d.BindProperties(*plain, shader, batch.material, batch.overrides, nullptr);
+              sampling = false;
+            }
+            const GLint at = plain->Location("tr_PlainTexel");
+            glUniform4f(at, static_cast<float>(run.colour & 0xff) / 255.0f,
+                        static_cast<float>((run.colour >> 8) & 0xff) / 255.0f,
+                        static_cast<float>((run.colour >> 16) & 0xff) / 255.0f,
+                        static_cast<float>(run.colour >> 24) / 255.0f);
+            d.counters.plainQuads += run.indexCount / 6;
+          }
+        }
+        if ((run.way == Impl::QuadWay::Sampled || !plain) && !sampling) {
+          glUseProgram(program->id);
+          sampling = true;
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(run.firstIndex) * sizeof(uint32_t)),
+                                batch.count);
+        ++d.counters.drawCalls;
+        d.counters.triangles += static_cast<int64_t>(run.indexCount / 3) * batch.count;
+      }
+      return;
+    }
+  }
   glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
   ++d.counters.drawCalls;
   d.counters.triangles += static_cast<int64_t>(mesh->indexCount / 3) * batch.count;
 }
+
+void GlDevice::SetQuadShortcuts(bool on) { m_impl->quadShortcuts = on; }
 
 void GlDevice::EndCamera() {}
 

@@ -59,8 +59,13 @@ class GlDevice final : public RenderDevice {
     int textureUploads = 0;
     int textureRegionUploads = 0;
     int64_t textureBytes = 0;
+    int plainQuads = 0;    // widget quads drawn with their one texel colour instead of sampling
+    int quadsLeftOut = 0;  // blended widget quads transparent at every vertex, not drawn
   };
   Counters TakeCounters();
+  // Widget quads (shaders marked @tinted) drawn without sampling where their texels are one colour, and
+  // left out where they are transparent: the same pixels with less work. On by default; tests compare.
+  void SetQuadShortcuts(bool on);
 
   struct Impl;
 

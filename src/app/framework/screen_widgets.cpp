@@ -1,5 +1,10 @@
-#include "ui/results/screen_widgets.h"
+#include "app/framework/screen_widgets.h"
 
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_tools.h"
 #include "data/language_manager.h"
@@ -69,4 +74,22 @@ void ScreenWidgets::Restart(engine::UITweener* tween) {
   tween->SetEnabled(true);
   tween->ResetToBeginning();
   tween->PlayForward();
+}
+
+void ScreenWidgets::ReportMissing(const std::string& name, bool widgetFound) const {
+  engine::GameObject* root = Root();
+  const std::string screen = root ? root->Name() : std::string("(no tree)");
+  // A screen asks for its widgets each time it opens; the fault is worth one line a session.
+  static std::mutex mutex;
+  static std::set<std::pair<std::string, std::string>> reported;
+  {
+    std::lock_guard lock(mutex);
+    if (!reported.emplace(screen, name).second) return;
+  }
+  if (widgetFound) {
+    Debuger::LogContentError(
+        fmt::format("The widget {0} of the screen {1} lacks the component the screen needs", name, screen));
+  } else {
+    Debuger::LogContentError(fmt::format("The screen {0} has no widget named {1}", screen, name));
+  }
 }

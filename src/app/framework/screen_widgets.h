@@ -1,11 +1,17 @@
 #pragma once
-// The widgets of one screen tree by child name, as the run's screens find them: collected once when the
-// tree is bound, looked up by the names their templates promise. A name the tree lacks answers null, and
-// every helper then does nothing, so a screen whose template misses a widget still runs.
+// The widgets of one screen tree by child name, as every screen finds them: collected once when the tree
+// is bound, looked up by the names their templates promise. A name the tree lacks answers null, and every
+// helper then does nothing, so a screen whose template misses a widget still runs.
+//
+// Find<T> is the look-up of a widget the screen needs: when the tree has no widget of that name, or the
+// widget lacks the component, it writes a content fault naming the screen and the widget (once a session
+// for each), so a damaged template is plain in the log. Get and Component ask quietly, for the widgets a
+// template may or may not have.
 
 #include <functional>
-#include <map>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
@@ -20,6 +26,12 @@ class UITweener;
 
 class ScreenWidgets {
  public:
+  // The widgets of that tree, bound.
+  static ScreenWidgets Of(engine::GameObject* root) {
+    ScreenWidgets widgets;
+    widgets.Bind(root);
+    return widgets;
+  }
   void Bind(engine::GameObject* root);
   engine::GameObject* Root() const { return m_root.Get(); }
   engine::GameObject* Get(const std::string& name) const;
@@ -27,6 +39,20 @@ class ScreenWidgets {
   T* Component(const std::string& name) const {
     engine::GameObject* object = Get(name);
     return object ? object->GetComponent<T>() : nullptr;
+  }
+  // The T of a widget the screen needs (the widget itself when T is the object); null, with the fault
+  // written, when the tree lacks either.
+  template <class T = engine::GameObject>
+  T* Find(const std::string& name) const {
+    engine::GameObject* object = Get(name);
+    T* found = nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+      found = object;
+    } else {
+      found = object ? object->GetComponent<T>() : nullptr;
+    }
+    if (!found) ReportMissing(name, object != nullptr);
+    return found;
   }
   engine::UILabel* Label(const std::string& name) const;
   engine::UISprite* Sprite(const std::string& name) const;
@@ -58,6 +84,8 @@ class ScreenWidgets {
   static void Restart(engine::UITweener* tween);
 
  private:
+  void ReportMissing(const std::string& name, bool widgetFound) const;
+
   engine::Handle<engine::GameObject> m_root;
-  std::map<std::string, engine::Handle<engine::GameObject>> m_widgets;
+  std::unordered_map<std::string, engine::Handle<engine::GameObject>> m_widgets;
 };

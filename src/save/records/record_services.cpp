@@ -1,6 +1,0 @@
-#include "save/records/record_services.h"
-
-RecordServices& RecordServices::Current() {
-  static RecordServices services;
-  return services;
-}
