@@ -35,6 +35,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "save/player_prefences.h"
 
 #ifndef TR_PACKAGE_DIR
 #define TR_PACKAGE_DIR "package"
@@ -167,7 +168,7 @@ class InterruptibleInput final : public engine::InputSource {
 void Report(uint64_t frames, engine::Scene& scene, bool listObjects) {
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
-  const std::string store = engine::Prefs().Describe();
+  const std::string store = PlayerPrefences::Describe();
   if (store == "memory") {
     std::printf("tilerunner: progress: kept in memory only; it is gone when the game ends\n");
   } else {

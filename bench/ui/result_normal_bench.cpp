@@ -60,7 +60,7 @@ engine::HeadlessBackend* Game() {
   EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "6");
   EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_VEY_LAND_SALE_TIME,
                                  DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd HH:mm:ss"));
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 72, 9, 3, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 72, 9, 3);
   return backend.get();
 }
 

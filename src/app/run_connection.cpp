@@ -37,6 +37,7 @@
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/exception_manager.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "ui/home/climbing_tower.h"
@@ -290,6 +291,10 @@ class GameForBridges final : public BridgeGame {
     return LanguageTypeName(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage());
   }
   std::string Text(int id) override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+  std::string StoredText(std::string_view key) override { return PlayerPrefences::GetString(std::string(key), ""); }
+  void StoreText(std::string_view key, const std::string& value) override {
+    PlayerPrefences::SetString(std::string(key), value);
+  }
 };
 
 // The home's side of the hot-update road: the catalogue's levels and the retry state of a level's download.

@@ -205,8 +205,7 @@ void FinishManager::GoalWall::UpdateGoalWall() {
         } else {
           // The finished run's result is saved whole or not at all.
           const PlayerPrefences::Batch together;
-          SaveProgress(true);
-          SaveProgress(false);
+          RecordRunEnd();
           BallRunServices::Current().StartEndingWorld();
         }
       }
@@ -276,17 +275,19 @@ void FinishManager::Clear() {
 }
 
 void FinishManager::OnDeath() {
-  SaveProgress(true);
+  RecordRunEnd();
   ballDead = true;
 }
 
-void FinishManager::SaveProgress(bool isProgress) {
-  if (isProgress) {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
-    ProgressManager::SetProgressFor(RunView::WorldIndex(), ProgressPercentage, true);
-  } else {
-    ProgressManager::SetProgressFor(RunView::WorldIndex(), BallRunServices::Current().GemsThisGame(), BallRunServices::Current().CrownsThisGame());
-  }
+void FinishManager::RecordRunEnd() {
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
+  ProgressManager::RecordRunResult(RunView::WorldIndex(), ProgressPercentage, BallRunServices::Current().GemsThisGame(),
+                                   BallRunServices::Current().CrownsThisGame());
+}
+
+void FinishManager::RecordTrialEnd() {
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
+  ProgressManager::RecordTrialProgress(RunView::WorldIndex(), ProgressPercentage);
 }
 
 bool FinishManager::StartsWith(std::string_view text, std::string_view query) {

@@ -128,9 +128,16 @@ class FinishManager {
   static float BestProgressOnRecord();
   static void UpdateGoals();
   static void Clear();
+  // The ball's death: the run's result is recorded (RecordRunEnd) and the walls stop for good.
   static void OnDeath();
-  // true: event 65, then the per cent as a record run; false: the run's gems and crowns.
-  static void SaveProgress(bool isProgress);
+  // The one road by which a run's result reaches the records, once for each end of a run: at the finish
+  // wall and at the ball's death. CC_LAST_MAX_SCORE goes out first, so that the screens can take the best
+  // before this run; then the per cent (with the completion streak), gems and crowns are stored in one
+  // preference batch. The screens after the end (revive offers, their refusal, the result) record nothing.
+  static void RecordRunEnd();
+  // A trial stopped at its end point: CC_LAST_MAX_SCORE, then its per cent alone; a trial keeps no gems or
+  // crowns.
+  static void RecordTrialEnd();
   static void OnReload() {}
   static bool StartsWith(std::string_view text, std::string_view query);
 

@@ -46,6 +46,9 @@ class BridgeGame {
   // The player's language by its name, and an interface text by its number.
   virtual std::string LanguageName() = 0;
   virtual std::string Text(int id) = 0;
+  // A text the bridge keeps in the game's preferences ("" when none is stored), and its storing.
+  virtual std::string StoredText(std::string_view key) = 0;
+  virtual void StoreText(std::string_view key, const std::string& value) = 0;
 
   // Installs the game's side (null removes it) and answers the one it replaces.
   static BridgeGame* Install(BridgeGame* game) {

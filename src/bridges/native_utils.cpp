@@ -19,7 +19,6 @@
 #include "bridges/orbix_sdk_script.h"
 #include "engine/device/device.h"
 #include "engine/platform/url_opener.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 
@@ -60,12 +59,13 @@ std::string MakeResumeUserId() {
   return id;
 }
 
+// Kept in the game's preferences; without the game's side it is made anew at each ask.
 std::string ResumeUserId() {
-  engine::PrefStore& prefs = engine::Prefs();
-  std::string id = prefs.GetString(NativeUtils::kResumeUserIdKey, "");
+  BridgeGame* game = BridgeGame::Current();
+  std::string id = game ? game->StoredText(NativeUtils::kResumeUserIdKey) : std::string();
   if (id.empty()) {
     id = MakeResumeUserId();
-    prefs.SetString(NativeUtils::kResumeUserIdKey, id);
+    if (game) game->StoreText(NativeUtils::kResumeUserIdKey, id);
   }
   return id;
 }

@@ -6,11 +6,11 @@
 #include "app/launcher/constants.h"
 #include "engine/crypto/base64.h"
 #include "engine/platform/ad_network.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/property_io.h"
 #include "engine/time/time.h"
+#include "save/player_prefences.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void Advertisements::Initialize() {
   engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::Interstitial);
   engine::AdNetwork::LoadInterstitial();
   engine::AdNetwork::Init(m_appKey, engine::AdNetwork::Unit::RewardedVideo);
-  if (UserConsentWasSet()) engine::AdNetwork::SetConsent(engine::Prefs().GetInt(kConsentKey, 0) != 2);
+  if (UserConsentWasSet()) engine::AdNetwork::SetConsent(PlayerPrefences::GetInt(kConsentKey, 0) != 2);
 }
 
 void Advertisements::Listen() {
@@ -129,11 +129,11 @@ void Advertisements::Listen() {
   engine::AdNetwork::SetListener(std::move(l));
 }
 
-bool Advertisements::UserConsentWasSet() const { return engine::Prefs().HasKey(kConsentKey); }
+bool Advertisements::UserConsentWasSet() const { return PlayerPrefences::HasKey(kConsentKey); }
 
 void Advertisements::SetUserConsent(bool accept) {
-  engine::Prefs().SetInt(kConsentKey, accept ? 1 : 2);
-  if (initialized && !m_appKey.empty()) engine::AdNetwork::SetConsent(engine::Prefs().GetInt(kConsentKey, 0) != 2);
+  PlayerPrefences::SetInt(kConsentKey, accept ? 1 : 2);
+  if (initialized && !m_appKey.empty()) engine::AdNetwork::SetConsent(PlayerPrefences::GetInt(kConsentKey, 0) != 2);
 }
 
 bool Advertisements::IsInterstitialAvailable() const { return engine::AdNetwork::IsInterstitialReady(); }

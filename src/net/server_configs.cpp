@@ -16,12 +16,12 @@
 #include "app/core/debuger.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "net/network_settings.h"
 #include "net/video_sharing_manager.h"
 #include "run/game_manager.h"
+#include "save/player_prefences.h"
 
 std::function<void()> ServerConfigs::RefreshGlobalParameters = &GameManager::RefreshServerParameters;
 
@@ -104,8 +104,8 @@ void ServerConfigs::Refresh() {
 
 bool ServerConfigs::TryGetStringFromPreferences(const std::string& variableName, std::string& variableStringValue) {
   const std::string key = Key(variableName);
-  if (!engine::Prefs().HasKey(key)) return false;
-  variableStringValue = engine::Prefs().GetString(key);
+  if (!PlayerPrefences::HasKey(key)) return false;
+  variableStringValue = PlayerPrefences::GetString(key);
   return true;
 }
 
@@ -188,7 +188,7 @@ engine::Routine ServerConfigs::RefreshData() {
   } catch (const std::exception& e) {
     Debuger::LogWarning(fmt::format("Server Configs: Error: {0}", e.what()));
   }
-  engine::Prefs().Save();
+  PlayerPrefences::Flush();
 }
 
 void ServerConfigs::ParseSettingsText(const std::string& settingsText, const std::string& /*debugString*/) {
@@ -206,7 +206,7 @@ void ServerConfigs::ParseSettingsText(const std::string& settingsText, const std
     if (pieces.size() < 4) continue;
     const std::string name = Lower(Trim(pieces[1]));
     if (name.empty()) continue;
-    engine::Prefs().SetString(serverVariablePreferencesPrefix + name, Trim(pieces[3]));
+    PlayerPrefences::SetString(serverVariablePreferencesPrefix + name, Trim(pieces[3]));
     ++stored;
   }
   if (stored > 0) {
@@ -216,8 +216,8 @@ void ServerConfigs::ParseSettingsText(const std::string& settingsText, const std
 }
 
 bool ServerConfigs::DataWasRefreshedInPeriod() {
-  if (!engine::Prefs().HasKey(preferencesRefreshKey)) return false;
-  const std::string text = engine::Prefs().GetString(preferencesRefreshKey);
+  if (!PlayerPrefences::HasKey(preferencesRefreshKey)) return false;
+  const std::string text = PlayerPrefences::GetString(preferencesRefreshKey);
   int y, mo, d, h, mi, s;
   char tail = 0;
   if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
@@ -233,8 +233,8 @@ bool ServerConfigs::DataWasRefreshedInPeriod() {
 
 void ServerConfigs::UpdateDataRefreshDate() {
   hasLoadedDataFromGlobalRefresh = true;
-  engine::Prefs().SetString(preferencesRefreshKey, NowStamp());
-  engine::Prefs().Save();
+  PlayerPrefences::SetString(preferencesRefreshKey, NowStamp());
+  PlayerPrefences::Flush();
 }
 
 bool ServerConfigs::HasInternet() {

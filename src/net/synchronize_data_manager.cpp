@@ -255,7 +255,7 @@ void SynchronizeDataManager::changeUserData(const std::string& json_string, bool
   if (levelData == data->end()) return fail("no level_data");
   std::vector<Entry> entries;
   if (!ReadRestore(*levelData, entries, why)) return fail(why);
-  for (const Entry& e : entries) ProgressManager::SetProgressFor(e.id - 1, e.score, e.diamonds, e.crown, false);
+  for (const Entry& e : entries) ProgressManager::RestoreResult(e.id - 1, e.score, e.diamonds, e.crown);
   if (isNeedResponse) ResumeSuccess();
 }
 

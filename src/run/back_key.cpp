@@ -10,7 +10,6 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "ball/archiving_controller.h"
-#include "ball/finish_manager.h"
 #include "run/end_game_tools.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
@@ -126,15 +125,12 @@ void BackKey::Apply(const Action& action) {
           RunArchivePointServices::Current().ArchivePointCanShow()) {
         Views().OpenView(ViewsName::ArchivePointResurrectionViewModule);
       } else {
-        FinishManager::SaveProgress(false);
         Views().OpenView(ViewsName::ResultNormalViewModule);
       }
       return;
     }
     case Kind::ArchivePointDeclined:
       Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
-      FinishManager::SaveProgress(true);
-      FinishManager::SaveProgress(false);
       Views().OpenView(ViewsName::ResultNormalViewModule);
       return;
     case Kind::Pause:

@@ -59,7 +59,6 @@ EndGameTools::Route EndGameTools::Choose(const Facts& f) {
 void EndGameTools::EndGame() {
   // The run's result, its counters and an unlock it earns are saved together, whenever the game is killed.
   const PlayerPrefences::Batch together;
-  FinishManager::SaveProgress(false);
   const int routed = PlayerPrefences::GetInt(ResultPlayTimesKey, 0);
   if (routed <= MaxCountedResults - 1) PlayerPrefences::SetInt(ResultPlayTimesKey, routed + 1);
 

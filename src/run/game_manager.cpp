@@ -54,6 +54,7 @@
 #include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_crown_util.h"
+#include "save/records/level_entries.h"
 #include "save/records/lives_manager.h"
 #include "save/records/player_profiler.h"
 #include "save/records/progress_manager.h"
@@ -363,7 +364,7 @@ void GameManager::OnInitialize() {
     Views().OpenView(ViewsName::ResultCountDownViewModule);
     PausedStart = true;
   }
-  if (!HasEnterLevel(WorldNum())) SaveEnterLevel(WorldNum());
+  LevelEntries::MarkEntered(WorldNum());
   if (!outOfBalls) {
     Views().OpenView(ViewsName::MainViewModule);
     if (RunScreenServices::Current().WelfareCanShow()) {
@@ -398,13 +399,6 @@ void GameManager::showTutorial() {
     GameHud::ShowTutorial();
     PausedStart = true;
   }
-}
-
-bool GameManager::HasEnterLevel(int level) { return PlayerPrefences::GetInt("HAS_ENTER_" + std::to_string(level), 0) == 1; }
-
-void GameManager::SaveEnterLevel(int level) {
-  PlayerPrefences::SetInt("HAS_ENTER_" + std::to_string(level), 1);
-  PlayerPrefences::Save();
 }
 
 void GameManager::SetEnterLevelNum(int count) {
@@ -635,7 +629,7 @@ void GameManager::OnArchivingInitialize() {
     Views().OpenView(ViewsName::ResultCountDownViewModule);
     PausedStart = true;
   }
-  if (!HasEnterLevel(WorldNum())) SaveEnterLevel(WorldNum());
+  LevelEntries::MarkEntered(WorldNum());
   if (!outOfBalls) {
     Views().OpenView(ViewsName::MainViewModule);
     RunScreenServices::Current().OverlayShowShield(false);

@@ -177,8 +177,6 @@ class GameManager : public engine::Component,
 
   static void PreStartRun();
   static void showTutorial();
-  static bool HasEnterLevel(int level);
-  static void SaveEnterLevel(int level);
   static void CreatePortal(bool endingPortal, int portalRow);
   static void StartGame();
   static void TryStartGame() {

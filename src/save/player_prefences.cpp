@@ -49,6 +49,12 @@ void PlayerPrefences::DeleteAll() {
 
 void PlayerPrefences::Save() {}
 
+void PlayerPrefences::Flush() { engine::Prefs().Save(); }
+
+bool PlayerPrefences::SavesRefused() { return engine::Prefs().SavesRefused(); }
+
+std::string PlayerPrefences::Describe() { return engine::Prefs().Describe(); }
+
 PlayerPrefences::Batch::Batch() : m_store(&engine::Prefs()) { m_store->BeginBatch(); }
 
 PlayerPrefences::Batch::~Batch() { m_store->EndBatch(); }

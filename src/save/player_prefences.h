@@ -46,4 +46,11 @@ class PlayerPrefences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+  // Folds the store's write log back into its file (the SQLite store): for a moment when many writes were
+  // just made. Every write is committed already, so nothing is lost without it.
+  static void Flush();
+  // True once the store refuses writes for good (a read-only file): this session's changes live in memory.
+  static bool SavesRefused();
+  // "memory" or the database file the store keeps its values in.
+  static std::string Describe();
 };

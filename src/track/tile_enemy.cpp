@@ -827,6 +827,20 @@ int RuleCountFor(tile_types::DangerType dangerType) {
   return count;
 }
 
+std::string_view RuleNameFor(tile_types::DangerType dangerType) {
+  const RuleIndex& book = Rulebook();
+  const size_t i = static_cast<size_t>(dangerType);
+  if (i >= book.ruleOf.size() || !book.ruleOf[i]) return {};
+  switch (book.ruleOf[i]->rule) {
+    case Rule::OwnName: return "OwnName";
+    case Rule::Fixed: return "Fixed";
+    case Rule::ByCode: return "ByCode";
+    case Rule::ByWorld: return "ByWorld";
+    case Rule::Unconfigured: return "Unconfigured";
+  }
+  return {};
+}
+
 std::vector<std::string> UnresolvedOwnNames() {
   std::vector<std::string> missing;
   for (const EnemyRule& rule : Rules()) {

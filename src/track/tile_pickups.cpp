@@ -5,7 +5,6 @@
 
 #include "app/core/debuger.h"
 #include "engine/log.h"
-#include "run/game_manager.h"
 #include "runstate/run_state.h"
 #include "track/ball_tile_hooks.h"
 #include "track/course_services.h"

@@ -9,7 +9,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "run/game_manager.h"
 #include "runstate/run_state.h"
 #include "save/records/user_settings.h"
 #include "track/ball_tile_hooks.h"

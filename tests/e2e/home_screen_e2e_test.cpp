@@ -310,7 +310,7 @@ TEST_F(HomeScreenTest, ACountdownTicksAndEndsInTheLock) {
   const int level = home->GetLevelNumberByKey(3);
   ASSERT_NE(UnlockDataModule::GetPropItem(level), nullptr);
   ASSERT_EQ(UnlockDataModule::GetPropItem(level)->unlock_type, 1);
-  ProgressManager::SetProgressFor(UnlockDataModule::GetPropItem(level)->unlock_level - 1, 100, false);
+  ProgressManager::RestoreResult(UnlockDataModule::GetPropItem(level)->unlock_level - 1, 100, 0, 0);
   const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
   EncodeConfig::SetConfigUnecode("KEY_UNLOCK_REWARD_TIME_Level_" + std::to_string(level),
                                  std::to_string(now + 3 * TimeSpan::TicksPerSecond + TimeSpan::TicksPerSecond / 2));

@@ -44,6 +44,9 @@ const std::vector<Layer>& Layers() {
       {{"app/device"},
        "the device tier: reads its override from the preference store and asks the platform bridges; the "
        "track and the run ask it"},
+      {{"runstate"},
+       "the run's state as a value: world and level, the ball's row and distance, run flags, tunables and "
+       "developer switches; the run controller alone writes it, the layers below the run read it"},
       {{"track"}, "level files, world catalogue, level construction, tiles and board"},
       {{"render"}, "geometry pools, scenery, themes and materials, which draw the track's tiles"},
       {{"anim"}, "the tile animation engine, which moves the track's displayed tiles"},
@@ -69,8 +72,6 @@ struct OpenHeader {
 };
 const std::vector<OpenHeader>& OpenHeaders() {
   static const std::vector<OpenHeader> headers = {
-      {"run/game_manager*.h",
-       "the run's class-wide state, plain values the track, the ball and the pools read during a run"},
       {"render/prefab_name.h", "the template names that every tile carries; a plain enumeration"},
       {"render/prefab_name_list.h", "the one list behind the template names"},
       {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
@@ -89,8 +90,18 @@ struct Exception {
 };
 const std::vector<Exception>& Exceptions() {
   static const std::vector<Exception> exceptions = {
-      {"run/game_manager.h", "ball/crown_random.h",
-       "the run's state holds the crown pool by value; its header includes only the track's lottery interface"},
+      // Calls of the run controller's operations that wait for an interface of the calling folder.
+      {"track/smart_board.cpp", "run/game_manager.h",
+       "the board reports the world's end to the run controller, which places the end portal"},
+      {"track/tile_trigger_rules.cpp", "run/game_manager.h",
+       "the bean effects kill the ball and drop it off the track through the run controller"},
+      {"track/tile_pickups.cpp", "run/game_manager.h", "a pickup is scored by the run controller"},
+      {"render/look/material_manager.cpp", "run/game_manager.h",
+       "the next world's theme needs the run controller's next playable level"},
+      {"app/widgets/tutorial_view_module.cpp", "run/game_manager.h",
+       "closing the tutorial ends the run, or revives it from its snapshot, through the run controller"},
+      {"app/level/scene_switcher.cpp", "run/game_manager.h",
+       "a run object set is checked for the run controller's component before it is entered"},
       {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
        "in downloaded-content mode the newer templates come from the downloaded bundles"},
       {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
@@ -334,13 +345,16 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
       {"downward", "ui/home/a.cpp", "#include \"track/tile.h\"\n", ""},
       {"own layer", "app/framework/a.cpp", "#include \"app/widgets/toast_view_module.h\"\n", ""},
       {"library headers", "track/a.cpp", "#include <vector>\n#include <gtest/gtest.h>\n", ""},
-      {"open header", "track/a.cpp", "#include \"run/game_manager.h\"\n", ""},
+      {"open header", "track/a.cpp", "#include \"render/prefab_type.h\"\n", ""},
+      {"the run's state", "track/a.cpp", "#include \"runstate/run_state.h\"\n", ""},
+      {"the run's controller", "ball/a.cpp", "#include \"run/game_manager.h\"\n",
+       "ball/a.cpp:1: includes \"run/game_manager.h\": ball may not reach up to run"},
       {"down to a bridge", "app/device/a.cpp", "#include \"bridges/native_utils.h\"\n", ""},
       {"a bridge to a screen", "bridges/a.cpp", "#include \"ui/home/login_view_module.h\"\n",
        "bridges/a.cpp:1: includes \"ui/home/login_view_module.h\": bridges may not reach up to ui"},
       {"a bridge to the data tables", "bridges/a.cpp", "#include \"data/language_manager.h\"\n",
        "bridges may not reach up to data"},
-      {"named exception", "run/game_manager.h", "#include \"ball/crown_random.h\"\n", ""},
+      {"named exception", "render/pools/world_switch.cpp", "#include \"net/asset_bundle_manager.h\"\n", ""},
       {"up one layer", "track/a.cpp", "// the board\n\n#include \"render/look/material_manager.h\"\n",
        "track/a.cpp:3: includes \"render/look/material_manager.h\""},
       {"engine to game", "engine/scene/a.h", "#include \"app/core/debuger.h\"\n", "engine/scene/a.h:1:"},
@@ -363,14 +377,14 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
 }
 
 TEST(IncludeOrderTest, AnOpenHeaderThatPullsInAHigherLayerIsNamed) {
-  // The track includes the run's state; the state may then include nothing above the track.
+  // The track includes the report table names; they may then include nothing above the track.
   const std::vector<SourceFile> tree = {
-      {"track/board.cpp", ReadIncludes("#include \"run/game_manager_extra.h\"\n")},
-      {"run/game_manager_extra.h", ReadIncludes("#include \"track/tile.h\"\n#include \"ball/ball.h\"\n")},
+      {"track/board.cpp", ReadIncludes("#include \"bridges/statly_table.h\"\n")},
+      {"bridges/statly_table.h", ReadIncludes("#include \"track/tile.h\"\n#include \"ball/ball.h\"\n")},
   };
   const std::vector<std::string> faults = OrderFaults(tree);
   ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_NE(faults[0].find("run/game_manager_extra.h:2: includes \"ball/ball.h\", above track"), std::string::npos)
+  EXPECT_NE(faults[0].find("bridges/statly_table.h:2: includes \"ball/ball.h\", above track"), std::string::npos)
       << faults[0];
 }
 

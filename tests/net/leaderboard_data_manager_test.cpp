@@ -132,14 +132,14 @@ class LeaderboardDataManagerTest : public game_server_test::GameServerTest {
   }
   static bool NameDialogOpen() { return Views().IsOpened(ViewsName::DialogChangeNameViewModule); }
   void ConfirmDialog() { Click(pool->m_dialogYes.Get(), "yesButton"); }
-  static void CompleteFirstLevel() { ProgressManager::SetProgressFor(0, 100, 10, 2, false); }
+  static void CompleteFirstLevel() { ProgressManager::RestoreResult(0, 100, 10, 2); }
 
   std::shared_ptr<SingleBoard> single;
   std::shared_ptr<GlobalBoard> global;
 };
 
 TEST_F(LeaderboardDataManagerTest, WithoutAUserIdTheBoardAsksForOneFirstAndThenPostsTheLevel) {
-  ProgressManager::SetProgressFor(0, 87, 9, 2, true);
+  ProgressManager::RecordRunResult(0, 87, 9, 2);
   Answer(kGetUserId, json{{"res_code", "0"}, {"data", {{"userid", "u-1"}, {"idType", 2}}}});
   Answer(kSingle, Reply(kSingle, {Row("u-9", "fr", "Ana", 1), Row("u-1", "de", "Me", "27", "87")}));
   OpenLevelBoard(1);
@@ -399,7 +399,7 @@ TEST_F(LeaderboardDataManagerTest, TheTotalsArePostedWhenRaisedAndUpToTheLevelsT
   const auto& totals = Singleton<DiamondCrownUtil>::GetSingleton();
   int diamonds = 0, crowns = 0;
   for (int i = 0; i < 53; ++i) {
-    ProgressManager::SetProgressFor(i, 100, totals.GetDiamondsByWorld(i + 1), 3, false);
+    ProgressManager::RestoreResult(i, 100, totals.GetDiamondsByWorld(i + 1), 3);
     diamonds += totals.GetDiamondsByWorld(i + 1);
     crowns += totals.GetCrownsByWorld(i + 1);
   }
@@ -425,7 +425,7 @@ TEST_F(LeaderboardDataManagerTest, ADamagedStoredNameMakesEmptyRequestsInsteadOf
   };
   StoreId("u-1");
   EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, "K\xFF\xFEm");
-  ProgressManager::SetProgressFor(0, 100, 1, 1, true);
+  ProgressManager::RecordRunResult(0, 100, 1, 1);
   testing_support::LogCapture log;
 
   EXPECT_EQ(Board().GetNewLevelScore(1), "");

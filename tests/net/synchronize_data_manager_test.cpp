@@ -174,8 +174,8 @@ TEST_F(SynchronizeDataManagerTest, ATransportFailureShowsTheFailureDialogOnlyToA
 }
 
 TEST_F(SynchronizeDataManagerTest, TheBackupListsEveryLevelInOrderWithItsBests) {
-  ProgressManager::SetProgressFor(0, 100, 7, 3, false);
-  ProgressManager::SetProgressFor(52, 41, 2, 1, false);
+  ProgressManager::RestoreResult(0, 100, 7, 3);
+  ProgressManager::RestoreResult(52, 41, 2, 1);
   StoreIdentity("55", "1");
   for (bool waiting : {false, true}) {
     const std::string text = Sync().GetAllUserData(waiting);
@@ -235,8 +235,8 @@ TEST_F(SynchronizeDataManagerTest, EachRestoreAnswerEndsTheWaitWithItsDialog) {
 }
 
 TEST_F(SynchronizeDataManagerTest, ARestoreOnlyRaisesTheBestsAndIgnoresEntriesPastTheLast) {
-  ProgressManager::SetProgressFor(0, 80, 1, 2, false);
-  ProgressManager::SetProgressFor(1, 30, 0, 0, false);
+  ProgressManager::RestoreResult(0, 80, 1, 2);
+  ProgressManager::RestoreResult(1, 30, 0, 0);
   Answer(kSync, RestoreReply(
                     [](int i) {
                       if (i == 1) return Entry(1, 50, 0, 3);  // lower percent, more crowns
@@ -283,7 +283,7 @@ TEST_F(SynchronizeDataManagerTest, ARestoreWithOneHostileEntryMergesNothing) {
 }
 
 TEST_F(SynchronizeDataManagerTest, RestoredValuesOfAnotherTypeReadAsZero) {
-  ProgressManager::SetProgressFor(2, 60, 0, 1, false);
+  ProgressManager::RestoreResult(2, 60, 0, 1);
   Answer(kSync, RestoreReply([](int i) { return Entry(i, "100", "5", 3.0); }));
   RestoreAndWait();
   EXPECT_EQ(ShownDialog(), Text(168));

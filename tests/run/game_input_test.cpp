@@ -73,6 +73,16 @@ TEST_F(GameInputTest, TheFirstPressMapsToTheCentreAndSendsNoTargetOnItsOwnFrame)
   EXPECT_FLOAT_EQ(Last(), 2.5f);
 }
 
+TEST_F(GameInputTest, ASlideThatBeginsInTheFrameOfTheFirstPressSteers) {
+  // Down and already moving in one frame: the press counts once, where the finger is at the frame's end,
+  // and the rest of the slide steers right from the next frame on.
+  Step({InputEvent::TouchDown(0, {540, 500}), InputEvent::TouchMove(0, {580, 500})});
+  EXPECT_EQ(presses, 1);
+  Move(700);
+  Move(820);
+  EXPECT_GT(Last(), 3.0f) << "the slide is not lost";
+}
+
 TEST_F(GameInputTest, WithoutOffsetTheScreenEdgesMapBeyondTheTrack) {
   // A press at the centre leaves no offset; moving there from the middle only drifts an offset of 0.
   struct Case {

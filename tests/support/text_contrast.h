@@ -10,9 +10,10 @@
 // text hidden ("hidden": what lies behind it), and the text painted pure white and pure black with its own
 // alpha ("white", "black"). The difference white - black is exactly how much of each pixel the text's
 // letters cover, whatever lies behind, so a white text on a white tile is still found where its letters
-// are. Each pixel its letters cover at least 70 % as fully as the best-covered pixel is an ink pixel (the
-// letters' own colour, not the soft edges where it blends into the background); its
-// contrast is that of the drawn pixel against the hidden one under it. An opaque outline around the letters
+// are. Each pixel its letters cover at least 90 % as fully as the best-covered pixel is an ink pixel (the
+// letters' own colour, not the smoothed edges where it blends into the background: in a small text the edges
+// are most of its pixels, and a looser cut would measure them, half ink and half background, instead of the
+// letters); its contrast is that of the drawn pixel against the hidden one under it. An opaque outline around the letters
 // counts as their edge: an ink pixel's contrast is then the better of its contrast against the scene and
 // against the outline laid over the scene. The text's ratio is the 10th percentile of its ink pixels'
 // contrasts, so a text that reads over one half and vanishes over the other (white letters running from
@@ -59,7 +60,7 @@ namespace text_contrast {
 // The least contrast a text a player must read may have.
 inline constexpr double kReadable = 4.5;
 // How fully, against the best-covered pixel, the letters must cover a pixel for it to count as ink.
-inline constexpr float kInkCover = 0.7f;
+inline constexpr float kInkCover = 0.9f;
 
 // The relative luminance of an sRGB colour (alpha ignored), 0 (black) to 1 (white).
 inline double RelativeLuminance(const engine::Color& c) {
@@ -76,10 +77,12 @@ inline double ContrastRatio(const engine::Color& a, const engine::Color& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A rectangle of pixels, x and y from the bottom-left as captured frames lie. Measure takes it in the
-// frame's own pixels; ScreenRect answers, and MeasureMany, MeasureDrawn and MeasureLabels take, screen
-// pixels as the cameras and input count them (the device's screen, which the window may show smaller):
-// those scale it to the frame they capture.
+// A rectangle of pixels, x and y from the bottom-left as captured frames lie. Two kinds are used: screen
+// pixels, as the cameras and input count them (the device's screen: ScreenRect and LabelRect answer those),
+// and the pixels of a captured frame, which is the window's size (720 x 1280 in the window tests) and may be
+// smaller than the device's screen. Measure takes frame pixels; MeasureOnScreen, and everything built on it
+// (MeasureWithCover, MeasureMany, MeasureDrawn, MeasureLabels), takes screen pixels and scales them to the
+// frame (FramePixels), so a check never converts by itself.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool Empty() const { return width <= 0 || height <= 0; }
@@ -209,6 +212,11 @@ inline PixelRect FramePixels(const PixelRect& screen, const engine::Texture* fra
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Measures a text over a rectangle of screen pixels (ScreenRect, LabelRect): Measure over its frame pixels.
+inline Contrast MeasureOnScreen(const TextFrames& frames, const PixelRect& screen, std::optional<engine::Color> outline = {}) {
+  return Measure(frames, FramePixels(screen, frames.drawn.get()), outline);
+}
+
 // How a paint callback shows the text for each of the four frames.
 enum class Paint { Drawn, Hidden, White, Black };
 
@@ -257,7 +265,7 @@ inline std::vector<Contrast> MeasureWithCover(window_game::WindowGame& game, con
   frames.drawn = detail::Capture(game, shotName, "drawn");
   std::vector<Contrast> results;
   for (size_t i = 0; i < rects.size(); ++i) {
-    results.push_back(Measure(frames, FramePixels(rects[i], frames.drawn.get()), i < outlines.size() ? outlines[i] : std::nullopt));
+    results.push_back(MeasureOnScreen(frames, rects[i], i < outlines.size() ? outlines[i] : std::nullopt));
   }
   return results;
 }

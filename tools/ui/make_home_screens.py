@@ -375,6 +375,10 @@ def widget(name, kind, x, y, options, flags):
                 props["overflow"] = "ShrinkContent"
             if "effect" in flags:
                 props.update({"effect": "Shadow", "effectColor": [0, 0, 0, 0.6], "effectDistance": [4, -4]})
+            if "outline" in flags:
+                # A dark opaque rim round the letters: the text reads over any picture or light behind it.
+                reach = max(3, props["fontSize"] // 24)
+                props.update({"effect": "Outline", "effectColor": [0.06, 0.07, 0.16, 1.0], "effectDistance": [reach, reach]})
             props.setdefault("color", colour(WHITE))
             comps.append({"type": "UILabel", "properties": props})
     if "hit" in flags:

@@ -127,9 +127,9 @@ ResultNormalView panel d=2 tween=pos:0,0,0,0,0.5
       label_for_video_free label 0 0 t=_ fs=36 d=4 w=400 h=60 shrink
     btn_more sprite 0 -170 s=b:round w=300 h=100 d=3 c={GREY} hit btn off
     arrowTP node 0 130 off
-  # The guide hand points at the first card, so it is drawn in a panel of its own over the card list's.
+  # The guide hand points up at the first card's picture, clear of the cards' words, in a panel over the list's.
   ArrowLayer panel d=4
-    Arrow sprite 0 -230 s=hand w=110 h=110 d=9 off tween=pos:0,-230,0,-200,0.5,PingPong+play
+    Arrow sprite -360 -110 s=hand w=110 h=110 d=9 off tween=pos:-360,-110,-360,-85,0.5,PingPong+play
 """,
     # One offer card of the result list: its picture, title and explanation, its button (tinted by the
     # card's scheme) with a plain or a video caption, the video cards' reward fly-out, the recommended

@@ -50,7 +50,7 @@ MainView panel d=0
   RecordSprite sprite 440 820 s=录像01 w=110 h=110 d=3 hit btn off
   Toast sprite 0 560 s=b:round w=860 h=120 d=6 c={CARD} off
     Toast_text label 0 0 t=@163 fs=38 d=7 w=800 h=90 shrink
-  CountDownLabel label 0 320 t=@59 fs=110 bold d=12 effect w=1000 h=140 shrink off
+  CountDownLabel label 0 320 t=@59 fs=110 bold d=12 outline w=1000 h=140 shrink off
   ContinueButton sprite 0 40 s=b:round w=560 h=150 d=11 c={GREEN} hit btn off
     ContinueIcon sprite -180 0 s=play w=64 h=64 d=12
     ContinueLabel label 30 0 t=CONTINUE key=run_continue fs=54 bold d=12 w=380 h=80 shrink
@@ -152,12 +152,12 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
     RewardTitle sprite 0 0 s=b:round w=760 h=220 d=2 c=0.17,0.2,0.36,1
     sprite_reward_unknown node -120 0 tween=scale:0.3,1,0.25
       sprite_unknown sprite 0 0 s=shield_1 w=120 h=120 d=3
-      label_unknown_count label 50 -50 t=1 fs=44 bold d=4 effect
+      label_unknown_count label 30 -34 t=1 fs=44 bold d=4 outline
       sprite_unknownx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
         UnknownX2Label label 0 0 t=x2 fs=32 bold d=5
     sprite_reward_key node 120 0 tween=scale:0.3,1,0.25
       sprite_key sprite 0 0 s=key w=120 h=120 d=3 tween=scale:1,1.1,0.7,PingPong tween=pos:0,0,0,8,0.7,PingPong
-      KeyCount label 50 -50 t=1 fs=44 bold d=4 effect
+      KeyCount label 30 -34 t=1 fs=44 bold d=4 outline
       sprite_keyx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
         KeyX2Label label 0 0 t=x2 fs=32 bold d=5
   sprite_fly_ball sprite -120 -200 s=ball_1 w=110 h=110 d=9 off tween=pos:-120,-200,-330,760,0.6 tween=scale:1,0.6,0.6 tween=alpha:1,0.3,0.6

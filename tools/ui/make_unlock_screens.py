@@ -147,7 +147,7 @@ ReceiveUnlockLevelFragUI panel d=6
   frag_icon_tweener node 0 180 pt=1
     FragIcon sprite 0 0 s=level_frag w=240 h=240 d=3 grp=1 tween=scale:1,1.35,0.35 tween=pos:0,0,0,40,0.35
   frag_label_tweener node 0 -70 pt=2
-    label_add_num label 0 0 t=x0 fs=96 bold d=4 c={GOLD} effect grp=2 tween=pos:0,0,0,250,0.6 tween=alpha:1,0,0.6@1.2
+    label_add_num label 0 0 t=x0 fs=96 bold d=4 c={GOLD} outline grp=2 tween=pos:0,0,0,250,0.6 tween=alpha:1,0,0.6@1.2
   btn_show_ad sprite 0 -330 s=b:round w=600 h=150 d=3 c={BLUE} hit btn
     icon_text node 0 0
       AdGlyph sprite -210 0 s=video w=72 h=72 d=4

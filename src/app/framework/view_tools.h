@@ -25,13 +25,6 @@ class ViewTools {
     return it == map.end() ? nullptr : it->second;
   }
 
-  // The first T on the object of that name, or null, quietly.
-  template <class T>
-  static T* FindComponent(const NameMap& map, const std::string& name) {
-    engine::GameObject* object = FindObject(map, name);
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-
   // Object name to object over the root and all its descendants, inactive ones included, depth first with
   // parents before children; a later object of a name replaces the earlier one.
   static std::unordered_map<std::string, engine::GameObject*> CollectAllGameObjects(engine::GameObject* root);

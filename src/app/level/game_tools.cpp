@@ -116,27 +116,31 @@ void GameTools::JumpToSelectViewInMenu(int level) {
 }
 
 void GameTools::EnterLevelInGame(int level) {
+  DecideEntryFromRun(
+      level, [](int chosen) { return LockStateOf(chosen) != UnlockDataModule::eLockState::LOCK; },
+      [level](bool enter) {
+        if (enter) {
+          EnterLevelInGameImmediately(level);
+        } else {
+          JumptoSelectViewInGame(level);
+        }
+      });
+}
+
+void GameTools::DecideEntryFromRun(int level, const std::function<bool(int level)>& allowed,
+                                   std::function<void(bool enter)> decided) {
   MusicPlayer::Stop();
   if (!IsPerfect(level)) {
-    JumptoSelectViewInGame(level);
+    decided(false);
     return;
   }
   MaterialManager* materials = MaterialManager::m_materialManager;
   if (materials && materials->IsReadVxr()) {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, [level](bool complete) {
-      if (complete) {
-        EnterLevelInGameImmediately(level);
-      } else {
-        JumptoSelectViewInGame(level);
-      }
-    });
+    Singleton<ReplaceController>::GetSingleton().CheckLevel(
+        level, [level, allowed, decided = std::move(decided)](bool complete) { decided(complete && allowed(level)); });
     return;
   }
-  if (LockStateOf(level) != UnlockDataModule::eLockState::LOCK) {
-    EnterLevelInGameImmediately(level);
-  } else {
-    JumptoSelectViewInGame(level);
-  }
+  decided(allowed(level));
 }
 
 void GameTools::EnterLevelInGameImmediately(int level) {

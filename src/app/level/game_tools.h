@@ -3,8 +3,11 @@
 // level's lock state and either starts the level or sends the player to the unlocking screen, dialog or
 // information screen the state calls for; screens that have settled the entry call
 // EnterLevelInMenuImmediately. During a run, EnterLevelInGame restarts the run in place on another level
-// behind the loading overlay, or leaves the run for the level selection when the level cannot be played.
+// behind the loading overlay, or leaves the run for the level selection when the level cannot be played;
+// the result screens' Next asks DecideEntryFromRun, the same check, with the result's own lock rule.
 // Nothing is kept between calls.
+
+#include <functional>
 
 #include "engine/routines/routine.h"
 
@@ -21,6 +24,12 @@ class GameTools {
   // Scrolls the home carousel to the level (key 0 when it is not on the carousel).
   static void JumpToSelectViewInMenu(int level);
   static void EnterLevelInGame(int level);
+  // The one check before a level is entered from the run: the music stops; the level's content must be
+  // complete on the device, and is checked again where content is downloaded; then `allowed` judges the
+  // level (its lock state). `decided(true)` enters it, `decided(false)` goes to the level selection: at
+  // once, or when the content check answers.
+  static void DecideEntryFromRun(int level, const std::function<bool(int level)>& allowed,
+                                 std::function<void(bool enter)> decided);
   static void EnterLevelInGameImmediately(int level);
   // Closes every screen, remembers the level for the home screen and leaves the run.
   static void JumptoSelectViewInGame(int level);

@@ -10,13 +10,13 @@
 #include "app/menu/loading_controller.h"
 #include "bridges/native_utils.h"
 #include "engine/input/input.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "net/replace_controller.h"
 #include "render/look/material_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/music_player.h"
+#include "save/player_prefences.h"
 #include "track/level_designer.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_shell.h"
@@ -84,7 +84,7 @@ void MenuController::SwitchGameType(GameType type) {
       views.OpenView(ViewsName::LoginViewModule);
       // A save file the game may not write shows its progress, and the player is told once that this
       // session's progress will not be kept.
-      if (static bool told = false; !told && engine::Prefs().SavesRefused()) {
+      if (static bool told = false; !told && PlayerPrefences::SavesRefused()) {
         told = true;
         ViewTools::ShowToast(kSavesRefusedText, kSavesRefusedSeconds);
       }

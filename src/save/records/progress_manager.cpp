@@ -153,21 +153,22 @@ void ProgressManager::UpdateStreak(int levelNumber, int scorePercentage) {
   EncodeConfig::setConfig(key, std::to_string(last) + "," + std::to_string(streak) + "," + std::to_string(best));
 }
 
-void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected,
-                                     bool IsRecord) {
+void ProgressManager::Store(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected,
+                            bool withStreak, bool withPickups) {
   if (DebugConfig::RecordsDebugDeath100()) {
     scorePercentage = 100;
     gemsCollected = 100;
     crownsCollected = 3;
   }
-  Progress* record = RecordOf(levelNumber, "SetProgressFor");
+  Progress* record = RecordOf(levelNumber, "Recording a result");
   if (!record) return;
   // A result is saved whole or not at all, whenever the game is killed.
   const PlayerPrefences::Batch together;
-  if (IsRecord) UpdateStreak(levelNumber, scorePercentage);
+  if (withStreak) UpdateStreak(levelNumber, scorePercentage);
   if (record->Set(scorePercentage)) {
     Debuger::LogFormat("PGMN: stored progress {0} for level index {1}", scorePercentage, levelNumber);
   }
+  if (!withPickups) return;
   if (record->SetGems(gemsCollected)) {
     Debuger::LogFormat("PGMN: stored gems {0} for level index {1}", gemsCollected, levelNumber);
   }
@@ -176,25 +177,16 @@ void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, int g
   }
 }
 
-void ProgressManager::SetProgressFor(int levelNumber, int scorePercentage, bool IsRecord) {
-  if (DebugConfig::RecordsDebugDeath100()) scorePercentage = 100;
-  Progress* record = RecordOf(levelNumber, "SetProgressFor");
-  if (!record) return;
-  const PlayerPrefences::Batch together;
-  if (IsRecord) UpdateStreak(levelNumber, scorePercentage);
-  record->Set(scorePercentage);
+void ProgressManager::RecordRunResult(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected) {
+  Store(levelNumber, scorePercentage, gemsCollected, crownsCollected, true, true);
 }
 
-void ProgressManager::SetProgressFor(int levelNumber, int gemsCollected, int crownsCollected) {
-  if (DebugConfig::RecordsDebugDeath100()) {
-    gemsCollected = 100;
-    crownsCollected = 3;
-  }
-  Progress* record = RecordOf(levelNumber, "SetProgressFor");
-  if (!record) return;
-  const PlayerPrefences::Batch together;
-  record->SetGems(gemsCollected);
-  record->SetCrowns(crownsCollected);
+void ProgressManager::RecordTrialProgress(int levelNumber, int scorePercentage) {
+  Store(levelNumber, scorePercentage, 0, 0, true, false);
+}
+
+void ProgressManager::RestoreResult(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected) {
+  Store(levelNumber, scorePercentage, gemsCollected, crownsCollected, false, true);
 }
 
 int ProgressManager::GetProgress(int n) {

@@ -57,13 +57,13 @@ class ProgressManager {
 
   static void TryInitialize();
 
-  // A whole result (a restore from the game server passes IsRecord false).
-  static void SetProgressFor(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected,
-                             bool IsRecord);
-  // The percent of a finished or failed run (the end of a run passes IsRecord true).
-  static void SetProgressFor(int levelNumber, int scorePercentage, bool IsRecord);
-  // The diamonds and crowns of a run.
-  static void SetProgressFor(int levelNumber, int gemsCollected, int crownsCollected);
+  // The result of a run as the run's end records it: the completion streak, the per cent, gems and crowns,
+  // in one preference batch. The run calls it once for each end of a run (FinishManager's RecordRunEnd).
+  static void RecordRunResult(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected);
+  // A trial stopped at its end point: the completion streak and the per cent; a trial keeps no gems or crowns.
+  static void RecordTrialProgress(int levelNumber, int scorePercentage);
+  // A result restored from the game server: per cent, gems and crowns as they stand, the streak untouched.
+  static void RestoreResult(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected);
 
   // Getters by level index; the forms without an index use the level being played.
   static int GetProgress(int levelNumber);  // at most 100
@@ -128,6 +128,9 @@ class ProgressManager {
   // The record of an index, or null (logged) when the index is outside 0..52.
   static Progress* RecordOf(int levelNumber, const char* operation);
   static void UpdateStreak(int levelNumber, int scorePercentage);
+  // The one writer of a result: the streak when asked, the per cent, and the gems and crowns when asked.
+  static void Store(int levelNumber, int scorePercentage, int gemsCollected, int crownsCollected, bool withStreak,
+                    bool withPickups);
 
   static inline std::array<std::unique_ptr<Progress>, kLevelCount> progress;
   static inline bool initialized = false;

@@ -504,7 +504,6 @@ void ClimbTowerRetainViewModule::OnOpen() {
 }
 
 void ClimbTowerRetainViewModule::OnClickLeave() {
-  FinishManager::SaveProgress(false);
   Views().CloseView(ViewsName::InSituResurrectionViewModule);
   Views().CloseView(GetName());
   Views().CloseView(ViewsName::PurchaseSuperHeartViewModule);

@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
-#include "app/framework/view_tools.h"
+#include "app/framework/screen_widgets.h"
 #include "app/level/scene_switcher.h"
 #include "app/widgets/popup_motion.h"
 #include "bridges/ad_utils.h"
@@ -22,20 +21,15 @@ namespace {
 
 GDPRController* s_current = nullptr;
 
-using Named = std::unordered_map<std::string, engine::GameObject*>;
+using Named = ScreenWidgets;
 
-engine::GameObject* Find(const Named& named, const char* name) {
-  auto it = named.find(name);
-  return it == named.end() ? nullptr : it->second;
-}
-
+// A panel the template did not set is looked up by its name; the pop-ups run without one.
 void Fill(engine::Handle<engine::GameObject>& field, const Named& named, const char* name) {
-  if (!field.Get()) field = Find(named, name);
+  if (!field.Get()) field = named.Get(name);
 }
 
 void Bind(const Named& named, const char* button, std::function<void()> handler) {
-  engine::GameObject* object = Find(named, button);
-  engine::UIButton* clickable = object ? object->GetComponent<engine::UIButton>() : nullptr;
+  engine::UIButton* clickable = named.Component<engine::UIButton>(button);
   if (!clickable) {
     Debuger::LogErrorFormat("GDPR: ERROR: the pop-up has no button \"{0}\"", button);
     return;
@@ -103,7 +97,7 @@ void GDPRController::Awake() {
     return;
   }
   s_current = this;
-  const Named named = ViewTools::CollectAllGameObjects(GetGameObject());
+  const Named named = ScreenWidgets::Of(GetGameObject());
   Fill(TermsPanel, named, "TermsPanel");
   Fill(PrivacyPolicyPanel1, named, "PrivacyPolicyPanel1");
   Fill(PrivacyPolicyPanel2, named, "PrivacyPolicyPanel2");
@@ -111,7 +105,7 @@ void GDPRController::Awake() {
   Fill(TOSPanel2, named, "TOSPanel2");
   if (!parentPanel.Get()) parentPanel = GetComponent<engine::UIPanel>();
   if (!containerPanel.Get()) {
-    if (engine::GameObject* container = Find(named, "Container")) containerPanel = container->GetComponent<engine::UIPanel>();
+    if (auto* container = named.Component<engine::UIPanel>("Container")) containerPanel = container;
   }
   if (!popupMotion.Get()) popupMotion = GetComponent<PopupMotion>();
   StandAside(SceneSwitcher::currentScene != SceneSwitcher::SceneEnum::Menu);
@@ -123,7 +117,7 @@ void GDPRController::OnEnable() {
 }
 
 void GDPRController::Start() {
-  const Named named = ViewTools::CollectAllGameObjects(GetGameObject());
+  const Named named = ScreenWidgets::Of(GetGameObject());
   Bind(named, "YesButton", [this] { YesButtonPressed(); });
   Bind(named, "NoButton", [this] { NoButtonPressed(); });
   Bind(named, "PPButton", [this] { PPButtonPressed(); });
@@ -194,7 +188,7 @@ void PrivacyPopUpController::Properties(engine::PropertyIO& io) {
 }
 
 void PrivacyPopUpController::Awake() {
-  const Named named = ViewTools::CollectAllGameObjects(GetGameObject());
+  const Named named = ScreenWidgets::Of(GetGameObject());
   Fill(PrivacyPolicyBg, named, "PrivacyPolicyBg");
   Fill(PrivacyPolicyPanel, named, "PrivacyPolicyPanel");
   Fill(TOSBg, named, "TOSBg");
@@ -204,7 +198,7 @@ void PrivacyPopUpController::Awake() {
 }
 
 void PrivacyPopUpController::Start() {
-  const Named named = ViewTools::CollectAllGameObjects(GetGameObject());
+  const Named named = ScreenWidgets::Of(GetGameObject());
   Bind(named, "PrivacyPolicyButton", [this] { PPolicyPressed(); });
   Bind(named, "TOSButton", [this] { TOSPressed(); });
   Bind(named, "ADChoicesButton", [this] { ADChoicesPressed(); });

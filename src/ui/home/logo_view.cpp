@@ -22,7 +22,6 @@
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/platform/url_opener.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -40,6 +39,7 @@
 #include "render/look/world_texture_names.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
@@ -393,8 +393,7 @@ void LogoView::RefreshTabButton(TabNames selected) {
 int LogoView::DateDiff(int64_t lastTicks, int64_t nowTicks) { return TimeSpan(nowTicks - lastTicks).Days(); }
 
 void LogoView::UpdateShoppingVisit() {
-  engine::PrefStore& store = engine::Prefs();
-  const std::string text = store.GetString(kShoppingTimeKey, "0");
+  const std::string text = PlayerPrefences::GetString(kShoppingTimeKey, "0");
   // Only a whole decimal number is a tick count ("12abc" is not 12).
   const std::optional<int64_t> stored = ParseUtils::ParseWholeLong(text);
   const int64_t last = stored.value_or(0);
@@ -404,15 +403,15 @@ void LogoView::UpdateShoppingVisit() {
   const int64_t now = LocalTicksNow();
   const int days = DateDiff(last, now);
   if (last == 0) {
-    store.SetString(kShoppingTimeKey, std::to_string(now));
-    store.SetInt(kShoppingCountKey, 1);
+    PlayerPrefences::SetString(kShoppingTimeKey, std::to_string(now));
+    PlayerPrefences::SetInt(kShoppingCountKey, 1);
   } else if (days == 1) {
-    store.SetString(kShoppingTimeKey, std::to_string(now));
-    const int count = store.GetInt(kShoppingCountKey, 0) + 1;
-    if (count <= 3) store.SetInt(kShoppingCountKey, count);
+    PlayerPrefences::SetString(kShoppingTimeKey, std::to_string(now));
+    const int count = PlayerPrefences::GetInt(kShoppingCountKey, 0) + 1;
+    if (count <= 3) PlayerPrefences::SetInt(kShoppingCountKey, count);
   } else if (days > 1) {
-    store.SetInt(kShoppingCountKey, 0);
-    store.SetString(kShoppingTimeKey, std::to_string(now));
+    PlayerPrefences::SetInt(kShoppingCountKey, 0);
+    PlayerPrefences::SetString(kShoppingTimeKey, std::to_string(now));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/framework/screen_widgets.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -31,14 +32,14 @@ engine::GameObject* ResumeProgressViewModule::OnCreate() {
       ViewTools::InstantiateTemplate(kTemplatePath, "RSPV: ERROR: no restore dialog template at {0}");
   if (!root) return nullptr;
   m_gameobject = root;
-  const auto widgets = ViewTools::CollectAllGameObjects(root);
-  mTilteLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "Title");
-  mMessageLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "Message");
-  mResumeLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "ResumeProgressLabel");
-  mFeedBackLabel = ViewTools::FindComponent<engine::UILabel>(widgets, "FeedbackLabel");
-  mResumeButton = ViewTools::FindObject(widgets, "ResumeProgress");
-  mFeedbackButton = ViewTools::FindObject(widgets, "Feedback");
-  mClose = ViewTools::FindObject(widgets, "All_close");
+  const auto widgets = ScreenWidgets::Of(root);
+  mTilteLabel = widgets.Find<engine::UILabel>("Title");
+  mMessageLabel = widgets.Find<engine::UILabel>("Message");
+  mResumeLabel = widgets.Find<engine::UILabel>("ResumeProgressLabel");
+  mFeedBackLabel = widgets.Find<engine::UILabel>("FeedbackLabel");
+  mResumeButton = widgets.Find("ResumeProgress");
+  mFeedbackButton = widgets.Find("Feedback");
+  mClose = widgets.Find("All_close");
   if (engine::GameObject* b = mResumeButton.Get()) ViewTools::subscribeButtonEvent(b, [this, b] { ResumeProgress(b); });
   if (engine::GameObject* b = mFeedbackButton.Get()) ViewTools::subscribeButtonEvent(b, [this, b] { Feedback(b); });
   if (engine::GameObject* b = mClose.Get()) ViewTools::subscribeButtonEvent(b, [this, b] { Close(b); });

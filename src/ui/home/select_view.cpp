@@ -14,7 +14,6 @@
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "data/language_manager.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_image.h"
@@ -28,6 +27,8 @@
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "save/player_prefences.h"
+#include "save/records/level_entries.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_shell.h"
@@ -131,8 +132,8 @@ void SelectView::EnableLevelListBtnCollider(bool enable) { SetColliderEnabled("L
 void SelectView::PageRight() {
   if (m_home) m_home->MoveToRight(kArrowSeconds);
   const std::string today = DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
-  if (engine::Prefs().GetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, "") != today) {
-    engine::Prefs().SetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, today);
+  if (PlayerPrefences::GetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, "") != today) {
+    PlayerPrefences::SetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, today);
   }
 }
 
@@ -243,7 +244,7 @@ void SelectView::EnterGame() {
   if (!m_home) return;
   const int level = m_home->GetCurrentLevelNumber();
   GameTools::EnterLevelInMenuImmediately(level);
-  if (!HasEnterLevel(level)) SaveEnterLevel(level);
+  LevelEntries::MarkEntered(level);
 }
 
 void SelectView::Load(int level) {
@@ -276,20 +277,13 @@ void SelectView::Load(int level) {
   MusicPlayer::loadGameMusic(level);
 }
 
-bool SelectView::HasEnterLevel(int level) {
-  const std::string key = kHasEnterKey + std::to_string(level);
-  return engine::Prefs().HasKey(key) && engine::Prefs().GetInt(key, 0) == 1;
-}
-
-void SelectView::SaveEnterLevel(int level) { engine::Prefs().SetInt(kHasEnterKey + std::to_string(level), 1); }
-
-int SelectView::Last_Come_In_Level() { return engine::Prefs().GetInt(kLastComeInLevelKey, -1); }
+int SelectView::Last_Come_In_Level() { return PlayerPrefences::GetInt(kLastComeInLevelKey, -1); }
 void SelectView::Last_Come_In_Level(int value) {
-  engine::Prefs().SetInt(kLastLastComeInLevelKey, engine::Prefs().GetInt(kLastComeInLevelKey, -1));
-  engine::Prefs().SetInt(kLastComeInLevelKey, value);
+  PlayerPrefences::SetInt(kLastLastComeInLevelKey, PlayerPrefences::GetInt(kLastComeInLevelKey, -1));
+  PlayerPrefences::SetInt(kLastComeInLevelKey, value);
 }
-int SelectView::Last_Last_Come_In_Level() { return engine::Prefs().GetInt(kLastLastComeInLevelKey, -1); }
-void SelectView::Last_Last_Come_In_Level(int value) { engine::Prefs().SetInt(kLastLastComeInLevelKey, value); }
+int SelectView::Last_Last_Come_In_Level() { return PlayerPrefences::GetInt(kLastLastComeInLevelKey, -1); }
+void SelectView::Last_Last_Come_In_Level(int value) { PlayerPrefences::SetInt(kLastLastComeInLevelKey, value); }
 
 // --- cards ---
 

@@ -31,7 +31,6 @@ class SelectView {
   static constexpr const char* KEY_QUILLMARCH_GAMES_CHOOSELEVEL = "key_quillmarch_games_chooselevel";
   static constexpr const char* kLastComeInLevelKey = "Last_Come_In_Level";
   static constexpr const char* kLastLastComeInLevelKey = "Last_Last_Come_In_Level";
-  static constexpr const char* kHasEnterKey = "HAS_ENTER_";
   static constexpr const char* kDefaultWorldPicture = "Base/Texture/default_world";
   static constexpr float kArrowSeconds = 0.3f;
   static constexpr float kDragThreshold = 0.5f;
@@ -83,8 +82,6 @@ class SelectView {
   void EnterGame();
   void ComeIntoGame(int level) { Load(level); }
   void Load(int level);
-  static bool HasEnterLevel(int level);
-  static void SaveEnterLevel(int level);
 
   static int Last_Come_In_Level();
   static void Last_Come_In_Level(int value);

@@ -330,7 +330,6 @@ void ArchivePointResurrectionViewModule::OnClickGiveUpQuestion() {
   ViewTools::ShowYesOrNoDialog(
       Text(347), Text(349), Text(348),
       [this] {
-        FinishManager::SaveProgress(false);
         Views().OpenView(ViewsName::ResultNormalViewModule);
         Views().CloseView(GetName());
       },
@@ -338,7 +337,6 @@ void ArchivePointResurrectionViewModule::OnClickGiveUpQuestion() {
 }
 
 void ArchivePointResurrectionViewModule::OnClickReturn() {
-  FinishManager::SaveProgress(false);
   Views().OpenView(ViewsName::ResultNormalViewModule);
   Views().CloseView(GetName());
 }

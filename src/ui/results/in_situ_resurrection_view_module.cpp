@@ -173,7 +173,6 @@ void InSituResurrectionViewModule::OnClickClose() {
     Views().OpenView(ViewsName::ArchivePointResurrectionViewModule);
     return;
   }
-  FinishManager::SaveProgress(false);
   Views().OpenView(ViewsName::ResultNormalViewModule);
   Views().CloseView(GetName());
 }

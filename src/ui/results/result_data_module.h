@@ -72,7 +72,8 @@ class ResultDataModule : public DataModule {
   const float mPosYDiamondWithCrown = -75;
   const float mPosYLabelPercentWithoutCrown = 45;
   const int mHeightLabelPercentWithoutCrown = 140;
-  const float mPosYLabelPercentWithCrown = -5;
+  // With crowns the percent line stands higher than without, under the crowns and clear of the gems' row.
+  const float mPosYLabelPercentWithCrown = 20;
   const int mHeightLabelPercentWithCrown = 120;
   const float mPosYProgress = 235;
   const float mPosYProgressWithCrown = 175;

@@ -16,6 +16,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
@@ -27,8 +28,6 @@
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/replace_controller.h"
-#include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
@@ -438,35 +437,20 @@ bool ResultDoubleRewardViewModule::NextLevelAllowed(State state, int levelsEnter
 
 void ResultDoubleRewardViewModule::MoveToNextLevel() {
   if (!IsOpen()) return;
-  MusicPlayer::Stop();
   auto* login = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
   if (login && login->m_selectType == LoginViewModule::SelectType::LevelSetIn) {
+    MusicPlayer::Stop();
     JumpToLevelSetView();
     return;
   }
   const int next = GameManager::GetNextWorldNum();
-  auto* catalogue = DataOf<LoginDataModule>(DataNames::LoginDataModule);
-  if (catalogue && !catalogue->GetIsPerfectForLevelNumber(next)) {
-    JumpToSelectView(next);
-    return;
-  }
-  auto* unlock = DataOf<UnlockDataModule>(DataNames::UnlockDataModule);
-  const State state = unlock ? unlock->GetLockState(next) : State::UNLOCK;
-  MaterialManager* materials = MaterialManager::m_materialManager;
-  if (materials && materials->IsReadVxr()) {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(
-        next, [this, next, state](bool present) { ContinueAfterCheck(present, next, state); });
-    return;
-  }
-  ContinueAfterCheck(true, next, state);
-}
-
-void ResultDoubleRewardViewModule::ContinueAfterCheck(bool present, int next, State state) {
-  if (present && NextLevelAllowed(state, GameManager::EnterLevelNum())) {
-    JumpToNextLevel(next);
-  } else {
-    JumpToSelectView(next);
-  }
+  GameTools::DecideEntryFromRun(next, ResultNormalViewModule::NextLevelAllowedNow, [this, next](bool enter) {
+    if (enter) {
+      JumpToNextLevel(next);
+    } else {
+      JumpToSelectView(next);
+    }
+  });
 }
 
 void ResultDoubleRewardViewModule::JumpToLevelSetView() {

@@ -87,7 +87,6 @@ class ResultDoubleRewardViewModule : public ViewModule, public AdVideoReceiver {
   void PlayAddPropTweenAnim(eRewardType type);
   void OnFlyInFinished();
   void AskForRating();
-  void ContinueAfterCheck(bool present, int next, UnlockDataModule::eLockState state);
   void ResetTitleIcons();
 
   ScreenWidgets m_w;

@@ -15,6 +15,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
 #include "ball/crown_random.h"
 #include "ball/finish_manager.h"
 #include "engine/audio/audio_source.h"
@@ -25,8 +26,6 @@
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/replace_controller.h"
-#include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
@@ -313,7 +312,8 @@ void ResultNormalViewModule::SetProgress() {
   const int total = Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(GameManager::WorldNum());
   m_w.SetText("label_diamond", std::to_string(gems));
   if (engine::UILabel* label = m_w.Label("label_diamond")) {
-    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1));
+    // A light red, which reads on the dark card as the white does.
+    label->SetColor(gems == total ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.45f, 0.45f, 1));
   }
   m_w.SetText("label_diamond_max", "/" + std::to_string(total));
   m_w.SetText("label_lianshua_num", " X " + StreakOf(ProgressManager::GetStreak(GameManager::WorldIndex())));
@@ -421,35 +421,25 @@ bool ResultNormalViewModule::NextLevelAllowed(State state, int levelsEnteredToda
 }
 
 void ResultNormalViewModule::MoveToNextLevel() {
-  MusicPlayer::Stop();
   auto* login = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
   if (login && login->m_selectType == LoginViewModule::SelectType::LevelSetIn) {
+    MusicPlayer::Stop();
     JumpToLevelSetView();
     return;
   }
   const int next = GameManager::GetNextWorldNum();
-  auto* unlock = DataOf<UnlockDataModule>(DataNames::UnlockDataModule);
-  const State state = unlock ? unlock->GetLockState(next) : State::UNLOCK;
-  auto* catalogue = DataOf<LoginDataModule>(DataNames::LoginDataModule);
-  if (catalogue && !catalogue->GetIsPerfectForLevelNumber(next)) {
-    JumpToSelectView(next);
-    return;
-  }
-  MaterialManager* materials = MaterialManager::m_materialManager;
-  if (materials && materials->IsReadVxr()) {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(
-        next, [this, next, state](bool present) { ContinueAfterCheck(present, next, state); });
-    return;
-  }
-  ContinueAfterCheck(true, next, state);
+  GameTools::DecideEntryFromRun(next, NextLevelAllowedNow, [this, next](bool enter) {
+    if (enter) {
+      JumpToNextLevel(next);
+    } else {
+      JumpToSelectView(next);
+    }
+  });
 }
 
-void ResultNormalViewModule::ContinueAfterCheck(bool present, int next, State state) {
-  if (present && NextLevelAllowed(state, GameManager::EnterLevelNum())) {
-    JumpToNextLevel(next);
-  } else {
-    JumpToSelectView(next);
-  }
+bool ResultNormalViewModule::NextLevelAllowedNow(int next) {
+  auto* unlock = DataOf<UnlockDataModule>(DataNames::UnlockDataModule);
+  return NextLevelAllowed(unlock ? unlock->GetLockState(next) : State::UNLOCK, GameManager::EnterLevelNum());
 }
 
 void ResultNormalViewModule::JumpToNextLevel(int) {
@@ -489,7 +479,7 @@ void ResultNormalViewModule::HandleEvent(const EventObject& eventObject) {
   const LocalMessageType type = eventObject.Type();
   if (type == LocalMessageType::CC_EXPERIENED_LEVEL_END) {
     LevelInformationDataModule::passTestPoint = true;
-    FinishManager::SaveProgress(true);
+    FinishManager::RecordTrialEnd();
     GetBallCurrentTileByAudio::ExportTileNumTxt();
     GameInput::OnPause(true);
     Views().SetUIRootActive(true);

@@ -101,6 +101,8 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
   // Whether a next level in that lock state may be entered directly with today's level entries (on this
   // screen and the double reward).
   static bool NextLevelAllowed(UnlockDataModule::eLockState state, int levelsEnteredToday);
+  // The same for a level as it stands now: its lock state and today's level entries.
+  static bool NextLevelAllowedNow(int level);
   // The collection event's entry on a result screen (this one and the double reward): the fragment sprite with
   // its count or gift box while the event runs, and the first-fragment pop-up on world 53.
   static void ShowCollectionEntry(ScreenWidgets& w, const ResultDataModule* data);
@@ -176,7 +178,6 @@ class ResultNormalViewModule : public ViewModule, public AdVideoReceiver {
   bool IsOpen() const;
   engine::GameObject* PooledRoot();
   engine::TweenPosition* SlideTween() const;
-  void ContinueAfterCheck(bool present, int next, UnlockDataModule::eLockState state);
   void AdjustProgress(bool crown);
   engine::GameObject* CreateCard(eRecommendItem item);
   void SetKey(eRecommendItem item, int key);

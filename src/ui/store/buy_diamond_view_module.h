@@ -15,8 +15,6 @@
 #include "app/framework/views_name.h"
 #include "bridges/ad_utils.h"
 #include "engine/routines/routine.h"
-#include "app/framework/screen_widgets.h"
-#include "bridges/ad_utils.h"
 
 class BuyDiamondDataModule;
 

@@ -53,7 +53,6 @@ void PurchaseSuperHeartViewModule::OnClickClose() {
                                                          InSituResurrectionViewModule::kRetainFromClimbTower);
     return;
   }
-  FinishManager::SaveProgress(false);
   Views().OpenView(ViewsName::ResultNormalViewModule);
   Views().CloseView(GetName());
 }

@@ -31,8 +31,6 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "app/framework/screen_widgets.h"
-#include "bridges/ad_utils.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
 class DisplayBallMono;

@@ -21,7 +21,6 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_panel.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/ui_widget.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "ui/store/store_modules.h"
@@ -240,9 +240,8 @@ void ShoppingViewModule::RefreshTimeLimitProduct() {
 }
 
 bool ShoppingViewModule::getCanShowShieldAd() {
-  engine::PrefStore& store = engine::Prefs();
   const std::string today = DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
-  if (store.GetString("key_show_shield_ad", "") != today) {
+  if (PlayerPrefences::GetString("key_show_shield_ad", "") != today) {
     const std::string text =
         CloudUtils::GameCloudValue(CloudUtils::KEY_RESULT_SHIELD_AD_TIME, std::to_string(kDefaultShieldVideos));
     int count = kDefaultShieldVideos;
@@ -252,11 +251,11 @@ bool ShoppingViewModule::getCanShowShieldAd() {
       Debuger::LogWarning(fmt::format("SHOP: the shield video count \"{0}\" is no number, {1} a day instead", text,
                                       kDefaultShieldVideos));
     }
-    store.SetInt("key_show_shield_ad_count", count);
-    store.SetString("key_show_shield_ad", today);
+    PlayerPrefences::SetInt("key_show_shield_ad_count", count);
+    PlayerPrefences::SetString("key_show_shield_ad", today);
     return true;
   }
-  return store.GetInt("key_show_shield_ad_count", 0) > 0;
+  return PlayerPrefences::GetInt("key_show_shield_ad_count", 0) > 0;
 }
 
 int ShoppingViewModule::GetFreeBallCount() const {

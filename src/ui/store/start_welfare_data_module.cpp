@@ -6,9 +6,9 @@
 #include "app/core/local_message_type.h"
 #include "bridges/ad_utils.h"
 #include "bridges/cloud_utils.h"
-#include "engine/prefs/pref_store.h"
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/home_shell.h"
 #include "util/math/parse_utils.h"
@@ -24,13 +24,12 @@ std::string Name(Key key) { return std::string(EncodeConfig::KeyName(key)); }
 
 // One day-limited count: a stored date and its count; a new day writes 0 and today and answers true.
 bool WithinDayLimit(Key dateKey, Key countKey, int perDay, int inLaunch, int perLaunch) {
-  engine::PrefStore& store = engine::Prefs();
   const std::string today = StartWelfareDataModule::Today();
-  if (store.GetString(Name(dateKey), "") == today) {
-    return store.GetInt(Name(countKey), 0) < perDay && inLaunch < perLaunch;
+  if (PlayerPrefences::GetString(Name(dateKey), "") == today) {
+    return PlayerPrefences::GetInt(Name(countKey), 0) < perDay && inLaunch < perLaunch;
   }
-  store.SetInt(Name(countKey), 0);
-  store.SetString(Name(dateKey), today);
+  PlayerPrefences::SetInt(Name(countKey), 0);
+  PlayerPrefences::SetString(Name(dateKey), today);
   return true;
 }
 
@@ -93,13 +92,13 @@ bool StartWelfareDataModule::CanShowDunAd() {
 }
 
 void StartWelfareDataModule::AddLocalShowDunNum() {
-  engine::PrefStore& store = engine::Prefs();
-  store.SetInt(Name(Key::KEY_START_WELFARE_DUN_COUNT), store.GetInt(Name(Key::KEY_START_WELFARE_DUN_COUNT), 0) + 1);
+  const std::string key = Name(Key::KEY_START_WELFARE_DUN_COUNT);
+  PlayerPrefences::SetInt(key, PlayerPrefences::GetInt(key, 0) + 1);
 }
 
 void StartWelfareDataModule::AddLocalShowPageNum() {
-  engine::PrefStore& store = engine::Prefs();
-  store.SetInt(Name(Key::KEY_START_WELFARE_PAGE_COUNT), store.GetInt(Name(Key::KEY_START_WELFARE_PAGE_COUNT), 0) + 1);
+  const std::string key = Name(Key::KEY_START_WELFARE_PAGE_COUNT);
+  PlayerPrefences::SetInt(key, PlayerPrefences::GetInt(key, 0) + 1);
 }
 
 bool StartWelfareDataModule::CanShowView() {

@@ -86,7 +86,7 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     ASSERT_NE(home, nullptr);
 
     // The level list on world 12, its card lit at the centre, with two of its three crowns won.
-    ProgressManager::SetProgressFor(11, 64, 40, 2, true);
+    ProgressManager::RecordRunResult(11, 64, 40, 2);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, 12);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
     for (int i = 0; i < 30; ++i) backend.Step();
@@ -101,7 +101,7 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     EXPECT_GT(Brightness(frame->GetPixel(w / 2, h / 2)), 0.1f) << "a card at the centre";
 
     // The level set: 53 open at 30 %, 52 ready to open, 31 waiting its minute, the rest behind.
-    ProgressManager::SetProgressFor(52, 30, false);
+    ProgressManager::RestoreResult(52, 30, 0, 0);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
     for (int i = 0; i < 30; ++i) backend.Step();
     ASSERT_TRUE(views.IsOpened(ViewsName::LevelSetViewModule));

@@ -140,8 +140,8 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     const float open = Brightness(frame->GetPixel(spotX, spotY));
 
     // World 3 locked (its reward window of world 2's progress has passed), world 4 counting down 2:05:09.
-    ProgressManager::SetProgressFor(1, 100, false);
-    ProgressManager::SetProgressFor(2, 100, false);
+    ProgressManager::RestoreResult(1, 100, 0, 0);
+    ProgressManager::RestoreResult(2, 100, 0, 0);
     const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
     EncodeConfig::SetConfigUnecode(Key(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, 3), std::to_string(now - 1));
     EncodeConfig::SetConfigUnecode(Key(EncodeConfig::Key::KEY_UNLOCK_REWARD_TIME_Level_, 4),

@@ -214,69 +214,6 @@ inline std::vector<std::string> TextFaults(engine::GameObject* root) {
   return faults;
 }
 
-// The frame pixels a widget covers. The UI camera answers points on the device's logical screen; the frame is
-// the window's, which may be smaller (the game scales its screen into the window).
-inline text_contrast::PixelRect FramePixels(const engine::UIWidget& widget, const engine::Texture& frame, int margin) {
-  const engine::UICamera* camera = engine::UICamera::Main();
-  if (!camera) return {};
-  const float sx = static_cast<float>(frame.Width()) / static_cast<float>(engine::Device::ScreenWidth());
-  const float sy = static_cast<float>(frame.Height()) / static_cast<float>(engine::Device::ScreenHeight());
-  const engine::UIRect r = widget.WorldRect();
-  const engine::Vector2 a = camera->WorldToScreenPoint({r.xMin, r.yMin, 0.0f});
-  const engine::Vector2 b = camera->WorldToScreenPoint({r.xMax, r.yMax, 0.0f});
-  const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) * sx)) - margin;
-  const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) * sy)) - margin;
-  const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) * sx)) + margin;
-  const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) * sy)) + margin;
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The contrast of a text's letters where they are drawn solid: text_contrast::Measure's ratio over the
-// pixels the letters cover at least nine tenths as fully as the best-covered one, so the smoothed edge of
-// a small letter (half ink, half background) does not stand for the text's colour.
-inline text_contrast::Contrast MeasureCore(const text_contrast::TextFrames& frames, text_contrast::PixelRect rect,
-                                           std::optional<engine::Color> outline) {
-  text_contrast::Contrast result;
-  const int w = frames.drawn->Width(), h = frames.drawn->Height();
-  const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
-  const int x1 = std::min(w, rect.x + rect.width), y1 = std::min(h, rect.y + rect.height);
-  result.rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (result.rect.Empty()) return result;
-  auto coverage = [&](int x, int y) {
-    const engine::Color a = frames.white->GetPixel(x, y), b = frames.black->GetPixel(x, y);
-    return std::max({a.r - b.r, a.g - b.g, a.b - b.b});
-  };
-  float best = 0.0f;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) best = std::max(best, coverage(x, y));
-  }
-  if (best < 0.1f) return result;
-  std::vector<double> ratios;
-  engine::Color inkSum{0, 0, 0, 0}, behindSum{0, 0, 0, 0};
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      if (coverage(x, y) < 0.9f * best) continue;
-      const engine::Color drawn = frames.drawn->GetPixel(x, y), hidden = frames.hidden->GetPixel(x, y);
-      double ratio = text_contrast::ContrastRatio(drawn, hidden);
-      if (outline) {
-        const float alpha = std::clamp(outline->a, 0.0f, 1.0f);
-        ratio = std::max(ratio, text_contrast::ContrastRatio(drawn, *outline * alpha + hidden * (1.0f - alpha)));
-      }
-      ratios.push_back(ratio);
-      inkSum += drawn;
-      behindSum += hidden;
-    }
-  }
-  result.inkPixels = static_cast<int>(ratios.size());
-  if (ratios.empty()) return result;
-  std::sort(ratios.begin(), ratios.end());
-  result.ratio = ratios[ratios.size() / 10];
-  result.median = ratios[ratios.size() / 2];
-  result.ink = inkSum / static_cast<float>(ratios.size());
-  result.behind = behindSum / static_cast<float>(ratios.size());
-  return result;
-}
-
 // Every shown text of the trees reads against what is drawn behind it (text_contrast.h), all measured
 // in the same four frames. Texts drawn without ink (covered, scrolled away) and the captions of disabled
 // buttons are left out.
@@ -299,43 +236,14 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
       if (!disabled && !moving) labels.push_back(label);
     }
   }
-  std::vector<engine::Color> own;
-  for (engine::UILabel* label : labels) own.push_back(label->GetColor());
-  auto paint = [&](text_contrast::Paint mode) {
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const engine::Color c = own[i];
-      switch (mode) {
-        case text_contrast::Paint::Drawn: labels[i]->SetColor(c); break;
-        case text_contrast::Paint::Hidden: labels[i]->SetColor({c.r, c.g, c.b, 0.0f}); break;
-        case text_contrast::Paint::White: labels[i]->SetColor({1, 1, 1, c.a}); break;
-        case text_contrast::Paint::Black: labels[i]->SetColor({0, 0, 0, c.a}); break;
-      }
-    }
-  };
-  text_contrast::TextFrames frames;
-  auto capture = [&](text_contrast::Paint mode) {
-    paint(mode);
-    std::shared_ptr<engine::Texture> pixels;
-    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
-    game.Steps(1);
-    return pixels;
-  };
-  frames.white = capture(text_contrast::Paint::White);
-  frames.black = capture(text_contrast::Paint::Black);
-  frames.hidden = capture(text_contrast::Paint::Hidden);
-  frames.drawn = capture(text_contrast::Paint::Drawn);
+  if (labels.empty()) return {};
+  // The one measure of every window test (text_contrast.h), all texts from the same four frames.
+  const std::vector<text_contrast::Contrast> measured = text_contrast::MeasureLabels(game, labels);
   std::vector<std::string> faults;
-  if (!frames.drawn) return {shot + ": no frame was drawn"};
-  for (engine::UILabel* label : labels) {
-    std::optional<engine::Color> outline;
-    if (label->GetEffect() == engine::UILabel::Effect::Outline) {
-      outline = label->EffectColor();
-      outline->a *= label->GetColor().a;
-    }
-    const int margin = 4 + static_cast<int>(std::ceil(std::abs(label->EffectDistance().x)));
-    const text_contrast::Contrast c = MeasureCore(frames, FramePixels(*label, *frames.drawn, margin), outline);
-    if (c.inkPixels > 0 && c.ratio < text_contrast::kReadable) {
-      faults.push_back(shot + ": " + c.Describe("\"" + label->Text() + "\" (" + label->GetGameObject()->Name() + ")"));
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const text_contrast::Contrast& c = measured[i];
+    if (c.inkPixels > 0 && !c.Readable()) {
+      faults.push_back(shot + ": " + c.Describe("\"" + labels[i]->Text() + "\" (" + labels[i]->GetGameObject()->Name() + ")"));
     }
   }
   return faults;

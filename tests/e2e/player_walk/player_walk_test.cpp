@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/ad_network.h"
 #include "engine/resources/resources.h"
+#include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_sprite.h"
 #include "net/eea_checker.h"
 #include "player_walk_checks.h"
 #include "run/game_input.h"
@@ -62,6 +68,76 @@ std::string Lines(const std::vector<std::string>& faults) {
   return text;
 }
 
+// The screens open now, for a failure message.
+std::string OpenScreens() {
+  static const char* const screens[] = {
+      ViewsName::LoginViewModule,
+      ViewsName::SelectLanguageViewModule,
+      ViewsName::LoadingViewModule,
+      ViewsName::MainViewModule,
+      ViewsName::SettingsViewModule,
+      ViewsName::TopViewModule,
+      ViewsName::PromptViewModule,
+      ViewsName::TutorialViewModule,
+      ViewsName::ProcessViewModule,
+      ViewsName::ShoppingViewModule,
+      ViewsName::DialogViewModule,
+      ViewsName::DialogYesViewModule,
+      ViewsName::UnlockViewModule,
+      ViewsName::LevelListViewModule,
+      ViewsName::StartWelfareViewModule,
+      ViewsName::PresentGiftViewModule,
+      ViewsName::ReceiveCollectionRewardViewModule,
+      ViewsName::FirstCollectFragUI,
+      ViewsName::ResultNormalViewModule,
+      ViewsName::ResultDoubleRewardViewModule,
+      ViewsName::ResultCountDownViewModule,
+      ViewsName::ResultLevelViewModule,
+      ViewsName::FragPopUpViewModule,
+      ViewsName::RoleFragCollectViewModule,
+      ViewsName::RedeemPresentViewModule,
+      ViewsName::RecommendLevelViewModule,
+      ViewsName::LevelRewardViewModule,
+      ViewsName::ArchivePointResurrectionViewModule,
+      ViewsName::InSituResurrectionViewModule,
+      ViewsName::PurchaseSuperHeartViewModule,
+      ViewsName::LevelInformationFlowViewModule,
+      ViewsName::TicketsUseUpViewModule,
+      ViewsName::ReceiveUnlockLevelFragViewModule,
+      ViewsName::ClimbingTowerViewModule,
+      ViewsName::LevelSetViewModule,
+      ViewsName::GetRoleDialogViewModule};
+  std::string open;
+  for (const char* screen : screens) {
+    if (Views().IsOpened(screen)) open += std::string(open.empty() ? "" : ", ") + screen;
+  }
+  return open.empty() ? "none" : open;
+}
+
+// How much faster than real time the run goes while the automatic player steers it between the steps
+// the walk looks at.
+constexpr float kDrivenPace = 3.0f;
+
+// Every shown text under the root by where it stands (its path in the tree).
+std::map<std::string, std::string> ShownTexts(engine::GameObject* root) {
+  std::map<std::string, std::string> texts;
+  for (engine::GameObject* object : player_walk::Shown(root)) {
+    auto* label = object->GetComponent<engine::UILabel>();
+    if (label && player_walk::Drawn(label) && !label->Text().empty()) texts[player_walk::PathOf(object, root)] = label->Text();
+  }
+  return texts;
+}
+
+// A text with a word in it (three letters in a row), not a count or a sign.
+bool Worded(const std::string& text) {
+  int run = 0;
+  for (unsigned char c : text) {
+    run = std::isalpha(c) ? run + 1 : 0;
+    if (run >= 3) return true;
+  }
+  return false;
+}
+
 bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }
 
 class PlayerWalk : public ::testing::Test {
@@ -80,6 +156,64 @@ class PlayerWalk : public ::testing::Test {
     engine::AdNetwork::Reset();
   }
   WindowGame& Game() { return *m_game; }
+  // Whether a one-shot tween under the root is still playing (a screen's opening or a count's fly-in);
+  // looping tweens (rays, a pulsing button) never end and do not count.
+  static bool Animating(engine::GameObject* root) {
+    if (!root) return false;
+    for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
+      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy()) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Steps until the screen's tree has come to rest: no opening tween plays and the tree stands still.
+  void Settle(engine::GameObject* root, int most = 120) {
+    Game().Steps(2);
+    if (!root) return;
+    engine::Vector3 last = root->GetTransform()->Position();
+    Game().StepUntil([&] {
+      const engine::Vector3 now = root->GetTransform()->Position();
+      const bool still = std::abs(now.x - last.x) + std::abs(now.y - last.y) < 1e-4f;
+      last = now;
+      return still && !Animating(root);
+    }, most);
+  }
+  void SettleScreen(const std::string& screen, int most = 120) { Settle(Views().GetViewGameObject(screen), most); }
+  // The home carousel at rest on its page.
+  void SettleHome() {
+    engine::GameObject* page = Home()->m_currentKey == 0 ? Home()->m_logoView->Root()
+                                                         : (Home()->CardAtKey(Home()->m_currentKey) ? Home()->CardAtKey(Home()->m_currentKey)->GetGameObject() : nullptr);
+    Settle(page, 120);
+    Settle(TabBar(), 60);
+  }
+  // The level set's role pop-up opened from its button, checked and closed again; its texts by place.
+  std::map<std::string, std::string> OpenRoleDialog(const std::string& step) {
+    std::map<std::string, std::string> texts;
+    engine::GameObject* button = WindowGame::Find(ViewsName::LevelSetViewModule, "btn_GetRole");
+    if (!button) return texts;  // the role is owned already: no button
+    Game().Tap(*button);
+    if (!Game().StepUntil([] { return Views().IsOpened(ViewsName::GetRoleDialogViewModule); }, 60)) {
+      ADD_FAILURE() << "the level set's role button opens nothing";
+      return texts;
+    }
+    SettleScreen(ViewsName::GetRoleDialogViewModule, 60);
+    Check(step, ViewsName::GetRoleDialogViewModule);
+    texts = ShownTexts(Views().GetViewGameObject(ViewsName::GetRoleDialogViewModule));
+    engine::GameObject* close = WindowGame::Find(ViewsName::GetRoleDialogViewModule, "btn_confirm2");
+    if (close) Game().Tap(*close);
+    Game().StepUntil([] { return !Views().IsOpened(ViewsName::GetRoleDialogViewModule); }, 60);
+    if (Views().IsOpened(ViewsName::GetRoleDialogViewModule)) Views().CloseView(ViewsName::GetRoleDialogViewModule);
+    Game().Steps(3);
+    return texts;
+  }
+  // One line per step in the log: where the walk spends its time.
+  void Mark(const std::string& step) {
+    const double now = engine::Clock::Current().RealTime();
+    std::printf("[walk] %-40s %6.1f s, %6llu frames\n", step.c_str(), now - m_start,
+                static_cast<unsigned long long>(engine::Time::FrameCount() - m_startFrame));
+    std::fflush(stdout);
+  }
   LoginViewModule* Home() { return Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule); }
   engine::GameObject* TabBar() { return engine::GameObject::Find("TabBar"); }
 
@@ -110,9 +244,15 @@ class PlayerWalk : public ::testing::Test {
   void SwipeToTheFirstWorld() {
     engine::GameObject* logo = WindowGame::FindUnder(Home()->m_logoView->Root(), "LogeSprite");
     ASSERT_NE(logo, nullptr);
-    Slide(*logo, {-300.0f, 0.0f}, 8);
-    ASSERT_TRUE(Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 120)) << "at key " << Home()->m_currentKey;
-    Game().Steps(40);
+    // Back from a run the home screen fades in under the transition's cover first: the player slides once
+    // it is gone, and again when a slide came too early to be seen.
+    Game().StepUntil([] { return !Views().IsOpened(ViewsName::TopViewModule) && !Views().IsOpened(ViewsName::ProcessViewModule); }, 60 * 5);
+    for (int attempt = 0; attempt < 3 && Home()->m_currentKey != 1; ++attempt) {
+      Slide(*logo, {-300.0f, 0.0f}, 8);
+      Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 60);
+    }
+    ASSERT_EQ(Home()->m_currentKey, 1) << "the slide on the logo page did not bring the first world; open: " << OpenScreens();
+    SettleHome();
   }
 
   // The checks of one step, over the screen asked for (and the other trees drawn with it), then its picture.
@@ -120,6 +260,7 @@ class PlayerWalk : public ::testing::Test {
   // the trees in view (HomeTrees) are checked there.
   void Check(const std::string& step, const std::string& screen, std::vector<engine::GameObject*> roots = {}) {
     SCOPED_TRACE(step);
+    Mark(step);
     if (!screen.empty()) {
       EXPECT_EQ(Lines(player_walk::PlacementFaults(screen)), "") << step;
       if (screen != ViewsName::LoginViewModule) roots.insert(roots.begin(), Views().GetViewGameObject(screen));
@@ -147,6 +288,8 @@ class PlayerWalk : public ::testing::Test {
 
   std::unique_ptr<WindowGame> m_game;
   std::unique_ptr<run_driver::Driver> m_driver;
+  double m_start = engine::Clock::Current().RealTime();
+  uint64_t m_startFrame = engine::Time::FrameCount();
 };
 
 TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
@@ -158,17 +301,18 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
   ASSERT_TRUE(Game().Boot());
+  Mark("booted");
 
   // --- The consent question, answered.
   ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() != nullptr; }, 60 * 10)) << "no consent question";
-  Game().Steps(40);
+  Settle(GDPRController::Current()->GetGameObject());
   Check("01_consent", {}, {GDPRController::Current()->GetGameObject()});
   TapUnder(GDPRController::Current()->GetGameObject(), "YesButton");
   ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() == nullptr; }, 120));
   EXPECT_EQ(engine::Prefs().GetInt(Advertisements::kConsentKey, 0), 1);
 
   // --- Home, on a world card (a new player's first opening).
-  Game().Steps(60);
+  SettleHome();
   ASSERT_NE(Home()->m_currentKey, 0) << "a new player lands on a world";
   Check("02_home_world_card", ViewsName::LoginViewModule, HomeTrees());
 
@@ -182,43 +326,51 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
                       {"LevelListButton", ViewsName::LevelListViewModule, "level_list"},
                       {"LevelSetButton", ViewsName::LevelSetViewModule, "level_set"},
                       {"SettingButton", ViewsName::SettingsViewModule, "settings"}};
+  // The level set's texts in English, by where they stand, to compare with its German ones later.
+  std::map<std::string, std::string> levelSetEnglish, roleDialogEnglish;
   for (const Tab& tab : tabs) {
     ASSERT_NE(Home()->m_currentKey, 0);
     TapTab(tab.button);
-    Game().Steps(30);
+    SettleScreen(tab.screen);
     ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from a world card";
     Check(fmt::format("03_tab_{0}_from_card", tab.name), tab.screen, {TabBar()});
+    if (std::string(tab.screen) == ViewsName::LevelSetViewModule) {
+      levelSetEnglish = ShownTexts(Views().GetViewGameObject(tab.screen));
+      // The set's pop-up of the role it grants.
+      roleDialogEnglish = OpenRoleDialog("03b_level_set_role_dialog");
+    }
     TapTab("HomeButton");
-    Game().Steps(30);
+    SettleHome();
     EXPECT_EQ(Home()->m_currentKey, 0);
     EXPECT_FALSE(Views().IsOpened(tab.screen));
     TapTab(tab.button);
-    Game().Steps(30);
+    SettleScreen(tab.screen);
     ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from the logo page";
     Check(fmt::format("04_tab_{0}_from_logo", tab.name), tab.screen, {TabBar()});
     TapTab("HomeButton");
-    Game().Steps(30);
+    SettleHome();
     SwipeToTheFirstWorld();
   }
   // The Home tab beside a world brings the logo page; the list icon in a world card's corner opens the list.
   TapTab("HomeButton");
-  Game().Steps(30);
+  SettleHome();
   EXPECT_EQ(Home()->m_currentKey, 0) << "the Home tab beside a world";
   Check("05_home_logo_page", ViewsName::LoginViewModule, HomeTrees());
   SwipeToTheFirstWorld();
   Tap(ViewsName::LoginViewModule, "LevelListIcon");
-  Game().Steps(30);
+  SettleScreen(ViewsName::LevelListViewModule);
   ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list icon on a world card";
   Check("06_level_list_from_the_card_icon", ViewsName::LevelListViewModule, {TabBar()});
   TapTab("HomeButton");
-  Game().Steps(30);
+  SettleHome();
   SwipeToTheFirstWorld();
 
   // --- World 1 entered from its card, steered by a slide that begins with the first press.
   PlayerProfiler::OnTutorial();  // no tutorial screens over this walk's runs
   Tap(ViewsName::LoginViewModule, "LevelButton");
   ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10)) << "world 1 never waited for its first press";
-  Game().Steps(30);
+  Game().Steps(10);
+  Mark("07_run_waiting");
   Game().Shot("walk_07_run_waiting.png");
   {
     const float width = static_cast<float>(engine::Device::ScreenWidth());
@@ -232,88 +384,116 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
       Game().Steps(1);
     }
     engine::Input::Inject(engine::InputEvent::TouchUp(1, at + engine::Vector2{width * 0.32f, 0.0f}));
-    Game().Steps(30);
+    Game().Steps(20);
     EXPECT_TRUE(GameManager::GameStarted);
     EXPECT_GT(Ball::Position.x, 3.0f) << "the slide that began with the first press steered the ball right";
+    Mark("08_run_steered");
     Game().Shot("walk_08_run_steered.png");
   }
 
-  // --- On past the first checkpoint, a death, the checkpoint revive paid with a heart.
+  // --- On past the first checkpoint, a death, the checkpoint revive paid with a heart. The automatic
+  // player steers; the run goes at a faster pace meanwhile (nothing is checked on the way), and no danger
+  // ends it before the death the walk chooses.
   m_driver = std::make_unique<run_driver::Driver>();
+  engine::Time::SetTimeScale(kDrivenPace);
+  GameManager::Not_Death = true;
   ASSERT_TRUE(Game().StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
                                60 * 60));
   ASSERT_FALSE(GameManager::GameOver) << "died before the first checkpoint at " << FinishManager::ProgressPercentage << "%";
   const int gemsAtCheckpoint = GameManager::GemsThisGame;
-  Game().Steps(90);
+  // A little further on, so that gems taken after the checkpoint are counted again after the revive.
+  Game().Steps(45);
+  engine::Time::SetTimeScale(1.0f);
+  GameManager::Not_Death = false;
   PropUtil::Set_Fuhuo(1);
   m_driver->Lift();
   Game().Steps(2);
   m_driver.reset();
   GameManager::KillBall(GameManager::DangerType::TallTree, false);
   ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 4));
-  Game().Steps(40);
+  SettleScreen(ViewsName::ArchivePointResurrectionViewModule);
   Check("09_checkpoint_revive", ViewsName::ArchivePointResurrectionViewModule);
   Tap(ViewsName::ArchivePointResurrectionViewModule, "play");
   ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 5)) << "the revived run never waited for its press";
   EXPECT_EQ(GameManager::GemsThisGame, gemsAtCheckpoint) << "the revived run goes on with the gems it had at the checkpoint";
-  Game().Steps(30);
+  Game().Steps(10);
+  Mark("10_revived");
   Game().Shot("walk_10_revived.png");
 
   // --- On to the finish (no second death in this walk), and the result.
   GameManager::Not_Death = true;
   m_driver = std::make_unique<run_driver::Driver>();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  engine::Time::SetTimeScale(kDrivenPace);
   ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameOver; }, 60 * 200));
+  engine::Time::SetTimeScale(1.0f);
   ASSERT_EQ(FinishManager::ProgressPercentage, 100);
   m_driver->Lift();
   Game().Steps(2);
   m_driver.reset();
   GameManager::Not_Death = false;
+  Mark("finished");
   const int gems = GameManager::GemsThisGame;
   const int crowns = GameManager::CrownsThisGame;
-  // The level-fragments pop-up may come first: taken, then the result.
+  // The level-fragments pop-up comes first after a first finish of world 1: taken, then the result.
   auto resultOpen = [] {
     return Views().IsOpened(ViewsName::ResultDoubleRewardViewModule) || Views().IsOpened(ViewsName::ResultNormalViewModule);
   };
   ASSERT_TRUE(Game().StepUntil(resultOpen, 60 * 20));
-  if (Game().StepUntil([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3)) {
-    Game().Steps(60);
+  if (Game().StepUntil([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60)) {
+    SettleScreen(ViewsName::ReceiveUnlockLevelFragViewModule);
     Check("11_level_fragments", ViewsName::ReceiveUnlockLevelFragViewModule);
     Game().Back();
     ASSERT_TRUE(Game().StepUntil([] { return !Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3));
   }
-  Game().Steps(90);
   auto text = [](engine::GameObject* root, const char* name) {
     engine::GameObject* object = WindowGame::FindUnder(root, name);
     auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr;
     return label ? label->Text() : std::string("(none)");
   };
-  // The first finish's result: the first-pass reward, with this run's counts.
+  // The first finish's result: the first-pass reward, with this run's counts (once they have counted up).
   ASSERT_TRUE(Views().IsOpened(ViewsName::ResultDoubleRewardViewModule));
-  Check("12_first_pass_reward", ViewsName::ResultDoubleRewardViewModule);
   engine::GameObject* reward = Views().GetViewGameObject(ViewsName::ResultDoubleRewardViewModule);
+  Game().StepUntil([&] { return text(reward, "label_percent_num") == "100%" && text(reward, "label_diamond") == std::to_string(gems); },
+                   60 * 4);
+  Settle(reward);
+  Check("12_first_pass_reward", ViewsName::ResultDoubleRewardViewModule);
   EXPECT_EQ(text(reward, "label_percent_num"), "100%");
   EXPECT_EQ(text(reward, "label_diamond"), std::to_string(gems));
   EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), gems) << "the stored best after a first finish is this run's";
-  // Quit: the question says the reward is kept, and it is; then on to the next world.
+  // Quit: the question says the reward is kept, and it is; the rating question may follow (answered
+  // "not now"); then on to the next world.
   Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit");
-  Game().Steps(20);
+  SettleScreen(ViewsName::DialogViewModule, 60);
   ASSERT_TRUE(Views().IsOpened(ViewsName::DialogViewModule));
   Check("13_quit_question", ViewsName::DialogViewModule);
+  const std::string quitQuestion = text(Views().GetViewGameObject(ViewsName::DialogViewModule), "getfreeleabel");
   Tap(ViewsName::DialogViewModule, "noButton");
-  ASSERT_TRUE(Game().StepUntil([] { return RunWaiting() && GameManager::WorldNum() == 2; }, 60 * 15)) << "on to world 2";
-  Game().Steps(60);
+  auto dialogAgain = [&] {
+    return Views().IsOpened(ViewsName::DialogViewModule) &&
+           text(Views().GetViewGameObject(ViewsName::DialogViewModule), "getfreeleabel") != quitQuestion;
+  };
+  if (Game().StepUntil([&] { return dialogAgain() || (RunWaiting() && GameManager::WorldNum() == 2); }, 60 * 15) && dialogAgain()) {
+    SettleScreen(ViewsName::DialogViewModule, 60);
+    Check("13b_rating_question", ViewsName::DialogViewModule);
+    Tap(ViewsName::DialogViewModule, "noButton");
+  }
+  ASSERT_TRUE(Game().StepUntil([] { return RunWaiting() && GameManager::WorldNum() == 2; }, 60 * 15))
+      << "on to world 2; open: " << OpenScreens();
+  Game().Steps(10);
+  Mark("14_world_two_waiting");
   Game().Shot("walk_14_world_two_waiting.png");
 
   // --- A death in world 2 before any checkpoint: its result, with the guide hand over the cards.
   m_driver = std::make_unique<run_driver::Driver>();
   ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
-  Game().Steps(30);
+  Game().Steps(20);
   m_driver->Lift();
   Game().Steps(2);
   m_driver.reset();
   GameManager::KillBall(GameManager::DangerType::TallTree, false);
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6));
-  Game().Steps(90);
+  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6)) << "open: " << OpenScreens();
+  SettleScreen(ViewsName::ResultNormalViewModule, 180);
   Check("15_result", ViewsName::ResultNormalViewModule);
   engine::GameObject* result = Views().GetViewGameObject(ViewsName::ResultNormalViewModule);
   if (engine::GameObject* hand = WindowGame::FindUnder(result, "Arrow")) {
@@ -325,37 +505,27 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // --- Play again, paused with Escape (one press pauses), and home with the second.
   Tap(ViewsName::ResultNormalViewModule, "btn_play");
   ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10));
-  Game().Steps(20);
   m_driver = std::make_unique<run_driver::Driver>();
   ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
-  Game().Steps(30);
-  Game().Back();
   Game().Steps(20);
+  Game().Back();
+  SettleScreen(ViewsName::MainViewModule, 60);
   ASSERT_TRUE(GameManager::GamePaused) << "one Escape pauses the run";
   Check("16_paused", ViewsName::MainViewModule);
+  // The player's finger comes off the screen before the second press of the back key.
+  m_driver->Lift();
+  Game().Steps(2);
   m_driver.reset();
   Game().Back();
   ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 10));
-  Game().Steps(60);
+  SettleHome();
 
-  // --- The world card and the level list agree with the result.
-  if (Home()->m_currentKey != 1) {
-    TapTab("HomeButton");
-    Game().Steps(30);
-    SwipeToTheFirstWorld();
-  }
-  WorldNodeScript* card = Home()->CardAtKey(1);
-  ASSERT_NE(card, nullptr);
-  Check("17_home_world_one", ViewsName::LoginViewModule, HomeTrees());
-  EXPECT_EQ(text(card->GetGameObject(), "Score"), "100%");
-  EXPECT_EQ(text(card->GetGameObject(), "Diamond"), std::to_string(gems));
-  int cardCrowns = 0;
-  for (const char* name : {"Clown0", "Clown1", "Clown2"}) cardCrowns += WindowGame::FindUnder(card->GetGameObject(), name) ? 1 : 0;
-  EXPECT_EQ(cardCrowns, crowns);
+  // --- The level list and the world card agree with the result: the list first, then its world 1 card
+  // tapped, which brings that world's card on the home screen.
   TapTab("LevelListButton");
-  Game().Steps(40);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
-  Check("18_level_list", ViewsName::LevelListViewModule, {TabBar()});
+  SettleScreen(ViewsName::LevelListViewModule);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the Levels tab after the run; open: " << OpenScreens();
+  Check("17_level_list", ViewsName::LevelListViewModule, {TabBar()});
   engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
   engine::GameObject* first = nullptr;
   for (engine::GameObject* object : player_walk::Shown(list)) {
@@ -365,15 +535,28 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   ASSERT_NE(first, nullptr) << "world 1's card in the list";
   EXPECT_EQ(text(first, "progress"), "100%");
   EXPECT_EQ(text(first, "gemLabel").substr(0, text(first, "gemLabel").find('/')), std::to_string(gems));
+  Game().Tap(*first);
+  ASSERT_TRUE(Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 120)) << "at key " << Home()->m_currentKey;
+  if (Views().IsOpened(ViewsName::LevelListViewModule)) Game().StepUntil([] { return !Views().IsOpened(ViewsName::LevelListViewModule); }, 60);
+  SettleHome();
+  WorldNodeScript* card = Home()->CardAtKey(1);
+  ASSERT_NE(card, nullptr);
+  Check("18_home_world_one", ViewsName::LoginViewModule, HomeTrees());
+  EXPECT_EQ(text(card->GetGameObject(), "Score"), "100%");
+  EXPECT_EQ(text(card->GetGameObject(), "Diamond"), std::to_string(gems));
+  int cardCrowns = 0;
+  for (const char* name : {"Clown0", "Clown1", "Clown2"}) cardCrowns += WindowGame::FindUnder(card->GetGameObject(), name) ? 1 : 0;
+  EXPECT_EQ(cardCrowns, crowns);
 
   // --- The store and the roles gallery: a tap on a role's icon selects it.
   TapTab("ShoppingButton");
-  Game().Steps(40);
+  SettleScreen(ViewsName::ShoppingViewModule);
   ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
   Check("19_store", ViewsName::ShoppingViewModule, {TabBar()});
   Tap(ViewsName::ShoppingViewModule, "btn_role_frag");
   ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::RoleFragCollectViewModule); }, 60));
-  Game().Steps(60);
+  SettleScreen(ViewsName::RoleFragCollectViewModule);
+  Game().Steps(20);
   Check("20_roles_gallery", ViewsName::RoleFragCollectViewModule);
   {
     engine::GameObject* gallery = Views().GetViewGameObject(ViewsName::RoleFragCollectViewModule);
@@ -390,22 +573,25 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
     }
     ASSERT_NE(next, nullptr);
     Game().Tap(*next);
-    Game().Steps(90);
+    Game().StepUntil([&] { return std::abs(next->GetTransform()->Position().x - markX) < 0.01f; }, 90);
+    Game().Steps(5);
     EXPECT_NE(text(gallery, "label_title"), before) << "the header follows the tapped role";
     EXPECT_NEAR(next->GetTransform()->Position().x, markX, 0.02f) << "the tapped role stands on the mark";
+    Mark("21_roles_tapped");
     Game().Shot("walk_21_roles_tapped.png");
   }
   Tap(ViewsName::RoleFragCollectViewModule, "close");
-  Game().Steps(30);
+  Game().StepUntil([] { return !Views().IsOpened(ViewsName::RoleFragCollectViewModule); }, 60);
+  Game().Steps(5);
 
-  // --- Settings, in German and back.
+  // --- Settings, in German and back; the level set in German on the way.
   TapTab("SettingButton");
-  Game().Steps(40);
+  SettleScreen(ViewsName::SettingsViewModule);
   ASSERT_TRUE(Views().IsOpened(ViewsName::SettingsViewModule));
   Check("22_settings", ViewsName::SettingsViewModule, {TabBar()});
   auto pickLanguage = [this](const std::string& name) {
     Tap(ViewsName::SettingsViewModule, "LanguageBgSprite");
-    Game().Steps(30);
+    SettleScreen(ViewsName::SelectLanguageViewModule, 60);
     ASSERT_TRUE(Views().IsOpened(ViewsName::SelectLanguageViewModule));
     engine::GameObject* picker = Views().GetViewGameObject(ViewsName::SelectLanguageViewModule);
     engine::GameObject* entry = nullptr;
@@ -415,21 +601,42 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
     }
     ASSERT_NE(entry, nullptr) << name << " in the picker";
     Game().Tap(*entry);
-    Game().Steps(30);
+    Game().Steps(5);
     if (Views().IsOpened(ViewsName::SelectLanguageViewModule)) Tap(ViewsName::SelectLanguageViewModule, "CloseButton");
-    Game().Steps(30);
+    Game().StepUntil([] { return !Views().IsOpened(ViewsName::SelectLanguageViewModule); }, 60);
+    SettleScreen(ViewsName::SettingsViewModule, 60);
   };
   pickLanguage("Deutsch");
   Check("23_settings_german", ViewsName::SettingsViewModule, {TabBar()});
+  TapTab("LevelSetButton");
+  SettleScreen(ViewsName::LevelSetViewModule);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelSetViewModule));
+  Check("23b_level_set_german", ViewsName::LevelSetViewModule, {TabBar()});
+  {
+    // Every worded text of the level set reads in German now: none is left as it was in English.
+    std::vector<std::string> english;
+    for (const auto& [where, now] : ShownTexts(Views().GetViewGameObject(ViewsName::LevelSetViewModule))) {
+      auto it = levelSetEnglish.find(where);
+      if (it != levelSetEnglish.end() && it->second == now && Worded(now)) english.push_back(where + ": \"" + now + "\"");
+    }
+    const std::map<std::string, std::string> roleDialog = OpenRoleDialog("23c_level_set_role_dialog_german");
+    for (const auto& [where, now] : roleDialog) {
+      auto it = roleDialogEnglish.find(where);
+      if (it != roleDialogEnglish.end() && it->second == now && Worded(now)) english.push_back("role dialog " + where + ": \"" + now + "\"");
+    }
+    EXPECT_EQ(Lines(english), "") << "the level set keeps English after the switch to German";
+  }
+  TapTab("SettingButton");
+  SettleScreen(ViewsName::SettingsViewModule);
   pickLanguage("English");
   Check("24_settings_english_again", ViewsName::SettingsViewModule, {TabBar()});
 
   // --- The tower, from the logo page.
   TapTab("HomeButton");
-  Game().Steps(30);
+  SettleHome();
   TapUnder(Home()->m_logoView->Root(), "activitybutton");
   ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ClimbingTowerViewModule); }, 120));
-  Game().Steps(60);
+  SettleScreen(ViewsName::ClimbingTowerViewModule);
   Check("25_tower", ViewsName::ClimbingTowerViewModule);
 }
 
@@ -471,21 +678,24 @@ TEST_F(PlayerWalk, EveryTextFitsItsControlInEveryLanguage) {
     check("logo page", Home()->m_logoView->Root());
     for (const char* tab : {"ShoppingButton", "LevelListButton", "LevelSetButton", "SettingButton"}) {
       TapTab(tab);
-      Game().Steps(20);
+      for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
+                                 ViewsName::SettingsViewModule}) {
+        if (Views().IsOpened(screen)) SettleScreen(screen, 60);
+      }
       for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
                                  ViewsName::SettingsViewModule}) {
         if (Views().IsOpened(screen)) check(screen, Views().GetViewGameObject(screen));
       }
       TapTab("HomeButton");
-      Game().Steps(10);
+      Game().Steps(3);
     }
     ViewTools::ShowYesOrNoDialog(Text(112), Text(92), Text(110), nullptr, nullptr, false, false);
-    Game().Steps(10);
+    SettleScreen(ViewsName::DialogViewModule, 30);
     check("quit question", Views().GetViewGameObject(ViewsName::DialogViewModule));
     Views().CloseView(ViewsName::DialogViewModule);
     GDPRController* consent = GDPRController::Open();
     ASSERT_NE(consent, nullptr);
-    Game().Steps(30);
+    Settle(consent->GetGameObject(), 60);
     check("consent", consent->GetGameObject());
     // The consent question reads in the player's language, as every other screen does.
     if (language != "English") {

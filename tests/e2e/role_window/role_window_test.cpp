@@ -212,7 +212,7 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   }
 
   // The fragment pop-up after a finish that gave all three milestones.
-  ProgressManager::SetProgressFor(0, 100, 0, 0, true);
+  ProgressManager::RecordRunResult(0, 100, 0, 0);
   roles->mBeforeOpenResultNum = 25;
   RoleFragCollectDataModule::AddLevelFragNum(1, 100);
   views.OpenView(ViewsName::FragPopUpViewModule);

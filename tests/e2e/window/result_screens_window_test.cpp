@@ -84,7 +84,7 @@ TEST_F(ResultScreensWindow, TheResultScreensOverWorldOne) {
   // A tower run: no cards, crowns and a new record over the bar.
   ClimbingTowerDataModule::IsClimbing = true;
   result->mLastMaxScore = 35;
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 72, 9, 3, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 72, 9, 3);
   Views().OpenView(ViewsName::ResultNormalViewModule);
   Views().CloseView(ViewsName::ClimbingTowerViewModule);
   Views().CloseView(ViewsName::ReceiveUnlockLevelFragViewModule);

@@ -153,7 +153,7 @@ TEST_F(ResultsWindow, TheRunsScreensOverWorldOne) {
 
   // The checkpoint revive: with a heart, then with a video instead.
   FinishManager::ProgressPercentage = 46;
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 46, 5, 1, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 46, 5, 1);
   PropUtil::Set_Fuhuo(1);
   Views().OpenView(ViewsName::ArchivePointResurrectionViewModule);
   Steps(90);
@@ -174,7 +174,7 @@ TEST_F(ResultsWindow, TheRunsScreensOverWorldOne) {
   Steps(2);
 
   // The first-pass reward after its fly-in.
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 100, 60, 3, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 100, 60, 3);
   Views().OpenView(ViewsName::ResultDoubleRewardViewModule);
   Steps(120);
   auto reward = Capture("first_pass");

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "engine/device/device.h"
+
 namespace {
 
 using engine::Color;
@@ -88,6 +90,69 @@ TEST(TextContrast, AnOutlineGivesTheLettersAnEdge) {
   const Painted p({1, 1, 1, 1}, [](int, int) { return Color(0.95f, 0.95f, 0.95f, 1); }, &outline);
   EXPECT_FALSE(text_contrast::Measure(p.frames, p.rect).Readable());
   EXPECT_TRUE(text_contrast::Measure(p.frames, p.rect, outline).Readable());
+}
+
+// A small text: two rows of letters fully covered, and above and below them a smoothed edge that the
+// letters cover four fifths (their colour blended with what lies behind). The letters read (5:1); the
+// edges, as many pixels as the letters, do not, and are not the text's colour.
+TEST(TextContrast, TheSmoothedEdgeOfASmallTextIsNotItsInk) {
+  const float g = 0.44f;  // a grey of about 5:1 on white
+  const Color white(1, 1, 1, 1);
+  auto make = [&](const Color& ink) {
+    auto t = std::make_shared<engine::Texture>(40, 20);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        Color c = white;
+        const bool inside = x >= 10 && x < 30;
+        if (inside && (y == 9 || y == 10)) c = ink;
+        if (inside && (y == 8 || y == 11)) c = ink * 0.8f + white * 0.2f;
+        c.a = 1;
+        t->SetPixel(x, y, c);
+      }
+    }
+    return t;
+  };
+  TextFrames frames;
+  frames.drawn = make({g, g, g, 1});
+  frames.hidden = make(white);
+  frames.white = make(white);
+  frames.black = make({0, 0, 0, 1});
+  const auto m = text_contrast::Measure(frames, {0, 0, 40, 20});
+  EXPECT_EQ(m.inkPixels, 40) << "only the letters' own pixels are ink";
+  EXPECT_GT(ContrastRatio({g, g, g, 1}, white), 4.5);
+  EXPECT_TRUE(m.Readable()) << m.Describe();
+}
+
+// Rectangles of the device's screen (where the cameras and input place things) are measured in the
+// captured frame's pixels, which is the window's size.
+TEST(TextContrast, ScreenRectanglesAreMeasuredInTheWindowsPixels) {
+  engine::DeviceFacts facts = engine::Device::Facts();
+  facts.screenWidth = 1080;
+  facts.screenHeight = 1920;
+  engine::Device::Set(facts);
+  const engine::Texture window(720, 1280);
+  const PixelRect r = text_contrast::FramePixels({300, 600, 150, 90}, &window);
+  EXPECT_EQ(r.x, 200);
+  EXPECT_EQ(r.y, 400);
+  EXPECT_EQ(r.width, 100);
+  EXPECT_EQ(r.height, 60);
+  // A solid text drawn at the window's pixels (200..299, 400..459) is found from its screen rectangle.
+  TextFrames frames;
+  auto make = [](const Color& ink) {
+    auto t = std::make_shared<engine::Texture>(720, 1280);
+    for (int y = 400; y < 460; ++y) {
+      for (int x = 200; x < 300; ++x) t->SetPixel(x, y, ink);
+    }
+    return t;
+  };
+  frames.drawn = make({1, 1, 1, 1});
+  frames.hidden = make({0, 0, 0, 1});
+  frames.white = make({1, 1, 1, 1});
+  frames.black = make({0, 0, 0, 1});
+  const auto m = text_contrast::MeasureOnScreen(frames, {300, 600, 150, 90});
+  EXPECT_EQ(m.inkPixels, 6000);
+  EXPECT_TRUE(m.Readable());
+  engine::Device::Reset();
 }
 
 TEST(TextContrast, NoLettersInTheRectangleIsNoText) {

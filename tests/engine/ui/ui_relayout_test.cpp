@@ -81,6 +81,7 @@ class UIRelayoutTest : public UITest {
     badge->BottomAnchor().target = frame->GetTransform();
   }
 
+ public:
   UISprite* Sprite(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
                    int depth) {
     auto* object = GameObject::Create(name, parent);
@@ -94,7 +95,6 @@ class UIRelayoutTest : public UITest {
     return sprite;
   }
 
- public:
   UIPanel* screen = nullptr;
   UIPanel* list = nullptr;
   UIPanel* top = nullptr;

@@ -15,10 +15,9 @@ using records_test::RecordsFixture;
 
 class ProgressManagerTest : public RecordsFixture {
  protected:
-  // The end of a run: its percent, then its diamonds and crowns.
+  // The end of a run: its percent, diamonds and crowns.
   void Run(int index, int percent, int gems = 0, int crowns = 0) {
-    ProgressManager::SetProgressFor(index, percent, true);
-    ProgressManager::SetProgressFor(index, gems, crowns);
+    ProgressManager::RecordRunResult(index, percent, gems, crowns);
   }
   std::string StoredStreak(int levelNumber) {
     return EncodeConfig::getConfig(EncodeConfig::KeyName(EncodeConfig::Key::Key_Continuity_Pass_Level_, levelNumber),
@@ -93,7 +92,7 @@ TEST_F(ProgressManagerTest, CompletionStreakCountsOnlyRecordedRunsOfLeaderboardL
     EXPECT_EQ(StoredStreak(1), run.streak) << run.percent;
     EXPECT_EQ(ProgressManager::GetStreak(0), run.streak);
   }
-  ProgressManager::SetProgressFor(0, 100, 0, 0, false);  // a restore from the server
+  ProgressManager::RestoreResult(0, 100, 0, 0);  // a restore from the server
   EXPECT_EQ(StoredStreak(1), "1,1,3");
   Run(1, 100);  // level 2 has no single-level leaderboard
   EXPECT_EQ(StoredStreak(2), "absent");
@@ -117,9 +116,9 @@ TEST_F(ProgressManagerTest, IndicesOutsideTheLevelsAreLoggedAndAnswerDefaults) {
     EXPECT_EQ(ProgressManager::GetProgress(outside), 0);
     EXPECT_EQ(ProgressManager::GetGems(outside), 0);
     EXPECT_FALSE(ProgressManager::IsWorldComplete(outside));
-    ProgressManager::SetProgressFor(outside, 100, 5, 3, true);
+    ProgressManager::RecordRunResult(outside, 100, 5, 3);
   }
-  EXPECT_TRUE(log.Contains("PGMN: ERROR: SetProgressFor of level index 53"));
+  EXPECT_TRUE(log.Contains("PGMN: ERROR: Recording a result of level index 53"));
   EXPECT_FALSE(Store().HasKey("P53"));
   EXPECT_EQ(ProgressManager::GetAllProgress(), 0);
 }

@@ -180,7 +180,7 @@ TEST_F(HomeDataTest, LockStatesFollowTheirSourcesInOrder) {
   const Case cases[] = {
       {"no row", [] {}, 1, S::UNLOCK},
       {"progress short", [] {}, 2, S::UNFIFISH_lEVEL_LOCK},
-      {"progress met, no deadline", [] { ProgressManager::SetProgressFor(0, 80, false); }, 2, S::REWARD_TEMPORARY_UNLOCK},
+      {"progress met, no deadline", [] { ProgressManager::RestoreResult(0, 80, 0, 0); }, 2, S::REWARD_TEMPORARY_UNLOCK},
       {"tickets", [] {}, 47, S::TICKETS},
       {"tokens", [] {}, 11, S::VIDEO_TOKENS},
       {"stored unlock", [&] { engine::Prefs().SetInt(stored11, 2); }, 11, S::UNLOCK},
@@ -225,7 +225,7 @@ TEST_F(HomeDataTest, AVideoWindowLastsSixHundredSecondsThenLocksOnce) {
 
 TEST_F(HomeDataTest, APassedRewardDeadlineLocksAndStaysLocked) {
   UnlockDataModule unlock;
-  ProgressManager::SetProgressFor(0, 100, false);
+  ProgressManager::RestoreResult(0, 100, 0, 0);
   EncodeConfig::SetConfigUnecode("KEY_UNLOCK_REWARD_TIME_Level_2", std::to_string(TicksNow() + 10 * 10'000'000LL));
   EXPECT_EQ(unlock.GetLockState(2), S::REWARD_TEMPORARY_UNLOCK);
   m_clock->Advance(10.0);
@@ -237,7 +237,7 @@ TEST_F(HomeDataTest, APassedRewardDeadlineLocksAndStaysLocked) {
 
 TEST_F(HomeDataTest, AnUnreadableRewardDeadlineIsLoggedAndReadAsNone) {
   UnlockDataModule unlock;
-  ProgressManager::SetProgressFor(0, 100, false);
+  ProgressManager::RestoreResult(0, 100, 0, 0);
   const S none = unlock.GetLockState(2);
   for (const char* stored : {"soon", "12abc", "1e9"}) {
     EncodeConfig::SetConfigUnecode("KEY_UNLOCK_REWARD_TIME_Level_2", stored);

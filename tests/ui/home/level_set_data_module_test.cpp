@@ -28,7 +28,7 @@ class LevelSetModelTest : public home_tabs_test::HomeTabsTest {
     HomeTabsTest::SetUp();
     unlock = Data<UnlockDataModule>(DataNames::UnlockDataModule);
   }
-  static void Reach(int level, int percent) { ProgressManager::SetProgressFor(level - 1, percent, false); }
+  static void Reach(int level, int percent) { ProgressManager::RestoreResult(level - 1, percent, 0, 0); }
   std::vector<St> States() const {
     std::vector<St> states;
     for (int level : kSetLevels) states.push_back(set.GetSetState(level));

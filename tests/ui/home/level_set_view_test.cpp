@@ -91,7 +91,7 @@ class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
     }
     return "none";
   }
-  static void Reach(int level, int percent) { ProgressManager::SetProgressFor(level - 1, percent, false); }
+  static void Reach(int level, int percent) { ProgressManager::RestoreResult(level - 1, percent, 0, 0); }
   // Downloaded-content mode: the package carries no world pictures.
   void ReadDownloads() {
     auto* object = engine::GameObject::Create("MaterialManager");

@@ -41,7 +41,7 @@ class ShareCardTest : public HomeScreensTest {
   // A run of `level` with its result, then the card.
   void ShareAfterRun(int level, int percent, int gems, int crowns) {
     GameManager::m_WorldNum = level;
-    ProgressManager::SetProgressFor(level - 1, percent, gems, crowns, true);
+    ProgressManager::RecordRunResult(level - 1, percent, gems, crowns);
     Open<ShareViewModule>(ViewsName::ShareViewModule);
   }
   static engine::GameObject* Card(const char* name) { return In(ViewsName::ShareViewModule, name); }

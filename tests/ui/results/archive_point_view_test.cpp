@@ -110,7 +110,7 @@ TEST_F(ReviveTest, TheLayoutsComeInTheirOrder) {
 
 TEST_F(ReviveTest, TheScreenShowsTheRunAgainstTheBestAndTheCheckpoint) {
   rules->LastMaxScore(30);
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 50, 0, 0, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 50, 0, 0);
   PropUtil::Set_Fuhuo(2);
   Open();
   EXPECT_EQ(W().Text("title"), Text(345));

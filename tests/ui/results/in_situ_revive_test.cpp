@@ -257,7 +257,7 @@ TEST_F(InSituReviveTest, DecliningOutsideTheTowerOpensTheCheckpointReviveOrTheRe
     } else {
       EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_SHOW_BUY_TIME, "0,0");
     }
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), 0, 0, 0, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), 0, 0, 0);
     Open();
     Decline();
     EXPECT_FALSE(IsOpen());
@@ -268,17 +268,24 @@ TEST_F(InSituReviveTest, DecliningOutsideTheTowerOpensTheCheckpointReviveOrTheRe
   }
 }
 
-TEST_F(InSituReviveTest, DecliningToTheResultKeepsTheRunsGemsAndCrowns) {
+// The run's end (the ball's death) records the result before the offer opens; declining leads to the result
+// with that record as it stands, and records nothing again.
+TEST_F(InSituReviveTest, DecliningToTheResultKeepsTheRunsGemsAndCrownsRecordedAtItsEnd) {
   FinishManager::ProgressPercentage = 40;
   testing_support::FakeBallRun::Get().gemsThisGame = [] { return 3; };
   testing_support::FakeBallRun::Get().crownsThisGame = [] { return 1; };
+  FinishManager::OnDeath();
+  testing_support::FakeBallRun::Get().gemsThisGame = [] { return 5; };
   Open();
   Decline();
   testing_support::FakeBallRun::Get().gemsThisGame = nullptr;
   testing_support::FakeBallRun::Get().crownsThisGame = nullptr;
   ASSERT_TRUE(Opened(ViewsName::ResultNormalViewModule));
+  EXPECT_EQ(ProgressManager::GetProgress(GameManager::WorldIndex()), 40);
   EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), 3);
   EXPECT_EQ(ProgressManager::GetCrowns(GameManager::WorldIndex()), 1);
+  EXPECT_TRUE(ProgressManager::HighscoreWasJustBeaten(GameManager::WorldIndex()))
+      << "declining left the result screen without the run's new best";
 }
 
 TEST_F(InSituReviveTest, TheBackKeyAndTapsCountOnlyBeforeAChoice) {

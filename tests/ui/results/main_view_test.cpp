@@ -290,7 +290,7 @@ TEST_F(OverlayTest, ARewardUnlockShowsItsToastOnceAndStoresItsDeadlineOnce) {
   ASSERT_NE(row, nullptr);
   const int level = row->id;
   GameManager::m_WorldNum = level;
-  ProgressManager::SetProgressFor(row->unlock_level - 1, 100, 0, 0, true);
+  ProgressManager::RecordRunResult(row->unlock_level - 1, 100, 0, 0);
   auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
   ASSERT_EQ(unlock->GetLockState(level), UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK);
   const std::string key = EncodeConfig::KeyName(Key::KEY_UNLOCK_REWARD_TIME_Level_, level);

@@ -81,7 +81,7 @@ class RecommendLevelTest : public ::testing::Test {
     for (int level = 1; level <= 45; ++level) {
       GameTools::SetIsPerfectForLevelNumber(level, notHere.contains(level) ? 0 : 1);
       const auto it = progress.find(level);
-      ProgressManager::SetProgressFor(level - 1, it == progress.end() ? 100 : it->second, false);
+      ProgressManager::RestoreResult(level - 1, it == progress.end() ? 100 : it->second, 0, 0);
     }
   }
   static std::string Plain(Key key) { return EncodeConfig::GetConfigUnecode(key, "-"); }

@@ -38,7 +38,7 @@ class FirstPassTest : public ResultsTest {
   const ScreenWidgets& W() const { return screen->Widgets(); }
   // The last run of the level: per cent, gems and crowns.
   void LastRun(int percent, int gems, int crowns) {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), percent, gems, crowns, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), percent, gems, crowns);
   }
   std::shared_ptr<Screen> screen;
 };

@@ -76,7 +76,7 @@ class NormalResultTest : public ResultsTest {
   bool IsOpen() const { return Opened(ViewsName::ResultNormalViewModule); }
   const ScreenWidgets& W() const { return screen->Widgets(); }
   void LastRun(int percent, int gems, int crowns) {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), percent, gems, crowns, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), percent, gems, crowns);
   }
   float Y(const char* name) const { return W().Get(name)->GetTransform()->LocalPosition().y; }
   float X(const char* name) const { return W().Get(name)->GetTransform()->LocalPosition().x; }
@@ -278,8 +278,8 @@ TEST_F(NormalResultTest, TheLayoutFollowsCrownsAndCards) {
     int percentHeight;
   };
   const Case cases[] = {
-      {true, true, 460, 255, -525, -75, -5, 120},
-      {true, false, 390, 175, -370, -75, -5, 120},
+      {true, true, 460, 255, -525, -75, 20, 120},
+      {true, false, 390, 175, -370, -75, 20, 120},
       {false, true, 0, 300, -525, -87, 45, 140},
       {false, false, 0, 235, -370, -87, 45, 140},
   };

@@ -119,11 +119,11 @@ TEST_F(ResultsTest, TheReviveCountLastsARunAndTheBestBeforeTheRunIsKept) {
   ++Rules::reviveNum;  // a revive restart sends no CC_ENTER_LEVEL
   EXPECT_EQ(Rules::reviveNum, 1);
   // A second run of the level: both modules take the best as it stood before the run was saved.
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 40, 0, 0, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 40, 0, 0);
   bus.DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
   EXPECT_EQ(rules->LastMaxScore(), 40);
   EXPECT_EQ(result->mLastMaxScore, 40);
-  ProgressManager::SetProgressFor(GameManager::WorldIndex(), 70, 0, 0, true);
+  ProgressManager::RecordRunResult(GameManager::WorldIndex(), 70, 0, 0);
   bus.DispatchEvent(LocalMessageType::CC_LAST_MAX_SCORE);
   EXPECT_EQ(result->mLastMaxScore, 70);
 }
@@ -208,7 +208,7 @@ class ProgressBarTest : public ResultsTest {
     effect->OnFinishedList().Add([this] { ++effectsPlayed; });
   }
   ResultProgressBarMono* Attach(int lastPercent, bool newBest) {
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), lastPercent, 0, 0, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), lastPercent, 0, 0);
     auto* mono = root->AddComponent<ResultProgressBarMono>();
     mono->mSpriteProgressBar = bar;
     mono->mPTNewScore = effect;

@@ -21,6 +21,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/record_connection.h"
+#include "app/level/game_tools.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
 #include "bridges/ad_utils.h"
@@ -90,6 +91,8 @@ class ResultsTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     PlayerPrefences::m_Is_Enable = true;
+    // The shipped levels' content is on the device, as the home screen's catalogue marks it at start.
+    for (int level = 1; level <= ProgressManager::kLevelCount; ++level) GameTools::SetIsPerfectForLevelNumber(level, 1);
     Persistant::SimulateRestart();
     ProgressManager::SimulateRestart();
     PropUtil::SimulateRestart();

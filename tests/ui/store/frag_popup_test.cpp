@@ -58,7 +58,7 @@ TEST_F(FragPopupTest, TheBarRunsFromTheGainToTheRunsMilestone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.percent << "% +" << c.gained);
-    ProgressManager::SetProgressFor(GameManager::WorldIndex(), c.percent, 0, 0, true);
+    ProgressManager::RecordRunResult(GameManager::WorldIndex(), c.percent, 0, 0);
     roles->mBeforeOpenResultNum = 3;
     RoleFragCollectDataModule::FragNum(3 + c.gained);
     engine::GameObject* tree = engine::InstantiatePath("Prefab/UI/FragPopupUI");
