@@ -91,11 +91,6 @@ struct Exception {
 const std::vector<Exception>& Exceptions() {
   static const std::vector<Exception> exceptions = {
       // Calls of the run controller's operations that wait for an interface of the calling folder.
-      {"track/smart_board.cpp", "run/game_manager.h",
-       "the board reports the world's end to the run controller, which places the end portal"},
-      {"track/tile_trigger_rules.cpp", "run/game_manager.h",
-       "the bean effects kill the ball and drop it off the track through the run controller"},
-      {"track/tile_pickups.cpp", "run/game_manager.h", "a pickup is scored by the run controller"},
       {"render/look/material_manager.cpp", "run/game_manager.h",
        "the next world's theme needs the run controller's next playable level"},
       {"app/widgets/tutorial_view_module.cpp", "run/game_manager.h",
@@ -130,10 +125,6 @@ const std::vector<Exception>& Exceptions() {
        "the manifest's name follows the launcher's new-address switch"},
       {"ui/home/logo_view.cpp", "app/launcher/constants.h",
        "the social button opens the social-page link of the launcher's constants object"},
-      {"ui/results/result_double_reward_view_module.cpp", "net/replace_controller.h",
-       "moving on from a first pass to a level drawn with downloaded textures has its content checked first"},
-      {"ui/results/result_normal_view_module.cpp", "net/replace_controller.h",
-       "moving on from a result to a level drawn with downloaded textures has its content checked first"},
       {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
        "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
       // The settings, the share card, the boards and the home-page notice.
@@ -377,14 +368,14 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
 }
 
 TEST(IncludeOrderTest, AnOpenHeaderThatPullsInAHigherLayerIsNamed) {
-  // The track includes the report table names; they may then include nothing above the track.
+  // The app's core includes the template kinds; they may then include nothing above the app's core.
   const std::vector<SourceFile> tree = {
-      {"track/board.cpp", ReadIncludes("#include \"bridges/statly_table.h\"\n")},
-      {"bridges/statly_table.h", ReadIncludes("#include \"track/tile.h\"\n#include \"ball/ball.h\"\n")},
+      {"app/core/a.cpp", ReadIncludes("#include \"render/prefab_type.h\"\n")},
+      {"render/prefab_type.h", ReadIncludes("#include \"app/core/debuger.h\"\n#include \"track/tile.h\"\n")},
   };
   const std::vector<std::string> faults = OrderFaults(tree);
   ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_NE(faults[0].find("bridges/statly_table.h:2: includes \"ball/ball.h\", above track"), std::string::npos)
+  EXPECT_NE(faults[0].find("render/prefab_type.h:2: includes \"track/tile.h\", above app/core"), std::string::npos)
       << faults[0];
 }
 
