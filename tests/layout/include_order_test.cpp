@@ -96,8 +96,6 @@ struct Exception {
 const std::vector<Exception>& Exceptions() {
   static const std::vector<Exception> exceptions = {
       // Calls of the run controller's operations that wait for an interface of the calling folder.
-      {"track/smart_board.cpp", "run/game_manager.h",
-       "the board reports the world's end to the run controller, which places the end portal"},
       {"track/tile_trigger_rules.cpp", "run/game_manager.h",
        "the bean effects kill the ball and drop it off the track through the run controller"},
       {"track/tile_pickups.cpp", "run/game_manager.h", "a pickup is scored by the run controller"},
