@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "ui/home/game_data.h"
 #include "ui/home/home_page_manager.h"
+#include "util/math/parse_utils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::SetLogSink([](engine::LogLevel, std::string_view, const void*) {}), true);
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const GameData games = GameData::FromJson(text);
   for (const RoundData& round : games.allRoundData) (void)(round.URLStore.size() + round.URLImage.size());
   const HomePage page = HomePage::FromJson(text);
-  (void)HomePage::IntOf(page.messeng_show_type);
-  (void)HomePage::IntOf(page.messeng_icon_click);
+  (void)ParseUtils::ParseWholeInt(page.messeng_show_type);
+  (void)ParseUtils::ParseWholeInt(page.messeng_icon_click);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/launcher/game_launger.h"
 #include "app/level/scene_switcher.h"
 #include "app/menu/loading_bar.h"
+#include "app/run_connection.h"
 #include "app/widgets/helpers.h"
 #include "app/widgets/icon_mover.h"
 #include "app/widgets/kpl_panel.h"
@@ -101,4 +102,6 @@ void RegisterAppComponents() {
   RegisterOnce<DataController>(r, "DataController");
   RegisterOnce<LocalZindlePlayShakeMono>(r, "LocalZindlePlayShakeMono");
   RegisterOnce<LevelListItem>(r, "LevelListItem");
+  // The bridges among these components ask the game above them from their first enabling.
+  ConnectBridgesAndServices();
 }

@@ -1,27 +1,61 @@
 #include "app/run_connection.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/date_time_tool.h"
+#include "app/core/debuger.h"
+#include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
+#include "bridges/bridge_game.h"
 #include "bridges/cloud_utils.h"
+#include "data/language_manager.h"
+#include "data/language_type.h"
 #include "data/local_model_manager.h"
 #include "engine/scene/scene.h"
+#include "net/advertisements.h"
+#include "net/content_home.h"
+#include "net/eea_checker.h"
 #include "net/server_configs.h"
+#include "net/synchronize_data_manager.h"
 #include "net/video_sharing_manager.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
 #include "run/game_manager_services.h"
+#include "run/music_player.h"
+#include "save/encode_config.h"
+#include "save/exception_manager.h"
+#include "save/player_prefences.h"
+#include "save/records/prop_util.h"
+#include "save/records/props_shield.h"
 #include "ui/home/climbing_tower.h"
+#include "ui/home/download_view_module.h"
+#include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/level_set_data_module.h"
+#include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
+#include "ui/home/progress_backup.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/home/world_node_script.h"
+#include "ui/home/zindle_data_module.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/main_view_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_double_reward_view_module.h"
+#include "ui/store/lottery_data_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/start_welfare_data_module.h"
@@ -191,4 +225,216 @@ void ConnectRunServices() {
   RunLevelServices::Install(&levels);
   RunScreenServices::Install(&screens);
   RunPlatformServices::Install(&platform);
+}
+
+namespace {
+
+LotteryDataModule* Lottery() { return FindModule<LotteryDataModule>(DataNames::LotteryDataModule); }
+
+// The game's side of the platform bridges: the lottery page's records, the inventory, the dialogs, the home
+// carousel, the music and the texts, for what the device's side sends.
+class GameForBridges final : public BridgeGame {
+ public:
+  void SetLotteryPropNumbers(std::string_view json) override {
+    if (LotteryDataModule* lottery = Lottery()) lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
+  }
+  void SetLotteryLevels(std::string_view json) override {
+    if (LotteryDataModule* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(json));
+  }
+  std::string LotteryPropNumbers() override {
+    LotteryDataModule* lottery = Lottery();
+    return lottery ? LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData()) : std::string();
+  }
+  std::optional<std::string> LotterySnapshot(int showType) override {
+    LotteryDataModule* lottery = Lottery();
+    if (!lottery) return std::nullopt;
+    return LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType));
+  }
+
+  bool KnowsProp(int id) override { return PropUtil::getItem(id) != nullptr; }
+  int PropCount(int id) override { return PropUtil::getPropCount(id); }
+  void AddProp(int id, int count) override { PropUtil::addProp(id, count); }
+
+  void AnswerDialog(std::string_view id) override { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
+  void OpenStore() override { Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule); }
+  void ShowLevelOnHome(std::optional<int> level) override {
+    auto& bus = Singleton<EventSystem>::GetSingleton();
+    const auto* row =
+        level ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(*level) : nullptr;
+    if (!row) {
+      bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
+      return;
+    }
+    if (row->isopen == 2) {
+      bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
+      bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
+    } else {
+      bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
+    }
+    auto* home = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+    const int key = home ? home->getIndexByLevelNumber(*level) : 0;
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
+  }
+  void CrossPromotionHidden() override {
+    if (auto* zindle = FindModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
+  }
+  void PauseMusic(bool pause) override {
+    if (pause) {
+      MusicPlayer::Pause();
+    } else {
+      MusicPlayer::Unpause();
+    }
+  }
+  int CurrentLevel() override { return GameManager::WorldNum(); }
+
+  std::string LanguageName() override {
+    return LanguageTypeName(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage());
+  }
+  std::string Text(int id) override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+  std::string StoredText(std::string_view key) override { return PlayerPrefences::GetString(std::string(key), ""); }
+  void StoreText(std::string_view key, const std::string& value) override {
+    PlayerPrefences::SetString(std::string(key), value);
+  }
+};
+
+// The home's side of the hot-update road: the catalogue's levels and the retry state of a level's download.
+class HomeForContent final : public ContentHome {
+ public:
+  std::vector<int> BuiltInLevels() override {
+    const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
+    return login ? login->m_buildLevels : std::vector<int>();
+  }
+  std::vector<int> PerfectLevels(bool withBuiltIn) override {
+    const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
+    return login ? login->GetAllPerfectLevelNumbers(withBuiltIn) : std::vector<int>();
+  }
+  void ShowRetry(int level) override {
+    auto& bus = Singleton<EventSystem>::GetSingleton();
+    bus.DispatchEvent(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
+                      WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE));
+    bus.DispatchEvent(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, DownLoadViewModule::WindowState::RETRY);
+  }
+};
+
+// Who gets the end of a video of each scene.
+enum class Receiver {
+  None,       // the event alone
+  RunReward,  // the run's reward for a video
+  Shield,     // the shield offer of the run
+  Screen,     // a screen's Ads_Call_Success / Ads_Call_Failure
+};
+struct AdRoute {
+  Receiver receiver = Receiver::None;
+  const char* screen = nullptr;  // the screen's registry name
+  int argument = 0;              // the scene number the screen is called with
+  bool failure = false;          // the screen also hears a video that was not completed
+};
+// One row per scene, in scene order.
+constexpr std::array<AdRoute, ADUtils::kSceneCount> kRoutes = {{
+    /* 0 */ {},
+    /* 1 */ {Receiver::RunReward},
+    /* 2 */ {},
+    /* 3 */ {},
+    /* 4 */ {Receiver::Shield},
+    /* 5 */ {Receiver::Screen, ViewsName::UnlockViewModule, 5, true},
+    /* 6 */ {Receiver::Screen, ViewsName::ResultDoubleRewardViewModule, 6, true},
+    /* 7 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 7, true},
+    /* 8 */ {Receiver::Screen, ViewsName::ArchivePointResurrectionViewModule, 8, false},
+    /* 9 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 9, true},
+    /* 10 */ {},
+    /* 11 */ {},
+    /* 12 */ {Receiver::RunReward},
+    /* 13 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 13, true},
+    /* 14 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 14, true},
+    /* 15 */ {},
+    /* 16 */ {Receiver::Screen, ViewsName::StartWelfareViewModule, 16, true},
+    /* 17 */ {},
+    /* 18 */ {Receiver::RunReward},
+    /* 19 */ {Receiver::Screen, ViewsName::ArchivePointResurrectionViewModule, 8, false},
+    /* 20 */ {Receiver::RunReward},
+    /* 21 */ {},
+    /* 22 */ {Receiver::Screen, ViewsName::RoleFragCollectViewModule, 22, false},
+    /* 23 */ {Receiver::Screen, ViewsName::LevelInformationFlowViewModule, 23, false},
+    /* 24 */ {Receiver::Screen, ViewsName::TicketsUseUpViewModule, 24, false},
+    /* 25 */ {Receiver::Screen, ViewsName::ReceiveUnlockLevelFragViewModule, 25, true},
+    /* 26 */ {Receiver::Screen, ViewsName::LoginViewModule, 26, false},
+    /* 27 */ {},
+    /* 28 */ {Receiver::Screen, ViewsName::BuyDiamondViewModule, 28, false},
+}};
+
+// The screen's receiver, or null with a log line when the screen does not take video outcomes yet.
+AdVideoReceiver* ReceiverOf(const AdRoute& route, int scene) {
+  std::shared_ptr<ViewModule> screen = Singleton<ViewModuleManager>::GetSingleton().GetViewModule(route.screen);
+  auto* receiver = dynamic_cast<AdVideoReceiver*>(screen.get());
+  if (!receiver) Debuger::LogFormat("ADUtils: {0} takes no video outcome yet (scene {1})", route.screen, scene);
+  return receiver;
+}
+
+// The ad placement's side: the ad wrapper, the consent check, and who hears the end of a video of each scene.
+class GameForAds final : public AdGame {
+ public:
+  bool RewardVideoReady() override { return Advertisements::Instance().IsRewardVideoAvailable(); }
+  bool InterstitialReady() override { return Advertisements::Instance().IsInterstitialAvailable(); }
+  void PlayRewardVideo(VideoEnd end) override { Advertisements::Instance().ShowRewardedVideo(end); }
+  bool ConsentStored() override { return Advertisements::Instance().UserConsentWasSet(); }
+  void StoreConsent(bool given) override { Advertisements::Instance().SetUserConsent(given); }
+  bool Started() override { return Advertisements::initialized; }
+  void Start() override { Advertisements::Instance().Initialize(); }
+
+  void AskRegion() override { EEAChecker::Ask(); }
+  std::optional<bool> ConsentApplies() override { return EEAChecker::isApplicable; }
+  void AskConsent() override {
+    // Over the loading screen the loading controller opens the pop-up when loading ends; once that screen
+    // has closed, the pop-up opens over the home screen now.
+    if (!Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LoadingViewModule)) GDPRController::Open();
+  }
+
+  void VideoEnded(int scene, bool completed) override {
+    const AdRoute route = scene >= 0 && scene < ADUtils::kSceneCount ? kRoutes[static_cast<size_t>(scene)] : AdRoute{};
+    if (completed) {
+      switch (route.receiver) {
+        case Receiver::None: break;
+        case Receiver::RunReward: GameHud::RewardForVideo(true); break;
+        case Receiver::Shield: PropsShield::ShieldVideoCallback(true); break;
+        case Receiver::Screen:
+          if (AdVideoReceiver* receiver = ReceiverOf(route, scene)) receiver->Ads_Call_Success(route.argument);
+          break;
+      }
+      return;
+    }
+    if (route.receiver == Receiver::Screen && route.failure) {
+      if (AdVideoReceiver* receiver = ReceiverOf(route, scene)) receiver->Ads_Call_Failure();
+    }
+  }
+  void ShowOffline() override {
+    auto& texts = Singleton<LanguageManager>::GetSingleton();
+    ViewTools::ShowYesDialog(texts.GetInfoByID(72), texts.GetInfoByID(58), nullptr, false);
+  }
+  void StampInterstitialClock() override {
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_INTERSTITIAL_SHOW_TIME,
+                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+  }
+
+};
+
+// The backup service's side of the progress-restore dialog.
+class BackupForScreens final : public ProgressBackup {
+ public:
+  void Restore() override { SynchronizeDataManager::getInstance().SyncUserData(true); }
+  std::string FeedbackPage() override {
+    return SynchronizeDataManager::ServerAddress("feedbackPage") + SynchronizeDataManager::kFeedbackPath;
+  }
+};
+
+}  // namespace
+
+void ConnectBridgesAndServices() {
+  static GameForBridges game;
+  BridgeGame::Install(&game);
+  static GameForAds ads;
+  AdGame::Install(&ads);
+  static HomeForContent home;
+  ContentHome::Install(&home);
+  static BackupForScreens backup;
+  ProgressBackup::Install(&backup);
 }

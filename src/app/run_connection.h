@@ -7,3 +7,12 @@
 // made. An operation whose module is missing gives the interface's own answer.
 
 void ConnectRunServices();
+
+// Installs the game's side of the platform bridges (BridgeGame: what the Android side and the native SDK
+// ask of the lottery page, the inventory, the dialogs, the home carousel, the music and the texts) and the
+// home's side of the hot-update road (ContentHome: the catalogue's levels, a download's retry state), and
+// the ad placement's side (AdGame: the ad wrapper, the consent check, who hears a video's end) and the
+// backup service's side of the progress-restore dialog (ProgressBackup).
+// RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
+// enabling.
+void ConnectBridgesAndServices();

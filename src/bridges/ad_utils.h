@@ -1,11 +1,12 @@
 #pragma once
 // ADUtils: the game's ad placement, one scene object for the whole process. Every screen asks it with its
 // ad scene and ad kind: `adCanShow` answers whether a rewarded video (or an interstitial) is ready,
-// `showAd` shows one. It remembers the scene of the last request and routes the end of a video by that
-// scene (one table, ad_utils.cpp): a completed video calls the asking screen's Ads_Call_Success (or the
-// run's or the shield's reward) and then sends CC_AD_VIDEO_SUCCESS with the scene; a video that was not
-// completed calls the screen's Ads_Call_Failure where it has one and sends CC_AD_VIDEO_FAIL. The shield
-// offers (scenes 3, 4, 7, 13) send CC_SHOW_NORMAL_DUN_AD first. Image ads (interstitials) show nothing.
+// `showAd` shows one. It remembers the scene of the last request and hands the end of a video, with that
+// scene, to the game's side (AdGame, whose routing table the shell keeps): a completed video calls the
+// asking screen's Ads_Call_Success (or the run's or the shield's reward), and then CC_AD_VIDEO_SUCCESS goes
+// out with the scene; a video that was not completed calls the screen's Ads_Call_Failure where it has one,
+// and then CC_AD_VIDEO_FAIL goes out. The shield offers (scenes 3, 4, 7, 13) send CC_SHOW_NORMAL_DUN_AD
+// first. Image ads (interstitials) show nothing.
 //
 // Screens receive outcomes through AdVideoReceiver; a screen that does not implement it yet answers
 // with a log line.
@@ -90,6 +91,9 @@ class ADUtils : public engine::Component {
   void InitializeAds();
   // Takes the region answer once it has arrived; the component calls it each frame.
   static void PollConsentDecision();
+  // The consent pop-up's answer: stored with the network (started now when it has not started yet), and
+  // the pop-up is no longer due.
+  static void AnswerConsent(bool accept);
   // Whether the decision waits for the region answer.
   static bool ConsentDecisionPending() { return s_decision == Decision::Waiting; }
   // Back to the start of the process (tests).

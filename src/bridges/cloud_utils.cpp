@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/singleton.h"
-#include "data/language_manager.h"
+#include "bridges/bridge_game.h"
 #include "engine/device/device.h"
 
 std::string CloudUtils::Get_Cloud_For_Result_Level_Recommend() {
-  auto& texts = Singleton<LanguageManager>::GetSingleton();
+  BridgeGame* game = BridgeGame::Current();
+  auto text = [game](int id) { return game ? game->Text(id) : std::string(); };
   // The members in their order; nlohmann's dump would sort them and drop the blanks the text has.
   auto quoted = [](const std::string& text) { return nlohmann::json(text).dump(); };
   return fmt::format("{{\"levelRecommend\": {{\"worldNum\":17,\"title\": {0},\"subTitle\": {1},\"iconPath\": {2}}}}}",
-                     quoted(texts.GetInfoByID(172)), quoted(texts.GetInfoByID(173)),
+                     quoted(text(172)), quoted(text(173)),
                      quoted(engine::Device::PackageFolder() + "/icon_level.png"));
 }

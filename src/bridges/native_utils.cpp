@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -11,29 +12,15 @@
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
-#include "app/core/event_system.h"
 #include "app/core/kept_component.h"
-#include "app/core/singleton.h"
-#include "app/framework/data_module_manager.h"
-#include "app/framework/data_names.h"
-#include "app/framework/view_module_manager.h"
-#include "app/framework/views_name.h"
 #include "bridges/ad_utils.h"
+#include "bridges/bridge_game.h"
 #include "bridges/cloud_utils.h"
 #include "bridges/orbix_sdk_script.h"
-#include "data/language_manager.h"
-#include "data/language_type.h"
-#include "data/local_model_manager.h"
 #include "engine/device/device.h"
 #include "engine/platform/url_opener.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "save/exception_manager.h"
-#include "save/number_format.h"
-#include "save/player_prefences.h"
-#include "save/records/prop_util.h"
-#include "ui/home/login_view_module.h"
-#include "ui/store/lottery_data_module.h"
 
 namespace {
 
@@ -72,11 +59,13 @@ std::string MakeResumeUserId() {
   return id;
 }
 
+// Kept in the game's preferences; without the game's side it is made anew at each ask.
 std::string ResumeUserId() {
-  std::string id = PlayerPrefences::GetString(NativeUtils::kResumeUserIdKey, "");
+  BridgeGame* game = BridgeGame::Current();
+  std::string id = game ? game->StoredText(NativeUtils::kResumeUserIdKey) : std::string();
   if (id.empty()) {
     id = MakeResumeUserId();
-    PlayerPrefences::SetString(NativeUtils::kResumeUserIdKey, id);
+    if (game) game->StoreText(NativeUtils::kResumeUserIdKey, id);
   }
   return id;
 }
@@ -207,16 +196,16 @@ std::optional<NativeUtils::FeedbackForm>& FeedbackSlot() {
 
 engine::Routine FinishFeedback() { co_await engine::WaitForNextFrame(); }
 
-// The whole text as a decimal integer.
+// The whole text as a decimal integer (an optional sign, digits only, within an int); none otherwise.
 std::optional<int> IntOf(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
-  if (!save_format::ParseInt(text, value)) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-LotteryDataModule* Lottery() {
-  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LotteryDataModule>(DataNames::LotteryDataModule);
-}
+BridgeGame* Game() { return BridgeGame::Current(); }
 
 using Handler = void (*)(std::string_view argument);
 
@@ -228,12 +217,12 @@ const std::map<std::string, Handler, std::less<>>& Messages() {
       {"setAddPropNumberData",
        [](std::string_view a) {
          Debuger::Log(fmt::format("setAddPropNumberData----->{0}", a));
-         if (LotteryDataModule* lottery = Lottery()) lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(a));
+         if (BridgeGame* game = Game()) game->SetLotteryPropNumbers(a);
        }},
       {"setLevelData",
        [](std::string_view a) {
          Debuger::Log(fmt::format("setLevelData----->{0}", a));
-         if (LotteryDataModule* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(a));
+         if (BridgeGame* game = Game()) game->SetLotteryLevels(a);
        }},
       {"showAd",
        [](std::string_view a) {
@@ -247,11 +236,11 @@ const std::map<std::string, Handler, std::less<>>& Messages() {
       // Asked by the Android side; their answers are computed and not returned.
       {"getProps",
        [](std::string_view) {
-         if (LotteryDataModule* lottery = Lottery()) (void)LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData());
+         if (BridgeGame* game = Game()) (void)game->LotteryPropNumbers();
        }},
       {"getProp",
        [](std::string_view a) {
-         if (auto id = IntOf(a)) (void)PropUtil::getPropCount(*id);
+         if (auto id = IntOf(a); id && Game()) (void)Game()->PropCount(*id);
        }},
       {"canShowAd", [](std::string_view) {}},
       {"reportGamePlaying", [](std::string_view) {}},
@@ -382,7 +371,12 @@ void NativeUtils::sendPrize(std::string_view prize) {
   while (readable) {
     const size_t bar = prize.find('|', start);
     const std::string_view part = prize.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-    if (parts == 3 || !save_format::ParseInt(part, numbers[parts])) readable = false;
+    const std::optional<int> number = parts == 3 ? std::nullopt : IntOf(part);
+    if (number) {
+      numbers[parts] = *number;
+    } else {
+      readable = false;
+    }
     ++parts;
     if (bar == std::string_view::npos) break;
     start = bar + 1;
@@ -398,14 +392,17 @@ void NativeUtils::sendPrize(std::string_view prize) {
     Debuger::LogErrorFormat("NTUT: ERROR: a prize grants 1 to {0} of a prop, not {1}; prop {2} not granted", limit, count, id);
     return;
   }
-  if (!PropUtil::getItem(id)) {
+  BridgeGame* game = Game();
+  if (!game || !game->KnowsProp(id)) {
     Debuger::LogErrorFormat("NTUT: ERROR: prop {0} is not in the inventory; the prize is not granted", id);
     return;
   }
-  PropUtil::addProp(id, count);
+  game->AddProp(id, count);
 }
 
-void NativeUtils::CallDialog(std::string_view id) { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
+void NativeUtils::CallDialog(std::string_view id) {
+  if (BridgeGame* game = Game()) game->AnswerDialog(id);
+}
 
 bool NativeUtils::IsTallScreen() {
   const int width = engine::Device::ScreenWidth();
@@ -415,28 +412,15 @@ bool NativeUtils::IsTallScreen() {
 void NativeUtils::InsideDownload(bool) { (void)CloudUtils::Get_Cloud_KEY_PAUSE_NEITUI_DOWNLOAD(); }
 
 void NativeUtils::jumpToLevel(std::string_view text) {
-  auto& bus = Singleton<EventSystem>::GetSingleton();
+  BridgeGame* game = Game();
+  if (!game) return;
   const std::optional<int> level = IntOf(text);
   if (level == 999) {
-    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
+    game->OpenStore();
     return;
   }
   if (level == 998) return;  // the lottery page does not exist in this build
-  const auto* row =
-      level ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(*level) : nullptr;
-  if (!row) {
-    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
-    return;
-  }
-  if (row->isopen == 2) {
-    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
-    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
-  } else {
-    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
-  }
-  auto* home = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
-  const int key = home ? home->getIndexByLevelNumber(*level) : 0;
-  bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
+  game->ShowLevelOnHome(level);
 }
 
 std::optional<NativeUtils::FeedbackForm> NativeUtils::BuildFeedbackForm(std::string_view text) {
@@ -452,7 +436,7 @@ std::optional<NativeUtils::FeedbackForm> NativeUtils::BuildFeedbackForm(std::str
   };
   FeedbackForm form = {{"app_id", "34"}, {"chanel", "0"}, {"type", "feedback"}};
   for (const char* key : {"model", "sysversion", "uuid", "version", "contact"}) form.emplace_back(key, field(key));
-  form.emplace_back("syslang", LanguageTypeName(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage()));
+  form.emplace_back("syslang", Game() ? Game()->LanguageName() : std::string());
   form.emplace_back("content", field("feedback_msg"));
   return form;
 }

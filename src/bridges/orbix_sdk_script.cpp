@@ -2,19 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <utility>
+
 #include "app/core/debuger.h"
 #include "app/core/kept_component.h"
-#include "app/core/singleton.h"
-#include "app/framework/data_module_manager.h"
-#include "app/framework/data_names.h"
 #include "bridges/analytics_helper.h"
+#include "bridges/bridge_game.h"
 #include "bridges/native_utils.h"
 #include "bridges/statly_table.h"
 #include "engine/scene/game_object.h"
-#include "run/music_player.h"
-#include "runstate/run_state.h"
-#include "ui/home/zindle_data_module.h"
-#include "ui/store/lottery_data_module.h"
 
 namespace {
 
@@ -53,8 +50,7 @@ bool OrbixSDKScript::Receive(std::string_view method, std::string_view argument)
 
 void OrbixSDKScript::HandleHideZindleActivity(const std::string& message) {
   (void)message;
-  auto& modules = Singleton<DataModuleManager>::GetSingleton();
-  if (auto* zindle = modules.GetDataModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
+  if (BridgeGame* game = BridgeGame::Current()) game->CrossPromotionHidden();
 }
 
 std::string OrbixSDKScript::GetSystemLanguage() { return NativeUtils::Instance().Call_string("getSystemLanguage"); }
@@ -82,13 +78,13 @@ void OrbixSDKScript::JumpToGp(const std::string& link, int jumpType, bool showCl
     case kStorePage: bridge.Call("jumpToGp", {link}); break;
     case kBrowser: bridge.Call("jumpToBrowser", {link}); break;
     case kLottery: {
-      auto* lottery =
-          Singleton<DataModuleManager>::GetSingleton().GetDataModule<LotteryDataModule>(DataNames::LotteryDataModule);
-      if (!lottery) {
+      BridgeGame* game = BridgeGame::Current();
+      std::optional<std::string> snapshot = game ? game->LotterySnapshot(showType) : std::nullopt;
+      if (!snapshot) {
         Debuger::LogError("ORBX: ERROR: no lottery data module; the lottery page is not opened");
         return;
       }
-      bridge.Call("jumpToLottery", {link, LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType))});
+      bridge.Call("jumpToLottery", {link, std::move(*snapshot)});
       break;
     }
     default: break;
@@ -108,16 +104,15 @@ void OrbixSDKScript::GMSystemShareCallback(std::string_view text) {
   if (result == "0" || result == "2") action = 4;
   if (result == "1") action = 3;
   std::string query;
-  if (action != 0) query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, RunView::WorldNum(), action);
+  if (action != 0) {
+    BridgeGame* game = BridgeGame::Current();
+    query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, game ? game->CurrentLevel() : 0, action);
+  }
   AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_SHAREDATA, query);
 }
 
 void OrbixSDKScript::ControlMusic(std::string_view text) {
-  if (text == "0") {
-    MusicPlayer::Unpause();
-  } else {
-    MusicPlayer::Pause();
-  }
+  if (BridgeGame* game = BridgeGame::Current()) game->PauseMusic(text != "0");
 }
 
 void OrbixSDKScript::CloudDataRefresh(std::string_view) {

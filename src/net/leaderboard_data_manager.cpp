@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "app/core/debuger.h"
-#include "app/core/event_system.h"
 #include "app/core/local_message_type.h"
 #include "app/core/singleton.h"
 #include "app/framework/screen_access.h"
@@ -31,7 +30,6 @@
 #include "save/records/diamond_crown_util.h"
 #include "save/records/progress_manager.h"
 #include "save/zip.h"
-#include "ui/home/logo_view.h"
 
 namespace fs = std::filesystem;
 
@@ -439,7 +437,9 @@ void LeaderboardDataManager::ShowFailDialog(int scene) {
       Text(201), Text(30),
       [scene] {
         if (scene == AllLeaderboardScene && Views().IsOpened(ViewsName::LeaderboardViewModule)) {
-          Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+          if (LeaderboardBoard* board = Views().GetViewModule<LeaderboardBoard>(ViewsName::LeaderboardViewModule)) {
+            board->LeaveForHome();
+          }
         } else if (scene == NewLevelLeaderboardScene && Views().IsOpened(ViewsName::SingleLeaderboardViewModule)) {
           Views().CloseView(ViewsName::SingleLeaderboardViewModule);
         }

@@ -50,6 +50,8 @@ class LeaderboardBoard {
     (void)pic;
     (void)name;
   }
+  // Global board: the failure dialog was closed while the board is open; the home tab comes back.
+  virtual void LeaveForHome() {}
 };
 
 class LeaderboardDataManager {

@@ -11,17 +11,17 @@
 #include <fmt/format.h>
 
 #include "app/core/debuger.h"
-#include "app/core/event_system.h"
 #include "app/core/singleton.h"
-#include "app/framework/data_module_manager.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_tools.h"
 #include "data/language_manager.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "net/config_manager.h"
+#include "net/content_home.h"
 #include "net/download.h"
 #include "net/download_manager.h"
+#include "net/extended_view_checks.h"
 #include "net/path_manager.h"
 #include "net/theme_json.h"
 #include "net/www_manager.h"
@@ -29,9 +29,6 @@
 #include "save/file_manager.h"
 #include "save/system_safety.h"
 #include "save/zip.h"
-#include "ui/home/download_view_module.h"
-#include "ui/home/home_data_modules.h"
-#include "ui/home/world_node_script.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +36,7 @@ namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
-LoginDataModule* Login() {
-  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-}
+ContentHome* Home() { return ContentHome::Current(); }
 
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
   if (what.empty()) return text;
@@ -154,7 +149,7 @@ void ReplaceController::StartCheck(OnFinishedEvent finishedEvent) {
     return;
   }
   std::vector<int> shipped;
-  if (LoginDataModule* login = Login()) shipped = login->m_buildLevels;
+  if (ContentHome* home = Home()) shipped = home->BuiltInLevels();
   const auto themes = ExtendedRepository::GetFileDatasByLevels(&m_localData->m_themeData.m_themeLevelDatas,
                                                                &m_localData->m_themeData.m_themeFiles, shipped);
   const auto bundles = ExtendedRepository::GetFileDatasByLevels(&m_localData->m_assetBundleData.m_levelDatas,
@@ -193,7 +188,7 @@ void ReplaceController::OnCheckDownLoad() {
     return;
   }
   std::vector<int> levels;
-  if (LoginDataModule* login = Login()) levels = login->GetAllPerfectLevelNumbers(false);
+  if (ContentHome* home = Home()) levels = home->PerfectLevels(false);
   const auto& theme = m_localData->m_themeData;
   const auto& bundle = m_localData->m_assetBundleData;
   const auto failed =
@@ -203,7 +198,7 @@ void ReplaceController::OnCheckDownLoad() {
   if (failed.empty()) return;
   for (const CheckFileData& file : failed) Debuger::Log(fmt::format("校验下载到本地的数据 ->{0},{1}", file.m_path, file.m_md5));
   Debuger::Log("Verify the data downloaded to the local -> the data is incorrect, delete the incorrect resources");
-  Guarded("OnCheckDownLoad", [&failed] { FileManager::DeleteFile(ExtendedView::GetPaths(failed)); });
+  Guarded("OnCheckDownLoad", [&failed] { FileManager::DeleteFile(ExtendedViewChecks::GetPaths(failed)); });
 }
 
 void ReplaceController::OnCheckLoadThumbnails() {
@@ -216,7 +211,7 @@ void ReplaceController::OnCheckLoadThumbnails() {
     return;
   }
   std::vector<int> levels;
-  if (LoginDataModule* login = Login()) levels = login->GetAllPerfectLevelNumbers(false);
+  if (ContentHome* home = Home()) levels = home->PerfectLevels(false);
   const auto& theme = m_localData->m_themeData;
   const auto& bundle = m_localData->m_assetBundleData;
   const auto failed = Concat(
@@ -228,7 +223,7 @@ void ReplaceController::OnCheckLoadThumbnails() {
     Debuger::Log(fmt::format("Verify the data downloaded to the local -> {0},{1}", file.m_path, file.m_md5));
   }
   Debuger::Log("Verify the data downloaded to the local -> the data is incorrect, delete the incorrect resources");
-  Guarded("OnCheckLoadThumbnails", [&failed] { FileManager::DeleteFile(ExtendedView::GetPaths(failed)); });
+  Guarded("OnCheckLoadThumbnails", [&failed] { FileManager::DeleteFile(ExtendedViewChecks::GetPaths(failed)); });
 }
 
 void ReplaceController::CheckLevel(int levelNumber, const OnFinishedEvent& onfinished) {
@@ -528,10 +523,7 @@ void ReplaceController::FetchRemote(const Road& road, int key, std::function<voi
 }
 
 void ReplaceController::ShowRetryStates(int level) {
-  auto& bus = Singleton<EventSystem>::GetSingleton();
-  bus.DispatchEvent(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
-                    WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE));
-  bus.DispatchEvent(LocalMessageType::CC_REFRESHDOWNLOADVIEW_STATE, DownLoadViewModule::WindowState::RETRY);
+  if (ContentHome* home = Home()) home->ShowRetry(level);
 }
 
 void ReplaceController::ShowTooOldWindow(int level) const {
@@ -670,7 +662,7 @@ void ReplaceController::OnCheckHttpLoad() {
 
 void ReplaceController::PreUpdateStep() {
   std::vector<int> levels;
-  if (LoginDataModule* login = Login()) levels = login->GetAllPerfectLevelNumbers(true);
+  if (ContentHome* home = Home()) levels = home->PerfectLevels(true);
   const auto changed =
       CheckCopyRepositorysMd5(Concat(CheckMd5(m_httpData->m_themeData.GetFileDatasByLevels(levels), true),
                                      CheckAssetBundleMd5(m_httpData->m_assetBundleData.GetFileDatasByLevels(levels), true)));

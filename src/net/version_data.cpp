@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/debuger.h"
-#include "ui/home/home_data_modules.h"
+#include "net/extended_view_checks.h"
 
 namespace {
 
@@ -96,9 +96,9 @@ std::string VersionBase::GetJsonByVersionBase(const VersionBase& versionBase) {
 }
 
 std::optional<VersionData> VersionBase::GetNewVersion(const VersionData& versionData) const {
-  return ExtendedView::GetNewVersion(m_androidVersionDatas, versionData);
+  return ExtendedViewChecks::GetNewVersion(m_androidVersionDatas, versionData);
 }
 
 std::optional<VersionData> VersionBase::GetNewVersion(std::string_view evolution, std::string_view transformation) const {
-  return ExtendedView::GetNewVersion(m_androidVersionDatas, evolution, transformation);
+  return ExtendedViewChecks::GetNewVersion(m_androidVersionDatas, evolution, transformation);
 }

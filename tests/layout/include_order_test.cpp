@@ -30,6 +30,10 @@ const std::vector<Layer>& Layers() {
       {{"app/core"},
        "the floor of the app: logging gate, singletons, event bus, routines and dates, which every subsystem "
        "uses to log and to reach later ones through the bus"},
+      {{"bridges"},
+       "the platform bridges every subsystem calls (the device and Android side, cloud switches, analytics, "
+       "ads, the native SDK, the package loader): desktop answers over the engine; what they ask of the game "
+       "goes through the interfaces in bridges/ that the shell installs"},
       {{"util/math"}, "value types, rounding, randomness and smoothing"},
       {{"collections"}, "the container library, built on the math helpers"},
       {{"util/scene"}, "transform, timing and animation helpers over the containers"},
@@ -53,8 +57,7 @@ const std::vector<Layer>& Layers() {
       {{"run"}, "the run controller, input, HUD, camera, music and end-of-run router"},
       {{"app/level"}, "level entry: runs the level's lock check and starts the run; the screens call it"},
       {{"ui"}, "the screens: home and level selection, results and revives, store"},
-      {{"net"}, "HTTP, downloads, server requests, hot update and the platform bridges' real side"},
-      {{"bridges"}, "the platform bridges every subsystem calls: their desktop answers reach the screens"},
+      {{"net"}, "HTTP, downloads, server requests, the game server's services and hot update"},
       {{"app/menu", "app/states", "app/launcher", "app", "main"},
        "the shell: the launcher, the two states and the menu controller join every subsystem on top"},
   };
@@ -69,18 +72,10 @@ struct OpenHeader {
 };
 const std::vector<OpenHeader>& OpenHeaders() {
   static const std::vector<OpenHeader> headers = {
-      {"bridges/native_utils.h", "the platform bridge that every subsystem calls; a light facade"},
-      {"bridges/cloud_utils.h", "the platform bridge that every subsystem calls; a light facade"},
-      {"bridges/analytics_helper.h", "the platform bridge that every subsystem calls; a light facade"},
-      {"bridges/ad_utils.h", "the platform bridge that every subsystem calls; a light facade"},
-      {"bridges/orbix_sdk_script.h", "the native SDK bridge that the launcher and the home screen call; a light facade"},
-      {"bridges/resources_manager.h",
-       "the loader every subsystem loads package assets through by path; a light facade over the engine's"},
       {"render/prefab_name.h", "the template names that every tile carries; a plain enumeration"},
       {"render/prefab_name_list.h", "the one list behind the template names"},
       {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
       {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
-      {"bridges/statly_table.h", "the names of the analytics report tables; plain constants"},
       {"net/video_sharing_manager.h", "the video recorder's switches; plain statics without a recorder"},
   };
   return headers;
@@ -96,11 +91,6 @@ struct Exception {
 const std::vector<Exception>& Exceptions() {
   static const std::vector<Exception> exceptions = {
       // Calls of the run controller's operations that wait for an interface of the calling folder.
-      {"track/smart_board.cpp", "run/game_manager.h",
-       "the board reports the world's end to the run controller, which places the end portal"},
-      {"track/tile_trigger_rules.cpp", "run/game_manager.h",
-       "the bean effects kill the ball and drop it off the track through the run controller"},
-      {"track/tile_pickups.cpp", "run/game_manager.h", "a pickup is scored by the run controller"},
       {"render/look/material_manager.cpp", "run/game_manager.h",
        "the next world's theme needs the run controller's next playable level"},
       {"app/widgets/tutorial_view_module.cpp", "run/game_manager.h",
@@ -135,10 +125,6 @@ const std::vector<Exception>& Exceptions() {
        "the manifest's name follows the launcher's new-address switch"},
       {"ui/home/logo_view.cpp", "app/launcher/constants.h",
        "the social button opens the social-page link of the launcher's constants object"},
-      {"ui/results/result_double_reward_view_module.cpp", "net/replace_controller.h",
-       "moving on from a first pass to a level drawn with downloaded textures has its content checked first"},
-      {"ui/results/result_normal_view_module.cpp", "net/replace_controller.h",
-       "moving on from a result to a level drawn with downloaded textures has its content checked first"},
       {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
        "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
       // The settings, the share card, the boards and the home-page notice.
@@ -148,10 +134,6 @@ const std::vector<Exception>& Exceptions() {
        "the share text is the store address of the launcher's constants object"},
       {"ui/home/setting_view_module.cpp", "net/vxp_gdpr_utils.h",
        "the data-collection row asks the consent layer's region test and hands it the opt-out"},
-      {"ui/home/gdpr_controller.cpp", "net/advertisements.h",
-       "the consent pop-up hands the player's answer to the ad wrapper and starts it (pending: through the ads' seam)"},
-      {"ui/home/resume_progress_view_module.cpp", "net/synchronize_data_manager.h",
-       "the restore dialog runs the backup exchange and opens its feedback page (pending: through an interface)"},
       {"ui/home/home_page_manager.cpp", "net/download_manager.h",
        "the notice's icon is fetched into its cache on the download queue of the notice"},
       {"ui/home/home_page_manager.cpp", "net/www_manager.h", "the cached icon is read through the HTTP front's file loads"},
@@ -358,7 +340,11 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
       {"the run's state", "track/a.cpp", "#include \"runstate/run_state.h\"\n", ""},
       {"the run's controller", "ball/a.cpp", "#include \"run/game_manager.h\"\n",
        "ball/a.cpp:1: includes \"run/game_manager.h\": ball may not reach up to run"},
-      {"open bridge", "app/device/a.cpp", "#include \"bridges/native_utils.h\"\n", ""},
+      {"down to a bridge", "app/device/a.cpp", "#include \"bridges/native_utils.h\"\n", ""},
+      {"a bridge to a screen", "bridges/a.cpp", "#include \"ui/home/login_view_module.h\"\n",
+       "bridges/a.cpp:1: includes \"ui/home/login_view_module.h\": bridges may not reach up to ui"},
+      {"a bridge to the data tables", "bridges/a.cpp", "#include \"data/language_manager.h\"\n",
+       "bridges may not reach up to data"},
       {"named exception", "render/pools/world_switch.cpp", "#include \"net/asset_bundle_manager.h\"\n", ""},
       {"up one layer", "track/a.cpp", "// the board\n\n#include \"render/look/material_manager.h\"\n",
        "track/a.cpp:3: includes \"render/look/material_manager.h\""},
@@ -382,14 +368,14 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
 }
 
 TEST(IncludeOrderTest, AnOpenHeaderThatPullsInAHigherLayerIsNamed) {
-  // The track includes the report table names; they may then include nothing above the track.
+  // The app's core includes the template kinds; they may then include nothing above the app's core.
   const std::vector<SourceFile> tree = {
-      {"track/board.cpp", ReadIncludes("#include \"bridges/statly_table.h\"\n")},
-      {"bridges/statly_table.h", ReadIncludes("#include \"track/tile.h\"\n#include \"ball/ball.h\"\n")},
+      {"app/core/a.cpp", ReadIncludes("#include \"render/prefab_type.h\"\n")},
+      {"render/prefab_type.h", ReadIncludes("#include \"app/core/debuger.h\"\n#include \"track/tile.h\"\n")},
   };
   const std::vector<std::string> faults = OrderFaults(tree);
   ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_NE(faults[0].find("bridges/statly_table.h:2: includes \"ball/ball.h\", above track"), std::string::npos)
+  EXPECT_NE(faults[0].find("render/prefab_type.h:2: includes \"track/tile.h\", above app/core"), std::string::npos)
       << faults[0];
 }
 

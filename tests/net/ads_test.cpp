@@ -16,6 +16,7 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "app/run_connection.h"
 #include <nlohmann/json.hpp>
 
 #include "bridges/ad_utils.h"
@@ -86,6 +87,7 @@ class AdsTest : public engine_test::EngineTest {
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the ad settings
     engine::AdNetwork::Reset();
+    ConnectBridgesAndServices();
     RegisterScreens();
     Calls().clear();
   }

@@ -14,6 +14,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/run_connection.h"
 #include "bridges/analytics_helper.h"
 #include "bridges/native_utils.h"
 #include "data/local_model_manager.h"
@@ -71,6 +72,7 @@ class BridgeTest : public engine_test::EngineTest {
     modules.RegisterDataModule(m_lottery);
     NativeUtils::ResetAnswers();
     NativeUtils::m_IsEnable = true;
+    ConnectBridgesAndServices();
     AnalyticsHelper::SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       sent.push_back({name, p});
     });

@@ -1,5 +1,5 @@
-// Content versions and the server's version list (VersionData, VersionBase, ExtendedView::GetNewVersion),
-// and the repository queries over a manifest's maps (ExtendedRepository, ThemeData, ExtendedView's sums).
+// Content versions and the server's version list (VersionData, VersionBase, ExtendedViewChecks::GetNewVersion),
+// and the repository queries over a manifest's maps (ExtendedRepository, ThemeData, the file checks' sums).
 
 #include "net/version_data.h"
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "net/extended_view_checks.h"
 #include "net/repository_data.h"
 #include "support/log_capture.h"
-#include "ui/home/home_data_modules.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ TEST(VersionBaseTest, PicksTheLastEntryOfTheGenerationAndWritesTheList) {
       EXPECT_EQ(chosen->m_version, c.expected);
     }
   }
-  EXPECT_EQ(ExtendedView::GetNewVersion(base.m_androidVersionDatas, "", "")->m_version, "1.80.2");
-  EXPECT_EQ(ExtendedView::GetNewVersion(base.m_androidVersionDatas, "", "81")->m_version, "1.81.0");
+  EXPECT_EQ(ExtendedViewChecks::GetNewVersion(base.m_androidVersionDatas, "", "")->m_version, "1.80.2");
+  EXPECT_EQ(ExtendedViewChecks::GetNewVersion(base.m_androidVersionDatas, "", "81")->m_version, "1.81.0");
 
   base.m_iosVersionDatas.emplace_back("3.0.0");
   const auto back = VersionBase::GetVersionBaseByJson(VersionBase::GetJsonByVersionBase(base));
@@ -173,10 +173,10 @@ TEST(RepositoryQueriesTest, PartWrappersUseTheirOwnMaps) {
 
 TEST(RepositoryQueriesTest, SumsOfCheckResults) {
   const std::vector<CheckFileData> files = {{"a", 1048576, "x"}, {"b", 524289, "y"}};
-  EXPECT_EQ(ExtendedView::GetNeedMems(files), 1572865);
-  EXPECT_EQ(ExtendedView::GetNeedMems({}), 0);
-  EXPECT_EQ(ExtendedView::GetPaths(files), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(ExtendedView::GetMems(files), (std::vector<int>{1048576, 524289}));
+  EXPECT_EQ(ExtendedViewChecks::GetNeedMems(files), 1572865);
+  EXPECT_EQ(ExtendedViewChecks::GetNeedMems({}), 0);
+  EXPECT_EQ(ExtendedViewChecks::GetPaths(files), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(ExtendedViewChecks::GetMems(files), (std::vector<int>{1048576, 524289}));
 }
 
 }  // namespace

@@ -55,9 +55,11 @@ class FakeBoard : public ViewModule, public LeaderboardBoard {
   void ChangeUserName(const std::string& pic, const std::string& name, bool) override { renamed.push_back(pic + "/" + name); }
   void SetMyRanking(const std::string& ranking) override { myRanking = ranking; }
   void ChangeMyData(const std::string& pic, const std::string& name) override { summary = pic + "/" + name; }
+  void LeaveForHome() override { ++leftForHome; }
 
   std::vector<LeaderboardRow> rows;
   int fills = 0;
+  int leftForHome = 0;
   std::vector<std::string> renamed;
   std::string myRanking, summary;
 
@@ -379,18 +381,12 @@ TEST_F(LeaderboardDataManagerTest, OnlyTheFirstGlobalBoardEverOpensTheNameDialog
 
   EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_DATA, "");
   ServerDown();
-  int home = 0;
-  class Tab : public EventObserver {
-   public:
-    explicit Tab(int& n) : m_n(n) { Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_REFRESH_TABNAME, this); }
-    ~Tab() override { Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_REFRESH_TABNAME, this); }
-    void HandleEvent(const EventObject&) override { ++m_n; }
-    int& m_n;
-  } tab(home);
   OpenGlobalBoard();
   EXPECT_EQ(ShownDialog(), Text(201));
+  EXPECT_EQ(global->leftForHome, 0);
   ConfirmDialog();
-  EXPECT_EQ(home, 1);
+  EXPECT_EQ(global->leftForHome, 1) << "the open global board goes back to the home tab";
+  EXPECT_EQ(single->leftForHome, 0);
 }
 
 TEST_F(LeaderboardDataManagerTest, TheTotalsArePostedWhenRaisedAndUpToTheLevelsTableLimits) {

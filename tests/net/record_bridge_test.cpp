@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/run_connection.h"
 #include "bridges/analytics_helper.h"
 #include "bridges/statly_table.h"
 #include "engine/platform/vibration.h"
@@ -14,6 +15,7 @@ class RecordBridgeTest : public records_test::RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
+    ConnectBridgesAndServices();
     RecordBridge::Connect();
     AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       events.push_back(name + ": " + p.at("LogEventTwice 1") + " / " + p.at("LogEventTwice 2"));

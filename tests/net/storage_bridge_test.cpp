@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/run_connection.h"
 #include "bridges/native_utils.h"
 #include "save/exception_manager.h"
 
@@ -13,6 +14,7 @@ namespace {
 class StorageBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ConnectBridgesAndServices();
     Manager().SetServices({});
     Manager().ResetCounts();
   }

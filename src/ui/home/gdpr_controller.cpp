@@ -16,7 +16,6 @@
 #include "engine/templates/property_io.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_panel.h"
-#include "net/advertisements.h"
 
 namespace {
 
@@ -156,11 +155,7 @@ void GDPRController::NoButtonPressed() { Answer(false); }
 void GDPRController::Answer(bool accept) {
   if (m_answered) return;
   m_answered = true;
-  Advertisements& ads = Advertisements::Instance();
-  // Stored first, so a network started here gets it with its start; one already started gets it at once.
-  ads.SetUserConsent(accept);
-  if (!Advertisements::initialized) ads.Initialize();
-  ADUtils::isGDPR = false;
+  ADUtils::AnswerConsent(accept);
   PopupMotion* motion = popupMotion.Get();
   if (motion && motion->animationController.Get()) {
     motion->PlayHide();

@@ -21,11 +21,6 @@
 #include "ui/home/select_view.h"
 #include "ui/home/zindle_data_module.h"
 
-// The hot-update records (net/version_data.h, net/repository_data.h); ExtendedView's helpers over them are
-// defined with those records in net/extended_view_checks.cpp.
-struct VersionData;
-struct CheckFileData;
-
 class GameDateModule : public PlainDataModule {
  public:
   float musicFadeInTime = 3.0f;  // seconds
@@ -98,14 +93,4 @@ class ExtendedView {
   // The key of the first entry showing the level; 0 (the logo page's key) when none does.
   static int GetKeyByLevelNumber(const KeyMap& nodes, int levelNumber);
   static std::vector<int> GetLevelNumbers(const std::vector<SelectView::WorldNode>& nodes);
-
-  // The newest version of a generation: the last entry in list order whose evolution and transformation
-  // equal the given ones (an empty part matches every entry); nothing when none does.
-  static std::optional<VersionData> GetNewVersion(const std::vector<VersionData>& versionDatas, std::string_view evolution,
-                                                  std::string_view transformation);
-  static std::optional<VersionData> GetNewVersion(const std::vector<VersionData>& versionDatas, const VersionData& versionData);
-  // Over file-check results: their paths, their sizes, and the sum of the sizes.
-  static std::vector<std::string> GetPaths(const std::vector<CheckFileData>& files);
-  static std::vector<int> GetMems(const std::vector<CheckFileData>& files);
-  static std::int32_t GetNeedMems(const std::vector<CheckFileData>& files);
 };

@@ -25,6 +25,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/leaderboard_rows.h"
+#include "ui/home/logo_view.h"
 #include "ui/home/share_view_module.h"
 
 namespace {
@@ -119,6 +120,10 @@ void LeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& rows) {
     item->ChangeDiammodsColor(item->m_Data.diamonds_num > mine->m_Data.diamonds_num);
     item->ChangePassLevelColor(item->m_Data.score_num > mine->m_Data.score_num);
   }
+}
+
+void LeaderboardViewModule::LeaveForHome() {
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
 }
 
 void LeaderboardViewModule::ChangeUserName(const std::string& pic, const std::string& name, bool isMy) {

@@ -43,6 +43,7 @@ class LeaderboardViewModule : public ViewModule, public LeaderboardBoard {
   void addItem(const std::vector<LeaderboardRow>& rows) override;
   bool HasMyRow() const override { return m_MyItem.Get() != nullptr; }
   void ChangeUserName(const std::string& pic, const std::string& name, bool isMy) override;
+  void LeaveForHome() override;
 
   void RefreshMyData();
   void OnClickRefresh();

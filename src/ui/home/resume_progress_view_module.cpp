@@ -15,7 +15,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "net/synchronize_data_manager.h"
+#include "ui/home/progress_backup.h"
 
 std::string ResumeProgressViewModule::GetName() const { return ViewsName::ResumeProgressViewModule; }
 
@@ -67,11 +67,12 @@ void ResumeProgressViewModule::ResumeProgress(engine::GameObject*) {
   }
   views.CloseView(ViewsName::ResumeProgressViewModule);
   views.OpenView(ViewsName::ProcessViewModule);
-  SynchronizeDataManager::getInstance().SyncUserData(true);
+  if (ProgressBackup* backup = ProgressBackup::Current()) backup->Restore();
 }
 
 std::string ResumeProgressViewModule::FeedbackUrl() {
-  return SynchronizeDataManager::ServerAddress("feedbackPage") + SynchronizeDataManager::kFeedbackPath;
+  ProgressBackup* backup = ProgressBackup::Current();
+  return backup ? backup->FeedbackPage() : std::string();
 }
 
 void ResumeProgressViewModule::Feedback(engine::GameObject*) {

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "app/core/event_observer.h"
+#include "app/core/event_system.h"
+#include "app/core/singleton.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
@@ -20,6 +25,7 @@
 #include "ui/home/dialog_choice_country_view_module.h"
 #include "ui/home/leaderboard_flag.h"
 #include "ui/home/leaderboard_view_module.h"
+#include "ui/home/logo_view.h"
 #include "ui/home/share_view_module.h"
 #include "ui/home/single_leaderboard_view_module.h"
 
@@ -382,6 +388,23 @@ TEST_F(LeaderboardScreensTest, TheTipsIconFollowsHowLevelSelectionWasEntered) {
     EXPECT_FALSE(Views().IsOpened(ViewsName::DialogAllScreenTipsViewModule));
     Frame();
   }
+}
+
+// The service's failure dialog, closed over the open global board, sends the home screen back to its home tab.
+TEST_F(LeaderboardScreensTest, TheGlobalBoardLeavingForHomeSelectsTheHomeTab) {
+  class Tabs : public EventObserver {
+   public:
+    Tabs() { Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_REFRESH_TABNAME, this); }
+    ~Tabs() override { Singleton<EventSystem>::GetSingleton().UnSubscribeEvent(LocalMessageType::CC_REFRESH_TABNAME, this); }
+    void HandleEvent(const EventObject& e) override { payloads.push_back(e.m_eventObject); }
+    std::vector<std::any> payloads;
+  } tabs;
+  LeaderboardBoard& board = Global({});
+  board.LeaveForHome();
+  ASSERT_EQ(tabs.payloads.size(), 1u);
+  const auto* tab = std::any_cast<LogoView::TabNames>(&tabs.payloads[0]);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(*tab, LogoView::TabNames::Home);
 }
 
 }  // namespace
