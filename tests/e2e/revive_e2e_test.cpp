@@ -41,6 +41,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
 #include "run/camera_control.h"
@@ -73,6 +74,7 @@ class Revives : public ::testing::Test {
  protected:
   void SetUp() override {
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    BeforeBoot();
     engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     engine::Time::Reset();
@@ -88,6 +90,8 @@ class Revives : public ::testing::Test {
     GameTools::EnterLevelInMenuByState(1);
     ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
   }
+  // What the fresh store holds before the game boots on it.
+  virtual void BeforeBoot() {}
   void TearDown() override {
     m_driver.reset();
     testing_support::RunOverride::Get().canShowFragWall = nullptr;
@@ -379,6 +383,83 @@ TEST_F(Revives, EscapePausesALiveRunAndPressedAgainLeavesForTheHomePage) {
   PressBack();
   ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 5));
   EXPECT_FALSE(GameManager::isInitialized);
+}
+
+// The home page reached from a paused run answers the finger again, whichever way the pause was left: the
+// back key a second time, or the pause overlay's HOME button. A real touch on the Levels tab, through the
+// interface camera, must open the level list.
+// The consent question answered before: nothing lies over the home page but what the run left there.
+class PauseBackKey : public Revives {
+ protected:
+  void BeforeBoot() override { engine::Prefs().SetInt("UserConsent", 1); }
+};
+
+TEST_F(PauseBackKey, TheHomePageLeftToFromAPauseAnswersATapOnItsTabs) {
+  struct Case {
+    const char* name;
+    bool byBackKey;
+    bool afterAResult;  // the run is the result's play-again after a death
+  };
+  const Case cases[] = {
+      {"HOME button", false, false},
+      {"second back key", true, false},
+      {"second back key, in the play-again after a result", true, true},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool byBackKey = c.byBackKey;
+    if (!first) {
+      GameTools::EnterLevelInMenuByState(1);
+      ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 5));
+    }
+    first = false;
+    if (c.afterAResult) {
+      // The first tutorial is behind the player already: the play-again starts at a press.
+      PlayerProfiler::OnTutorial();
+      Drive();
+      Steps(20);
+      DieAndWaitForTheRouter();
+      ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6));
+      Steps(180);
+      Tap(ViewsName::ResultNormalViewModule, "btn_play");
+      ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }, 60 * 10));
+      Steps(30);
+    }
+    Drive();
+    Steps(20);
+    PressBack();
+    ASSERT_TRUE(GameManager::GamePaused);
+    Steps(90);
+    m_driver->Lift();
+    Steps(2);
+    m_driver.reset();
+    if (byBackKey) {
+      PressBack();
+    } else {
+      Tap(ViewsName::MainViewModule, "HomeSprite");
+    }
+    ASSERT_TRUE(StepUntil([] {
+      return Views().IsOpened(ViewsName::LoginViewModule) && !Views().IsOpened(ViewsName::TopViewModule) &&
+             !Views().IsOpened(ViewsName::ProcessViewModule);
+    }, 60 * 10));
+    Steps(60);
+    engine::GameObject* tab = engine::GameObject::Find("LevelListButton");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(engine::UICamera::Main(), nullptr);
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(tab->GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    Steps(1);
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    Steps(1);
+    engine::UIHit hit;
+    const bool hitSomething = engine::UICamera::Main()->Raycast(at, hit);
+    EXPECT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::LevelListViewModule); }, 60 * 2))
+        << "the Levels tab opened nothing; the finger lands on "
+        << (hitSomething ? hit.object->Name() : std::string("nothing"));
+    Views().CloseView(ViewsName::LevelListViewModule);
+    Steps(30);
+  }
 }
 
 TEST_F(Revives, EachFragmentWallFiresOnceAndTheTowerWallStandsOnlyWhileTheFloorsRewardIsOpen) {

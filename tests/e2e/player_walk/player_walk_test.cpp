@@ -228,6 +228,17 @@ class PlayerWalk : public ::testing::Test {
     TapUnder(Views().GetViewGameObject(screen), name);
   }
   void TapTab(const std::string& button) { TapUnder(TabBar(), button); }
+  // The chain of objects the interface camera finds under the middle of the named widget, for a failure.
+  static std::string UnderTheFinger(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* widget = WindowGame::FindUnder(root, name);
+    engine::UICamera* camera = engine::UICamera::Main();
+    if (!widget || !camera) return "(no widget or no camera)";
+    engine::UIHit hit;
+    if (!camera->Raycast(camera->WorldToScreenPoint(widget->GetTransform()->Position()), hit)) return "nothing";
+    std::string chain;
+    for (engine::Transform* t = hit.object->GetTransform(); t; t = t->Parent()) chain += t->GetGameObject()->Name() + " < ";
+    return chain;
+  }
   // A slide of the finger over the widget, from its middle by (dx, dy) window pixels in `frames` frames.
   void Slide(const engine::GameObject& widget, engine::Vector2 by, int frames) {
     const engine::Vector2 from = engine::UICamera::Main()->WorldToScreenPoint(widget.GetTransform()->Position());
@@ -524,7 +535,9 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // tapped, which brings that world's card on the home screen.
   TapTab("LevelListButton");
   SettleScreen(ViewsName::LevelListViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the Levels tab after the run; open: " << OpenScreens();
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule))
+      << "the Levels tab after the run; open: " << OpenScreens() << "; the finger lands on " << UnderTheFinger(TabBar(), "LevelListButton")
+      << "; interface input " << (engine::UICamera::InputEnabled() ? "on" : "off");
   Check("17_level_list", ViewsName::LevelListViewModule, {TabBar()});
   engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
   engine::GameObject* first = nullptr;
