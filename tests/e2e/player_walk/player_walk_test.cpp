@@ -33,6 +33,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/ad_network.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_root.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
@@ -234,7 +236,24 @@ class PlayerWalk : public ::testing::Test {
     engine::UICamera* camera = engine::UICamera::Main();
     if (!widget || !camera) return "(no widget or no camera)";
     engine::UIHit hit;
-    if (!camera->Raycast(camera->WorldToScreenPoint(widget->GetTransform()->Position()), hit)) return "nothing";
+    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
+    if (!camera->Raycast(at, hit)) {
+      std::string why = "nothing at " + std::to_string(at.x) + "," + std::to_string(at.y) + " (cameras " +
+                        std::to_string(engine::UICamera::List().size()) + ", roots " + std::to_string(engine::UIRoot::List().size()) +
+                        ", the camera's root " + (camera->Root() ? camera->Root()->GetGameObject()->Name() : std::string("none")) +
+                        (camera->Root() && widget->GetTransform()->IsChildOf(camera->Root()->GetTransform()) ? " holds" : " does not hold") +
+                        " the widget; view " + std::to_string(camera->ViewRect().xMin) + ".." + std::to_string(camera->ViewRect().xMax) + "x" +
+                        std::to_string(camera->ViewRect().yMin) + ".." + std::to_string(camera->ViewRect().yMax) + "; widget at " +
+                        std::to_string(widget->GetTransform()->Position().x) + "," + std::to_string(widget->GetTransform()->Position().y);
+      if (auto* box = widget->GetComponent<engine::UIBoxCollider>()) {
+        why += std::string("; its collider ") + (box->IsActiveAndEnabled() ? "on" : "off") + " " + std::to_string(box->WorldRect().xMin) +
+               ".." + std::to_string(box->WorldRect().xMax) + "x" + std::to_string(box->WorldRect().yMin) + ".." +
+               std::to_string(box->WorldRect().yMax);
+      } else {
+        why += "; no collider";
+      }
+      return why + ")";
+    }
     std::string chain;
     for (engine::Transform* t = hit.object->GetTransform(); t; t = t->Parent()) chain += t->GetGameObject()->Name() + " < ";
     return chain;
