@@ -68,6 +68,7 @@ void ConnectRecordScreens() {
 }
 
 void ConnectRecordServices() {
+  ConnectRecordScreens();
   static const RunForRecords run;
   RecordRunServices::Install(&run);
   RecordBridge::Connect();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/level/game_tools.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
@@ -202,6 +203,8 @@ TEST_F(TrialTest, AVideoTryStartsTwoTrialRunsFromTheMenuOrFromARun) {
     Frame();
     recorder.events.clear();
     if (fromRun) InRun();
+    // The fixture marks every shipped level's content present; this trial level's is not on the device.
+    GameTools::SetIsPerfectForLevelNumber(46, 0);
     VideosReady(true);
     OpenTrial(46);
     Click(W().Get("btn_try"));
