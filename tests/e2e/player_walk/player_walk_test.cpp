@@ -556,7 +556,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   SettleScreen(ViewsName::LevelListViewModule);
   ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule))
       << "the Levels tab after the run; open: " << OpenScreens() << "; the finger lands on " << UnderTheFinger(TabBar(), "LevelListButton")
-      << "; interface input " << (engine::UICamera::InputEnabled() ? "on" : "off");
+      << "; interface input " << (engine::UICamera::InputEnabled() ? "on" : "off") << "; home page " << Home()->m_currentKey;
   Check("17_level_list", ViewsName::LevelListViewModule, {TabBar()});
   engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
   engine::GameObject* first = nullptr;
