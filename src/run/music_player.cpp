@@ -39,6 +39,16 @@ std::vector<std::unique_ptr<Decoding>>& Decodings() {
   return list;
 }
 
+// Whether a menu track other than the default is being decoded now. Only one at a time: paging on while a
+// track decodes would otherwise start one decode per world passed, each holding a whole track's samples
+// until it ends, far beyond what the menu keeps.
+bool MenuDecodeRunning() {
+  for (const auto& decoding : Decodings()) {
+    if (decoding->number != MusicPlayer::DefaultTrack && decoding->result.valid()) return true;
+  }
+  return false;
+}
+
 bool PendingDecodeOf(int number) {
   for (const auto& decoding : Decodings()) {
     if (decoding->number == number) return true;
@@ -343,7 +353,7 @@ void MusicPlayer::Update() {
     }
     if (!decoding.result.valid()) {
       decoding.wait -= engine::Time::UnscaledDeltaTime();
-      if (decoding.wait <= 0.0f) Launch(decoding);
+      if (decoding.wait <= 0.0f && (decoding.number == DefaultTrack || !MenuDecodeRunning())) Launch(decoding);
       ++i;
       continue;
     }

@@ -272,4 +272,102 @@ TEST_F(MusicDecodingTest, PagingQuicklyPastWorldsDecodesOnlyWhereItStops) {
   EXPECT_EQ(ClipName(), "Music2");
 }
 
+// Paging through many worlds keeps at most the menu budget of decoded music beside the default track: the
+// player keeps the few latest for a quick return, and nothing else (a decode of a world left behind, a
+// clip held past its time) keeps the rest alive. Every decode here makes 6 MB of samples, so the budget
+// holds eight; once Hold() is called each decode waits, holding its samples, until Release(), as a slow
+// decode does while the player pages on.
+class MusicMemoryTest : public MusicPlayerTest {
+ protected:
+  static constexpr int kWorlds = 30;
+  static constexpr size_t kClipBytes = 6u << 20;
+  void SetUp() override {
+    MusicPlayerTest::SetUp();
+    for (int n = 1; n <= kWorlds; ++n) package.Write("Base/Music/Music" + std::to_string(n) + ".wav", Wav(1.0f));
+    engine::AudioClip::SetDecoder([this](std::string_view, std::vector<int16_t>& samples, int& channels, int& frequency) {
+      samples.assign(kClipBytes / sizeof(int16_t), 0);
+      channels = 1;
+      frequency = 8000;
+      ++running;
+      if (holding) gate.wait();
+      --running;
+      return true;
+    });
+  }
+  void TearDown() override {
+    Release();
+    MusicPlayer::FinishDecoding();
+    engine::AudioClip::SetDecoder(nullptr);
+    MusicPlayerTest::TearDown();
+  }
+  void Hold() { holding = true; }
+  void Release() {
+    if (holding && !released) opened.set_value();
+    released = true;
+  }
+  // Samples of the menu tracks played so far that something still holds, and of the decodes under way.
+  size_t HeldBytes() const {
+    size_t total = static_cast<size_t>(running.load()) * kClipBytes;
+    for (const auto& weak : played) {
+      if (auto clip = weak.lock()) total += clip->Samples().size() * sizeof(int16_t);
+    }
+    return total;
+  }
+  void RememberPlaying() {
+    std::shared_ptr<engine::AudioClip> clip = MusicPlayer::m_Player->GetAudioSource()->GetClip();
+    if (!clip || clip->Name() == "Music36") return;
+    for (const auto& weak : played) {
+      if (weak.lock() == clip) return;
+    }
+    played.push_back(clip);
+  }
+
+  std::atomic<bool> holding{false};
+  std::atomic<int> running{0};
+  std::promise<void> opened;
+  std::shared_future<void> gate = opened.get_future().share();
+  bool released = false;
+  std::vector<std::weak_ptr<engine::AudioClip>> played;
+};
+
+TEST_F(MusicMemoryTest, PagingThroughManyWorldsKeepsTheDecodedMusicWithinTheBudget) {
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  for (int lap = 0; lap < 2; ++lap) {
+    for (int n = 1; n <= kWorlds; ++n) {
+      SCOPED_TRACE("lap " + std::to_string(lap) + ", world " + std::to_string(n));
+      MusicPlayer::PlaySceneMenuMusic(n);
+      Frames(40);  // the world stays in view long enough for its track to be decoded
+      MusicPlayer::FinishDecoding();
+      ASSERT_EQ(ClipName(), "Music" + std::to_string(n));
+      RememberPlaying();
+      EXPECT_LE(HeldBytes(), MusicPlayer::kMenuClipBudget);
+    }
+  }
+  // A world that comes back into view plays its own track again.
+  MusicPlayer::PlaySceneMenuMusic(3);
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music3");
+}
+
+// Decodes slower than the paging: the worlds passed while a track decodes do not each start a decode of
+// their own, and the world the carousel ends on still gets its track.
+TEST_F(MusicMemoryTest, PagingOnWhileATrackDecodesStartsNoDecodePerWorldPassed) {
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  Hold();
+  for (int n = 1; n <= kWorlds; ++n) {
+    SCOPED_TRACE("world " + std::to_string(n));
+    MusicPlayer::PlaySceneMenuMusic(n);
+    Frames(40);
+    EXPECT_LE(running.load(), 1);
+    EXPECT_LE(HeldBytes(), MusicPlayer::kMenuClipBudget);
+  }
+  EXPECT_EQ(ClipName(), "Music36") << "the track playing goes on meanwhile";
+  EXPECT_EQ(MusicPlayer::PendingMenuMusic(), kWorlds);
+  Release();
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music" + std::to_string(kWorlds));
+}
+
 }  // namespace
