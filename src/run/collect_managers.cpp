@@ -13,6 +13,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/core/whole_number.h"
 #include "ball/archiving_manager.h"
 #include "ball/ball.h"
 #include "ball/particle_manager.h"
@@ -42,14 +43,6 @@ bool ReadPosition(const nlohmann::json& value, engine::Vector3* position) {
   }
   *position = engine::Vector3(xyz[0], xyz[1], xyz[2]);
   return true;
-}
-
-// A whole decimal number, nothing for any other text.
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 std::vector<bool> ParseFlags(std::string_view text) {
@@ -280,7 +273,7 @@ std::array<int, 3> CollectDataManager::GetRandomThreeNumber(int level) {
 }
 
 int CollectDataManager::CollectPropNumber(int level) {
-  return WholeNumber(EncodeConfig::getConfig(StageKey(level), "0")).value_or(0);
+  return WholeNumber::Int(EncodeConfig::getConfig(StageKey(level), "0")).value_or(0);
 }
 
 void CollectDataManager::AddCollectPropNumber(int level, int count) {
