@@ -13,6 +13,16 @@ void ConnectRunServices();
 // home's side of the hot-update road (ContentHome: the catalogue's levels, a download's retry state), and
 // the ad placement's side (AdGame: the ad wrapper, the consent check, who hears a video's end) and the
 // backup service's side of the progress-restore dialog (ProgressBackup).
+// It ends with ConnectLevelEntry and ConnectLowerLayersToTheRun.
 // RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
 // enabling.
 void ConnectBridgesAndServices();
+
+// Installs the home screens' and the hot-update side's answers to level entry (LevelEntryScreens,
+// LevelContentCheck in app/level): lock states, the carousel, the loading overlay, a level's downloaded files.
+void ConnectLevelEntry();
+
+// Installs the run's answers to the layers below it: the next world (NextWorld, for the look's "next
+// starting" colours), the tutorial's end of the run (TutorialRun) and the object-set switch's check for the
+// run controller's component (RunControllerCheck).
+void ConnectLowerLayersToTheRun();
