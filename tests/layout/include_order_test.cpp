@@ -43,7 +43,7 @@ const std::vector<Layer>& Layers() {
        "the player records: part of the save data, but they price and count goods from the data tables"},
       {{"app/device"},
        "the device tier: reads its override from the preference store and asks the platform bridges; the "
-       "track and the run ask it"},
+       "track and the run ask it. The video recorder's front (no recorder: plain switches) stands with it"},
       {{"runstate"},
        "the run's state as a value: world and level, the ball's row and distance, run flags, tunables and "
        "developer switches; the run controller alone writes it, the layers below the run read it"},
@@ -76,7 +76,6 @@ const std::vector<OpenHeader>& OpenHeaders() {
       {"render/prefab_name_list.h", "the one list behind the template names"},
       {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
       {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
-      {"net/video_sharing_manager.h", "the video recorder's switches; plain statics without a recorder"},
   };
   return headers;
 }
