@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -17,7 +18,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
+#include "app/launcher/game_launger.h"
 #include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
@@ -29,6 +30,7 @@
 #include "net/advertisements.h"
 #include "net/content_home.h"
 #include "net/eea_checker.h"
+#include "net/path_manager.h"
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
 #include "run/game_hud.h"
@@ -417,6 +419,15 @@ class GameForAds final : public AdGame {
 
 };
 
+// The live launcher's new-address switch, which the manifest's address follows.
+class LauncherAddressSwitch final : public NewAddressSwitch {
+ public:
+  bool UseNewURI() const override {
+    const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+    return launcher && launcher->useNewURI;
+  }
+};
+
 // The backup service's side of the progress-restore dialog.
 class BackupForScreens final : public ProgressBackup {
  public:
@@ -437,4 +448,6 @@ void ConnectBridgesAndServices() {
   ContentHome::Install(&home);
   static BackupForScreens backup;
   ProgressBackup::Install(&backup);
+  static const LauncherAddressSwitch address;
+  NewAddressSwitch::Install(&address);
 }

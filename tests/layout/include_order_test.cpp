@@ -29,7 +29,8 @@ const std::vector<Layer>& Layers() {
       {{"engine"}, "the platform layer: stands in for the 3D engine and the device; knows nothing of the game"},
       {{"app/core"},
        "the floor of the app: logging gate, singletons, event bus, routines and dates, which every subsystem "
-       "uses to log and to reach later ones through the bus"},
+       "uses to log and to reach later ones through the bus, and the constants record of the game's addresses "
+       "and keys, which the online services, the screens and the launcher read"},
       {{"bridges"},
        "the platform bridges every subsystem calls (the device and Android side, cloud switches, analytics, "
        "ads, the native SDK, the package loader): desktop answers over the engine; what they ask of the game "
@@ -114,23 +115,9 @@ const std::vector<Exception>& Exceptions() {
        "a free play of the recommended level closes the recommendation"},
       {"app/level/game_tools.cpp", "net/replace_controller.h",
        "a level drawn with downloaded textures has them checked and fetched before it is entered"},
-      {"net/xml_parsing.cpp", "app/launcher/constants.h",
-       "the links reader fills the launcher's constants object, which the boot scene hands it"},
-      {"net/advertisements.cpp", "app/launcher/constants.h",
-       "the ad wrapper reads the application key from the launcher's constants object, which the boot scene hands it"},
-      {"net/xml_parsing.cpp", "app/launcher/game_launger.h",
-       "the links reader ends by asking the launcher to apply its constants"},
-      {"net/path_manager.cpp", "app/launcher/game_launger.h",
-       "the manifest's name follows the launcher's new-address switch"},
-      {"ui/home/logo_view.cpp", "app/launcher/constants.h",
-       "the social button opens the social-page link of the launcher's constants object"},
       {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
        "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
       // The settings, the share card, the boards and the home-page notice.
-      {"ui/home/setting_view_module.cpp", "app/launcher/constants.h",
-       "the privacy and social rows open the site and social links of the launcher's constants object"},
-      {"ui/home/share_view_module.cpp", "app/launcher/constants.h",
-       "the share text is the store address of the launcher's constants object"},
       {"ui/home/setting_view_module.cpp", "net/vxp_gdpr_utils.h",
        "the data-collection row asks the consent layer's region test and hands it the opt-out"},
       {"ui/home/home_page_manager.cpp", "net/download_manager.h",

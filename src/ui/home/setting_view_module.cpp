@@ -1,5 +1,6 @@
 #include "ui/home/setting_view_module.h"
 
+#include "app/core/constants.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
@@ -8,7 +9,6 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
 #include "app/widgets/screen_fit_tool.h"
 #include "ball/ball.h"
 #include "bridges/cloud_utils.h"
