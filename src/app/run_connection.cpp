@@ -28,6 +28,7 @@
 #include "data/local_model_manager.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
+#include "net/asset_bundle_manager.h"
 #include "net/content_home.h"
 #include "net/eea_checker.h"
 #include "net/path_manager.h"
@@ -450,4 +451,6 @@ void ConnectBridgesAndServices() {
   ProgressBackup::Install(&backup);
   static const LauncherAddressSwitch address;
   NewAddressSwitch::Install(&address);
+  static const BundledTemplates bundles;
+  DownloadedTemplates::Install(&bundles);
 }

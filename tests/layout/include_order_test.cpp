@@ -97,10 +97,6 @@ const std::vector<Exception>& Exceptions() {
        "closing the tutorial ends the run, or revives it from its snapshot, through the run controller"},
       {"app/level/scene_switcher.cpp", "run/game_manager.h",
        "a run object set is checked for the run controller's component before it is entered"},
-      {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
-       "in downloaded-content mode the newer templates come from the downloaded bundles"},
-      {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
-       "leaving a world unloads the downloaded bundles of its newer templates"},
       // Level entry is one routine that the screens call and that calls the screens back: it routes by the
       // lock state the home screens keep and opens what that state asks for.
       {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h",
@@ -342,8 +338,11 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
        "save/records may not reach up to app/menu"},
       {"unplaced folder", "newthing/a.cpp", "", "newthing/a.cpp:1: belongs to no layer"},
   };
+  // One exception of the planted trees' own, so that the cases do not depend on the source tree's list.
+  const std::vector<Exception> planted = {
+      {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h", "a planted exception"}};
   for (const PlantedCase& c : cases) {
-    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}});
+    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}}, planted);
     if (c.fault.empty()) {
       EXPECT_TRUE(faults.empty()) << c.name << ":\n" << Joined(faults);
     } else {
