@@ -31,6 +31,7 @@
 #include "net/asset_bundle_manager.h"
 #include "net/content_home.h"
 #include "net/eea_checker.h"
+#include "net/online_for_screens.h"
 #include "net/path_manager.h"
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
@@ -453,4 +454,5 @@ void ConnectBridgesAndServices() {
   NewAddressSwitch::Install(&address);
   static const BundledTemplates bundles;
   DownloadedTemplates::Install(&bundles);
+  ConnectOnlineForScreens();
 }

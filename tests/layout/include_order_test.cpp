@@ -57,6 +57,10 @@ const std::vector<Layer>& Layers() {
       {{"ball"}, "the ball, its skins and the course events"},
       {{"run"}, "the run controller, input, HUD, camera, music and end-of-run router"},
       {{"app/level"}, "level entry: runs the level's lock check and starts the run; the screens call it"},
+      {{"online"},
+       "what the screens ask of the online services: the leaderboard's row record and board interface, the "
+       "requests the screens make and the answers they read, as interfaces that net implements and the shell "
+       "installs"},
       {{"ui"}, "the screens: home and level selection, results and revives, store"},
       {{"net"}, "HTTP, downloads, server requests, the game server's services and hot update"},
       {{"app/menu", "app/states", "app/launcher", "app", "main"},
@@ -111,26 +115,6 @@ const std::vector<Exception>& Exceptions() {
        "a free play of the recommended level closes the recommendation"},
       {"app/level/game_tools.cpp", "net/replace_controller.h",
        "a level drawn with downloaded textures has them checked and fetched before it is entered"},
-      {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
-       "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
-      // The settings, the share card, the boards and the home-page notice.
-      {"ui/home/setting_view_module.cpp", "net/vxp_gdpr_utils.h",
-       "the data-collection row asks the consent layer's region test and hands it the opt-out"},
-      {"ui/home/home_page_manager.cpp", "net/download_manager.h",
-       "the notice's icon is fetched into its cache on the download queue of the notice"},
-      {"ui/home/home_page_manager.cpp", "net/www_manager.h", "the cached icon is read through the HTTP front's file loads"},
-      {"ui/home/leaderboard_item.h", "net/leaderboard_data_manager.h",
-       "a board row is the leaderboard service's row record; the service reaches the boards only through its interface"},
-      {"ui/home/leaderboard_view_module.h", "net/leaderboard_data_manager.h",
-       "the global board implements the service's board interface and reads its totals"},
-      {"ui/home/single_leaderboard_view_module.h", "net/leaderboard_data_manager.h",
-       "the per-level board implements the service's board interface and asks it for the level's board"},
-      {"ui/home/leaderboard_flag.cpp", "net/leaderboard_data_manager.h",
-       "the flags are the files of the service's flag folder, named by its checked country codes"},
-      {"ui/home/dialog_change_name_view_module.cpp", "net/leaderboard_data_manager.h",
-       "the nickname dialog hands the name and country to the service, which sends them"},
-      {"ui/home/dialog_choice_country_view_module.cpp", "net/leaderboard_data_manager.h",
-       "the country list has the service unpack the packaged flags when they are missing"},
   };
   return exceptions;
 }
@@ -328,6 +312,9 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
       {"a bridge to the data tables", "bridges/a.cpp", "#include \"data/language_manager.h\"\n",
        "bridges may not reach up to data"},
       {"named exception", "render/pools/world_switch.cpp", "#include \"net/asset_bundle_manager.h\"\n", ""},
+      {"a screen to the online interfaces", "ui/home/a.cpp", "#include \"online/leaderboard_service.h\"\n", ""},
+      {"an online interface to the online side", "online/a.h", "#include \"net/leaderboard_data_manager.h\"\n",
+       "online/a.h:1: includes \"net/leaderboard_data_manager.h\": online may not reach up to net"},
       {"up one layer", "track/a.cpp", "// the board\n\n#include \"render/look/material_manager.h\"\n",
        "track/a.cpp:3: includes \"render/look/material_manager.h\""},
       {"engine to game", "engine/scene/a.h", "#include \"app/core/debuger.h\"\n", "engine/scene/a.h:1:"},

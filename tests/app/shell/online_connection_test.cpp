@@ -1,6 +1,7 @@
 // The shell's wiring place installs the online side of every door that a layer below the online services
-// declares: the content paths' new-address switch. Each door is reset first, so a missing install shows as
-// the door's own answer.
+// declares: the screens' leaderboard, consent and notice-picture doors, the pools' downloaded templates and
+// the content paths' new-address switch. Each door is reset first, so a missing install shows as the door's
+// own answer.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,12 @@
 #include "app/run_connection.h"
 #include "engine/scene/game_object.h"
 #include "net/config_manager.h"
+#include "net/leaderboard_data_manager.h"
 #include "net/path_manager.h"
+#include "online/consent_service.h"
+#include "online/leaderboard_service.h"
+#include "online/notice_pictures.h"
+#include "render/pools/downloaded_templates.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -29,6 +35,8 @@ Door DoorOf(const char* name) {
 }
 
 const Door kDoors[] = {
+    DoorOf<LeaderboardService>("LeaderboardService"),   DoorOf<DataConsent>("DataConsent"),
+    DoorOf<NoticePictures>("NoticePictures"),           DoorOf<DownloadedTemplates>("DownloadedTemplates"),
     DoorOf<NewAddressSwitch>("NewAddressSwitch"),
 };
 
@@ -37,20 +45,41 @@ class OnlineConnectionTest : public shell_test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     for (const Door& door : kDoors) door.reset();
+    LeaderboardDataManager::getInstance().ResetForTests();
     m_previousBase = ConfigManager::m_httpBasePath;
   }
   void TearDown() override {
     ConfigManager::m_httpBasePath = m_previousBase;
+    LeaderboardDataManager::getInstance().ResetForTests();
     ConnectBridgesAndServices();  // as the rest of the process expects it
     ShellTest::TearDown();
   }
   std::string m_previousBase;
 };
 
-TEST_F(OnlineConnectionTest, TheManifestAddressFollowsTheLiveLaunchersNewAddressSwitch) {
+TEST_F(OnlineConnectionTest, EveryDoorIsInstalledAndAnswersFromTheOnlineSide) {
   for (const Door& door : kDoors) EXPECT_FALSE(door.installed()) << door.name;
+  EXPECT_EQ(LeaderboardService::Current().FlagPath("US"), "") << "no flag without the service";
   ConnectBridgesAndServices();
   for (const Door& door : kDoors) EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
+
+  const LeaderboardService& boards = LeaderboardService::Current();
+  EXPECT_EQ(boards.FlagPath("US"), LeaderboardDataManager::FlagPath("US"));
+  EXPECT_NE(boards.FlagPath("US"), "");
+  EXPECT_EQ(boards.FlagPath("../US"), "") << "only a country code names a flag file";
+  EXPECT_EQ(boards.FlagPath("Default"), "");
+  LeaderboardDataManager& service = LeaderboardDataManager::getInstance();
+  service.m_AllPassProcess = 3;
+  service.m_AllDiamonds = 40;
+  service.m_AllCrowns = 7;
+  const LeaderboardTotals totals = boards.Totals();
+  EXPECT_EQ(totals.passProcess, 3);
+  EXPECT_EQ(totals.diamonds, 40);
+  EXPECT_EQ(totals.crowns, 7);
+}
+
+TEST_F(OnlineConnectionTest, TheManifestAddressFollowsTheLiveLaunchersNewAddressSwitch) {
+  ConnectBridgesAndServices();
   const auto manifest = [] {
     const std::string path = PathManager::m_httpRepositorysDataPath();
     return path.substr(path.rfind('/') + 1);
