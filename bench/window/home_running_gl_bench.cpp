@@ -31,6 +31,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "support/targets.h"
+#include "support/windowed_game.h"
 #include "ui/home/login_view_module.h"
 
 namespace {
@@ -75,20 +76,8 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
 }
 
 void BM_HomeRunning(benchmark::State& state) {
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
-  engine::Prefs().SetInt("UserConsent", 1);          // answered at an earlier start: no consent pop-up
   bench_support::QuietLog();  // an error line still fails the benchmark
-  TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
   engine::Display::SetVSyncCount(0);
-  engine::Scene& scene = *engine::Scene::Active();
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
@@ -96,14 +85,18 @@ void BM_HomeRunning(benchmark::State& state) {
     settings.sound = false;
     settings.uncapped = true;
     settings.reuseStillFrames = true;  // as the game runs
-    engine::sdl::SdlBackend backend(scene, settings);
-    if (!backend.Ok()) {
+    // Not a new player (the carousel starts on the logo page), who answered the consent question at an
+    // earlier start: no consent pop-up.
+    bench_support::WindowedGame game(settings, [] {
+      engine::Prefs().SetString("AppVersion", "1.0.1");
+      engine::Prefs().SetInt("UserConsent", 1);
+    });
+    engine::sdl::SdlBackend& backend = game.Backend();
+    if (!game.Ok()) {
       bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
     } else {
-      engine::UseTemplateScenes();
-      scene.Load(engine::kBootSceneName);
+      game.BootToHome();
       auto& views = Singleton<ViewModuleManager>::GetSingleton();
-      for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
       auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
       if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
         state.SkipWithError("the home screen did not open");
@@ -115,8 +108,6 @@ void BM_HomeRunning(benchmark::State& state) {
       }
     }
   }
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 
 // One run per process: the game boots once, and its singletons live for the process.

@@ -62,33 +62,22 @@ std::string Key(EncodeConfig::Key key, int level) { return std::string(EncodeCon
 TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen
-  // and the ad network starts at once.
-  engine::Prefs().SetInt("UserConsent", 1);
-  // Not a new player, so the home screen opens on its logo page.
-  engine::Prefs().SetString("AppVersion", "1.0.1");
-  // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's
-  // and the recommended level's own showings wait for the promotion's day to pass).
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
-                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    // The player answered the consent question at an earlier start (the window's default), so no consent
+    // pop-up covers the home screen and the ad network starts at once.
+    window_game::WindowGame game;
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
+    // Not a new player, so the home screen opens on its logo page.
+    engine::Prefs().SetString("AppVersion", "1.0.1");
+    // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's
+    // and the recommended level's own showings wait for the promotion's day to pass).
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
@@ -201,9 +190,7 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     ASSERT_NE(frame, nullptr);
     EXPECT_LT(Brightness(frame->GetPixel(w / 10, h / 2)), 0.15f) << "the overlay's cover";
   }
-  scene.Clear();
   engine::AdNetwork::Reset();
-  engine::SetPrefs(std::move(previous));
 }
 
 // Where a drawn widget stands against the window: wholly inside, wholly outside, or across an edge.
