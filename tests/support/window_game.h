@@ -60,8 +60,10 @@ inline std::filesystem::path ScreensFolder() {
 
 class WindowGame {
  public:
+  // `reuseStillFrames`: frames are drawn as the game draws them (a still frame not again, a frame that
+  // changed in part only there) instead of whole every frame.
   explicit WindowGame(const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
-                      int width = 720, int height = 1280)
+                      int width = 720, int height = 1280, bool reuseStillFrames = false)
       : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())) {
     engine::Device::Set(facts);
     // The player answered the consent question at an earlier start, so no consent pop-up covers the home
@@ -76,6 +78,7 @@ class WindowGame {
     settings.windowWidth = width;
     settings.windowHeight = height;
     settings.sound = false;
+    settings.reuseStillFrames = reuseStillFrames;
     m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
   }
   ~WindowGame() {
