@@ -98,6 +98,8 @@ constexpr int64_t kPassPixels = 96 * 96;
 constexpr size_t kMostQuads = 4096;
 // Edits between two frames' pieces past which the changed middle is taken as changed whole.
 constexpr int kMostEdits = 400;
+// And the matching's work at most, in piece comparisons.
+constexpr size_t kMostMatchSteps = 200000;
 
 }  // namespace
 
@@ -133,7 +135,8 @@ std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& 
     const Piece* a = shown.data() + head;
     const Piece* b = next.data() + head;
     const int N = static_cast<int>(n), M = static_cast<int>(m);
-    const int most = std::min(kMostEdits, N + M);
+    // Bounded work: a long list with many edits is a frame that changed almost everywhere anyway.
+    const int most = std::min({kMostEdits, N + M, std::max(8, static_cast<int>(kMostMatchSteps / static_cast<size_t>(N + M)))});
     std::vector<std::vector<int>> trace;
     std::vector<int> reach(2 * static_cast<size_t>(most) + 3, 0);
     const int off = most + 1;
@@ -405,7 +408,7 @@ void FrameRecorder::BeginCamera(const CameraFrame& frame) {
   m_anyCommand = true;
   // A camera's clear is drawn like a piece over its viewport; it writes its colour and far depth there,
   // whatever the camera looks at.
-  if (frame.clearColorBuffer || frame.clearDepth) {
+  if ((frame.clearColorBuffer || frame.clearDepth) && Partial()) {
     uint64_t clear = MixBytes(kSeed, &viewport, sizeof viewport);
     const uint8_t what = (frame.clearColorBuffer ? 1 : 0) | (frame.clearDepth ? 2 : 0);
     clear = MixBytes(clear, &what, sizeof what);
@@ -467,7 +470,11 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
                           : Box{std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
                                 std::max(reach.y1, box.y1)};
   };
-  if (!batch.mesh || instances == 0) {
+  // The shader's colour is its texel times the vertex colour (tinted), blended: a quad of alpha 0 adds nothing.
+  const Shader* drawn = batch.material ? batch.material->GetShader().get() : nullptr;
+  const bool invisibleWhenClear = quads > 0 && drawn && drawn->Tinted() && drawn->Blend() != BlendMode::Off &&
+                                  batch.mesh->colors.size() == batch.mesh->positions.size();
+  if (!batch.mesh || instances == 0 || !Partial()) {
     c.reach = Box{};
   } else if (instances * std::max<size_t>(quads, 1) > kMostQuads) {
     // Too many to follow one by one: the draw is one piece.
@@ -482,7 +489,11 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
         for (size_t q = 0; q < quads; ++q) {
           Piece quad = piece;
           quad.print = MixBytes(instance, &(*meshPrint.quads)[q], sizeof(uint64_t));
-          quad.box = PointsBox(&batch.mesh->positions[q * 4], 4, &batch.models[i], 1, m_camera);
+          // A blended quad of a tinted shader transparent at every corner changes no pixel.
+          const bool invisible = invisibleWhenClear && batch.mesh->colors[q * 4].a == 0.0f &&
+                                 batch.mesh->colors[q * 4 + 1].a == 0.0f && batch.mesh->colors[q * 4 + 2].a == 0.0f &&
+                                 batch.mesh->colors[q * 4 + 3].a == 0.0f;
+          quad.box = invisible ? Box{} : PointsBox(&batch.mesh->positions[q * 4], 4, &batch.models[i], 1, m_camera);
           grow(c.reach, quad.box);
           m_pieces.push_back(quad);
         }
@@ -546,7 +557,7 @@ void FrameRecorder::DrawOverlayText(const std::vector<std::string>& lines) {
   m_piecePrint = kSeed;
   MixValue(Kind::Overlay);
   for (const std::string& line : lines) Mix(line.data(), line.size() + 1);
-  m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
+  if (Partial()) m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
   Command c{Kind::Overlay};
   c.lines = lines;
   m_commands.push_back(std::move(c));
@@ -611,7 +622,7 @@ bool FrameRecorder::EndFrame() {
   // what the whole frame depends on is unchanged; drawn whole into the kept picture where the last one
   // was not kept; drawn whole wherever cheapest when most of it changed.
   std::vector<Box> damage;
-  bool part = false, keep = m_kept != nullptr && m_partialOn;
+  bool part = false, keep = Partial();
   if (keep && m_piecesKnown && m_clearsFirst && m_settingsPrint == m_shownSettingsPrint) {
     damage = Damage(m_shownPieces, m_pieces);
     int64_t area = 0;

@@ -81,7 +81,10 @@ class FrameRecorder final : public RenderDevice {
   };
   Counters TakeCounters();
   // Off: every frame that is sent is drawn whole (as a comparison).
-  void SetPartialFrames(bool on) { m_partialOn = on; }
+  void SetPartialFrames(bool on) {
+    m_partialOn = on;
+    m_piecesKnown = false;
+  }
 
   // The frame drawn next is sent whatever it shows (the window was exposed, resized or changed).
   void Invalidate() {
@@ -140,6 +143,7 @@ class FrameRecorder final : public RenderDevice {
   // The pixels of points in the mesh's space under the models and the frame's camera.
   Box PointsBox(const Vector3* points, size_t n, const Matrix4* models, int count, const CameraFrame& frame) const;
   bool PlacesByModel(const Shader& shader);
+  bool Partial() const { return m_kept && m_partialOn; }
   void Mix(const void* bytes, size_t size);
   template <class T>
   void MixValue(const T& value) {
