@@ -427,4 +427,26 @@ TEST_F(PartialFrameTest, FramesThatCannotBeDrawnInPartAreDrawnWhole) {
   }
 }
 
+TEST_F(PartialFrameTest, AWidgetQuadThatShowsNothingDamagesNothing) {
+  // A tinted, blended widget shader: a quad whose vertex colours are transparent draws no pixel.
+  material->SetShader(Shader::Parse(std::string("@blend alpha\n@tinted on\n") + kPlacedShader, "Test/Tinted"));
+  widgets->colors.assign(8, Color(1, 1, 1, 1));
+  for (int k = 4; k < 8; ++k) widgets->colors[static_cast<size_t>(k)].a = 0.0f;
+  Frame({});
+  Frame({});
+  Forget();
+  // The transparent quad moves: nothing to redraw.
+  for (int k = 4; k < 8; ++k) widgets->positions[static_cast<size_t>(k)].x += 40;
+  widgets->MarkChanged();
+  EXPECT_FALSE(Frame({}));
+  EXPECT_EQ(device.Draws(), 0);
+  // It fades in where it is: its pixels are redrawn.
+  for (int k = 4; k < 8; ++k) widgets->colors[static_cast<size_t>(k)].a = 0.5f;
+  widgets->MarkChanged();
+  EXPECT_TRUE(Frame({}));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{240, 200, 260, 220}));
+  EXPECT_LE(device.clips[0].Area(), 30 * 30);
+}
+
 }  // namespace
