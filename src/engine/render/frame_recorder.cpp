@@ -100,6 +100,8 @@ constexpr size_t kMostQuads = 4096;
 constexpr int kMostEdits = 400;
 // And the matching's work at most, in piece comparisons.
 constexpr size_t kMostMatchSteps = 200000;
+// More damaged boxes than kGridCells squared are gathered on a grid of that many cells a side.
+constexpr int kGridCells = 8;
 
 }  // namespace
 
@@ -183,10 +185,34 @@ std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& 
   for (size_t j = 0; j < m; ++j) {
     if (!nextMatched[j] && !next[head + j].box.Empty()) boxes.push_back(next[head + j].box);
   }
-  // Merge while it costs little, then down to the most boxes allowed, cheapest merge first.
   auto join = [](const Box& a, const Box& b) {
     return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
   };
+  // Many boxes (a frame that changed in many places) are first gathered into the cells of a coarse grid
+  // over them: each cell keeps the box of what falls in it, so the merging below stays cheap.
+  if (boxes.size() > static_cast<size_t>(kGridCells * kGridCells)) {
+    Box all = boxes.front();
+    for (const Box& b : boxes) all = join(all, b);
+    const int cw = std::max(1, (all.x1 - all.x0 + kGridCells - 1) / kGridCells);
+    const int ch = std::max(1, (all.y1 - all.y0 + kGridCells - 1) / kGridCells);
+    std::vector<Box> cells(static_cast<size_t>(kGridCells * kGridCells));
+    for (const Box& b : boxes) {
+      for (int cy = (b.y0 - all.y0) / ch; cy <= std::min(kGridCells - 1, (b.y1 - 1 - all.y0) / ch); ++cy) {
+        for (int cx = (b.x0 - all.x0) / cw; cx <= std::min(kGridCells - 1, (b.x1 - 1 - all.x0) / cw); ++cx) {
+          const Box cell{all.x0 + cx * cw, all.y0 + cy * ch, all.x0 + (cx + 1) * cw, all.y0 + (cy + 1) * ch};
+          const Box part{std::max(b.x0, cell.x0), std::max(b.y0, cell.y0), std::min(b.x1, cell.x1), std::min(b.y1, cell.y1)};
+          if (part.Empty()) continue;
+          Box& kept = cells[static_cast<size_t>(cy * kGridCells + cx)];
+          kept = kept.Empty() ? part : join(kept, part);
+        }
+      }
+    }
+    boxes.clear();
+    for (const Box& c : cells) {
+      if (!c.Empty()) boxes.push_back(c);
+    }
+  }
+  // Merge while it costs little, then down to the most boxes allowed, cheapest merge first.
   for (bool merged = true; merged && boxes.size() > 1;) {
     merged = false;
     int64_t bestGrowth = 0;

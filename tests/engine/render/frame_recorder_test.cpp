@@ -260,6 +260,18 @@ TEST(FrameRecorderDamage, FarApartChangesStaySeparateAndManyAreMergedToFew) {
   damage = FrameRecorder::Damage(shown, next, 6);
   EXPECT_LE(damage.size(), 6u);
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(Covered(damage, next[static_cast<size_t>(i) + 1].box)) << i;
+  // Thousands of changes (a run's frame, where everything moves): a few rectangles covering them all,
+  // found without stalling the frame.
+  shown.assign(1, clear);
+  next.assign(1, clear);
+  for (int i = 0; i < 3000; ++i) {
+    const Box box{(i * 37) % 990, (i * 91) % 990, (i * 37) % 990 + 10, (i * 91) % 990 + 10};
+    shown.push_back(Piece{10000u + i, box});
+    next.push_back(Piece{20000u + i, box});
+  }
+  damage = FrameRecorder::Damage(shown, next, 6);
+  EXPECT_LE(damage.size(), 6u);
+  for (int i = 0; i < 3000; i += 7) EXPECT_TRUE(Covered(damage, next[static_cast<size_t>(i) + 1].box)) << i;
   // Overlapping rectangles become one: no pixel is drawn twice.
   damage = FrameRecorder::Damage({clear, Piece{2, {0, 0, 300, 300}}, Piece{3, {200, 200, 500, 500}}},
                                  {clear, Piece{4, {0, 0, 300, 300}}, Piece{5, {200, 200, 500, 500}}});
