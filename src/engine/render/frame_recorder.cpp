@@ -102,6 +102,9 @@ constexpr int kMostEdits = 400;
 constexpr size_t kMostMatchSteps = 200000;
 // More damaged boxes than kGridCells squared are gathered on a grid of that many cells a side.
 constexpr int kGridCells = 8;
+// Frames in a row that changed almost everywhere, after which the pieces rest for kRestFrames frames.
+constexpr int kWholeStreak = 30;
+constexpr int kRestFrames = 30;
 
 }  // namespace
 
@@ -310,6 +313,10 @@ void FrameRecorder::BeginFrame() {
   m_moving = false;
   m_hashedBytes = 0;
   m_pieces.clear();
+  // After a long run of frames that changed almost everywhere (a run of the game), the pieces are not
+  // followed for a while: those frames are drawn whole anyway.
+  m_building = Partial() && m_restFrames == 0;
+  if (m_restFrames > 0) --m_restFrames;
   m_statePrint = kSeed;
   m_anyCommand = false;
   m_clearsFirst = false;
@@ -434,7 +441,7 @@ void FrameRecorder::BeginCamera(const CameraFrame& frame) {
   m_anyCommand = true;
   // A camera's clear is drawn like a piece over its viewport; it writes its colour and far depth there,
   // whatever the camera looks at.
-  if ((frame.clearColorBuffer || frame.clearDepth) && Partial()) {
+  if ((frame.clearColorBuffer || frame.clearDepth) && m_building) {
     uint64_t clear = MixBytes(kSeed, &viewport, sizeof viewport);
     const uint8_t what = (frame.clearColorBuffer ? 1 : 0) | (frame.clearDepth ? 2 : 0);
     clear = MixBytes(clear, &what, sizeof what);
@@ -500,7 +507,7 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
   const Shader* drawn = batch.material ? batch.material->GetShader().get() : nullptr;
   const bool invisibleWhenClear = quads > 0 && drawn && drawn->Tinted() && drawn->Blend() != BlendMode::Off &&
                                   batch.mesh->colors.size() == batch.mesh->positions.size();
-  if (!batch.mesh || instances == 0 || !Partial()) {
+  if (!batch.mesh || instances == 0 || !m_building) {
     c.reach = Box{};
   } else if (instances * std::max<size_t>(quads, 1) > kMostQuads) {
     // Too many to follow one by one: the draw is one piece.
@@ -583,7 +590,7 @@ void FrameRecorder::DrawOverlayText(const std::vector<std::string>& lines) {
   m_piecePrint = kSeed;
   MixValue(Kind::Overlay);
   for (const std::string& line : lines) Mix(line.data(), line.size() + 1);
-  if (Partial()) m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
+  if (m_building) m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
   Command c{Kind::Overlay};
   c.lines = lines;
   m_commands.push_back(std::move(c));
@@ -648,15 +655,20 @@ bool FrameRecorder::EndFrame() {
   // what the whole frame depends on is unchanged; drawn whole into the kept picture where the last one
   // was not kept; drawn whole wherever cheapest when most of it changed.
   std::vector<Box> damage;
-  bool part = false, keep = Partial();
+  bool part = false, keep = m_building;
   if (keep && m_piecesKnown && m_clearsFirst && m_settingsPrint == m_shownSettingsPrint) {
     damage = Damage(m_shownPieces, m_pieces);
     int64_t area = 0;
     for (const Box& b : damage) area += b.Area();
     if (area > static_cast<int64_t>(kWholeShare * static_cast<double>(TargetBox().Area()))) {
       keep = false;
+      if (++m_wholeStreak >= kWholeStreak) {
+        m_wholeStreak = 0;
+        m_restFrames = kRestFrames;
+      }
     } else {
       part = m_pictureKept;
+      m_wholeStreak = 0;
     }
   }
   const bool holds = m_kept && m_kept->KeepPicture(keep);
@@ -689,7 +701,7 @@ bool FrameRecorder::EndFrame() {
   m_commands.clear();
   m_models.clear();
   m_pictureKept = keep;
-  m_piecesKnown = true;
+  m_piecesKnown = m_building;
   m_shownPieces.swap(m_pieces);
   m_shownSettingsPrint = m_settingsPrint;
   m_onScreen = !m_moving;

@@ -22,7 +22,8 @@
 // that reach it. A pixel outside every damaged rectangle is touched by the same draws in the same order in
 // both frames, so it holds what a full drawing would give; inside, the frame's first clear starts it
 // afresh. Only frames that begin by clearing the whole target are drawn in part; a frame whose damage
-// covers most of the target is drawn whole, and then straight into the window where the device can.
+// covers most of the target is drawn whole, and then straight into the window where the device can;
+// after a long run of such frames (a run of the game) the pieces are not followed for a while.
 
 #include <cstdint>
 #include <memory>
@@ -173,6 +174,9 @@ class FrameRecorder final : public RenderDevice {
   // Drawing in part.
   KeptPicture* m_kept = nullptr;
   bool m_partialOn = true;
+  bool m_building = false;  // this frame's pieces are followed
+  int m_wholeStreak = 0;    // frames in a row whose damage covered most of the target
+  int m_restFrames = 0;     // frames left whose pieces are not followed
   uint64_t m_piecePrint = 0;  // the fingerprint of the draw being recorded
   uint64_t m_statePrint = 0;  // what every draw from here on depends on: its camera, the depth texture
   CameraFrame m_camera;
