@@ -65,13 +65,15 @@ struct OwnScene {
 
 class WindowGame {
  public:
+  // `reuseStillFrames`: frames are drawn as the game draws them (a still frame not again, a frame that
+  // changed in part only there) instead of whole every frame.
   explicit WindowGame(const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
-                      int width = 720, int height = 1280)
-      : WindowGame(nullptr, facts, width, height) {}
+                      int width = 720, int height = 1280, bool reuseStillFrames = false)
+      : WindowGame(nullptr, facts, width, height, reuseStillFrames) {}
   explicit WindowGame(const OwnScene& own,
                       const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
-                      int width = 720, int height = 1280)
-      : WindowGame(std::make_unique<engine::Scene>(own.name), facts, width, height) {}
+                      int width = 720, int height = 1280, bool reuseStillFrames = false)
+      : WindowGame(std::make_unique<engine::Scene>(own.name), facts, width, height, reuseStillFrames) {}
   ~WindowGame() {
     m_backend.reset();
     MaterialManager::EndLerping();
@@ -147,7 +149,8 @@ class WindowGame {
   }
 
  private:
-  WindowGame(std::unique_ptr<engine::Scene> own, const engine::DeviceFacts& facts, int width, int height)
+  WindowGame(std::unique_ptr<engine::Scene> own, const engine::DeviceFacts& facts, int width, int height,
+             bool reuseStillFrames)
       : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())),
         m_own(std::move(own)),
         m_scene(m_own ? *m_own : *engine::Scene::Active()) {
@@ -165,6 +168,7 @@ class WindowGame {
     settings.windowWidth = width;
     settings.windowHeight = height;
     settings.sound = false;
+    settings.reuseStillFrames = reuseStillFrames;
     m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
   }
 

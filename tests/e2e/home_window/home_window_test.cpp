@@ -22,6 +22,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_pipeline.h"
@@ -317,6 +318,69 @@ TEST(HomeWindow, QuadShortcutsLeaveTheLogoPageAndTheCardPixelForPixel) {
       engine::ScreenCapture::WritePng(*after, (std::filesystem::path(TR_BINARY_DIR) / "screens" / "home_shortcuts_logo_720x1280.png").string());
     }
     game.Steps(1);
+  }
+}
+
+// The home page drawn as the game draws it (a frame that changed in part redrawn only where it changed,
+// over the picture kept from the frame before) shows every pixel a whole drawing of the same frame shows:
+// on the logo page and a world's card as their animations go, and while the carousel moves between them.
+TEST(HomeWindow, FramesDrawnInPartShowWhatAWholeDrawingShows) {
+  window_game::WindowGame game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280, true);
+  ASSERT_TRUE(game.Ok());
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  ASSERT_TRUE(game.Boot());
+  game.Steps(60);
+  auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  engine::FrameRecorder* recorder = game.Backend().Recorder();
+  ASSERT_NE(device, nullptr);
+  ASSERT_NE(recorder, nullptr);
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  struct Case {
+    const char* what;
+    int key;          // the page moved to
+    int settleFrames; // frames run after the move starts, before the first look
+  };
+  const Case cases[] = {
+      {"the logo page", 0, 90},
+      {"a world's card", 1, 90},
+      {"the carousel moving to the second world", 2, 0},
+      {"back to the logo page, moving", 0, 1},
+  };
+  for (const Case& c : cases) {
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(c.key, false, 1.5f, false));
+    game.Steps(c.settleFrames);
+    int partFrames = 0, looks = 0;
+    for (int look = 0; look < 4; ++look) {
+      // After a look the next frame is drawn whole; the two after it in part, where little changed.
+      recorder->TakeCounters();
+      game.Steps(3);
+      partFrames += recorder->TakeCounters().partFrames;
+      auto shown = std::make_shared<engine::Texture>(1, 1, "shown");
+      if (!device->ReadKeptPicture(*shown)) continue;  // a frame that changed too much to keep
+      ++looks;
+      engine::sdl::GlDevice::Counters counters;
+      const auto whole = DrawAgain(*device, true, counters);
+      recorder->Invalidate();
+      ASSERT_EQ(shown->Width(), whole->Width());
+      ASSERT_EQ(shown->Height(), whole->Height());
+      int differing = 0, firstX = -1, firstY = -1;
+      for (size_t i = 0; i < whole->Pixels().size(); i += 4) {
+        if (std::memcmp(&shown->Pixels()[i], &whole->Pixels()[i], 3) != 0) {
+          if (differing++ == 0) {
+            firstX = static_cast<int>(i / 4) % whole->Width();
+            firstY = static_cast<int>(i / 4) / whole->Width();
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0) << c.what << ", look " << look << ": pixels that differ, the first at " << firstX << ", "
+                              << firstY;
+      if (differing > 0) {
+        engine::ScreenCapture::WritePng(*shown, (window_game::ScreensFolder() / "home_part_drawn_720x1280.png").string());
+        engine::ScreenCapture::WritePng(*whole, (window_game::ScreensFolder() / "home_whole_drawn_720x1280.png").string());
+      }
+    }
+    EXPECT_GT(partFrames, 0) << c.what << ": no frame was drawn in part";
+    EXPECT_GT(looks, 0) << c.what << ": no frame kept its picture";
   }
 }
 
