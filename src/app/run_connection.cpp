@@ -17,6 +17,8 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/constants.h"
+#include "app/launcher/game_launger.h"
+#include "app/level/scene_switcher.h"
 #include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
@@ -24,6 +26,7 @@
 #include "data/language_manager.h"
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
 #include "net/content_home.h"
@@ -31,11 +34,17 @@
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
 #include "net/video_sharing_manager.h"
+#include "ball/ball_run_services.h"
+#include "run/ball_run_services.h"
 #include "run/game_hud.h"
+#include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
+#include "run/run_entries.h"
+#include "run/track_run_services.h"
 #include "save/encode_config.h"
+#include "track/track_run_services.h"
 #include "save/exception_manager.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
@@ -216,6 +225,16 @@ class PlatformForRun final : public RunPlatformServices {
   void SetVideoMetaData(const RunShareRecord& record) const override { VideoSharingManager::SetMetaData(record); }
 };
 
+// Once the menu set is back the launcher returns to the menu state.
+class LauncherForMenuSet final : public MenuSetShell {
+ public:
+  void OnMenuSetShown() const override {
+    if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
+      if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
+    }
+  }
+};
+
 }  // namespace
 
 void ConnectRunServices() {
@@ -225,6 +244,9 @@ void ConnectRunServices() {
   RunLevelServices::Install(&levels);
   RunScreenServices::Install(&screens);
   RunPlatformServices::Install(&platform);
+  static const LauncherForMenuSet menuSet;
+  MenuSetShell::Install(&menuSet);
+  ConnectRunSides();
 }
 
 namespace {
@@ -437,4 +459,13 @@ void ConnectBridgesAndServices() {
   ContentHome::Install(&home);
   static BackupForScreens backup;
   ProgressBackup::Install(&backup);
+}
+
+void ConnectRunSides() {
+  BallRunServices::Install(&RunSideForBall());
+  BallRunViewServices::Install(&RunViewSideForBall());
+  TrackRunServices::Install(&RunSideForTrack());
+  InputRun::Install(&RunSideForInput());
+  HudRun::Install(&RunSideForHud());
+  RunTileEntries::Install(&RunSideForTileRules());
 }

@@ -294,10 +294,6 @@ void CollectDataManager::UnLoadArchivingDatas() {
   ResourcesManager::UnloadUnusedAssets();
 }
 
-void CollectDataManager::ResetForTests() {
-  m_scriptable.reset();
-  m_CollectDatas.reset();
-}
 
 // ---- The run's collectibles ----
 
@@ -387,11 +383,5 @@ void CollectViewManager::UnloadResource() {
   ResourcesManager::UnloadUnusedAssets();
 }
 
-void CollectViewManager::ResetForTests() {
-  mAllCollectObjects.reset();
-  mLevelCollectData.clear();
-  mParentCollectObject = nullptr;
-  mCollectObject.reset();
-}
 
 }  // namespace User::Collect

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,14 @@
 namespace engine {
 class PropertyIO;
 }
+
+// What the shell does once the menu set is back: the launcher's return to the menu state, installed by the
+// shell's wiring. Nothing happens while none is installed.
+class MenuSetShell : public Seam<MenuSetShell> {
+ public:
+  virtual ~MenuSetShell() = default;
+  virtual void OnMenuSetShown() const {}
+};
 
 class SceneSwitcher : public engine::Component {
  public:
@@ -42,9 +51,6 @@ class SceneSwitcher : public engine::Component {
   std::vector<std::string> mainSceneNameListToDestroy;
   std::vector<std::string> mainSceneNameListToLoad;
   static inline SceneEnum currentScene = SceneEnum::Menu;
-  // What the shell does once the menu set is back; the launcher installs its return to the menu state.
-  // Nothing happens while none is installed.
-  static inline std::function<void()> OnMenuSetShown;
   std::vector<engine::Handle<engine::GameObject>> menuSceneObjListToHide;
   std::vector<engine::Handle<engine::GameObject>> mainSceneObjListToHide;
 

@@ -83,11 +83,7 @@ bool IsComplete(int level) {
 }
 // The content check of a downloaded level; without a checker the content counts as complete.
 void CheckLevel(int level, std::function<void(bool)> done) {
-  if (HomeShell::checkLevel) {
-    HomeShell::checkLevel(level, std::move(done));
-  } else {
-    done(true);
-  }
+  HomeShell::Current().CheckLevel(level, std::move(done));
 }
 void MarkFreeEntry(int level) {
   EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "1");

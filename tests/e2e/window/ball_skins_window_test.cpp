@@ -33,6 +33,7 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "run/game_manager.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -77,14 +78,14 @@ class BallSkinsWindow : public ::testing::Test {
     engine::RegisterRenderFrameSystems();
     engine::sdl::InstallDesktopServices();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-    BallManager::ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
+    ProcessReset::Forget<BallManager>();
     engine::Scene::SetActive(&scene);
   }
   void TearDown() override {
     Singleton<PropManager>::GetSingleton().RemoveProps();
-    BallManager::ResetForTests();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<BallManager>();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Scene::SetActive(nullptr);
     engine::SetPrefs(std::move(previous));
   }

@@ -47,6 +47,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "support/fake_ball_run.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     ASSERT_TRUE(MaterialManager::isSetup);
     MaterialManager::Initialize(1);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -251,7 +252,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     testing_support::FakeBallRun::Reset();
     Ball::ResetClassState();
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

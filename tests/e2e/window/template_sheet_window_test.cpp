@@ -23,6 +23,7 @@
 #include "engine/scene/transform.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
     GameManager::m_WorldNum = 1;
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -117,7 +118,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     }
     EXPECT_GT(yellow, 0);
     EXPECT_GT(pale, 0);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     GameManager::m_WorldNum.reset();
   }
   engine::Scene::SetActive(nullptr);

@@ -28,6 +28,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(WallsWindow, TheCheckpointFragmentAndTowerWallsLookNothingAlike) {
             << "the " << walls[i].name << " and " << walls[j].name << " walls draw in colours of their own";
       }
     }
-    Singleton<PoolManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<PoolManager>();
   }
   engine::Scene::SetActive(nullptr);
   engine::SetPrefs(std::move(previous));

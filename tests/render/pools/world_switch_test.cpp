@@ -11,6 +11,7 @@
 #include "pools_fixture.h"
 #include "render/look/material_manager.h"
 #include "support/temp_folder.h"
+#include "support/process_reset.h"
 
 namespace pools_test {
 namespace {
@@ -119,7 +120,7 @@ class DownloadedTemplatesTest : public PoolsTest {
     m_package.Use();
   }
   void TearDown() override {
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
     engine::Device::Set(m_previousFacts);
     PoolsTest::TearDown();
   }

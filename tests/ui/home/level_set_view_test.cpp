@@ -23,7 +23,7 @@
 #include "save/records/prop_util.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/home_tabs_fixture.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
@@ -62,8 +62,7 @@ class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
   }
   void TearDown() override {
     AnalyticsHelper::Instance().SetSink(nullptr);
-    HomeShell::checkLevel = nullptr;
-    HomeShell::downLoad = nullptr;
+    testing_support::FakeHomeShell::Restore();
     if (engine::GameObject* materials = m_materials.Get()) {
       MaterialManager::m_materialManager = nullptr;
       engine::Object::DestroyImmediate(materials);
@@ -256,9 +255,9 @@ TEST_F(LevelSetViewTest, PlayNowFollowsTheLevelsContent) {
     login->m_buildLevels = c.built ? built : std::vector<int>{};
     if (c.downloads && !MaterialManager::m_materialManager) ReadDownloads();
     login->SetIsPerfectForLevelNumber(52, c.complete);
-    HomeShell::checkLevel = [&c](int, std::function<void(bool)> done) { done(c.checkOk); };
+    testing_support::FakeHomeShell::Get().checkLevel = [&c](int, std::function<void(bool)> done) { done(c.checkOk); };
     int downloads = 0;
-    HomeShell::downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+    testing_support::FakeHomeShell::Get().downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
     EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, 52), "0");
     model->SetState(52, St::Can_Enable);
     stub.At(2);  // where the carousel shows world 52 (this home screen does not move by itself)
