@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 #include "render/pools/buffer_manager.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write(folder / "PrefabInfo/prefabNameToPath.txt", which == 1 ? text : std::string_view());
   Write(folder / "PrefabInfo/prefabNameToPathNew.txt", which == 2 ? text : std::string_view());
 
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   BufferManager::LoadPrefabPathsOnLoad();
   BufferManager::PoolMap pools = BufferManager::GetLevelBufferByLevelOnLoad(0);
   for (const auto& [name, pool] : pools.Entries()) {
     if (pool->Size() < 1 || pool->Type().prefabName != name) __builtin_trap();
   }
   (void)BufferManager::GetPrefabNameByLevelOnLoad(0);
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   return 0;
 }

@@ -28,6 +28,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
+#include "tests/support/process_reset.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   const std::filesystem::path previousFolder = resources.Folder(engine::ResourceRoot::Package);
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   const data::TableBytesLoader previousLoader = data::SetTableBytesLoader(nullptr);
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   GameManager::worldNumStored = 1;
   LevelDesigner::InitWorldRhythms();
   LevelDesigner::Reset();
   TileAnimator::InstallRegistry();
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   BufferManager::LoadPrefabPathsOnLoad();
   BufferManager::LoadPrefabByLevel(0);
   BufferManager::Initialize();
@@ -124,10 +125,10 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::BallRowNum = 0;
   BallRunServices::Reset();
   GeometryPools::Install(nullptr);
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   TileAnimationRegistry::Install(nullptr);
   LevelLoader::Clear();
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   data::SetTableBytesLoader(previousLoader);
   resources.SetFolder(engine::ResourceRoot::Package, previousFolder);
   engine::Scene::SetActive(nullptr);

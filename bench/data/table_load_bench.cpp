@@ -8,6 +8,7 @@
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
 #include "support/targets.h"
+#include "tests/support/process_reset_door.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void LoadAllTables(benchmark::State& state) {
   auto& m = Singleton<LocalModelManager>::GetSingleton();
   std::size_t rows = 0;
   for (auto _ : state) {
-    m.ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     rows = m.GetLevels_LevelAttributeModelInstance().GetAllElements().size() +
            m.GetLevels_levelTableModelInstance().GetAllElements().size() +
            m.GetLevels_LevelExperienceModelInstance().GetAllElements().size() +
@@ -41,7 +42,7 @@ void LoadAllTables(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = static_cast<double>(rows);
-  m.ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   data::SetTableBytesLoader(nullptr);
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);

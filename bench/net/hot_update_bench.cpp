@@ -27,6 +27,7 @@
 #include "support/temp_folder.h"
 #include "ui/home/home_data_modules.h"
 #include "support/targets.h"
+#include "tests/support/process_reset.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void BM_BundleTemplateOpenedAndInstantiated(benchmark::State& state) {
   engine::AssetBundleWriter::Write(AssetBundleManager::BundleFile("Pack/World/Level23/Enemies/166_Level23TileDown"), "Main.json",
                                    {{"Main.json", main}});
   for (auto _ : state) {
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
     auto tmpl = AssetBundleManager::Load("Pack/World/Level23/Enemies/166_Level23TileDown");
     if (!tmpl) {
       state.SkipWithError("the bundle did not open");
@@ -125,7 +126,7 @@ void BM_BundleTemplateOpenedAndInstantiated(benchmark::State& state) {
     engine::Object::DestroyImmediate(object);
     state.ResumeTiming();
   }
-  AssetBundleManager::ResetForTests();
+  ProcessReset::Forget<AssetBundleManager>();
   engine::Scene::SetActive(nullptr);
 }
 BENCHMARK(BM_BundleTemplateOpenedAndInstantiated)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "support/pools_package.h"
+#include "tests/support/process_reset.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BM_LendAndTakeBackACopy(benchmark::State& state) {
     BufferManager::GiveGeo(copy, key, true);
   }
   state.SetItemsProcessed(state.iterations());
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   engine::Scene::SetActive(nullptr);
 }
 BENCHMARK(BM_LendAndTakeBackACopy)->Unit(benchmark::kNanosecond);
@@ -51,7 +52,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
     state.PauseTiming();
     auto scene = std::make_unique<engine::Scene>("Bench");
     engine::Scene::SetActive(scene.get());
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     state.ResumeTiming();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
@@ -61,7 +62,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
     BufferManager::Initialize();
     copies += BufferManager::totalGeosCreated;
     state.PauseTiming();
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     scene.reset();
     engine::Scene::SetActive(nullptr);
     state.ResumeTiming();

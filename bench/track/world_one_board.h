@@ -20,6 +20,7 @@
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
+#include "tests/support/process_reset.h"
 
 namespace track_bench {
 
@@ -31,14 +32,14 @@ struct WorldOneBoard {
     previousFolder = resources.Folder(engine::ResourceRoot::Package);
     resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     previousLoader = data::SetTableBytesLoader(nullptr);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     GameManager::m_WorldNum = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     TileAnimator::InstallRegistry();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::Initialize();
@@ -51,10 +52,10 @@ struct WorldOneBoard {
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     TileAnimationRegistry::Install(nullptr);
     LevelLoader::Clear();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     data::SetTableBytesLoader(previousLoader);
     resources.SetFolder(engine::ResourceRoot::Package, previousFolder);
     engine::Scene::SetActive(nullptr);

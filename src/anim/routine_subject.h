@@ -41,10 +41,10 @@ struct Subject {
   bool Second() { return row->SecondCheck(tileNum); }
   void Release() const { TileAnimator::completedTiles.push_back(tileNum); }
   void Sound() const {
-    if (TileAnimator::PlaySound) TileAnimator::PlaySound(*cell);
+    TileActs::Current().PlaySound(*cell);
   }
   void AltSound() const {
-    if (TileAnimator::PlayAltSound) TileAnimator::PlayAltSound(*cell);
+    TileActs::Current().PlayAltSound(*cell);
   }
   void SwitchAddition() const { cell->SwitchAddition(false); }
 

@@ -124,8 +124,8 @@ void PoseGate(int animRowNum, int animTileNum, bool rise) {
       if (call.firstCheck) {
         if (rise) {
           s.Sound();
-        } else if (TileAnimator::PlayAltSound) {
-          TileAnimator::PlayAltSound(*s.cell);
+        } else {
+          TileActs::Current().PlayAltSound(*s.cell);
         }
       }
       if (rise) {
@@ -141,8 +141,8 @@ void PoseGate(int animRowNum, int animTileNum, bool rise) {
       if (call.secondCheck) {
         if (!rise) {
           s.Sound();
-        } else if (TileAnimator::PlayAltSound) {
-          TileAnimator::PlayAltSound(*s.cell);
+        } else {
+          TileActs::Current().PlayAltSound(*s.cell);
         }
       }
       needA = needB = true;

@@ -88,7 +88,7 @@ void TileAnimator::CollectPickup(int animRowNum, int animTileNum) {
   const V3 target(BallPos.x, BallPos.y, BallPos.z + 0.5f);
   V3 p = pickup->Position();
   if (glm::distance(target, p) <= kArrivalRadius) {
-    if (ScorePickup) ScorePickup(*s.cell);
+    TileActs::Current().ScorePickup(*s.cell);
     s.Release();
     return;
   }

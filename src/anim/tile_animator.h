@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/math/types.h"
 #include "track/direction.h"
 #include "track/tile_types.h"
@@ -26,6 +27,17 @@ class SmartBoard;
 namespace engine {
 class Animation;
 }
+
+// What the routines ask of the tile rules: scoring a cell's pickup and playing the tile's two sounds.
+// InstallRegistry installs the tile's own rules (unless a test installed its own first); until then
+// nothing happens.
+class TileActs : public Seam<TileActs> {
+ public:
+  virtual ~TileActs() = default;
+  virtual void ScorePickup(Tile& /*tile*/) const {}
+  virtual void PlaySound(Tile& /*tile*/) const {}
+  virtual void PlayAltSound(Tile& /*tile*/) const {}
+};
 
 class TileAnimator {
  public:
@@ -237,11 +249,7 @@ class TileAnimator {
   static void BlockDownOneLine07(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, false); }
   static void BlockDownOneLine08(int animRowNum, int animTileNum) { DropBlockLine(animRowNum, animTileNum, true); }
 
-  // ---- What the tile rules own and the routines call: scoring a cell's pickup and the tile's two sounds.
-  // The tile rules install them; until then nothing happens. ----
-  static inline std::function<void(Tile&)> ScorePickup;
-  static inline std::function<void(Tile&)> PlaySound;
-  static inline std::function<void(Tile&)> PlayAltSound;
+  // What the tile rules own and the routines call (TileActs): scoring a cell's pickup and its two sounds.
 
   // ---- Scratch of the routines: set before use, meaningless from one call to the next ----
   static inline AnimatedRow* m_animatedRow = nullptr;

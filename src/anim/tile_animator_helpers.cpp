@@ -69,7 +69,7 @@ void TileAnimator::CheckBreak(int animRowNum, int animTileNum, bool particle, bo
     cell->TileParticle->GetGameObject()->SetActive(true);
     cell->TileParticle->Play();
   }
-  if (sound && PlaySound) PlaySound(*cell);
+  if (sound) TileActs::Current().PlaySound(*cell);
   course_services::ShowShockWave();
   ShakeCamera(0.5f, std::nullopt, false);
 }

@@ -187,7 +187,7 @@ void TileAnimator::SpinSpinner(int animRowNum, int animTileNum, float animPeriod
   const bool alt = s.tile->altAnim.IsTrue();
   const float c = GetDistanceCycle(animRowNum, animPeriod, alt ? animOffset + 1.0f : animOffset);
   // Twice per cycle: as the phase crosses 0.25 and 0.75.
-  if (s.row->JustSwitchedCycle(animTileNum, c < 0.25f || c > 0.75f) && PlaySound) PlaySound(*s.cell);
+  if (s.row->JustSwitchedCycle(animTileNum, c < 0.25f || c > 0.75f)) TileActs::Current().PlaySound(*s.cell);
   const float w = FloatAnim::SteppedWave01(c, 2);
   if (s.cell->AnimTransform) s.cell->AnimTransform->SetLocalEulerAngles(V3(0.0f, (alt ? w : -w) * 360.0f, 0.0f));
 }

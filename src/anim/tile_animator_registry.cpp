@@ -71,13 +71,23 @@ class Registry final : public TileAnimationRegistry {
 void BindTileRig(Tile& tile);
 void Registry::BindRig(Tile& tile) { BindTileRig(tile); }
 
+namespace {
+
+class RulesOfTheTile final : public TileActs {
+ public:
+  void ScorePickup(Tile& tile) const override { tile.ScorePickup(); }
+  void PlaySound(Tile& tile) const override { tile.PlaySound(); }
+  void PlayAltSound(Tile& tile) const override { tile.PlayAltSound(); }
+};
+
+}  // namespace
+
 void TileAnimator::InstallRegistry() {
   static Registry registry;
   TileAnimationRegistry::Install(&registry);
   // The routines score a collected pickup and play a tile's sounds through the tile's own rules.
-  if (!ScorePickup) ScorePickup = [](Tile& tile) { tile.ScorePickup(); };
-  if (!PlaySound) PlaySound = [](Tile& tile) { tile.PlaySound(); };
-  if (!PlayAltSound) PlayAltSound = [](Tile& tile) { tile.PlayAltSound(); };
+  static const RulesOfTheTile rules;
+  if (!TileActs::IsInstalled()) TileActs::Install(&rules);
 }
 
 Tile* TileAnimator::BoardTile(MathUtils::IntTrio index) {
@@ -131,11 +141,11 @@ void TileAnimator::Add(MathUtils::IntTrio tileIndex, AnimType tileAnimType, Math
       const A old = registered.animType;
       const A added = tileAnimType;
       if (added == A::PickupCollect || added == A::StarCollect) {
-        if (Tile* cell = BoardTile(tileIndex); cell && ScorePickup) ScorePickup(*cell);
+        if (Tile* cell = BoardTile(tileIndex)) TileActs::Current().ScorePickup(*cell);
         return;
       }
       if ((added == A::Faller || added == A::Jump) && (old == A::Pickup || old == A::Star) && !BallIsOnSecondFloor()) {
-        if (Tile* cell = BoardTile(tileIndex); cell && ScorePickup) ScorePickup(*cell);
+        if (Tile* cell = BoardTile(tileIndex)) TileActs::Current().ScorePickup(*cell);
         Alter(tileIndex, added, tileUsesAlternateAnim, tileAnimDirection, tileAnimOffset);
         return;
       }

@@ -41,11 +41,17 @@
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
 #include "render/look/next_world.h"
+#include "ball/ball_run_services.h"
+#include "run/ball_run_services.h"
 #include "run/game_hud.h"
+#include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
+#include "run/run_entries.h"
+#include "run/track_run_services.h"
 #include "save/encode_config.h"
+#include "track/track_run_services.h"
 #include "save/exception_manager.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
@@ -228,6 +234,16 @@ class PlatformForRun final : public RunPlatformServices {
   void SetVideoMetaData(const RunShareRecord& record) const override { VideoSharingManager::SetMetaData(record); }
 };
 
+// Once the menu set is back the launcher returns to the menu state.
+class LauncherForMenuSet final : public MenuSetShell {
+ public:
+  void OnMenuSetShown() const override {
+    if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
+      if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
+    }
+  }
+};
+
 }  // namespace
 
 void ConnectRunServices() {
@@ -237,6 +253,9 @@ void ConnectRunServices() {
   RunLevelServices::Install(&levels);
   RunScreenServices::Install(&screens);
   RunPlatformServices::Install(&platform);
+  static const LauncherForMenuSet menuSet;
+  MenuSetShell::Install(&menuSet);
+  ConnectRunSides();
 }
 
 namespace {
@@ -541,4 +560,13 @@ void ConnectBridgesAndServices() {
   ConnectOnlineForScreens();
   ConnectLevelEntry();
   ConnectLowerLayersToTheRun();
+}
+
+void ConnectRunSides() {
+  BallRunServices::Install(&RunSideForBall());
+  BallRunViewServices::Install(&RunViewSideForBall());
+  TrackRunServices::Install(&RunSideForTrack());
+  InputRun::Install(&RunSideForInput());
+  HudRun::Install(&RunSideForHud());
+  RunTileEntries::Install(&RunSideForTileRules());
 }

@@ -4,7 +4,9 @@
 // unlocking, the tower), the first level of the level table, the result, revive and store screens, the
 // remote settings, the ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
 // the data modules are registered; the trial and revive data modules install their own rules when they are
-// made. An operation whose module is missing gives the interface's own answer.
+// made. An operation whose module is missing gives the interface's own answer. It connects the launcher's
+// return to the menu state once the menu set is back (MenuSetShell) and the run's own sides
+// (ConnectRunSides) too.
 
 void ConnectRunServices();
 
@@ -29,3 +31,10 @@ void ConnectLevelEntry();
 // starting" colours), the tutorial's end of the run (TutorialRun) and the object-set switch's check for the
 // run controller's component (RunControllerCheck).
 void ConnectLowerLayersToTheRun();
+
+// Installs the run controller's sides of the doors the layers below it ask it through: the ball's
+// (BallRunServices, BallRunViewServices), the track's (TrackRunServices), and the touch input's, the HUD's
+// and the tile rules' (InputRun, HudRun, RunTileEntries). ConnectRunServices calls it at the launcher's
+// start, before any run; a test that plays a run boots the game, and with it this wiring. A test of one
+// part installs only the run's side that part asks (RunSideForTrack() and the like).
+void ConnectRunSides();

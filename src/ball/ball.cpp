@@ -64,6 +64,10 @@ T* ComponentOf(engine::GameObject* root, std::string_view name) {
 Ball::Ball() = default;
 Ball::~Ball() = default;
 
+std::unique_ptr<BallBase> BallSkins::Make(DeviceQualityChecker::Quality quality, Ball& ball) const {
+  return BallManager::CreateBall(quality, ball);
+}
+
 void Ball::ResetStoredPosition() {
   Position = engine::Vector3(0.0f);
   TilePosition = MathUtils::IntPair(0, 0);
@@ -138,7 +142,7 @@ void Ball::Initialize(float startingPosX, float startingPosY, float startingPosZ
 
   // 3. A fresh skin.
   if (m_ballBase) m_ballBase->DestroyLocal();
-  m_ballBase = SkinFactory ? SkinFactory(ballGeoNumber, *this) : BallManager::CreateBall(quality, *this);
+  m_ballBase = BallSkins::Current().Make(quality, *this);
   if (m_ballBase) {
     m_ballBase->m_ball = this;
     m_ballBase->m_quality = quality;

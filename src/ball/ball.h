@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/core/seam.h"
+#include "app/device/device_quality_checker.h"
 #include "ball/ball_base.h"
 #include "ball/snow_mode.h"
 #include "engine/audio/audio_source.h"
@@ -35,6 +37,16 @@ class Material;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
+
+class Ball;
+
+// Makes the skin a ball wears from its Initialize: BallManager::CreateBall for the device's quality. Tests
+// install their own skins here.
+class BallSkins : public Seam<BallSkins> {
+ public:
+  virtual ~BallSkins() = default;
+  virtual std::unique_ptr<BallBase> Make(DeviceQualityChecker::Quality quality, Ball& ball) const;
+};
 
 class Ball : public engine::Component, public BallTileHooks {
  public:
@@ -176,8 +188,6 @@ class Ball : public engine::Component, public BallTileHooks {
 
   // The current skin; null before the first Initialize.
   BallBase* GetBallBase() const { return m_ballBase.get(); }
-  // The skin the factory makes at Initialize (tests put theirs here); empty: BallManager::CreateBall.
-  static inline std::function<std::unique_ptr<BallBase>(int quality, Ball& ball)> SkinFactory;
 
   // ---- State ----
   HorizMoveDir currentHorizMove = HorizMoveDir::Straight;

@@ -239,10 +239,3 @@ BallWithLevel& BallManager::GetBallInItsLevel() {
   return *ballInItsLevel;
 }
 
-void BallManager::ResetForTests() {
-  m_currentBallType = BallType::DefaultBall;
-  ballsList.reset();
-  ballsFragList.reset();
-  level2BallDic.reset();
-  ballInItsLevel.reset();
-}

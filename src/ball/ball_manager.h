@@ -112,7 +112,7 @@ class BallManager : public DataModule {
 
   // ---- Lists ----
   // The ball rows by sortid without the last one; the message rows by unlocknum without the first. Built
-  // once per process (ResetForTests drops them).
+  // once per process (tests drop them through ProcessReset).
   static const std::vector<Balls_ballsTable>& GetBallsSortetList();
   static const std::vector<Balls_ballMessage>& GetBallsFragSortetList();
   // A skin to recommend for a trial; false while a skin on trial is the current one.
@@ -126,8 +126,8 @@ class BallManager : public DataModule {
   // The skin of the last build.
   static inline BallType m_currentBallType = BallType::DefaultBall;
 
-  // Drops the caches and the current type (tests).
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
   // A stored counter or decision as a whole number; a text that is no whole number reads as 0.
   static int ReadStoredInt(const std::string& text);

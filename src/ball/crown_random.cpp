@@ -32,8 +32,8 @@ uint32_t CrownRandom::ClockSeed() {
 int CrownRandom::Uniform(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_Random); }
 
 bool CrownRandom::getCrownRandomEanble() {
-  if (!LevelCrownsType) return false;
-  const std::optional<int> crownsType = LevelCrownsType(RunView::WorldNum());
+  // The level table's crowns type of the world (CrownLevels); without a row no crowns are drawn.
+  const std::optional<int> crownsType = CrownLevels::Current().LevelCrownsType(RunView::WorldNum());
   if (!crownsType) return false;
   if (!CrownRandomEnable) return false;
   return *crownsType == 2;

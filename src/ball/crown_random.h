@@ -27,9 +27,6 @@ class CrownRandom {
 
   // The master switch of drawn crowns.
   static inline bool CrownRandomEnable = true;
-  // The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no
-  // row for it; the track connects it to the table. Without it no world draws its crowns.
-  static inline std::function<std::optional<int>(int worldNum)>& LevelCrownsType = CrownLottery::LevelCrownsType;
 
   // The run's crown and box pool (the run controller names it GameManager::m_CrownRandom).
   static CrownRandom RunPool;

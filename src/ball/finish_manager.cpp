@@ -225,9 +225,21 @@ void FinishManager::GoalWall::UpdateGoalWall() {
 
 // ---- FinishManager -----------------------------------------------------------------------------------------
 
+namespace {
+
+class FinishWallForBoard final : public BoardFinish {
+ public:
+  void ShowFinishAt(int tileDistance) const override { FinishManager::ShowFinishAt(tileDistance); }
+};
+
+}  // namespace
+
+float BestProgress::Fraction() const { return FinishManager::BestProgressOnRecord(); }
+
 void FinishManager::Initialize(float worldCenterX) {
   // The board shows the finish wall where it reaches the world's length.
-  SmartBoard::ShowFinishAt = [](int tileDistance) { ShowFinishAt(tileDistance); };
+  static const FinishWallForBoard wall;
+  BoardFinish::Install(&wall);
   Goal = LevelDesigner::WorldLength();
   GoalAsFloat = static_cast<float>(Goal);
   GoalWall::WorldCenter = worldCenterX;
@@ -239,7 +251,7 @@ void FinishManager::Initialize(float worldCenterX) {
   highscore = GoalWall(true);
   finish = GoalWall(false);
   ballDead = false;
-  ShowHighscoreForBest(BestProgressFraction ? BestProgressFraction() : BestProgressOnRecord());
+  ShowHighscoreForBest(BestProgress::Current().Fraction());
 }
 
 float FinishManager::BestProgressOnRecord() {

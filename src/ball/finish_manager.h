@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/math/types.h"
 #include "engine/scene/handle.h"
 #include "track/prefab_id.h"
@@ -26,6 +27,14 @@
 namespace engine {
 class Transform;
 }
+
+// The player's best progress fraction in the level being played, for which FinishManager::Initialize places
+// the high-score wall: the records' answer (FinishManager::BestProgressOnRecord). Tests install their own.
+class BestProgress : public Seam<BestProgress> {
+ public:
+  virtual ~BestProgress() = default;
+  virtual float Fraction() const;
+};
 
 class FinishManager {
  public:
@@ -121,9 +130,6 @@ class FinishManager {
   // rows in, at least finishToHighscoreGap rows before the goal and ahead of the ball; answers whether it
   // did.
   static bool ShowHighscoreForBest(float bestFraction);
-  // The player's best progress fraction in the level being played (the records answer it); Initialize
-  // places the high-score wall for it.
-  static inline std::function<float()> BestProgressFraction;
   // The records' answer: this session's best in a completed level, else the stored best.
   static float BestProgressOnRecord();
   static void UpdateGoals();

@@ -78,11 +78,6 @@ void ParticleManager::DetonateExplosion(PrefabName explosionType, engine::Transf
   for (Firework* firework : object->GetComponentsInChildren<Firework>(true)) firework->emit(true);
 }
 
-void ParticleManager::ResetForTests() {
-  defaultTarget.Reset();
-  explosionsParent.Reset();
-  initialized = false;
-}
 
 void ParticleRecycler::Initialize(PrefabName mPrefabName) {
   prefabName = mPrefabName;

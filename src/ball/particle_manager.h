@@ -40,8 +40,8 @@ class ParticleManager : public engine::Component {
   // Whether the geometry pools hold a particle template under that name.
   static bool ExplosionIsValid(PrefabName explosionType);
 
-  // Forgets the target, the parent and the initialisation: a fresh process for tests.
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
   static inline engine::Handle<engine::Transform> defaultTarget;
   static inline engine::Handle<engine::Transform> explosionsParent;

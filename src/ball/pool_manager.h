@@ -66,8 +66,8 @@ class PoolManager {
   // the scene that held it is gone).
   PoolItem* GetPool(EPoolName poolName);
 
-  // Forgets every pool: a fresh process for tests.
-  void ResetForTests() { mPools = {}; }
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   std::array<engine::Handle<PoolItem>, pool_names::Count> mPools{};

@@ -96,11 +96,8 @@ class ADUtils : public engine::Component {
   static void AnswerConsent(bool accept);
   // Whether the decision waits for the region answer.
   static bool ConsentDecisionPending() { return s_decision == Decision::Waiting; }
-  // Back to the start of the process (tests).
-  static void ResetConsentDecision() {
-    s_decision = Decision::None;
-    isGDPR = false;
-  }
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
   // The wrapper's completion: the routing above.
   static void RewardedVideoCallBack(bool completed);
   // Native ads are not shown: the card keeps what its template shows.

@@ -29,4 +29,3 @@ TR_MODEL_GETTER(Language_logogramtable)
 
 #undef TR_MODEL_GETTER
 
-void LocalModelManager::ResetForTests() { *this = LocalModelManager(); }

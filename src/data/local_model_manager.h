@@ -34,9 +34,8 @@ class LocalModelManager {
   LanguageCn_languagetableModel& GetLanguageCn_languagetableModelInstance();
   Language_logogramtableModel& GetLanguage_logogramtableModelInstance();
 
-  // Drops every loaded model so the next getter loads its table again. For tests that serve their own
-  // table bytes; the game never calls it.
-  void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   std::unique_ptr<Levels_LevelAttributeModel> Levels_LevelAttributeModelInstance;

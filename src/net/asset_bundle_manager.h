@@ -158,12 +158,8 @@ class AssetBundleManager {
   }
 
   static bool IsLoaded(const std::string& key) { return m_assetBundles.contains(key); }
-  static void ResetForTests() {
-    for (auto& [key, bundle] : m_assetBundles) {
-      if (bundle) bundle->Unload();
-    }
-    m_assetBundles.clear();
-  }
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   static void RemoveAll(std::string& text, const std::string& what) {

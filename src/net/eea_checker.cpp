@@ -54,9 +54,3 @@ bool EEAChecker::ReadReply(std::string_view text) {
   return !rest.starts_with("false");
 }
 
-void EEAChecker::ResetForTests() {
-  isApplicable.reset();
-  s_asked = false;
-  ++s_generation;
-  s_urlOverride.clear();
-}

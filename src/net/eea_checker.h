@@ -38,8 +38,8 @@ class EEAChecker {
   // The answer a reply's text gives: false only when the marker is followed (after white space) by "false".
   static bool ReadReply(std::string_view text);
 
-  // Back to the start of the process (tests); an answer still on its way is dropped.
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   static inline bool s_asked = false;

@@ -95,11 +95,6 @@ LeaderboardDataManager& LeaderboardDataManager::getInstance() {
   return *instance;
 }
 
-void LeaderboardDataManager::ResetForTests() {
-  m_LeaderboardView = nullptr;
-  m_SingleLeaderboardView = nullptr;
-  m_AllPassProcess = m_AllDiamonds = m_AllCrowns = 0;
-}
 
 std::string LeaderboardDataManager::Leaderboard_Path() { return engine::Device::Facts().persistentDataFolder + "/Leaderboard"; }
 std::string LeaderboardDataManager::Leaderboard_GuoQi_Zip_Path() { return Leaderboard_Path() + "/zip/"; }

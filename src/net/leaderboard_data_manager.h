@@ -82,8 +82,8 @@ class LeaderboardDataManager {
   int m_AllDiamonds = 0;
   int m_AllCrowns = 0;
 
-  // Back to the start of the process (tests).
-  void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
   // The rows of a reply's data member (its rankList); false (why set) when a row lacks a member or a number
   // does not parse.

@@ -311,8 +311,8 @@ std::vector<CheckFileData> ReplaceController::CheckCopyRepositorysMd5(const std:
 // Free space
 
 bool ReplaceController::IsCanMem(int mb, std::int64_t& freedMem) const {
-  const auto services = Singleton<ExceptionManager>::GetSingleton().GetServices();
-  const std::int64_t bytes = services.getPathMemory ? services.getPathMemory(LocalBase(), services.packageId) : 0;
+  const std::int64_t bytes = StorageDevice::Current().PathMemory(
+      LocalBase(), Singleton<ExceptionManager>::GetSingleton().GetContentPlace().packageId);
   const auto freeMb = static_cast<std::int64_t>(std::floor(static_cast<double>(bytes) * std::pow(2.0, -20)));
   bool can = true;
   if (static_cast<double>(freeMb) < mb) {
@@ -341,8 +341,8 @@ void ReplaceController::ShowUnCanMemWindow(std::int64_t needMem, std::function<v
 }
 
 float ReplaceController::GetLaveMem() const {
-  const auto services = Singleton<ExceptionManager>::GetSingleton().GetServices();
-  const std::int64_t bytes = services.getPathMemory ? services.getPathMemory(LocalBase(), services.packageId) : 0;
+  const std::int64_t bytes = StorageDevice::Current().PathMemory(
+      LocalBase(), Singleton<ExceptionManager>::GetSingleton().GetContentPlace().packageId);
   Debuger::Log(fmt::format("GetLaveMem()----------->long:{0}", bytes));
   return bytes <= 0 ? 0.0f : static_cast<float>(bytes);
 }

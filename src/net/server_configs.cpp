@@ -24,7 +24,7 @@
 #include "run/game_manager.h"
 #include "save/player_prefences.h"
 
-std::function<void()> ServerConfigs::RefreshGlobalParameters = &GameManager::RefreshServerParameters;
+void GlobalParameters::Refresh() const { GameManager::RefreshServerParameters(); }
 
 namespace {
 
@@ -97,7 +97,7 @@ void ServerConfigs::Refresh() {
   InstallReaders();
   if (initialGlobalParametersRefreshCompleted) return;
   initialGlobalParametersRefreshCompleted = true;
-  if (RefreshGlobalParameters) RefreshGlobalParameters();
+  GlobalParameters::Current().Refresh();
 }
 
 bool ServerConfigs::TryGetStringFromPreferences(const std::string& variableName, std::string& variableStringValue) {
@@ -209,7 +209,7 @@ void ServerConfigs::ParseSettingsText(const std::string& settingsText, const std
   }
   if (stored > 0) {
     InstallReaders();
-    if (RefreshGlobalParameters) RefreshGlobalParameters();
+    GlobalParameters::Current().Refresh();
   }
 }
 
@@ -251,10 +251,3 @@ ServerConfigs* ServerConfigs::Instance() {
 
 void ServerConfigs::OnApplicationQuit() { instance.Reset(); }
 
-void ServerConfigs::ResetForTests() {
-  instance.Reset();
-  m_serverConfigDirectory.clear();
-  hasLoadedDataFromGlobalRefresh = false;
-  initialGlobalParametersRefreshCompleted = false;
-  RefreshGlobalParameters = &GameManager::RefreshServerParameters;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The remote settings: a settings text fetched from the settings server (RefreshData) and kept in the
 // preference store as "SC_<name in lower case>" entries; a once-per-process refresh of the run's tunables
-// from those entries (Refresh, through RefreshGlobalParameters, which is GameManager::RefreshServerParameters);
+// from those entries (Refresh, through GlobalParameters, which is GameManager::RefreshServerParameters);
 // and typed getters that log and fall back to the caller's current value when an entry is missing or does
 // not parse.
 //
@@ -11,9 +11,18 @@
 #include <functional>
 #include <string>
 
+#include "app/core/seam.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+
+// Applies the stored settings to the run's tunables: GameManager::RefreshServerParameters. Tests install
+// their own to count the refreshes.
+class GlobalParameters : public Seam<GlobalParameters> {
+ public:
+  virtual ~GlobalParameters() = default;
+  virtual void Refresh() const;
+};
 
 class ServerConfigs : public engine::Component {
  public:
@@ -28,12 +37,11 @@ class ServerConfigs : public engine::Component {
   static std::string serverConfigDirectory();
   static inline std::string m_serverConfigDirectory;
 
-  static std::function<void()> RefreshGlobalParameters;
   static inline engine::Handle<ServerConfigs> instance;
   static inline bool hasLoadedDataFromGlobalRefresh = false;
   static inline bool initialGlobalParametersRefreshCompleted = false;
 
-  // Once per process: applies the stored settings through RefreshGlobalParameters.
+  // Once per process: applies the stored settings (GlobalParameters).
   static void Refresh();
 
   static std::string GetStringFromPreferences(const std::string& currentValue, const std::string& variableName);
@@ -55,6 +63,6 @@ class ServerConfigs : public engine::Component {
 
   void OnApplicationQuit() override;
 
-  // Back to the start of the process (tests).
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 };

@@ -4,18 +4,29 @@
 #include "bridges/native_utils.h"
 #include "save/exception_manager.h"
 
-void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {
-  ExceptionManager& manager = Singleton<ExceptionManager>::GetSingleton();
-  ExceptionManager::Services services = manager.GetServices();
-  services.checkSelfPermission = [] { return NativeUtils::Instance().Call_bool("checkSelfPermission"); };
-  services.getPathMemory = [](const std::string& path, const std::string& package) {
+namespace {
+
+// The storage check's questions as the device bridge answers them.
+class DeviceForStorage final : public StorageDevice {
+ public:
+  bool CheckSelfPermission() const override { return NativeUtils::Instance().Call_bool("checkSelfPermission"); }
+  std::int64_t PathMemory(const std::string& path, const std::string& package) const override {
     return NativeUtils::Instance().Call_long("getPathMemory", {path, package});
-  };
-  services.showDialog = [](const std::string& title, const std::string& content, const std::string& button,
-                           const std::string& id) {
+  }
+  void ShowDialog(const std::string& title, const std::string& content, const std::string& button,
+                  const std::string& id) const override {
     NativeUtils::Instance().Call("showDialog", {title, content, button, id});
-  };
-  services.localBasePath = localBasePath;
-  services.packageId = packageId;
-  manager.SetServices(std::move(services));
+  }
+};
+
+}  // namespace
+
+void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {
+  static const DeviceForStorage device;
+  StorageDevice::Install(&device);
+  ExceptionManager& manager = Singleton<ExceptionManager>::GetSingleton();
+  ExceptionManager::ContentPlace place = manager.GetContentPlace();
+  place.localBasePath = localBasePath;
+  place.packageId = packageId;
+  manager.SetContentPlace(std::move(place));
 }

@@ -55,7 +55,8 @@ class VxrManager {
   static bool IsCached(const std::string& savePath) { return Cache().contains(savePath); }
   // Installs VxrManager as the world look's door to the downloaded textures.
   static void InstallAsLookDoor();
-  static void ResetForTests() { Cache().clear(); }
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   static std::map<std::string, std::shared_ptr<engine::Texture>>& Cache();

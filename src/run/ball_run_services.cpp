@@ -92,9 +92,12 @@ class RunViewForBall final : public BallRunViewServices {
 
 }  // namespace
 
-void InstallBallRunServices() {
+const BallRunServices& RunSideForBall() {
   static const RunForBall run;
+  return run;
+}
+
+const BallRunViewServices& RunViewSideForBall() {
   static const RunViewForBall view;
-  BallRunServices::Install(&run);
-  BallRunViewServices::Install(&view);
+  return view;
 }

@@ -241,10 +241,6 @@ void CollectDataManager::UnLoadArchivingDatas() {
   ResourcesManager::UnloadUnusedAssets();
 }
 
-void CollectDataManager::ResetForTests() {
-  m_scriptable.reset();
-  m_CollectDatas.reset();
-}
 
 // ---- The run's collectibles ----
 
@@ -334,11 +330,5 @@ void CollectViewManager::UnloadResource() {
   ResourcesManager::UnloadUnusedAssets();
 }
 
-void CollectViewManager::ResetForTests() {
-  mAllCollectObjects.reset();
-  mLevelCollectData.clear();
-  mParentCollectObject = nullptr;
-  mCollectObject.reset();
-}
 
 }  // namespace User::Collect

@@ -36,6 +36,8 @@ class GameObject;
 class TemplateAsset;
 }  // namespace engine
 
+struct ProcessReset;
+
 namespace User::Collect {
 
 class LevelData {
@@ -109,8 +111,8 @@ class CollectDataManager {
   std::optional<CollectDataTable> m_scriptable;
   static inline std::unique_ptr<std::map<int, CollectList>> m_CollectDatas;
 
-  // A fresh process for tests.
-  void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ::ProcessReset;
 };
 
 class CollectViewManager {
@@ -133,7 +135,8 @@ class CollectViewManager {
   std::unique_ptr<std::vector<engine::Handle<engine::GameObject>>> mAllCollectObjects;
   CollectList mLevelCollectData;
 
-  void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ::ProcessReset;
 };
 
 }  // namespace User::Collect

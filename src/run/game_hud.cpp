@@ -34,22 +34,7 @@ void SetActive(engine::Transform* t, bool active) {
 
 }  // namespace
 
-void GameHud::Reset() {
-  state = State::Gameplay;
-  buttons = ButtonUtils::Buttons(false);
-  score = nullptr;
-  ingameAchieve = nullptr;
-  crowns = balls = shields = nullptr;
-  crownNum = ballNum = shieldNum = nullptr;
-  MoveIcons.clear();
-  getLivesClockUtils = nullptr;
-  unpauseTimer = 0.0f;
-  isCountdown = false;
-  tutorialDismissable = false;
-  tutorialCooldownTimer = 0.0f;
-  worldJustCompleted = false;
-  progressMaxed = false;
-}
+void HudRun::UnpauseGame() const { GameHud::HidePause(); }
 
 void GameHud::Initialize(const HudParts& hudParts) {
   auto part = [&](HudPart id) -> engine::Transform* {
@@ -162,7 +147,7 @@ void GameHud::DisplayCount(int icon, engine::Handle<engine::TextMesh>& counter, 
   if (it != MoveIcons.end()) {
     if (engine::GameObject* o = it->second.Get()) {
       engine::Transform* t = o->GetTransform();
-      if (engine::Transform* ball = ballTransform ? ballTransform() : nullptr) t->SetPosition(ball->Position());
+      if (engine::Transform* ball = HudRun::Current().BallTransform()) t->SetPosition(ball->Position());
       t->SetLocalScale(engine::Vector3(10.0f, 10.0f, 1.0f));
       o->SetActive(true);
     }
@@ -188,11 +173,7 @@ void GameHud::UpdateHud() {
       if (unpauseTimer <= 0.0f) {
         isCountdown = false;
         unpauseTimer = 0.0f;
-        if (unpauseGame) {
-          unpauseGame();
-        } else {
-          HidePause();
-        }
+        HudRun::Current().UnpauseGame();
         Bus().DispatchEvent(LocalMessageType::UNPAUSE_GAME);
       } else {
         isCountdown = true;
@@ -233,8 +214,8 @@ void GameHud::ShowGetLives() {
 }
 
 void GameHud::ConfigureGetLivesMenu() {
-  const float length = videoReady && videoReady() ? GameManagerTunables::SecondsPerRecharge
-                                                  : GameManagerTunables::SecondsPerRechargeShort;
+  const float length = HudRun::Current().VideoReady() ? GameManagerTunables::SecondsPerRecharge
+                                                     : GameManagerTunables::SecondsPerRechargeShort;
   PlayerPrefences::SetFloat(RechargeSecondsKey, length);
   float secondsLeft = 0.0f;
   const bool recharged = LivesManager::LivesHaveRecharged(length, secondsLeft);
@@ -266,7 +247,7 @@ void GameHud::AddBalls(int ballsToAdd) {
 }
 
 void GameHud::CheckBallsHaveRecharged() {
-  if ((firstSession && firstSession()) || !LivesManager::OutOfLives()) return;
+  if (!LivesManager::OutOfLives()) return;
   float length = PlayerPrefences::GetFloat(RechargeSecondsKey, 0.0f);
   if (!(length > 0.0f)) {
     length = DeviceQualityChecker::CanShowVideoAdsOnDevice() ? GameManagerTunables::SecondsPerRecharge

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/seam.h"
 #include "app/widgets/icon_mover.h"
 #include "engine/device/device.h"
 #include "engine/scene/game_object.h"
@@ -32,6 +33,19 @@ class ClockUtils;
 // The run's HUD parts by id, as the run controller hands them to the HUD and the world look.
 enum class HudPart : int { ScoreText = 5, PauseButton = 39, InGameAchieve = 54 };
 using HudParts = std::map<HudPart, engine::Transform*>;
+
+// What the HUD asks of the run controller: whether a rewarded video is ready for the result placement, the
+// unpause of the run after its countdown, and the ball's transform, where the flying icons start (null:
+// they start where they are). The shell's wiring installs the run controller's side. Each operation here
+// is the answer while nobody is installed.
+class HudRun : public Seam<HudRun> {
+ public:
+  virtual ~HudRun() = default;
+  virtual bool VideoReady() const { return false; }
+  // Hides the HUD's pause display.
+  virtual void UnpauseGame() const;
+  virtual engine::Transform* BallTransform() const { return nullptr; }
+};
 
 class GameHud {
  public:
@@ -73,15 +87,6 @@ class GameHud {
   // scene gives it, HidePause hides it.
   static inline std::shared_ptr<FrameAnim::Frame> paused;
   static inline engine::Handle<engine::TextMesh> pausedTitle;
-
-  // What the HUD asks of the layers around it: whether a rewarded video is ready for the result
-  // placement, whether this is the player's first session, and the unpause of the run. The run
-  // controller and the screens install them; empty, the answer is false and the unpause does nothing.
-  static inline std::function<bool()> videoReady;
-  static inline std::function<bool()> firstSession;
-  static inline std::function<void()> unpauseGame;
-  // The ball's transform, where the flying icons start; empty or null, they start where they are.
-  static inline std::function<engine::Transform*()> ballTransform;
 
   static void Initialize(const HudParts& hudParts);
   static void HideHud() { state = State::Gameplay; }
@@ -187,8 +192,8 @@ class GameHud {
   static std::string ProgressText();
   // The pause button, or null before Initialize.
   static ButtonUtils::ButtonPtr PauseButton();
-  // Forgets every part (tests).
-  static void Reset();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   static void DisplayCount(int icon, engine::Handle<engine::TextMesh>& counter, int value);

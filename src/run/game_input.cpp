@@ -40,7 +40,7 @@ void GameInput::Initialize() {
   isInitialized = true;
 }
 
-float GameInput::SmoothDeltaTime() { return smoothDeltaTime ? smoothDeltaTime() : engine::Time::SmoothDeltaTime(); }
+float InputRun::SmoothDeltaTime() const { return engine::Time::SmoothDeltaTime(); }
 
 float GameInput::GetSmoothed(float value) { return FloatAnim::Smooth(value, true, false); }
 
@@ -78,7 +78,7 @@ void GameInput::ReanchorToBall() { inputOffset = m_pressedPosition - PressedXFor
 
 void GameInput::UpdateInputs() {
   if (!m_isListen) return;
-  if (pointerBlocked && pointerBlocked()) return;
+  if (InputRun::Current().PointerBlocked()) return;
   MobileDevice();
   KeyboardDevice();
 }
@@ -116,7 +116,7 @@ void GameInput::MobileDevice() {
         ReanchorToBall();
       } else if (lastDepressPosition) {
         inputOffset += m_pressedPosition - *lastDepressPosition;
-      } else if (resumingInSitu && resumingInSitu()) {
+      } else if (InputRun::Current().ResumingInSitu()) {
         ReanchorToBall();
       } else {
         inputOffset = m_pressedPosition - screenWidth / 2.0f;

@@ -12,11 +12,28 @@
 //
 // All state is class-wide; the component on the run's object holds nothing.
 
-#include <functional>
 #include <optional>
 
+#include "app/core/seam.h"
 #include "engine/input/input.h"
 #include "util/math/buffer.h"
+
+// What the input asks of the run controller: where presses and targets go, the ball's x on the track (for
+// the re-anchoring), the run's smoothed frame time and whether the run resumes from an in-place revive. The
+// shell's wiring installs the run controller's side. Whether this frame's pointer is kept from the track by
+// the screens around the run is asked here too; no screen answers it yet, so only tests keep the pointer.
+// Each operation here is the answer while nobody is installed.
+class InputRun : public Seam<InputRun> {
+ public:
+  virtual ~InputRun() = default;
+  virtual void OnPress() const {}
+  virtual void OnInput(float /*worldPositionPressed*/) const {}
+  virtual bool PointerBlocked() const { return false; }
+  virtual float BallX() const { return 2.5f; }
+  // The engine's smoothed frame time.
+  virtual float SmoothDeltaTime() const;
+  virtual bool ResumingInSitu() const { return false; }
+};
 
 class GameInput {
  public:
@@ -58,20 +75,6 @@ class GameInput {
   // The column the keys last sent the ball to; empty until a key moves it, and again once a touch steers.
   static inline std::optional<int> m_keyColumn;
 
-  // Where presses and targets go: the run controller installs its OnPress and OnInput; empty, nothing.
-  static inline std::function<void()> onPress;
-  static inline std::function<void(float worldPositionPressed)> onInput;
-  // Whether this frame's pointer is kept from the track by the screens around the run (a widget under
-  // the pointer, or one of the screens that stop the input); the run installs the screens' test. Empty:
-  // never kept.
-  static inline std::function<bool()> pointerBlocked;
-  // The ball's x on the track, for the re-anchoring; the run installs the ball's position. Empty: 2.5.
-  static inline std::function<float()> ballX;
-  // The run's smoothed frame time; the run installs its window's average. Empty: the engine's.
-  static inline std::function<float()> smoothDeltaTime;
-  // The run resumes from an in-place revive (the first press then re-anchors to the ball).
-  static inline std::function<bool()> resumingInSitu;
-
   // A new run or a checkpoint rebuild.
   static void Initialize();
   // The frame's input.
@@ -94,13 +97,9 @@ class GameInput {
   static void KeyboardDevice();
   static void HoldingFrame(float smoothedDeltaTime);
   static void ReanchorToBall();
-  static float BallX() { return ballX ? ballX() : 2.5f; }
-  static float SmoothDeltaTime();
-  static void Press() {
-    if (onPress) onPress();
-  }
-  static void Target(float x) {
-    if (onInput) onInput(x);
-  }
+  static float BallX() { return InputRun::Current().BallX(); }
+  static float SmoothDeltaTime() { return InputRun::Current().SmoothDeltaTime(); }
+  static void Press() { InputRun::Current().OnPress(); }
+  static void Target(float x) { InputRun::Current().OnInput(x); }
   static inline bool s_reanchorNextPress = false;
 };

@@ -136,30 +136,6 @@ void SwitchPostEffects() {
   if (Tile::isRetroEffect) CameraControl::TurnOnRetroPostEffects();
 }
 
-// What the ball, the course events, the tile rules, the input and the HUD ask of the run.
-void InstallRunEntries() {
-  GameManager::KillBallHook = [](GameManager::DangerType d, bool clone) { GameManager::KillBallNow(d, clone); };
-  GameManager::FallToDeathHook = [](bool clone) { GameManager::FallToDeathNow(clone); };
-  GameManager::ApplyScoreForHook = [](GameManager::PickupType p, int crown) { GameManager::ApplyScoreForNow(p, crown); };
-  GameManager::PlaceEndPortal = [](int row) { GameManager::CreatePortal(true, row); };
-
-  InstallBallRunServices();
-
-  SegmentTracker::AddNewSurvived = [](int bucketTypeNum) { PlayerProfiler::AddNewSurvived(bucketTypeNum); };
-
-  InstallTrackRunServices();
-  GameInput::onPress = [] { GameManager::OnPress(); };
-  GameInput::onInput = [](float x) { GameManager::OnInput(x); };
-  GameInput::smoothDeltaTime = [] { return GameManager::SmoothedFrameTime(); };
-  GameInput::ballX = [] { return Ball::Position.x; };
-  GameInput::resumingInSitu = [] { return GameManager::archivingInSituBeforePress; };
-  GameHud::unpauseGame = [] { GameManager::UnpauseGame(); };
-  GameHud::videoReady = [] { return RunPlatformServices::Current().RewardedVideoReady(); };
-  GameHud::ballTransform = []() -> engine::Transform* {
-    return GameManager::theBall ? GameManager::theBall->GetTransform() : nullptr;
-  };
-}
-
 engine::Routine WaitInitialize(GameManager* self) {
   co_await engine::WaitForSeconds(0.5f);
   self->OnInitialize();
@@ -301,7 +277,6 @@ void GameManager::Start() {
   debugBallKilled = false;
   GameDisplay::setDesignContentScale(scaleWidth, scaleHeight);
   if (!TileBoard) TileBoard = &Board();
-  InstallRunEntries();
   scoreText = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/ScoreText");
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");

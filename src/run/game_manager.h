@@ -130,10 +130,8 @@ class GameManager : public engine::Component,
   static void SetWorldEnd(int worldEndLength, int worldLength) {
     WorldEndLength = worldEndLength;
     ExitPortalRow = worldLength - 1;
-    if (PlaceEndPortal) PlaceEndPortal(ExitPortalRow);
+    RunTileEntries::Current().PlaceEndPortal(ExitPortalRow);
   }
-  // Places the end portal at a row; the run installs it at set-up.
-  static inline std::function<void(int row)> PlaceEndPortal;
 
   // ---- The scene component (game_manager.cpp) ----
   // The run's scene parts, found by name under the run's objects at the scene start.

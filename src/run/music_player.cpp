@@ -175,25 +175,6 @@ void MusicPlayer::init() {
   }
 }
 
-void MusicPlayer::ResetForTests() {
-  DropPendingPlay();
-  FinishDecoding();
-  mMenuClips.clear();
-  mMenuMusicLetGo = false;
-  if (MusicPlayer* instance = mInstance.Get()) engine::Object::DestroyImmediate(instance->GetGameObject());
-  mInstance = nullptr;
-  m_Player.reset();
-  m_IsInit = false;
-  isEnabled = true;
-  mDefaultMusic.reset();
-  mGameMusic.reset();
-  mGameMusicNumber = -1;
-  mLastComeInNumber = -1;
-  mTryPlayMusic = -1;
-  mAssetsLoadProcess = 0.0f;
-  m_GobalPitch = 1.0f;
-}
-
 std::shared_ptr<engine::AudioClip> MusicPlayer::DefaultMusic() {
   if (!mDefaultMusic && PendingDecodeOf(DefaultTrack)) FinishDecodingOf(DefaultTrack);
   if (!mDefaultMusic) mDefaultMusic = LoadClip(BuiltInPath(DefaultTrack));

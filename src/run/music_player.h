@@ -134,8 +134,8 @@ class MusicPlayer : public engine::Component {
   void Update() override;
   // Whether the music is playing now (the player is in its playing state).
   static bool IsPlaying();
-  // Forgets the object and every loaded track (tests, and a fresh start).
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
   static std::string BuiltInPath(int number) {
     return number == DefaultTrack ? std::string(DefaultMusicPath) : BuiltInMusicPath + std::to_string(number);

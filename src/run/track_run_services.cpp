@@ -35,7 +35,7 @@ class RunForTrack final : public TrackRunServices {
 
 }  // namespace
 
-void InstallTrackRunServices() {
+const TrackRunServices& RunSideForTrack() {
   static const RunForTrack run;
-  TrackRunServices::Install(&run);
+  return run;
 }

@@ -16,40 +16,26 @@ std::string Replace(std::string text, std::string_view placeholder, const std::s
 
 }  // namespace
 
-ExceptionManager::ExceptionManager() { SetServices({}); }
-
-void ExceptionManager::SetServices(Services services) {
-  if (!services.isYesDialogOpen) services.isYesDialogOpen = [] { return false; };
-  if (!services.checkSelfPermission) services.checkSelfPermission = [] { return false; };
-  if (!services.getPathMemory)
-    services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1}; };
-  if (!services.showDialog)
-    services.showDialog = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
-  if (!services.errorRow) services.errorRow = [](int) { return std::optional<ErrorRow>(); };
-  if (!services.text) services.text = [](int) { return std::string(); };
-  if (!services.stopDownloads) services.stopDownloads = [] {};
-  if (!services.showYesDialog) {
-    services.showYesDialog = [](const std::string&, const std::string&, std::function<void()>, bool) {};
-  }
-  m_services = std::move(services);
+std::int64_t ExceptionManager::PathMemory() const {
+  return StorageDevice::Current().PathMemory(m_place.localBasePath, m_place.packageId);
 }
 
 void ExceptionManager::Handle() {
-  if (m_services.isYesDialogOpen()) return;
+  if (StorageScreens::Current().IsYesDialogOpen()) return;
   if (!IsHavePermissions()) {
     ShowOpenPermissionsWindow();
     return;
   }
   int missing = 0;
-  if (IsCanMem(m_services.needMemMb, missing)) return;
+  if (IsCanMem(m_place.needMemMb, missing)) return;
   Debuger::Log("打开通知界面内存已满！！！");
   ShowUnCanMemWindow(missing);
 }
 
-bool ExceptionManager::IsHavePermissions() const { return m_services.checkSelfPermission(); }
+bool ExceptionManager::IsHavePermissions() const { return StorageDevice::Current().CheckSelfPermission(); }
 
 bool ExceptionManager::IsCanMem(int mb, int& freedMem) const {
-  const std::int64_t bytes = m_services.getPathMemory(m_services.localBasePath, m_services.packageId);
+  const std::int64_t bytes = PathMemory();
   const int freeMb = bytes > 0 ? static_cast<int>(std::floor(static_cast<float>(bytes) * (1.0f / 1048576.0f))) : 0;
   if (freeMb >= mb) {
     freedMem = 0;
@@ -60,7 +46,7 @@ bool ExceptionManager::IsCanMem(int mb, int& freedMem) const {
 }
 
 float ExceptionManager::GetLaveMem() const {
-  const std::int64_t bytes = m_services.getPathMemory(m_services.localBasePath, m_services.packageId);
+  const std::int64_t bytes = PathMemory();
   Debuger::LogFormat("GetLaveMem()----------->long:{0}", bytes);
   return bytes > 0 ? static_cast<float>(bytes) : 0.0f;
 }
@@ -75,12 +61,13 @@ void ExceptionManager::ShowOpenPermissionsWindow() { ShowNativeDialog(kPermissio
 void ExceptionManager::ShowErrorWindow(int id) { ShowNativeDialog(id, std::nullopt); }
 
 void ExceptionManager::ShowNativeDialog(int id, std::optional<int> missingMb) {
-  const std::optional<ErrorRow> row = m_services.errorRow(id);
+  const StorageScreens& screens = StorageScreens::Current();
+  const std::optional<ErrorRow> row = screens.ErrorRow(id);
   if (!row || !IsCanShow(id, row->count)) return;
-  const std::string title = m_services.text(row->titleId);
-  std::string content = m_services.text(row->contentId);
+  const std::string title = screens.Text(row->titleId);
+  std::string content = screens.Text(row->contentId);
   if (id == kFreeSpaceDialogId && missingMb) content = Replace(content, "{0}", std::to_string(*missingMb));
-  const std::string button = m_services.text(row->yesId);
+  const std::string button = screens.Text(row->yesId);
   ShowErrorActive(title, content, button, id);
 }
 
@@ -91,7 +78,7 @@ bool ExceptionManager::IsCanShow(int id, int count) const {
 
 void ExceptionManager::ShowErrorActive(const std::string& title, const std::string& content, const std::string& button,
                                        int id) {
-  m_services.showDialog(title, content, button, std::to_string(id));
+  StorageDevice::Current().ShowDialog(title, content, button, std::to_string(id));
 }
 
 void ExceptionManager::HanleErrorWindow(std::string_view idText) {
@@ -102,18 +89,19 @@ void ExceptionManager::HanleErrorWindow(std::string_view idText) {
   }
   ++m_counts[id];
   if (id == kFreeSpaceDialogId) {
-    m_services.stopDownloads();
+    StorageScreens::Current().StopDownloads();
   } else if (id == kPermissionDialogId) {
     Debuger::Log("---------------------->Game Quit!!!");
   }
 }
 
 void ExceptionManager::ShowErrorWindow(int errorId, ErrorEvent errorEvent) {
-  const std::optional<ErrorRow> row = m_services.errorRow(errorId);
+  const StorageScreens& screens = StorageScreens::Current();
+  const std::optional<ErrorRow> row = screens.ErrorRow(errorId);
   if (!row) return;
   const std::string message = Replace(row->notes, "{0}", std::to_string(errorId));
-  const std::string button = m_services.text(kYesButtonTextId);
-  m_services.showYesDialog(
+  const std::string button = screens.Text(kYesButtonTextId);
+  screens.ShowYesDialog(
       message, button,
       [errorEvent, errorId] {
         if (errorEvent) errorEvent(errorId);

@@ -6,9 +6,10 @@
 // missing megabytes when less than the required amount is left). A dialog is shown until the player has
 // answered it more than its row's count allows in this process; answering dialog 1000 stops the downloads.
 //
-// The facilities this needs belong to later parts of the game (the device bridge, the error table and texts,
-// the screen registry, the download queues), which install them through SetServices at start-up. Until then
-// the bridge answers as it does when it is off: no permission, 1 byte free, and dialogs show nothing.
+// The facilities this needs belong to later parts of the game: the device bridge (StorageDevice) and the
+// error table, texts, screen registry and download queues (StorageScreens), which install their sides at
+// start-up. Until then the bridge answers as it does when it is off: no permission, 1 byte free, and dialogs
+// show nothing.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/core/seam.h"
 #include "app/core/singleton.h"
 
 class ExceptionManager {
@@ -37,25 +40,17 @@ class ExceptionManager {
     int count = 0;  // answers after which the dialog is no longer shown
   };
 
-  struct Services {
-    std::function<bool()> isYesDialogOpen;
-    std::function<bool()> checkSelfPermission;
-    std::function<std::int64_t(const std::string& path, const std::string& packageId)> getPathMemory;
-    std::function<void(const std::string& title, const std::string& content, const std::string& button,
-                       const std::string& id)>
-        showDialog;
-    std::function<std::optional<ErrorRow>(int id)> errorRow;
-    std::function<std::string(int textId)> text;
-    std::function<void()> stopDownloads;
-    std::function<void(const std::string& message, const std::string& button, std::function<void()> onPress, bool big)>
-        showYesDialog;
+  // Where content installs go and what they require.
+  struct ContentPlace {
     std::string localBasePath;  // the content folder, ending in "/"
     std::string packageId;
     int needMemMb = 50;  // free megabytes that content installs require
   };
 
-  void SetServices(Services services);
-  const Services& GetServices() const { return m_services; }
+  void SetContentPlace(ContentPlace place) { m_place = std::move(place); }
+  const ContentPlace& GetContentPlace() const { return m_place; }
+  // The free bytes at the content folder, as the device bridge answers them (1 while it is off).
+  std::int64_t PathMemory() const;
 
   void Handle();
   // The player's answer to a native dialog; `id` is the dialog id as decimal text.
@@ -72,7 +67,7 @@ class ExceptionManager {
 
  private:
   friend class Singleton<ExceptionManager>;
-  ExceptionManager();
+  ExceptionManager() = default;
 
   bool IsHavePermissions() const;
   bool IsCanMem(int mb, int& freedMem) const;
@@ -82,6 +77,31 @@ class ExceptionManager {
   bool IsCanShow(int id, int count) const;
   void ShowErrorActive(const std::string& title, const std::string& content, const std::string& button, int id);
 
-  Services m_services;
+  ContentPlace m_place;
   std::map<int, int> m_counts;
+};
+
+// The device's side: the storage permission, the free bytes at a path and the native dialog. Each
+// operation here is the answer while the bridge is off.
+class StorageDevice : public Seam<StorageDevice> {
+ public:
+  virtual ~StorageDevice() = default;
+  virtual bool CheckSelfPermission() const { return false; }
+  virtual std::int64_t PathMemory(const std::string& /*path*/, const std::string& /*packageId*/) const { return 1; }
+  virtual void ShowDialog(const std::string& /*title*/, const std::string& /*content*/, const std::string& /*button*/,
+                          const std::string& /*id*/) const {}
+};
+
+// The screens' side: whether the in-game yes-dialog is open, a row of the error table, a text, the stop of
+// the downloads and the in-game yes-dialog, whose press is that one dialog's answer. Each operation here is
+// the answer while nobody is installed.
+class StorageScreens : public Seam<StorageScreens> {
+ public:
+  virtual ~StorageScreens() = default;
+  virtual bool IsYesDialogOpen() const { return false; }
+  virtual std::optional<ExceptionManager::ErrorRow> ErrorRow(int /*id*/) const { return std::nullopt; }
+  virtual std::string Text(int /*textId*/) const { return {}; }
+  virtual void StopDownloads() const {}
+  virtual void ShowYesDialog(const std::string& /*message*/, const std::string& /*button*/,
+                             std::function<void()> /*onPress*/, bool /*big*/) const {}
 };

@@ -4,8 +4,18 @@
 // at start-up (CrownRandom::InstallLottery); without one installed no world draws its crowns and every
 // star keeps its star. Main thread only.
 
-#include <functional>
 #include <optional>
+
+#include "app/core/seam.h"
+
+// The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no row
+// for it. The track connects it to the level table when a run first reads its level files
+// (ConnectCrownsToLevelTable); until then no world has a row.
+class CrownLevels : public Seam<CrownLevels> {
+ public:
+  virtual ~CrownLevels() = default;
+  virtual std::optional<int> LevelCrownsType(int /*worldNum*/) const { return std::nullopt; }
+};
 
 class CrownLottery {
  public:
@@ -18,11 +28,6 @@ class CrownLottery {
   // Writes the slot the next crown-bearing tile takes to `slot` and answers what that slot holds; once
   // the pool is used up it answers Nothing.
   virtual Draw TakeSlot(int& slot) = 0;
-
-  // The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no
-  // row for it. The track connects it to the level table when a run reads its level files; the lottery
-  // reads it.
-  static inline std::function<std::optional<int>(int worldNum)> LevelCrownsType;
 
   // The installed lottery, or one that never draws crowns when none is installed; never null.
   static CrownLottery& Current();

@@ -4,11 +4,21 @@
 #include "data/local_model_manager.h"
 #include "track/crown_lottery.h"
 
-void ConnectCrownsToLevelTable() {
-  CrownLottery::LevelCrownsType = [](int worldNum) -> std::optional<int> {
+namespace {
+
+class LevelTableCrowns final : public CrownLevels {
+ public:
+  std::optional<int> LevelCrownsType(int worldNum) const override {
     const Levels_levelTable* row =
         Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(worldNum);
     if (!row) return std::nullopt;
     return row->crowns_type;
-  };
+  }
+};
+
+}  // namespace
+
+void ConnectCrownsToLevelTable() {
+  static const LevelTableCrowns table;
+  CrownLevels::Install(&table);
 }

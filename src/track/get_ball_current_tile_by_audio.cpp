@@ -128,15 +128,6 @@ int64_t GetBallCurrentTileByAudio::NowTicks() {
   return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
 }
 
-void GetBallCurrentTileByAudio::Reset() {
-  StartTickets = 0;
-  m_audioStageData.reset();
-  m_indexId = 0;
-  m_rowNumList.clear();
-  m_IsEnable = false;
-  OutputFolder.clear();
-}
-
 void GetBallCurrentTileByAudio::LoadMap() {
   if (!m_IsEnable) return;
   engine::Resources& resources = engine::Resources::Instance();

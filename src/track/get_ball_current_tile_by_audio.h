@@ -73,8 +73,8 @@ class GetBallCurrentTileByAudio {
 
   // The level body for these recorded rows (BodyLines lines, each ended by "\r\n").
   static std::string BuildLevelBody(const std::vector<int32_t>& rows);
-  // Back to the start values (tests).
-  static void Reset();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   static int64_t NowTicks();

@@ -686,7 +686,7 @@ void LevelLoader::LoadBucketByType(SegmentType segmentType, int /*worldNum*/) {
 
 void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
   // The tiles built from these files ask the level table whether the world draws its crowns.
-  if (!CrownLottery::LevelCrownsType) ConnectCrownsToLevelTable();
+  if (!CrownLevels::IsInstalled()) ConnectCrownsToLevelTable();
   const int world = RunView::WorldNum();
   if (readBucketId == world && m_startReadRowNumber == startRowNumber) return;
   TryResetChoices();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/debuger.h"
+#include "save/records/player_profiler.h"
 
 void SegmentTracker::Reset() {
   segmentQueue.clear();
@@ -63,7 +64,8 @@ void SegmentTracker::OnMoveForward() {
     return;
   }
 
-  if (AddNewSurvived) AddNewSurvived(static_cast<int>(CurrentSegmentID.Type));
+  // The play statistics count one more survived segment of its kind.
+  PlayerProfiler::AddNewSurvived(static_cast<int>(CurrentSegmentID.Type));
   if (HasLastSegment) {
     LastSegmentID = CurrentSegmentID;
   } else {

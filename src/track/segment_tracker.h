@@ -5,7 +5,6 @@
 // When the ball leaves a segment, that segment's kind is credited as survived in the play statistics.
 // All its state is class-level. Main thread only.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,6 @@ class SegmentTracker {
 
   // The row of the first segment on which the ball starts.
   static constexpr int startingRow = 2;
-
-  // Counts one more survived segment of a kind (SegmentType as an int) in the play statistics; the play
-  // statistics install it. Without one, survivals are not recorded.
-  static inline std::function<void(int bucketTypeNum)> AddNewSurvived;
 
   static void Reset();
   static void TryInitialize();

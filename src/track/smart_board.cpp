@@ -198,7 +198,7 @@ void SmartBoard::AddSegment(std::optional<SegmentType> forcedType, bool /*res*/)
   ++nextSegmentIndex;
   if (!WorldIsFinished && LevelDesigner::WorldIsNotEndless() && Length >= LevelDesigner::WorldLength()) {
     WorldIsFinished = true;
-    if (ShowFinishAt) ShowFinishAt(Length + 1);
+    BoardFinish::Current().ShowFinishAt(Length + 1);
     AddSegment(SegmentType::End);
   }
 }

@@ -12,11 +12,20 @@
 #include <memory>
 #include <optional>
 
+#include "app/core/seam.h"
 #include "track/segment_type.h"
 #include "track/tile_grid.h"
 #include "util/math/int_pair.h"
 
 class Tile;
+
+// Where the board shows the finish goal once it reaches the world's length: the finish wall, which installs
+// itself when a run sets its walls up. Until then nothing is shown.
+class BoardFinish : public Seam<BoardFinish> {
+ public:
+  virtual ~BoardFinish() = default;
+  virtual void ShowFinishAt(int /*tileDistance*/) const {}
+};
 
 class SmartBoard {
  public:
@@ -31,9 +40,6 @@ class SmartBoard {
   static constexpr float WidthInteriorHalf = 2.0f;
   // A checkpoint restart displays from this many rows behind the ball's row.
   static constexpr int RestartRowsBehindBall = 3;
-
-  // Shows the finish goal at a row; the finish wall installs it.
-  static inline std::function<void(int tileDistance)> ShowFinishAt;
 
   int Length = 0;               // rows built since the run began
   int CurrentSegmentIndex = 0;  // slot of the segment holding the ball

@@ -23,6 +23,7 @@
 #include "track/tile.h"
 #include "track/track_run_services.h"
 #include "track/level_text.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 
@@ -54,14 +55,12 @@ class AnimTest : public ::testing::Test {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     // The animations shake the run camera and aim at its rig through the run's own entries.
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
   }
   void TearDown() override {
     TrackRunServices::Reset();
     TileAnimator::ResetStatics();
-    TileAnimator::ScorePickup = {};
-    TileAnimator::PlaySound = {};
-    TileAnimator::PlayAltSound = {};
+    testing_support::FakeTileActs::Reset();
     CameraControl::Shakes.clear();
     GameManager::TileBoard = nullptr;
     GameManager::theBall = nullptr;

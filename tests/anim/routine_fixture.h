@@ -10,6 +10,7 @@
 
 #include "anim_fixture.h"
 #include "engine/render/particle_system.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 
@@ -21,8 +22,8 @@ class RoutineTest : public AnimTest {
 
   void SetUp() override {
     AnimTest::SetUp();
-    TileAnimator::PlaySound = [this](Tile&) { ++sounds; };
-    TileAnimator::PlayAltSound = [this](Tile&) { ++altSounds; };
+    testing_support::FakeTileActs::Get().playSound = [this](Tile&) { ++sounds; };
+    testing_support::FakeTileActs::Get().playAltSound = [this](Tile&) { ++altSounds; };
   }
 
   Tile* Registered(A kind, int row = kRow, int column = 2) {

@@ -8,6 +8,7 @@
 #include "anim/anim_routes.h"
 #include "anim_fixture.h"
 #include "util/scene/float_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -33,7 +34,7 @@ class JumpsTest : public AnimTest {
   bool Registered() const { return !TileAnimator::animatedRows.empty() && TileAnimator::animatedRows[0].IsNotEmpty(); }
   int sounds = 0;
   void CountSounds() {
-    TileAnimator::PlaySound = [this](Tile&) { ++sounds; };
+    testing_support::FakeTileActs::Get().playSound = [this](Tile&) { ++sounds; };
   }
 };
 
@@ -208,7 +209,7 @@ TEST_F(JumpsTest, AHammerStrikesAtBothEndsOfItsSwingAndAnAlternateHammerIsOneBea
   alt->AnimTransform = Child(alt, "anim");
   auto angle = [](Tile* t) { return std::fmod(t->AnimTransform->LocalEulerAngles().z + 360.0f, 360.0f); };
   std::vector<float> plainStrikes, altStrikes;
-  TileAnimator::PlaySound = [&](Tile& t) { (&t == plain ? plainStrikes : altStrikes).push_back(angle(&t)); };
+  testing_support::FakeTileActs::Get().playSound = [&](Tile& t) { (&t == plain ? plainStrikes : altStrikes).push_back(angle(&t)); };
   FrameAt(0.0f);
   EXPECT_NEAR(angle(plain), 146.0f, 0.5f) << "at 146 degrees on its own row";
   EXPECT_NEAR(std::fmin(angle(alt), 360.0f - angle(alt)), 0.0f, 0.5f) << "the alternate one is at 0 there";

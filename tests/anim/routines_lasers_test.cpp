@@ -11,6 +11,7 @@
 #include "support/log_capture.h"
 #include "util/scene/float_anim.h"
 #include "util/scene/frame_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -24,8 +25,8 @@ class LasersTest : public AnimTest {
   Tile* Registered(A kind, int row = kRow) {
     m_row = row;
     TileAnimator::Add(Trio(0, row, 2), kind);
-    TileAnimator::PlaySound = [this](Tile&) { ++sounds; };
-    TileAnimator::PlayAltSound = [this](Tile&) { ++altSounds; };
+    testing_support::FakeTileActs::Get().playSound = [this](Tile&) { ++sounds; };
+    testing_support::FakeTileActs::Get().playAltSound = [this](Tile&) { ++altSounds; };
     return Cell(row, 2);
   }
   // A laser's head, two parts and an addition of two frames.

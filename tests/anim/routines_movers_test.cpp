@@ -14,6 +14,7 @@
 #include "track/tile_val.h"
 #include "util/math/randomizer.h"
 #include "util/scene/float_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -31,8 +32,8 @@ class MoversTest : public AnimTest {
   }
   Tile* Registered(A kind, Direction dir = Direction::Null, std::optional<float> offset = {}) {
     TileAnimator::Add(Trio(0, kRow, 2), kind, MathUtils::Tri(false), dir, offset);
-    TileAnimator::PlaySound = [this](Tile&) { ++sounds; };
-    TileAnimator::PlayAltSound = [this](Tile&) { ++altSounds; };
+    testing_support::FakeTileActs::Get().playSound = [this](Tile&) { ++sounds; };
+    testing_support::FakeTileActs::Get().playAltSound = [this](Tile&) { ++altSounds; };
     return Cell(kRow, 2);
   }
   void FrameAt(float d) {

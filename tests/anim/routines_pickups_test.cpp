@@ -7,6 +7,7 @@
 #include "anim_fixture.h"
 #include "support/log_capture.h"
 #include "track/crown_lottery.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -37,7 +38,7 @@ class PickupsTest : public AnimTest {
     t->m_AdditionTransform = Child(t, "addition");
     t->PickupTransform = engine::GameObject::Create("pickup")->GetTransform();
     t->PickupTransform->SetParent(t->m_AdditionTransform, false);
-    TileAnimator::ScorePickup = [this](Tile&) { ++scored; };
+    testing_support::FakeTileActs::Get().scorePickup = [this](Tile&) { ++scored; };
     return t;
   }
   void FrameAt(float d) {

@@ -10,6 +10,7 @@
 #include "engine/math/rotation.h"
 #include "support/log_capture.h"
 #include "util/scene/float_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -24,8 +25,8 @@ class RisersTest : public AnimTest {
     m_row = row;
     TileAnimator::Add(Trio(0, row, 2), kind, alt, Direction::Null, offset);
     Tile* t = Cell(row, 2);
-    TileAnimator::PlaySound = [this](Tile&) { ++sounds; };
-    TileAnimator::PlayAltSound = [this](Tile&) { ++altSounds; };
+    testing_support::FakeTileActs::Get().playSound = [this](Tile&) { ++sounds; };
+    testing_support::FakeTileActs::Get().playAltSound = [this](Tile&) { ++altSounds; };
     return t;
   }
   void FrameAt(float d) {

@@ -4,6 +4,7 @@
 #include "anim_fixture.h"
 #include "engine/render/particle_system.h"
 #include "util/scene/float_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(HelpersTest, ABreakableModelBreaksOnceUnderTheBall) {
   ball->ShockWave = engine::GameObject::Create("ShockWave")->AddComponent<engine::ParticleSystem>();
   GameManager::theBall = ball;
   int sounds = 0;
-  TileAnimator::PlaySound = [&](Tile&) { ++sounds; };
+  testing_support::FakeTileActs::Get().playSound = [&](Tile&) { ++sounds; };
 
   // Each refusal leaves the model whole.
   Ball::TilePosition = MathUtils::IntPair(2, kRow);

@@ -7,6 +7,7 @@
 #include "anim_fixture.h"
 #include "support/log_capture.h"
 #include "util/scene/float_anim.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(MovesTest, BladesSoundTwiceACycleAndNeverInTheirFirstFrame) {
   Tile* t = Registered(A::Riser);
   t->AnimTransform = Child(t, "anim");
   int sounds = 0;
-  TileAnimator::PlaySound = [&](Tile&) { ++sounds; };
+  testing_support::FakeTileActs::Get().playSound = [&](Tile&) { ++sounds; };
   DistanceTo(kRow, 20.0f);
   TileAnimator::SpinSpinner(0, 0, 4.0f, 0.0f, 0.0f);
   EXPECT_EQ(sounds, 0);

@@ -4,6 +4,7 @@
 #include "anim_fixture.h"
 #include "support/log_capture.h"
 #include "track/tile_animation_registry.h"
+#include "support/fake_tile_acts.h"
 
 namespace anim_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(RegistryTest, CombinationRules) {
   for (const Case& c : cases) {
     TileAnimator::ResetStatics();
     int scored = 0;
-    TileAnimator::ScorePickup = [&](Tile& tile) {
+    testing_support::FakeTileActs::Get().scorePickup = [&](Tile& tile) {
       EXPECT_EQ(&tile, Cell(6, 2));
       ++scored;
     };

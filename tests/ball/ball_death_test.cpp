@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "ball/ball_base.h"
@@ -35,24 +37,32 @@ class CountingSkin : public BallBase {
   bool m_keepsLook;
 };
 
+// The skins a test puts on its ball, in place of the ball manager's.
+struct TestSkins final : BallSkins {
+  std::function<std::unique_ptr<BallBase>(Ball&)> make;
+  std::unique_ptr<BallBase> Make(DeviceQualityChecker::Quality, Ball& ball) const override { return make(ball); }
+};
+
 class BallDeathTest : public BallTest {
  protected:
   void TearDown() override {
-    Ball::SkinFactory = nullptr;
+    BallSkins::Reset();
     BallTest::TearDown();
   }
   CountingSkin* Wear(bool keepsLook) {
-    Ball::SkinFactory = [this, keepsLook](int, Ball&) {
+    m_skins.make = [this, keepsLook](Ball&) -> std::unique_ptr<BallBase> {
       auto made = std::make_unique<CountingSkin>(keepsLook);
       m_skin = made.get();
       return made;
     };
+    BallSkins::Install(&m_skins);
     m_ball->Initialize(2.5f, Ball::Position.y, 0.0f);
     m_ball->StartRolling();
     Ball::SetVelocity(speed);
     return m_skin;
   }
   CountingSkin* m_skin = nullptr;
+  TestSkins m_skins;
 };
 
 TEST_F(BallDeathTest, ABallDiesOncePerLife) {
@@ -128,7 +138,7 @@ TEST_F(BallDeathTest, AnExplodingBallDropsWithGrowingSpeedUnlessItsSkinKeepsItIn
 class BrokenBallTest : public BallTest {
  protected:
   void TearDown() override {
-    Ball::SkinFactory = nullptr;
+    BallSkins::Reset();
     BallTest::TearDown();
   }
   void WearTheDefaultBall() {
@@ -137,13 +147,14 @@ class BrokenBallTest : public BallTest {
     text << std::ifstream(std::string(TR_PACKAGE_DIR) + "/Prefabs/Balls/DefaultBall.json").rdbuf();
     m_template = engine::Template::FromText(text.str(), "DefaultBall");
     ASSERT_NE(m_template, nullptr);
-    Ball::SkinFactory = [this](int, Ball& ball) {
+    m_skins.make = [this](Ball& ball) -> std::unique_ptr<BallBase> {
       auto skin = std::make_unique<DefaultBall>();
       engine::InstantiateOptions options;
       options.parent = ball.GetTransform();
       skin->m_ballObject = engine::Instantiate(*m_template, options);
       return skin;
     };
+    BallSkins::Install(&m_skins);
   }
   // The pieces: the meshes under the fragments group.
   std::vector<engine::Transform*> Pieces() const {
@@ -154,6 +165,7 @@ class BrokenBallTest : public BallTest {
     return pieces;
   }
   std::shared_ptr<const engine::Template> m_template;
+  TestSkins m_skins;
 };
 
 struct BreakCase {

@@ -20,6 +20,7 @@
 #include "skin_fixture.h"
 #include "util/math/parse_utils.h"
 #include "support/fake_ball_run.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   EXPECT_EQ(runIn(33), BallType::DefaultBall);
   EXPECT_EQ(runIn(29), BallType::DefaultBall);
   // After a restart the record is read back: still handed out.
-  BallManager::ResetForTests();
+  ProcessReset::Forget<BallManager>();
   EXPECT_EQ(runIn(29), BallType::DefaultBall);
 
   // A ball with trials left becomes the choice; the tower builds the default ball but still marks it.

@@ -28,6 +28,7 @@
 #include "track/tile_val.h"
 #include "track/track_run_services.h"
 #include "support/fake_ball_run.h"
+#include "support/process_reset.h"
 
 namespace ball_test {
 
@@ -77,10 +78,9 @@ class BallTest : public track_test::BoardTest {
     run.setCloneCurrentTile = [this](Tile* t) { cloneTile = t; };
     run.setReverse = [](bool r) { GameInput::m_IsReverse = r; };
     // The trigger tiles under the ball reach the run camera and the steering through the run's own entries.
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
     // The tile rules kill and drop the ball through the run's class-wide calls: the same routines.
-    GameManager::KillBallHook = [this](D danger, bool isClone) { Kill(danger, isClone); };
-    GameManager::FallToDeathHook = [this](bool isClone) { FallToDeath(isClone); };
+    RunTileEntries::Install(&m_tileEntries);
     CameraControl::Shakes.clear();
     // The small package holds no burst templates, so every burst asked for at the ball is refused by
     // name; the refusals are how a test sees the bursts.
@@ -88,14 +88,13 @@ class BallTest : public track_test::BoardTest {
     m_log = std::make_unique<testing_support::LogCapture>();
   }
   void TearDown() override {
-    GameManager::KillBallHook = nullptr;
-    GameManager::FallToDeathHook = nullptr;
+    RunTileEntries::Reset();
     GameManager::archivingType = EArchivingType::None;
     GameInput::m_IsReverse = GameInput::mInitiativeChangeX = false;
     CameraControl::Shakes.clear();
     CameraControl::SecondFloorPos = engine::Vector3(0.0f);
     m_log.reset();
-    ParticleManager::ResetForTests();
+    ProcessReset::Forget<ParticleManager>();
     ArchivingInSituData::stateList.clear();
     testing_support::FakeBallRun::Reset();
     Ball::ResetClassState();
@@ -203,6 +202,14 @@ class BallTest : public track_test::BoardTest {
   Tile* cloneTile = nullptr;
 
  private:
+  // The run's kill and fall routines as the tile rules reach them: the fixture's own.
+  struct TileEntries final : RunTileEntries {
+    explicit TileEntries(BallTest& test) : test(test) {}
+    void KillBall(DangerType danger, bool isClone) const override { test.Kill(danger, isClone); }
+    void FallToDeath(bool isClone) const override { test.FallToDeath(isClone); }
+    BallTest& test;
+  };
+  TileEntries m_tileEntries{*this};
   std::unique_ptr<testing_support::LogCapture> m_log;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "save/records/prop_util.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ class BallManagerTest : public ::testing::Test {
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     m_previousPackage = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     PropUtil::SimulateRestart();
   }
   void TearDown() override {
     PropUtil::SimulateRestart();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousPackage);
     engine::SetPrefs(std::move(m_previousPrefs));
   }

@@ -40,6 +40,8 @@
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "support/fake_ball_run.h"
+#include "support/fake_best_progress.h"
+#include "support/process_reset.h"
 
 namespace course_test {
 
@@ -94,18 +96,18 @@ class CourseTest : public engine_test::EngineTest {
   void TearDown() override {
     FinishManager::highscore.Clear();
     FinishManager::finish.Clear();
-    FinishManager::BestProgressFraction = {};
-    SmartBoard::ShowFinishAt = {};
-    ParticleManager::ResetForTests();
+    testing_support::FakeBestProgress::Clear();
+    BoardFinish::Reset();
+    ProcessReset::Forget<ParticleManager>();
     CollectionTextAnimator::collectionTextParent.Reset();
     ArchivingController::m_objects.clear();
     ArchivingManager::UnLoadArchivingDatas();
     ArchivingInSituData::stateList.clear();
-    Singleton<PoolManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<PoolManager>();
     testing_support::FakeBallRun::Reset();
     GameManager::archivingType = EArchivingType::None;
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     GameManager::worldNumStored.reset();
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};

@@ -7,6 +7,8 @@
 #include "ball/ball_run_services.h"
 #include "run/game_manager.h"
 #include "support/fake_ball_run.h"
+#include "support/fake_crown_levels.h"
+#include "track/crown_lottery.h"
 
 namespace {
 
@@ -39,10 +41,10 @@ TEST(CrownRandomTest, SlotsAreHandedOutInOrderUntilThePoolIsUsedUp) {
 TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
   GameManager::worldNumStored = 12;
   int askedFor = 0;
-  CrownRandom::LevelCrownsType = [&askedFor](int worldNum) -> std::optional<int> {
+  testing_support::FakeCrownLevels::Answer([&askedFor](int worldNum) -> std::optional<int> {
     askedFor = worldNum;
     return worldNum == 12 ? std::optional<int>(2) : std::nullopt;
-  };
+  });
   EXPECT_TRUE(CrownRandom::getCrownRandomEanble());
   EXPECT_EQ(askedFor, 12);
   CrownRandom::CrownRandomEnable = false;
@@ -50,7 +52,7 @@ TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
   CrownRandom::CrownRandomEnable = true;
   GameManager::worldNumStored = 13;
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble()) << "no level-table row";
-  CrownRandom::LevelCrownsType = {};
+  testing_support::FakeCrownLevels::Clear();
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
   GameManager::worldNumStored.reset();
 }
@@ -60,12 +62,12 @@ class DrawnCrownsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameManager::worldNumStored = 8;
-    CrownRandom::LevelCrownsType = [](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; };
+    testing_support::FakeCrownLevels::Answer([](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; });
     testing_support::FakeBallRun::Get().resetFlyingIcons = [this] { ++iconResets; };
   }
   void TearDown() override {
     testing_support::FakeBallRun::Reset();
-    CrownRandom::LevelCrownsType = {};
+    testing_support::FakeCrownLevels::Clear();
     GameManager::worldNumStored.reset();
   }
   static int Count(const CrownRandom& pool, CT type) {

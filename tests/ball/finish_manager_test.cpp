@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "track/smart_board.h"
+#include "support/fake_best_progress.h"
 
 namespace course_test {
 namespace {
@@ -37,7 +38,7 @@ class FinishManagerTest : public CourseTest {
     CourseTest::SetUp();
     AddPooled(PrefabName::FinishLine, PrefabType::General, 2, "Core/FinishLine", WallTemplate());
     UsePools();
-    FinishManager::BestProgressFraction = [] { return 0.0f; };
+    testing_support::FakeBestProgress::Answer(0.0f);
   }
   // The ball at a track y, then one frame of the goals.
   void BallAt(float y) {
@@ -74,8 +75,8 @@ TEST_F(FinishManagerTest, ThePerCentNeverFallsWithinARunAndNeverPassesOneHundred
   // The board reaches the world's length further on than the goal: progress is measured against the
   // wall's row from now on, so the fraction falls while the per cent holds.
   const float before = FinishManager::ProgressPercent;
-  ASSERT_TRUE(SmartBoard::ShowFinishAt) << "the board's hook is the finish wall's";
-  SmartBoard::ShowFinishAt(FinishManager::Goal + 40);
+  ASSERT_TRUE(BoardFinish::IsInstalled()) << "the board's finish is the finish wall's";
+  BoardFinish::Current().ShowFinishAt(FinishManager::Goal + 40);
   EXPECT_TRUE(FinishManager::finish.IsShown);
   BallAt(Ball::Position.y);
   EXPECT_LT(FinishManager::ProgressPercent, before);
@@ -166,7 +167,7 @@ TEST_F(FinishManagerTest, TheHighscoreWallStandsTwoRowsBeyondTheBestRunWhenThere
   };
   for (const Case& c : cases) {
     Ball::Position.y = c.ballY;
-    FinishManager::BestProgressFraction = [&c] { return c.best; };
+    testing_support::FakeBestProgress::Answer(c.best);
     FinishManager::Initialize(2.5f);
     if (c.wallRow == 0) {
       EXPECT_FALSE(FinishManager::highscore.IsShown) << c.name;
@@ -180,7 +181,7 @@ TEST_F(FinishManagerTest, TheHighscoreWallStandsTwoRowsBeyondTheBestRunWhenThere
 }
 
 TEST_F(FinishManagerTest, BreakingTheHighscoreWallScoresABigPickupAndFlipsItsBlocksAway) {
-  FinishManager::BestProgressFraction = [] { return 0.2f; };  // row 100, wall at 102
+  testing_support::FakeBestProgress::Answer(0.2f);  // row 100, wall at 102
   FinishManager::Initialize(2.5f);
   ASSERT_TRUE(FinishManager::highscore.IsShown);
   for (const auto& tile : FinishManager::highscore.wallTiles) EXPECT_TRUE(Shows(tile.transform, 3));

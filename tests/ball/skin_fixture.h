@@ -26,6 +26,7 @@
 #include "save/records/prop_util.h"
 #include "support/engine_fixture.h"
 #include "support/fake_ball_run.h"
+#include "support/process_reset.h"
 
 namespace skin_test {
 
@@ -46,9 +47,9 @@ class SkinTest : public engine_test::EngineTest {
     m_previousPackage = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     ResourcesManager::ClearCache();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     PropUtil::SimulateRestart();
-    BallManager::ResetForTests();
+    ProcessReset::Forget<BallManager>();
     testing_support::FakeBallRun::Reset();
     Singleton<PropManager>::GetSingleton().RemoveProps();
     AbilityRoll::SetSeedForTests(7u);
@@ -66,9 +67,9 @@ class SkinTest : public engine_test::EngineTest {
     AbilityRoll::SetSeedForTests(std::nullopt);
     Singleton<PropManager>::GetSingleton().RemoveProps();
     testing_support::FakeBallRun::Reset();
-    BallManager::ResetForTests();
+    ProcessReset::Forget<BallManager>();
     PropUtil::SimulateRestart();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     ResourcesManager::ClearCache();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousPackage);
     engine::SetPrefs(std::move(m_previousPrefs));

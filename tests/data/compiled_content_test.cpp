@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "support/log_capture.h"
 #include "table_test_support.h"
+#include "support/process_reset_door.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST(CompiledContent, TheDefaultLoaderReadsThePackageThroughTheEngineResources) 
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   const auto previousLoader = data::SetTableBytesLoader(nullptr);
   auto& m = Singleton<LocalModelManager>::GetSingleton();
-  m.ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   {
     testing_support::LogCapture capture;
     EXPECT_EQ(m.GetLevels_levelTableModelInstance().GetAllElements().size(), 53u);
@@ -163,14 +164,14 @@ TEST(CompiledContent, TheDefaultLoaderReadsThePackageThroughTheEngineResources) 
   }
   // A package without the tables gives empty models and no log line.
   resources.SetFolder(engine::ResourceRoot::Package, std::string(TR_BINARY_DIR) + "/no-such-package");
-  m.ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   {
     testing_support::LogCapture capture;
     EXPECT_TRUE(m.GetLevels_levelTableModelInstance().GetAllElements().empty());
     EXPECT_EQ(m.GetLevels_levelTableModelInstance().GetElementById(1), nullptr);
     EXPECT_TRUE(capture.Lines().empty());
   }
-  m.ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   data::SetTableBytesLoader(previousLoader);
   resources.SetFolder(engine::ResourceRoot::Package, previousFolder);
 }

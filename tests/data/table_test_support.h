@@ -9,6 +9,7 @@
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
 #include "engine/prefs/pref_store.h"
+#include "support/process_reset_door.h"
 
 namespace data_testing {
 
@@ -17,7 +18,7 @@ namespace data_testing {
 class ServedTables {
  public:
   ServedTables() {
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     m_previous = data::SetTableBytesLoader([this](const std::string& path) -> data::TableBytes {
       ++requests[path];
       const auto it = files.find(path);
@@ -26,7 +27,7 @@ class ServedTables {
   }
   ~ServedTables() {
     data::SetTableBytesLoader(m_previous);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
   }
   ServedTables(const ServedTables&) = delete;
   ServedTables& operator=(const ServedTables&) = delete;
@@ -45,13 +46,13 @@ class ServedTables {
 class PackageTables {
  public:
   PackageTables() {
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     m_previous = data::SetTableBytesLoader(
         [](const std::string& path) { return data::ReadWholeFile(std::string(TR_PACKAGE_DIR) + "/" + path); });
   }
   ~PackageTables() {
     data::SetTableBytesLoader(m_previous);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
   }
   PackageTables(const PackageTables&) = delete;
   PackageTables& operator=(const PackageTables&) = delete;

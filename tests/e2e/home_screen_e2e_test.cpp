@@ -44,7 +44,7 @@
 #include "save/records/progress_manager.h"
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
@@ -203,8 +203,7 @@ TEST_F(HomeScreenTest, AnInterruptedSlideEndsAtTheNewerKeyAndTheBackKeySlidesFro
 // The backdrop follows the world in view; a move between two worlds whose content is absent leaves it.
 TEST_F(HomeScreenTest, TheBackdropRecoloursForPresentWorldsOnly) {
   std::vector<std::pair<int, int>> lerps;
-  auto previous = HomeShell::startLerp;
-  HomeShell::startLerp = [&lerps](int from, int to, float) { lerps.emplace_back(from, to); };
+  testing_support::FakeHomeShell::Get().startLerp = [&lerps](int from, int to, float) { lerps.emplace_back(from, to); };
   Jump(0);
   Jump(1);
   EXPECT_EQ(lerps.back(), std::make_pair(1, home->GetLevelNumberByKey(1)));
@@ -217,7 +216,7 @@ TEST_F(HomeScreenTest, TheBackdropRecoloursForPresentWorldsOnly) {
   EXPECT_TRUE(lerps.empty());
   Jump(7);  // to a present world from an absent one: from the stand-in theme
   EXPECT_EQ(lerps, (std::vector<std::pair<int, int>>{{LoginViewModule::m_defaultThemeLevel, home->GetLevelNumberByKey(7)}}));
-  HomeShell::startLerp = previous;
+  testing_support::FakeHomeShell::Restore();
 }
 
 // A tab asked for while a world is in view first jumps to the logo page; its window opens on the logo page

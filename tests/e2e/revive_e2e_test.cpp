@@ -65,6 +65,7 @@
 #include "track/tile.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "support/run_override.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 class Revives : public ::testing::Test {
  protected:
   void SetUp() override {
+    // What an earlier case of the same program left behind is forgotten first.
+    ProcessReset::Everything();
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     BeforeBoot();
     engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));

@@ -13,6 +13,7 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "app/level/scene_switcher.h"
 #include "app/level/game_tools.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
@@ -26,13 +27,19 @@
 #include "engine/ui/ui_template.h"
 #include "ball/ball_run_services.h"
 #include "run/camera_control.h"
+#include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
 #include "run/run_shell_services.h"
+#include "ui/home/home_shell.h"
+#include "render/look/look_game.h"
+#include "save/exception_manager.h"
 #include "save/records/record_services.h"
 #include "track/course_services.h"
+#include "track/crown_lottery.h"
+#include "track/smart_board.h"
 #include "track/track_run_services.h"
 
 namespace {
@@ -74,6 +81,16 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
       seam("RunArchivePointServices", static_cast<RunArchivePointServices*>(nullptr)),
       seam("RunShellServices", static_cast<RunShellServices*>(nullptr)),
       seam("MusicTrackSource", static_cast<MusicTrackSource*>(nullptr)),
+      seam("InputRun", static_cast<InputRun*>(nullptr)),
+      seam("HudRun", static_cast<HudRun*>(nullptr)),
+      seam("RunTileEntries", static_cast<RunTileEntries*>(nullptr)),
+      seam("HomeShell", static_cast<HomeShell*>(nullptr)),
+      seam("LookGame", static_cast<LookGame*>(nullptr)),
+      seam("MenuSetShell", static_cast<MenuSetShell*>(nullptr)),
+      seam("StorageDevice", static_cast<StorageDevice*>(nullptr)),
+      seam("StorageScreens", static_cast<StorageScreens*>(nullptr)),
+      seam("CrownLevels", static_cast<CrownLevels*>(nullptr)),
+      seam("BoardFinish", static_cast<BoardFinish*>(nullptr)),
   };
   for (const Seam& s : seams) s.reset();
   EXPECT_TRUE(CourseServices::IsInstalled()) << "the ball's side of the tile rules is there from the start";

@@ -27,6 +27,7 @@
 #include "game_server_fixture.h"
 #include "net/advertisements.h"
 #include "support/engine_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -282,16 +283,16 @@ TEST_F(AdsTest, StartingTheAdsOfflinePassesAStoredConsentElseNoneAndStoresNothin
   engine::DeviceFacts facts = engine::Device::Facts();
   facts.networkReachability = engine::NetworkReachability::NotReachable;
   engine::Device::Set(facts);
-  ADUtils::ResetConsentDecision();
+  ProcessReset::Forget<ADUtils>();
   ADUtils::Instance().InitializeAds();
   EXPECT_EQ(engine::AdNetwork::Consent(), std::optional<bool>(false));
   EXPECT_FALSE(engine::Prefs().HasKey("UserConsent"));
   engine::AdNetwork::Reset();
-  ADUtils::ResetConsentDecision();
+  ProcessReset::Forget<ADUtils>();
   engine::Prefs().SetInt("UserConsent", 1);
   ADUtils::Instance().InitializeAds();
   EXPECT_EQ(engine::AdNetwork::Consent(), std::optional<bool>(true));
-  ADUtils::ResetConsentDecision();
+  ProcessReset::Forget<ADUtils>();
 }
 
 // Every scene, completed and not: who is called with what, and the event that follows.

@@ -19,6 +19,7 @@
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ class AssetBundlesTest : public engine_test::EngineTest {
     engine::DeviceFacts facts = m_previous;
     facts.persistentDataFolder = m_data.Path().string();
     engine::Device::Set(facts);
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
   }
   void TearDown() override {
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
     engine::Device::Set(m_previous);
     EngineTest::TearDown();
   }
@@ -147,7 +148,7 @@ TEST_F(AssetBundlesTest, AsyncLoadsReportProgressAtMostOnceAFrame) {
   Bundle("Pack/Music/Music5", "a.ogg", {{"a.ogg", "1"}, {"b.ogg", "2"}, {"c.ogg", "3"}, {"d.ogg", "4"}, {"x.txt", "x"}});
   for (const bool withProgress : {true, false}) {
     SCOPED_TRACE(withProgress ? "with progress" : "without");
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
     int frame = 0;
     std::vector<std::pair<int, float>> reports;
     std::shared_ptr<engine::Asset> got;

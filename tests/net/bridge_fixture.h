@@ -26,6 +26,7 @@
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/store/lottery_data_module.h"
+#include "support/process_reset.h"
 
 namespace bridge_test {
 
@@ -57,7 +58,7 @@ class BridgeTest : public engine_test::EngineTest {
     m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     Persistant::SimulateRestart();
     PropUtil::SimulateRestart();
     m_worlds = SelectView::m_worlds;
@@ -85,7 +86,7 @@ class BridgeTest : public engine_test::EngineTest {
     modules.UnRegisterDataModule(m_lottery);
     modules.UnRegisterDataModule(m_unlock);
     SelectView::m_worlds = m_worlds;
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     PropUtil::SimulateRestart();
     Persistant::SimulateRestart();

@@ -13,6 +13,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "engine/platform/url_opener.h"
 #include "support/engine_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ class BridgesWithoutGameTest : public engine_test::EngineTest {
     m_ads = AdGame::Install(nullptr);
     NativeUtils::ResetAnswers();
     NativeUtils::m_IsEnable = true;
-    ADUtils::ResetConsentDecision();
+    ProcessReset::Forget<ADUtils>();
     engine::UrlOpener::ClearOpened();
   }
   void TearDown() override {
     BridgeGame::Install(m_game);
     AdGame::Install(m_ads);
     NativeUtils::ResetAnswers();
-    ADUtils::ResetConsentDecision();
+    ProcessReset::Forget<ADUtils>();
     engine::UrlOpener::ClearOpened();
     EngineTest::TearDown();
   }

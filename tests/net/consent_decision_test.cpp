@@ -31,6 +31,7 @@
 #include "net/www_manager.h"
 #include "support/net_fixture.h"
 #include "ui/home/gdpr_controller.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ class ConsentDecisionTest : public testing_support::NetTest {
   }
   // A new process over the same store.
   void Fresh() {
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<EEAChecker>();
     EEAChecker::s_urlOverride = Peer().Url(EEAChecker::kPath);
-    ADUtils::ResetConsentDecision();
+    ProcessReset::Forget<ADUtils>();
     Advertisements::initialized = false;
     engine::AdNetwork::Reset();
   }

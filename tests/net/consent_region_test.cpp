@@ -16,6 +16,7 @@
 #include "net/vxp_gdpr_utils.h"
 #include "net/www_manager.h"
 #include "support/net_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ class ConsentRegionTest : public testing_support::NetTest {
   void SetUp() override {
     NetTest::SetUp();
     m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<EEAChecker>();
     engine::AdNetwork::Reset();
     EEAChecker::s_urlOverride = Peer().Url(EEAChecker::kPath);
   }
   void TearDown() override {
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<EEAChecker>();
     WWWManager::UnLoad(EEAChecker::kRequestKey);
     WWWManager::m_wwwParent.Reset();
     engine::AdNetwork::Reset();
@@ -90,7 +91,7 @@ TEST_F(ConsentRegionTest, APeerThatFailsOrStallsCountsAsInsideWhileFramesGoOn) {
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.name);
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<EEAChecker>();
     EEAChecker::s_urlOverride = Peer().Url(EEAChecker::kPath);
     Peer().On(EEAChecker::kPath, fault.reply);
     EXPECT_TRUE(EEAChecker::IsGDPRApplicable());

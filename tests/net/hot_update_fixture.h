@@ -88,16 +88,14 @@ class HotUpdateTest : public game_server_test::GameServerTest {
     }
     m_login->m_buildLevels = {1, 2};
     m_login->m_unBuildLevels = {5, 7};
-    auto services = Singleton<ExceptionManager>::GetSingleton().GetServices();
-    m_previousServices = services;
-    services.getPathMemory = [this](const std::string&, const std::string&) { return m_freeBytes; };
-    Singleton<ExceptionManager>::GetSingleton().SetServices(services);
+    m_previousDevice = &StorageDevice::Current();
+    StorageDevice::Install(&m_device);
     Debuger::EnableLog = true;
   }
   void TearDown() override {
     DownloadManager::UnloadAll();
     for (int key = -2; key <= 53; ++key) WWWManager::UnLoad(key);
-    Singleton<ExceptionManager>::GetSingleton().SetServices(m_previousServices);
+    StorageDevice::Install(m_previousDevice);
     PathManager::m_httpBasePath.clear();
     GameServerTest::TearDown();
   }
@@ -167,7 +165,14 @@ class HotUpdateTest : public game_server_test::GameServerTest {
   testing_support::TempFolder m_package{"tr-package"};
   LoginDataModule* m_login = nullptr;
   std::int64_t m_freeBytes = 1024 * kMegabyte;
-  ExceptionManager::Services m_previousServices;
+  // The device as the hot-update road asks it for free space: the test's free bytes.
+  struct FreeBytes final : StorageDevice {
+    explicit FreeBytes(const std::int64_t& bytes) : bytes(bytes) {}
+    std::int64_t PathMemory(const std::string&, const std::string&) const override { return bytes; }
+    const std::int64_t& bytes;
+  };
+  FreeBytes m_device{m_freeBytes};
+  const StorageDevice* m_previousDevice = nullptr;
 };
 
 }  // namespace hot_update_test

@@ -19,6 +19,7 @@
 #include "save/file_manager.h"
 #include "save/records/diamond_crown_util.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -99,11 +100,11 @@ class LeaderboardDataManagerTest : public game_server_test::GameServerTest {
     game_server_test::RegisteredView<NameDialog>(ViewsName::DialogChangeNameViewModule);
     *single = SingleBoard();
     *global = GlobalBoard();
-    Board().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
   }
   void TearDown() override {
     DownloadManager::UnloadAll();
-    Board().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
     GameServerTest::TearDown();
   }
   static LeaderboardDataManager& Board() { return LeaderboardDataManager::getInstance(); }

@@ -16,6 +16,7 @@
 #include "run/music_player.h"
 #include "support/log_capture.h"
 #include "ui/home/zindle_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(NativeSdkTest, AShareResultIsReportedByItsOutcome) {
 }
 
 TEST_F(NativeSdkTest, TheSdkPausesAndResumesTheMusicAndCallsTheCloudHandler) {
-  MusicPlayer::ResetForTests();
+  ProcessReset::Forget<MusicPlayer>();
   MusicPlayer::init();
   using State = MusicPlayer::Player::State;
   MusicPlayer::m_Player->mState = State::Playing;
@@ -128,7 +129,7 @@ TEST_F(NativeSdkTest, TheSdkPausesAndResumesTheMusicAndCallsTheCloudHandler) {
   EXPECT_EQ(MusicPlayer::m_Player->mState, State::Playing);
   EXPECT_TRUE(sdk->SendMessage("ControlMusic", "anything"));
   EXPECT_EQ(MusicPlayer::m_Player->mState, State::Paused);
-  MusicPlayer::ResetForTests();
+  ProcessReset::Forget<MusicPlayer>();
 
   EXPECT_TRUE(OrbixSDKScript::Receive("CloudDataRefresh", "x")) << "no handler: no effect";
   int calls = 0;

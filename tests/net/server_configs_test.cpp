@@ -17,8 +17,20 @@
 #include "run/game_manager.h"
 #include "support/log_capture.h"
 #include "support/net_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
+
+// Counts the refreshes of the run's tunables while it stands.
+class CountedRefresh final : public GlobalParameters {
+ public:
+  explicit CountedRefresh(int& count) : m_count(count) { GlobalParameters::Install(this); }
+  ~CountedRefresh() override { GlobalParameters::Reset(); }
+  void Refresh() const override { ++m_count; }
+
+ private:
+  int& m_count;
+};
 
 using testing_support::LogCapture;
 
@@ -27,10 +39,10 @@ class ServerConfigsTest : public testing_support::NetTest {
   void SetUp() override {
     NetTest::SetUp();
     m_previousPrefs = engine::SetPrefs(engine::OpenPrefStore("memory", ""));
-    ServerConfigs::ResetForTests();
+    ProcessReset::Forget<ServerConfigs>();
   }
   void TearDown() override {
-    ServerConfigs::ResetForTests();
+    ProcessReset::Forget<ServerConfigs>();
     engine::SetPrefs(std::move(m_previousPrefs));
     NetTest::TearDown();
   }
@@ -42,7 +54,7 @@ class ServerConfigsTest : public testing_support::NetTest {
 
 TEST_F(ServerConfigsTest, TheSettingsTextStoresEachQuotedNameAndValue) {
   int refreshes = 0;
-  ServerConfigs::RefreshGlobalParameters = [&] { ++refreshes; };
+  const CountedRefresh counted(refreshes);
   ServerConfigs::ParseSettingsText("name,value", "test");
   EXPECT_EQ(refreshes, 0) << "a header alone stores nothing";
   ServerConfigs::ParseSettingsText("", "test");
@@ -166,7 +178,7 @@ TEST_F(ServerConfigsTest, TheRefreshRunsOncePerProcessAndFeedsTheRunsTunables) {
   ServerConfigs::Refresh();
   EXPECT_EQ(GameManager::StartingLives, 5) << "the second refresh does nothing";
   int calls = 0;
-  ServerConfigs::RefreshGlobalParameters = [&] { ++calls; };
+  const CountedRefresh counted(calls);
   ServerConfigs::Refresh();
   EXPECT_EQ(calls, 0);
   GameManager::StartingLives = lives;
@@ -207,7 +219,7 @@ TEST_F(ServerConfigsTest, TheSettingsDownloadStoresTheTextAndStampsEvenWhenItFai
   Peer().On("/config/config.txt", {.body = "  name,value\n\"LivesPerVideo\",\"4\"\n  "});
   ServerConfigs::m_serverConfigDirectory = Peer().Url("/config/");
   int refreshes = 0;
-  ServerConfigs::RefreshGlobalParameters = [&] { ++refreshes; };
+  const CountedRefresh counted(refreshes);
   ServerConfigs* host = ServerConfigs::Instance();
   EXPECT_EQ(host->GetGameObject()->Name(), "ServerConfig Controller");
   EXPECT_EQ(ServerConfigs::Instance(), host);

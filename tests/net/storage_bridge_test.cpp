@@ -8,6 +8,7 @@
 #include "app/run_connection.h"
 #include "bridges/native_utils.h"
 #include "save/exception_manager.h"
+#include "support/fake_storage.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ class StorageBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ConnectBridgesAndServices();
-    Manager().SetServices({});
+    testing_support::FakeStorage::Reset();
+    Manager().SetContentPlace({});
     Manager().ResetCounts();
   }
   void TearDown() override {
-    Manager().SetServices({});
+    testing_support::FakeStorage::Reset();
+    Manager().SetContentPlace({});
     Manager().ResetCounts();
     NativeUtils::Instance().ResetAnswers();
   }
@@ -39,17 +42,17 @@ TEST_F(StorageBridgeTest, DesktopAnswersPermissionAndRealFreeSpace) {
 }
 
 TEST_F(StorageBridgeTest, ConnectedCheckShowsNativeDialogWhichIsAnsweredAtOnce) {
-  ExceptionManager::Services services;
+  testing_support::FakeStorage& services = testing_support::FakeStorage::Get();
   int stops = 0;
   services.errorRow = [](int id) -> std::optional<ExceptionManager::ErrorRow> {
     if (id == ExceptionManager::kFreeSpaceDialogId) return ExceptionManager::ErrorRow{id, "", 1, 2, 3, 1};
     return std::nullopt;
   };
   services.stopDownloads = [&] { ++stops; };
-  services.needMemMb = 1 << 30;  // more than any disk has: the free-space dialog is due
-  Manager().SetServices(services);
+  // More than any disk has: the free-space dialog is due.
+  Manager().SetContentPlace({.needMemMb = 1 << 30});
   StorageBridge::Connect(std::filesystem::temp_directory_path().string() + "/", "com.example.tilerunner");
-  EXPECT_EQ(Manager().GetServices().needMemMb, 1 << 30);  // what the owners set is kept
+  EXPECT_EQ(Manager().GetContentPlace().needMemMb, 1 << 30);  // what the owners set is kept
 
   Manager().Handle();
   EXPECT_EQ(Manager().Counts().at(ExceptionManager::kFreeSpaceDialogId), 1);

@@ -18,6 +18,8 @@
 #include "render/look_fixture.h"
 #include "support/log_capture.h"
 #include "track/level_designer.h"
+#include "render/look/look_game.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -74,16 +76,16 @@ class WorldPicturesTest : public look_test::LookTest {
       WritePng(m_package.Path() / (std::string(picture) + ".png"), 2, 10);
     }
     UsePackage();
-    VxrManager::ResetForTests();
+    ProcessReset::Forget<VxrManager>();
     m_previousDoor = DownloadedTextures::Current();
     VxrManager::InstallAsLookDoor();
     NativeTexturePlugin::TexClear();
     engine::RenderEvents::Clear();
   }
   void TearDown() override {
-    ImageTools::IsLevelContentPresent = nullptr;
+    LookGame::Reset();
     DownloadedTextures::Install(m_previousDoor);
-    VxrManager::ResetForTests();
+    ProcessReset::Forget<VxrManager>();
     NativeTexturePlugin::TexClear();
     engine::RenderEvents::Clear();
     MaterialManager::m_worldShowVxrPaths.clear();
@@ -134,8 +136,15 @@ class WorldPicturesTest : public look_test::LookTest {
     engine::RenderEvents::RunPending();
     return static_cast<int>(texture->GetPixel(0, 0).r * 255.0f + 0.5f);
   }
+  // The home screens' answer that every level's content is on the device, or that none is.
+  struct EveryLevel final : LookGame {
+    bool present = false;
+    bool IsLevelContentPresent(int) const override { return present; }
+  };
   static void Present(bool present) {
-    ImageTools::IsLevelContentPresent = [present](int) { return present; };
+    static EveryLevel answer;
+    answer.present = present;
+    LookGame::Install(&answer);
   }
 
   testing_support::TempFolder m_data{"tr-downloaded"};
@@ -196,7 +205,7 @@ TEST_F(WorldPicturesTest, DownloadedCardsFallBackToTheThumbnailAndThenToADefault
   EXPECT_EQ(Red(ImageTools::GetWorldNodeTexture(0, "Cards/Fallback")), 36) << "level 0 is world 36";
   EXPECT_EQ(Red(ImageTools::GetWorldNodeTexture(1, "Cards/Fallback")), 101) << "no show picture: the thumbnail";
   std::filesystem::remove(m_data.Path() / "Cards/Thumb1.png");
-  VxrManager::ResetForTests();
+  ProcessReset::Forget<VxrManager>();
   auto fallback = ImageTools::GetWorldNodeTexture(1, "Cards/Fallback");
   ASSERT_NE(fallback, nullptr);
   EXPECT_EQ(fallback->Name(), "Cards/Fallback") << "neither: the caller's picture";

@@ -13,6 +13,7 @@
 #include "render/look/native_texture_plugin.h"
 #include "support/log_capture.h"
 #include "track/level_designer.h"
+#include "render/look/look_game.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class StreamedTexturesTest : public look_test::LookTest {
   }
   void TearDown() override {
     MaterialManager::bWorkInSpecTexture = false;
-    MaterialManager::IsMenuShown = nullptr;
+    LookGame::Reset();
     NativeTexturePlugin::TexClear();
     engine::RenderEvents::Clear();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::PersistentData, m_previousData);
@@ -124,7 +125,11 @@ TEST_F(StreamedTexturesTest, ARunStartShowsSlotOneAndEachThemeChangeSwapsSlotsAn
 
 TEST_F(StreamedTexturesTest, TheLogoCardShowsItsBackdropEntryInBothSlots) {
   SetUpStreamed();
-  MaterialManager::IsMenuShown = [] { return true; };
+  struct OnTheLogoCard final : LookGame {
+    bool IsMenuShown() const override { return true; }
+  };
+  static const OnTheLogoCard logoCard;
+  LookGame::Install(&logoCard);
   MaterialManager::StartSmartLerping(3, 9, false);
   engine::RenderEvents::RunPending();
   const auto& sets = MaterialManager::WorldTextures;

@@ -12,6 +12,7 @@
 #include "run/game_hud.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ class GameHudExtrasTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameHud::Reset();
+    ProcessReset::Forget<GameHud>();
   }
   void TearDown() override {
-    GameHud::Reset();
+    ProcessReset::Forget<GameHud>();
     GameHud::paused = nullptr;
     EngineTest::TearDown();
   }

@@ -21,6 +21,7 @@
 #include "run/clock_utils.h"
 #include "run/game_hud.h"
 #include "support/engine_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class GameHudTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameHud::Reset();
+    ProcessReset::Forget<GameHud>();
     auto* cam = engine::GameObject::Create("Run Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>();
@@ -69,8 +70,8 @@ class GameHudTest : public engine_test::EngineTest {
   void TearDown() override {
     auto& bus = Singleton<EventSystem>::GetSingleton();
     for (auto id : kEvents) bus.UnSubscribeEvent(static_cast<int>(id), &events);
-    GameHud::unpauseGame = nullptr;
-    GameHud::Reset();
+    HudRun::Reset();
+    ProcessReset::Forget<GameHud>();
     EngineTest::TearDown();
   }
   // A press at a screen point, as the run routes it to the HUD.
@@ -126,11 +127,17 @@ TEST_F(GameHudTest, TheProgressTextStartsAtZeroAndShowsWholePerCent) {
 }
 
 TEST_F(GameHudTest, TheUnpauseCountdownRunsItsTimeThenUnpausesOnce) {
-  int unpauses = 0;
-  GameHud::unpauseGame = [&] {
-    ++unpauses;
-    GameHud::HidePause();
+  struct CountedUnpause final : HudRun {
+    int* unpauses;
+    void UnpauseGame() const override {
+      ++*unpauses;
+      GameHud::HidePause();
+    }
   };
+  int unpauses = 0;
+  CountedUnpause run;
+  run.unpauses = &unpauses;
+  HudRun::Install(&run);
   GameHud::Resume();
   ASSERT_FALSE(events.seen.empty());
   EXPECT_EQ(events.seen.front().second, "2.8");

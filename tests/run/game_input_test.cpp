@@ -27,20 +27,11 @@ class GameInputTest : public ::testing::Test {
     facts.dpi = 0.0f;  // no density: the default sensitivity 0.3
     engine::Device::Set(facts);
     GameInput::m_IsReverse = false;
-    GameInput::onPress = [this] { ++presses; };
-    GameInput::onInput = [this](float x) { targets.push_back(x); };
-    GameInput::smoothDeltaTime = [] { return kDt; };
-    GameInput::ballX = [this] { return ballX; };
-    GameInput::pointerBlocked = nullptr;
-    GameInput::resumingInSitu = nullptr;
+    InputRun::Install(&run);
     GameInput::Initialize();
   }
   void TearDown() override {
-    GameInput::onPress = nullptr;
-    GameInput::onInput = nullptr;
-    GameInput::smoothDeltaTime = nullptr;
-    GameInput::ballX = nullptr;
-    GameInput::pointerBlocked = nullptr;
+    InputRun::Reset();
     GameInput::m_IsReverse = false;
     GameInput::mInitiativeChangeX = false;
     engine::Input::Reset();
@@ -63,6 +54,20 @@ class GameInputTest : public ::testing::Test {
   int presses = 0;
   std::vector<float> targets;
   float ballX = 2.5f;
+  bool pointerBlocked = false;
+
+  // The run controller as the input sees it: it counts presses, keeps the targets and answers the ball's x,
+  // the fixed frame time and whether the pointer is kept from the track.
+  struct Run final : InputRun {
+    explicit Run(GameInputTest& test) : test(test) {}
+    void OnPress() const override { ++test.presses; }
+    void OnInput(float x) const override { test.targets.push_back(x); }
+    bool PointerBlocked() const override { return test.pointerBlocked; }
+    float BallX() const override { return test.ballX; }
+    float SmoothDeltaTime() const override { return kDt; }
+    GameInputTest& test;
+  };
+  Run run{*this};
 };
 
 TEST_F(GameInputTest, TheFirstPressMapsToTheCentreAndSendsNoTargetOnItsOwnFrame) {
@@ -163,7 +168,7 @@ TEST_F(GameInputTest, PausedOrBlockedInputReportsNothing) {
   EXPECT_EQ(presses, 0);
   EXPECT_TRUE(targets.empty());
   GameInput::OnPause(false);
-  GameInput::pointerBlocked = [] { return true; };
+  pointerBlocked = true;
   Up(540);
   Down(540);
   Hold();

@@ -14,6 +14,7 @@
 #include "run/music_player.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ class MusicPlayerTest : public engine_test::EngineTest {
     for (int n : {1, 2, 36}) package.Write("Base/Music/Music" + std::to_string(n) + ".wav", Wav(30.0f));
     previousPackage = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, package.Path());
-    MusicPlayer::ResetForTests();
+    ProcessReset::Forget<MusicPlayer>();
     MusicPlayer::init();
   }
   void TearDown() override {
-    MusicPlayer::ResetForTests();
+    ProcessReset::Forget<MusicPlayer>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, previousPackage);
     EngineTest::TearDown();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/log_capture.h"
+#include "support/fake_storage.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class ExceptionManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Manager().ResetCounts();
-    ExceptionManager::Services s;
+    testing_support::FakeStorage& s = testing_support::FakeStorage::Get();
     s.isYesDialogOpen = [this] { return m_yesOpen; };
     s.checkSelfPermission = [this] { return m_permission; };
     s.getPathMemory = [this](const std::string& path, const std::string& package) {
@@ -46,12 +47,11 @@ class ExceptionManagerTest : public ::testing::Test {
       m_yesMessage = message + "|" + button + (big ? "|big" : "|small");
       m_press = std::move(press);
     };
-    s.localBasePath = "/data/content/";
-    s.packageId = "com.example.tilerunner";
-    Manager().SetServices(s);
+    Manager().SetContentPlace({"/data/content/", "com.example.tilerunner"});
   }
   void TearDown() override {
-    Manager().SetServices({});
+    testing_support::FakeStorage::Reset();
+    Manager().SetContentPlace({});
     Manager().ResetCounts();
   }
   static ExceptionManager& Manager() { return Singleton<ExceptionManager>::GetSingleton(); }
@@ -142,7 +142,7 @@ TEST_F(ExceptionManagerTest, InGameErrorWindowUsesNotesAndCallsBack) {
 }
 
 TEST_F(ExceptionManagerTest, BridgeOffDefaults) {
-  Manager().SetServices({});
+  testing_support::FakeStorage::Reset();
   Manager().Handle();  // no permission, no table rows: nothing shown, nothing raised
   EXPECT_FLOAT_EQ(Manager().GetLaveMem(), 1.0f);
 }

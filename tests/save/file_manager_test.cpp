@@ -10,6 +10,7 @@
 #include "save/file_error.h"
 #include "support/log_capture.h"
 #include "temp_folder.h"
+#include "support/fake_storage.h"
 
 namespace {
 
@@ -20,15 +21,14 @@ using save_test::TempFolder;
 class FileManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ExceptionManager::Services services;
+    testing_support::FakeStorage& services = testing_support::FakeStorage::Get();
     services.isYesDialogOpen = [this] {
       ++m_checks;
       return true;  // nothing further: only the count matters here
     };
     services.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{1024}; };
-    Singleton<ExceptionManager>::GetSingleton().SetServices(services);
   }
-  void TearDown() override { Singleton<ExceptionManager>::GetSingleton().SetServices({}); }
+  void TearDown() override { testing_support::FakeStorage::Reset(); }
 
   int m_checks = 0;
   TempFolder m_dir;

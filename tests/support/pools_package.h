@@ -16,6 +16,7 @@
 #include "render/prefab_type.h"
 #include "support/temp_folder.h"
 #include "track/geometry_pools.h"
+#include "support/process_reset.h"
 
 namespace testing_support {
 
@@ -42,7 +43,7 @@ class PoolsPackage {
     WriteLists();
   }
   ~PoolsPackage() {
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previous);
   }
   PoolsPackage(const PoolsPackage&) = delete;
@@ -62,7 +63,7 @@ class PoolsPackage {
 
   // Fresh pools from this package, installed as the track's door.
   void Use() const {
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_folder.Path());
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);

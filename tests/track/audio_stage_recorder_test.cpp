@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "track_fixture.h"
+#include "support/process_reset.h"
 
 namespace track_test {
 namespace {
@@ -40,7 +41,7 @@ class AudioStageRecorderTest : public TrackTest {
  protected:
   void SetUp() override {
     TrackTest::SetUp();
-    GetBallCurrentTileByAudio::Reset();
+    ProcessReset::Forget<GetBallCurrentTileByAudio>();
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
     m_previousPackage = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
@@ -49,7 +50,7 @@ class AudioStageRecorderTest : public TrackTest {
     m_tile = NewTile();
   }
   void TearDown() override {
-    GetBallCurrentTileByAudio::Reset();
+    ProcessReset::Forget<GetBallCurrentTileByAudio>();
     GameManager::BallRowNum = 0;
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousPackage);
     engine::Clock::Install(m_previousClock);

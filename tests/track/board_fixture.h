@@ -69,7 +69,7 @@ class BoardTest : public TrackTest {
     GameManager::Falls.clear();
     GameManager::Scores.clear();
     // The tiles kill, drop and score through the run's own side, which logs each call.
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
   }
   void TearDown() override {
     GameManager::theBall = nullptr;

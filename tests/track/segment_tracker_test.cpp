@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "collections/list.h"
+#include "engine/prefs/pref_store.h"
+#include "save/persistant.h"
+#include "save/records/player_profiler.h"
 
 #include "support/log_capture.h"
 
@@ -14,17 +18,29 @@ namespace {
 class SegmentTrackerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The survivals go to the play statistics, here in a store of the test's own.
+    m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
+    Persistant::SimulateRestart();
+    PlayerProfiler::SimulateRestart();
     SegmentTracker::Reset();
-    SegmentTracker::AddNewSurvived = [this](int kind) { m_survived.push_back(kind); };
   }
-  void TearDown() override { SegmentTracker::AddNewSurvived = {}; }
+  void TearDown() override {
+    PlayerProfiler::SimulateRestart();
+    Persistant::SimulateRestart();
+    engine::SetPrefs(std::move(m_prefs));
+  }
+  // The survived segments the play statistics hold, of one kind and of every kind.
+  static int Survived(SegmentType type) { return PlayerProfiler::GetTimesSurvived(static_cast<int>(type)); }
+  static int SurvivedAll() {
+    return Survived(SegmentType::Start) + Survived(SegmentType::End) + Survived(SegmentType::Level);
+  }
   void Add(int number, SegmentType type, int rows, float offset) {
     SegmentTracker::AddSegment(number, type, 3, number + 10, rows, offset, 4, false);
   }
   void Move(int rows) {
     for (int i = 0; i < rows; ++i) SegmentTracker::OnMoveForward();
   }
-  std::vector<int> m_survived;
+  std::unique_ptr<engine::PrefStore> m_prefs;
 };
 
 TEST_F(SegmentTrackerTest, TheFirstSegmentCountsFromTheStartingRow) {
@@ -34,10 +50,11 @@ TEST_F(SegmentTrackerTest, TheFirstSegmentCountsFromTheStartingRow) {
   EXPECT_EQ(SegmentTracker::LastSegmentTypeAsInt(), -1);
   EXPECT_EQ(SegmentTracker::LastSegmentIDAsString(), "Null");
   Move(9);
-  EXPECT_TRUE(m_survived.empty());
+  EXPECT_EQ(SurvivedAll(), 0);
   EXPECT_EQ(SegmentTracker::CurrentSegmentCount, 0);
   Move(1);
-  EXPECT_EQ(m_survived, (std::vector<int>{static_cast<int>(SegmentType::Level)}));
+  EXPECT_EQ(Survived(SegmentType::Level), 1);
+  EXPECT_EQ(SurvivedAll(), 1);
   EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 1);
   EXPECT_EQ(SegmentTracker::CurrentSegmentType(), SegmentType::End);
   EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), 8);
@@ -61,7 +78,7 @@ TEST_F(SegmentTrackerTest, TheNextSegmentIsKnownWhileOneIsQueued) {
   EXPECT_FALSE(SegmentTracker::HasNextSegment);
   EXPECT_EQ(SegmentTracker::NextSegmentIDAsString(), "Null");
   EXPECT_EQ(SegmentTracker::NextSegmentTypeAsInt(), -1);
-  EXPECT_EQ(m_survived.size(), 2u);
+  EXPECT_EQ(SurvivedAll(), 2);
 }
 
 TEST_F(SegmentTrackerTest, LeavingTheLastSegmentBuiltStaysInItAndLogsOnce) {
@@ -71,11 +88,11 @@ TEST_F(SegmentTrackerTest, LeavingTheLastSegmentBuiltStaysInItAndLogsOnce) {
   EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 0);
   Move(5);
   EXPECT_EQ(log.Count("no later segment has been built"), 1u);
-  EXPECT_TRUE(m_survived.empty()) << "the segment is not left, so it is not credited yet";
+  EXPECT_EQ(SurvivedAll(), 0) << "the segment is not left, so it is not credited yet";
   Add(1, SegmentType::End, 6, 4.0f);
   Move(1);
   EXPECT_EQ(SegmentTracker::CurrentSegmentID.Number, 1);
-  EXPECT_EQ(m_survived.size(), 1u);
+  EXPECT_EQ(SurvivedAll(), 1);
 }
 
 TEST_F(SegmentTrackerTest, AFirstSegmentShorterThanTheStartingRowStillCountsARow) {

@@ -22,6 +22,8 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track_fixture.h"
+#include "track/crown_lottery.h"
+#include "support/process_reset.h"
 
 namespace track_test {
 namespace {
@@ -35,13 +37,13 @@ class ShippedLevelsTest : public TrackTest {
     m_previousFolder = resources.Folder(engine::ResourceRoot::Package);
     resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     m_previousLoader = data::SetTableBytesLoader(nullptr);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
   }
   void TearDown() override {
     GameManager::TileBoard = nullptr;
     GeometryPools::Install(nullptr);
     LevelLoader::Clear();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     data::SetTableBytesLoader(m_previousLoader);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousFolder);
     TrackTest::TearDown();
@@ -60,7 +62,7 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   EXPECT_FALSE(log.Contains("LVLD:")) << "the shipped files read without a message";
 
   // The shipped pools of the core set and world 1, filled as a run fills them.
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   BufferManager::LoadPrefabPathsOnLoad();
   BufferManager::LoadPrefabByLevel(0);
   BufferManager::mergeBuffers();
@@ -93,7 +95,7 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   }
   GameManager::BallRowNum = 0;
   GameManager::BallTilePosition = {};
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
 }
 
 // World 1's checkpoints, built on the board as a run builds it: the ball revives on each and rolls on from
@@ -103,7 +105,7 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
   LevelLoader::Reset();
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   BufferManager::LoadPrefabPathsOnLoad();
   BufferManager::LoadPrefabByLevel(0);
   BufferManager::mergeBuffers();
@@ -138,15 +140,15 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   ArchivingManager::UnLoadArchivingDatas();
   GameManager::BallRowNum = 0;
   GameManager::BallTilePosition = {};
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
 }
 
 TEST_F(ShippedLevelsTest, TheCrownPoolAsksTheLevelTable) {
   LevelLoader::ReadLevelBuckets(false, 0);  // a run start connects the question to the table
-  ASSERT_TRUE(CrownRandom::LevelCrownsType);
-  EXPECT_EQ(CrownRandom::LevelCrownsType(1), std::optional<int>(1));
-  EXPECT_EQ(CrownRandom::LevelCrownsType(8), std::optional<int>(2));
-  EXPECT_EQ(CrownRandom::LevelCrownsType(99), std::nullopt);
+  ASSERT_TRUE(CrownLevels::IsInstalled());
+  EXPECT_EQ(CrownLevels::Current().LevelCrownsType(1), std::optional<int>(1));
+  EXPECT_EQ(CrownLevels::Current().LevelCrownsType(8), std::optional<int>(2));
+  EXPECT_EQ(CrownLevels::Current().LevelCrownsType(99), std::nullopt);
   Play(8);
   EXPECT_TRUE(CrownRandom::getCrownRandomEanble());
   Play(1);

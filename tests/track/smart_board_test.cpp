@@ -30,13 +30,13 @@ class SmartBoardTest : public TrackTest {
     m_package.Use();
     GameManager::TileBoard = &m_board;
     GameManager::BallRowNum = 0;
-    SmartBoard::ShowFinishAt = [this](int row) { m_finishRow = row; };
+    BoardFinish::Install(&m_finish);
     // The board tells the run where the world ends through the run's own side.
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
   }
   void TearDown() override {
     TrackRunServices::Reset();
-    SmartBoard::ShowFinishAt = {};
+    BoardFinish::Reset();
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GameManager::BallTilePosition = {};
@@ -64,6 +64,13 @@ class SmartBoardTest : public TrackTest {
   testing_support::PoolsPackage m_package;
   SmartBoard m_board;
   int m_finishRow = -1;
+  // The finish wall as the board reaches it: the row it is shown at.
+  struct Finish final : BoardFinish {
+    explicit Finish(int& row) : row(row) {}
+    void ShowFinishAt(int tileDistance) const override { row = tileDistance; }
+    int& row;
+  };
+  Finish m_finish{m_finishRow};
   testing_support::WorldLengths m_lengths;
 };
 

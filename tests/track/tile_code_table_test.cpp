@@ -8,6 +8,7 @@
 #include "track/crown_lottery.h"
 #include "track/level_constructor.h"
 #include "track_fixture.h"
+#include "support/fake_crown_levels.h"
 
 namespace track_test {
 namespace {
@@ -168,19 +169,19 @@ TEST_F(TrackTest, OutsideDangerWallsJoinTheRunsList) {
 class CrownRuleTest : public TrackTest {
  protected:
   void Randomised(std::array<CT, 10> pool) {
-    CrownRandom::LevelCrownsType = [](int) { return std::optional<int>(2); };
+    testing_support::FakeCrownLevels::Answer([](int) { return std::optional<int>(2); });
     GameManager::m_CrownRandom.m_RandomPool = pool;
     GameManager::m_CrownRandom.m_CrownIndex = 0;
   }
 };
 
 TEST_F(CrownRuleTest, WithoutDrawnCrownsTheStarStaysAndThePoolIsUntouched) {
-  CrownRandom::LevelCrownsType = [](int) { return std::optional<int>(1); };
+  testing_support::FakeCrownLevels::Answer([](int) { return std::optional<int>(1); });
   Tile* t = LevelConstructor::DecideType(263, 0, 0, 0, 0, false);
   EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider);
   EXPECT_TRUE(t->HasPickup);
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
-  CrownRandom::LevelCrownsType = {};  // no level-table row
+  testing_support::FakeCrownLevels::Clear();  // no level-table row
   LevelConstructor::DecideType(261, 0, 0, 0, 0, false);
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
 }

@@ -4,6 +4,7 @@
 #include "support/log_capture.h"
 #include "board_fixture.h"
 #include "track/level_constructor.h"
+#include "support/process_reset.h"
 
 namespace track_test {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(MoveTest, JumpsSwitchOrBurst) {
   jump->Jump();
   EXPECT_EQ(log.Count("attempt to detonate undefined explosion type: Particles_PickupBig at Ball"), 1u);
   EXPECT_EQ(m_animations.added.size(), 1u);
-  ParticleManager::ResetForTests();
+  ProcessReset::Forget<ParticleManager>();
 }
 
 }  // namespace

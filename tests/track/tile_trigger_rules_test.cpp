@@ -39,7 +39,7 @@ class TriggerTest : public BoardTest {
   // The tiles reach the run camera and the steering through the run's own entries.
   void SetUp() override {
     BoardTest::SetUp();
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
   }
   void TearDown() override {
     TrackRunServices::Reset();

@@ -14,6 +14,8 @@
 #include "track/level_designer.h"
 #include "track/tile.h"
 #include "util/math/randomizer.h"
+#include "support/fake_crown_levels.h"
+#include "track/crown_lottery.h"
 
 namespace track_test {
 
@@ -27,7 +29,7 @@ class TrackTest : public ::testing::Test {
   }
   void TearDown() override {
     Randomizer::SetDrawSource({});
-    CrownRandom::LevelCrownsType = {};
+    testing_support::FakeCrownLevels::Clear();
     GameManager::m_CrownRandom = CrownRandom();
     CrownLottery::Install(nullptr);
     GameManager::mOutTileDanger.Clear();

@@ -26,6 +26,7 @@
 #include "track/smart_board.h"
 #include "track/tile_code_table.h"
 #include "track_fixture.h"
+#include "support/process_reset.h"
 
 namespace track_test {
 namespace {
@@ -41,17 +42,17 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
     m_previousFolder = resources.Folder(engine::ResourceRoot::Package);
     resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     m_previousLoader = data::SetTableBytesLoader(nullptr);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
   }
   void TearDown() override {
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GameManager::BallTilePosition = {};
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     ArchivingManager::UnLoadArchivingDatas();
     LevelLoader::Clear();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     data::SetTableBytesLoader(m_previousLoader);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousFolder);
     TrackTest::TearDown();
@@ -77,7 +78,7 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
 
   // Streams the world's board as a run does and reads every row into planner cells.
   autoplay::Track Stream(int world, testing_support::LogCapture& log) {
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(world - 1);
     BufferManager::mergeBuffers();

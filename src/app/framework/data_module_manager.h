@@ -27,4 +27,7 @@ class DataModuleManager : public RegisterAble<std::string, std::shared_ptr<DataM
     Debuger::LogErrorFormat("DMMG: ERROR: the data module {0} is not of the type asked for", name);
     return nullptr;
   }
+
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 };

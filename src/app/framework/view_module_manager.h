@@ -90,6 +90,9 @@ class ViewModuleManager : public RegisterAble<std::string, std::shared_ptr<ViewM
   const engine::Vector3 m_positionDepth{0, 0, 100};
   const engine::Vector3 m_positionMaxDepth{0, 0, 3000};
 
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
+
  private:
   engine::Handle<engine::GameObject> m_UIRoot;
   std::map<std::string, engine::Handle<engine::GameObject>> m_panelRoots;

@@ -46,6 +46,7 @@
 #include "net/storage_bridge.h"
 #include "net/vxr_manager.h"
 #include "render/look/image_tools.h"
+#include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_stop_run_manager.h"
@@ -108,6 +109,66 @@ bool GameLaunger::ParseTruth(const std::string& text, bool& value) {
   return false;
 }
 
+namespace {
+
+// The launcher's answers to the world look: the carousel's logo-card flag and the level content check.
+class LauncherForLook final : public LookGame {
+ public:
+  bool IsMenuShown() const override {
+    const GameLaunger* live = GameLaunger::m_gameLaunger.Get();
+    return live && live->isMenu;
+  }
+  bool IsLevelContentPresent(int levelNumber) const override { return GameTools::GetIsPerfectForLevelNumber(levelNumber); }
+};
+
+// The launcher's answers to the home screens; the downloads go through the hot-update road.
+class LauncherForHome final : public HomeShell {
+ public:
+  void SetIsMenu(bool menu) const override {
+    if (GameLaunger* live = GameLaunger::m_gameLaunger.Get()) live->isMenu = menu;
+  }
+  bool IsNewUser() const override { return GameLaunger::m_Is_New_User; }
+  int LevelCount() const override {
+    const GameLaunger* live = GameLaunger::m_gameLaunger.Get();
+    return live ? live->levelCount : 0;
+  }
+  void ClearPromotionWindowFlag() const override { LoadingController::m_IsShowZindelWindow = false; }
+  void CheckLevel(int level, std::function<void(bool)> done) const override {
+    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
+  }
+  bool InMenuState() const override { return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu); }
+  void UnDownload(bool all) const override {
+    auto& controller = Singleton<ReplaceController>::GetSingleton();
+    if (all) {
+      controller.UnDownLoadAll();
+    } else {
+      controller.UnDownLoad();
+    }
+  }
+  void DownLoad(int level, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure,
+                std::function<void(float)> onProgress) const override {
+    Singleton<ReplaceController>::GetSingleton().DownLoad(level, nullptr, std::move(onSuccess), std::move(onFailure),
+                                                          std::move(onProgress));
+  }
+  void UnDownLoadLevel(int level) const override { Singleton<ReplaceController>::GetSingleton().UnDownLoad(level); }
+};
+
+// The storage check's dialogs, texts and download stop, as the screens and the hot-update road give them.
+class ScreensForStorage final : public StorageScreens {
+ public:
+  bool IsYesDialogOpen() const override {
+    return Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::DialogYesViewModule);
+  }
+  std::string Text(int id) const override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+  void StopDownloads() const override { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); }
+  void ShowYesDialog(const std::string& message, const std::string& button, std::function<void()> onPress,
+                     bool big) const override {
+    ViewTools::ShowYesDialog(message, button, std::move(onPress), big);
+  }
+};
+
+}  // namespace
+
 void GameLaunger::OnEnable() {
   if (GameLaunger* live = m_gameLaunger.Get(); live && live != this) {
     engine::Object::Destroy(GetGameObject());
@@ -115,44 +176,13 @@ void GameLaunger::OnEnable() {
   }
   m_gameLaunger = this;
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
-  // The world look asks whether the home screen's carousel stands on the logo card.
-  MaterialManager::IsMenuShown = [] {
-    const GameLaunger* live = m_gameLaunger.Get();
-    return live && live->isMenu;
-  };
-  // The world cards read downloaded pictures through the online services, and show a level's own picture
-  // once its content is on the device.
+  // The world look and the home screens ask the launcher through these while it stands.
+  static const LauncherForLook look;
+  LookGame::Install(&look);
+  // The world cards read downloaded pictures through the online services.
   VxrManager::InstallAsLookDoor();
-  ImageTools::IsLevelContentPresent = [](int levelNumber) { return GameTools::GetIsPerfectForLevelNumber(levelNumber); };
-  // The home screens ask the launcher through these.
-  HomeShell::setIsMenu = [](bool menu) {
-    if (GameLaunger* live = m_gameLaunger.Get()) live->isMenu = menu;
-  };
-  HomeShell::isNewUser = [] { return m_Is_New_User; };
-  HomeShell::levelCount = [] {
-    const GameLaunger* live = m_gameLaunger.Get();
-    return live ? live->levelCount : 0;
-  };
-  HomeShell::inMenuState = [] { return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu); };
-  HomeShell::clearPromotionWindowFlag = [] { LoadingController::m_IsShowZindelWindow = false; };
-  HomeShell::checkLevel = [](int level, std::function<void(bool)> done) {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
-  };
-  // The download dialog and the level-select view drive the hot-update road's downloads and cancels.
-  HomeShell::downLoad = [](int level, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure,
-                           std::function<void(float)> onProgress) {
-    Singleton<ReplaceController>::GetSingleton().DownLoad(level, nullptr, std::move(onSuccess), std::move(onFailure),
-                                                          std::move(onProgress));
-  };
-  HomeShell::unDownLoadLevel = [](int level) { Singleton<ReplaceController>::GetSingleton().UnDownLoad(level); };
-  HomeShell::unDownload = [](bool all) {
-    auto& controller = Singleton<ReplaceController>::GetSingleton();
-    if (all) {
-      controller.UnDownLoadAll();
-    } else {
-      controller.UnDownLoad();
-    }
-  };
+  static const LauncherForHome home;
+  HomeShell::Install(&home);
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }
@@ -218,22 +248,9 @@ void GameLaunger::ConnectServices() {
   InstallCipherSettingsFromPackage(engine::Device::PackageFolder());
   const std::string content = engine::Device::PersistentDataFolder() + "/";
   StorageBridge::Connect(content, engine::Device::ApplicationIdentifier());
-  auto& exceptions = Singleton<ExceptionManager>::GetSingleton();
-  ExceptionManager::Services services = exceptions.GetServices();
-  services.isYesDialogOpen = [] {
-    return Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::DialogYesViewModule);
-  };
-  services.text = [](int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); };
-  services.stopDownloads = [] { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); };
-  services.showYesDialog = [](const std::string& message, const std::string& button, std::function<void()> onPress,
-                              bool big) { ViewTools::ShowYesDialog(message, button, std::move(onPress), big); };
-  exceptions.SetServices(std::move(services));
+  static const ScreensForStorage storageScreens;
+  StorageScreens::Install(&storageScreens);
   CrownRandom::InstallLottery();  // the track draws its crowns from the run's pool
-  SceneSwitcher::OnMenuSetShown = [] {
-    if (engine::GameObject* object = engine::GameObject::Find("GameLaunger")) {
-      if (auto* launcher = object->GetComponent<GameLaunger>()) launcher->SwitchToSceneMenu();
-    }
-  };
 
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);

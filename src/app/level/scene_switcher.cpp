@@ -142,7 +142,7 @@ engine::Routine SceneSwitcher::SlowSwitchToSceneMenu() {
   currentScene = SceneEnum::Menu;
   Load(menuSceneNameListToLoad);
   ShowAgain(menuSceneObjListToHide);
-  if (OnMenuSetShown) OnMenuSetShown();
+  MenuSetShell::Current().OnMenuSetShown();
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TopViewModule);
   if (m_homeWhenMenuShown) {
     m_homeWhenMenuShown = false;

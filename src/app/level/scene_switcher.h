@@ -35,6 +35,14 @@ class RunControllerCheck : public Seam<RunControllerCheck> {
   virtual bool IsRunController(const engine::GameObject& /*object*/) const { return true; }
 };
 
+// What the shell does once the menu set is back: the launcher's return to the menu state, installed by the
+// shell's wiring. Nothing happens while none is installed.
+class MenuSetShell : public Seam<MenuSetShell> {
+ public:
+  virtual ~MenuSetShell() = default;
+  virtual void OnMenuSetShown() const {}
+};
+
 class SceneSwitcher : public engine::Component {
  public:
   enum class SceneEnum { Menu = 0, Main = 1 };
@@ -51,9 +59,6 @@ class SceneSwitcher : public engine::Component {
   std::vector<std::string> mainSceneNameListToDestroy;
   std::vector<std::string> mainSceneNameListToLoad;
   static inline SceneEnum currentScene = SceneEnum::Menu;
-  // What the shell does once the menu set is back; the launcher installs its return to the menu state.
-  // Nothing happens while none is installed.
-  static inline std::function<void()> OnMenuSetShown;
   std::vector<engine::Handle<engine::GameObject>> menuSceneObjListToHide;
   std::vector<engine::Handle<engine::GameObject>> mainSceneObjListToHide;
 

@@ -59,13 +59,6 @@ DataModuleManager& Modules() { return Singleton<DataModuleManager>::GetSingleton
 
 }  // namespace
 
-void LoadingController::ResetForTests() {
-  alreadyLoaded = false;
-  startingLoad = false;
-  currentWorldIndex = 0;
-  authenticatedPlayer = false;
-  m_IsShowZindelWindow = false;
-}
 
 void LoadingController::Start() {
   IsUpdateMainMenu = false;

@@ -60,8 +60,8 @@ class LoadingController {
 
   // The completion of the timed sequence (time up); public for tests.
   void Complete();
-  // Puts the process-wide flags back (tests that simulate a fresh process).
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 };
 
 template <>

@@ -25,14 +25,26 @@
 #include "ui/store/shopping_view_module.h"
 #include "util/scene/transform_utils.h"
 
-// The home screen recolours the menu backdrop through these while a menu controller exists.
-MenuController::MenuController() {
-  HomeShell::startLerp = [this](int from, int to, float time) { StartLerp(from, to, time); };
-  HomeShell::endLerp = [this](int from, int to) { EndLerp(from, to); };
+namespace {
+
+// The home screen recolours the menu backdrop through this while a menu controller exists.
+class BackdropOfMenu final : public HomeBackdrop {
+ public:
+  explicit BackdropOfMenu(MenuController& menu) : m_menu(menu) {}
+  void StartLerp(int from, int to, float time) const override { m_menu.StartLerp(from, to, time); }
+  void EndLerp(int from, int to) const override { m_menu.EndLerp(from, to); }
+
+ private:
+  MenuController& m_menu;
+};
+
+}  // namespace
+
+MenuController::MenuController() : m_backdrop(std::make_unique<BackdropOfMenu>(*this)) {
+  HomeBackdrop::Install(m_backdrop.get());
 }
 MenuController::~MenuController() {
-  HomeShell::startLerp = nullptr;
-  HomeShell::endLerp = nullptr;
+  if (&HomeBackdrop::Current() == m_backdrop.get()) HomeBackdrop::Reset();
 }
 
 MenuController* MenuController::Builder() {

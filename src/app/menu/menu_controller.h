@@ -14,6 +14,7 @@
 #include "app/framework/game_type.h"
 #include "engine/scene/component.h"
 
+class HomeBackdrop;
 class LoadingController;
 
 class MenuController : public engine::Component, public EventObserver {
@@ -62,5 +63,7 @@ class MenuController : public engine::Component, public EventObserver {
   void Update() override;
 
  private:
+  // The backdrop cross-fade the home screen asks for, installed while this controller stands.
+  std::unique_ptr<HomeBackdrop> m_backdrop;
   std::unique_ptr<LoadingController> m_loadingcontroller;
 };

@@ -4,6 +4,7 @@
 
 #include "bridges/resources_manager.h"
 #include "render/look/downloaded_textures.h"
+#include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 #include "render/look/world_texture_names.h"
 
@@ -38,7 +39,7 @@ std::shared_ptr<engine::Texture> ImageTools::GetWorldNodeTexture(int levelNumber
   const MaterialManager* manager = MaterialManager::m_materialManager;
   if (!manager || levelNumber > world_textures::kWorlds) return Packaged(defaultPath);
   const bool downloaded = manager->IsReadVxr();
-  const bool present = IsLevelContentPresent && IsLevelContentPresent(levelNumber);
+  const bool present = LookGame::Current().IsLevelContentPresent(levelNumber);
   if (present) {
     if (!downloaded) return PackagedAt(manager->WorldShowTextures, i);
     if (auto picture = Downloaded(EntryAt(MaterialManager::m_worldShowVxrPaths, i))) return picture;

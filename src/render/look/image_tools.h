@@ -4,7 +4,6 @@
 // its thumbnail otherwise; in downloaded-content mode both come from downloaded files, falling back to the
 // thumbnail and then to a packaged default picture.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,10 +13,6 @@ class ImageTools {
  public:
   // The packaged picture of a world whose content is not on the device, in downloaded-content mode.
   static constexpr const char* kDefaultWorldPicture = "Base/Texture/default_world";
-
-  // Whether a level's content is present on the device; the shell installs the home screens' answer.
-  // Without it no level's content is present.
-  static inline std::function<bool(int levelNumber)> IsLevelContentPresent;
 
   // The picture of a world card (a level number below 1 is world 36); `defaultPath` is the packaged
   // picture shown when no other is found. A world past the last one shows the default picture.

@@ -18,6 +18,7 @@
 #include "engine/render/render_events.h"
 #include "engine/resources/resources.h"
 #include "render/look/downloaded_textures.h"
+#include "render/look/look_game.h"
 #include "render/look/native_texture_plugin.h"
 #include "render/look/next_world.h"
 #include "render/look/world_texture_names.h"
@@ -284,7 +285,7 @@ std::string SlotFileName(int position, int textureIndex, bool isOnlyBackup, bool
   };
   if (position == 13) return entry(K::Fragile, textureIndex);
   if (position == 14) {
-    const bool logo = menuRule && MaterialManager::IsMenuShown && MaterialManager::IsMenuShown();
+    const bool logo = menuRule && LookGame::Current().IsMenuShown();
     return entry(K::Background, logo ? MaterialManager::kLogoCardBackground : textureIndex);
   }
   if (isOnlyBackup) return {};

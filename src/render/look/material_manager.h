@@ -9,7 +9,6 @@
 // (track/master_materials.h), which the tiles read without knowing the look.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -201,8 +200,6 @@ class MaterialManager : public engine::Component {
   static inline int texSwitch = 1;
   // The backdrop entry the logo card of the home screen shows.
   static constexpr int kLogoCardBackground = 45;
-  // Whether the home screen's carousel stands on the logo card; the shell installs it.
-  static inline std::function<bool()> IsMenuShown;
   // Decodes theme `textureIndex`'s files into slot `pos` now and shows the slot; with `isOnlyBackup` only
   // the scenery's and the backdrop's.
   static void LoadAndApplyTexture(int textureIndex, int pos, bool isOnlyBackup);

@@ -123,7 +123,6 @@ void BufferManager::OnDestroy() {
   if (setup && bufferManager.Get() == GetTransform()) ForgetSetUp();
 }
 
-void BufferManager::ResetForTests() { ForgetSetUp(); }
 
 void BufferManager::ForgetSetUp() {
   if (GeometryPools::Current() == Pools()) GeometryPools::Install(nullptr);

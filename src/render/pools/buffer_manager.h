@@ -170,8 +170,8 @@ class BufferManager : public engine::Component {
   static inline NameTypes levelPrefabs;
   static PoolMap levGeoBuffers;
 
-  // Forgets every pool, template, list and copy record, and the parking group: a fresh process for tests.
-  static void ResetForTests();
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
 
  private:
   struct Registry {

@@ -170,7 +170,7 @@ void ClimbingTowerDataModule::ShowToast() {
 }
 
 bool ClimbingTowerDataModule::CanShow() {
-  if ((HomeShell::isNewUser && HomeShell::isNewUser()) || IsOver()) return false;
+  if (HomeShell::Current().IsNewUser() || IsOver()) return false;
   const auto promotion = ReadTime(Plain(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, ""), "KEY_SHOW_LOCAL_ZINDLE_TIME");
   if (!promotion) return false;
   const DateTime now = DateTimeTool::NowTime();

@@ -185,8 +185,8 @@ void DownLoadViewModule::OnClickLoadButton() {
   Debuger::LogFormat("OnClickLoadButton ---> {0},{1}", home->m_currentKey, level);
   SetWindowActive(W::PAUSESLOAD);
   const int attempt = ++m_attempt;
-  if (!HomeShell::downLoad) return;  // no content downloader: nothing comes
-  HomeShell::downLoad(
+  // Without a content downloader nothing comes.
+  HomeShell::Current().DownLoad(
       level, [this, attempt] { OnDownloadSuccess(attempt); },
       [this, attempt](const std::string&) { OnDownloadFailure(attempt); },
       [this, attempt](float percent) { OnDownloadProgress(attempt, percent); });
@@ -232,6 +232,6 @@ void DownLoadViewModule::OnClickCancelButton() {
   if (!home) return;
   const int level = home->GetCurrentLevelNumber();
   ++m_attempt;
-  if (HomeShell::unDownLoadLevel) HomeShell::unDownLoadLevel(level);
+  HomeShell::Current().UnDownLoadLevel(level);
   Views().CloseView(ViewsName::DownLoadViewModule);
 }

@@ -9,7 +9,7 @@
 // the progress window with cancel and wait; FILEDAMAGE and RETRY the retry window (warning or network icon).
 // PERFECT and anything else hide all three. A button has one click handler at a time: each window's row sets it.
 //
-// The download goes through the content downloader (HomeShell::downLoad, the hot-update road's DownLoad):
+// The download goes through the content downloader (HomeShell::DownLoad, the hot-update road's DownLoad):
 // progress fills the bar, a failure shows RETRY, a success marks the content present, closes the dialog,
 // redraws the carousel and enters the world through the level-select view. Each download is one attempt:
 // reports of an attempt that was cancelled, replaced by a retry, or whose dialog has closed change nothing.

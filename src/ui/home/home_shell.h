@@ -1,34 +1,44 @@
 #pragma once
-// What the home screens ask of the layers above them (the launcher, the menu controller and the content
-// updater), each a hook that layer installs when it starts; an empty hook answers its default.
+// What the home screens ask of the layers above them: the launcher and the content updater (HomeShell,
+// installed by the launcher while it stands) and the menu controller (HomeBackdrop, installed while a menu
+// controller exists). Each operation here is the answer while nobody is installed.
 
 #include <functional>
 #include <string>
 
-struct HomeShell {
-  // The menu backdrop's cross-fade from one level's world look to another's (level 0: world 53), and its
-  // immediate end; empty while the menu has no menu controller, and nothing is recoloured then.
-  static inline std::function<void(int fromLevel, int toLevel, float time)> startLerp;
-  static inline std::function<void(int fromLevel, int toLevel)> endLerp;
+#include "app/core/seam.h"
+
+class HomeShell : public Seam<HomeShell> {
+ public:
+  virtual ~HomeShell() = default;
   // The launcher's flag that the carousel stands on the logo page (the world look reads it).
-  static inline std::function<void(bool)> setIsMenu;
-  // The launcher's new-player flag (false when empty) and level count (0 when empty).
-  static inline std::function<bool()> isNewUser;
-  static inline std::function<int()> levelCount;
+  virtual void SetIsMenu(bool /*menu*/) const {}
+  // The launcher's new-player flag and level count.
+  virtual bool IsNewUser() const { return false; }
+  virtual int LevelCount() const { return 0; }
   // The loading controller's flag that the promotion window is showing; cleared at every home opening.
-  static inline std::function<void()> clearPromotionWindowFlag;
-  // Checks a downloaded level's content and answers whether it is complete; empty: complete.
-  static inline std::function<void(int level, std::function<void(bool)> done)> checkLevel;
-  // The app is in the menu state ("MenuState"), not in a run; true when empty.
-  static inline std::function<bool()> inMenuState;
+  virtual void ClearPromotionWindowFlag() const {}
+  // Checks a downloaded level's content and answers whether it is complete; without a checker: complete.
+  // The answer may come later, so it is a callback.
+  virtual void CheckLevel(int /*level*/, std::function<void(bool complete)> done) const { done(true); }
+  // The app is in the menu state ("MenuState"), not in a run.
+  virtual bool InMenuState() const { return true; }
   // Stops the content downloads and unloads the downloaded per-level assets (all of them with `all`).
-  static inline std::function<void(bool all)> unDownload;
+  virtual void UnDownload(bool /*all*/) const {}
   // Downloads a level's missing content files: progress as a per cent 0..100, then success or a failure with
-  // its error text. Empty (no content downloader): nothing is downloaded and nothing is reported.
-  static inline std::function<void(int level, std::function<void()> onSuccess,
-                                   std::function<void(const std::string& error)> onFailure,
-                                   std::function<void(float percent)> onProgress)>
-      downLoad;
-  // Stops one level's downloads; empty: nothing to stop.
-  static inline std::function<void(int level)> unDownLoadLevel;
+  // its error text. Without a content downloader nothing is downloaded and nothing is reported.
+  virtual void DownLoad(int /*level*/, std::function<void()> /*onSuccess*/,
+                        std::function<void(const std::string& error)> /*onFailure*/,
+                        std::function<void(float percent)> /*onProgress*/) const {}
+  // Stops one level's downloads.
+  virtual void UnDownLoadLevel(int /*level*/) const {}
+};
+
+// The menu backdrop's cross-fade from one level's world look to another's (level 0: world 53), and its
+// immediate end; while the menu has no menu controller nothing is recoloured.
+class HomeBackdrop : public Seam<HomeBackdrop> {
+ public:
+  virtual ~HomeBackdrop() = default;
+  virtual void StartLerp(int /*fromLevel*/, int /*toLevel*/, float /*time*/) const {}
+  virtual void EndLerp(int /*fromLevel*/, int /*toLevel*/) const {}
 };

@@ -324,9 +324,7 @@ void LevelInformationFlowViewModule::OnClickItemUnlock() {
     PropUtil::addProp(row->unlock_prop, 1);
     UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
   }
-  RedeemPresentViewModule::unlockLevel = true;
-  RedeemPresentViewModule::callBack = [this] { AniCallBack(); };
-  Views().OpenView(ViewsName::RedeemPresentViewModule);
+  RedeemPresentViewModule::CelebrateLevel([this] { AniCallBack(); });
   Trials::Statly(0, 0, 0);
 }
 
@@ -355,7 +353,7 @@ void LevelInformationFlowViewModule::PaySuccessLevels(int goods) {
 void LevelInformationFlowViewModule::PayUnlockFailed(int) { Views().OpenView(ViewsName::BuyDiamondViewModule); }
 
 int LevelInformationFlowViewModule::GoTargetLevel() {
-  if (HomeShell::isNewUser && HomeShell::isNewUser()) return 1;
+  if (HomeShell::Current().IsNewUser()) return 1;
   const int last = SelectView::Last_Come_In_Level();
   if (last == -1 || Trials::Find(last)) return 1;
   return last;

@@ -35,7 +35,7 @@ LocalZindleDataModule::LocalZindleDataModule() : PlainDataModule(DataNames::Loca
 int LocalZindleDataModule::ShowCount() { return ReadInt(Key::KEY_SHOW_LOCAL_ZINDLE); }
 
 bool LocalZindleDataModule::CanShow() const {
-  if (HomeShell::isNewUser && HomeShell::isNewUser()) return false;
+  if (HomeShell::Current().IsNewUser()) return false;
   const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "");
   if (text.empty()) return true;
   const auto first = DateTimeTool::StringToDateTime(text, DateTimeTool::DefaultPattern);

@@ -192,7 +192,7 @@ void LoginViewModule::LoadLevelNumbers(const std::vector<int>& levels) {
 
 void LoginViewModule::Rebuild() {
   if (!m_root.Get()) return;
-  if (HomeShell::unDownload) HomeShell::unDownload(false);
+  HomeShell::Current().UnDownload(false);
   SetNotesWindowState();
   m_CanShowLevelNumbers = LoginDataModule::GetLevelNumbersByCondition(m_selectType == SelectType::ListIn ||
                                                                       m_selectType == SelectType::LevelSetIn);
@@ -328,7 +328,7 @@ void LoginViewModule::MoveToRight(float duration) { MoveTo(m_currentKey + 1, tru
 void LoginViewModule::MoveToLeft(float duration) { MoveTo(m_currentKey - 1, true, duration, false); }
 
 void LoginViewModule::MoveTo(int key, bool isSmooth, float duration, bool isEsc) {
-  if (HomeShell::setIsMenu) HomeShell::setIsMenu(key < 1);
+  HomeShell::Current().SetIsMenu(key < 1);
   Debuger::LogFormat("type -->{0}", SelectTypeName(m_selectType));
   auto node = m_moveNodes.find(key);
   if (node == m_moveNodes.end()) return;
@@ -373,7 +373,7 @@ void LoginViewModule::Recolour(int c, int k) {
   const int lk = GetLevelNumberByKey(k);
   const int d = m_defaultThemeLevel;
   auto lerp = [](int from, int to) {
-    if (HomeShell::startLerp) HomeShell::startLerp(from, to, 0.0f);
+    HomeBackdrop::Current().StartLerp(from, to, 0.0f);
   };
   if (k == 0) {
     if (c <= 1) {
@@ -450,7 +450,7 @@ void LoginViewModule::MoveFinished(int c, int k) {
   const bool endNow = (k >= 2 && c == 0) || (k >= 1 && c >= 1 && Present(lk)) ||
                       (k >= 1 && c >= 1 && !Present(lk) && (Present(lc) || c == k)) || (k == 0 && c == 0) ||
                       (k == 0 && c >= 2);
-  if (endNow && HomeShell::endLerp) HomeShell::endLerp(lc, lk);
+  if (endNow) HomeBackdrop::Current().EndLerp(lc, lk);
   RefreshActivityPage();
   SelectView* select = m_selectView.get();
   if (k >= 1) {
@@ -680,9 +680,9 @@ void LoginViewModule::OnOpen() {
     m_NextToLevel = -1;
   }
   CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_ENABLE_LOGINVIEW_COLLIDER, WaitEnableColliders());
-  if (HomeShell::clearPromotionWindowFlag) HomeShell::clearPromotionWindowFlag();
+  HomeShell::Current().ClearPromotionWindowFlag();
   NativeUtils::InsideDownload(false);
-  if (HomeShell::isNewUser && HomeShell::isNewUser() && !mNewUserShowFirstLevel) {
+  if (HomeShell::Current().IsNewUser() && !mNewUserShowFirstLevel) {
     mNewUserShowFirstLevel = true;
     GameTools::JumpToSelectViewInMenu(kNewPlayerLevel);
   }

@@ -60,7 +60,7 @@ void SetLabel(engine::GameObject* object, const std::string& text) {
 void Tint(engine::GameObject* object, const engine::Color& color) {
   if (auto* widget = object ? object->GetComponent<engine::UIWidget>() : nullptr) widget->SetColor(color);
 }
-bool IsNewUser() { return HomeShell::isNewUser && HomeShell::isNewUser(); }
+bool IsNewUser() { return HomeShell::Current().IsNewUser(); }
 std::string Plain(const char* key, const char* fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
 int64_t LocalTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
 
@@ -290,7 +290,7 @@ void LogoView::Show(bool show) {
 }
 
 void LogoView::refreshLogoGrid() {
-  const int count = HomeShell::levelCount ? HomeShell::levelCount() : 0;
+  const int count = HomeShell::Current().LevelCount();
   const int n = count == 0 ? 48 : count;
   const int a = engine::Random::Range(4, n);
   int b = engine::Random::Range(4, n);

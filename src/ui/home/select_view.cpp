@@ -92,7 +92,7 @@ engine::GameObject* SelectView::Control(const std::string& name) const {
 }
 
 void SelectView::Close() {
-  if (HomeShell::unDownload) HomeShell::unDownload(true);
+  HomeShell::Current().UnDownload(true);
 }
 
 void SelectView::SetSpriteEnabled(const char* name, bool enable) {
@@ -213,8 +213,8 @@ void SelectView::OnLevel(bool) {
     return;
   }
   if (IsPresent(level)) {
-    if (ReadsDownloads() && HomeShell::checkLevel) {
-      HomeShell::checkLevel(level, [this, level](bool complete) {
+    if (ReadsDownloads()) {
+      HomeShell::Current().CheckLevel(level, [this, level](bool complete) {
         if (WorldNode* n = ExtendedView::GetWorldNodeByLevelNumber(m_worlds, level); complete && n) {
           EnterGame(*n);
         } else if (!complete) {

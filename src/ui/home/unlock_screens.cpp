@@ -29,7 +29,7 @@ UnlockDataModule::eLockState LockState(int level) {
   return fallback.GetLockState(level);
 }
 
-bool InMenu() { return !HomeShell::inMenuState || HomeShell::inMenuState(); }
+bool InMenu() { return HomeShell::Current().InMenuState(); }
 
 void StartLevel(int level) {
   if (InMenu()) {

@@ -20,7 +20,7 @@ namespace unlock_screens {
 UnlockDataModule::eLockState LockState(int level);
 // The registered lock-state module, or null.
 UnlockDataModule* LockModule();
-// The app is in the menu (HomeShell::inMenuState; true when no shell answers).
+// The app is in the menu (HomeShell::InMenuState; true when no shell answers).
 bool InMenu();
 // In the menu: the level starts at once. In a run: CC_ENTER_SPECITAL_LEVEL, every screen closed, and the
 // level entered from the run (GameTools::EnterLevelInGame).

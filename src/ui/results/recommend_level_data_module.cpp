@@ -112,7 +112,7 @@ RecommendLevelDataModule::RecommendLevelDataModule() : PlainDataModule(DataNames
 }
 
 bool RecommendLevelDataModule::CanShow() {
-  if (HomeShell::isNewUser && HomeShell::isNewUser()) return false;
+  if (HomeShell::Current().IsNewUser()) return false;
   auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
   const bool towerOver = tower && tower->IsOver();
   if (towerOver) {

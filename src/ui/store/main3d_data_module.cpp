@@ -61,7 +61,7 @@ void Main3DDataModule::HandleEvent(const EventObject& eventObject) {
 
 BallManager::BallType Main3DDataModule::UseType() { return BallManager::StoredBallType(); }
 
-bool Main3DDataModule::IsCanShowWhenBallTestOver() const { return !(HomeShell::isNewUser && HomeShell::isNewUser()) || mEnterLevelNum > 15; }
+bool Main3DDataModule::IsCanShowWhenBallTestOver() const { return !HomeShell::Current().IsNewUser() || mEnterLevelNum > 15; }
 
 void Main3DDataModule::Adapt3DCameraRect(engine::Camera& camera, const engine::Camera& uiCamera,
                                          const engine::Transform& uiRoot) const {

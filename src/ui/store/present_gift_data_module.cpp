@@ -64,6 +64,6 @@ bool PresentGiftDataModule::HaveHighGift() { return Plain(Key::KEY_RECEIVE_HIGH_
 bool PresentGiftDataModule::IsPassDeadline() const { return DateTimeTool::NowTime() > mDeadLine; }
 
 bool PresentGiftDataModule::CanShowEntry() const {
-  if ((HomeShell::isNewUser && HomeShell::isNewUser()) || IsPassDeadline()) return false;
+  if (HomeShell::Current().IsNewUser() || IsPassDeadline()) return false;
   return Plain(Key::KEY_COLLECTION_ACTIVITY_ON) != "1";
 }

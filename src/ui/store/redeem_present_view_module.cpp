@@ -96,9 +96,9 @@ engine::Routine RedeemPresentViewModule::MoveBannerBack(RedeemPresentViewModule*
 }
 
 void RedeemPresentViewModule::OnBgAlphaFinished() {
-  if (unlockLevel && callBack) {
-    std::function<void()> done = std::move(callBack);
-    callBack = nullptr;
+  if (unlockLevel && s_levelDone) {
+    std::function<void()> done = std::move(s_levelDone);
+    s_levelDone = nullptr;
     done();
   }
   if (Views().IsOpened(GetName())) Views().CloseView(GetName());
@@ -109,4 +109,11 @@ void RedeemPresentViewModule::OnClose() {
   m_w.Bind(nullptr);
   ResourcesManager::Unload({kTemplate});
   unlockLevel = false;
+  s_levelDone = nullptr;
+}
+
+void RedeemPresentViewModule::CelebrateLevel(std::function<void()> done) {
+  unlockLevel = true;
+  s_levelDone = std::move(done);
+  Views().OpenView(ViewsName::RedeemPresentViewModule);
 }

@@ -7,8 +7,8 @@
 //
 // Openers: the role gallery after a role is bought with fragments and the role dialog of a completed level
 // set show the role in the gallery's centre (RoleFragCollectDataModule::CenterType); the trial-level screen
-// sets unlockLevel and callBack first, and the callback runs once when a level's celebration ends, never
-// for a role. Its tree comes from "Prefab/UI/RedeemRolePresentUI" at each opening and is destroyed at each
+// opens it through CelebrateLevel, whose callback runs once when that level's celebration ends, never for a
+// role and never when the pop-up is closed before. Its tree comes from "Prefab/UI/RedeemRolePresentUI" at each opening and is destroyed at each
 // closing; the template's tweens set the timing (the star ends first, the fade last).
 
 #include <functional>
@@ -28,8 +28,8 @@ class RedeemPresentViewModule : public ViewModule {
 
   // The next opening celebrates a level (else a role); cleared when it closes.
   static inline bool unlockLevel = false;
-  // Runs once when a level's celebration ends.
-  static inline std::function<void()> callBack;
+  // Opens the celebration of a newly unlocked level; `done` runs once when it ends.
+  static void CelebrateLevel(std::function<void()> done);
 
   std::string GetName() const override;
   void SubscribeEvents(EventSystem&) override {}
@@ -47,6 +47,8 @@ class RedeemPresentViewModule : public ViewModule {
   RoleFragCollectDataModule* mRoleFragData = nullptr;
 
  private:
+  // The end of the level celebration being shown; one opening's answer.
+  static inline std::function<void()> s_levelDone;
   static engine::Routine MoveBannerBack(RedeemPresentViewModule* view);
   ScreenWidgets m_w;
 };

@@ -175,7 +175,7 @@ void RoleFragCollectDataModule::AddLevelFragNum(int level, int percent) {
 }
 
 bool RoleFragCollectDataModule::IsCanShowWhenBallTestOver() const {
-  return !(HomeShell::isNewUser && HomeShell::isNewUser()) || mEnterLevelNum > 15;
+  return !HomeShell::Current().IsNewUser() || mEnterLevelNum > 15;
 }
 
 void RoleFragCollectDataModule::RefreshFreeFrag() {

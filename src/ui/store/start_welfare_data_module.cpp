@@ -74,7 +74,7 @@ void StartWelfareDataModule::OnGameStartInit() {
     EncodeConfig::setConfig(Key::KEY_LATEST_ACTIVE_DATE, today);
   }
   mIsShowedAdInLatest = shownOnLatestDay;
-  if (HomeShell::isNewUser && HomeShell::isNewUser()) mShowNum = kNewUserShowNum;
+  if (HomeShell::Current().IsNewUser()) mShowNum = kNewUserShowNum;
 }
 
 bool StartWelfareDataModule::IsShowedNormalDunAd() const {

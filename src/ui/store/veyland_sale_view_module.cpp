@@ -103,7 +103,7 @@ void VeylandSaleViewModule::PaySuccessLevels(int goodsId) {
     }
   }
   Views().CloseView(GetName());
-  if (!HomeShell::inMenuState || HomeShell::inMenuState()) {
+  if (HomeShell::Current().InMenuState()) {
     GameTools::JumpToSelectViewInMenu(kLevelAfterPurchase);
     return;
   }

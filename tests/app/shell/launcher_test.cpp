@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 
 #include "app/core/singleton.h"
@@ -24,6 +25,7 @@
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -139,37 +141,34 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
 
 
 TEST_F(LauncherTest, TheWorldLookAsksTheLauncherWhetherTheLogoCardIsShown) {
-  ASSERT_TRUE(MaterialManager::IsMenuShown) << "the launcher installs the question when it is enabled";
+  ASSERT_TRUE(LookGame::IsInstalled()) << "the launcher installs the question when it is enabled";
   launcher->isMenu = true;
-  EXPECT_TRUE(MaterialManager::IsMenuShown());
+  EXPECT_TRUE(LookGame::Current().IsMenuShown());
   launcher->isMenu = false;
-  EXPECT_FALSE(MaterialManager::IsMenuShown());
+  EXPECT_FALSE(LookGame::Current().IsMenuShown());
 }
 
 TEST_F(LauncherTest, TheHomeScreensDownloadAndCancelThroughTheHotUpdateRoad) {
   auto& controller = Singleton<ReplaceController>::GetSingleton();
   const auto localData = controller.m_localData;
   controller.m_localData.reset();  // no local manifest: the road refuses at once
-  ASSERT_TRUE(HomeShell::downLoad && HomeShell::unDownLoadLevel && HomeShell::unDownload);
+  ASSERT_TRUE(HomeShell::IsInstalled());
   int failures = 0;
   int successes = 0;
   {
     testing_support::LogCapture log;
-    HomeShell::downLoad(5, [&] { ++successes; }, [&](const std::string&) { ++failures; }, [](float) {});
+    HomeShell::Current().DownLoad(5, [&] { ++successes; }, [&](const std::string&) { ++failures; }, [](float) {});
     EXPECT_TRUE(log.Contains("there is no local manifest; level 5 cannot be downloaded"));
   }
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(successes, 0);
   const int cancels = controller.m_cancelCount;
-  HomeShell::unDownLoadLevel(5);
+  HomeShell::Current().UnDownLoadLevel(5);
   EXPECT_EQ(controller.m_cancelCount, cancels) << "one level's stop leaves the other queues alone";
-  HomeShell::unDownload(false);
-  HomeShell::unDownload(true);
+  HomeShell::Current().UnDownload(false);
+  HomeShell::Current().UnDownload(true);
   EXPECT_EQ(controller.m_cancelCount, cancels + 2) << "both cancels stop every queue";
   controller.m_localData = localData;
-  HomeShell::downLoad = nullptr;
-  HomeShell::unDownLoadLevel = nullptr;
-  HomeShell::unDownload = nullptr;
 }
 
 TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
@@ -182,7 +181,7 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   for (int level : {1, 29, 54}) EXPECT_FALSE(run.IsHalloweenLevel(level)) << level;
   // The router's unlock stores the open state under the level's own unlock key, and no other level's.
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the unlock table
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(31);
   const UnlockDataModule::UnlockRow* other = UnlockDataModule::GetPropItem(12);
   ASSERT_NE(row, nullptr);
@@ -190,7 +189,7 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   run.UnlockLevel(31);
   EXPECT_EQ(engine::Prefs().GetInt(row->name, 0), static_cast<int>(UnlockDataModule::eLockState::UNLOCK));
   EXPECT_FALSE(engine::Prefs().HasKey(other->name));
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   RunLevelServices::Install(levelsBefore);
   RunScreenServices::Install(screensBefore);
   RunPlatformServices::Install(platformBefore);

@@ -28,6 +28,7 @@
 #include "ui/home/home_view_modules.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(LevelEntryTest, TheContentCompleteFlagIsAPreferenceIntegerPerLevel) {
 
 TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTheLockedWorld) {
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // texts 161, 162, 92
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   engine::RegisterUIComponents();
   auto* pool = engine::GameObject::Create("Pool")->AddComponent<ViewPool>();
   pool->m_Dialog = engine::InstantiatePath("UI/Screens/Dialog");
@@ -196,7 +197,7 @@ TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTh
   EXPECT_FLOAT_EQ(move.m_duration, 0.3f);
   EXPECT_FALSE(move.m_isEsc);
   EXPECT_TRUE(log.ids.empty());
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
 }
 
 TEST_F(LevelEntryTest, FromARunALevelWithoutItsContentGoesBackToTheMenuWithoutTheOverlay) {

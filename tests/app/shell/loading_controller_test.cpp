@@ -23,6 +23,7 @@
 #include "support/log_capture.h"
 #include "support/pools_package.h"
 #include "ui/home/player_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ class LoadingControllerTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    LoadingController::ResetForTests();
+    ProcessReset::Forget<LoadingController>();
   }
   void TearDown() override {
     CoroutineManager::DestroyAllCoroutine();
-    LoadingController::ResetForTests();
+    ProcessReset::Forget<LoadingController>();
     ShellTest::TearDown();
   }
   // Runs the controller's per-frame step as the menu controller does.
@@ -114,7 +115,7 @@ TEST_F(LoadingControllerTest, TheInventoryIsAskedForOwnedSkinsOnANewDayAndOnTheS
   auto& resources = engine::Resources::Instance();
   const auto previousPackage = resources.Folder(engine::ResourceRoot::Package);
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the shipped prop table
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   PropUtil::SimulateRestart();
   ASSERT_TRUE(PropUtil::AddBall(BallManager::PropIdOf(BallManager::BallType::EyeBall)));
 
@@ -134,7 +135,7 @@ TEST_F(LoadingControllerTest, TheInventoryIsAskedForOwnedSkinsOnANewDayAndOnTheS
   }
   player->m_isSameDay = true;
   PropUtil::SimulateRestart();
-  Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+  ProcessReset::Forget<LocalModelManager>();
   resources.SetFolder(engine::ResourceRoot::Package, previousPackage);
 }
 

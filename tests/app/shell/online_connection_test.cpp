@@ -20,6 +20,7 @@
 #include "online/notice_pictures.h"
 #include "render/pools/downloaded_templates.h"
 #include "shell_fixture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ class OnlineConnectionTest : public shell_test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     for (const Door& door : kDoors) door.reset();
-    LeaderboardDataManager::getInstance().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
     m_previousBase = ConfigManager::m_httpBasePath;
   }
   void TearDown() override {
     ConfigManager::m_httpBasePath = m_previousBase;
-    LeaderboardDataManager::getInstance().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
     ConnectBridgesAndServices();  // as the rest of the process expects it
     ShellTest::TearDown();
   }

@@ -35,8 +35,14 @@ TEST_F(SceneSwitcherTest, EnteringTheRunHidesBeforeItDestroysAndLeavingDestroysB
   engine::Handle<engine::GameObject> runHandle(run);
   switcher->mainSceneNameListToHide = {"Run"};
   switcher->mainSceneNameListToDestroy = {"Run"};
+  struct CountedShell final : MenuSetShell {
+    int* calls;
+    void OnMenuSetShown() const override { ++*calls; }
+  };
   int shellCalls = 0;
-  SceneSwitcher::OnMenuSetShown = [&shellCalls] { ++shellCalls; };
+  CountedShell shell;
+  shell.calls = &shellCalls;
+  MenuSetShell::Install(&shell);
   switcher->SwitchToSceneMenu();
   EXPECT_FALSE(runHandle);  // destroyed first, so never hidden
   EXPECT_TRUE(switcher->mainSceneObjListToHide.empty());
@@ -45,7 +51,7 @@ TEST_F(SceneSwitcherTest, EnteringTheRunHidesBeforeItDestroysAndLeavingDestroysB
   EXPECT_EQ(SceneSwitcher::currentScene, SceneSwitcher::SceneEnum::Menu);
   EXPECT_TRUE(both->ActiveSelf());  // the menu's hidden objects come back
   EXPECT_EQ(shellCalls, 1) << "the shell returns to the menu state once the menu set is back";
-  SceneSwitcher::OnMenuSetShown = {};
+  MenuSetShell::Reset();
 }
 
 TEST_F(SceneSwitcherTest, AnObjectInactiveBeforeTheSwapIsNeitherRememberedNorShownAgain) {

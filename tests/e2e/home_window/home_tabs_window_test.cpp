@@ -29,7 +29,7 @@
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/download_view_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/level_set_view_module.h"
@@ -118,7 +118,7 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     // The download dialog on world 7 with a scripted downloader: downloading, then in retry.
     std::function<void(float)> progress;
     std::function<void(const std::string&)> failure;
-    HomeShell::downLoad = [&](int, std::function<void()>, std::function<void(const std::string&)> bad,
+    testing_support::FakeHomeShell::Get().downLoad = [&](int, std::function<void()>, std::function<void(const std::string&)> bad,
                               std::function<void(float)> report) {
       failure = std::move(bad);
       progress = std::move(report);
@@ -136,7 +136,7 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     auto* dialog = views.GetViewModule<DownLoadViewModule>(ViewsName::DownLoadViewModule);
     EXPECT_EQ(dialog->GetWindowState(), DownLoadViewModule::WindowState::RETRY);
     views.CloseView(ViewsName::DownLoadViewModule);
-    HomeShell::downLoad = nullptr;
+    testing_support::FakeHomeShell::Restore();
 
     // The newest-world pop-up.
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));

@@ -247,9 +247,7 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   ASSERT_NE(trials, nullptr);
   trials->currentLevel = 46;
   int ended = 0;
-  RedeemPresentViewModule::unlockLevel = true;
-  RedeemPresentViewModule::callBack = [&] { ++ended; };
-  views.OpenView(ViewsName::RedeemPresentViewModule);
+  RedeemPresentViewModule::CelebrateLevel([&] { ++ended; });
   fireworks = UntilTheFireworks(game, *present);
   ASSERT_NE(fireworks, nullptr);
   frame = game.Shot("celebration_level_720x1280.png");
@@ -257,7 +255,6 @@ TEST(RoleWindow, TheGalleryThePopUpAndTheCelebrations) {
   EXPECT_GT(FireworkPixels(game, *fireworks, *frame), 100) << "the fireworks of a level";
   game.StepUntil([&] { return !views.IsOpened(ViewsName::RedeemPresentViewModule); }, 300);
   EXPECT_EQ(ended, 1);
-  RedeemPresentViewModule::callBack = nullptr;
   engine::AdNetwork::Reset();
 }
 

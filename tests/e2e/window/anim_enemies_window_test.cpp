@@ -50,6 +50,7 @@
 #include "track/tile.h"
 #include "track/tile_val.h"
 #include "track/track_run_services.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     ASSERT_TRUE(MaterialManager::isSetup);
     MaterialManager::Initialize(kWorld);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -165,7 +166,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     camera->farClipPlane = 200.0f;
     camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
     CameraControl::mainCamGroup = group->GetTransform();
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
     engine::Transform* ball = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
     ASSERT_NE(ball, nullptr);
     ball->SetParent(nullptr, true);
@@ -289,7 +290,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     GameManager::BallRowNum = 0;
     GameManager::BallPosition = {};
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

@@ -33,6 +33,7 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "run/game_manager.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -74,13 +75,13 @@ class BallSkinsWindow : public ::testing::Test {
     std::filesystem::create_directories(screens);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     m_game = std::make_unique<window_game::WindowGame>(window_game::OwnScene{"Skins"});
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-    BallManager::ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
+    ProcessReset::Forget<BallManager>();
   }
   void TearDown() override {
     Singleton<PropManager>::GetSingleton().RemoveProps();
-    BallManager::ResetForTests();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<BallManager>();
+    ProcessReset::Forget<LocalModelManager>();
     m_game.reset();
   }
 

@@ -47,6 +47,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "support/fake_ball_run.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     ASSERT_TRUE(MaterialManager::isSetup);
     MaterialManager::Initialize(1);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -242,7 +243,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     testing_support::FakeBallRun::Reset();
     Ball::ResetClassState();
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

@@ -48,6 +48,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/track_run_services.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -173,7 +174,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     MaterialManager::isSetup = false;
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     MaterialManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(2));
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -188,7 +189,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     camera->farClipPlane = 200.0f;
     camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
     CameraControl::mainCamGroup = cameraObject->GetTransform();
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
 
     SmartBoard board;
     GameManager::TileBoard = &board;
@@ -248,7 +249,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     GameManager::BallRowNum = 0;
     GameManager::BallPosition = {};
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

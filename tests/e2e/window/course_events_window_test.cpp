@@ -34,6 +34,8 @@
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "util/scene/transform_utils.h"
+#include "support/fake_best_progress.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -49,14 +51,14 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
     GameManager::m_WorldNum = 1;
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
 
     // The finish wall across the far end, the high-score wall before it.
     Ball::Position = {2.5f, 0.0f, -0.5f};
-    FinishManager::BestProgressFraction = [] { return 0.0f; };
+    testing_support::FakeBestProgress::Answer(0.0f);
     FinishManager::Initialize(2.5f);
     FinishManager::ShowFinishAt(16);
     FinishManager::ShowHighscoreAt(9);
@@ -126,11 +128,11 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     EXPECT_GT(green, 0);
 
     FinishManager::Clear();
-    FinishManager::BestProgressFraction = {};
-    ParticleManager::ResetForTests();
+    testing_support::FakeBestProgress::Clear();
+    ProcessReset::Forget<ParticleManager>();
     CollectionTextAnimator::collectionTextParent.Reset();
-    Singleton<PoolManager>::GetSingleton().ResetForTests();
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<PoolManager>();
+    ProcessReset::Forget<BufferManager>();
     GameManager::m_WorldNum.reset();
   }
 }

@@ -23,6 +23,7 @@
 #include "engine/scene/transform.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
     GameManager::m_WorldNum = 1;
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -108,7 +109,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     }
     EXPECT_GT(yellow, 0);
     EXPECT_GT(pale, 0);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     GameManager::m_WorldNum.reset();
   }
 }

@@ -43,6 +43,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/track_run_services.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     MaterialManager::isSetup = false;
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     MaterialManager::Initialize(1);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -157,7 +158,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     camera->farClipPlane = 200.0f;
     camera->backgroundColor = engine::Color(0.16f, 0.18f, 0.26f, 1);
     CameraControl::mainCamGroup = cameraObject->GetTransform();
-    InstallTrackRunServices();
+    TrackRunServices::Install(&RunSideForTrack());
     engine::Transform* ball = BufferManager::GetGeo(PrefabID(PrefabType::General, PrefabName::Ball));
     ASSERT_NE(ball, nullptr);
     ball->SetParent(nullptr, true);
@@ -222,7 +223,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     GameManager::BallRowNum = 0;
     GameManager::BallPosition = {};
     GeometryPools::Install(nullptr);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

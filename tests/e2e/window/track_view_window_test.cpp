@@ -42,6 +42,7 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
     ASSERT_TRUE(MaterialManager::isSetup);
     MaterialManager::Initialize(1);
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
     BufferManager::mergeBuffers();
@@ -234,7 +235,7 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     GameManager::BallTilePosition = {};
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
     GameManager::m_WorldNum.reset();

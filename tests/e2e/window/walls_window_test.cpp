@@ -28,6 +28,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
+#include "support/process_reset.h"
 #include "support/window_game.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST(WallsWindow, TheCheckpointFragmentAndTowerWallsLookNothingAlike) {
             << "the " << walls[i].name << " and " << walls[j].name << " walls draw in colours of their own";
       }
     }
-    Singleton<PoolManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<PoolManager>();
   }
 }
 

@@ -107,7 +107,7 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
         backend->Step();
         FAIL() << "world " << world << "'s run never started (input listening " << GameInput::m_isListen
                << ", carried " << GameInput::mInitiativeChangeX << ", input set up " << GameInput::isInitialized
-               << ", press handler " << static_cast<bool>(GameInput::onPress) << ", dialog " << GameManager::isDialogShow
+               << ", press handler " << InputRun::IsInstalled() << ", dialog " << GameManager::isDialogShow
                << ", paused start " << GameManager::PausedStart << ", run set up " << GameManager::isInitialized
                << ", paused " << GameManager::GamePaused << ")";
       }

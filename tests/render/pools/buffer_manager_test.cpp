@@ -12,6 +12,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/tile_pool.h"
+#include "support/process_reset.h"
 
 namespace pools_test {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(BufferManagerTest, TheRegistryHasNoGroupForSpeedOrNull) {
 
 TEST_F(BufferManagerTest, ASecondManagerObjectRemovesItselfAndTheFirstStays) {
   m_package.Use();
-  BufferManager::ResetForTests();
+  ProcessReset::Forget<BufferManager>();
   auto* first = engine::GameObject::Create("BufferManager")->AddComponent<BufferManager>();
   ASSERT_TRUE(BufferManager::setup);
   EXPECT_EQ(BufferManager::m_bufferManager, first);

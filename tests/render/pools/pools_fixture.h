@@ -15,6 +15,7 @@
 #include "run/game_manager.h"
 #include "support/log_capture.h"
 #include "support/pools_package.h"
+#include "support/process_reset.h"
 
 namespace pools_test {
 
@@ -26,7 +27,7 @@ class PoolsTest : public ::testing::Test {
     GameManager::worldNumStored = 1;
   }
   void TearDown() override {
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     GameManager::BallTilePosition = {};
     GameManager::BallRowNum = 0;
     GameManager::worldNumStored.reset();

@@ -21,6 +21,7 @@
 #include "run/game_manager.h"
 #include "support/log_capture.h"
 #include "track/tile.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ class ShippedTemplatesTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Shipped");
     engine::Scene::SetActive(m_scene.get());
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
   }
   void TearDown() override {
-    BufferManager::ResetForTests();
+    ProcessReset::Forget<BufferManager>();
     GameManager::worldNumStored.reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);

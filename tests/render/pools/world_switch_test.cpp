@@ -11,6 +11,7 @@
 #include "pools_fixture.h"
 #include "render/look/material_manager.h"
 #include "support/temp_folder.h"
+#include "support/process_reset.h"
 
 namespace pools_test {
 namespace {
@@ -121,7 +122,7 @@ class DownloadedTemplatesTest : public PoolsTest {
   }
   void TearDown() override {
     DownloadedTemplates::Reset();
-    AssetBundleManager::ResetForTests();
+    ProcessReset::Forget<AssetBundleManager>();
     engine::Device::Set(m_previousFacts);
     PoolsTest::TearDown();
   }

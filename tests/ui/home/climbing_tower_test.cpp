@@ -19,7 +19,8 @@
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -32,19 +33,18 @@ class ClimbingTowerTest : public ::testing::Test {
     m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the shipped tables
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
-    m_newUser = HomeShell::isNewUser;
-    HomeShell::isNewUser = nullptr;
+    testing_support::FakeHomeShell::Restore();
     ClimbingTowerDataModule::IsClimbing = false;
     SetNow(2026, 3, 10, 9, 0, 0);
   }
   void TearDown() override {
     ClimbingTowerDataModule::IsClimbing = false;
-    HomeShell::isNewUser = m_newUser;
+    testing_support::FakeHomeShell::Restore();
     engine::Clock::Install(m_previousClock);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_prefs));
   }
@@ -62,7 +62,6 @@ class ClimbingTowerTest : public ::testing::Test {
   std::filesystem::path m_package;
   std::unique_ptr<engine::PrefStore> m_prefs;
   std::shared_ptr<engine::Clock> m_previousClock;
-  std::function<bool()> m_newUser;
 };
 
 TEST_F(ClimbingTowerTest, SixFloorsOfTwoRewardRowsEachAndFiveHealthOnANewInstall) {
@@ -161,9 +160,9 @@ TEST_F(ClimbingTowerTest, ThePageOpensByItselfTwiceADayOnTwoDaysAfterThePromotio
 TEST_F(ClimbingTowerTest, ThePageNeverOpensByItselfForANewPlayerOrOnceTheTowerIsOver) {
   Store(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "2026-03-01 08:00:00");
   ClimbingTowerDataModule tower;
-  HomeShell::isNewUser = [] { return true; };
+  testing_support::FakeHomeShell::Get().isNewUser = [] { return true; };
   EXPECT_FALSE(tower.CanShow());
-  HomeShell::isNewUser = nullptr;
+  testing_support::FakeHomeShell::Restore();
   tower.CurrentLevelIndex(7);
   EXPECT_FALSE(tower.CanShow());
   tower.CurrentLevelIndex(2);

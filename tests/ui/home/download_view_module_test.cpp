@@ -13,7 +13,7 @@
 #include "save/player_prefences.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/home_tabs_fixture.h"
 
 namespace {
@@ -39,15 +39,14 @@ class DownloadDialogTest : public home_tabs_test::HomeTabsTest {
     stub.Show({5, 1, 7});
     stub.At(2);
     PlayerPrefences::SetInt("IsPerfectForLevel1", 0);
-    HomeShell::downLoad = [this](int level, std::function<void()> ok, std::function<void(const std::string&)> bad,
+    testing_support::FakeHomeShell::Get().downLoad = [this](int level, std::function<void()> ok, std::function<void(const std::string&)> bad,
                                  std::function<void(float)> progress) {
       downloads.push_back({level, std::move(ok), std::move(bad), std::move(progress)});
     };
-    HomeShell::unDownLoadLevel = [this](int level) { stopped.push_back(level); };
+    testing_support::FakeHomeShell::Get().unDownLoadLevel = [this](int level) { stopped.push_back(level); };
   }
   void TearDown() override {
-    HomeShell::downLoad = nullptr;
-    HomeShell::unDownLoadLevel = nullptr;
+    testing_support::FakeHomeShell::Restore();
     HomeTabsTest::TearDown();
   }
   engine::GameObject* Widget(const char* name) const {
@@ -203,7 +202,7 @@ TEST_F(DownloadDialogTest, WithoutAWorldAtTheCurrentKeyTheButtonsDoNothing) {
   EXPECT_TRUE(stopped.empty());
   // Without a content downloader a started download simply shows its progress window.
   stub.At(2);
-  HomeShell::downLoad = nullptr;
+  testing_support::FakeHomeShell::Get().downLoad = nullptr;
   Click(Widget("RetryButton"));
   EXPECT_EQ(dialog->GetWindowState(), W::PAUSESLOAD);
 }

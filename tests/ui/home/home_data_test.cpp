@@ -30,6 +30,7 @@
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/recommend_level_data_module.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class HomeDataTest : public ::testing::Test {
     m_prefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the shipped tables
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     LanguageManager::SetDataModuleLookup([this]() -> LanguageDataSource* { return &m_language; });
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
@@ -62,7 +63,7 @@ class HomeDataTest : public ::testing::Test {
     LoginDataModule::hidenLevIds.clear();
     engine::Clock::Install(m_previousClock);
     LanguageManager::SetDataModuleLookup(nullptr);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_prefs));
   }

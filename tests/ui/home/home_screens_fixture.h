@@ -15,6 +15,7 @@
 #include "net/game_server_fixture.h"
 #include "net/leaderboard_data_manager.h"
 #include "ui/home/language_data_module.h"
+#include "support/process_reset.h"
 
 namespace home_screens_test {
 
@@ -42,12 +43,12 @@ class HomeScreensTest : public game_server_test::GameServerTest {
     RegisteredView<DialogViewModule>(ViewsName::DialogViewModule);
     engine::UrlOpener::ClearOpened();
     engine::ShareSheet::ClearRequests();
-    LeaderboardDataManager::getInstance().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
   }
   void TearDown() override {
     engine::UrlOpener::ClearOpened();
     engine::ShareSheet::ClearRequests();
-    LeaderboardDataManager::getInstance().ResetForTests();
+    ProcessReset::Forget<LeaderboardDataManager>();
     LanguageManager::SetDataModuleLookup(nullptr);
     GameServerTest::TearDown();
   }

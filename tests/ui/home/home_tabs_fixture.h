@@ -36,6 +36,7 @@
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
+#include "support/process_reset.h"
 
 namespace home_tabs_test {
 
@@ -165,7 +166,7 @@ class HomeTabsTest : public engine_test::EngineTest {
     PropUtil::SimulateRestart();
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::RegisterUIComponents();
     engine::RegisterRenderComponents();
     RegisterAppComponents();
@@ -177,7 +178,7 @@ class HomeTabsTest : public engine_test::EngineTest {
     CoroutineManager::DestroyAllCoroutine();
     for (const auto& module : RegisteredData()) Singleton<DataModuleManager>::GetSingleton().UnRegisterDataModule(module);
     RegisteredData().clear();
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     PropUtil::SimulateRestart();
     ProgressManager::SimulateRestart();
     Persistant::SimulateRestart();

@@ -14,6 +14,7 @@
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_fixture.h"
 #include "support/run_override.h"
+#include "support/fake_home_shell.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(TrialTest, TheGoButtonScrollsToTheLastLevelPlayedUnlessItIsATrialOrNone) 
   const Case cases[] = {{"a new player", true, 12, 1}, {"no level yet", false, -1, 1},
                         {"a trial level last", false, 47, 1}, {"another level last", false, 12, 12}};
   for (const Case& c : cases) {
-    HomeShell::isNewUser = [&c] { return c.newUser; };
+    testing_support::FakeHomeShell::Get().isNewUser = [&c] { return c.newUser; };
     SelectView::Last_Come_In_Level(c.last);
     EXPECT_EQ(LevelInformationFlowViewModule::GoTargetLevel(), c.target) << c.what;
   }

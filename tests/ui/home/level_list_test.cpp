@@ -31,6 +31,7 @@
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/player_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class LevelListTest : public home_tabs_test::HomeTabsTest {
   }
   void TearDown() override {
     if (m_servesTable) data::SetTableBytesLoader(m_previousLoader);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     LanguageManager::SetDataModuleLookup(nullptr);
     HomeTabsTest::TearDown();
   }
@@ -75,7 +76,7 @@ class LevelListTest : public home_tabs_test::HomeTabsTest {
       return data::ReadWholeFile(std::string(TR_PACKAGE_DIR) + "/" + path);
     });
     m_servesTable = true;
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
   }
 
   home_tabs_test::HomeStub stub;

@@ -24,7 +24,7 @@
 #include "save/records/prop_util.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/home_tabs_fixture.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
@@ -71,7 +71,7 @@ class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
   void TearDown() override {
     AnalyticsHelper::Instance().SetSink(nullptr);
     if (m_content) LevelContentCheck::Install(m_content);
-    HomeShell::downLoad = nullptr;
+    testing_support::FakeHomeShell::Restore();
     if (engine::GameObject* materials = m_materials.Get()) {
       MaterialManager::m_materialManager = nullptr;
       engine::Object::DestroyImmediate(materials);
@@ -275,7 +275,7 @@ TEST_F(LevelSetViewTest, PlayNowFollowsTheLevelsContent) {
     login->SetIsPerfectForLevelNumber(52, c.complete);
     ScriptContent(c.checkOk);
     int downloads = 0;
-    HomeShell::downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+    testing_support::FakeHomeShell::Get().downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
     EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, 52), "0");
     model->SetState(52, St::Can_Enable);
     stub.At(2);  // where the carousel shows world 52 (this home screen does not move by itself)
@@ -326,7 +326,7 @@ TEST_F(LevelSetViewTest, AnEnabledLevelIsShownOrEnteredByWhereItsContentIs) {
     login->SetIsPerfectForLevelNumber(52, c.complete);
     ScriptContent(c.checkOk);
     int downloads = 0;
-    HomeShell::downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+    testing_support::FakeHomeShell::Get().downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
     model->SetState(52, St::Enable);
     stub.At(2);
     OpenScreen();

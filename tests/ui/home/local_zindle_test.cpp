@@ -14,13 +14,14 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "save/encode_config.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/home_tabs_fixture.h"
 #include "ui/home/local_zindle_data_module.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/local_zindle_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/zindle_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ class LocalZindleTest : public home_tabs_test::HomeTabsTest {
  protected:
   void SetUp() override {
     HomeTabsTest::SetUp();
-    HomeShell::isNewUser = [this] { return newUser; };
+    testing_support::FakeHomeShell::Get().isNewUser = [this] { return newUser; };
   }
   void TearDown() override {
-    HomeShell::isNewUser = nullptr;
+    testing_support::FakeHomeShell::Restore();
     HomeTabsTest::TearDown();
   }
   static std::string Stored(Key key) { return EncodeConfig::GetConfigUnecode(key, "<none>"); }
@@ -135,7 +136,7 @@ TEST_F(LocalZindleTest, TheLoadingControllerOpensTheFirstShowing) {
     EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE, c.count);
     if (std::string(c.count) == "0") EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "");
     EventLog tabs({LocalMessageType::CC_REFRESH_TABNAME});
-    LoadingController::ResetForTests();
+    ProcessReset::Forget<LoadingController>();
     LoadingController loading;
     loading.setupComplete = true;
     loading.Complete();
@@ -151,7 +152,7 @@ TEST_F(LocalZindleTest, TheLoadingControllerOpensTheFirstShowing) {
     Frame();
   }
   GameLaunger::m_Is_New_User = wasNew;
-  LoadingController::ResetForTests();
+  ProcessReset::Forget<LoadingController>();
 }
 
 TEST_F(LocalZindleTest, TheShakeWigglesFiveTimesAndEndsAtRest) {

@@ -19,6 +19,7 @@
 #include "support/log_capture.h"
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/setting_view_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ class SettingViewModuleTest : public HomeScreensTest {
     HomeScreensTest::SetUp();
     DeviceQualityUtil::qualityDirection = -1;
     DeviceQualityChecker::ResetCache();
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<EEAChecker>();
     engine::AdNetwork::Reset();
-    MusicPlayer::ResetForTests();
+    ProcessReset::Forget<MusicPlayer>();
   }
   void TearDown() override {
     GameManager::theBall = nullptr;
-    MusicPlayer::ResetForTests();
-    EEAChecker::ResetForTests();
+    ProcessReset::Forget<MusicPlayer>();
+    ProcessReset::Forget<EEAChecker>();
     WWWManager::UnLoad(EEAChecker::kRequestKey);
     engine::AdNetwork::Reset();
     DeviceQualityChecker::ResetCache();

@@ -21,7 +21,7 @@
 #include "engine/ui/ui_button.h"
 #include "ui/home/accumulate_unlock_view_module.h"
 #include "ui/home/experience_rule_view_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/level_information_flow_view_module.h"
 #include "ui/home/login_view_module.h"
@@ -102,17 +102,14 @@ class UnlockTest : public results_test::ResultsTest {
     Trials::openByReceivedUI = false;
     Trials::addNum = 0;
     Trials::open = false;
-    HomeShell::inMenuState = nullptr;
-    HomeShell::isNewUser = nullptr;
+    testing_support::FakeHomeShell::Restore();
     auto& bus = Singleton<EventSystem>::GetSingleton();
     for (LocalMessageType type : Recorder::kHeard) bus.SubscribeEvent(type, &recorder);
   }
   void TearDown() override {
     auto& bus = Singleton<EventSystem>::GetSingleton();
     for (LocalMessageType type : Recorder::kHeard) bus.UnSubscribeEvent(type, &recorder);
-    HomeShell::inMenuState = nullptr;
-    HomeShell::isNewUser = nullptr;
-    RedeemPresentViewModule::callBack = nullptr;
+    testing_support::FakeHomeShell::Restore();
     RedeemPresentViewModule::unlockLevel = false;
     Trials::ticketsNum = 0;
     Trials::openByReceivedUI = false;
@@ -130,7 +127,7 @@ class UnlockTest : public results_test::ResultsTest {
     return queries;
   }
   static void InRun() {
-    HomeShell::inMenuState = [] { return false; };
+    testing_support::FakeHomeShell::Get().inMenuState = [] { return false; };
   }
   static int Fragments() { return PropUtil::Level_Fragment(); }
   static State LockOf(int level) {

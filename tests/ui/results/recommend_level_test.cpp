@@ -26,8 +26,9 @@
 #include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/results/recommend_level_data_module.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -50,21 +51,20 @@ class RecommendLevelTest : public ::testing::Test {
     ProgressManager::SimulateRestart();
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     m_clock = std::make_shared<engine::ManualClock>();
     m_previousClock = engine::Clock::Install(m_clock);
     m_clock->SetUtcNow(std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(*DateTimeTool::Make(2026, 5, 4, 12, 0, 0)));
-    m_newUser = HomeShell::isNewUser;
-    HomeShell::isNewUser = nullptr;
+    testing_support::FakeHomeShell::Restore();
     RecommendLevelDataModule::canEnter = false;
     m_world = GameManager::m_WorldNum;
   }
   void TearDown() override {
     GameManager::m_WorldNum = m_world;
     RecommendLevelDataModule::canEnter = false;
-    HomeShell::isNewUser = m_newUser;
+    testing_support::FakeHomeShell::Restore();
     engine::Clock::Install(m_previousClock);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_prefs));
     Persistant::SimulateRestart();
@@ -92,7 +92,6 @@ class RecommendLevelTest : public ::testing::Test {
   std::unique_ptr<engine::PrefStore> m_prefs;
   std::shared_ptr<engine::ManualClock> m_clock;
   std::shared_ptr<engine::Clock> m_previousClock;
-  std::function<bool()> m_newUser;
   std::optional<int> m_world;
 };
 
@@ -161,9 +160,9 @@ TEST_F(RecommendLevelTest, ThePopUpWaitsForTheTowerPromotionAndShowsOnceADay) {
   tower.CurrentLevelIndex(3);
   EXPECT_FALSE(RecommendLevelDataModule::CanShow()) << "while the tower may still open by itself";
   Store(Key::KEY_SHOW_CLIMB_TOWER_DAYS, "0");
-  HomeShell::isNewUser = [] { return true; };
+  testing_support::FakeHomeShell::Get().isNewUser = [] { return true; };
   EXPECT_FALSE(RecommendLevelDataModule::CanShow()) << "a new player";
-  HomeShell::isNewUser = nullptr;
+  testing_support::FakeHomeShell::Restore();
   EXPECT_TRUE(RecommendLevelDataModule::CanShow());
   EXPECT_EQ(RecommendLevelDataModule::CurrentLevel(), 5);
   Store(Key::KEY_SHOWED_RECOMMEND_LEVEL_UI, "1");

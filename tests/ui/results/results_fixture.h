@@ -50,10 +50,12 @@
 #include "ui/results/result_data_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
+#include "support/process_reset.h"
 
 namespace results_test {
 
-// Modules hear the bus for the whole process once registered: each is registered once per program.
+// Modules hear the bus while they are registered: each is registered once per case (every case starts
+// with the process put back to its start, ProcessReset::Everything).
 template <class T>
 std::shared_ptr<T> View(const std::string& name) {
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
@@ -89,6 +91,8 @@ class ResultsTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // What an earlier case of the same program left behind is forgotten first.
+    ProcessReset::Everything();
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     PlayerPrefences::m_Is_Enable = true;
     // The shipped levels' content is on the device, as the home screen's catalogue marks it at start.
@@ -98,7 +102,7 @@ class ResultsTest : public engine_test::EngineTest {
     PropUtil::SimulateRestart();
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     engine::RegisterUIComponents();
     engine::RegisterRenderComponents();
     RegisterAppComponents();
@@ -143,7 +147,7 @@ class ResultsTest : public engine_test::EngineTest {
     engine::AdNetwork::Reset();
     GameManager::m_WorldNum.reset();
     PropsShield::State = PropsShield::ShieldState::None;
-    Singleton<LocalModelManager>::GetSingleton().ResetForTests();
+    ProcessReset::Forget<LocalModelManager>();
     PropUtil::SimulateRestart();
     ProgressManager::SimulateRestart();
     Persistant::SimulateRestart();

@@ -21,14 +21,15 @@ class CelebrationTest : public RoleTest {
     present = results_test::View<RedeemPresentViewModule>(ViewsName::RedeemPresentViewModule);
     trials = results_test::Data<LevelInformationDataModule>(DataNames::LevelInformationDataModule);
     RedeemPresentViewModule::unlockLevel = false;
-    RedeemPresentViewModule::callBack = [this] { ++callbacks; };
   }
   void TearDown() override {
-    RedeemPresentViewModule::callBack = nullptr;
     RedeemPresentViewModule::unlockLevel = false;
     RoleTest::TearDown();
   }
   const ScreenWidgets& W() const { return present->Widgets(); }
+  void CelebrateLevel() {
+    RedeemPresentViewModule::CelebrateLevel([this] { ++callbacks; });
+  }
   bool IsOpen() const { return Opened(ViewsName::RedeemPresentViewModule); }
 
   std::shared_ptr<RedeemPresentViewModule> present;
@@ -37,6 +38,9 @@ class CelebrationTest : public RoleTest {
 };
 
 TEST_F(CelebrationTest, ARoleIsCelebratedAndNeverRunsTheCallback) {
+  trials->currentLevel = 46;
+  CelebrateLevel();
+  CloseScreen(ViewsName::RedeemPresentViewModule);  // a level's celebration closed before its end
   roles->CenterType(BallType::SnowBall);
   Views().OpenView(ViewsName::RedeemPresentViewModule);
   ASSERT_TRUE(IsOpen());
@@ -55,8 +59,7 @@ TEST_F(CelebrationTest, ARoleIsCelebratedAndNeverRunsTheCallback) {
 
 TEST_F(CelebrationTest, ALevelIsCelebratedAndItsCallbackRunsOnceAtTheEnd) {
   trials->currentLevel = 46;
-  RedeemPresentViewModule::unlockLevel = true;
-  Views().OpenView(ViewsName::RedeemPresentViewModule);
+  CelebrateLevel();
   ASSERT_TRUE(IsOpen());
   EXPECT_TRUE(W().Shown("texture_role"));
   EXPECT_FALSE(W().Shown("sprite_role"));
@@ -68,7 +71,11 @@ TEST_F(CelebrationTest, ALevelIsCelebratedAndItsCallbackRunsOnceAtTheEnd) {
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(callbacks, 1);
   EXPECT_FALSE(RedeemPresentViewModule::unlockLevel);
-  EXPECT_FALSE(RedeemPresentViewModule::callBack) << "used up";
+  RedeemPresentViewModule::unlockLevel = true;  // a level opened again without a callback of its own
+  Views().OpenView(ViewsName::RedeemPresentViewModule);
+  Seconds(5.5f);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(callbacks, 1) << "used up";
 }
 
 TEST_F(CelebrationTest, ClosingBeforeTheBannerGoesBackLeavesTheBannerAlone) {

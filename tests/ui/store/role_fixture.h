@@ -11,7 +11,7 @@
 #include "app/core/event_system.h"
 #include "save/encode_config.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/results/results_fixture.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
@@ -52,12 +52,11 @@ class RoleTest : public results_test::ResultsTest {
     roles->mStartCenterType = static_cast<BallType>(0);
     roles->mBeforeOpenResultNum = 0;
     roles->mEnterLevelNum = 1;
-    m_newUser = HomeShell::isNewUser;
-    HomeShell::isNewUser = nullptr;
+    testing_support::FakeHomeShell::Restore();
     ClimbingTowerDataModule::IsClimbing = false;
   }
   void TearDown() override {
-    HomeShell::isNewUser = m_newUser;
+    testing_support::FakeHomeShell::Restore();
     ClimbingTowerDataModule::IsClimbing = false;
     ResultsTest::TearDown();
   }
@@ -73,7 +72,6 @@ class RoleTest : public results_test::ResultsTest {
   RoleFragCollectDataModule* roles = nullptr;
 
  private:
-  std::function<bool()> m_newUser;  // the launcher's hook, given back after the test
 };
 
 }  // namespace role_test

@@ -9,6 +9,7 @@
 #include "role_fixture.h"
 #include "support/log_capture.h"
 #include "ui/store/main3d_data_module.h"
+#include "support/fake_home_shell.h"
 
 namespace role_test {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(RoleTest, TheTrialOverGalleryWaitsFifteenRunsForANewPlayer) {
   const Case cases[] = {{false, 0, true}, {true, 0, false}, {true, 14, false}, {true, 15, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "new " << c.newUser << ", starts " << c.runStarts);
-    HomeShell::isNewUser = [newUser = c.newUser] { return newUser; };
+    testing_support::FakeHomeShell::Get().isNewUser = [newUser = c.newUser] { return newUser; };
     roles->mEnterLevelNum = 1;
     for (int i = 0; i < c.runStarts; ++i) Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_ON_GAMEPLAY_START);
     EXPECT_EQ(roles->IsCanShowWhenBallTestOver(), c.allowed);

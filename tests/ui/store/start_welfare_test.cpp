@@ -12,7 +12,7 @@
 #include "save/records/props_shield.h"
 #include "store_fixture.h"
 #include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
 #include "support/run_override.h"
@@ -29,21 +29,20 @@ class StartWelfareTest : public StoreTest {
     StoreTest::SetUp();
     welfare = Data<StartWelfareDataModule>(DataNames::StartWelfareDataModule);
     page = View<StartWelfareViewModule>(ViewsName::StartWelfareViewModule);
-    m_newUser = HomeShell::isNewUser;
     m_roleHook = testing_support::RunOverride::Get().roleFragOpensAtStart;
     ClimbingTowerDataModule::IsClimbing = false;
     VideosReady(true);
     Launch(false);
   }
   void TearDown() override {
-    HomeShell::isNewUser = m_newUser;
+    testing_support::FakeHomeShell::Restore();
     testing_support::RunOverride::Get().roleFragOpensAtStart = m_roleHook;
     ClimbingTowerDataModule::IsClimbing = false;
     StoreTest::TearDown();
   }
   // A new launch: the data module's launch counts start again and the start-up event runs.
   void Launch(bool newUser) {
-    HomeShell::isNewUser = [newUser] { return newUser; };
+    testing_support::FakeHomeShell::Get().isNewUser = [newUser] { return newUser; };
     *welfare = StartWelfareDataModule();
     Bus().DispatchEvent(LocalMessageType::CC_GAME_START_INIT);
   }
@@ -74,7 +73,6 @@ class StartWelfareTest : public StoreTest {
   std::shared_ptr<StartWelfareViewModule> page;
 
  private:
-  std::function<bool()> m_newUser;
   std::function<bool()> m_roleHook;
 };
 

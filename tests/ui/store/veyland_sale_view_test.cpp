@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "app/framework/text_format.h"
-#include "ui/home/home_shell.h"
+#include "support/fake_home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "save/records/prop_util.h"
@@ -26,16 +26,15 @@ class VeylandSaleViewTest : public StoreTest {
     sale = View<VeylandSaleViewModule>(ViewsName::VeylandSaleViewModule);
     Data<VeylandSaleDataModule>(DataNames::VeylandSaleDataModule);
     home = View<LoginViewModule>(ViewsName::LoginViewModule);
-    m_menu = HomeShell::inMenuState;
   }
   void TearDown() override {
-    HomeShell::inMenuState = m_menu;
+    testing_support::FakeHomeShell::Restore();
     StoreTest::TearDown();
   }
   // The window started this long ago.
   void Started(std::chrono::seconds ago) { SetPlain(Key::KEY_FIRST_SHOW_VEY_LAND_SALE_TIME, NowText(-ago)); }
   void InMenu(bool menu) {
-    HomeShell::inMenuState = [menu] { return menu; };
+    testing_support::FakeHomeShell::Get().inMenuState = [menu] { return menu; };
   }
   static UnlockDataModule::eLockState Lock(int level) {
     return Data<UnlockDataModule>(DataNames::UnlockDataModule)->GetLockState(level);
@@ -45,7 +44,6 @@ class VeylandSaleViewTest : public StoreTest {
   std::shared_ptr<LoginViewModule> home;
 
  private:
-  std::function<bool()> m_menu;
 };
 
 TEST_F(VeylandSaleViewTest, TheSaleShowsOnlyInsideItsThreeDayWindow) {
