@@ -1,8 +1,8 @@
 #include "app/app_components.h"
 
+#include "app/core/constants.h"
 #include "app/framework/update_delegate.h"
 #include "app/framework/view_pool.h"
-#include "app/launcher/constants.h"
 #include "app/launcher/game_launger.h"
 #include "app/level/scene_switcher.h"
 #include "app/menu/loading_bar.h"

@@ -7,16 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/device/video_sharing_manager.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
+#include "app/launcher/game_launger.h"
 #include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
@@ -26,11 +28,13 @@
 #include "data/local_model_manager.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
+#include "net/asset_bundle_manager.h"
 #include "net/content_home.h"
 #include "net/eea_checker.h"
+#include "net/online_for_screens.h"
+#include "net/path_manager.h"
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
-#include "net/video_sharing_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
@@ -417,6 +421,15 @@ class GameForAds final : public AdGame {
 
 };
 
+// The live launcher's new-address switch, which the manifest's address follows.
+class LauncherAddressSwitch final : public NewAddressSwitch {
+ public:
+  bool UseNewURI() const override {
+    const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
+    return launcher && launcher->useNewURI;
+  }
+};
+
 // The backup service's side of the progress-restore dialog.
 class BackupForScreens final : public ProgressBackup {
  public:
@@ -437,4 +450,9 @@ void ConnectBridgesAndServices() {
   ContentHome::Install(&home);
   static BackupForScreens backup;
   ProgressBackup::Install(&backup);
+  static const LauncherAddressSwitch address;
+  NewAddressSwitch::Install(&address);
+  static const BundledTemplates bundles;
+  DownloadedTemplates::Install(&bundles);
+  ConnectOnlineForScreens();
 }

@@ -12,7 +12,10 @@ void ConnectRunServices();
 // ask of the lottery page, the inventory, the dialogs, the home carousel, the music and the texts) and the
 // home's side of the hot-update road (ContentHome: the catalogue's levels, a download's retry state), and
 // the ad placement's side (AdGame: the ad wrapper, the consent check, who hears a video's end) and the
-// backup service's side of the progress-restore dialog (ProgressBackup).
+// backup service's side of the progress-restore dialog (ProgressBackup); the launcher's new-address switch
+// for the content paths (NewAddressSwitch), the downloaded bundles for the geometry pools
+// (DownloadedTemplates), and the online services the screens ask for (ConnectOnlineForScreens: the
+// leaderboard service, the consent layer, the notice picture's download).
 // RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
 // enabling.
 void ConnectBridgesAndServices();

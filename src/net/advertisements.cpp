@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/constants.h"
 #include "app/core/debuger.h"
-#include "app/launcher/constants.h"
 #include "engine/crypto/base64.h"
 #include "engine/platform/ad_network.h"
 #include "engine/resources/resources.h"

@@ -34,6 +34,7 @@
 #include "engine/templates/template.h"
 #include "net/asset_bundle_base.h"
 #include "net/path_manager.h"
+#include "render/pools/downloaded_templates.h"
 
 class AssetBundleManager {
  public:
@@ -189,4 +190,13 @@ class AssetBundleManager {
     m_assetBundles[path] = bundle;
     return bundle;
   }
+};
+
+// The downloaded bundles as the geometry pools' newer templates; the shell installs it.
+class BundledTemplates final : public DownloadedTemplates {
+ public:
+  std::shared_ptr<const engine::Template> Load(const std::string& path) const override {
+    return AssetBundleManager::Load(path);
+  }
+  void Unload(std::string_view path) const override { AssetBundleManager::Unload(path); }
 };

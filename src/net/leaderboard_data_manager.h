@@ -7,9 +7,10 @@
 // unpacked from the packaged flag archive or, when none is there, downloaded on queue 104.
 //
 // The board screens are reached by name (ViewsName::LeaderboardViewModule, SingleLeaderboardViewModule)
-// through the LeaderboardBoard interface below, which they implement. A country code names a flag file
-// only when it is two or three ASCII letters; "Default" stands for the built-in picture. Any other code
-// from a reply shows no flag and is never stored.
+// through the LeaderboardBoard interface of online/leaderboard_service.h, which they implement; they reach
+// the service through the LeaderboardService side that net/online_for_screens.h installs. A country code
+// names a flag file only when it is two or three ASCII letters; "Default" stands for the built-in picture.
+// Any other code from a reply shows no flag and is never stored.
 
 #include <cstdint>
 #include <functional>
@@ -20,39 +21,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "net/download_data.h"
-
-// One row of a board.
-struct LeaderboardRow {
-  std::string userID;
-  std::string pic;  // a country code (checked), or "" for no flag
-  std::string name;
-  std::int64_t global_num = 0;
-  int score_num = 0;
-  int diamonds_num = 0;
-  int crowns_num = 0;
-  int continuity_num = 0;  // per-level boards only
-  bool m_IsMy = false;
-};
-
-// What the service needs of a board screen.
-class LeaderboardBoard {
- public:
-  virtual ~LeaderboardBoard() = default;
-  virtual void addItem(const std::vector<LeaderboardRow>& rows) = 0;
-  // Whether the player's own row is shown.
-  virtual bool HasMyRow() const = 0;
-  // The own row's new country code and name.
-  virtual void ChangeUserName(const std::string& pic, const std::string& name, bool isMy) = 0;
-  // Per-level board: the own rank, as text.
-  virtual void SetMyRanking(const std::string& ranking) { (void)ranking; }
-  // Per-level board: the own summary's country code and name.
-  virtual void ChangeMyData(const std::string& pic, const std::string& name) {
-    (void)pic;
-    (void)name;
-  }
-  // Global board: the failure dialog was closed while the board is open; the home tab comes back.
-  virtual void LeaveForHome() {}
-};
+#include "online/leaderboard_service.h"
 
 class LeaderboardDataManager {
  public:

@@ -1,6 +1,5 @@
 #include "net/path_manager.h"
 
-#include "app/launcher/game_launger.h"
 #include "engine/device/device.h"
 
 std::string PathManager::m_streamAssetsBasePath() { return engine::Device::PackageFolder() + "/"; }
@@ -14,8 +13,7 @@ std::string PathManager::m_localRepositorysDataPath() {
 }
 
 std::string PathManager::m_httpRepositorysDataPath() {
-  const GameLaunger* launcher = GameLaunger::m_gameLaunger.Get();
-  const bool useNewURI = launcher && launcher->useNewURI;
+  const bool useNewURI = NewAddressSwitch::Current().UseNewURI();
   return m_httpBasePath + m_repositorysName + "/" + m_platformName + "/" + (useNewURI ? m_repositorysDataNameNew : m_repositorysDataName);
 }
 

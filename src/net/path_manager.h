@@ -4,7 +4,16 @@
 
 #include <string>
 
+#include "app/core/seam.h"
 #include "engine/device/device.h"
+
+// The launcher's new-address switch ("UseNewURI" of the links), which the shell answers from the live
+// launcher; off while nobody is installed.
+class NewAddressSwitch : public Seam<NewAddressSwitch> {
+ public:
+  virtual ~NewAddressSwitch() = default;
+  virtual bool UseNewURI() const { return false; }
+};
 
 class PathManager {
  public:

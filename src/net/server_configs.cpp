@@ -14,12 +14,12 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
+#include "app/device/video_sharing_manager.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "net/network_settings.h"
-#include "net/video_sharing_manager.h"
 #include "run/game_manager.h"
 #include "save/player_prefences.h"
 

@@ -9,9 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "app/core/constants.h"
 #include "app/core/debuger.h"
-#include "app/launcher/constants.h"
-#include "app/launcher/game_launger.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -98,7 +97,7 @@ void XMLParsing::Apply(const Links& links, Constants& c) {
 }
 
 void XMLParsing::UpdateConstants() {
-  if (GameLaunger* launcher = gameLaunger.Get()) launcher->UpdateConstants();
+  if (auto* launcher = dynamic_cast<ConstantsApplier*>(gameLaunger.Get())) launcher->UpdateConstants();
 }
 
 void XMLParsing::Start() {

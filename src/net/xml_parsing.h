@@ -1,6 +1,6 @@
 #pragma once
 // At start-up, reads the links document (Constants::xmlLink) and copies its values into the scene's
-// constants object, then lets the launcher apply them (GameLaunger::UpdateConstants), which always runs:
+// constants object, then lets the launcher apply them (ConstantsApplier::UpdateConstants), which always runs:
 // at once without a network, after the document otherwise, whether or not it could be read.
 //
 // The document: <DATA><LINKS><DATA_URL/><ADI/><USE_NEW_URI/><MGS/><REWARDID/></LINKS>...</DATA>. It is read
@@ -9,7 +9,8 @@
 // only when it is an https address on one of the configured content hosts ("contentHosts" of the server
 // settings).
 //
-// Template properties: "gameLaunger", "constants" (references).
+// Template properties: "gameLaunger" (a reference to the component that applies the constants, the
+// launcher), "constants" (a reference).
 
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@ namespace engine {
 class PropertyIO;
 }
 class Constants;
-class GameLaunger;
 
 class XMLParsing : public engine::Component {
  public:
@@ -35,7 +35,7 @@ class XMLParsing : public engine::Component {
     std::string RewardID;
   };
 
-  engine::Handle<GameLaunger> gameLaunger;
+  engine::Handle<engine::Component> gameLaunger;
   engine::Handle<Constants> constants;
   std::string mydownloadString;
 

@@ -29,7 +29,8 @@ const std::vector<Layer>& Layers() {
       {{"engine"}, "the platform layer: stands in for the 3D engine and the device; knows nothing of the game"},
       {{"app/core"},
        "the floor of the app: logging gate, singletons, event bus, routines and dates, which every subsystem "
-       "uses to log and to reach later ones through the bus"},
+       "uses to log and to reach later ones through the bus, and the constants record of the game's addresses "
+       "and keys, which the online services, the screens and the launcher read"},
       {{"bridges"},
        "the platform bridges every subsystem calls (the device and Android side, cloud switches, analytics, "
        "ads, the native SDK, the package loader): desktop answers over the engine; what they ask of the game "
@@ -43,7 +44,7 @@ const std::vector<Layer>& Layers() {
        "the player records: part of the save data, but they price and count goods from the data tables"},
       {{"app/device"},
        "the device tier: reads its override from the preference store and asks the platform bridges; the "
-       "track and the run ask it"},
+       "track and the run ask it. The video recorder's front (no recorder: plain switches) stands with it"},
       {{"runstate"},
        "the run's state as a value: world and level, the ball's row and distance, run flags, tunables and "
        "developer switches; the run controller alone writes it, the layers below the run read it"},
@@ -56,6 +57,10 @@ const std::vector<Layer>& Layers() {
       {{"ball"}, "the ball, its skins and the course events"},
       {{"run"}, "the run controller, input, HUD, camera, music and end-of-run router"},
       {{"app/level"}, "level entry: runs the level's lock check and starts the run; the screens call it"},
+      {{"online"},
+       "what the screens ask of the online services: the leaderboard's row record and board interface, the "
+       "requests the screens make and the answers they read, as interfaces that net implements and the shell "
+       "installs"},
       {{"ui"}, "the screens: home and level selection, results and revives, store"},
       {{"net"}, "HTTP, downloads, server requests, the game server's services and hot update"},
       {{"app/menu", "app/states", "app/launcher", "app", "main"},
@@ -76,7 +81,6 @@ const std::vector<OpenHeader>& OpenHeaders() {
       {"render/prefab_name_list.h", "the one list behind the template names"},
       {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
       {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
-      {"net/video_sharing_manager.h", "the video recorder's switches; plain statics without a recorder"},
   };
   return headers;
 }
@@ -97,10 +101,6 @@ const std::vector<Exception>& Exceptions() {
        "closing the tutorial ends the run, or revives it from its snapshot, through the run controller"},
       {"app/level/scene_switcher.cpp", "run/game_manager.h",
        "a run object set is checked for the run controller's component before it is entered"},
-      {"render/pools/prefab_lists.cpp", "net/asset_bundle_manager.h",
-       "in downloaded-content mode the newer templates come from the downloaded bundles"},
-      {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h",
-       "leaving a world unloads the downloaded bundles of its newer templates"},
       // Level entry is one routine that the screens call and that calls the screens back: it routes by the
       // lock state the home screens keep and opens what that state asks for.
       {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h",
@@ -115,40 +115,6 @@ const std::vector<Exception>& Exceptions() {
        "a free play of the recommended level closes the recommendation"},
       {"app/level/game_tools.cpp", "net/replace_controller.h",
        "a level drawn with downloaded textures has them checked and fetched before it is entered"},
-      {"net/xml_parsing.cpp", "app/launcher/constants.h",
-       "the links reader fills the launcher's constants object, which the boot scene hands it"},
-      {"net/advertisements.cpp", "app/launcher/constants.h",
-       "the ad wrapper reads the application key from the launcher's constants object, which the boot scene hands it"},
-      {"net/xml_parsing.cpp", "app/launcher/game_launger.h",
-       "the links reader ends by asking the launcher to apply its constants"},
-      {"net/path_manager.cpp", "app/launcher/game_launger.h",
-       "the manifest's name follows the launcher's new-address switch"},
-      {"ui/home/logo_view.cpp", "app/launcher/constants.h",
-       "the social button opens the social-page link of the launcher's constants object"},
-      {"ui/results/result_level_view_module.cpp", "net/vxr_manager.h",
-       "the next-level screen shows the next world's downloaded picture when no built-in one exists"},
-      // The settings, the share card, the boards and the home-page notice.
-      {"ui/home/setting_view_module.cpp", "app/launcher/constants.h",
-       "the privacy and social rows open the site and social links of the launcher's constants object"},
-      {"ui/home/share_view_module.cpp", "app/launcher/constants.h",
-       "the share text is the store address of the launcher's constants object"},
-      {"ui/home/setting_view_module.cpp", "net/vxp_gdpr_utils.h",
-       "the data-collection row asks the consent layer's region test and hands it the opt-out"},
-      {"ui/home/home_page_manager.cpp", "net/download_manager.h",
-       "the notice's icon is fetched into its cache on the download queue of the notice"},
-      {"ui/home/home_page_manager.cpp", "net/www_manager.h", "the cached icon is read through the HTTP front's file loads"},
-      {"ui/home/leaderboard_item.h", "net/leaderboard_data_manager.h",
-       "a board row is the leaderboard service's row record; the service reaches the boards only through its interface"},
-      {"ui/home/leaderboard_view_module.h", "net/leaderboard_data_manager.h",
-       "the global board implements the service's board interface and reads its totals"},
-      {"ui/home/single_leaderboard_view_module.h", "net/leaderboard_data_manager.h",
-       "the per-level board implements the service's board interface and asks it for the level's board"},
-      {"ui/home/leaderboard_flag.cpp", "net/leaderboard_data_manager.h",
-       "the flags are the files of the service's flag folder, named by its checked country codes"},
-      {"ui/home/dialog_change_name_view_module.cpp", "net/leaderboard_data_manager.h",
-       "the nickname dialog hands the name and country to the service, which sends them"},
-      {"ui/home/dialog_choice_country_view_module.cpp", "net/leaderboard_data_manager.h",
-       "the country list has the service unpack the packaged flags when they are missing"},
   };
   return exceptions;
 }
@@ -346,6 +312,9 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
       {"a bridge to the data tables", "bridges/a.cpp", "#include \"data/language_manager.h\"\n",
        "bridges may not reach up to data"},
       {"named exception", "render/pools/world_switch.cpp", "#include \"net/asset_bundle_manager.h\"\n", ""},
+      {"a screen to the online interfaces", "ui/home/a.cpp", "#include \"online/leaderboard_service.h\"\n", ""},
+      {"an online interface to the online side", "online/a.h", "#include \"net/leaderboard_data_manager.h\"\n",
+       "online/a.h:1: includes \"net/leaderboard_data_manager.h\": online may not reach up to net"},
       {"up one layer", "track/a.cpp", "// the board\n\n#include \"render/look/material_manager.h\"\n",
        "track/a.cpp:3: includes \"render/look/material_manager.h\""},
       {"engine to game", "engine/scene/a.h", "#include \"app/core/debuger.h\"\n", "engine/scene/a.h:1:"},
@@ -356,8 +325,11 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
        "save/records may not reach up to app/menu"},
       {"unplaced folder", "newthing/a.cpp", "", "newthing/a.cpp:1: belongs to no layer"},
   };
+  // One exception of the planted trees' own, so that the cases do not depend on the source tree's list.
+  const std::vector<Exception> planted = {
+      {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h", "a planted exception"}};
   for (const PlantedCase& c : cases) {
-    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}});
+    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}}, planted);
     if (c.fault.empty()) {
       EXPECT_TRUE(faults.empty()) << c.name << ":\n" << Joined(faults);
     } else {

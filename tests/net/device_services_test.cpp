@@ -8,6 +8,7 @@
 
 #include "app/app_components.h"
 #include "app/core/singleton.h"
+#include "app/device/video_sharing_manager.h"
 #include "app/framework/plain_modules.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
@@ -17,14 +18,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
-#include "engine/ui/localization.h"
 #include "net/local_notification.h"
 #include "net/native_ad.h"
 #include "net/rate_game.h"
-#include "net/video_sharing_manager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/core/date_time_tool.h"
+#include "app/device/video_sharing_manager.h"
 #include "engine/prefs/pref_store.h"
-#include "net/video_sharing_manager.h"
 #include "run/game_manager.h"
 #include "support/log_capture.h"
 #include "support/net_fixture.h"

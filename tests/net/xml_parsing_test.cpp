@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/launcher/constants.h"
+#include "app/core/constants.h"
 #include "app/launcher/game_launger.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -18,7 +19,6 @@
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
 #include "app/launcher/startup_files.h"
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"

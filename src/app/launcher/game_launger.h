@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/constants.h"
 #include "app/core/debuger.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -24,11 +25,10 @@ namespace engine {
 class PropertyIO;
 class UIRoot;
 }  // namespace engine
-class Constants;
 class LocalNotification;
 class ViewPool;
 
-class GameLaunger : public engine::Component {
+class GameLaunger : public engine::Component, public ConstantsApplier {
  public:
   static constexpr const char* kPathPrefixBase64 = "T3Jyb3dlbi9RdWlsbG1hcmNoLw==";
   static constexpr const char* kResultPlayTimesKey = "result_play_times";
@@ -59,7 +59,7 @@ class GameLaunger : public engine::Component {
   static std::string pathPrefix();
   void RefreshConfigManager();
   // Applies the constants after the remote links file (or at once without one).
-  void UpdateConstants();
+  void UpdateConstants() override;
   // The menu set is back: activates "MenuState".
   void SwitchToSceneMenu();
   static bool HasInternet();

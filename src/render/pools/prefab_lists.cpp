@@ -17,9 +17,9 @@
 #include "app/device/device_quality_checker.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
-#include "net/asset_bundle_manager.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
+#include "render/pools/downloaded_templates.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ BufferManager::TemplatePtr BufferManager::GetRrefabByEnum(PrefabName name) {
   if (IsNewerTemplate(name)) {
     full = Assets_Perfab_Folder_Name + path->second;
     MaterialManager* look = MaterialManager::m_materialManager;
-    if (look && look->IsReadVxr()) return ApplyPrefabMaterials(AssetBundleManager::Load(full));
+    if (look && look->IsReadVxr()) return ApplyPrefabMaterials(DownloadedTemplates::Current().Load(full));
   } else {
     full = Resource_Perfab_Folder_Name + path->second;
   }

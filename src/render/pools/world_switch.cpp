@@ -10,9 +10,9 @@
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/template.h"
-#include "net/asset_bundle_manager.h"
 #include "render/look/material_manager.h"
 #include "render/pools/buffer_manager.h"
+#include "render/pools/downloaded_templates.h"
 #include "runstate/run_state.h"
 
 namespace {
@@ -95,7 +95,7 @@ void BufferManager::splitBuffers() {
     const PoolPtr* shared = geoBuffers().FindShared(name);
     if (shared && *shared == pool) geoBuffers().Remove(name);
     if (downloaded && IsNewerTemplate(name)) {
-      if (auto path = prefabPathsOnLoad.find(name); path != prefabPathsOnLoad.end()) AssetBundleManager::Unload(path->second);
+      if (auto path = prefabPathsOnLoad.find(name); path != prefabPathsOnLoad.end()) DownloadedTemplates::Current().Unload(path->second);
     }
   }
   for (const auto& [name, type] : levelPrefabs) {

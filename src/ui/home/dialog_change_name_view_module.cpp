@@ -16,7 +16,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 #include "save/encode_config.h"
 #include "ui/home/leaderboard_flag.h"
 
@@ -92,7 +92,7 @@ void DialogChangeNameViewModule::OnClickOk() {
   EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_COUNTRY_CODE, m_CountryCode);
   EncodeConfig::SetConfigUnecode(Key::KEY_LEADERBOARD_NAME, name);
   EncodeConfig::SetConfigUnecode(Key::KEY_CHANGE_USERNAME_SUCCESS, "0");
-  LeaderboardDataManager::getInstance().ChangeUserData(name, m_CountryCode);
+  LeaderboardService::Current().ChangeUserData(name, m_CountryCode);
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::DialogChangeNameViewModule);
 }
 

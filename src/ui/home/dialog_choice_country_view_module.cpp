@@ -18,7 +18,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 #include "save/encode_config.h"
 #include "ui/home/dialog_change_name_view_module.h"
 #include "ui/home/leaderboard_flag.h"
@@ -107,7 +107,7 @@ void DialogChoiceCountryViewModule::OnLanguageChange() {
 }
 
 void DialogChoiceCountryViewModule::ReadList() {
-  LeaderboardDataManager::getInstance().DownLoadPicture();
+  LeaderboardService::Current().DownLoadPicture();
   std::vector<std::string> codes;
   for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetCountryList_countryModelInstance().GetAllElements())
     codes.push_back(row->code);

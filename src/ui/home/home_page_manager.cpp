@@ -12,8 +12,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "engine/device/device.h"
 #include "engine/render/texture.h"
-#include "net/download_manager.h"
-#include "net/www_manager.h"
+#include "online/notice_pictures.h"
 #include "save/file_manager.h"
 #include "ui/home/home_page_data_module.h"
 #include "ui/home/logo_view.h"
@@ -66,13 +65,10 @@ void HomePageManager::Check() {
     return;
   }
   Debuger::Log("首页物料没有，现在开始下载.......");
-  auto download = std::make_shared<DownloadData>(kDownloadKey);
-  download->m_pathDatas.push_back({icon, local, {}});
-  download->m_onSuccess = [local] {
+  NoticePictures::Current().FetchNoticeIcon(icon, local, kDownloadKey, [local] {
     Debuger::Log("首页物料下载完毕.......");
     Singleton<HomePageManager>::GetSingleton().Show({local});
-  };
-  DownloadManager::Load(DownloadQueueName::AD, download);
+  });
 }
 
 bool HomePageManager::PassesRules(const std::string& iconPath) {
@@ -119,9 +115,9 @@ void HomePageManager::Show(const ResPath& path) {
 void HomePageManager::ShowViewModule() {
   if (!FolderExists(PagePath()) || !FileExists(m_iconLoaclPath) || !m_isCanShow) return;
   const std::string local = m_iconLoaclPath;
-  WWWManager::Load(
+  NoticePictures::Current().Load(
       "file://" + local,
-      [this, local](const std::string&, const WWWResponse& www) {
+      [this, local](const engine::net::HttpResponse& www) {
         std::string why;
         auto texture = www.Picture(&why);
         if (!texture) {
@@ -134,5 +130,5 @@ void HomePageManager::ShowViewModule() {
         m_iconTexture = texture;
         LogoView::ShowHomePageButton(local, redDot);
       },
-      [](const std::string&) { Debuger::Log("首页加载首页图片失败！！！"); }, 0);
+      [] { Debuger::Log("首页加载首页图片失败！！！"); }, 0);
 }

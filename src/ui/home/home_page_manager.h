@@ -9,7 +9,8 @@
 // first launch the notice allows new players ("messeng_new_show" "1"); none of its packages is installed;
 // now lies in its window, both ends included; its limits and jump type are integer text (empty limits mean
 // none); a new id starts both counters at 0; fewer displays than the show limit, fewer clicks than the
-// click limit. A cached icon is used only when it decodes within the picture bound of the HTTP client.
+// click limit. A cached icon is used only when it decodes within the picture bound of the HTTP client. The
+// icon is fetched and read through the online side's NoticePictures (online/notice_pictures.h).
 
 #include <memory>
 #include <string>

@@ -7,12 +7,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 #include "save/encode_config.h"
 #include "save/file_manager.h"
 
 std::shared_ptr<engine::UIImage> LeaderboardFlag::FlagOf(const std::string& code) {
-  const std::string path = LeaderboardDataManager::FlagPath(code);
+  const std::string path = LeaderboardService::Current().FlagPath(code);
   if (path.empty()) return nullptr;
   const auto bytes = FileManager::ReadAllBytes(path);
   if (!bytes) return nullptr;

@@ -15,7 +15,7 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 
 class ScreenWidgets;
 

@@ -78,16 +78,17 @@ void LeaderboardViewModule::OnOpen() {
     if (auto* scroll = view->GetComponent<engine::UIScrollView>()) ScreenFitTool::SetArrangement(scroll, 0, 0, 320, 130);
   }
   OnLanguageChange();
-  m_LeaderboardDataManager = &LeaderboardDataManager::getInstance();
-  m_LeaderboardDataManager->DownLoadPicture();
+  m_LeaderboardService = &LeaderboardService::Current();
+  m_LeaderboardService->DownLoadPicture();
   RefreshMyData();
 }
 
 void LeaderboardViewModule::RefreshMyData() {
-  if (!m_gameobject || !m_LeaderboardDataManager) return;
-  if (auto* l = myCrowns.Get()) l->SetText(std::to_string(m_LeaderboardDataManager->m_AllCrowns));
-  if (auto* l = myDiamonds.Get()) l->SetText(std::to_string(m_LeaderboardDataManager->m_AllDiamonds));
-  if (auto* l = myScore.Get()) l->SetText(std::to_string(m_LeaderboardDataManager->m_AllPassProcess));
+  if (!m_gameobject || !m_LeaderboardService) return;
+  const LeaderboardTotals totals = m_LeaderboardService->Totals();
+  if (auto* l = myCrowns.Get()) l->SetText(std::to_string(totals.crowns));
+  if (auto* l = myDiamonds.Get()) l->SetText(std::to_string(totals.diamonds));
+  if (auto* l = myScore.Get()) l->SetText(std::to_string(totals.passProcess));
 }
 
 void LeaderboardViewModule::OnLanguageChange() {

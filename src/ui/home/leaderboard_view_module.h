@@ -14,7 +14,7 @@
 #include "app/core/date_time_tool.h"
 #include "app/framework/module.h"
 #include "engine/scene/handle.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 #include "ui/home/leaderboard_item.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ class LeaderboardViewModule : public ViewModule, public LeaderboardBoard {
   // When the refresh button last started a refresh; kept across openings (none: never).
   static inline std::optional<DateTime> m_Time;
   bool m_IsTallScreen = false;
-  LeaderboardDataManager* m_LeaderboardDataManager = nullptr;
+  const LeaderboardService* m_LeaderboardService = nullptr;
 
   engine::Handle<engine::GameObject> m_gameobject, scrollView, shareButton, refreshButton, questionButton;
   engine::Handle<engine::UILabel> myTitle, myCrowns, myDiamonds, myScore, globalTitle;

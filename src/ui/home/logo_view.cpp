@@ -4,6 +4,7 @@
 #include <utility>
 #include <system_error>
 
+#include "app/core/constants.h"
 #include "app/core/coroutine_manager.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -15,7 +16,6 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
 #include "app/level/game_tools.h"
 #include "bridges/ad_utils.h"
 #include "bridges/native_utils.h"

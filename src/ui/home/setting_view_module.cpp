@@ -1,5 +1,6 @@
 #include "ui/home/setting_view_module.h"
 
+#include "app/core/constants.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
@@ -8,7 +9,6 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
 #include "app/widgets/screen_fit_tool.h"
 #include "ball/ball.h"
 #include "bridges/cloud_utils.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
-#include "net/vxp_gdpr_utils.h"
+#include "online/consent_service.h"
 #include "render/look/material_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/game_manager.h"
@@ -71,7 +71,7 @@ engine::GameObject* SettingViewModule::OnCreate() {
       ViewTools::subscribeButtonEvent(area, [this, handler = handler] { (this->*handler)(); });
     }
   }
-  ViewTools::SetActive(notCollectDataObj.Get(), VXPGDPRUtils::CheckIsGDPREnforcedCountry());
+  ViewTools::SetActive(notCollectDataObj.Get(), DataConsent::Current().CheckIsGDPREnforcedCountry());
   return root;
 }
 
@@ -155,7 +155,7 @@ void SettingViewModule::ClickRedeemCode() { engine::OpenUrl(PrivacyUrl()); }
 
 void SettingViewModule::OnClickNotCollectData() {
   ViewTools::ShowYesOrNoDialog(
-      Text(328), Text(79), Text(30), [] { VXPGDPRUtils::SetGDPRCensent(); }, nullptr, /*showClose=*/false, /*big=*/true);
+      Text(328), Text(79), Text(30), [] { DataConsent::Current().SetGDPRCensent(); }, nullptr, /*showClose=*/false, /*big=*/true);
 }
 
 void SettingViewModule::ResumeProgressBgSpriteOnClick() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/core/constants.h"
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
@@ -11,7 +12,6 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
-#include "app/launcher/constants.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/device/device.h"

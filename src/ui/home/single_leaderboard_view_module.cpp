@@ -81,9 +81,9 @@ void SingleLeaderboardViewModule::OnOpen() {
     return;
   }
   RefreshMyData();
-  m_LeaderboardDataManager = &LeaderboardDataManager::getInstance();
-  m_LeaderboardDataManager->DownLoadPicture();
-  m_LeaderboardDataManager->PostNewLevelScoreForService(true, m_ComeInGameLevel);
+  m_LeaderboardService = &LeaderboardService::Current();
+  m_LeaderboardService->DownLoadPicture();
+  m_LeaderboardService->PostNewLevelScoreForService(true, m_ComeInGameLevel);
   OnLanguageChange();
 }
 

@@ -12,7 +12,7 @@
 
 #include "app/framework/module.h"
 #include "engine/scene/handle.h"
-#include "net/leaderboard_data_manager.h"
+#include "online/leaderboard_service.h"
 #include "ui/home/single_leaderboard_item.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ class SingleLeaderboardViewModule : public ViewModule, public LeaderboardBoard {
   std::vector<engine::Handle<SingleLeaderboardItem>> m_AllItem;
   engine::Handle<SingleLeaderboardItem> m_MyItem;
   int m_MyItemIndex = 0;
-  LeaderboardDataManager* m_LeaderboardDataManager = nullptr;
+  const LeaderboardService* m_LeaderboardService = nullptr;
 
   engine::Handle<engine::GameObject> m_gameobject, closeObject, myItem, questionButton, scrollView;
   engine::Handle<engine::UILabel> title, subtitle, ranking, name, countryCode, crowns, diamonds, score, continuity;

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_template.h"
-#include "net/vxr_manager.h"
+#include "render/look/downloaded_textures.h"
 #include "render/look/image_tools.h"
 #include "render/look/material_manager.h"
 #include "run/game_manager.h"
@@ -60,9 +60,10 @@ std::shared_ptr<engine::UIImage> ResultLevelViewModule::WorldPicture(int level) 
   }
   // The downloaded picture only when its file is there: a missing file would leave the picture blank.
   if (level >= 1 && index < MaterialManager::m_worldShowVxrPaths.size()) {
-    const VxrPathData data(MaterialManager::m_worldShowVxrPaths[index]);
-    if (VxrManager::Exists(data)) {
-      if (auto texture = VxrManager::Load(data)) return engine::UIImage::FromTexture(*texture);
+    const TextureEntry& entry = MaterialManager::m_worldShowVxrPaths[index];
+    DownloadedTextures* files = DownloadedTextures::Current();
+    if (files && files->Exists(entry)) {
+      if (auto texture = files->Load(entry)) return engine::UIImage::FromTexture(*texture);
     }
   }
   return engine::UIImage::Load(ImageTools::kDefaultWorldPicture);

@@ -8,7 +8,7 @@
 #include "render/look/material_manager.h"
 
 #include "app/core/singleton.h"
-#include "app/launcher/constants.h"
+#include "app/core/constants.h"
 #include "app/run_connection.h"
 #include "data/local_model_manager.h"
 #include "engine/device/device.h"

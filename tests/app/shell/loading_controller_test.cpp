@@ -8,7 +8,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/framework/game_type.h"
 #include "app/framework/update_delegate.h"
-#include "net/video_sharing_manager.h"
+#include "app/device/video_sharing_manager.h"
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "app/core/singleton.h"

@@ -117,8 +117,10 @@ class DownloadedTemplatesTest : public PoolsTest {
                                                  {{"Main.json", WithMaterial("DownloadedPoker", "5_Enemy")}}));
     m_package.Write("BufferInfo/geoBuffer23.txt", "251,4,1\n");
     m_package.Use();
+    DownloadedTemplates::Install(&m_bundles);
   }
   void TearDown() override {
+    DownloadedTemplates::Reset();
     AssetBundleManager::ResetForTests();
     engine::Device::Set(m_previousFacts);
     PoolsTest::TearDown();
@@ -132,6 +134,7 @@ class DownloadedTemplatesTest : public PoolsTest {
   }
   testing_support::TempFolder m_downloads{"tr-downloads"};
   engine::DeviceFacts m_previousFacts;
+  BundledTemplates m_bundles;
 };
 
 TEST_F(DownloadedTemplatesTest, PackageModeLoadsThePackagedTemplate) {

@@ -19,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_input.h"
 #include "home_screens_fixture.h"
+#include "net/online_for_screens.h"
 #include "save/encode_config.h"
 #include "ui/home/dialog_all_screen_tips_view_module.h"
 #include "ui/home/dialog_change_name_view_module.h"
@@ -405,6 +406,46 @@ TEST_F(LeaderboardScreensTest, TheGlobalBoardLeavingForHomeSelectsTheHomeTab) {
   const auto* tab = std::any_cast<LogoView::TabNames>(&tabs.payloads[0]);
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(*tab, LogoView::TabNames::Home);
+}
+
+// A stand-in for the leaderboard service that notes what the screens ask and answers its own totals.
+class WatchedBoards final : public LeaderboardService {
+ public:
+  mutable std::vector<std::string> asked;
+  void DownLoadPicture() const override { asked.push_back("flags"); }
+  void PostNewLevelScoreForService(bool isPost, int level) const override {
+    asked.push_back("board " + std::to_string(isPost) + " " + std::to_string(level));
+  }
+  void ChangeUserData(const std::string& name, const std::string& pic) const override {
+    asked.push_back("name " + name + " " + pic);
+  }
+  LeaderboardTotals Totals() const override { return {12, 345, 6}; }
+};
+
+TEST_F(LeaderboardScreensTest, TheScreensAskTheInstalledServiceAndShowItsTotals) {
+  WatchedBoards boards;
+  LeaderboardService::Install(&boards);
+  HomeShows(5);
+  Open<SingleLeaderboardViewModule>(ViewsName::SingleLeaderboardViewModule);
+  EXPECT_EQ(boards.asked, (std::vector<std::string>{"flags", "board 1 5"}));
+  Views().CloseView(ViewsName::SingleLeaderboardViewModule);
+  Frame();
+
+  boards.asked.clear();
+  auto& global = Open<LeaderboardViewModule>(ViewsName::LeaderboardViewModule);
+  EXPECT_EQ(boards.asked, (std::vector<std::string>{"flags"}));
+  EXPECT_EQ(LabelText(global.myCrowns), "6");
+  EXPECT_EQ(LabelText(global.myDiamonds), "345");
+  EXPECT_EQ(LabelText(global.myScore), "12");
+  Views().CloseView(ViewsName::LeaderboardViewModule);
+  Frame();
+
+  boards.asked.clear();
+  auto& name = Open<DialogChangeNameViewModule>(ViewsName::DialogChangeNameViewModule);
+  name.input->SetValue("Mo");
+  name.OnClickOk();
+  EXPECT_EQ(boards.asked, (std::vector<std::string>{"name Mo Default"}));
+  ConnectOnlineForScreens();
 }
 
 }  // namespace

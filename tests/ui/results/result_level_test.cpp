@@ -2,8 +2,13 @@
 // close, in that order; its picture and title; event 61 while it is closed.
 
 #include "app/core/event_system.h"
+#include "engine/render/texture.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_sprite.h"
+#include "render/look/downloaded_textures.h"
+#include "render/look/image_tools.h"
+#include "render/look/material_manager.h"
 #include "results_fixture.h"
 #include "run/music_player.h"
 #include "ui/home/top_view_module.h"
@@ -80,6 +85,44 @@ TEST_F(NextLevelTest, TheRewardEventWhileClosedChangesNothing) {
 TEST_F(NextLevelTest, AWorldWithoutAnyPictureShowsTheDefaultOne) {
   EXPECT_NE(Screen::WorldPicture(2), nullptr);
   EXPECT_NE(Screen::WorldPicture(999), nullptr) << "no built-in and no downloaded picture";
+}
+
+// The downloaded files as the next-level screen sees them: one world picture whose file may be there.
+class OneDownloadedPicture final : public DownloadedTextures {
+ public:
+  bool present = true;
+  bool Exists(const TextureEntry& entry) override { return present && entry.path == "Worlds/60.png"; }
+  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) override {
+    return entry.path == "Worlds/60.png" ? std::make_shared<engine::Texture>(entry.width, entry.height, "downloaded")
+                                         : nullptr;
+  }
+  void Unload(const std::vector<std::string>&) override {}
+};
+
+TEST_F(NextLevelTest, AWorldWithoutABuiltInPictureShowsItsDownloadedOneWhenTheFileIsThere) {
+  const std::vector<TextureEntry> previousEntries = MaterialManager::m_worldShowVxrPaths;
+  MaterialManager::m_worldShowVxrPaths.assign(60, TextureEntry{});
+  MaterialManager::m_worldShowVxrPaths[59] = {"Worlds/60.png", 8, 4};
+  OneDownloadedPicture files;
+  const struct {
+    const char* name;
+    bool door;
+    bool present;
+    const char* picture;
+  } cases[] = {
+      {"the file is there", true, true, "downloaded"},
+      {"the file is missing", true, false, ImageTools::kDefaultWorldPicture},
+      {"no downloaded files at all", false, true, ImageTools::kDefaultWorldPicture},
+  };
+  for (const auto& c : cases) {
+    files.present = c.present;
+    DownloadedTextures* previous = DownloadedTextures::Install(c.door ? &files : nullptr);
+    const auto image = Screen::WorldPicture(60);
+    DownloadedTextures::Install(previous);
+    ASSERT_NE(image, nullptr) << c.name;
+    EXPECT_EQ(image->Name(), c.picture) << c.name;
+  }
+  MaterialManager::m_worldShowVxrPaths = previousEntries;
 }
 
 }  // namespace

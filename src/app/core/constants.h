@@ -2,7 +2,7 @@
 // The configurable addresses and flags of the game, a scene component. The addresses' defaults are
 // settings read from the package ("Settings/servers"), never literals in code; the scene may override each
 // value, and the remote links reader overwrites dataURL, AdsInterval, UseNewURI, MoreGames and RewardID
-// before it calls GameLaunger::UpdateConstants.
+// before it hands them to the one who applies them (ConstantsApplier: the launcher).
 //
 // Template properties: the field names below.
 
@@ -42,4 +42,12 @@ class Constants : public engine::Component {
   std::string RewardID;
 
   void Properties(engine::PropertyIO& io);
+};
+
+// What applies the constants once the links reader is done with them, read or not: the launcher, which
+// the reader knows only as a scene component that implements this.
+class ConstantsApplier {
+ public:
+  virtual ~ConstantsApplier() = default;
+  virtual void UpdateConstants() = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/launcher/constants.h"
+#include "app/core/constants.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "net/video_sharing_manager.h"
+#include "app/device/video_sharing_manager.h"
 
 #include "app/device/device_quality_checker.h"
 #include "save/player_prefences.h"
