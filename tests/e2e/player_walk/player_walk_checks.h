@@ -160,10 +160,11 @@ inline bool IsBuiltin(const engine::UISprite& sprite) {
   return !sprite.Atlas() || sprite.Atlas() == engine::UIAtlas::Builtin();
 }
 
-// A small picture of the interface atlas (an icon), not a backdrop shape.
+// A small picture of the interface atlas (an icon), not a backdrop shape. The guide hand is left out: it
+// points at what it shows the player, and touching it is what it is for.
 inline bool IsIcon(const engine::UISprite& sprite, float unit) {
   const engine::UIRect r = sprite.WorldRect();
-  return !IsBuiltin(sprite) && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
+  return !IsBuiltin(sprite) && sprite.SpriteName() != "hand" && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
 }
 
 // Every shown text of the tree stays inside the control it sits on (with a margin, so no letter touches

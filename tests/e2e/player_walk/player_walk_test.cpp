@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,20 +180,29 @@ class PlayerWalk : public ::testing::Test {
     return false;
   }
   // Whether a one-shot tween under the root is still playing (a screen's opening or a count's fly-in);
-  // looping tweens (rays, a pulsing button) never end and do not count.
-  static bool Animating(engine::GameObject* root) {
+  // looping tweens (rays, a pulsing button) never end and do not count, nor do one-shot tweens seen to
+  // start over (a guide hand's endless tap, chained from one tween's end to the next's start).
+  bool Animating(engine::GameObject* root) {
     if (!root) return false;
+    bool playing = false;
     for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
-      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy()) {
-        return true;
+      const float factor = tween->TweenFactor();
+      auto [seen, fresh] = m_tweenFactors.try_emplace(tween, factor);
+      if (!fresh && factor < seen->second) m_restarted.insert(tween);
+      seen->second = factor;
+      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy() &&
+          !m_restarted.count(tween)) {
+        playing = true;
       }
     }
-    return false;
+    return playing;
   }
   // Waits until the tree has come to rest: no opening tween plays and it stands still over two frames.
   bool Settle(engine::GameObject* root, const std::string& what) {
     Game().Steps(2);
     if (!root) return true;
+    m_tweenFactors.clear();
+    m_restarted.clear();
     engine::Vector3 last = root->GetTransform()->Position();
     if (WaitFor([&] {
           const engine::Vector3 now = root->GetTransform()->Position();
@@ -204,7 +214,8 @@ class PlayerWalk : public ::testing::Test {
     }
     std::string playing;
     for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
-      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy()) {
+      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy() &&
+          !m_restarted.count(tween)) {
         playing += " " + player_walk::PathOf(tween->GetGameObject(), root);
       }
     }
@@ -361,6 +372,10 @@ class PlayerWalk : public ::testing::Test {
 
   std::unique_ptr<WindowGame> m_game;
   std::unique_ptr<run_driver::Driver> m_driver;
+  // The last factor of every tween the present Settle has looked at, and the one-shot tweens it saw start
+  // over.
+  std::map<const engine::UITweener*, float> m_tweenFactors;
+  std::set<const engine::UITweener*> m_restarted;
   double m_start = engine::Clock::Current().RealTime();
   uint64_t m_startFrame = engine::Time::FrameCount();
 };
@@ -738,6 +753,11 @@ TEST_F(PlayerWalk, EveryTextFitsItsControlInEveryLanguage) {
     check("logo page", Home()->m_logoView->Root());
     for (const char* tab : {"ShoppingButton", "LevelListButton", "LevelSetButton", "SettingButton"}) {
       TapTab(tab);
+      // The level set's first opening may bring the tower's pop-up over it: closed, as the player would.
+      if (WaitFor([] { return Views().IsOpened(ViewsName::LocalZindleViewModule); }, 1.0)) {
+        Views().CloseView(ViewsName::LocalZindleViewModule);
+        Game().Steps(2);
+      }
       for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
                                  ViewsName::SettingsViewModule}) {
         if (Views().IsOpened(screen)) Settle(Views().GetViewGameObject(screen), screen);

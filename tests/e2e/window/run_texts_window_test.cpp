@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,8 +126,8 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
     }
     progress->SetColor(own);
 
-    // The "+1" that rises from a taken gem, a tenth of a second into its rise (nearly opaque still),
-    // measured over its plate in every theme.
+    // The "+1" that rises from a taken gem, a tenth of a second into its rise, measured over its plate in
+    // every theme.
     engine::Time::SetTimeScale(1.0f);
     GameManager::ShowScoreFor(1);
     CollectionTextAnimator* rising = nullptr;
@@ -138,13 +139,26 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
     engine::Time::SetTimeScale(0.0f);
     // Held where it is: the animator sets the text's colour every frame, which would undo the paints.
     rising->SetEnabled(false);
+    // The camera still glides sideways towards the ball on unscaled, smoothed time: the frames are drawn
+    // once it stands still, or the text would not stand where its cover was taken.
+    engine::Vector3 cameraWas = engine::Camera::Main()->GetTransform()->Position();
+    m_game.StepUntil([&cameraWas] {
+      const engine::Vector3 now = engine::Camera::Main()->GetTransform()->Position();
+      const bool still = std::abs(now.x - cameraWas.x) + std::abs(now.y - cameraWas.y) + std::abs(now.z - cameraWas.z) < 1e-5f;
+      cameraWas = now;
+      return still;
+    }, 600);
     m_game.Steps(1);
     engine::TextMesh* plus = rising->collectionText;
     ASSERT_NE(plus, nullptr);
     EXPECT_EQ(plus->Text(), "+1");
     const text_contrast::PixelRect plusRect = text_contrast::ScreenRect(*engine::Camera::Main(), *plus);
     ASSERT_FALSE(plusRect.Empty());
+    // Measured as it appears, before it fades: the text and its plate at their full colours.
     engine::Color plusColour = plus->GetColor();
+    plusColour.a = 1.0f;
+    for (const auto& [plate, colour] : rising->plates) plate->SetAnimatedColor(colour);
+    ASSERT_FALSE(rising->plates.empty()) << "the +1 rises on its plate";
     auto paintPlus = [&](text_contrast::Paint mode) {
       switch (mode) {
         case text_contrast::Paint::Drawn: plus->SetColor(plusColour); break;
@@ -153,12 +167,13 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
         case text_contrast::Paint::Black: plus->SetColor({0, 0, 0, plusColour.a}); break;
       }
     };
-    const text_contrast::Cover plusCover = text_contrast::CaptureCover(m_game, paintPlus);
+    // All four frames again in each theme: the world behind a text in the world is not as still as the
+    // heads-up display's, so its cover is not carried over from one theme to the next.
     for (int theme = 1; theme <= color_sets::Count; ++theme) {
       SCOPED_TRACE("theme " + std::to_string(theme));
       MaterialManager::Initialize(theme);
-      const Contrast c = text_contrast::MeasureWithCover(m_game, plusCover, {plusRect}, paintPlus, {},
-                                                         Saved(theme) ? "run_texts_gem_plus_one_theme" + std::to_string(theme) : "")[0];
+      const Contrast c = text_contrast::MeasureDrawn(m_game, plusRect, paintPlus, {},
+                                                     Saved(theme) ? "run_texts_gem_plus_one_theme" + std::to_string(theme) : "");
       EXPECT_TRUE(c.Readable()) << c.Describe("the gem's \"+1\"");
     }
     plus->SetColor(plusColour);
