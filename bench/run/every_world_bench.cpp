@@ -9,7 +9,9 @@
 // Besides the times, each case reports what the run came to (end row, gems, crowns, frames and a fingerprint
 // of the ball's path), so that a change to the frame's code can be checked to leave every run as it was.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,20 @@ void BM_RunFrame_World(benchmark::State& state) {
   state.counters["run_frames"] = static_cast<double>(run.frames);
   state.counters["path"] = run.path;
   state.counters["end_frame_us"] = run.endFrameMicros;
+  if (!run.instructions.empty()) {
+    // The frames with the most work, whatever the machine's load: the mean, the 99th percentile and the
+    // most (with its frame) of the instructions a frame ran, in thousands.
+    std::vector<uint64_t> counts = run.instructions;
+    const auto most = std::max_element(counts.begin(), counts.end());
+    state.counters["most_instr_frame"] = static_cast<double>(most - counts.begin());
+    double sum = 0.0;
+    for (uint64_t c : counts) sum += static_cast<double>(c);
+    std::sort(counts.begin(), counts.end());
+    const size_t p99 = std::min(counts.size() - 1, static_cast<size_t>(static_cast<double>(counts.size()) * 0.99));
+    state.counters["mean_kinstr"] = sum / static_cast<double>(counts.size()) / 1000.0;
+    state.counters["p99_kinstr"] = static_cast<double>(counts[p99]) / 1000.0;
+    state.counters["most_kinstr"] = static_cast<double>(counts.back()) / 1000.0;
+  }
   run_bench::ReportFrames(state, std::move(run.micros));
 }
 

@@ -4,7 +4,9 @@ in a process of its own, a few rounds each, and prints per world the median over
 mean, 99th percentile and worst (microseconds), against the targets, with what the run came to (end row,
 gems, frames, fingerprint of the ball's path, and the crowns, which the run's crown draw places by a clock
 seed, so that they may differ from round to round). A world whose run differs between rounds, or from a
-saved table of runs (--compare), is named; so is a world whose run stopped early.
+saved table of runs (--compare), is named; so is a world whose run stopped early. Where the processor's
+counters can be read, the instructions a frame ran (thousands: mean, 99th percentile, most, and the frame
+with the most) follow: a measure of the frames with the most work that the machine's load does not move.
 
   bench/run/every_world_table.py build/release/bench/run/run_bench --rounds 3 [--worlds 1,47] \
       [--save runs.txt | --compare runs.txt]
@@ -59,11 +61,13 @@ def main():
 
     faults = []
     runs = {}
-    print(f"{'world':>5} {'mean_us':>8} {'p99_us':>8} {'worst_us':>9}   run (row gems frames path)  crowns")
+    print(f"{'world':>5} {'mean_us':>8} {'p99_us':>8} {'worst_us':>9}   run (row gems frames path)  crowns"
+          "  kinstr mean/p99/most@frame")
     for world in worlds:
         figures = {key: [] for key in TARGETS}
         seen = set()
         crowns = set()
+        work = ""
         for _ in range(args.rounds):
             case, error = play(args.bench, world)
             if error:
@@ -73,6 +77,9 @@ def main():
                 figures[key].append(case[key])
             seen.add(" ".join(str(int(case[k])) for k in RUN_FIELDS))
             crowns.add(int(case["crowns"]))
+            if "most_kinstr" in case:
+                work = (f"  {case['mean_kinstr']:.1f}/{case['p99_kinstr']:.1f}/{case['most_kinstr']:.1f}"
+                        f"@{int(case['most_instr_frame'])}")
         if not figures["mean_us"]:
             print(f"{world:>5} {'-':>8} {'-':>8} {'-':>9}   stopped: {faults[-1]}")
             continue
@@ -87,7 +94,7 @@ def main():
         marks = "  over: " + ", ".join(over) if over else ""
         crown_text = "-".join(str(c) for c in sorted({min(crowns), max(crowns)}))
         print(f"{world:>5} {medians['mean_us']:8.1f} {medians['p99_us']:8.1f} {medians['worst_us']:9.1f}   {run}  "
-              f"{crown_text}{marks}",
+              f"{crown_text}{work}{marks}",
               flush=True)
 
     if args.save:

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "ball/ball.h"
 #include "engine/render/render_components.h"
@@ -34,6 +38,38 @@ struct ReplayedRun {
   GameManager::RunSummary summary;
   uint64_t frames = 0;           // frames stepped from the first press to the run's end
   uint32_t path = 0;             // fingerprint of the ball's position after every frame of the run
+  // Instructions each timed frame ran in this thread (user space), a measure the machine's load does not
+  // move; empty where the processor's counters cannot be read.
+  std::vector<uint64_t> instructions;
+};
+
+// Counts the instructions this thread runs in user space, through the processor's counter.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.size = sizeof attr;
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    m_fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    if (m_fd >= 0) ioctl(m_fd, PERF_EVENT_IOC_ENABLE, 0);
+  }
+  ~InstructionCounter() {
+    if (m_fd >= 0) close(m_fd);
+  }
+  InstructionCounter(const InstructionCounter&) = delete;
+  InstructionCounter& operator=(const InstructionCounter&) = delete;
+  bool Ok() const { return m_fd >= 0; }
+  uint64_t Read() const {
+    uint64_t value = 0;
+    if (m_fd < 0 || ::read(m_fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) return 0;
+    return value;
+  }
+
+ private:
+  int m_fd = -1;
 };
 
 inline std::string TraceOf(int world) {
@@ -103,14 +139,19 @@ inline ReplayedRun ReplayWorld(int world) {
   if (game.StepUntil([] { return GameManager::GameStarted; }, 60)) {
     constexpr size_t kMaxFrames = 60u * 400u;
     run.micros.reserve(kMaxFrames);
+    const InstructionCounter counter;
+    if (counter.Ok()) run.instructions.reserve(kMaxFrames);
     while (!GameManager::GameOver && run.micros.size() < kMaxFrames) {
+      const uint64_t before = counter.Read();
       run.micros.push_back(RunFrame(game.Backend()));
+      if (counter.Ok()) run.instructions.push_back(counter.Read() - before);
       Fingerprint(run.path, Ball::Position);
     }
     run.frames = run.micros.size();
     if (GameManager::GameOver && !run.micros.empty()) {
       run.endFrameMicros = run.micros.back();
       run.micros.pop_back();
+      if (!run.instructions.empty()) run.instructions.pop_back();
     }
   }
   game.Backend().SetInputSource(nullptr);

@@ -22,28 +22,17 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/login_view_module.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 
 namespace {
 
 // The game booted once for the whole program, up to the open home screen.
 LoginViewModule* Home() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
   static LoginViewModule* home = nullptr;
   if (home) return home;
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
+  bench_support::SettledGame();
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  for (int i = 0; i < 60 * 8 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  for (int i = 0; i < 60; ++i) backend->Step();
   home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
   return home;
 }

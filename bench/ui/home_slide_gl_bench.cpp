@@ -27,6 +27,7 @@
 #include "engine/ui/ui_template.h"
 #include "ui/home/login_view_module.h"
 #include "support/display.h"
+#include "support/windowed_game.h"
 #include "support/targets.h"
 
 namespace {
@@ -40,17 +41,6 @@ double ThreadSeconds() {
 
 void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
   if (bench_support::SkipWithoutADisplay(state)) return;
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
-  TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
@@ -58,16 +48,15 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
     settings.hidden = true;
     settings.sound = false;
     settings.uncapped = true;
-    engine::sdl::SdlBackend backend(scene, settings);
-    if (!backend.Ok()) {
+    // Not a new player: the carousel starts on the logo page.
+    bench_support::WindowedGame game(settings, [] { engine::Prefs().SetString("AppVersion", "1.0.1"); });
+    if (!game.Ok()) {
       state.SkipWithError("no OpenGL 3.3 window (run under a display)");
-      engine::SetPrefs(std::move(previous));
       return;
     }
-    engine::UseTemplateScenes();
-    scene.Load(engine::kBootSceneName);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    game.BootToHome();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
     auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
     if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
       state.SkipWithError("the home screen did not open");
@@ -110,8 +99,6 @@ void BM_HomeSlideAcrossEveryWorld(benchmark::State& state) {
       state.counters["game_thread_ms_slowest"] = 1000.0 * cpuSlowest;
     }
   }
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 // One sweep per run: the game boots once, and its singletons live for the process.
 BENCHMARK(BM_HomeSlideAcrossEveryWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

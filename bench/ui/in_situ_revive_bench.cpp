@@ -23,6 +23,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
 
@@ -31,24 +32,7 @@ namespace {
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 // The game booted once for the whole program, world 1 entered and waiting for its first touch.
-engine::HeadlessBackend* Run() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
-  if (backend) return backend.get();
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
-  for (int i = 0; i < 60 * 8 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  GameTools::EnterLevelInMenuImmediately(1);
-  for (int i = 0; i < 60 * 8 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) backend->Step();
-  return backend.get();
-}
+engine::HeadlessBackend* Run() { return bench_support::BootedRun(); }
 
 void BM_InSituReviveOpeningWithItsTemplateCached(benchmark::State& state) {
   engine::HeadlessBackend* backend = Run();

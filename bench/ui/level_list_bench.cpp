@@ -21,29 +21,19 @@
 #include "engine/ui/ui_template.h"
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 
 namespace {
 
 // The game booted once for the whole program, with the level list open.
 LevelListViewModule* List() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
   static LevelListViewModule* list = nullptr;
   if (list) return list;
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
+  // Not a new player: the carousel starts on the logo page.
+  engine::HeadlessBackend* backend =
+      bench_support::SettledGame([] { engine::Prefs().SetString("AppVersion", "1.0.1"); });
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  for (int i = 0; i < 60 * 8 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  for (int i = 0; i < 60; ++i) backend->Step();
   views.CloseAllView();
   views.OpenView(ViewsName::LevelListViewModule);
   for (int i = 0; i < 10; ++i) backend->Step();

@@ -27,6 +27,7 @@
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
 #include "support/display.h"
+#include "support/windowed_game.h"
 #include "support/targets.h"
 
 namespace {
@@ -39,17 +40,6 @@ double ThreadSeconds() {
 
 void BM_LevelListDragThroughEveryWorld(benchmark::State& state) {
   if (bench_support::SkipWithoutADisplay(state)) return;
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");
-  TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
@@ -57,16 +47,15 @@ void BM_LevelListDragThroughEveryWorld(benchmark::State& state) {
     settings.hidden = true;
     settings.sound = false;
     settings.uncapped = true;
-    engine::sdl::SdlBackend backend(scene, settings);
-    if (!backend.Ok()) {
+    // Not a new player: the carousel starts on the logo page.
+    bench_support::WindowedGame game(settings, [] { engine::Prefs().SetString("AppVersion", "1.0.1"); });
+    if (!game.Ok()) {
       state.SkipWithError("no OpenGL 3.3 window (run under a display)");
-      engine::SetPrefs(std::move(previous));
       return;
     }
-    engine::UseTemplateScenes();
-    scene.Load(engine::kBootSceneName);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    game.BootToHome();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
     views.CloseAllView();
     views.OpenView(ViewsName::LoginViewModule);
     views.OpenView(ViewsName::LevelListViewModule);
@@ -118,8 +107,6 @@ void BM_LevelListDragThroughEveryWorld(benchmark::State& state) {
       state.counters["game_thread_ms_slowest"] = 1000.0 * cpuSlowest;
     }
   }
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 BENCHMARK(BM_LevelListDragThroughEveryWorld)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

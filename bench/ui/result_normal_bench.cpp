@@ -29,6 +29,7 @@
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
 #include "ui/results/result_normal_view_module.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 
 namespace {
@@ -37,21 +38,9 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 
 // The game booted once for the whole program, world 1 entered, every card's condition met.
 engine::HeadlessBackend* Game() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
-  if (backend) return backend.get();
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
-  for (int i = 0; i < 60 * 8 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  GameTools::EnterLevelInMenuImmediately(1);
-  for (int i = 0; i < 60 * 8 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) backend->Step();
+  static engine::HeadlessBackend* backend = nullptr;
+  if (backend) return backend;
+  backend = bench_support::BootedRun();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Completed);
   engine::AdNetwork::Init("key", engine::AdNetwork::Unit::RewardedVideo);
   using Key = EncodeConfig::Key;
@@ -61,7 +50,7 @@ engine::HeadlessBackend* Game() {
   EncodeConfig::SetConfigUnecode(Key::KEY_FIRST_SHOW_VEY_LAND_SALE_TIME,
                                  DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd HH:mm:ss"));
   ProgressManager::RecordRunResult(GameManager::WorldIndex(), 72, 9, 3);
-  return backend.get();
+  return backend;
 }
 
 size_t Cards() {

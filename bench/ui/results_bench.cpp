@@ -24,6 +24,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 
 namespace {
@@ -32,25 +33,13 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 
 // The game booted once for the whole program, world 1 entered and waiting for its first touch.
 engine::HeadlessBackend* Run() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
-  if (backend) return backend.get();
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
-  for (int i = 0; i < 60 * 8 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  GameTools::EnterLevelInMenuImmediately(1);
-  for (int i = 0; i < 60 * 8 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) backend->Step();
+  static engine::HeadlessBackend* backend = nullptr;
+  if (backend) return backend;
+  backend = bench_support::BootedRun();
   // Live play as far as the interface knows: the first touch's event turns the interface camera off.
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_ON_GAMEPLAY_START);
   for (int i = 0; i < 10; ++i) backend->Step();
-  return backend.get();
+  return backend;
 }
 
 void Frames(benchmark::State& state, bool overlayOpen) {

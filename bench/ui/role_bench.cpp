@@ -22,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 #include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
@@ -31,23 +32,7 @@ namespace {
 ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton(); }
 
 // The game booted once for the whole program, up to the open home screen.
-engine::HeadlessBackend* Game() {
-  static std::unique_ptr<engine::HeadlessBackend> backend;
-  if (backend) return backend.get();
-  bench_support::QuietLog();  // the booted game's chatter; its errors still fail the benchmark
-  engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
-  engine::UseTemplateScenes();
-  engine::Scene::Active()->Load(engine::kBootSceneName);
-  for (int i = 0; i < 60 * 8 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) backend->Step();
-  for (int i = 0; i < 60; ++i) backend->Step();
-  return backend.get();
-}
+engine::HeadlessBackend* Game() { return bench_support::SettledGame(); }
 
 // The two steps of every opener: the payload, then the screen by name.
 void OpenGallery() {

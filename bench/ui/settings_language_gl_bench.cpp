@@ -43,6 +43,7 @@
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/single_leaderboard_view_module.h"
 #include "support/display.h"
+#include "support/windowed_game.h"
 
 namespace {
 
@@ -159,34 +160,24 @@ void Screens(engine::sdl::SdlBackend& backend, const std::filesystem::path& fold
 
 void BM_LanguageSwitchFrame(benchmark::State& state) {
   if (bench_support::SkipWithoutADisplay(state)) return;
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
-  // ... who answered the consent question then, so the settings pictures show settings, not the consent pop-up.
-  engine::Prefs().SetInt("UserConsent", 1);
-  TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
     settings.windowHeight = 1280;
     settings.sound = false;
     settings.uncapped = true;
-    engine::sdl::SdlBackend backend(scene, settings);
-    if (!backend.Ok()) {
+    // Not a new player (the carousel starts on the logo page), who answered the consent question then, so
+    // the settings pictures show settings, not the consent pop-up.
+    bench_support::WindowedGame game(settings, [] {
+      engine::Prefs().SetString("AppVersion", "1.0.1");
+      engine::Prefs().SetInt("UserConsent", 1);
+    });
+    if (!game.Ok()) {
       state.SkipWithError("no OpenGL 3.3 window (run under a display)");
-      engine::SetPrefs(std::move(previous));
       return;
     }
-    engine::UseTemplateScenes();
-    scene.Load(engine::kBootSceneName);
-    for (int i = 0; i < 3000 && !Views().IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
+    engine::sdl::SdlBackend& backend = game.Backend();
+    game.BootToHome();
     if (!Views().IsOpened(ViewsName::LoginViewModule)) {
       state.SkipWithError("the home screen did not open");
     } else {
@@ -216,8 +207,6 @@ void BM_LanguageSwitchFrame(benchmark::State& state) {
       if (const char* folder = std::getenv("TR_SCREENS")) Screens(backend, folder);
     }
   }
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 BENCHMARK(BM_LanguageSwitchFrame)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,9 @@
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
-#include "booted_game.h"
 #include "bridges/resources_manager.h"
 #include "engine/ui/ui_template.h"
+#include "support/booted_game.h"
 #include "support/targets.h"
 #include "ui/store/shopping_view_module.h"
 
@@ -20,7 +20,7 @@ ViewModuleManager& Views() { return Singleton<ViewModuleManager>::GetSingleton()
 
 void OpenStore(benchmark::State& state, bool asTab) {
   bench_support::HoldTimeTo(state, 3, "ms");
-  engine::HeadlessBackend* game = bench_ui::BootedGame();
+  engine::HeadlessBackend* game = bench_support::SettledGame();
   auto* store = Views().GetViewModule<ShoppingViewModule>(ViewsName::ShoppingViewModule);
   if (!store || !Views().IsOpened(ViewsName::LoginViewModule)) {
     state.SkipWithError("the home screen did not open");

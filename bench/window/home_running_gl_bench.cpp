@@ -1,6 +1,7 @@
 // The home page as it runs in a 720 x 1280 window: the whole game booted, the home page open on its logo
 // page with its animations going, and 600 frames drawn as the game draws them (a frame that would show
-// the picture already on screen is not drawn again), then 600 more on the first world's card. Reports the whole
+// the picture already on screen is not drawn again, one that changed in part is redrawn only there),
+// then 600 more on the first world's card. TR_WHOLE_FRAMES=1 draws every frame whole, for comparison. Reports the whole
 // process's processor time per frame (the software renderer's threads included), the game thread's, and
 // the wall time. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
 //
@@ -24,6 +25,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/render_components.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/resources.h"
@@ -31,6 +33,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "support/targets.h"
+#include "support/windowed_game.h"
 #include "ui/home/login_view_module.h"
 
 namespace {
@@ -50,6 +53,8 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
   for (int i = 0; i < 120; ++i) backend.Step();
   auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
   if (device) device->TakeCounters();
+  engine::FrameRecorder* recorder = backend.Recorder();
+  if (recorder) recorder->TakeCounters();
   const auto start = std::chrono::steady_clock::now();
   const double processStart = Seconds(CLOCK_PROCESS_CPUTIME_ID), threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
   for (int i = 0; i < kFrames; ++i) backend.Step();
@@ -66,6 +71,15 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
     state.counters[page + "_plain_quads_per_frame"] = static_cast<double>(counters.plainQuads) / kFrames;
     state.counters[page + "_quads_left_out_per_frame"] = static_cast<double>(counters.quadsLeftOut) / kFrames;
   }
+  if (recorder) {
+    // Frames drawn whole and in part, and the share of the screen redrawn per frame drawn in part.
+    const auto frames = recorder->TakeCounters();
+    state.counters[page + "_whole_frames"] = frames.wholeFrames;
+    state.counters[page + "_part_frames"] = frames.partFrames;
+    const double screen = device ? static_cast<double>(device->Width()) * device->Height() : 1.0;
+    state.counters[page + "_part_screens_per_part_frame"] =
+        frames.partFrames > 0 ? static_cast<double>(frames.partPixels) / screen / frames.partFrames : 0.0;
+  }
   // TR_HOME_SHOTS=folder: the page's last frame as <folder>/home_<page>.png, to compare pictures before and
   // after a change of the drawing.
   if (const char* folder = std::getenv("TR_HOME_SHOTS")) {
@@ -75,20 +89,9 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
 }
 
 void BM_HomeRunning(benchmark::State& state) {
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::Prefs().SetString("AppVersion", "1.0.1");  // not a new player: the carousel starts on the logo page
-  engine::Prefs().SetInt("UserConsent", 1);          // answered at an earlier start: no consent pop-up
   bench_support::QuietLog();  // an error line still fails the benchmark
-  TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
   engine::Display::SetVSyncCount(0);
-  engine::Scene& scene = *engine::Scene::Active();
+  const bool wholeFrames = std::getenv("TR_WHOLE_FRAMES") != nullptr;
   {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
@@ -96,14 +99,19 @@ void BM_HomeRunning(benchmark::State& state) {
     settings.sound = false;
     settings.uncapped = true;
     settings.reuseStillFrames = true;  // as the game runs
-    engine::sdl::SdlBackend backend(scene, settings);
-    if (!backend.Ok()) {
+    // Not a new player (the carousel starts on the logo page), who answered the consent question at an
+    // earlier start: no consent pop-up.
+    bench_support::WindowedGame game(settings, [] {
+      engine::Prefs().SetString("AppVersion", "1.0.1");
+      engine::Prefs().SetInt("UserConsent", 1);
+    });
+    engine::sdl::SdlBackend& backend = game.Backend();
+    if (backend.Recorder()) backend.Recorder()->SetPartialFrames(!wholeFrames);
+    if (!game.Ok()) {
       bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
     } else {
-      engine::UseTemplateScenes();
-      scene.Load(engine::kBootSceneName);
+      game.BootToHome();
       auto& views = Singleton<ViewModuleManager>::GetSingleton();
-      for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) backend.Step();
       auto* home = views.GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
       if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
         state.SkipWithError("the home screen did not open");
@@ -115,8 +123,6 @@ void BM_HomeRunning(benchmark::State& state) {
       }
     }
   }
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 
 // One run per process: the game boots once, and its singletons live for the process.

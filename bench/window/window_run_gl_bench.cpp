@@ -4,7 +4,8 @@
 // (peer_compare.sh) sets beside the peer: frames a second, the whole process's processor time per frame (the
 // software renderer's threads included) and its resident memory during the run (mean and peak), with the
 // frames run and whether the world was finished. One world per process: --benchmark_filter=/World1/ or
-// /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
+// /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24". TR_WHOLE_FRAMES=1 draws every
+// frame whole (no frame redrawn only where it changed), for comparison.
 //
 // Held: rss_mb_peak <= 200 during the run; fps at least twice the peer's and process CPU per frame at most a
 // quarter of the peer's are held by peer_compare.sh, which runs the peer beside it.
@@ -13,11 +14,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "run/game_manager_shell.h"
@@ -65,6 +68,7 @@ void BM_WindowRun(benchmark::State& state) {
     settings.uncapped = true;
     settings.reuseStillFrames = true;  // as the game runs
     engine::sdl::SdlBackend backend(scene, settings);
+    if (backend.Recorder()) backend.Recorder()->SetPartialFrames(std::getenv("TR_WHOLE_FRAMES") == nullptr);
     const char* why = "";
     auto step = [&] { backend.Step(); };
     if (!backend.Ok()) {

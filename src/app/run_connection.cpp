@@ -19,6 +19,9 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/game_launger.h"
+#include "app/level/level_entry_screens.h"
+#include "app/level/scene_switcher.h"
+#include "app/widgets/tutorial_view_module.h"
 #include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
@@ -26,6 +29,7 @@
 #include "data/language_manager.h"
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
 #include "net/asset_bundle_manager.h"
@@ -33,8 +37,10 @@
 #include "net/eea_checker.h"
 #include "net/online_for_screens.h"
 #include "net/path_manager.h"
+#include "net/replace_controller.h"
 #include "net/server_configs.h"
 #include "net/synchronize_data_manager.h"
+#include "render/look/next_world.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
@@ -51,12 +57,14 @@
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
+#include "ui/home/top_view_module.h"
 #include "ui/home/progress_backup.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/world_node_script.h"
 #include "ui/home/zindle_data_module.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/main_view_module.h"
+#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_double_reward_view_module.h"
 #include "ui/store/lottery_data_module.h"
@@ -439,7 +447,83 @@ class BackupForScreens final : public ProgressBackup {
   }
 };
 
+// The home screens' side of level entry: the unlock module's states, the accumulate screen's level, the
+// recommendation's free entry, the home carousel and the loading overlay.
+class HomeForLevelEntry final : public LevelEntryScreens {
+ public:
+  LevelLockState LockState(int level) const override {
+    auto* unlock = FindModule<UnlockDataModule>(DataNames::UnlockDataModule);
+    return unlock ? unlock->GetLockState(level) : LevelLockState::UNLOCK;
+  }
+  bool IsBuiltIn(int level) const override {
+    auto* catalogue = FindModule<LoginDataModule>(DataNames::LoginDataModule);
+    return catalogue && catalogue->IsBuildLevelByLevelNumber(level);
+  }
+  void HandToAccumulateScreen(int level) const override { UnlockDataModule::accumulateLevel = level; }
+  void CloseRecommendation() const override { RecommendLevelDataModule::canEnter = false; }
+  void ScrollCarouselTo(int level, float seconds) const override {
+    auto& bus = Singleton<EventSystem>::GetSingleton();
+    bus.DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
+    auto* home = FindView<LoginViewModule>(ViewsName::LoginViewModule);
+    const int key = home ? home->getIndexByLevelNumber(level) : 0;
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, seconds, false));
+  }
+  void ShowOnReturnHome(int level) const override {
+    if (auto* home = FindView<LoginViewModule>(ViewsName::LoginViewModule)) home->m_NextToLevel = level;
+  }
+  void StartLoadingOverlay(int level, std::function<void()> covered) const override {
+    if (auto* top = FindView<TopViewModule>(ViewsName::TopViewModule)) top->setTopViewModuleStatue(true, level, std::move(covered));
+  }
+};
+
+// The hot-update side: a level's downloaded files are checked against the local manifest.
+class HotUpdateForLevelEntry final : public LevelContentCheck {
+ public:
+  void CheckLevel(int level, const std::function<void(bool complete)>& done) const override {
+    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
+  }
+};
+
+// The run's answers to the layers below it: the next world for the look's colours, the tutorial's end of
+// the run, and the run controller's component in a run object set.
+class RunForNextWorld final : public NextWorld {
+ public:
+  int Index() const override { return GameManager::GetNextWorldIndex(); }
+};
+
+class RunForTutorial final : public TutorialRun {
+ public:
+  void End() const override {
+    if (GameManager::HasArchivingSnapshot()) {
+      GameManager::ArchivingEndGame(true);
+    } else {
+      GameManager::endGame = true;
+    }
+  }
+};
+
+class RunForSceneSwitcher final : public RunControllerCheck {
+ public:
+  bool IsRunController(const engine::GameObject& object) const override { return object.GetComponent<GameManager>() != nullptr; }
+};
+
 }  // namespace
+
+void ConnectLowerLayersToTheRun() {
+  static RunForNextWorld next;
+  NextWorld::Install(&next);
+  static RunForTutorial tutorial;
+  TutorialRun::Install(&tutorial);
+  static RunForSceneSwitcher switcher;
+  RunControllerCheck::Install(&switcher);
+}
+
+void ConnectLevelEntry() {
+  static HomeForLevelEntry screens;
+  LevelEntryScreens::Install(&screens);
+  static HotUpdateForLevelEntry content;
+  LevelContentCheck::Install(&content);
+}
 
 void ConnectBridgesAndServices() {
   static GameForBridges game;
@@ -455,4 +539,6 @@ void ConnectBridgesAndServices() {
   static const BundledTemplates bundles;
   DownloadedTemplates::Install(&bundles);
   ConnectOnlineForScreens();
+  ConnectLevelEntry();
+  ConnectLowerLayersToTheRun();
 }

@@ -16,6 +16,16 @@ void ConnectRunServices();
 // for the content paths (NewAddressSwitch), the downloaded bundles for the geometry pools
 // (DownloadedTemplates), and the online services the screens ask for (ConnectOnlineForScreens: the
 // leaderboard service, the consent layer, the notice picture's download).
+// It ends with ConnectLevelEntry and ConnectLowerLayersToTheRun.
 // RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
 // enabling.
 void ConnectBridgesAndServices();
+
+// Installs the home screens' and the hot-update side's answers to level entry (LevelEntryScreens,
+// LevelContentCheck in app/level): lock states, the carousel, the loading overlay, a level's downloaded files.
+void ConnectLevelEntry();
+
+// Installs the run's answers to the layers below it: the next world (NextWorld, for the look's "next
+// starting" colours), the tutorial's end of the run (TutorialRun) and the object-set switch's check for the
+// run controller's component (RunControllerCheck).
+void ConnectLowerLayersToTheRun();

@@ -5,34 +5,13 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
-#include "ball/ball.h"
 #include "ball/ball_run_services.h"
+#include "ball/checkpoint_wall.h"
 #include "ball/finish_manager.h"
 #include "ball/pool_manager.h"
-#include "engine/audio/audio_source.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/tweens.h"
-#include "runstate/run_state.h"
-#include "save/records/user_settings.h"
 #include "track/level_designer.h"
-#include "util/scene/transform_utils.h"
-
-namespace {
-constexpr const char* kLines[] = {"line (1)", "line (2)"};
-
-void ForEachLineTween(engine::GameObject* wall, bool play) {
-  for (const char* name : kLines) {
-    engine::Transform* line = TransformUtils::FindChild(wall->GetTransform(), name);
-    if (!line) continue;
-    for (engine::TweenScale* tween : line->GetGameObject()->GetComponents<engine::TweenScale>()) {
-      tween->ResetToBeginning();
-      if (play) tween->PlayForward();
-    }
-  }
-}
-}  // namespace
 
 ArchivingController::ArchivingController(int levelNumber, const std::vector<int>& ignoreLevelNumbers)
     : m_levelNumber(levelNumber) {
@@ -66,7 +45,7 @@ void ArchivingController::CreateArchivingObjects() {
       engine::Transform* t = wall->GetTransform();
       t->SetPosition({2.5f, checkpoint.m_position.y + 1.0f, 0.0f});
       t->SetLocalScale({1.0f, 1.0f, 1.0f});
-      ForEachLineTween(wall, false);
+      checkpoint_wall::RewindLines(wall, false);
     }
     m_objects.emplace_back(wall);
   }
@@ -94,7 +73,7 @@ void ArchivingController::ReachBefore() {
   if (!m_nextArchivingData) return;
   Debuger::Log("ReachBefore");
   m_approachedIndex = m_currentArchivingIndex + 1;
-  if (engine::GameObject* wall = WallAt(m_currentArchivingIndex + 1)) ForEachLineTween(wall, true);
+  if (engine::GameObject* wall = WallAt(m_currentArchivingIndex + 1)) checkpoint_wall::RewindLines(wall, true);
 }
 
 void ArchivingController::Reach() {
@@ -108,21 +87,7 @@ void ArchivingController::Reach() {
     next.m_themeIndexGenerating = LevelDesigner::CurrentWorldTheme().themeIndexGenerating;
     m_currentArchivingData = next.Copy();
     if (engine::GameObject* wall = WallAt(m_currentArchivingIndex + 1)) {
-      engine::Transform* root = wall->GetTransform();
-      if (engine::Transform* effect = TransformUtils::FindChild(root, "tx_chenkpoint_after")) {
-        engine::Vector3 p = effect->LocalPosition();
-        p.x = std::trunc(Ball::Position.x) - 2.0f;
-        effect->SetLocalPosition(p);
-      }
-      if (engine::Transform* sparks = TransformUtils::FindChild(root, "lizi")) {
-        if (auto* particles = sparks->GetGameObject()->GetComponent<engine::ParticleSystem>()) particles->Play();
-      }
-      if (engine::Transform* sound = TransformUtils::FindChild(root, "sound")) {
-        auto* source = sound->GetGameObject()->GetComponent<engine::AudioSource>();
-        if (source && UserSettings::IsSoundOn() && !RunView::DisableSounds() && BallRunServices::Current().GameStarted()) {
-          source->Play();
-        }
-      }
+      checkpoint_wall::PlayPass(wall, BallRunServices::Current().GameStarted());
     }
   }
   ++m_currentArchivingIndex;

@@ -4,9 +4,9 @@
 //
 // Stored as a JSON data asset, "Base/ScriptableObject/ArchivingScriptable.asset":
 //   {"m_datas": [{"m_levelNumber": 1, "m_nodes": [{"m_archivingPosition": [2.5, 200, 0]}, ...]}, ...]}
-// A node without a position stands at (2.5, 0, 0). Reading never throws: an entry that is not of this
-// shape, a second entry of a level already read, and a position that is not three finite numbers within
-// the map are each skipped with a line in `problems`, and every good entry is kept.
+// A node without a position stands at (2.5, 0, 0). The collectible layouts have the same shape, and one
+// reader (ball/level_position_lists.h) reads both: it never throws, and skips each bad entry or node with a
+// line in `problems`, keeping every good one.
 
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ball/level_position_lists.h"
 #include "engine/math/types.h"
 
 class ArchivingScriptableData {
@@ -29,8 +30,8 @@ class ArchivingScriptableData {
 class ArchivingScriptable {
  public:
   // The largest coordinate a checkpoint may have, and the largest level number.
-  static constexpr float maxCoordinate = 1.0e6f;
-  static constexpr int maxLevelNumber = 100000;
+  static constexpr float maxCoordinate = level_positions::kMaxCoordinate;
+  static constexpr int maxLevelNumber = level_positions::kMaxLevelNumber;
 
   std::vector<ArchivingScriptableData> m_datas;
   // What was skipped while reading, one line each.

@@ -13,6 +13,7 @@
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
 #include "app/core/kept_component.h"
+#include "app/core/whole_number.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
 #include "bridges/cloud_utils.h"
@@ -197,13 +198,7 @@ std::optional<NativeUtils::FeedbackForm>& FeedbackSlot() {
 engine::Routine FinishFeedback() { co_await engine::WaitForNextFrame(); }
 
 // The whole text as a decimal integer (an optional sign, digits only, within an int); none otherwise.
-std::optional<int> IntOf(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> IntOf(std::string_view text) { return WholeNumber::Int(text, WholeNumber::kPlusSkipped); }
 
 BridgeGame* Game() { return BridgeGame::Current(); }
 

@@ -9,6 +9,7 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/core/whole_number.h"
 #include "data/local_model_manager.h"
 #include "engine/resources/resources.h"
 #include "render/prefab_name.h"
@@ -65,8 +66,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 bool ReadInt(std::string_view text, int& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty();
+  const std::optional<int> value = WholeNumber::Int(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 // Template number -> path relative to "Pack/World/", from the package's list of downloadable templates.

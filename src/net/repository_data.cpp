@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/core/whole_number.h"
 #include "engine/resources/resources.h"
 #include "net/asset_bundle_base.h"
 
@@ -34,14 +35,9 @@ std::string Text(const json& value) { return value.is_string() ? value.get<std::
 // A number written as a string of decimal digits (a sign allowed), within 32 bits.
 int Number(const json& value, const char* name) {
   const std::string text = Text(value);
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  int out = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    throw std::runtime_error(fmt::format("the member \"{0}\" is not a 32-bit number text: \"{1}\"", name, text));
-  }
-  return out;
+  const std::optional<int> out = WholeNumber::Int(text, WholeNumber::kPlusSkipped);
+  if (!out) throw std::runtime_error(fmt::format("the member \"{0}\" is not a 32-bit number text: \"{1}\"", name, text));
+  return *out;
 }
 
 FileData ReadFile(const json& element) {

@@ -14,6 +14,7 @@
 
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
+#include "app/core/whole_number.h"
 #include "app/device/video_sharing_manager.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
@@ -43,11 +44,8 @@ std::string Key(const std::string& name) { return ServerConfigs::serverVariableP
 
 // A 16-bit signed integer: blanks around, an optional sign, digits.
 std::optional<int> ParseInt16(const std::string& stored) {
-  std::string text = Trim(stored);
-  if (!text.empty() && text.front() == '+') text.erase(0, 1);
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767) return std::nullopt;
+  const std::optional<int> value = WholeNumber::Int(stored, WholeNumber::kPlusSkippedInWhiteSpace);
+  if (!value || *value < -32768 || *value > 32767) return std::nullopt;
   return value;
 }
 

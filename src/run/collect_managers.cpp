@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <random>
-#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,8 +12,10 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/core/whole_number.h"
 #include "ball/archiving_manager.h"
 #include "ball/ball.h"
+#include "ball/level_position_lists.h"
 #include "ball/particle_manager.h"
 #include "bridges/resources_manager.h"
 #include "engine/audio/audio_source.h"
@@ -31,26 +32,13 @@ namespace User::Collect {
 
 namespace {
 
-bool ReadPosition(const nlohmann::json& value, engine::Vector3* position) {
-  if (!value.is_array() || value.size() != 3) return false;
-  float xyz[3];
-  for (size_t i = 0; i < 3; ++i) {
-    if (!value[i].is_number()) return false;
-    const double v = value[i].get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > CollectDataTable::maxCoordinate) return false;
-    xyz[i] = static_cast<float>(v);
-  }
-  *position = engine::Vector3(xyz[0], xyz[1], xyz[2]);
-  return true;
-}
-
-// A whole decimal number, nothing for any other text.
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+const level_positions::Format kCollectibles{
+    "m_CollectPosition",
+    engine::Vector3(0.0f, 0.0f, 0.0f),
+    "the collectible layouts are not an object with an \"m_datas\" list",
+    "level {0}: position {1} is not an object",
+    "level {0}: position {1} is not three finite numbers within {2}",
+};
 
 std::vector<bool> ParseFlags(std::string_view text) {
   std::vector<bool> flags;
@@ -82,10 +70,8 @@ int Draw(std::mt19937& random, const std::vector<int>& from) {
 // ---- The layouts ----
 
 std::optional<CollectDataTable> CollectDataTable::FromJson(const nlohmann::json& document, std::string* error) {
-  if (!document.is_object() || !document.contains("m_datas") || !document["m_datas"].is_array()) {
-    if (error) *error = "the collectible layouts are not an object with an \"m_datas\" list";
-    return std::nullopt;
-  }
+  std::optional<level_positions::Lists> lists = level_positions::Read(document, kCollectibles, error);
+  if (!lists) return std::nullopt;
   CollectDataTable table;
   if (document.contains("m_Number")) {
     const nlohmann::json& number = document["m_Number"];
@@ -95,47 +81,11 @@ std::optional<CollectDataTable> CollectDataTable::FromJson(const nlohmann::json&
       table.problems.push_back("\"m_Number\" is not a text; the layouts have no activity number");
     }
   }
-  std::set<int> levels;
-  const nlohmann::json& datas = document["m_datas"];
-  for (size_t i = 0; i < datas.size(); ++i) {
-    const nlohmann::json& entry = datas[i];
-    if (!entry.is_object() || !entry.contains("m_levelNumber") || !entry["m_levelNumber"].is_number_integer()) {
-      table.problems.push_back(fmt::format("entry {0} has no whole level number", i));
-      continue;
-    }
-    const auto level = entry["m_levelNumber"].get<long long>();
-    if (level < 1 || level > maxLevelNumber) {
-      table.problems.push_back(fmt::format("entry {0} names level {1}, outside 1 to {2}", i, level, maxLevelNumber));
-      continue;
-    }
-    if (!levels.insert(static_cast<int>(level)).second) {
-      table.problems.push_back(fmt::format("entry {0} repeats level {1}; the first one is kept", i, level));
-      continue;
-    }
-    LevelData data;
-    data.m_levelNumber = static_cast<int>(level);
-    if (entry.contains("m_nodes")) {
-      const nlohmann::json& nodes = entry["m_nodes"];
-      if (!nodes.is_array()) {
-        table.problems.push_back(fmt::format("level {0}: \"m_nodes\" is not a list", level));
-        continue;
-      }
-      for (size_t n = 0; n < nodes.size(); ++n) {
-        LevelData::Node node;
-        const nlohmann::json& item = nodes[n];
-        if (!item.is_object()) {
-          table.problems.push_back(fmt::format("level {0}: position {1} is not an object", level, n));
-          continue;
-        }
-        if (item.contains("m_CollectPosition") && !ReadPosition(item["m_CollectPosition"], &node.m_CollectPosition)) {
-          table.problems.push_back(fmt::format(
-              "level {0}: position {1} is not three finite numbers within {2}", level, n, maxCoordinate));
-          continue;
-        }
-        data.m_nodes.push_back(node);
-      }
-    }
-    table.m_datas.push_back(std::move(data));
+  table.problems.insert(table.problems.end(), lists->problems.begin(), lists->problems.end());
+  for (const level_positions::LevelList& list : lists->levels) {
+    LevelData& data = table.m_datas.emplace_back();
+    data.m_levelNumber = list.level;
+    for (const engine::Vector3& position : list.positions) data.m_nodes.push_back({position});
   }
   return table;
 }
@@ -147,16 +97,13 @@ std::optional<CollectDataTable> CollectDataTable::FromText(std::string_view text
 }
 
 nlohmann::json CollectDataTable::ToJson() const {
-  nlohmann::json datas = nlohmann::json::array();
+  std::vector<level_positions::LevelList> levels;
   for (const LevelData& data : m_datas) {
-    nlohmann::json nodes = nlohmann::json::array();
-    for (const auto& node : data.m_nodes) {
-      const engine::Vector3& p = node.m_CollectPosition;
-      nodes.push_back({{"m_CollectPosition", {p.x, p.y, p.z}}});
-    }
-    datas.push_back({{"m_levelNumber", data.m_levelNumber}, {"m_nodes", nodes}});
+    level_positions::LevelList& list = levels.emplace_back();
+    list.level = data.m_levelNumber;
+    for (const auto& node : data.m_nodes) list.positions.push_back(node.m_CollectPosition);
   }
-  return {{"m_Number", m_Number}, {"m_datas", datas}};
+  return {{"m_Number", m_Number}, {"m_datas", level_positions::Write(levels, kCollectibles.positionKey)}};
 }
 
 // ---- One collectible ----
@@ -280,7 +227,7 @@ std::array<int, 3> CollectDataManager::GetRandomThreeNumber(int level) {
 }
 
 int CollectDataManager::CollectPropNumber(int level) {
-  return WholeNumber(EncodeConfig::getConfig(StageKey(level), "0")).value_or(0);
+  return WholeNumber::Int(EncodeConfig::getConfig(StageKey(level), "0")).value_or(0);
 }
 
 void CollectDataManager::AddCollectPropNumber(int level, int count) {

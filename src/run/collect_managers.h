@@ -9,7 +9,8 @@
 // The layouts, "Base/ScriptableObject/CollectScriptable" (a JSON data asset):
 //   {"m_Number": "3", "m_datas": [{"m_levelNumber": 1, "m_nodes": [{"m_CollectPosition": [2, 300, 0]}, ...]}]}
 // Positions are in the level map's coordinates, converted as the checkpoints' are (the same map height and
-// half-row offset). Reading never throws: a bad entry is skipped with a line in `problems`.
+// half-row offset). The checkpoints' reader reads them (ball/level_position_lists.h): it never throws, and a
+// bad entry is skipped with a line in `problems`.
 //
 // Per level two enciphered keys: the save format's KEY_COLLECT_DATA_Level_<n> holds the stage, a
 // whole number (anything else reads as 0); KEY_COLLECT_TAKEN_Level_<n> holds the taken flags, one "1"/"0"
@@ -26,6 +27,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ball/level_position_lists.h"
 #include "engine/math/types.h"
 #include "engine/scene/handle.h"
 
@@ -47,8 +49,8 @@ class LevelData {
 
 class CollectDataTable {
  public:
-  static constexpr float maxCoordinate = 1.0e6f;
-  static constexpr int maxLevelNumber = 100000;
+  static constexpr float maxCoordinate = level_positions::kMaxCoordinate;
+  static constexpr int maxLevelNumber = level_positions::kMaxLevelNumber;
 
   std::vector<LevelData> m_datas;
   std::string m_Number;

@@ -4,6 +4,7 @@
 
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
+#include "app/core/whole_number.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
@@ -18,15 +19,9 @@
 #include "save/records/prop_util.h"
 
 int EndGameTools::ParseMaxRevives(const std::string& text) {
-  int value = 0;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (text.empty() || error != std::errc() || end != last) {
-    Debuger::LogErrorFormat("archiving cloud parse Error = the value \"{0}\" is not a decimal integer", text);
-    return DefaultMaxRevives;
-  }
-  return value;
+  if (const std::optional<int> value = WholeNumber::Int(text)) return *value;
+  Debuger::LogErrorFormat("archiving cloud parse Error = the value \"{0}\" is not a decimal integer", text);
+  return DefaultMaxRevives;
 }
 
 EndGameTools::Route EndGameTools::Choose(const Facts& f) {

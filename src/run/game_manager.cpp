@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -198,6 +199,98 @@ engine::Routine LeaveRefusedRun() {
   Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
 }
 
+// ---- What a new run and a revived run build alike ----
+
+// Where a revive restarts, from the checkpoint's snapshot or the in-place one.
+struct RestartPoint {
+  engine::Vector3 position;
+  int row = 0;
+  float time = 0.0f;
+  float progress = 0.0f;
+  float startingDistance = 0.0f;
+  int themeIndex = 0;
+};
+
+template <typename Snapshot>
+RestartPoint PointOf(const Snapshot& snapshot) {
+  return {snapshot.m_position, snapshot.m_rowNumber,        snapshot.m_time,
+          snapshot.m_progress, snapshot.m_startingDistance, snapshot.m_themeIndexCurrent};
+}
+
+// The pending revive's restart point: the checkpoint's snapshot for a checkpoint revive, the in-place one
+// for an in-place revive; nothing for a new run or a revive without its snapshot.
+std::optional<RestartPoint> PendingRestart() {
+  if (GameManager::archivingType == EArchivingType::ArchivingPoint) {
+    if (const ArchivingData* checkpoint = GameManager::CheckpointSnapshot()) return PointOf(*checkpoint);
+  } else if (GameManager::archivingType == EArchivingType::InSitu) {
+    if (const ArchivingInSituData* inSitu = GameManager::InSituSnapshot()) return PointOf(*inSitu);
+  }
+  return std::nullopt;
+}
+
+void ShowProgress(float progress) { GameHud::DisplayProgress(static_cast<int>(std::floor(progress * 100.0f)), progress); }
+
+// The level's collectibles, the event that says which start this is, and the server's switches.
+void AnnounceTheBuild(LocalMessageType started) {
+  User::Collect::CollectViewManager::GetInstance().CreateCollectObject(GameManager::WorldNum());
+  Bus().DispatchEvent(started);
+  RunPlatformServices::Current().RefreshServerConfigs();
+}
+
+// The level's segments, from its first row or from a revive's.
+void LoadTheSegments(bool fromRow, int row) {
+  LevelLoader::ReadLevelBuckets(fromRow, row);
+  LevelLoader::LoadLevelBuckets(fromRow, row);
+}
+
+// The input deaf until the first screens, the HUD hidden (or built, at a set-up that does not reuse the
+// scene), the main UI off and the camera at the start, on the portal or not.
+void ReadyInputHudAndCamera(bool buildHud, bool fromPortal) {
+  GameInput::Initialize();
+  GameInput::m_isListen = false;
+  if (buildHud) {
+    GameHud::Initialize(hudParts);
+  } else {
+    GameHud::HideHud();
+  }
+  GameHud::ActiveMainUI(false);
+  CameraControl::Initialize(fromPortal);
+}
+
+// The bursts on the ball, the video sharing, the flight overlay shown clear, and the run's clock at 0.
+void ReadyEffectsAndClock() {
+  ParticleManager::Initialize(GameManager::theBall->GetTransform());
+  RunPlatformServices::Current().InitializeVideoSharing();
+  GameDisplay::OpenOrCloseBallFlyTx(true);
+  GameDisplay::BallFlyTxAlpha(0.0f);
+  GameManager::PlayTime = 0.0f;
+}
+
+// No end of the run pending, no reuse of the scene asked for, and the developer's start offset.
+void ClearTheRunsEnd() {
+  GameManager::GameOver = GameManager::GamePaused = GameManager::endGame = GameManager::gameOverTimeElapsed =
+      GameManager::transitioningWorldNow = GameManager::reusingScene = false;
+  GameManager::StartOffset =
+      GameManager::DebugStart ? *GameManager::DebugStart - LevelLoader::ChosenSegmentStart() : 0;
+}
+
+// The first screens of a run, half a second after its set-up: the input listens, the lives screen when the
+// player has none (the run waits), the level counted as entered, else the main screen. Answers whether the
+// player is out of lives.
+bool OpenFirstScreens() {
+  GameInput::m_isListen = true;
+  GameManager::m_isCanListen = true;
+  const bool outOfBalls = LivesManager::OutOfLives();
+  if (outOfBalls) {
+    GameHud::ShowGetLives();
+    Views().OpenView(ViewsName::ResultCountDownViewModule);
+    GameManager::PausedStart = true;
+  }
+  LevelEntries::MarkEntered(GameManager::WorldNum());
+  if (!outOfBalls) Views().OpenView(ViewsName::MainViewModule);
+  return outOfBalls;
+}
+
 }  // namespace
 
 // ---- Scene start and set-up ----
@@ -288,12 +381,9 @@ void GameManager::Initialize() {
     climbingTowerManager = s_climbingTowerManager.get();
     climbingTowerManager->CreateLevelFragWall();
   }
-  User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
-  Bus().DispatchEvent(LocalMessageType::CC_ENTER_LEVEL);
-  RunPlatformServices::Current().RefreshServerConfigs();
+  AnnounceTheBuild(LocalMessageType::CC_ENTER_LEVEL);
   PreStartRun();
-  LevelLoader::ReadLevelBuckets(false, 0);
-  LevelLoader::LoadLevelBuckets(false, 0);
+  LoadTheSegments(false, 0);
   // Nothing of the world is built for a level whose files are missing or yield no segment.
   if (!LevelLoader::CanBuildWorld()) {
     RefuseRun(fmt::format("World {0} cannot be played: its level files are missing or damaged.", WorldNum()));
@@ -328,27 +418,14 @@ void GameManager::Initialize() {
     CreatePortal(false, static_cast<int>(startY));
     theBall->Hide();
   }
-  GameInput::Initialize();
-  GameInput::m_isListen = false;
-  if (reusingScene) {
-    GameHud::HideHud();
-  } else {
-    GameHud::Initialize(hudParts);
-  }
-  GameHud::ActiveMainUI(false);
-  CameraControl::Initialize(PortalStart);
+  ReadyInputHudAndCamera(!reusingScene, PortalStart);
   MidgroundManager::Initialize(startingColorNum - 1);
   FinishManager::Initialize(2.5f);
-  ParticleManager::Initialize(theBall->GetTransform());
-  RunPlatformServices::Current().InitializeVideoSharing();
-  GameDisplay::OpenOrCloseBallFlyTx(true);
-  GameDisplay::BallFlyTxAlpha(0.0f);
-  PlayTime = 0.0f;
+  ReadyEffectsAndClock();
   GemsThisGame = CrownsThisGame = BallThisGame = ShieldThisGame = 0;
   GemsAtCheckpoint = CrownsAtCheckpoint = GemsAtInSitu = CrownsAtInSitu = 0;
-  GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
+  ClearTheRunsEnd();
   gameOverTimer = 0.0f;
-  StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
   PausedStart = archivingInSituBeforePress = archivingPointBeforePress = m_isCanListen = false;
   StartRoutine(WaitInitialize(this));
   InGameSmoothDeltaTime.Clear();
@@ -356,17 +433,8 @@ void GameManager::Initialize() {
 }
 
 void GameManager::OnInitialize() {
-  GameInput::m_isListen = true;
-  m_isCanListen = true;
-  const bool outOfBalls = LivesManager::OutOfLives();
-  if (outOfBalls) {
-    GameHud::ShowGetLives();
-    Views().OpenView(ViewsName::ResultCountDownViewModule);
-    PausedStart = true;
-  }
-  LevelEntries::MarkEntered(WorldNum());
+  const bool outOfBalls = OpenFirstScreens();
   if (!outOfBalls) {
-    Views().OpenView(ViewsName::MainViewModule);
     if (RunScreenServices::Current().WelfareCanShow()) {
       Views().OpenView(ViewsName::StartWelfareViewModule);
     } else if (RunScreenServices::Current().WelfareCanAddShowNum()) {
@@ -445,21 +513,9 @@ void GameManager::StartGame() {
     ParticleManager::Detonate(PrefabName::PortalStart);
   }
   // A revived run takes its music time and progress from its snapshot again and opens the cushion.
-  float snapshotTime = 0.0f;
-  float snapshotProgress = 0.0f;
-  bool revived = false;
-  if (archivingType == EArchivingType::ArchivingPoint && CheckpointSnapshot()) {
-    snapshotTime = CheckpointSnapshot()->m_time;
-    snapshotProgress = CheckpointSnapshot()->m_progress;
-    revived = true;
-  } else if (archivingType == EArchivingType::InSitu && InSituSnapshot()) {
-    snapshotTime = InSituSnapshot()->m_time;
-    snapshotProgress = InSituSnapshot()->m_progress;
-    revived = true;
-  }
-  if (revived) {
-    MusicPlayer::SetCurrentTime(snapshotTime);
-    GameHud::DisplayProgress(static_cast<int>(std::floor(snapshotProgress * 100.0f)), snapshotProgress);
+  if (const std::optional<RestartPoint> restart = PendingRestart()) {
+    MusicPlayer::SetCurrentTime(restart->time);
+    ShowProgress(restart->progress);
     if (m_archivingCushion) m_archivingCushion->OnStart(m_archivingCushionDuration);
   }
 }
@@ -517,10 +573,10 @@ void GameManager::ArchivingInitialize() {
   thisScript = this;
   const bool atCheckpoint = archivingType == EArchivingType::ArchivingPoint;
   ArchivingController* archiving = m_archivingController;
-  const ArchivingData* checkpoint = CheckpointSnapshot();
   const ArchivingInSituData* inSitu = InSituSnapshot();
+  const std::optional<RestartPoint> restart = PendingRestart();
   // The router offers a revive only with its snapshot; without one the run is built afresh.
-  if (!archiving || (atCheckpoint ? !checkpoint : (archivingType != EArchivingType::InSitu || !inSitu))) {
+  if (!archiving || !restart) {
     Debuger::LogFault("GMMN: ERROR: a revive without its snapshot; the run starts again");
     reusingScene = true;
     Initialize();
@@ -535,15 +591,11 @@ void GameManager::ArchivingInitialize() {
   }
   archiving->CloseArchiving();
   if (m_archivingCushion) m_archivingCushion->Refresh();
-  User::Collect::CollectViewManager::GetInstance().CreateCollectObject(WorldNum());
-  Bus().DispatchEvent(LocalMessageType::CC_SET_REVIVEONCE);
-  RunPlatformServices::Current().RefreshServerConfigs();
+  AnnounceTheBuild(LocalMessageType::CC_SET_REVIVEONCE);
   PreStart();
-  const int snapshotRow = atCheckpoint ? checkpoint->m_rowNumber : inSitu->m_rowNumber;
-  const int startRow = snapshotRow - 3;
+  const int startRow = restart->row - 3;
   if (atCheckpoint) ArchivingInSituData::stateList.clear();
-  LevelLoader::ReadLevelBuckets(true, startRow);
-  LevelLoader::LoadLevelBuckets(true, startRow);
+  LoadTheSegments(true, startRow);
   GameStarted = false;
   TryClearWorld();
   m_CrownRandom.RandomPool();
@@ -552,13 +604,13 @@ void GameManager::ArchivingInitialize() {
   PortalStart = false;
   LevelDesigner::Reset();
   LevelLoader::Reset();
-  const int themeIndex = atCheckpoint ? checkpoint->m_themeIndexCurrent : inSitu->m_themeIndexCurrent;
+  const int themeIndex = restart->themeIndex;
   const int themeNumber = LevelDesigner::GetThemeNumberByWorldNumberAddIndex(WorldNum(), themeIndex);
   LevelDesigner::CurrentWorldTheme().themeIndexCurrent = themeIndex;
   LevelDesigner::CurrentWorldTheme().themeIndexGenerating = themeIndex;
   if (!SetUpLookAndBall(themeNumber)) return;
   const bool secondFloor = !atCheckpoint && inSitu->m_floor == EFloor::Two;
-  const engine::Vector3 at = atCheckpoint ? checkpoint->m_position : inSitu->m_position;
+  const engine::Vector3 at = restart->position;
   theBall->Initialize(at.x, at.y, secondFloor ? -6.5f : 0.0f);
   ReadBallPosition();
   ballActive = true;
@@ -566,33 +618,23 @@ void GameManager::ArchivingInitialize() {
   FinishManager::Initialize(2.5f);
   TileBoard->ArchivingReset(startRow);
   animatePortals = true;
-  GameInput::Initialize();
-  GameInput::m_isListen = false;
-  GameHud::HideHud();
-  GameHud::ActiveMainUI(false);
-  CameraControl::Initialize(false);
+  ReadyInputHudAndCamera(false, false);
   if (secondFloor && CameraControl::MainCamera) {
     const engine::Vector3 p = CameraControl::MainCamera->LocalPosition();
     CameraControl::MainCamera->SetLocalPosition(engine::Vector3(p.x, p.y, -6.0f));
   }
   MidgroundManager::Initialize(themeNumber - 1, theBall->GetTransform()->Position().y - 2.0f);
-  const float snapshotProgress = atCheckpoint ? checkpoint->m_progress : inSitu->m_progress;
-  FinishManager::StartingDistance = atCheckpoint ? checkpoint->m_startingDistance : inSitu->m_startingDistance;
-  GameHud::DisplayProgress(static_cast<int>(std::floor(snapshotProgress * 100.0f)), snapshotProgress);
-  MusicPlayer::SetCurrentTime(atCheckpoint ? checkpoint->m_time : inSitu->m_time);
-  ParticleManager::Initialize(theBall->GetTransform());
-  RunPlatformServices::Current().InitializeVideoSharing();
-  GameDisplay::OpenOrCloseBallFlyTx(true);
-  GameDisplay::BallFlyTxAlpha(0.0f);
-  PlayTime = 0.0f;
+  FinishManager::StartingDistance = restart->startingDistance;
+  ShowProgress(restart->progress);
+  MusicPlayer::SetCurrentTime(restart->time);
+  ReadyEffectsAndClock();
   // The revived run goes on with the gems and crowns it had where it starts again, not from nothing.
   GemsThisGame = atCheckpoint ? GemsAtCheckpoint : GemsAtInSitu;
   CrownsThisGame = atCheckpoint ? CrownsAtCheckpoint : CrownsAtInSitu;
   BallThisGame = ShieldThisGame = 0;
   GameHud::DisplayCrowns(CrownsThisGame);
-  GameOver = GamePaused = endGame = gameOverTimeElapsed = transitioningWorldNow = reusingScene = false;
+  ClearTheRunsEnd();
   isInitialized = true;
-  StartOffset = DebugStart ? *DebugStart - LevelLoader::ChosenSegmentStart() : 0;
   PausedStart = false;
   if (atCheckpoint) {
     archivingPointBeforePress = true;
@@ -621,19 +663,8 @@ void GameManager::ArchivingInitialize() {
 }
 
 void GameManager::OnArchivingInitialize() {
-  GameInput::m_isListen = true;
-  m_isCanListen = true;
-  const bool outOfBalls = LivesManager::OutOfLives();
-  if (outOfBalls) {
-    GameHud::ShowGetLives();
-    Views().OpenView(ViewsName::ResultCountDownViewModule);
-    PausedStart = true;
-  }
-  LevelEntries::MarkEntered(WorldNum());
-  if (!outOfBalls) {
-    Views().OpenView(ViewsName::MainViewModule);
-    RunScreenServices::Current().OverlayShowShield(false);
-  }
+  const bool outOfBalls = OpenFirstScreens();
+  if (!outOfBalls) RunScreenServices::Current().OverlayShowShield(false);
   if (!PausedStart) GameHud::ShowPrompt();
   showTutorial();
   DebugPanel::Show();

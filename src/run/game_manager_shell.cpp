@@ -5,6 +5,7 @@
 
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
+#include "app/core/whole_number.h"
 #include "app/level/scene_switcher.h"
 #include "ball/archiving_controller.h"
 #include "ball/ball.h"
@@ -23,9 +24,7 @@
 
 int GameManagerShell::EnterLevelNum() {
   const std::string text = EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "0");
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  return text.empty() || *end != '\0' ? 0 : static_cast<int>(value);
+  return WholeNumber::Int(text, WholeNumber::kSignedAfterWhiteSpace).value_or(0);
 }
 
 void GameManagerShell::SetWorldNum(int worldNum) { GameManager::worldNumStored = worldNum; }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <future>
 
@@ -59,6 +61,9 @@ bool PendingDecodeOf(int number) {
 size_t SampleBytes(const std::shared_ptr<engine::AudioClip>& clip) {
   return clip ? clip->Samples().size() * sizeof(int16_t) : 0;
 }
+
+// A decoded clip (a silent stand-in without a decoder holds nothing worth letting go).
+bool AudioClipHasSamples(const std::shared_ptr<engine::AudioClip>& clip) { return SampleBytes(clip) > 0; }
 
 // The clip at a package path, or null (with one warning) when the package has none.
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
@@ -174,6 +179,7 @@ void MusicPlayer::ResetForTests() {
   DropPendingPlay();
   FinishDecoding();
   mMenuClips.clear();
+  mMenuMusicLetGo = false;
   if (MusicPlayer* instance = mInstance.Get()) engine::Object::DestroyImmediate(instance->GetGameObject());
   mInstance = nullptr;
   m_Player.reset();
@@ -211,8 +217,49 @@ void MusicPlayer::ReleasePack(int number) {
   engine::Resources::Instance().Release(PackPath(number));
 }
 
+void MusicPlayer::LetMenuMusicGoForTheRun(int runTrack, bool giveBackFreedMemory) {
+  engine::AudioSource* source = m_Player ? m_Player->GetAudioSource() : nullptr;
+  const std::shared_ptr<engine::AudioClip> playing = source ? source->GetClip() : nullptr;
+  // A run's track loaded for an earlier run is loaded again when a run asks for it.
+  if (mGameMusicNumber != runTrack && mGameMusic != playing) {
+    mGameMusic.reset();
+    mGameMusicNumber = -1;
+  }
+  std::erase_if(mMenuClips, [&](const auto& entry) {
+    return entry.second != playing && entry.second != mGameMusic && AudioClipHasSamples(entry.second);
+  });
+  if (mDefaultMusic && mDefaultMusic != playing && mDefaultMusic != mGameMusic && AudioClipHasSamples(mDefaultMusic)) {
+    mDefaultMusic.reset();
+  }
+  mMenuMusicLetGo = true;
+  // While the level loads behind its overlay: the freed samples and what the menu's screens left free in
+  // the heap go back to the system, so that the run's resident memory is what the run holds.
+  if (giveBackFreedMemory) malloc_trim(0);
+}
+
+void MusicPlayer::TakeMenuMusicBack() {
+  if (!mMenuMusicLetGo) return;
+  mMenuMusicLetGo = false;
+  // As at start: the default track stands in for many worlds, so it is decoded again at once.
+  if (!mDefaultMusic && !PendingDecodeOf(DefaultTrack) && engine::AudioClip::HasDecoder() &&
+      engine::Resources::Instance().Exists(BuiltInPath(DefaultTrack))) {
+    const std::string path = BuiltInPath(DefaultTrack);
+    std::shared_ptr<engine::AudioClipAsset> asset = engine::Resources::Instance().Load<engine::AudioClipAsset>(path);
+    if (!asset) return;
+    engine::Resources::Instance().Release(path);
+    // Decoded for keeping: a request of the menu plays it.
+    auto decoding = std::make_unique<Decoding>();
+    decoding->number = DefaultTrack;
+    decoding->play = false;
+    decoding->asset = std::move(asset);
+    Launch(*decoding);
+    Decodings().push_back(std::move(decoding));
+  }
+}
+
 void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> SkipSecond, bool) {
   if (!Ready()) return;
+  TakeMenuMusicBack();
   mTryPlayMusic = -1;
   if (MusicTrackSource::Current().IsLockedTrial(trackNumber)) trackNumber = DefaultTrack;
   if (trackNumber == mLastComeInNumber) {
@@ -229,6 +276,7 @@ void MusicPlayer::PlaySceneMenuMusic(int trackNumber, std::optional<float> SkipS
 
 void MusicPlayer::LoadAndPlayMenuMusic(int number, std::optional<float> SkipSecond) {
   if (!Ready()) return;
+  TakeMenuMusicBack();
   if (number == DefaultTrack && !mDefaultMusic && engine::AudioClip::HasDecoder()) {
     StartMenuDecode(number, SkipSecond, 0.0f);
     return;
@@ -397,6 +445,7 @@ bool MusicPlayer::ifAssetMusicExists(int trackNumber) {
 
 void MusicPlayer::PlaySceneTryMusic(int trackNumber, std::optional<float> SkipSecond) {
   if (!Ready() || trackNumber == mTryPlayMusic || !isPlayAssetBundle(trackNumber)) return;
+  TakeMenuMusicBack();
   Debuger::Log(fmt::format("PlaySceneTryMusic = {0}", trackNumber));
   DropPendingPlay();
   const std::string path = PackPath(trackNumber);
@@ -439,7 +488,10 @@ void MusicPlayer::loadGameMusic(int number) {
     return;
   }
   // The track the menu already plays is reused.
-  if (number == mLastComeInNumber && m_Player && m_Player->GetAudioSource() && m_Player->GetAudioSource()->GetClip()) return;
+  if (number == mLastComeInNumber && m_Player && m_Player->GetAudioSource() && m_Player->GetAudioSource()->GetClip()) {
+    LetMenuMusicGoForTheRun(number, true);
+    return;
+  }
   // A menu track decoded (or being decoded) for this world serves the run.
   DropPendingPlay();
   if (PendingDecodeOf(number)) FinishDecodingOf(number);
@@ -448,6 +500,7 @@ void MusicPlayer::loadGameMusic(int number) {
   if (!mGameMusic) mGameMusic = DefaultMusic();
   mGameMusicNumber = number;
   mAssetsLoadProcess = 1.0f;
+  LetMenuMusicGoForTheRun(number, true);
 }
 
 void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipSecond) {
@@ -457,6 +510,7 @@ void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipS
   engine::AudioSource* source = m_Player->GetAudioSource();
   if (trackNumber == mLastComeInNumber && !isPlayAssetBundle(trackNumber) && source && source->GetClip()) {
     m_Player->RePlayMusic();
+    LetMenuMusicGoForTheRun(trackNumber);
     return;
   }
   // The track is loaded here when level entry did not load it.
@@ -464,6 +518,7 @@ void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipS
   mLastComeInNumber = trackNumber;
   Debuger::Log("PlayScencGameMusic load");
   if (mGameMusic) PlayClip(mGameMusic, SkipSecond);
+  LetMenuMusicGoForTheRun(trackNumber);
 }
 
 float MusicPlayer::GetCurrentTime() {

@@ -157,6 +157,12 @@ class MusicPlayer : public engine::Component {
   static void DropPendingPlay();
   static void FinishDecodingOf(int number);
   static void Arrived(int number, std::shared_ptr<engine::AudioClip> clip, bool play, std::optional<float> skip);
+  // A run plays its own track: the menu tracks kept decoded (the default one too, unless the run plays
+  // it) are let go for the run, and decoded again when the menu asks for them (the default at once, in
+  // the background, at the menu's first request).
+  static void LetMenuMusicGoForTheRun(int runTrack, bool giveBackFreedMemory = false);
+  static void TakeMenuMusicBack();
+  static inline bool mMenuMusicLetGo = false;
   // Decoded menu tracks, the most recently played last.
   static inline std::vector<std::pair<int, std::shared_ptr<engine::AudioClip>>> mMenuClips;
 };

@@ -5,43 +5,24 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
-#include "ball/ball.h"
+#include "ball/checkpoint_wall.h"
 #include "ball/pool_manager.h"
 #include "data/local_model_manager.h"
-#include "engine/audio/audio_source.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/tweens.h"
 #include "run/game_manager.h"
-#include "save/records/user_settings.h"
 #include "track/level_designer.h"
-#include "util/scene/transform_utils.h"
 
 namespace {
 
-constexpr const char* kLines[] = {"line (1)", "line (2)"};
-
 PoolItem* Pool(EPoolName kind) { return Singleton<PoolManager>::GetSingleton().GetPool(kind); }
-
-// Rewinds the wall's two line tweens, and plays them forward when asked.
-void LineTweens(engine::GameObject* wall, bool play) {
-  for (const char* name : kLines) {
-    engine::Transform* line = TransformUtils::FindChild(wall->GetTransform(), name);
-    if (!line) continue;
-    for (engine::TweenScale* tween : line->GetGameObject()->GetComponents<engine::TweenScale>()) {
-      tween->ResetToBeginning();
-      if (play) tween->PlayForward();
-    }
-  }
-}
 
 // A wall from the pool at track y, scale 1, its lines rewound; null when the pool has no template.
 engine::GameObject* PlaceWall(EPoolName kind, float y) {
   PoolItem* pool = Pool(kind);
   engine::GameObject* wall = pool ? pool->Out() : nullptr;
   if (!wall) return nullptr;
-  LineTweens(wall, false);
+  checkpoint_wall::RewindLines(wall, false);
   engine::Transform* t = wall->GetTransform();
   t->SetLocalPosition({2.5f, y, 0.0f});
   t->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -49,23 +30,6 @@ engine::GameObject* PlaceWall(EPoolName kind, float y) {
 }
 
 float WallY(float fraction) { return std::trunc(fraction * static_cast<float>(LevelDesigner::WorldLength())) + 0.5f; }
-
-// The pass effect on the ball's column, its sparks, and its sound while sounds are on in a started run.
-void PlayPassEffect(engine::GameObject* wall) {
-  engine::Transform* root = wall->GetTransform();
-  if (engine::Transform* effect = TransformUtils::FindChild(root, "tx_chenkpoint_after")) {
-    engine::Vector3 p = effect->LocalPosition();
-    p.x = std::trunc(Ball::Position.x) - 2.0f;
-    effect->SetLocalPosition(p);
-  }
-  if (engine::Transform* sparks = TransformUtils::FindChild(root, "lizi")) {
-    if (auto* particles = sparks->GetGameObject()->GetComponent<engine::ParticleSystem>()) particles->Play();
-  }
-  if (engine::Transform* sound = TransformUtils::FindChild(root, "sound")) {
-    auto* source = sound->GetGameObject()->GetComponent<engine::AudioSource>();
-    if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds && GameManager::GameStarted) source->Play();
-  }
-}
 
 bool InWallRow(float wallY, float y) { return wallY <= y + 0.5f && y + 0.5f < wallY + 1.0f; }
 
@@ -128,7 +92,7 @@ void LevelFragManager::ReachBefore() {
   if (mProgressIndex >= static_cast<int>(mProgress.size())) return;
   Debuger::Log("ReachBefore");
   if (mProgressIndex < static_cast<int>(wallGo.size())) {
-    if (engine::GameObject* wall = wallGo[static_cast<size_t>(mProgressIndex)].Get()) LineTweens(wall, true);
+    if (engine::GameObject* wall = wallGo[static_cast<size_t>(mProgressIndex)].Get()) checkpoint_wall::RewindLines(wall, true);
   }
 }
 
@@ -138,7 +102,7 @@ void LevelFragManager::Reach() {
     if (wall) {
       Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL);
       if (mProgressIndex < static_cast<int>(pos.size())) pos[static_cast<size_t>(mProgressIndex)].isPass = true;
-      PlayPassEffect(wall);
+      checkpoint_wall::PlayPass(wall, GameManager::GameStarted);
     }
   }
   if (mProgressIndex < static_cast<int>(mProgress.size()) - 1) ++mProgressIndex;
@@ -185,13 +149,13 @@ bool ClimbingTowerWallManager::IsClimbingTowerWall(float, float y, float) const 
 void ClimbingTowerWallManager::ReachBefore() {
   if (mProgressIndex >= static_cast<int>(wallData.size())) return;
   Debuger::Log("ReachBefore");
-  if (engine::GameObject* wall = wallData[static_cast<size_t>(mProgressIndex)].wall.Get()) LineTweens(wall, true);
+  if (engine::GameObject* wall = wallData[static_cast<size_t>(mProgressIndex)].wall.Get()) checkpoint_wall::RewindLines(wall, true);
 }
 
 void ClimbingTowerWallManager::Reach() {
   if (mProgressIndex >= 0 && mProgressIndex < static_cast<int>(wallData.size())) {
     WallData& data = wallData[static_cast<size_t>(mProgressIndex)];
-    if (engine::GameObject* wall = data.wall.Get()) PlayPassEffect(wall);
+    if (engine::GameObject* wall = data.wall.Get()) checkpoint_wall::PlayPass(wall, GameManager::GameStarted);
     data.hide = true;
   }
   if (mProgressIndex < static_cast<int>(wallData.size()) - 1) ++mProgressIndex;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "app/core/whole_number.h"
+
 namespace json_reply {
 
 namespace {
@@ -91,12 +93,9 @@ std::optional<long long> Integer(const nlohmann::json& object, std::string_view 
 }
 
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
-  return value;
+  const std::optional<int64_t> value = WholeNumber::Long(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return *value;
 }
 
 std::optional<std::string> Dump(const nlohmann::ordered_json& request, std::string& why) {

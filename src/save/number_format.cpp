@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/core/whole_number.h"
+
 namespace save_format {
 namespace {
 
@@ -140,12 +142,9 @@ std::string FormatFloat(double value, std::string_view pattern) {
 }
 
 bool ParseInt(std::string_view text, int& out) {
-  if (text.empty()) return false;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (*begin == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && begin != end;
+  const std::optional<int> value = WholeNumber::Int(text, WholeNumber::kPlusSkipped);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 }  // namespace save_format

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "app/core/debuger.h"
+#include "app/core/whole_number.h"
 #include "collections/element_traits.h"
 #include "save/number_format.h"
 #include "util/math/int_pair.h"
@@ -38,10 +39,10 @@ inline std::optional<bool> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
+// Blanks (space, tab, line ends) around, one leading "+" skipped.
 inline std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  if (!save_format::ParseInt(Trim(text), value)) return std::nullopt;
-  return value;
+  static constexpr WholeNumber::Form kTyped{" \t\r\n", true, WholeNumber::Plus::Skipped};
+  return WholeNumber::Int(text, kTyped);
 }
 
 inline std::optional<float> ParseFloat(std::string_view text) {

@@ -234,6 +234,20 @@ TEST_F(RunRules, LeavingFadesTheOverlayInBeforeTheWorldIsTakenBack) {
   EXPECT_EQ(engine::GameObject::Find("GameManager"), nullptr);
 }
 
+TEST_F(RunRules, TheLoadingOverlayClosedOffScreenAnimatesNothingDuringTheRun) {
+  Press();
+  ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::TopViewModule); }, 60));
+  engine::GameObject* overlay = Views().GetViewGameObject(ViewsName::TopViewModule);
+  ASSERT_NE(overlay, nullptr) << "the overlay's tree is kept while closed";
+  engine::Transform* found = overlay->GetTransform()->Find("Loading/LoadingBall");
+  ASSERT_NE(found, nullptr);
+  engine::GameObject* ball = found->GetGameObject();
+  const engine::Vector3 before = ball->GetTransform()->LocalPosition();
+  Steps(20);
+  EXPECT_FALSE(ball->ActiveInHierarchy()) << "the indicator stops with the overlay closed";
+  EXPECT_EQ(ball->GetTransform()->LocalPosition(), before) << "its bounce tween still moves it";
+}
+
 TEST_F(RunRules, SwitchingAwayPausesOnceAndComingBackLeavesThePauseToThePlayer) {
   Press();
   GameManager* run = GameManager::thisScript;

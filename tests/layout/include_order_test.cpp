@@ -93,29 +93,7 @@ struct Exception {
   std::string_view why;
 };
 const std::vector<Exception>& Exceptions() {
-  static const std::vector<Exception> exceptions = {
-      // Calls of the run controller's operations that wait for an interface of the calling folder.
-      {"render/look/material_manager.cpp", "run/game_manager.h",
-       "the next world's theme needs the run controller's next playable level"},
-      {"app/widgets/tutorial_view_module.cpp", "run/game_manager.h",
-       "closing the tutorial ends the run, or revives it from its snapshot, through the run controller"},
-      {"app/level/scene_switcher.cpp", "run/game_manager.h",
-       "a run object set is checked for the run controller's component before it is entered"},
-      // Level entry is one routine that the screens call and that calls the screens back: it routes by the
-      // lock state the home screens keep and opens what that state asks for.
-      {"app/level/game_tools.cpp", "ui/home/unlock_data_module.h",
-       "level entry routes by the level's lock state and unlock row, which the home screens' unlock module keeps"},
-      {"app/level/game_tools.cpp", "ui/home/home_data_modules.h",
-       "level entry asks the home screens' login data whether the level was played perfectly"},
-      {"app/level/game_tools.cpp", "ui/home/login_view_module.h",
-       "level entry scrolls the home carousel to a level and leaves the level for the home screen to show"},
-      {"app/level/game_tools.cpp", "ui/home/top_view_module.h",
-       "level entry starts the run behind the loading overlay, which calls back once it covers the screen"},
-      {"app/level/game_tools.cpp", "ui/results/recommend_level_data_module.h",
-       "a free play of the recommended level closes the recommendation"},
-      {"app/level/game_tools.cpp", "net/replace_controller.h",
-       "a level drawn with downloaded textures has them checked and fetched before it is entered"},
-  };
+  static const std::vector<Exception> exceptions = {};
   return exceptions;
 }
 

@@ -221,10 +221,11 @@ TEST_F(MusicDecodingTest, AWaitingTrackDoesNotPlayOnceSomethingElseDoes) {
     const char* what;
     void (*after)();
   };
+  // The run comes last: a run lets go of the menu tracks kept decoded (world 1's among them).
   const Case cases[] = {
       {"the menu music stopped for a level", [] { MusicPlayer::Stop(); }},
-      {"the run's own music", [] { MusicPlayer::PlayScencGameMusic(36); }},
       {"a world decoded before", [] { MusicPlayer::PlaySceneMenuMusic(1); }},
+      {"the run's own music", [] { MusicPlayer::PlayScencGameMusic(36); }},
   };
   MusicPlayer::PlaySceneMenuMusic(1);  // decoded and kept before anything is held
   MusicPlayer::FinishDecoding();
@@ -241,7 +242,7 @@ TEST_F(MusicDecodingTest, AWaitingTrackDoesNotPlayOnceSomethingElseDoes) {
   }
   Release();
   MusicPlayer::FinishDecoding();
-  EXPECT_EQ(ClipName(), "Music1") << "the last case's track, not the one decoded after it";
+  EXPECT_EQ(ClipName(), "Music36") << "the last case's track, not the one decoded after it";
   EXPECT_TRUE(MusicPlayer::IsPlaying());
 }
 
@@ -368,6 +369,55 @@ TEST_F(MusicMemoryTest, PagingOnWhileATrackDecodesStartsNoDecodePerWorldPassed) 
   Release();
   MusicPlayer::FinishDecoding();
   EXPECT_EQ(ClipName(), "Music" + std::to_string(kWorlds));
+}
+
+
+// A run lets go of the menu tracks it does not play (the default one too, unless it plays it), and the menu
+// after the run gets each of them back: the world just played at once, the others and the default track
+// decoded again.
+TEST_F(MusicMemoryTest, ARunKeepsOnlyItsOwnTrackAndTheMenuAfterItPlaysEveryTrackAgain) {
+  struct Case {
+    int world;             // the world run; past kWorlds it has no track of its own and plays the default one
+    const char* runTrack;  // what the run plays
+    bool fromItsMenu;      // the menu played the world's track before the run (else another world's)
+  };
+  for (const Case& c : {Case{5, "Music5", true}, Case{3, "Music3", false}, Case{kWorlds + 1, "Music36", true}}) {
+    SCOPED_TRACE(std::string("a run of world ") + std::to_string(c.world));
+    MusicPlayer::PlaySceneMenuMusic(36);
+    MusicPlayer::FinishDecoding();
+    std::vector<std::weak_ptr<engine::AudioClip>> menu{MusicPlayer::mDefaultMusic};
+    for (int n = 1; n <= 5; ++n) {
+      MusicPlayer::PlaySceneMenuMusic(n);
+      Frames(40);
+      MusicPlayer::FinishDecoding();
+      ASSERT_EQ(ClipName(), "Music" + std::to_string(n));
+      menu.push_back(MusicPlayer::m_Player->GetAudioSource()->GetClip());
+    }
+    if (c.fromItsMenu) {
+      MusicPlayer::PlaySceneMenuMusic(c.world);
+      Frames(40);
+      MusicPlayer::FinishDecoding();
+    }
+    MusicPlayer::loadGameMusic(c.world);
+    MusicPlayer::PlayScencGameMusic(c.world);
+    ASSERT_EQ(ClipName(), c.runTrack);
+    const std::shared_ptr<engine::AudioClip> run = MusicPlayer::m_Player->GetAudioSource()->GetClip();
+    for (const auto& weak : menu) {
+      const auto clip = weak.lock();
+      EXPECT_TRUE(!clip || clip == run) << (clip ? clip->Name() : std::string()) << " is still held during the run";
+    }
+    Frames(30);
+    EXPECT_EQ(ClipName(), c.runTrack) << "the run's track plays on";
+    // Back in the menu: the world just played, then every other track, then the world again.
+    for (int n : {c.world, 2, 36, 4, c.world}) {
+      MusicPlayer::PlaySceneMenuMusic(n);
+      Frames(40);
+      MusicPlayer::FinishDecoding();
+      EXPECT_EQ(ClipName(), n > kWorlds ? "Music36" : "Music" + std::to_string(n)) << "the menu of world " << n;
+      EXPECT_TRUE(MusicPlayer::IsPlaying());
+    }
+    EXPECT_NE(MusicPlayer::mDefaultMusic, nullptr) << "the default track is kept again";
+  }
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // the shipped package, a preference store in memory, every component kind registered, the desktop services
 // and a portrait SDL window without sound. A test sets what the player brings (preferences, the device's
 // facts) after constructing it and before Boot(), which loads the boot scene and steps until the home screen
-// is open. Shot() saves the next frame drawn as a PNG under <build>/screens/ for a person to look at and
-// answers its pixels for the test's own checks. Leaving the scope closes the window, clears the scene and
-// gives back the previous preference store.
-//
-// Test programs that include it define TR_PACKAGE_DIR and TR_BINARY_DIR, as every window test program does.
+// is open. A test that builds what it looks at by hand (a track, a wall, a sheet of templates) instead of
+// booting the game passes an OwnScene: a scene of its own, active while the window stands. Shot() saves the
+// next frame drawn as a PNG under <build>/screens/ for a person to look at and answers its pixels for the
+// test's own checks. Leaving the scope closes the window, clears the scene and gives back the previous
+// preference store.
 
 #include <gtest/gtest.h>
 
@@ -58,32 +58,29 @@ inline std::filesystem::path ScreensFolder() {
   return screens;
 }
 
+// The name of a test's own scene.
+struct OwnScene {
+  std::string name;
+};
+
 class WindowGame {
  public:
+  // `reuseStillFrames`: frames are drawn as the game draws them (a still frame not again, a frame that
+  // changed in part only there) instead of whole every frame.
   explicit WindowGame(const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
-                      int width = 720, int height = 1280)
-      : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())) {
-    engine::Device::Set(facts);
-    // The player answered the consent question at an earlier start, so no consent pop-up covers the home
-    // screen; a test of that question removes the key before Boot().
-    engine::Prefs().SetInt(Advertisements::kConsentKey, 1);
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    settings.sound = false;
-    m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
-  }
+                      int width = 720, int height = 1280, bool reuseStillFrames = false)
+      : WindowGame(nullptr, facts, width, height, reuseStillFrames) {}
+  explicit WindowGame(const OwnScene& own,
+                      const engine::DeviceFacts& facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR),
+                      int width = 720, int height = 1280, bool reuseStillFrames = false)
+      : WindowGame(std::make_unique<engine::Scene>(own.name), facts, width, height, reuseStillFrames) {}
   ~WindowGame() {
     m_backend.reset();
     MaterialManager::EndLerping();
     m_scene.Clear();
     engine::SetPrefs(std::move(m_previous));
     engine::Device::Reset();
+    if (m_own) engine::Scene::SetActive(nullptr);
   }
   WindowGame(const WindowGame&) = delete;
   WindowGame& operator=(const WindowGame&) = delete;
@@ -152,8 +149,32 @@ class WindowGame {
   }
 
  private:
+  WindowGame(std::unique_ptr<engine::Scene> own, const engine::DeviceFacts& facts, int width, int height,
+             bool reuseStillFrames)
+      : m_previous(engine::SetPrefs(engine::MakeMemoryPrefStore())),
+        m_own(std::move(own)),
+        m_scene(m_own ? *m_own : *engine::Scene::Active()) {
+    if (m_own) engine::Scene::SetActive(m_own.get());
+    engine::Device::Set(facts);
+    // The player answered the consent question at an earlier start, so no consent pop-up covers the home
+    // screen; a test of that question removes the key before Boot().
+    engine::Prefs().SetInt(Advertisements::kConsentKey, 1);
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderFrameSystems();
+    engine::RegisterUIComponents();
+    RegisterAppComponents();
+    engine::sdl::InstallDesktopServices();
+    engine::sdl::SdlSettings settings;
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+    settings.sound = false;
+    settings.reuseStillFrames = reuseStillFrames;
+    m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
+  }
+
   std::unique_ptr<engine::PrefStore> m_previous;
-  engine::Scene& m_scene = *engine::Scene::Active();
+  std::unique_ptr<engine::Scene> m_own;
+  engine::Scene& m_scene;
   std::unique_ptr<engine::sdl::SdlBackend> m_backend;
 };
 

@@ -6,11 +6,8 @@ on a light field: w, h, d, limit=characters, its label child "InputLabel"); scro
 clip region; every widget takes scale (its transform's).
 Run it after changing SCREENS:  python3 tools/ui/make_board_screens.py
 """
-import json
-import os
-import re
-
 import make_home_screens as home
+import screen_table
 
 PALE = "0.96,0.96,0.98,1"
 BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
@@ -266,20 +263,13 @@ def parse(table):
         if kind in ("scroll", "input"):
             line = line.replace(" " + kind + " ", " node ", 1)
         lines.append((line, words[0], kind, options))
-    root = home.parse("\n".join(line for line, _, _, _ in lines))
+    root = screen_table.parse("\n".join(line for line, _, _, _ in lines), home.widget)
     extend(root, [(name, kind, options) for _, name, kind, options in lines])
     return root
 
 
 def main():
-    for path, table in SCREENS.items():
-        out = os.path.join(home.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
-
+    screen_table.write(SCREENS, parse)
 
 if __name__ == "__main__":
     main()

@@ -15,11 +15,13 @@ just over the draw batch of the widget whose component has that id, instead of u
 while held.
 Run it after changing SCREENS:  python3 tools/ui/make_home_screens.py
 """
-import json
 import os
-import re
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+sys.path.insert(0, os.path.dirname(__file__))
+import screen_table  # noqa: E402
+
+ROOT = screen_table.ROOT
 ATLAS = "UI/Atlases/Interface"
 
 WHITE = "1,1,1,1"
@@ -399,69 +401,15 @@ def widget(name, kind, x, y, options, flags):
 
 
 def parse(text):
-    root, stack = None, []
-    for line in text.strip("\n").splitlines():
-        if not line.strip():
-            continue
-        indent = (len(line) - len(line.lstrip())) // 2
-        words = line.split()
-        name, kind = words[0], words[1]
-        rest = words[2:]
-        x = y = 0
-        if len(rest) >= 2 and rest[0].lstrip("-").isdigit() and rest[1].lstrip("-").isdigit():
-            x, y = int(rest[0]), int(rest[1])
-            rest = rest[2:]
-        options, flags = {"tween": []}, set()
-        for word in rest:
-            if "=" in word:
-                key, value = word.split("=", 1)
-                if key == "tween":
-                    options["tween"].append(value)
-                else:
-                    options[key] = value
-            else:
-                flags.add(word)
-        node = widget(name, kind, x, y, options, flags)
-        while len(stack) > indent:
-            stack.pop()
-        if stack:
-            stack[-1].setdefault("children", []).append(node)
-        else:
-            root = node
-        stack.append(node)
-    return root
+    return screen_table.parse(text, widget)
 
 
-def tint_button(comps):
-    """A button over a coloured sprite keeps its colour under the mouse (a little brighter) and darkens while
-    held, instead of the toolkit's fixed beige tints, which wash a dark card or a green button out."""
-    button = next((c for c in comps if c["type"] == "UIButton"), None)
-    sprite = next((c for c in comps if c["type"] == "UISprite" and "color" in c["properties"]), None)
-    if not button or not sprite:
-        return
-    r, g, b, a = sprite["properties"]["color"]
-    props = button.setdefault("properties", {})
-    props["hover"] = [round(min(1.0, v * 1.15 + 0.03), 3) for v in (r, g, b)] + [a]
-    props["pressed"] = [round(v * 0.75, 3) for v in (r, g, b)] + [a]
-
-
-def tint_buttons(node):
-    tint_button(node.get("components", []))
-    for child in node.get("children", []):
-        tint_buttons(child)
-    return node
+tint_button = screen_table.tint_button
+tint_buttons = screen_table.tint_buttons
 
 
 def main():
-    for path, table in SCREENS.items():
-        out = os.path.join(ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
-            # Numbers of one list on one line, so that a position or colour reads as one value.
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
-
+    screen_table.write(SCREENS, parse)
 
 if __name__ == "__main__":
     main()

@@ -13,13 +13,12 @@ A button over a coloured sprite brightens a little under the mouse and darkens w
 multiplies its children's, so a bar's fill is the sibling of its translucent track, not its child.
 Run it after changing SCREENS:  python3 tools/ui/make_home_tabs.py
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as base  # noqa: E402
+import screen_table  # noqa: E402
 
 PANEL = "0.11,0.13,0.24,0.97"
 SHADE = "0,0,0,0.72"
@@ -238,58 +237,19 @@ def extend(node, options, flags):
     for c in comps:
         if c["type"] == "UISprite" and "fillAmount" in c["properties"]:
             c["properties"]["type"] = "Filled"
-    base.tint_button(comps)
+    screen_table.tint_button(comps)
     if not comps:
         del node["components"]
     return node
 
 
 def parse(text):
-    root, stack = None, []
-    for line in text.strip("\n").splitlines():
-        if not line.strip():
-            continue
-        indent = (len(line) - len(line.lstrip())) // 2
-        words = line.split()
-        # A name may hold one space when its second word is capitalised ("Scroll View").
-        if len(words) > 2 and words[1][:1].isupper() and words[2] in ("panel", "node", "sprite", "texture", "label", "box"):
-            words = [words[0] + " " + words[1]] + words[2:]
-        name, kind = words[0], words[1]
-        rest = words[2:]
-        x = y = 0
-        if len(rest) >= 2 and rest[0].lstrip("-").isdigit() and rest[1].lstrip("-").isdigit():
-            x, y = int(rest[0]), int(rest[1])
-            rest = rest[2:]
-        options, flags = {"tween": []}, set()
-        for word in rest:
-            if "=" in word:
-                key, value = word.split("=", 1)
-                if key == "tween":
-                    options["tween"].append(value)
-                else:
-                    options[key] = value
-            else:
-                flags.add(word)
-        node = extend(base.widget(name, kind, x, y, options, flags), options, flags)
-        while len(stack) > indent:
-            stack.pop()
-        if stack:
-            stack[-1].setdefault("children", []).append(node)
-        else:
-            root = node
-        stack.append(node)
-    return root
+    return screen_table.parse(text, lambda name, kind, x, y, options, flags: extend(
+        base.widget(name, kind, x, y, options, flags), options, flags), spaced_names=True)
 
 
 def main():
-    for path, table in SCREENS.items():
-        out = os.path.join(base.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": base.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
-
+    screen_table.write(SCREENS, parse)
 
 if __name__ == "__main__":
     main()

@@ -13,13 +13,12 @@ The line format is make_home_screens.py's, with these options added:
     tween=...@D      any tween starting after D seconds
 Run it after changing SCREENS:  python3 tools/ui/make_run_screens.py
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as home  # noqa: E402
+import screen_table  # noqa: E402
 
 HOME_WIDGET = home.widget
 
@@ -315,14 +314,7 @@ def run_widget(name, kind, x, y, options, flags):
 
 def write(screens, widget):
     """Writes each table of `screens` under content/ with `widget` building its lines."""
-    home.widget = widget
-    for path, table in screens.items():
-        out = os.path.join(home.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.tint_buttons(home.parse(table))}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
+    screen_table.write(screens, lambda table: screen_table.parse(table, widget))
 
 
 def main():

@@ -14,14 +14,12 @@ Both store variants come from STORE with each variant's own lines marked "popup:
 gifts stand where the marks' fills (0.13 + 0.06 x (k - 1)) fall along the gauge.
 Run it after changing a table:  python3 tools/ui/make_store_screens.py
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
+import screen_table  # noqa: E402
 
 CARD = "0.11,0.13,0.24,0.97"
 BAR = "0.08,0.1,0.19,0.98"
@@ -311,7 +309,7 @@ def parse(table):
             special[words[0]] = (words[1], dict(w.split("=", 1) for w in words[2:] if "=" in w))
             line = line.replace(" " + words[1] + " ", " node ", 1)
         lines.append(line)
-    root = home.parse("\n".join(lines))
+    root = screen_table.parse("\n".join(lines), store_widget)
 
     def walk(node):
         if node["name"] in special:
@@ -325,15 +323,7 @@ def parse(table):
 
 
 def main():
-    home.widget = store_widget
-    for path, table in SCREENS.items():
-        out = os.path.join(home.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.tint_buttons(parse(table))}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
-
+    screen_table.write(SCREENS, parse)
 
 if __name__ == "__main__":
     main()

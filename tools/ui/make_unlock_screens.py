@@ -7,9 +7,7 @@ The line format is make_home_screens.py's with make_run_screens.py's options, an
     radial           a sprite filled around its centre (fillDirection Radial360), as the unlock clock's dial
 Run it after changing SCREENS:  python3 tools/ui/make_unlock_screens.py
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -217,15 +215,7 @@ def unlock_widget(name, kind, x, y, options, flags):
 
 
 def main():
-    home.widget = unlock_widget
-    for path, table in SCREENS.items():
-        out = os.path.join(home.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8", newline="\n") as f:
-            text = json.dumps({"version": 1, "root": home.tint_buttons(home.parse(table))}, indent=1, ensure_ascii=False)
-            text = re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-            f.write(text + "\n")
-
+    run.write(SCREENS, unlock_widget)
 
 if __name__ == "__main__":
     main()

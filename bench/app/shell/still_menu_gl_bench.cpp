@@ -29,13 +29,15 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
 #include "support/display.h"
+#include "support/windowed_game.h"
 
 namespace {
 
 // The game, booted once for the whole program on first use and left running (its singletons live for the
 // process, so it is never booted twice). Null with the reason when it cannot run here.
 struct Game {
-  std::unique_ptr<engine::sdl::SdlBackend> backend;
+  std::unique_ptr<bench_support::WindowedGame> window;
+  engine::sdl::SdlBackend* backend = nullptr;
   engine::GameObject* home = nullptr;
   const char* failure = nullptr;
 };
@@ -43,15 +45,6 @@ struct Game {
 Game& TheGame() {
   static Game* game = [] {
     auto* g = new Game;  // never deleted: the process ends with it
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-    engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    engine::SetPrefs(engine::MakeMemoryPrefStore());
-    TileAnimator::InstallRegistry();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
     engine::sdl::SdlSettings settings;  // as the game opens its window (src/main.cpp), hidden and uncapped
     settings.windowWidth = 540;
     settings.windowHeight = 960;
@@ -59,15 +52,14 @@ Game& TheGame() {
     settings.sound = false;
     settings.uncapped = true;
     settings.reuseStillFrames = true;
-    g->backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
-    if (!g->backend->Ok()) {
+    g->window = std::make_unique<bench_support::WindowedGame>(settings);
+    g->backend = &g->window->Backend();
+    if (!g->window->Ok()) {
       g->failure = "no OpenGL 3.3 window (run under a display)";
       return g;
     }
-    engine::UseTemplateScenes();
-    engine::Scene::Active()->Load(engine::kBootSceneName);
+    g->window->BootToHome();
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) g->backend->Step();
     g->home = views.GetViewGameObject(ViewsName::LoginViewModule);
     if (!views.IsOpened(ViewsName::LoginViewModule) || !g->home) {
       g->failure = "the home screen did not open";

@@ -1,7 +1,7 @@
 #pragma once
 // What every screen reaches besides its own widgets: the screen manager that opens and closes the
 // screens, the event bus, and the language texts by id. One place for the three, so a screen reads
-// `Views().OpenView(...)`, `Bus().SendEvent(...)` and `Text(id)` wherever it stands.
+// `Views().OpenView(...)`, `Bus().DispatchEvent(...)` and `Text(id)` wherever it stands.
 
 #include <string>
 

@@ -7,57 +7,40 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
-#include "app/framework/data_module_manager.h"
-#include "app/framework/data_names.h"
+#include "app/core/whole_number.h"
 #include "app/framework/game_type.h"
 #include "app/framework/screen_access.h"
 #include "app/framework/text_format.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/level/level_entry_screens.h"
 #include "data/language_manager.h"
-#include "net/replace_controller.h"
+#include "data/local_model_manager.h"
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
-#include "ui/home/home_data_modules.h"
-#include "ui/home/login_view_module.h"
-#include "ui/home/top_view_module.h"
-#include "ui/home/unlock_data_module.h"
-#include "ui/results/recommend_level_data_module.h"
 
 namespace {
 
-UnlockDataModule::eLockState LockStateOf(int level) {
-  auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
-  return unlock ? unlock->GetLockState(level) : UnlockDataModule::eLockState::UNLOCK;
-}
-
-bool IsPerfect(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
-}
+LevelLockState LockStateOf(int level) { return LevelEntryScreens::Current().LockState(level); }
 
 // A decimal text written by the game; anything else is logged and read as 0.
 int ReadLevelText(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0') {
-    Debuger::LogErrorFormat("GMTL: ERROR: the stored recommended level \"{0}\" is not a number; 0 is used", text);
-    return 0;
-  }
-  return static_cast<int>(value);
+  if (const std::optional<int> value = WholeNumber::Int(text, WholeNumber::kSignedAfterWhiteSpace)) return *value;
+  Debuger::LogErrorFormat("GMTL: ERROR: the stored recommended level \"{0}\" is not a number; 0 is used", text);
+  return 0;
 }
 
 }  // namespace
 
 void GameTools::EnterLevelInMenuByState(int levelNumber) {
-  const UnlockDataModule::eLockState state = LockStateOf(levelNumber);
-  Debuger::LogFormat("GameTools EnterGame state =  {0}", UnlockDataModule::LockStateName(state));
-  using S = UnlockDataModule::eLockState;
+  const LevelLockState state = LockStateOf(levelNumber);
+  Debuger::LogFormat("GameTools EnterGame state =  {0}", LevelLockStateName(state));
+  using S = LevelLockState;
   switch (state) {
     case S::UNLOCK:
     case S::VIDEO_TEMPORARY_UNLOCK:
@@ -65,7 +48,7 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       EnterLevelInMenuImmediately(levelNumber);
       return;
     case S::UNFIFISH_lEVEL_LOCK: {
-      const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(levelNumber);
+      const Prop_unlock* row = Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetElementById(levelNumber);
       auto& texts = Singleton<LanguageManager>::GetSingleton();
       const std::string message =
           FormatText(texts.GetInfoByID(161), {std::to_string(row ? row->unlock_level : 0),
@@ -83,7 +66,7 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
                               std::to_string(levelNumber);
       if (EncodeConfig::GetConfigUnecode(key, "0") == "1") EncodeConfig::SetConfigUnecode(key, "0");
       if (levelNumber == ReadLevelText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_CURRENT_RECOMMEND_LEVEL, "0"))) {
-        RecommendLevelDataModule::canEnter = false;
+        LevelEntryScreens::Current().CloseRecommendation();
       }
       EnterLevelInMenuImmediately(levelNumber);
       return;
@@ -93,7 +76,7 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       if (GameManager::EnterLevelNum() >= kAccumulateEnterLimit) {
         EnterLevelInMenuImmediately(levelNumber);
       } else {
-        UnlockDataModule::accumulateLevel = levelNumber;
+        LevelEntryScreens::Current().HandToAccumulateScreen(levelNumber);
         Views().OpenView(ViewsName::AccumulateUnlockViewModule);
       }
       return;
@@ -109,15 +92,12 @@ void GameTools::EnterLevelInMenuImmediately(int level) {
 }
 
 void GameTools::JumpToSelectViewInMenu(int level) {
-  Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::DefaultIn);
-  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
-  const int key = home ? home->getIndexByLevelNumber(level) : 0;
-  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, kCarouselMoveSeconds, false));
+  LevelEntryScreens::Current().ScrollCarouselTo(level, kCarouselMoveSeconds);
 }
 
 void GameTools::EnterLevelInGame(int level) {
   DecideEntryFromRun(
-      level, [](int chosen) { return LockStateOf(chosen) != UnlockDataModule::eLockState::LOCK; },
+      level, [](int chosen) { return LockStateOf(chosen) != LevelLockState::LOCK; },
       [level](bool enter) {
         if (enter) {
           EnterLevelInGameImmediately(level);
@@ -130,35 +110,48 @@ void GameTools::EnterLevelInGame(int level) {
 void GameTools::DecideEntryFromRun(int level, const std::function<bool(int level)>& allowed,
                                    std::function<void(bool enter)> decided) {
   MusicPlayer::Stop();
-  if (!IsPerfect(level)) {
+  if (!GetIsPerfectForLevelNumber(level)) {
     decided(false);
     return;
   }
   MaterialManager* materials = MaterialManager::m_materialManager;
   if (materials && materials->IsReadVxr()) {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(
+    LevelContentCheck::Current().CheckLevel(
         level, [level, allowed, decided = std::move(decided)](bool complete) { decided(complete && allowed(level)); });
     return;
   }
   decided(allowed(level));
 }
 
+void GameTools::DecideContentInMenu(int level, std::function<void(MenuContent)> decided) {
+  const MaterialManager* materials = MaterialManager::m_materialManager;
+  if (LevelEntryScreens::Current().IsBuiltIn(level) || !materials || !materials->IsReadVxr()) {
+    decided(MenuContent::Ready);
+    return;
+  }
+  if (!GetIsPerfectForLevelNumber(level)) {
+    decided(MenuContent::Missing);
+    return;
+  }
+  LevelContentCheck::Current().CheckLevel(level, [decided = std::move(decided)](bool complete) {
+    decided(complete ? MenuContent::Ready : MenuContent::Damaged);
+  });
+}
+
 void GameTools::EnterLevelInGameImmediately(int level) {
   User::Collect::CollectViewManager::GetInstance().UnloadResource();
   Views().OpenView(ViewsName::TopViewModule);
-  if (auto* top = Views().GetViewModule<TopViewModule>(ViewsName::TopViewModule)) {
-    top->setTopViewModuleStatue(true, level, [level] {
-      GameManager::EndGame(level);
-      CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW);
-      CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW, CloseView());
-    });
-  }
+  LevelEntryScreens::Current().StartLoadingOverlay(level, [level] {
+    GameManager::EndGame(level);
+    CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW);
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_CLOSE_TOP_VIEW, CloseView());
+  });
   MusicPlayer::loadGameMusic(level);
 }
 
 void GameTools::JumptoSelectViewInGame(int level) {
   Views().CloseAllView();
-  if (auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule)) home->m_NextToLevel = level;
+  LevelEntryScreens::Current().ShowOnReturnHome(level);
   Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
 }
 

@@ -5,6 +5,7 @@
 // EnterLevelInMenuImmediately. During a run, EnterLevelInGame restarts the run in place on another level
 // behind the loading overlay, or leaves the run for the level selection when the level cannot be played;
 // the result screens' Next asks DecideEntryFromRun, the same check, with the result's own lock rule.
+// Screens that enter a level by its content alone (the level set) ask DecideContentInMenu first.
 // Nothing is kept between calls.
 
 #include <functional>
@@ -24,6 +25,12 @@ class GameTools {
   // Scrolls the home carousel to the level (key 0 when it is not on the carousel).
   static void JumpToSelectViewInMenu(int level);
   static void EnterLevelInGame(int level);
+  // What a level's content allows from the menu. Ready: the level ships in the package, the game is not in
+  // downloaded-content mode, or the level's downloaded files pass the content check; Damaged: they fail
+  // it; Missing: in downloaded-content mode the level's content was never completed.
+  enum class MenuContent { Ready, Damaged, Missing };
+  // `decided` hears the answer at once, or when the content check answers.
+  static void DecideContentInMenu(int level, std::function<void(MenuContent)> decided);
   // The one check before a level is entered from the run: the music stops; the level's content must be
   // complete on the device, and is checked again where content is downloaded; then `allowed` judges the
   // level (its lock state). `decided(true)` enters it, `decided(false)` goes to the level selection: at

@@ -14,10 +14,10 @@
 #include "bridges/resources_manager.h"
 #include "engine/render/render_settings.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
 #include "render/pools/buffer_manager.h"
-#include "run/game_manager.h"
 #include "runstate/run_state.h"
 
 
@@ -84,7 +84,7 @@ std::string SceneSwitcher::MainSetFault(const std::vector<std::string>& failed) 
   if (mainSceneNameListToLoad.empty()) return {};  // a switcher without run templates (tests) builds none
   // The run set must hold the run controller; its template is the one named after it, else the first.
   engine::GameObject* controller = engine::GameObject::Find(kRunControllerName);
-  if (controller && controller->GetComponent<GameManager>()) return {};
+  if (controller && RunControllerCheck::Current().IsRunController(*controller)) return {};
   for (const std::string& path : mainSceneNameListToLoad) {
     if (path.ends_with(kRunControllerName)) return path;
   }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,14 @@
 namespace engine {
 class PropertyIO;
 }
+
+// Whether an object carries the run controller's component; the run is built after the switcher, and the
+// shell installs the run's answer. While nothing is installed every object is taken for the controller.
+class RunControllerCheck : public Seam<RunControllerCheck> {
+ public:
+  virtual ~RunControllerCheck() = default;
+  virtual bool IsRunController(const engine::GameObject& /*object*/) const { return true; }
+};
 
 class SceneSwitcher : public engine::Component {
  public:

@@ -9,7 +9,6 @@
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
 #include "engine/ui/ui_label.h"
-#include "run/game_manager.h"
 
 std::string TutorialViewModule::GetName() const { return ViewsName::TutorialViewModule; }
 
@@ -43,10 +42,6 @@ void TutorialViewModule::OnOpen() {
 }
 
 void TutorialViewModule::OnButtonClick(engine::GameObject*) {
-  if (GameManager::HasArchivingSnapshot()) {
-    GameManager::ArchivingEndGame(true);
-  } else {
-    GameManager::endGame = true;
-  }
+  TutorialRun::Current().End();
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::TutorialViewModule);
 }

@@ -6,8 +6,18 @@
 
 #include <string>
 
+#include "app/core/seam.h"
 #include "app/framework/module.h"
 #include "engine/scene/handle.h"
+
+// What the tutorial's button asks of the run built after the screen; the shell installs the run's side.
+class TutorialRun : public Seam<TutorialRun> {
+ public:
+  virtual ~TutorialRun() = default;
+  // Ends the run through its checkpoint when one is kept, else at the next frame; nothing while no run
+  // side is there.
+  virtual void End() const {}
+};
 
 class TutorialViewModule : public ViewModule {
  public:

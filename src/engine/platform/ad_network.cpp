@@ -199,7 +199,8 @@ void AdNetwork::Update() {
     if (s.shownFor >= s.videoSeconds) FinishVideo(true);
   }
   NoticeAvailability();
-  // Events queued by the handlers run at the next Update.
+  // Events queued by the handlers run at the next Update. Most frames have none: nothing is made then.
+  if (s.queue.empty()) return;
   std::deque<std::function<void()>> due;
   due.swap(s.queue);
   for (auto& event : due) event();

@@ -1,5 +1,8 @@
 #include "engine/render/frame_recorder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/material.h"
@@ -43,7 +46,262 @@ uint64_t MixVector(uint64_t h, const std::vector<T>& values) {
   return values.empty() ? h : MixBytes(h, values.data(), values.size() * sizeof(T));
 }
 
+// Whether a vertex program places its vertices at tr_ViewProjection * tr_Model * tr_Position and nowhere
+// else, in one of the forms the game's shaders write it; only then can a draw's pixels be bounded by its
+// mesh's box.
+bool PlacesVerticesByModel(const std::string& source) {
+  std::string s;
+  s.reserve(source.size());
+  for (char c : source) {
+    if (!std::isspace(static_cast<unsigned char>(c))) s += c;
+  }
+  auto count = [&s](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+  };
+  if (count("gl_Position") != 1 || count("#") != 0) return false;
+  if (count("gl_Position=tr_ViewProjection*tr_Model*vec4(tr_Position,1.0);") == 1 ||
+      count("gl_Position=tr_ViewProjection*(tr_Model*vec4(tr_Position,1.0));") == 1) {
+    return true;
+  }
+  if (count("vec4world=tr_Model*vec4(tr_Position,1.0);") != 1 || count("gl_Position=tr_ViewProjection*world;") != 1) {
+    return false;
+  }
+  // `world` written after its declaration (a swizzle or the whole) places the vertex elsewhere.
+  for (size_t at = s.find("world"); at != std::string::npos; at = s.find("world", at + 1)) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(s[at - 1])) || s[at - 1] == '_')) continue;
+    size_t end = at + 5;
+    if (end < s.size() && (std::isalnum(static_cast<unsigned char>(s[end])) || s[end] == '_')) continue;
+    if (s.compare(at > 4 ? at - 4 : 0, 4, "vec4") == 0) continue;  // the declaration
+    if (end < s.size() && s[end] == '.') {
+      ++end;
+      while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
+    }
+    if (end < s.size() && s[end] == '[') return false;
+    if (end + 1 < s.size() && std::strchr("+-*/", s[end]) && s[end + 1] == '=') return false;
+    if (end + 1 < s.size() && s[end] == '=' && s[end + 1] != '=') return false;
+    if (end + 1 < s.size() && (s.compare(end, 2, "++") == 0 || s.compare(end, 2, "--") == 0)) return false;
+    if (at >= 2 && (s.compare(at - 2, 2, "++") == 0 || s.compare(at - 2, 2, "--") == 0)) return false;
+  }
+  return true;
+}
+
+// Pixels a rasterised triangle can reach beyond its vertices' box (rounding, a filtered edge).
+constexpr int kBoxMargin = 2;
+// A frame whose damage covers more than this share of the target is drawn whole.
+constexpr double kWholeShare = 0.6;
+// What one more clipped replay costs, as pixels of redrawn area: rectangles are merged when the merged
+// one is larger by less than this.
+constexpr int64_t kPassPixels = 96 * 96;
+// A mesh of more quads than this is matched as one piece.
+constexpr size_t kMostQuads = 4096;
+// Edits between two frames' pieces past which the changed middle is taken as changed whole.
+constexpr int kMostEdits = 400;
+// And the matching's work at most, in piece comparisons.
+constexpr size_t kMostMatchSteps = 200000;
+// More damaged boxes than kGridCells squared are gathered on a grid of that many cells a side.
+constexpr int kGridCells = 8;
+// Frames in a row that changed almost everywhere, after which the pieces rest for kRestFrames frames.
+constexpr int kWholeStreak = 30;
+constexpr int kRestFrames = 30;
+
 }  // namespace
+
+std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& shown, const std::vector<Piece>& next,
+                                                      size_t maxBoxes) {
+  std::vector<Box> boxes;
+  auto same = [](const Piece& a, const Piece& b) { return !a.changing && !b.changing && a.print == b.print && a.box == b.box; };
+  // The common start and end, then the longest common subsequence of the middle (small in practice:
+  // what changed); a middle too large to match is damage whole.
+  size_t head = 0;
+  while (head < shown.size() && head < next.size() && same(shown[head], next[head])) ++head;
+  size_t tail = 0;
+  while (tail < shown.size() - head && tail < next.size() - head &&
+         same(shown[shown.size() - 1 - tail], next[next.size() - 1 - tail])) {
+    ++tail;
+  }
+  const size_t n = shown.size() - head - tail, m = next.size() - head - tail;
+  std::vector<bool> shownMatched(n, false), nextMatched(m, false);
+  bool byPlace = false;
+  if (n == m && n > 0) {
+    // The same number of pieces, most of them in their places: a piece changed in place is the common
+    // case (a widget moving, an instance turning), and matching place by place is then exact and cheap.
+    size_t differing = 0;
+    for (size_t i = 0; i < n; ++i) differing += !same(shown[head + i], next[head + i]);
+    if (differing <= 32 || differing * 8 <= n) {
+      byPlace = true;
+      for (size_t i = 0; i < n; ++i) shownMatched[i] = nextMatched[i] = same(shown[head + i], next[head + i]);
+    }
+  }
+  if (n > 0 && m > 0 && !byPlace) {
+    // The shortest edit script of the middles (Myers): `trace[d]` is the furthest reach on each diagonal
+    // after d edits; a middle needing more edits than allowed is left unmatched (all damage).
+    const Piece* a = shown.data() + head;
+    const Piece* b = next.data() + head;
+    const int N = static_cast<int>(n), M = static_cast<int>(m);
+    // Bounded work: a long list with many edits is a frame that changed almost everywhere anyway.
+    const int most = std::min({kMostEdits, N + M, std::max(8, static_cast<int>(kMostMatchSteps / static_cast<size_t>(N + M)))});
+    std::vector<std::vector<int>> trace;
+    std::vector<int> reach(2 * static_cast<size_t>(most) + 3, 0);
+    const int off = most + 1;
+    int found = -1;
+    for (int d = 0; d <= most && found < 0; ++d) {
+      trace.push_back(reach);
+      for (int k = -d; k <= d; k += 2) {
+        int x = (k == -d || (k != d && reach[off + k - 1] < reach[off + k + 1])) ? reach[off + k + 1] : reach[off + k - 1] + 1;
+        int y = x - k;
+        while (x < N && y < M && same(a[x], b[y])) {
+          ++x;
+          ++y;
+        }
+        reach[off + k] = x;
+        if (x >= N && y >= M) {
+          found = d;
+          break;
+        }
+      }
+    }
+    if (found >= 0) {
+      int x = N, y = M;
+      for (int d = found; d > 0; --d) {
+        const std::vector<int>& before = trace[static_cast<size_t>(d)];
+        const int k = x - y;
+        const int prevK = (k == -d || (k != d && before[off + k - 1] < before[off + k + 1])) ? k + 1 : k - 1;
+        const int prevX = before[off + prevK], prevY = prevX - prevK;
+        while (x > prevX && y > prevY) {
+          shownMatched[static_cast<size_t>(--x)] = true;
+          nextMatched[static_cast<size_t>(--y)] = true;
+        }
+        x = prevX;
+        y = prevY;
+      }
+      while (x > 0 && y > 0) {
+        shownMatched[static_cast<size_t>(--x)] = true;
+        nextMatched[static_cast<size_t>(--y)] = true;
+      }
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!shownMatched[i] && !shown[head + i].box.Empty()) boxes.push_back(shown[head + i].box);
+  }
+  for (size_t j = 0; j < m; ++j) {
+    if (!nextMatched[j] && !next[head + j].box.Empty()) boxes.push_back(next[head + j].box);
+  }
+  auto join = [](const Box& a, const Box& b) {
+    return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  // Many boxes (a frame that changed in many places) are first gathered into the cells of a coarse grid
+  // over them: each cell keeps the box of what falls in it, so the merging below stays cheap.
+  if (boxes.size() > static_cast<size_t>(kGridCells * kGridCells)) {
+    Box all = boxes.front();
+    for (const Box& b : boxes) all = join(all, b);
+    const int cw = std::max(1, (all.x1 - all.x0 + kGridCells - 1) / kGridCells);
+    const int ch = std::max(1, (all.y1 - all.y0 + kGridCells - 1) / kGridCells);
+    std::vector<Box> cells(static_cast<size_t>(kGridCells * kGridCells));
+    for (const Box& b : boxes) {
+      for (int cy = (b.y0 - all.y0) / ch; cy <= std::min(kGridCells - 1, (b.y1 - 1 - all.y0) / ch); ++cy) {
+        for (int cx = (b.x0 - all.x0) / cw; cx <= std::min(kGridCells - 1, (b.x1 - 1 - all.x0) / cw); ++cx) {
+          const Box cell{all.x0 + cx * cw, all.y0 + cy * ch, all.x0 + (cx + 1) * cw, all.y0 + (cy + 1) * ch};
+          const Box part{std::max(b.x0, cell.x0), std::max(b.y0, cell.y0), std::min(b.x1, cell.x1), std::min(b.y1, cell.y1)};
+          if (part.Empty()) continue;
+          Box& kept = cells[static_cast<size_t>(cy * kGridCells + cx)];
+          kept = kept.Empty() ? part : join(kept, part);
+        }
+      }
+    }
+    boxes.clear();
+    for (const Box& c : cells) {
+      if (!c.Empty()) boxes.push_back(c);
+    }
+  }
+  // Merge while it costs little, then down to the most boxes allowed, cheapest merge first.
+  for (bool merged = true; merged && boxes.size() > 1;) {
+    merged = false;
+    int64_t bestGrowth = 0;
+    size_t bi = 0, bj = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const int64_t growth = join(boxes[i], boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
+        const bool cheap = growth < kPassPixels || boxes[i].Meets(boxes[j]);
+        if ((cheap || boxes.size() > maxBoxes) && (!merged || growth < bestGrowth)) {
+          merged = true;
+          bestGrowth = growth;
+          bi = i;
+          bj = j;
+        }
+      }
+    }
+    if (merged) {
+      boxes[bi] = join(boxes[bi], boxes[bj]);
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+  }
+  return boxes;
+}
+
+FrameRecorder::Counters FrameRecorder::TakeCounters() {
+  const Counters c = m_counters;
+  m_counters = {};
+  return c;
+}
+
+FrameRecorder::Box FrameRecorder::ViewportBox(const CameraFrame& frame) const {
+  const Box target = TargetBox();
+  const Vector4& v = frame.viewportPixels;
+  Box box{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)), static_cast<int>(std::ceil(v.x + v.z)),
+          static_cast<int>(std::ceil(v.y + v.w))};
+  return Box{std::max(box.x0, target.x0), std::max(box.y0, target.y0), std::min(box.x1, target.x1),
+             std::min(box.y1, target.y1)};
+}
+
+FrameRecorder::Box FrameRecorder::DrawBox(const MeshPrint& mesh, const Matrix4* models, int count,
+                                          const CameraFrame& frame) const {
+  if (mesh.empty) return Box{};
+  Vector3 corners[8];
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[corner] = Vector3((corner & 1) ? mesh.high.x : mesh.low.x, (corner & 2) ? mesh.high.y : mesh.low.y,
+                              (corner & 4) ? mesh.high.z : mesh.low.z);
+  }
+  return PointsBox(corners, 8, models, count, frame);
+}
+
+FrameRecorder::Box FrameRecorder::PointsBox(const Vector3* points, size_t n, const Matrix4* models, int count,
+                                            const CameraFrame& frame) const {
+  const Box viewport = ViewportBox(frame);
+  if (!models || count <= 0 || n == 0) return Box{};
+  const Matrix4 viewProjection = frame.projection * frame.view;
+  const Vector4& v = frame.viewportPixels;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (int i = 0; i < count; ++i) {
+    const Matrix4 m = viewProjection * models[i];
+    for (size_t k = 0; k < n; ++k) {
+      const Vector4 clip = m * Vector4(points[k], 1.0f);
+      // A point at or behind the eye: the projection has no bound.
+      if (!(clip.w > 1e-5f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) return viewport;
+      const float px = v.x + (clip.x / clip.w * 0.5f + 0.5f) * v.z;
+      const float py = v.y + (clip.y / clip.w * 0.5f + 0.5f) * v.w;
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+  }
+  const float limit = 1e6f;
+  if (!(x0 > -limit && x1 < limit && y0 > -limit && y1 < limit)) return viewport;
+  const Box box{static_cast<int>(std::floor(x0)) - kBoxMargin, static_cast<int>(std::floor(y0)) - kBoxMargin,
+                static_cast<int>(std::ceil(x1)) + kBoxMargin, static_cast<int>(std::ceil(y1)) + kBoxMargin};
+  return Box{std::max(box.x0, viewport.x0), std::max(box.y0, viewport.y0), std::min(box.x1, viewport.x1),
+             std::min(box.y1, viewport.y1)};
+}
+
+bool FrameRecorder::PlacesByModel(const Shader& shader) {
+  auto it = m_shaderPlacesByModel.find(shader.Id());
+  if (it == m_shaderPlacesByModel.end()) {
+    it = m_shaderPlacesByModel.emplace(shader.Id(), PlacesVerticesByModel(shader.VertexSource())).first;
+  }
+  return it->second;
+}
 
 void FrameRecorder::BeginFrame() {
   m_commands.clear();
@@ -54,12 +312,23 @@ void FrameRecorder::BeginFrame() {
   m_print = kSeed;
   m_moving = false;
   m_hashedBytes = 0;
+  m_pieces.clear();
+  // After a long run of frames that changed almost everywhere (a run of the game), the pieces are not
+  // followed for a while: those frames are drawn whole anyway.
+  m_building = Partial() && m_restFrames == 0;
+  if (m_restFrames > 0) --m_restFrames;
+  m_statePrint = kSeed;
+  m_anyCommand = false;
+  m_clearsFirst = false;
   // A capture reads this frame's own picture, so it is drawn as it comes.
   m_live = ScreenCapture::HasPending();
   m_device.BeginFrame();
 }
 
-void FrameRecorder::Mix(const void* bytes, size_t size) { m_print = MixBytes(m_print, bytes, size); }
+void FrameRecorder::Mix(const void* bytes, size_t size) {
+  m_print = MixBytes(m_print, bytes, size);
+  m_piecePrint = MixBytes(m_piecePrint, bytes, size);
+}
 
 void FrameRecorder::MixFrame(const CameraFrame& f) {
   MixValue(f.view);
@@ -91,8 +360,7 @@ void FrameRecorder::MixProperties(const MaterialProperties& properties) {
   }
 }
 
-bool FrameRecorder::MixMesh(const Mesh& mesh) {
-  MeshPrint print;
+bool FrameRecorder::MixMesh(const Mesh& mesh, MeshPrint& print) {
   auto last = m_lastMeshPrints.find(mesh.Id());
   if (last != m_lastMeshPrints.end() && last->second.version == mesh.Version()) {
     print = last->second;
@@ -111,9 +379,38 @@ bool FrameRecorder::MixMesh(const Mesh& mesh) {
     h = MixVector(h, mesh.colors);
     h = MixVector(h, mesh.indices);
     print = MeshPrint{mesh.Version(), h};
+    const size_t n = mesh.positions.size();
+    bool quads = n >= 8 && n % 4 == 0 && mesh.indices.size() == n / 4 * 6 && n / 4 <= kMostQuads;
+    static constexpr uint32_t kPattern[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t i = 0; quads && i < mesh.indices.size(); ++i) {
+      quads = mesh.indices[i] == static_cast<uint32_t>(i / 6 * 4) + kPattern[i % 6];
+    }
+    if (quads) {
+      auto prints = std::make_shared<std::vector<uint64_t>>(n / 4);
+      for (size_t q = 0; q < n; q += 4) {
+        uint64_t qh = MixBytes(kSeed, &mesh.positions[q], 4 * sizeof(Vector3));
+        if (mesh.normals.size() == n) qh = MixBytes(qh, &mesh.normals[q], 4 * sizeof(Vector3));
+        if (mesh.uvs.size() == n) qh = MixBytes(qh, &mesh.uvs[q], 4 * sizeof(Vector2));
+        if (mesh.colors.size() == n) qh = MixBytes(qh, &mesh.colors[q], 4 * sizeof(Color));
+        (*prints)[q / 4] = qh;
+      }
+      print.quads = std::move(prints);
+    }
+    for (const Vector3& p : mesh.positions) {
+      print.low = print.empty ? p : glm::min(print.low, p);
+      print.high = print.empty ? p : glm::max(print.high, p);
+      print.empty = false;
+    }
+    // Positions past what a float box can hold are not bounded.
+    if (!print.empty && !(std::isfinite(print.low.x) && std::isfinite(print.low.y) && std::isfinite(print.low.z) &&
+                          std::isfinite(print.high.x) && std::isfinite(print.high.y) && std::isfinite(print.high.z))) {
+      print.low = Vector3(-1e30f);
+      print.high = Vector3(1e30f);
+    }
   }
   m_meshPrints[mesh.Id()] = print;
-  MixValue(print.print);
+  // Into the frame's fingerprint; a draw's own takes the mesh quad by quad where it can.
+  m_print = MixBytes(m_print, &print.print, sizeof print.print);
   return true;
 }
 
@@ -134,8 +431,23 @@ void FrameRecorder::BeginCamera(const CameraFrame& frame) {
     m_device.BeginCamera(frame);
     return;
   }
+  m_piecePrint = kSeed;
   MixValue(Kind::BeginCamera);
   MixFrame(frame);
+  m_statePrint = m_piecePrint;
+  m_camera = frame;
+  const Box viewport = ViewportBox(frame);
+  if (!m_anyCommand) m_clearsFirst = frame.clearColorBuffer && viewport == TargetBox();
+  m_anyCommand = true;
+  // A camera's clear is drawn like a piece over its viewport; it writes its colour and far depth there,
+  // whatever the camera looks at.
+  if ((frame.clearColorBuffer || frame.clearDepth) && m_building) {
+    uint64_t clear = MixBytes(kSeed, &viewport, sizeof viewport);
+    const uint8_t what = (frame.clearColorBuffer ? 1 : 0) | (frame.clearDepth ? 2 : 0);
+    clear = MixBytes(clear, &what, sizeof what);
+    if (frame.clearColorBuffer) clear = MixBytes(clear, &frame.clearColor, sizeof frame.clearColor);
+    m_pieces.push_back(Piece{clear, viewport, false});
+  }
   Command c{Kind::BeginCamera};
   c.frame = frame;
   m_commands.push_back(std::move(c));
@@ -146,16 +458,25 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
     m_device.Draw(batch);
     return;
   }
+  m_piecePrint = m_statePrint;
+  m_anyCommand = true;
   MixValue(Kind::Draw);
-  if (batch.mesh && !MixMesh(*batch.mesh)) {
+  MeshPrint meshPrint;
+  if (batch.mesh && !MixMesh(*batch.mesh, meshPrint)) {
     GoLive();
     m_device.Draw(batch);
     return;
   }
+  Piece piece;
+  bool placed = false;
   if (const Material* material = batch.material) {
     const Shader* shader = material->GetShader().get();
     MixValue(shader ? shader->Id() : uint64_t{0});
-    if (shader && ReadsTime(*shader)) m_moving = true;
+    if (shader && ReadsTime(*shader)) {
+      m_moving = true;
+      piece.changing = true;
+    }
+    placed = shader && PlacesByModel(*shader);
     for (const std::string& keyword : material->Keywords()) Mix(keyword.data(), keyword.size() + 1);
     MixProperties(material->Properties());
   } else {
@@ -163,6 +484,9 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
   }
   MixValue(batch.overrides != nullptr);
   if (batch.overrides) MixProperties(*batch.overrides);
+  // Each instance of the draw (and each quad of an instance) is a piece of its own: instances and quads
+  // are drawn in their order, so a moved instance or widget damages only its own pixels.
+  const uint64_t base = m_piecePrint;
   MixValue(batch.count);
   Command c{Kind::Draw};
   c.batch = batch;
@@ -170,6 +494,50 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
   if (batch.models && batch.count > 0) {
     Mix(batch.models, sizeof(Matrix4) * static_cast<size_t>(batch.count));
     m_models.insert(m_models.end(), batch.models, batch.models + batch.count);
+  }
+  const size_t instances = batch.models ? static_cast<size_t>(std::max(0, batch.count)) : 0;
+  const size_t quads = placed && meshPrint.quads ? meshPrint.quads->size() : 0;
+  auto grow = [](Box& reach, const Box& box) {
+    if (box.Empty()) return;
+    reach = reach.Empty() ? box
+                          : Box{std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                                std::max(reach.y1, box.y1)};
+  };
+  // The shader's colour is its texel times the vertex colour (tinted), blended: a quad of alpha 0 adds nothing.
+  const Shader* drawn = batch.material ? batch.material->GetShader().get() : nullptr;
+  const bool invisibleWhenClear = quads > 0 && drawn && drawn->Tinted() && drawn->Blend() != BlendMode::Off &&
+                                  batch.mesh->colors.size() == batch.mesh->positions.size();
+  if (!batch.mesh || instances == 0 || !m_building) {
+    c.reach = Box{};
+  } else if (instances * std::max<size_t>(quads, 1) > kMostQuads) {
+    // Too many to follow one by one: the draw is one piece.
+    piece.print = MixBytes(MixBytes(m_piecePrint, &meshPrint.print, sizeof meshPrint.print), &instances, sizeof instances);
+    piece.box = placed ? DrawBox(meshPrint, batch.models, batch.count, m_camera) : ViewportBox(m_camera);
+    c.reach = piece.box;
+    m_pieces.push_back(piece);
+  } else {
+    for (size_t i = 0; i < instances; ++i) {
+      const uint64_t instance = MixBytes(base, &batch.models[i], sizeof(Matrix4));
+      if (quads > 0) {
+        for (size_t q = 0; q < quads; ++q) {
+          Piece quad = piece;
+          quad.print = MixBytes(instance, &(*meshPrint.quads)[q], sizeof(uint64_t));
+          // A blended quad of a tinted shader transparent at every corner changes no pixel.
+          const bool invisible = invisibleWhenClear && batch.mesh->colors[q * 4].a == 0.0f &&
+                                 batch.mesh->colors[q * 4 + 1].a == 0.0f && batch.mesh->colors[q * 4 + 2].a == 0.0f &&
+                                 batch.mesh->colors[q * 4 + 3].a == 0.0f;
+          quad.box = invisible ? Box{} : PointsBox(&batch.mesh->positions[q * 4], 4, &batch.models[i], 1, m_camera);
+          grow(c.reach, quad.box);
+          m_pieces.push_back(quad);
+        }
+      } else {
+        Piece whole = piece;
+        whole.print = MixBytes(instance, &meshPrint.print, sizeof meshPrint.print);
+        whole.box = placed ? DrawBox(meshPrint, &batch.models[i], 1, m_camera) : ViewportBox(m_camera);
+        grow(c.reach, whole.box);
+        m_pieces.push_back(whole);
+      }
+    }
   }
   m_commands.push_back(std::move(c));
 }
@@ -198,7 +566,9 @@ void FrameRecorder::DropDepthTexture() {
     m_device.DropDepthTexture();
     return;
   }
+  m_piecePrint = m_statePrint;
   MixValue(Kind::DropDepthTexture);
+  m_statePrint = m_piecePrint;
   m_commands.push_back(Command{Kind::DropDepthTexture});
 }
 
@@ -217,8 +587,10 @@ void FrameRecorder::DrawOverlayText(const std::vector<std::string>& lines) {
     m_device.DrawOverlayText(lines);
     return;
   }
+  m_piecePrint = kSeed;
   MixValue(Kind::Overlay);
   for (const std::string& line : lines) Mix(line.data(), line.size() + 1);
+  if (m_building) m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
   Command c{Kind::Overlay};
   c.lines = lines;
   m_commands.push_back(std::move(c));
@@ -226,15 +598,20 @@ void FrameRecorder::DrawOverlayText(const std::vector<std::string>& lines) {
 
 void FrameRecorder::GoLive() {
   if (m_live) return;
+  if (m_kept) m_kept->KeepPicture(false);
+  m_pictureKept = false;
   Replay();
+  m_commands.clear();
+  m_models.clear();
   m_live = true;
 }
 
-void FrameRecorder::Replay() {
+void FrameRecorder::Replay(const Box* clip) {
   for (Command& c : m_commands) {
     switch (c.kind) {
       case Kind::BeginCamera: m_device.BeginCamera(c.frame); break;
       case Kind::Draw:
+        if (clip && !c.reach.Meets(*clip)) break;
         c.batch.models = c.batch.count > 0 && c.batch.models ? m_models.data() + c.firstModel : c.batch.models;
         m_device.Draw(c.batch);
         break;
@@ -243,31 +620,90 @@ void FrameRecorder::Replay() {
       case Kind::Overlay: m_device.DrawOverlayText(c.lines); break;
     }
   }
-  m_commands.clear();
-  m_models.clear();
 }
 
 bool FrameRecorder::EndFrame() {
   if (m_live) {
     m_onScreen = false;
     m_shownTextures.clear();
+    m_piecesKnown = false;
+    m_pictureKept = false;
+    ++m_counters.wholeFrames;
     return true;
   }
   // What every shader reads besides its material: the fog, the ambient light and the size drawn to.
-  MixValue(RenderSettings::Fog());
-  MixValue(RenderSettings::FogColor());
-  MixValue(RenderSettings::FogStartDistance());
-  MixValue(RenderSettings::FogEndDistance());
-  MixValue(RenderSettings::AmbientLight());
-  MixValue(m_device.Width());
-  MixValue(m_device.Height());
+  uint64_t settings = kSeed;
+  auto setting = [&](const auto& value) {
+    MixValue(value);
+    settings = MixBytes(settings, &value, sizeof value);
+  };
+  setting(RenderSettings::Fog());
+  setting(RenderSettings::FogColor());
+  setting(RenderSettings::FogStartDistance());
+  setting(RenderSettings::FogEndDistance());
+  setting(RenderSettings::AmbientLight());
+  setting(m_device.Width());
+  setting(m_device.Height());
+  m_settingsPrint = settings;
   if (m_onScreen && !m_moving && m_print == m_shownPrint) {
     m_commands.clear();
     m_models.clear();
     m_textures.clear();
     return false;
   }
-  Replay();
+  // Drawn in part where the kept picture is the last frame's, this one starts by clearing all of it and
+  // what the whole frame depends on is unchanged; drawn whole into the kept picture where the last one
+  // was not kept; drawn whole wherever cheapest when most of it changed.
+  std::vector<Box> damage;
+  bool part = false, keep = m_building;
+  if (keep && m_piecesKnown && m_clearsFirst && m_settingsPrint == m_shownSettingsPrint) {
+    damage = Damage(m_shownPieces, m_pieces);
+    int64_t area = 0;
+    for (const Box& b : damage) area += b.Area();
+    if (area > static_cast<int64_t>(kWholeShare * static_cast<double>(TargetBox().Area()))) {
+      keep = false;
+      if (++m_wholeStreak >= kWholeStreak) {
+        m_wholeStreak = 0;
+        m_restFrames = kRestFrames;
+      }
+    } else {
+      part = m_pictureKept;
+      m_wholeStreak = 0;
+    }
+  }
+  const bool holds = m_kept && m_kept->KeepPicture(keep);
+  part = part && holds;
+  if (part && damage.empty() && !m_moving) {
+    // Nothing that shows changed (the fingerprint differs by what no pixel shows).
+    m_commands.clear();
+    m_models.clear();
+    m_shownPieces.swap(m_pieces);
+    m_shownTextures.swap(m_textures);
+    m_textures.clear();
+    m_onScreen = true;
+    m_shownPrint = m_print;
+    return false;
+  }
+  if (part) {
+    for (const Box& b : damage) {
+      const Vector4 rect(static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                         static_cast<float>(b.y1 - b.y0));
+      m_kept->ClipTo(&rect);
+      Replay(&b);
+      m_counters.partPixels += b.Area();
+    }
+    m_kept->ClipTo(nullptr);
+    ++m_counters.partFrames;
+  } else {
+    Replay();
+    ++m_counters.wholeFrames;
+  }
+  m_commands.clear();
+  m_models.clear();
+  m_pictureKept = keep;
+  m_piecesKnown = m_building;
+  m_shownPieces.swap(m_pieces);
+  m_shownSettingsPrint = m_settingsPrint;
   m_onScreen = !m_moving;
   m_shownPrint = m_print;
   m_shownTextures.swap(m_textures);

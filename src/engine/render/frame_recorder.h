@@ -12,6 +12,18 @@
 // frame one that is always drawn. Meshes are fingerprinted by their data, whose fingerprint is kept per
 // mesh while its version stays; a frame with more changed mesh data than a few megabytes is drawn without
 // being fingerprinted.
+//
+// On a device that can keep its picture between frames (KeptPicture), a frame that changed only in part is
+// drawn only there. Each draw (and each camera's clear) gets a fingerprint of its own and the rectangle of
+// target pixels it can touch (its mesh's box through its matrices and camera, or the camera's whole
+// viewport where the shader places vertices in a way of its own). The frame's list is matched in order
+// against the list of the picture kept; the rectangles of the draws without a match, in either list, are
+// the damage, and the frame is replayed once per damaged rectangle, clipped to it, sending only the draws
+// that reach it. A pixel outside every damaged rectangle is touched by the same draws in the same order in
+// both frames, so it holds what a full drawing would give; inside, the frame's first clear starts it
+// afresh. Only frames that begin by clearing the whole target are drawn in part; a frame whose damage
+// covers most of the target is drawn whole, and then straight into the window where the device can;
+// after a long run of such frames (a run of the game) the pieces are not followed for a while.
 
 #include <cstdint>
 #include <memory>
@@ -25,12 +37,61 @@ namespace engine {
 
 class MaterialProperties;
 
+// A device that can keep the frame's picture to draw the next frame over it in part.
+class KeptPicture {
+ public:
+  virtual ~KeptPicture() = default;
+  // The frame about to be sent is drawn into a picture kept until the next frame (true), or wherever is
+  // cheapest (false: the picture afterwards is not to be drawn over). Answers whether the picture it is
+  // drawn into holds the last frame sent with `keep`, so that this one may be drawn over it in part.
+  virtual bool KeepPicture(bool keep) = 0;
+  // What follows (clears and draws) changes only the pixels of the rectangle (x, y, width, height in
+  // target pixels, origin bottom left); null lifts the limit.
+  virtual void ClipTo(const Vector4* rect) = 0;
+};
+
 class FrameRecorder final : public RenderDevice {
  public:
-  explicit FrameRecorder(RenderDevice& device) : m_device(device) {}
+  explicit FrameRecorder(RenderDevice& device, KeptPicture* kept = nullptr) : m_device(device), m_kept(kept) {}
+
+  // A pixel rectangle [x0, x1) x [y0, y1) of the target.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    int64_t Area() const { return Empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    friend bool operator==(const Box&, const Box&) = default;
+  };
+  // One thing a frame draws, for the matching: its fingerprint and the pixels it can touch.
+  struct Piece {
+    uint64_t print = 0;
+    Box box;
+    bool changing = false;  // reads the time: never the same as before
+  };
+  // The rectangles to redraw between the pieces of the picture kept and those of the next frame: the
+  // boxes of the pieces without a match (in order, by fingerprint), merged into at most `maxBoxes`
+  // where merging costs little more area.
+  static std::vector<Box> Damage(const std::vector<Piece>& shown, const std::vector<Piece>& next, size_t maxBoxes = 6);
+
+  // What the frames sent since the last call drew: whole frames, frames drawn in part, and the pixels
+  // of the damaged rectangles the latter redrew.
+  struct Counters {
+    int wholeFrames = 0;
+    int partFrames = 0;
+    int64_t partPixels = 0;
+  };
+  Counters TakeCounters();
+  // Off: every frame that is sent is drawn whole (as a comparison).
+  void SetPartialFrames(bool on) {
+    m_partialOn = on;
+    m_piecesKnown = false;
+  }
 
   // The frame drawn next is sent whatever it shows (the window was exposed, resized or changed).
-  void Invalidate() { m_onScreen = false; }
+  void Invalidate() {
+    m_onScreen = false;
+    m_pictureKept = false;
+  }
 
   // Ends the frame: replays it into the device unless it shows what is on screen already. Answers
   // whether the device drew this frame (the backend presents it then, and keeps showing the last one
@@ -61,15 +122,29 @@ class FrameRecorder final : public RenderDevice {
     DrawBatch batch;    // Draw; its models are m_models[firstModel, firstModel + count)
     size_t firstModel = 0;
     std::vector<std::string> lines;  // Overlay
+    Box reach;                       // Draw: the pixels it can touch
   };
   struct MeshPrint {
     uint64_t version = 0;
     uint64_t print = 0;
+    Vector3 low{0}, high{0};  // the positions' box
+    bool empty = true;
+    // A mesh of quads (four vertices each, drawn 0 1 2 0 2 3): each quad's own fingerprint, so that a
+    // draw of many widgets is matched quad by quad (a batch's quads are drawn in their order).
+    std::shared_ptr<const std::vector<uint64_t>> quads;
   };
 
   // From here on the frame goes straight to the device (what was recorded first), and is not kept.
   void GoLive();
-  void Replay();
+  void Replay(const Box* clip = nullptr);
+  Box TargetBox() const { return Box{0, 0, m_device.Width(), m_device.Height()}; }
+  Box ViewportBox(const CameraFrame& frame) const;
+  // The pixels a draw of the mesh can touch under the frame's camera.
+  Box DrawBox(const MeshPrint& mesh, const Matrix4* models, int count, const CameraFrame& frame) const;
+  // The pixels of points in the mesh's space under the models and the frame's camera.
+  Box PointsBox(const Vector3* points, size_t n, const Matrix4* models, int count, const CameraFrame& frame) const;
+  bool PlacesByModel(const Shader& shader);
+  bool Partial() const { return m_kept && m_partialOn; }
   void Mix(const void* bytes, size_t size);
   template <class T>
   void MixValue(const T& value) {
@@ -78,7 +153,7 @@ class FrameRecorder final : public RenderDevice {
   void MixFrame(const CameraFrame& frame);
   void MixProperties(const MaterialProperties& properties);
   // False when the mesh data could not be fingerprinted within the frame's budget.
-  bool MixMesh(const Mesh& mesh);
+  bool MixMesh(const Mesh& mesh, MeshPrint& print);
   bool ReadsTime(const Shader& shader);
 
   RenderDevice& m_device;
@@ -94,6 +169,24 @@ class FrameRecorder final : public RenderDevice {
   std::vector<std::shared_ptr<Texture>> m_textures, m_shownTextures;
   std::unordered_map<uint64_t, MeshPrint> m_meshPrints, m_lastMeshPrints;  // by mesh id
   std::unordered_map<uint64_t, bool> m_shaderReadsTime;                    // by shader id
+  std::unordered_map<uint64_t, bool> m_shaderPlacesByModel;                // by shader id
+
+  // Drawing in part.
+  KeptPicture* m_kept = nullptr;
+  bool m_partialOn = true;
+  bool m_building = false;  // this frame's pieces are followed
+  int m_wholeStreak = 0;    // frames in a row whose damage covered most of the target
+  int m_restFrames = 0;     // frames left whose pieces are not followed
+  uint64_t m_piecePrint = 0;  // the fingerprint of the draw being recorded
+  uint64_t m_statePrint = 0;  // what every draw from here on depends on: its camera, the depth texture
+  CameraFrame m_camera;
+  bool m_anyCommand = false;
+  bool m_clearsFirst = false;  // the frame's first command clears the whole target
+  std::vector<Piece> m_pieces, m_shownPieces;
+  bool m_piecesKnown = false;  // m_shownPieces are what the last frame drew
+  bool m_pictureKept = false;  // and the device kept its picture
+  uint64_t m_settingsPrint = 0, m_shownSettingsPrint = 0;
+  Counters m_counters;
 };
 
 }  // namespace engine

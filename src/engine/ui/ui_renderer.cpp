@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,9 @@ struct State {
   bool plainShaderTried = false;
   std::vector<std::shared_ptr<Mesh>> meshes;
   std::vector<std::shared_ptr<Material>> materials;
+  // The vertices each mesh was last filled from: a draw call that brings the same ones again (a frame in
+  // which nothing was laid out) leaves its mesh, and the mesh's GPU copy, as they are.
+  std::vector<std::vector<UIVertex>> filledFrom;
 };
 
 State& Drawing() {
@@ -218,21 +222,28 @@ int UIRenderer::Draw(RenderDevice* device) {
     if (s.meshes.size() <= i) {
       s.meshes.push_back(std::make_shared<Mesh>("UI draw call"));
       s.materials.push_back(std::make_shared<Material>(shader, "UI draw call"));
+      s.filledFrom.emplace_back();
     }
     Mesh& mesh = *s.meshes[i];
-    mesh.ClearVertices();
     const auto& vertices = call->Vertices();
-    for (const UIVertex& v : vertices) {
-      mesh.positions.push_back(v.position);
-      mesh.uvs.push_back({v.uv.x, 1.0f - v.uv.y});
-      mesh.colors.push_back(v.color);
-      mesh.normals.push_back({0, 0, -1});
+    std::vector<UIVertex>& filledFrom = s.filledFrom[i];
+    const bool same = filledFrom.size() == vertices.size() &&
+                      std::memcmp(filledFrom.data(), vertices.data(), vertices.size() * sizeof(UIVertex)) == 0;
+    if (!same) {
+      filledFrom.assign(vertices.begin(), vertices.end());
+      mesh.ClearVertices();
+      for (const UIVertex& v : vertices) {
+        mesh.positions.push_back(v.position);
+        mesh.uvs.push_back({v.uv.x, 1.0f - v.uv.y});
+        mesh.colors.push_back(v.color);
+        mesh.normals.push_back({0, 0, -1});
+      }
+      for (uint32_t q = 0; q + 3 < vertices.size(); q += 4) {
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(q + k);
+      }
+      mesh.RecalculateBounds();
+      mesh.MarkChanged();
     }
-    for (uint32_t q = 0; q + 3 < vertices.size(); q += 4) {
-      for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(q + k);
-    }
-    mesh.RecalculateBounds();
-    mesh.MarkChanged();
     Material& material = *s.materials[i];
     material.SetShader(call->IsClipped() ? shader : PlainWidgetShader());
     material.SetTexture("_MainTex", TextureOf(*call->Image()));
@@ -261,6 +272,7 @@ void UIRenderer::Reset() {
   State& s = Drawing();
   s.meshes.clear();
   s.materials.clear();
+  s.filledFrom.clear();
   s.shader = nullptr;
   s.shaderTried = false;
   s.plainShader = nullptr;

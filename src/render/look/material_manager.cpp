@@ -14,12 +14,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/property_io.h"
-#include "run/game_manager.h"
 #include "track/level_designer.h"
 #include "engine/render/render_events.h"
 #include "engine/resources/resources.h"
 #include "render/look/downloaded_textures.h"
 #include "render/look/native_texture_plugin.h"
+#include "render/look/next_world.h"
 #include "render/look/world_texture_names.h"
 #include "util/math/math_utils.h"
 
@@ -504,7 +504,7 @@ const ColorSet& MaterialManager::StartingTheme(int worldNum) {
 const ColorSet& MaterialManager::CurrentTheme() { return ThemeAt(LevelDesigner::CurrentWorldThemeIndex()); }
 
 const ColorSet& MaterialManager::NextStartingTheme() {
-  return ThemeAt(LevelDesigner::GetStartingThemeIndexFor(GameManager::GetNextWorldIndex()));
+  return ThemeAt(LevelDesigner::GetStartingThemeIndexFor(NextWorld::Current().Index()));
 }
 
 void MaterialManager::ApplyThemeProperties(const ColorSet& from, const ColorSet& to, float weight) {

@@ -1,7 +1,10 @@
 #pragma once
-// The home side's screens in one include, for the places that register or open them all (the app's
-// start, the results' way back home, the tests): the level set and list, the newest-world pop-up, the
-// download dialog, the unlocking screens, the tips, language, settings and share screens.
+// The home tabs' secondary screens in one include: the level set and the level list, the newest-world
+// pop-up, the download dialog, the unlocking screens (unlock, trial tickets, fragment receipt, accumulate and
+// its rules, the reward-level guide, the level information flow), and the tips, language, settings and share
+// screens. The app's start registers them from here, and the results' way back home and the tests open
+// them. The home page itself, the leaderboards and their dialogs, and the progress-restore dialog have
+// headers of their own.
 
 #include "app/framework/plain_modules.h"
 #include "app/framework/views_name.h"

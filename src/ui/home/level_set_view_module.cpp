@@ -40,7 +40,6 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "render/look/image_tools.h"
-#include "render/look/material_manager.h"
 #include "save/encode_config.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/diamond_manager.h"
@@ -48,7 +47,6 @@
 #include "save/records/prop_util.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/login_view_module.h"
 #include "ui/store/store_modules.h"
@@ -70,26 +68,7 @@ T* DataOf(const char* name) {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<T>(name);
 }
 
-bool ReadsDownloads() {
-  const MaterialManager* materials = MaterialManager::m_materialManager;
-  return materials && materials->IsReadVxr();
-}
-bool IsBuilt(int level) {
-  auto* login = DataOf<LoginDataModule>(DataNames::LoginDataModule);
-  return login && login->IsBuildLevelByLevelNumber(level);
-}
-bool IsComplete(int level) {
-  auto* login = DataOf<LoginDataModule>(DataNames::LoginDataModule);
-  return login && login->GetIsPerfectForLevelNumber(level);
-}
-// The content check of a downloaded level; without a checker the content counts as complete.
-void CheckLevel(int level, std::function<void(bool)> done) {
-  if (HomeShell::checkLevel) {
-    HomeShell::checkLevel(level, std::move(done));
-  } else {
-    done(true);
-  }
-}
+using Content = GameTools::MenuContent;
 void MarkFreeEntry(int level) {
   EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, level), "1");
 }
@@ -482,20 +461,11 @@ void LevelSetViewModule::OnClickLevel(const std::string& itemName) {
   const Entry* entry = EntryOfItem(itemName);
   if (!entry) return;
   const int level = entry->level;
-  const bool complete = IsComplete(level);
-  if (IsBuilt(level) || (complete && !ReadsDownloads())) {
+  GameTools::DecideContentInMenu(level, [this, level](Content content) {
     ShowLevelOnHome(level);
-  } else if (complete) {
-    CheckLevel(level, [this, level](bool ok) {
-      ShowLevelOnHome(level);
-      if (!ok) DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
-    });
-  } else if (ReadsDownloads()) {
-    ShowLevelOnHome(level);
-    DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
-  } else {
-    ShowLevelOnHome(level);
-  }
+    if (content == Content::Damaged) DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
+    if (content == Content::Missing) DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
+  });
 }
 
 void LevelSetViewModule::OnClickPlayNow(const std::string& itemName) {
@@ -508,24 +478,19 @@ void LevelSetViewModule::OnClickPlayNow(const std::string& itemName) {
     ShowLevelOnHome(level, false);
     GameTools::EnterLevelInMenuImmediately(level);
   };
-  const bool complete = IsComplete(level);
-  if (IsBuilt(level) || !ReadsDownloads()) {
-    enter();
-  } else if (complete) {
-    CheckLevel(level, [this, level, enter](bool ok) {
-      if (ok) {
-        enter();
-        return;
-      }
-      ShowLevelOnHome(level);
-      DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
-      MarkFreeEntry(level);
-    });
-  } else {
+  GameTools::DecideContentInMenu(level, [this, level, enter](Content content) {
+    if (content == Content::Ready) {
+      enter();
+      return;
+    }
     ShowLevelOnHome(level);
-    DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
+    if (content == Content::Damaged) {
+      DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
+    } else {
+      DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
+    }
     MarkFreeEntry(level);
-  }
+  });
 }
 
 void LevelSetViewModule::OnClickUnlockOne() {
@@ -577,24 +542,18 @@ void LevelSetViewModule::EnterLevel(int level) {
     ShowLevelOnHome(level);
     GameTools::EnterLevelInMenuImmediately(level);
   };
-  const bool complete = IsComplete(level);
-  if (IsBuilt(level) || (complete && !ReadsDownloads())) {
-    showAndEnter();
-  } else if (complete) {
-    CheckLevel(level, [this, level, showAndEnter](bool ok) {
-      if (ok) {
-        showAndEnter();
-        return;
-      }
-      ShowLevelOnHome(level);
-      DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
-    });
-  } else if (ReadsDownloads()) {
+  GameTools::DecideContentInMenu(level, [this, level, showAndEnter](Content content) {
+    if (content == Content::Ready) {
+      showAndEnter();
+      return;
+    }
     ShowLevelOnHome(level);
-    DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
-  } else {
-    showAndEnter();
-  }
+    if (content == Content::Damaged) {
+      DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
+    } else {
+      DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
+    }
+  });
 }
 
 // --- the role dialog ---

@@ -38,6 +38,10 @@ void TopViewModule::OnOpen() {
   setTopViewModuleStatue(false, -1, nullptr);
 }
 
+void TopViewModule::OnClose() {
+  if (engine::GameObject* loading = m_loading.Get()) ViewTools::SetActive(loading, false);
+}
+
 void TopViewModule::setTopViewModuleStatue(bool IsLoad, int level, SuccessCallback callback) {
   mComeInLevel = level;
   OnSuccessResult = std::move(callback);

@@ -34,6 +34,8 @@ class TopViewModule : public PlainViewModule {
 
   engine::GameObject* OnCreate() override;
   void OnOpen() override;
+  // Closed, the overlay waits off screen: its loading indicator stops (an opening sets it again).
+  void OnClose() override;
 
   void setTopViewModuleStatue(bool IsLoad, int level, SuccessCallback callback);
   void ToAlpha(std::function<void()> callback, float duration, float from, float to);

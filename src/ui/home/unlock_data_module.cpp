@@ -43,13 +43,7 @@ UnlockDataModule::~UnlockDataModule() {
   bus.UnSubscribeEvent(LocalMessageType::CC_PROP_REFRESH, this);
 }
 
-std::string_view UnlockDataModule::LockStateName(eLockState state) {
-  static constexpr std::string_view kNames[] = {"LOCK",   "UNLOCK",         "VIDEO_TEMPORARY_UNLOCK", "REWARD_TEMPORARY_UNLOCK",
-                                                "UNFIFISH_lEVEL_LOCK", "TICKETS", "FREE_PLAY_ONCE", "ACCUMULATE_BUY",
-                                                "VIDEO_BUY", "VIDEO_TOKENS"};
-  const int index = static_cast<int>(state) - 1;
-  return index >= 0 && index < 10 ? kNames[index] : std::string_view();
-}
+std::string_view UnlockDataModule::LockStateName(eLockState state) { return LevelLockStateName(state); }
 
 const UnlockDataModule::UnlockRow* UnlockDataModule::GetPropItem(int level) {
   return Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetElementById(level);

@@ -17,22 +17,13 @@
 
 #include "app/framework/data_names.h"
 #include "app/framework/module.h"
+#include "app/level/level_entry_screens.h"
 #include "data/local_model_manager.h"
 
 class UnlockDataModule : public DataModule {
  public:
-  enum class eLockState : int {
-    LOCK = 1,
-    UNLOCK = 2,
-    VIDEO_TEMPORARY_UNLOCK = 3,
-    REWARD_TEMPORARY_UNLOCK = 4,
-    UNFIFISH_lEVEL_LOCK = 5,
-    TICKETS = 6,
-    FREE_PLAY_ONCE = 7,
-    ACCUMULATE_BUY = 8,
-    VIDEO_BUY = 9,
-    VIDEO_TOKENS = 10,
-  };
+  // The states, kept with level entry, which routes by them.
+  using eLockState = LevelLockState;
   // The unlock table's row of a level.
   using UnlockRow = Prop_unlock;
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/core/whole_number.h"
+
 namespace {
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -28,15 +30,6 @@ std::optional<int> ReadInt(std::string_view text) {
   if (plusSign) text.remove_prefix(1);
   if (text.empty() || text.front() == '+' || (plusSign && text.front() == '-')) return std::nullopt;
   int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-template <class T>
-std::optional<T> ReadWhole(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  T value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
@@ -77,9 +70,9 @@ std::optional<int> ParseUtils::ParseToNullableInt(std::optional<std::string_view
   return value;
 }
 
-std::optional<int> ParseUtils::ParseWholeInt(std::string_view text) { return ReadWhole<int>(text); }
+std::optional<int> ParseUtils::ParseWholeInt(std::string_view text) { return WholeNumber::Int(text); }
 
-std::optional<int64_t> ParseUtils::ParseWholeLong(std::string_view text) { return ReadWhole<int64_t>(text); }
+std::optional<int64_t> ParseUtils::ParseWholeLong(std::string_view text) { return WholeNumber::Long(text); }
 
 bool ParseUtils::CanParseToFloat(std::optional<std::string_view> floatString, bool trimString, float* returnFloat) {
   if (returnFloat) *returnFloat = -1;

@@ -13,6 +13,8 @@
 #include "app/framework/views_name.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
+#include "app/level/level_entry_screens.h"
+#include "app/run_connection.h"
 #include "app/widgets/dialog_view_module.h"
 #include "data/local_model_manager.h"
 #include "engine/resources/resources.h"
@@ -45,6 +47,8 @@ class LevelEntryTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // Level entry asks the home screens through the side the shell installs at start-up.
+    ConnectLevelEntry();
     // The unlocking screens that level entry opens build their trees from the package's templates.
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
@@ -134,6 +138,24 @@ TEST_F(LevelEntryTest, TicketsRecordTheLevelAndOpenTheInformationScreen) {
   GameTools::EnterLevelInMenuByState(15);
   EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE});
   EXPECT_TRUE(Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LevelInformationFlowViewModule));
+}
+
+TEST_F(LevelEntryTest, StartUpInstallsTheHomeScreensAndTheHotUpdateSidesOfLevelEntry) {
+  LevelEntryScreens::Reset();
+  LevelContentCheck::Reset();
+  EXPECT_EQ(LevelEntryScreens::Current().LockState(5), S::UNLOCK) << "nothing installed: every level is open";
+  ConnectBridgesAndServices();
+  ASSERT_TRUE(LevelEntryScreens::IsInstalled());
+  ASSERT_TRUE(LevelContentCheck::IsInstalled());
+  unlock->states[5] = S::TICKETS;
+  EXPECT_EQ(LevelEntryScreens::Current().LockState(5), S::TICKETS) << "the registered unlock module answers";
+  // Without a local manifest no downloaded file is known to be there.
+  int answers = 0;
+  LevelContentCheck::Current().CheckLevel(5, [&answers](bool complete) {
+    ++answers;
+    EXPECT_FALSE(complete);
+  });
+  EXPECT_EQ(answers, 1) << "the check answers once, before it returns";
 }
 
 TEST_F(LevelEntryTest, TheContentCompleteFlagIsAPreferenceIntegerPerLevel) {

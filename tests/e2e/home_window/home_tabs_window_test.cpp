@@ -35,6 +35,7 @@
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -51,29 +52,18 @@ float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
 TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // A returning player who saw the newest-world promotion twice earlier today, so nothing opens by itself.
-  engine::Prefs().SetString("AppVersion", "1.0.1");
-  // ... and answered the consent question then, so no consent pop-up covers the home screen.
-  engine::Prefs().SetInt("UserConsent", 1);
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
-                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    // A returning player (who answered the consent question then, so no consent pop-up covers the home
+    // screen) who saw the newest-world promotion twice earlier today, so nothing opens by itself.
+    window_game::WindowGame game;
+    engine::Prefs().SetString("AppVersion", "1.0.1");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
@@ -157,9 +147,7 @@ TEST(HomeTabsWindow, TheListTheSetTheRoleTheDownloadAndTheNewestWorld) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(views.IsOpened(ViewsName::LocalZindleViewModule));
   }
-  scene.Clear();
   engine::AdNetwork::Reset();
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_pipeline.h"
@@ -62,33 +63,22 @@ std::string Key(EncodeConfig::Key key, int level) { return std::string(EncodeCon
 TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen
-  // and the ad network starts at once.
-  engine::Prefs().SetInt("UserConsent", 1);
-  // Not a new player, so the home screen opens on its logo page.
-  engine::Prefs().SetString("AppVersion", "1.0.1");
-  // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's
-  // and the recommended level's own showings wait for the promotion's day to pass).
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
-  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
-                                 DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   engine::AdNetwork::Reset();
   engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    // The player answered the consent question at an earlier start (the window's default), so no consent
+    // pop-up covers the home screen and the ad network starts at once.
+    window_game::WindowGame game;
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
+    // Not a new player, so the home screen opens on its logo page.
+    engine::Prefs().SetString("AppVersion", "1.0.1");
+    // The newest-world promotion was shown twice earlier today, so no pop-up covers the home screen (the tower's
+    // and the recommended level's own showings wait for the promotion's day to pass).
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_NEW_LEVEL, "53");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "2");
+    EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                   DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
@@ -201,9 +191,7 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     ASSERT_NE(frame, nullptr);
     EXPECT_LT(Brightness(frame->GetPixel(w / 10, h / 2)), 0.15f) << "the overlay's cover";
   }
-  scene.Clear();
   engine::AdNetwork::Reset();
-  engine::SetPrefs(std::move(previous));
 }
 
 // Where a drawn widget stands against the window: wholly inside, wholly outside, or across an edge.
@@ -330,6 +318,69 @@ TEST(HomeWindow, QuadShortcutsLeaveTheLogoPageAndTheCardPixelForPixel) {
       engine::ScreenCapture::WritePng(*after, (std::filesystem::path(TR_BINARY_DIR) / "screens" / "home_shortcuts_logo_720x1280.png").string());
     }
     game.Steps(1);
+  }
+}
+
+// The home page drawn as the game draws it (a frame that changed in part redrawn only where it changed,
+// over the picture kept from the frame before) shows every pixel a whole drawing of the same frame shows:
+// on the logo page and a world's card as their animations go, and while the carousel moves between them.
+TEST(HomeWindow, FramesDrawnInPartShowWhatAWholeDrawingShows) {
+  window_game::WindowGame game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280, true);
+  ASSERT_TRUE(game.Ok());
+  engine::Prefs().SetString("AppVersion", "1.0.1");
+  ASSERT_TRUE(game.Boot());
+  game.Steps(60);
+  auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  engine::FrameRecorder* recorder = game.Backend().Recorder();
+  ASSERT_NE(device, nullptr);
+  ASSERT_NE(recorder, nullptr);
+  auto& bus = Singleton<EventSystem>::GetSingleton();
+  struct Case {
+    const char* what;
+    int key;          // the page moved to
+    int settleFrames; // frames run after the move starts, before the first look
+  };
+  const Case cases[] = {
+      {"the logo page", 0, 90},
+      {"a world's card", 1, 90},
+      {"the carousel moving to the second world", 2, 0},
+      {"back to the logo page, moving", 0, 1},
+  };
+  for (const Case& c : cases) {
+    bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(c.key, false, 1.5f, false));
+    game.Steps(c.settleFrames);
+    int partFrames = 0, looks = 0;
+    for (int look = 0; look < 4; ++look) {
+      // After a look the next frame is drawn whole; the two after it in part, where little changed.
+      recorder->TakeCounters();
+      game.Steps(3);
+      partFrames += recorder->TakeCounters().partFrames;
+      auto shown = std::make_shared<engine::Texture>(1, 1, "shown");
+      if (!device->ReadKeptPicture(*shown)) continue;  // a frame that changed too much to keep
+      ++looks;
+      engine::sdl::GlDevice::Counters counters;
+      const auto whole = DrawAgain(*device, true, counters);
+      recorder->Invalidate();
+      ASSERT_EQ(shown->Width(), whole->Width());
+      ASSERT_EQ(shown->Height(), whole->Height());
+      int differing = 0, firstX = -1, firstY = -1;
+      for (size_t i = 0; i < whole->Pixels().size(); i += 4) {
+        if (std::memcmp(&shown->Pixels()[i], &whole->Pixels()[i], 3) != 0) {
+          if (differing++ == 0) {
+            firstX = static_cast<int>(i / 4) % whole->Width();
+            firstY = static_cast<int>(i / 4) / whole->Width();
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0) << c.what << ", look " << look << ": pixels that differ, the first at " << firstX << ", "
+                              << firstY;
+      if (differing > 0) {
+        engine::ScreenCapture::WritePng(*shown, (window_game::ScreensFolder() / "home_part_drawn_720x1280.png").string());
+        engine::ScreenCapture::WritePng(*whole, (window_game::ScreensFolder() / "home_whole_drawn_720x1280.png").string());
+      }
+    }
+    EXPECT_GT(partFrames, 0) << c.what << ": no frame was drawn in part";
+    EXPECT_GT(looks, 0) << c.what << ": no frame kept its picture";
   }
 }
 

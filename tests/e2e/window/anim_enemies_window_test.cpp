@@ -50,6 +50,7 @@
 #include "track/tile.h"
 #include "track/tile_val.h"
 #include "track/track_run_services.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -119,22 +120,12 @@ int MidClip(SmartBoard& board) {
 TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::sdl::InstallDesktopServices();
-  RegisterAppComponents();
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previousLoader = data::SetTableBytesLoader(nullptr);
-  engine::Scene scene("AnimEnemies");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"AnimEnemies"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -304,11 +295,9 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     GameManager::m_WorldNum.reset();
     scene.Clear();
   }
-  engine::Scene::SetActive(nullptr);
   data::SetTableBytesLoader(previousLoader);
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
-  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "run/game_manager.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -71,38 +72,24 @@ class BallSkinsWindow : public ::testing::Test {
   void SetUp() override {
     screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(screens);
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-    previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::sdl::InstallDesktopServices();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+    m_game = std::make_unique<window_game::WindowGame>(window_game::OwnScene{"Skins"});
     Singleton<LocalModelManager>::GetSingleton().ResetForTests();
     BallManager::ResetForTests();
-    engine::Scene::SetActive(&scene);
   }
   void TearDown() override {
     Singleton<PropManager>::GetSingleton().RemoveProps();
     BallManager::ResetForTests();
     Singleton<LocalModelManager>::GetSingleton().ResetForTests();
-    engine::Scene::SetActive(nullptr);
-    engine::SetPrefs(std::move(previous));
-  }
-  engine::sdl::SdlSettings Settings() const {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    return settings;
+    m_game.reset();
   }
 
   std::filesystem::path screens;
-  std::unique_ptr<engine::PrefStore> previous;
-  engine::Scene scene{"Skins"};
+  std::unique_ptr<window_game::WindowGame> m_game;
 };
 
 TEST_F(BallSkinsWindow, TheThirteenPreviewsSideBySide) {
-  engine::sdl::SdlBackend backend(scene, Settings());
+  engine::sdl::SdlBackend& backend = m_game->Backend();
   ASSERT_TRUE(backend.Ok());
   engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.65f, 1));
   // Three columns of holders, each turned as the gallery's camera looks (its forward along the world's +y):
@@ -131,7 +118,7 @@ TEST_F(BallSkinsWindow, TheThirteenPreviewsSideBySide) {
 }
 
 TEST_F(BallSkinsWindow, TheShieldBallWaitsWithItsDomeFadingIn) {
-  engine::sdl::SdlBackend backend(scene, Settings());
+  engine::sdl::SdlBackend& backend = m_game->Backend();
   ASSERT_TRUE(backend.Ok());
   engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.65f, 1));
   // A strip of safe tiles, five columns by twelve rows.

@@ -47,6 +47,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "support/fake_ball_run.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -103,22 +104,12 @@ BallPatch Compare(const engine::Texture& with, const engine::Texture& without, i
 TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThemes) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::sdl::InstallDesktopServices();
-  RegisterAppComponents();
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previousLoader = data::SetTableBytesLoader(nullptr);
-  engine::Scene scene("BallTrack");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"BallTrack"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -260,8 +251,6 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
   data::SetTableBytesLoader(previousLoader);
-  engine::Scene::SetActive(nullptr);
-  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "net/advertisements.h"
 #include "render/look/material_manager.h"
 #include "ui/home/gdpr_controller.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -49,22 +50,11 @@ void Click(engine::GameObject* root, const char* button) {
 TEST(ConsentWindow, TheConsentAndPrivacyPopUpsOnEachPanel) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // A consent given earlier: the start asks nothing, the pop-ups are opened here.
-  engine::Prefs().SetInt(Advertisements::kConsentKey, 1);
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    // A consent given earlier (the window's default): the start asks nothing, the pop-ups are opened here.
+    window_game::WindowGame game;
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
@@ -103,9 +93,6 @@ TEST(ConsentWindow, TheConsentAndPrivacyPopUpsOnEachPanel) {
     Click(privacyRoot, "ADChoicesButton");
     check("privacy_adchoices_720x1280.png");
   }
-  MaterialManager::EndLerping();
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

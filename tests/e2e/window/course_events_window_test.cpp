@@ -34,27 +34,17 @@
 #include "render/pools/buffer_manager.h"
 #include "run/game_manager.h"
 #include "util/scene/transform_utils.h"
+#include "support/window_game.h"
 
 namespace {
 
 TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  engine::sdl::InstallDesktopServices();
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::Scene scene("Course");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"Course"});
+    engine::sdl::SdlBackend& backend = game.Backend();
     ASSERT_TRUE(backend.Ok());
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -143,8 +133,6 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     BufferManager::ResetForTests();
     GameManager::m_WorldNum.reset();
   }
-  engine::Scene::SetActive(nullptr);
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/ui/ui_template.h"
 #include "render/look/material_manager.h"
 #include "ui/home/unlock_data_module.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -45,20 +46,10 @@ float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
 TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game;
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok());
     engine::UseTemplateScenes();
     ASSERT_TRUE(scene.Load(engine::kBootSceneName));
@@ -103,12 +94,9 @@ TEST(DialogWindow, TheLoadingScreenAndALockedWorldsDialogInATallAndAWideWindow) 
       }
       EXPECT_TRUE(green) << window.file << " go button";
     }
+    // Leaving the scope ends the home screen's backdrop cross-fade as entering a level ends it, so that the
+    // tests after this one in the program draw the world materials with their normal shaders.
   }
-  // The home screen's backdrop cross-fade ends as entering a level ends it, so that the tests after this
-  // one in the program draw the world materials with their normal shaders.
-  MaterialManager::EndLerping();
-  scene.Clear();
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

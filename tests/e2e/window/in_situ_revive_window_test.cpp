@@ -37,6 +37,7 @@
 #include "save/records/prop_util.h"
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -47,40 +48,21 @@ class InSituWindow : public ::testing::Test {
   void SetUp() override {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     TileAnimator::InstallRegistry();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+    m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280);
+    m_backend = &m_game->Backend();
+    // No consent answered yet, as on a first start.
+    engine::Prefs().DeleteKey(Advertisements::kConsentKey);
   }
   void TearDown() override {
     engine::AdNetwork::Reset();
-    m_backend.reset();
-    engine::Scene::Active()->Clear();
-    engine::SetPrefs(std::move(m_previous));
+    m_game.reset();
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) m_backend->Step();
-    return done();
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) m_backend->Step();
-  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return m_game->StepUntil(done, maxFrames); }
+  void Steps(int frames) { m_game->Steps(frames); }
   std::shared_ptr<engine::Texture> Capture(const std::string& name) {
-    std::shared_ptr<engine::Texture> pixels;
-    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
-    engine::ScreenCapture::CaptureToFile((m_screens / ("in_situ_" + name + ".png")).string());
-    m_backend->Step();
-    return pixels;
+    return m_game->Shot("in_situ_" + name + ".png");
   }
   static InSituResurrectionViewModule* Screen() {
     return Views().GetViewModule<InSituResurrectionViewModule>(ViewsName::InSituResurrectionViewModule);
@@ -99,8 +81,8 @@ class InSituWindow : public ::testing::Test {
   }
 
   std::filesystem::path m_screens;
-  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
-  std::unique_ptr<engine::PrefStore> m_previous;
+  std::unique_ptr<window_game::WindowGame> m_game;
+  engine::sdl::SdlBackend* m_backend = nullptr;
 };
 
 TEST_F(InSituWindow, BothPanelsAndTheFlyOutOverWorldOne) {

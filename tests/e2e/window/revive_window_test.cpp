@@ -48,6 +48,7 @@
 #include "save/records/player_profiler.h"
 #include "save/records/prop_util.h"
 #include "support/run_driver.h"
+#include "support/window_game.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 
 namespace {
@@ -62,40 +63,22 @@ class ReviveWindow : public ::testing::Test {
   void SetUp() override {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     // Each boot starts with no finger down, whatever the last test's boot left held.
     engine::Input::Reset();
     TileAnimator::InstallRegistry();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+    m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    m_backend = &m_game->Backend();
+    // No consent answered yet, as on a first start.
+    engine::Prefs().DeleteKey(Advertisements::kConsentKey);
   }
   void TearDown() override {
     m_driver.reset();
     engine::Input::SetFrameHook(nullptr);
-    m_backend.reset();
-    engine::Scene::Active()->Clear();
-    engine::SetPrefs(std::move(m_previous));
+    m_game.reset();
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      m_backend->Step();
-    }
-    return done();
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) m_backend->Step();
-  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return m_game->StepUntil(done, maxFrames); }
+  void Steps(int frames) { m_game->Steps(frames); }
   void Capture(const std::string& name) {
     m_backend->Step();
     engine::ScreenCapture::CaptureToFile((m_screens / ("revive_" + name + ".png")).string());
@@ -138,8 +121,8 @@ class ReviveWindow : public ::testing::Test {
   }
 
   std::filesystem::path m_screens;
-  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
-  std::unique_ptr<engine::PrefStore> m_previous;
+  std::unique_ptr<window_game::WindowGame> m_game;
+  engine::sdl::SdlBackend* m_backend = nullptr;
   std::unique_ptr<run_driver::Driver> m_driver;
   int m_deaths = 0;
 };

@@ -43,6 +43,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/track_run_services.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -117,22 +118,12 @@ Seen Look(SmartBoard& board, int from, int to) {
 TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::sdl::InstallDesktopServices();
-  RegisterAppComponents();
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previousLoader = data::SetTableBytesLoader(nullptr);
-  engine::Scene scene("TrackAnimation");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"TrackAnimation"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -237,11 +228,9 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     GameManager::m_WorldNum.reset();
     scene.Clear();
   }
-  engine::Scene::SetActive(nullptr);
   data::SetTableBytesLoader(previousLoader);
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
-  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -102,22 +103,13 @@ void ExpectRowsShown(const SmartBoard& board, int ballRow) {
 TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::sdl::InstallDesktopServices();
   RegisterAppComponents();  // the run camera's effect components
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   auto previousLoader = data::SetTableBytesLoader(nullptr);
-  engine::Scene scene("TrackView");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"TrackView"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -248,11 +240,9 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
     GameManager::m_WorldNum.reset();
     scene.Clear();
   }
-  engine::Scene::SetActive(nullptr);
   data::SetTableBytesLoader(previousLoader);
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
-  engine::SetPrefs(std::move(previousPrefs));
 }
 
 }  // namespace

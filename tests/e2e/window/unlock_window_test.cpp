@@ -37,6 +37,7 @@
 #include "ui/home/receive_unlock_frag_data_module.h"
 #include "ui/home/tickets_use_up_view_module.h"
 #include "ui/home/unlock_view_module.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -48,44 +49,21 @@ class UnlockWindow : public ::testing::Test {
   void SetUp() override {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
-    engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-    // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen.
-    engine::Prefs().SetInt("UserConsent", 1);
     TileAnimator::InstallRegistry();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
-    engine::sdl::InstallDesktopServices();
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    m_backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+    m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280);
+    m_backend = &m_game->Backend();
   }
   void TearDown() override {
     engine::AdNetwork::Reset();
     MaterialManager::EndLerping();
-    m_backend.reset();
-    engine::Scene::Active()->Clear();
-    engine::SetPrefs(std::move(m_previous));
+    m_game.reset();
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) m_backend->Step();
-    return done();
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) m_backend->Step();
-  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return m_game->StepUntil(done, maxFrames); }
+  void Steps(int frames) { m_game->Steps(frames); }
   std::shared_ptr<engine::Texture> Capture(const std::string& name) {
     m_backend->Step();
-    std::shared_ptr<engine::Texture> pixels;
-    engine::ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<engine::Texture> t) { pixels = std::move(t); });
-    engine::ScreenCapture::CaptureToFile((m_screens / ("unlock_" + name + ".png")).string());
-    m_backend->Step();
-    return pixels;
+    return m_game->Shot("unlock_" + name + ".png");
   }
   // The share of sampled pixels close to a colour.
   static double Share(const engine::Texture& frame, const engine::Color& colour) {
@@ -116,8 +94,8 @@ class UnlockWindow : public ::testing::Test {
   }
 
   std::filesystem::path m_screens;
-  std::unique_ptr<engine::sdl::SdlBackend> m_backend;
-  std::unique_ptr<engine::PrefStore> m_previous;
+  std::unique_ptr<window_game::WindowGame> m_game;
+  engine::sdl::SdlBackend* m_backend = nullptr;
 };
 
 TEST_F(UnlockWindow, TheUnlockingScreensOverTheHomeScreen) {

@@ -28,6 +28,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -59,21 +60,10 @@ float Distance(const engine::Color& a, const engine::Color& b) {
 TEST(WallsWindow, TheCheckpointFragmentAndTowerWallsLookNothingAlike) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  engine::sdl::InstallDesktopServices();
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::Scene scene("Walls");
-  engine::Scene::SetActive(&scene);
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = 720;
-    settings.windowHeight = 1280;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(window_game::OwnScene{"Walls"});
+    engine::sdl::SdlBackend& backend = game.Backend();
     ASSERT_TRUE(backend.Ok());
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
@@ -135,8 +125,6 @@ TEST(WallsWindow, TheCheckpointFragmentAndTowerWallsLookNothingAlike) {
     }
     Singleton<PoolManager>::GetSingleton().ResetForTests();
   }
-  engine::Scene::SetActive(nullptr);
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "track/level_loader.h"
 #include "track/tile_code_table.h"
 #include "support/world_one_track.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -53,18 +54,11 @@ float Difference(const engine::Color& a, const engine::Color& b) {
 TEST(WorldLookWindow, WorldOnesTrackInThreeThemesAndTheMenuCrossFade) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::Scene& scene = *engine::Scene::Active();
   {
-    engine::sdl::SdlSettings settings;
-    settings.windowWidth = kWidth;
-    settings.windowHeight = kHeight;
-    settings.sound = false;
-    engine::sdl::SdlBackend backend(scene, settings);
+    window_game::WindowGame game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+    engine::sdl::SdlBackend& backend = game.Backend();
+    engine::Scene& scene = game.Scene();
     ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -131,7 +125,6 @@ TEST(WorldLookWindow, WorldOnesTrackInThreeThemesAndTheMenuCrossFade) {
   }
   GameManager::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

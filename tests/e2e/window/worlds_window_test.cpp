@@ -20,6 +20,7 @@
 #include "engine/render/texture.h"
 #include "support/auto_player_game.h"
 #include "support/auto_player_run.h"
+#include "support/window_game.h"
 
 namespace {
 
@@ -56,22 +57,10 @@ void TapAt(engine::sdl::SdlBackend& backend, engine::Vector2 at) {
 TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
-  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  // The player answered the consent question at an earlier start, so no consent pop-up covers the home screen.
-  engine::Prefs().SetInt("UserConsent", 1);
   TileAnimator::InstallRegistry();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::sdl::InstallDesktopServices();
-  engine::sdl::SdlSettings settings;
-  settings.windowWidth = kWidth;
-  settings.windowHeight = kHeight;
-  settings.sound = false;
-  auto backend = std::make_unique<engine::sdl::SdlBackend>(*engine::Scene::Active(), settings);
+  window_game::WindowGame game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
+  engine::sdl::SdlBackend* backend = &game.Backend();
   if (!backend->Ok()) GTEST_SKIP() << "no OpenGL window";
   auto stepUntil = [&](const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) backend->Step();
@@ -136,9 +125,6 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
     EXPECT_GT(Share(*frame, [](const engine::Color& c) { return Brightness(c) < 0.35f; }), 0.02) << "world " << world;
   }
   engine::Input::SetFrameHook(nullptr);
-  backend.reset();
-  engine::Scene::Active()->Clear();
-  engine::SetPrefs(std::move(previous));
 }
 
 }  // namespace

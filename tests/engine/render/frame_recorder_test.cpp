@@ -188,4 +188,277 @@ TEST_F(FrameRecorderTest, WhatTheFingerprintCannotFollowIsAlwaysDrawnStraightThr
   EXPECT_FALSE(Frame());
 }
 
+// ---- Drawing in part ----
+
+using Box = FrameRecorder::Box;
+using Piece = FrameRecorder::Piece;
+
+// Whether every pixel of `box` lies in one of `boxes`.
+bool Covered(const std::vector<Box>& boxes, const Box& box) {
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      bool in = false;
+      for (const Box& b : boxes) in = in || (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1);
+      if (!in) return false;
+    }
+  }
+  return true;
+}
+int64_t Area(const std::vector<Box>& boxes) {
+  int64_t a = 0;
+  for (const Box& b : boxes) a += b.Area();
+  return a;
+}
+
+TEST(FrameRecorderDamage, ThePixelsOfWhatChangedAndNoMore) {
+  const Piece clear{1, {0, 0, 400, 400}};
+  const Piece a{2, {10, 10, 30, 30}}, b{3, {20, 20, 40, 40}}, c{4, {300, 300, 320, 320}}, d{5, {100, 300, 120, 320}};
+  const Piece aMoved{2, {12, 10, 32, 30}}, aRecoloured{9, {10, 10, 30, 30}};
+  const Piece timed{6, {200, 10, 220, 30}, true};
+  struct Case {
+    const char* name;
+    std::vector<Piece> shown, next;
+    std::vector<Box> mustCover;
+    int64_t mostArea;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", {clear, a, b, c}, {clear, a, b, c}, {}, 0},
+      {"a piece recoloured in place", {clear, a, b, c}, {clear, aRecoloured, b, c}, {a.box}, 400},
+      {"a piece moved: where it was and where it is", {clear, a, b, c}, {clear, aMoved, b, c}, {a.box, aMoved.box}, 440},
+      {"a piece added between others", {clear, a, c}, {clear, a, b, c}, {b.box}, 400},
+      {"a piece gone", {clear, a, b, c}, {clear, a, c}, {b.box}, 400},
+      {"two overlapping pieces drawn the other way round", {clear, a, b, c}, {clear, b, a, c}, {{20, 20, 30, 30}}, 900},
+      {"a piece that reads the time always changes", {clear, a, timed}, {clear, a, timed}, {timed.box}, 400},
+      {"changes at both ends", {clear, a, b, c, d}, {clear, aRecoloured, b, d}, {a.box, c.box}, 1600},
+      {"every piece new", {clear, a}, {Piece{7, clear.box}, Piece{8, a.box}}, {clear.box}, 400 * 400},
+      {"from nothing", {}, {clear, a}, {clear.box}, 400 * 400},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<Box> damage = FrameRecorder::Damage(k.shown, k.next);
+    for (const Box& must : k.mustCover) EXPECT_TRUE(Covered(damage, must));
+    EXPECT_LE(Area(damage), k.mostArea);
+  }
+}
+
+TEST(FrameRecorderDamage, FarApartChangesStaySeparateAndManyAreMergedToFew) {
+  const Piece clear{1, {0, 0, 1000, 1000}};
+  // Two small changes in opposite corners: two rectangles, not the screen between them.
+  std::vector<Piece> shown{clear, Piece{2, {0, 0, 10, 10}}, Piece{3, {990, 990, 1000, 1000}}};
+  std::vector<Piece> next{clear, Piece{4, {0, 0, 10, 10}}, Piece{5, {990, 990, 1000, 1000}}};
+  std::vector<Box> damage = FrameRecorder::Damage(shown, next);
+  EXPECT_EQ(damage.size(), 2u);
+  EXPECT_EQ(Area(damage), 200);
+  // Twenty changes spread over a diagonal: at most six rectangles, every change inside one.
+  shown.assign(1, clear);
+  next.assign(1, clear);
+  for (int i = 0; i < 20; ++i) {
+    const Box box{i * 50, i * 50, i * 50 + 8, i * 50 + 8};
+    shown.push_back(Piece{100u + i, box});
+    next.push_back(Piece{200u + i, box});
+  }
+  damage = FrameRecorder::Damage(shown, next, 6);
+  EXPECT_LE(damage.size(), 6u);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(Covered(damage, next[static_cast<size_t>(i) + 1].box)) << i;
+  // Thousands of changes (a run's frame, where everything moves): a few rectangles covering them all,
+  // found without stalling the frame.
+  shown.assign(1, clear);
+  next.assign(1, clear);
+  for (int i = 0; i < 3000; ++i) {
+    const Box box{(i * 37) % 990, (i * 91) % 990, (i * 37) % 990 + 10, (i * 91) % 990 + 10};
+    shown.push_back(Piece{10000u + i, box});
+    next.push_back(Piece{20000u + i, box});
+  }
+  damage = FrameRecorder::Damage(shown, next, 6);
+  EXPECT_LE(damage.size(), 6u);
+  for (int i = 0; i < 3000; i += 7) EXPECT_TRUE(Covered(damage, next[static_cast<size_t>(i) + 1].box)) << i;
+  // Overlapping rectangles become one: no pixel is drawn twice.
+  damage = FrameRecorder::Damage({clear, Piece{2, {0, 0, 300, 300}}, Piece{3, {200, 200, 500, 500}}},
+                                 {clear, Piece{4, {0, 0, 300, 300}}, Piece{5, {200, 200, 500, 500}}});
+  ASSERT_EQ(damage.size(), 1u);
+  EXPECT_EQ(damage[0], (Box{0, 0, 500, 500}));
+}
+
+// A device that keeps its picture: it writes down the rectangles it is clipped to and answers whether it
+// holds the last picture as told.
+class KeepingDevice : public LoggingDevice, public KeptPicture {
+ public:
+  bool holds = true;  // what KeepPicture answers when asked to keep
+  std::vector<bool> keeps;
+  std::vector<Box> clips;
+  bool KeepPicture(bool keep) override {
+    keeps.push_back(keep);
+    return keep && holds;
+  }
+  void ClipTo(const Vector4* rect) override {
+    if (rect) {
+      clips.push_back(Box{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->x + rect->z),
+                          static_cast<int>(rect->y + rect->w)});
+      calls.push_back("clip");
+    }
+  }
+};
+
+// Shaders that place vertices by their model matrix (so a draw's pixels are its mesh's), and one that
+// places them its own way.
+constexpr const char* kPlacedShader =
+    "@vertex\nvoid main() {\n  vec4 world = tr_Model * vec4(tr_Position, 1.0);\n  gl_Position = tr_ViewProjection * world;\n}\n"
+    "@fragment\nvoid main() {}\n";
+constexpr const char* kOwnPlacementShader =
+    "@vertex\nvoid main() {\n  vec4 world = tr_Model * vec4(tr_Position, 1.0);\n  world.x += 50.0;\n"
+    "  gl_Position = tr_ViewProjection * world;\n}\n@fragment\nvoid main() {}\n";
+
+class PartialFrameTest : public testing::Test {
+ public:
+  void SetUp() override {
+    device.width = 400;
+    device.height = 400;
+    placed = Shader::Parse(kPlacedShader, "Test/Placed");
+    ASSERT_NE(placed, nullptr);
+    material = std::make_shared<Material>(placed, "Placed");
+    // Two quads 20 pixels wide, as a widget batch holds them.
+    widgets = std::make_shared<Mesh>("Widgets");
+    widgets->positions = {{10, 10, 0}, {30, 10, 0}, {30, 30, 0}, {10, 30, 0}, {200, 200, 0}, {220, 200, 0}, {220, 220, 0}, {200, 220, 0}};
+    widgets->indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    cube = std::shared_ptr<Mesh>(Mesh::Primitive(PrimitiveType::Sphere, Vector3(10, 10, 10)));
+  }
+  // One frame: a camera over the 400 x 400 target, one pixel a unit, clearing it (or not), drawing the
+  // widget batch and `instances` spheres.
+  bool Frame(const std::vector<Matrix4>& instances, bool clear = true) {
+    recorder.BeginFrame();
+    CameraFrame frame;
+    frame.projection = glm::ortho(0.0f, 400.0f, 0.0f, 400.0f, -100.0f, 100.0f);
+    frame.viewportPixels = Vector4(0, 0, 400, 400);
+    frame.clearColorBuffer = clear;
+    recorder.BeginCamera(frame);
+    Matrix4 identity(1.0f);
+    recorder.Draw(DrawBatch{widgets.get(), material.get(), nullptr, &identity, 1});
+    if (!instances.empty()) {
+      recorder.Draw(DrawBatch{cube.get(), material.get(), nullptr, instances.data(), static_cast<int>(instances.size())});
+    }
+    recorder.EndCamera();
+    return recorder.EndFrame();
+  }
+  void Forget() {
+    device.calls.clear();
+    device.clips.clear();
+    device.keeps.clear();
+  }
+  static Matrix4 At(float x, float y) { return glm::translate(Matrix4(1.0f), Vector3(x, y, 0)); }
+
+  KeepingDevice device;
+  FrameRecorder recorder{device, &device};
+  std::shared_ptr<Shader> placed;
+  std::shared_ptr<Material> material;
+  std::shared_ptr<Mesh> widgets, cube;
+};
+
+TEST_F(PartialFrameTest, AMovedWidgetOrInstanceRedrawsOnlyItsPixelsWithTheDrawsThatReachThem) {
+  const std::vector<Matrix4> spheres{At(100, 100), At(300, 300)};
+  EXPECT_TRUE(Frame(spheres));
+  EXPECT_TRUE(device.clips.empty()) << "the first frame is drawn whole";
+  EXPECT_EQ(device.keeps, (std::vector<bool>{true}));
+  Forget();
+
+  // One widget of the batch moves by two pixels: its old and new pixels, not the batch's whole span.
+  widgets->positions[0].x = widgets->positions[3].x = 12;
+  widgets->positions[1].x = widgets->positions[2].x = 32;
+  widgets->MarkChanged();
+  EXPECT_TRUE(Frame(spheres));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{10, 10, 32, 30}));
+  EXPECT_LE(device.clips[0].Area(), 30 * 30);
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "draw Widgets", "end camera"}))
+      << "the spheres reach no pixel of the rectangle and are not sent";
+  Forget();
+
+  // The second sphere moves: its pixels, with the sphere draw (both instances) sent once.
+  EXPECT_TRUE(Frame({At(100, 100), At(303, 300)}));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{295, 295, 308, 305}));
+  EXPECT_LE(device.clips[0].Area(), 20 * 20);
+  EXPECT_EQ(device.Draws(), 1) << "the widget batch does not reach the sphere";
+  Forget();
+
+  EXPECT_FALSE(Frame({At(100, 100), At(303, 300)})) << "a still frame is not drawn";
+  EXPECT_EQ(device.Draws(), 0);
+}
+
+TEST_F(PartialFrameTest, FramesThatCannotBeDrawnInPartAreDrawnWhole) {
+  const std::vector<Matrix4> spheres{At(100, 100)};
+  auto moveSphere = [n = 0]() mutable { return std::vector<Matrix4>{At(100.0f + static_cast<float>(++n), 100)}; };
+  struct Case {
+    const char* name;
+    std::function<bool(PartialFrameTest&)> frame;  // the frame after a kept one
+    bool keeps;                                    // it is drawn to be kept
+  };
+  const Case cases[] = {
+      {"the window was exposed or resized",
+       [&](PartialFrameTest& t) {
+         t.recorder.Invalidate();
+         return t.Frame(moveSphere());
+       },
+       true},
+      {"the device no longer holds the last picture",
+       [&](PartialFrameTest& t) {
+         t.device.holds = false;
+         const bool drawn = t.Frame(moveSphere());
+         t.device.holds = true;
+         return drawn;
+       },
+       true},
+      {"the frame does not start by clearing the target", [&](PartialFrameTest& t) { return t.Frame(moveSphere(), false); }, true},
+      {"most of the target changed",
+       [&](PartialFrameTest& t) {
+         return t.Frame({At(100, 100), glm::scale(At(200, 200), Vector3(40, 40, 1))});
+       },
+       false},
+      {"a shader that places its vertices its own way moved",
+       [&](PartialFrameTest& t) {
+         t.material->SetShader(Shader::Parse(kOwnPlacementShader, "Test/OwnPlacement"));
+         const bool drawn = t.Frame(moveSphere());
+         t.material->SetShader(t.placed);
+         return drawn;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame(spheres);
+    Frame(spheres);
+    Forget();
+    EXPECT_TRUE(c.frame(*this));
+    EXPECT_TRUE(device.clips.empty()) << "drawn whole";
+    EXPECT_EQ(device.Draws(), 2);
+    ASSERT_FALSE(device.keeps.empty());
+    EXPECT_EQ(device.keeps.back(), c.keeps);
+    Forget();
+    // And the frame after it, with a small change again, in part wherever it was kept.
+    Frame(moveSphere());
+    EXPECT_EQ(device.clips.empty(), !c.keeps || std::string(c.name).find("clearing") != std::string::npos) << "the next frame";
+  }
+}
+
+TEST_F(PartialFrameTest, AWidgetQuadThatShowsNothingDamagesNothing) {
+  // A tinted, blended widget shader: a quad whose vertex colours are transparent draws no pixel.
+  material->SetShader(Shader::Parse(std::string("@blend alpha\n@tinted on\n") + kPlacedShader, "Test/Tinted"));
+  widgets->colors.assign(8, Color(1, 1, 1, 1));
+  for (int k = 4; k < 8; ++k) widgets->colors[static_cast<size_t>(k)].a = 0.0f;
+  Frame({});
+  Frame({});
+  Forget();
+  // The transparent quad moves: nothing to redraw.
+  for (int k = 4; k < 8; ++k) widgets->positions[static_cast<size_t>(k)].x += 40;
+  widgets->MarkChanged();
+  EXPECT_FALSE(Frame({}));
+  EXPECT_EQ(device.Draws(), 0);
+  // It fades in where it is: its pixels are redrawn.
+  for (int k = 4; k < 8; ++k) widgets->colors[static_cast<size_t>(k)].a = 0.5f;
+  widgets->MarkChanged();
+  EXPECT_TRUE(Frame({}));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{240, 200, 260, 220}));
+  EXPECT_LE(device.clips[0].Area(), 30 * 30);
+}
+
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/render/material.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
@@ -68,6 +72,73 @@ TEST_F(UIRendererTest, PreviewDrawsBetweenTheBatchesItsQueueNames) {
 
   // Without a device nothing is drawn.
   EXPECT_EQ(engine::UIRenderer::Draw(nullptr), 0);
+}
+
+
+// Each mesh sent holds exactly its draw call's quads, two triangles each, the rows of the image flipped.
+void ExpectMeshesMatchTheDrawList(const RecordingDevice& device, const std::string& when) {
+  const auto& list = engine::UISystem::DrawList();
+  ASSERT_EQ(device.meshes.size(), list.size()) << when;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& vertices = list[i]->Vertices();
+    const engine::Mesh& mesh = *device.meshes[i];
+    ASSERT_EQ(mesh.positions.size(), vertices.size()) << when << ", draw call " << i;
+    ASSERT_EQ(mesh.indices.size(), vertices.size() / 4 * 6) << when << ", draw call " << i;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+      EXPECT_EQ(mesh.positions[v], vertices[v].position) << when << ", draw call " << i << ", vertex " << v;
+      EXPECT_EQ(mesh.colors[v], vertices[v].color) << when << ", draw call " << i << ", vertex " << v;
+      EXPECT_EQ(mesh.uvs[v], engine::Vector2(vertices[v].uv.x, 1.0f - vertices[v].uv.y)) << when;
+    }
+  }
+}
+
+// A frame in which nothing was laid out sends the meshes as they are (their GPU copies stay), and every
+// kind of change still reaches the mesh of the draw call it changed, whichever slot that call now takes.
+TEST_F(UIRendererTest, MeshesAreRefilledOnlyWhenTheirDrawCallsVerticesChanged) {
+  auto* back = MakePanel("Back", 1);
+  auto* front = MakePanel("Front", 2);
+  auto* card = MakeButton("card", back->GetTransform(), {0, 0})->GetComponent<engine::UISprite>();
+  auto* badge = MakeButton("badge", front->GetTransform(), {0, 300})->GetComponent<engine::UISprite>();
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool meshesChange;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the card moved", [&] { card->GetTransform()->SetLocalPosition({40, 10, 0}); }, true},
+      {"the badge recoloured", [&] { badge->SetColor(engine::Color(1, 0, 0, 1)); }, true},
+      {"the card resized", [&] { card->SetSize(260, 120); }, true},
+      {"nothing again", [] {}, false},
+      // The back panel's call leaves the list: the front panel's call moves into the first mesh.
+      {"the back panel hidden", [&] { back->GetGameObject()->SetActive(false); }, true},
+      {"the back panel shown again", [&] { back->GetGameObject()->SetActive(true); }, true},
+  };
+  RecordingDevice first;
+  Frame();
+  engine::UIRenderer::Draw(&first);
+  ExpectMeshesMatchTheDrawList(first, "the first frame");
+  // The meshes live between frames: their versions say whether they were filled (and sent) again.
+  auto versions = [](const std::vector<const engine::Mesh*>& meshes) {
+    std::vector<uint64_t> out;
+    for (const engine::Mesh* mesh : meshes) out.push_back(mesh->Version());
+    return out;
+  };
+  std::vector<const engine::Mesh*> previous = first.meshes;
+  for (const Case& c : cases) {
+    const std::vector<uint64_t> before = versions(previous);
+    c.apply();
+    Frame();
+    RecordingDevice device;
+    engine::UIRenderer::Draw(&device);
+    ExpectMeshesMatchTheDrawList(device, c.change);
+    if (c.meshesChange) {
+      EXPECT_NE(versions(previous), before) << c.change << ": a mesh must be filled again";
+    } else {
+      EXPECT_EQ(versions(previous), before) << c.change << ": no mesh is filled again";
+    }
+    previous = device.meshes;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/framework/text_format.h"
 #include "app/framework/view_tools.h"
+#include "app/level/level_entry_screens.h"
 #include "app/widgets/tween_time.h"
 #include "ball/ball_manager.h"
 #include "bridges/analytics_helper.h"
@@ -37,6 +38,13 @@ using St = LevelSetDataModule::ELevelInSetState;
 using Open = LevelSetDataModule::ELevelSetOpenType;
 using Lock = UnlockDataModule::eLockState;
 
+// The content check of a downloaded level answers what the case says.
+class ScriptedContent final : public LevelContentCheck {
+ public:
+  bool complete = true;
+  void CheckLevel(int, const std::function<void(bool)>& done) const override { done(complete); }
+};
+
 class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
  protected:
   void SetUp() override {
@@ -62,7 +70,7 @@ class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
   }
   void TearDown() override {
     AnalyticsHelper::Instance().SetSink(nullptr);
-    HomeShell::checkLevel = nullptr;
+    if (m_content) LevelContentCheck::Install(m_content);
     HomeShell::downLoad = nullptr;
     if (engine::GameObject* materials = m_materials.Get()) {
       MaterialManager::m_materialManager = nullptr;
@@ -104,7 +112,16 @@ class LevelSetViewTest : public home_tabs_test::HomeTabsTest {
   }
   std::string Fmt(int id, const std::vector<std::string>& args) const { return FormatText(Text(id), args); }
 
+  // Puts the scripted content check in; TearDown puts the one before it back.
+  void ScriptContent(bool complete) {
+    content.complete = complete;
+    if (!m_content) m_content = &LevelContentCheck::Current();
+    LevelContentCheck::Install(&content);
+  }
+
   home_tabs_test::HomeStub stub;
+  ScriptedContent content;
+  const LevelContentCheck* m_content = nullptr;
   LevelSetDataModule* model = nullptr;
   LoginDataModule* login = nullptr;
   LevelSetViewModule* screen = nullptr;
@@ -256,7 +273,7 @@ TEST_F(LevelSetViewTest, PlayNowFollowsTheLevelsContent) {
     login->m_buildLevels = c.built ? built : std::vector<int>{};
     if (c.downloads && !MaterialManager::m_materialManager) ReadDownloads();
     login->SetIsPerfectForLevelNumber(52, c.complete);
-    HomeShell::checkLevel = [&c](int, std::function<void(bool)> done) { done(c.checkOk); };
+    ScriptContent(c.checkOk);
     int downloads = 0;
     HomeShell::downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
     EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_LEVEL_SET_FREE_ENTER_, 52), "0");
@@ -277,6 +294,62 @@ TEST_F(LevelSetViewTest, PlayNowFollowsTheLevelsContent) {
               c.freeMark ? "1" : "0");
     if (c.freeMark) {
       EXPECT_EQ(UnlockDataModule().GetLockState(52), Lock::FREE_PLAY_ONCE);
+    }
+    Views().CloseAllView();
+    Frame();
+  }
+  login->m_buildLevels = built;
+}
+
+// An enabled level clicked is shown on the home screen, and entered when the purchase's play-now asks;
+// what opens beside depends on where its content is.
+TEST_F(LevelSetViewTest, AnEnabledLevelIsShownOrEnteredByWhereItsContentIs) {
+  using Win = DownLoadViewModule::WindowState;
+  struct Case {
+    const char* what;
+    bool built, downloads, complete, checkOk;
+    Win window;  // the download dialog's window, PERFECT when it stays closed
+    bool enters;
+  };
+  const Case cases[] = {
+      {"outside downloaded-content mode, never completed", false, false, false, true, Win::PERFECT, true},
+      {"ships in the package", true, true, false, false, Win::PERFECT, true},
+      {"downloaded and sound", false, true, true, true, Win::PERFECT, true},
+      {"downloaded and damaged", false, true, true, false, Win::FILEDAMAGE, false},
+      {"not downloaded", false, true, false, true, Win::PAUSESLOAD, false},
+  };
+  const std::vector<int> built = login->m_buildLevels;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    login->m_buildLevels = c.built ? built : std::vector<int>{};
+    if (c.downloads && !MaterialManager::m_materialManager) ReadDownloads();
+    login->SetIsPerfectForLevelNumber(52, c.complete);
+    ScriptContent(c.checkOk);
+    int downloads = 0;
+    HomeShell::downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+    model->SetState(52, St::Enable);
+    stub.At(2);
+    OpenScreen();
+    const std::string item = screen->Item(1)->Name();
+    for (const bool enter : {false, true}) {
+      SCOPED_TRACE(enter ? "EnterLevel" : "OnClickLevel");
+      EventLog events({LocalMessageType::CC_REFRESH_COMEONWORLD, LocalMessageType::CC_REFRESH_LOGINKEY});
+      downloads = 0;
+      if (enter) {
+        screen->EnterLevel(52);
+      } else {
+        screen->OnClickLevel(item);
+      }
+      EXPECT_EQ(events.Count(LocalMessageType::CC_REFRESH_LOGINKEY), 1) << "the home screen shows the level";
+      EXPECT_EQ(events.Ints(LocalMessageType::CC_REFRESH_COMEONWORLD),
+                enter && c.enters ? std::vector<int>{52} : std::vector<int>{});
+      EXPECT_EQ(Opened(ViewsName::DownLoadViewModule), c.window != Win::PERFECT);
+      if (c.window != Win::PERFECT) {
+        EXPECT_EQ(home_tabs_test::View<DownLoadViewModule>(ViewsName::DownLoadViewModule)->GetWindowState(), c.window);
+      }
+      EXPECT_EQ(downloads, c.window == Win::PAUSESLOAD ? 1 : 0);
+      Views().CloseView(ViewsName::DownLoadViewModule);
+      Frame();
     }
     Views().CloseAllView();
     Frame();

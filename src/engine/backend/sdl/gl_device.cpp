@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/sdl/sdl_text.h"
+#include "engine/backend/sdl/window_rects.h"
 #include "engine/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -319,6 +321,32 @@ struct GlDevice::Impl {
   enum class Screen { Undecided, Image, Window };
   Screen screen = Screen::Undecided;
   bool windowUsable = false;  // the window's framebuffer has a depth buffer
+  // A kept picture lives in the frame image (copied whole into the window at Present), or in the window's
+  // back buffer where the window shows rectangles of it without swapping (`inPlace`): then the back
+  // buffer always holds the last picture, and Present copies only what the frame redrew.
+  enum class Kept { None, Image, Window };
+  bool keepPicture = false;  // this frame's picture is kept for the next to draw over
+  Kept kept = Kept::None;    // where the last frame's picture is kept
+  bool inPlace = false;      // this frame is shown without a swap
+  bool presentedInPlace = false;
+  WindowRects windowRects;
+  bool softwareRenderer = false;  // no vertical sync to wait for: showing rectangles cannot tear
+  bool clipped = false;           // clears and draws change only the pixels of `clip`
+  GLint clip[4] = {0, 0, 0, 0};
+  bool frameClipped = false;      // this frame was drawn only within `redrawn`
+  std::vector<std::array<GLint, 4>> redrawn;
+
+  // Whether this frame can be drawn into the window's back buffer and shown by rectangles.
+  bool CanShowInPlace(int frameWidth, int frameHeight) {
+    if (!windowUsable || ScreenCapture::HasPending()) return false;
+    if (!softwareRenderer && SDL_GL_GetSwapInterval() != 0) return false;
+    int w = 0, h = 0;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return false;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    if (w != frameWidth || h != frameHeight) return false;
+    return windowRects.Available();
+  }
   // The camera depth texture and the framebuffer its pass draws into.
   GLuint depthFbo = 0, depthTexture = 0;
   int depthWidth = 0, depthHeight = 0;
@@ -618,7 +646,7 @@ struct GlDevice::Impl {
       screen = Screen::Image;
       // A capture reads the frame image, as it always has; the window's pixels may not be readable where
       // the window is hidden or covered.
-      if (coversAll && windowUsable && !ScreenCapture::HasPending()) {
+      if (coversAll && windowUsable && !keepPicture && !ScreenCapture::HasPending()) {
         int w = 0, h = 0;
         if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &w, &h);
         // A render scale below 1 or bars beside the picture need the scaling copy.
@@ -747,6 +775,9 @@ GlDevice::GlDevice() : m_impl(std::make_unique<Impl>()) {
   GLint depthBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
   m_impl->windowUsable = glGetError() == GL_NO_ERROR && depthBits >= 16;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string rendererName = renderer ? renderer : "";
+  m_impl->softwareRenderer = rendererName.rfind("llvmpipe", 0) == 0 || rendererName.rfind("softpipe", 0) == 0;
   // The engine's world is left-handed and the view flips z for GL, so front faces wind clockwise on screen.
   glFrontFace(GL_CW);
   SetFrameSize(1, 1);
@@ -769,6 +800,7 @@ void GlDevice::SetFrameSize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   if (m_impl->frameFbo && width == m_width && height == m_height) return;
+  m_impl->kept = Impl::Kept::None;
   m_width = width;
   m_height = height;
   if (!m_impl->frameFbo) {
@@ -793,6 +825,10 @@ void GlDevice::SetFrameSize(int width, int height) {
 void GlDevice::BeginFrame() {
   Impl& d = *m_impl;
   d.screen = Impl::Screen::Undecided;
+  d.keepPicture = false;
+  d.inPlace = false;
+  d.frameClipped = false;
+  d.redrawn.clear();
   d.BindDepthUnit(false);
 }
 
@@ -805,8 +841,15 @@ void GlDevice::BeginCamera(const CameraFrame& frame) {
   glViewport(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
              static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(frame.viewportPixels.x), static_cast<GLint>(frame.viewportPixels.y),
-            static_cast<GLsizei>(frame.viewportPixels.z), static_cast<GLsizei>(frame.viewportPixels.w));
+  GLint sx = static_cast<GLint>(frame.viewportPixels.x), sy = static_cast<GLint>(frame.viewportPixels.y);
+  GLint sx1 = sx + static_cast<GLsizei>(frame.viewportPixels.z), sy1 = sy + static_cast<GLsizei>(frame.viewportPixels.w);
+  if (d.clipped) {
+    sx = std::max(sx, d.clip[0]);
+    sy = std::max(sy, d.clip[1]);
+    sx1 = std::min(sx1, d.clip[0] + d.clip[2]);
+    sy1 = std::min(sy1, d.clip[1] + d.clip[3]);
+  }
+  glScissor(sx, sy, std::max(0, sx1 - sx), std::max(0, sy1 - sy));
   GLbitfield clear = 0;
   if (frame.clearColorBuffer) {
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
@@ -817,7 +860,11 @@ void GlDevice::BeginCamera(const CameraFrame& frame) {
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear) glClear(clear);
-  glDisable(GL_SCISSOR_TEST);
+  if (d.clipped) {
+    glScissor(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void GlDevice::Draw(const DrawBatch& batch) {
@@ -984,6 +1031,18 @@ bool GlDevice::ReadScreen(Texture& into) {
   return into.SetPixelData(pixels);
 }
 
+bool GlDevice::ReadKeptPicture(Texture& into) {
+  Impl& d = *m_impl;
+  if (d.kept == Impl::Kept::None) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.kept == Impl::Kept::Window ? 0 : d.frameFbo);
+  into.Resize(m_width, m_height);
+  std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return into.SetPixelData(pixels);
+}
+
 bool GlDevice::Prepare(Shader& shader) {
   if (!shader.IsSupported()) return false;
   return m_impl->ProgramFor(shader, nullptr) != nullptr;
@@ -1015,9 +1074,53 @@ void GlDevice::DrawOverlayText(const std::vector<std::string>& lines) {
   glDisable(GL_BLEND);
 }
 
+bool GlDevice::KeepPicture(bool keep) {
+  Impl& d = *m_impl;
+  d.keepPicture = keep;
+  d.inPlace = false;
+  if (!keep) return false;
+  d.inPlace = d.CanShowInPlace(m_width, m_height);
+  d.screen = d.inPlace ? Impl::Screen::Window : Impl::Screen::Image;
+  return d.kept == (d.inPlace ? Impl::Kept::Window : Impl::Kept::Image);
+}
+
+void GlDevice::ClipTo(const Vector4* rect) {
+  Impl& d = *m_impl;
+  d.clipped = rect != nullptr;
+  if (!rect) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  d.clip[0] = static_cast<GLint>(rect->x);
+  d.clip[1] = static_cast<GLint>(rect->y);
+  d.clip[2] = std::max(0, static_cast<GLint>(rect->z));
+  d.clip[3] = std::max(0, static_cast<GLint>(rect->w));
+  d.frameClipped = true;
+  d.redrawn.push_back({d.clip[0], d.clip[1], d.clip[2], d.clip[3]});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+}
+
 void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {
-  const bool drawnInWindow = m_impl->screen == Impl::Screen::Window;
-  m_impl->screen = Impl::Screen::Undecided;
+  Impl& d = *m_impl;
+  const bool drawnInWindow = d.screen == Impl::Screen::Window;
+  d.screen = Impl::Screen::Undecided;
+  // The copy into the window is whole, whatever the frame was clipped to.
+  d.clipped = false;
+  glDisable(GL_SCISSOR_TEST);
+  d.presentedInPlace = drawnInWindow && d.inPlace && d.keepPicture;
+  d.kept = !d.keepPicture ? Impl::Kept::None : d.presentedInPlace ? Impl::Kept::Window
+                          : drawnInWindow                         ? Impl::Kept::None
+                                                                  : Impl::Kept::Image;
+  if (d.presentedInPlace) {
+    // The back buffer stays as drawn: the window is shown what this frame redrew.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!d.frameClipped) d.redrawn.assign(1, {0, 0, m_width, m_height});
+    for (const auto& r : d.redrawn) {
+      d.windowRects.Show(r[0], r[1], r[2], r[3]);
+    }
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (drawnInWindow) return;  // the picture is already there, covering the whole window
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -1035,6 +1138,8 @@ void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit
 }
 
 bool GlDevice::DrawsInWindow() const { return m_impl->screen == Impl::Screen::Window; }
+
+bool GlDevice::PresentedInPlace() const { return m_impl->presentedInPlace; }
 
 GlDevice::Counters GlDevice::TakeCounters() {
   Counters c = m_impl->counters;

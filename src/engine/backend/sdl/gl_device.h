@@ -5,13 +5,18 @@
 // going full screen never changes what the game sees. When no scaling is needed (the frame is the
 // window's size), a frame whose first drawing covers the whole picture (a camera clearing all of it, or
 // the last full-screen pass of an image-effect chain) draws straight into the window instead and saves
-// that copy; frames with a capture pending keep to the frame image, which the capture reads.
+// that copy; frames with a capture pending keep to the frame image, which the capture reads. A frame
+// asked to keep its picture (KeepPicture) draws into the frame image too, which then holds it for the
+// next frame to redraw in part (ClipTo); where the window system can show rectangles of the back buffer
+// (X with GLX_MESA_copy_sub_buffer) and no vertical sync is waited for, the kept picture is the window's
+// back buffer itself, never swapped, and a frame drawn in part shows only its rectangles.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/frame_recorder.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -20,7 +25,7 @@ class Shader;
 
 namespace sdl {
 
-class GlDevice final : public RenderDevice {
+class GlDevice final : public RenderDevice, public KeptPicture {
  public:
   GlDevice();
   ~GlDevice() override;
@@ -50,6 +55,15 @@ class GlDevice final : public RenderDevice {
   // (until Present): the window is the frame's size, the frame's first drawing covered all of it and no
   // capture was pending then.
   bool DrawsInWindow() const;
+
+  // KeptPicture
+  bool KeepPicture(bool keep) override;
+  void ClipTo(const Vector4* rect) override;
+  // Whether the last Present showed the frame by copying its redrawn rectangles into the window, keeping
+  // the back buffer: the window is then not to be swapped.
+  bool PresentedInPlace() const;
+  // The picture the last presented frame kept (bottom row first), where it is kept; false when none is.
+  bool ReadKeptPicture(Texture& into);
 
   // Draw calls and triangles sent since the last call (the benchmark reads them), and the texture
   // uploads: whole textures, changed rectangles, and the pixel bytes both sent.

@@ -244,7 +244,7 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   LogInfo(fmt::format("SDLB: OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
   d.device = std::make_unique<GlDevice>();
-  if (d.settings.reuseStillFrames) d.recorder = std::make_unique<FrameRecorder>(*d.device);
+  if (d.settings.reuseStillFrames) d.recorder = std::make_unique<FrameRecorder>(*d.device, d.device.get());
   SetActiveRenderDevice(d.device.get());
   InstallDesktopServices();
   if (InitText()) {
@@ -420,7 +420,7 @@ void SdlBackend::Step() {
   // A frame that showed what the window shows already was not drawn: the window keeps its picture.
   if (d.drawn) {
     d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
-    SDL_GL_SwapWindow(d.window);
+    if (!d.device->PresentedInPlace()) SDL_GL_SwapWindow(d.window);
   }
   if (d.settings.uncapped) return;
   // At most the target frame rate (60 when none is set), whatever vertical sync does.
@@ -428,6 +428,8 @@ void SdlBackend::Step() {
   const double wait = d.pacer.WaitAfterFrame(Clock::Current().RealTime(), 1.0 / target);
   if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
+
+FrameRecorder* SdlBackend::Recorder() const { return m_impl ? m_impl->recorder.get() : nullptr; }
 
 bool SdlBackend::ScreenshotWritten() const { return m_impl && m_impl->screenshotWritten; }
 

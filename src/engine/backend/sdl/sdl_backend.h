@@ -19,6 +19,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class FrameRecorder;
 class Scene;
 
 namespace sdl {
@@ -34,8 +35,9 @@ struct SdlSettings {
   bool hidden = false;            // no visible window (benchmarks and tests still draw)
   bool sound = true;              // open the sound device
   bool uncapped = false;          // no frame-rate cap (benchmarks measure what the machine reaches)
-  // A frame that would draw exactly the picture on screen is not drawn again (engine/render/frame_recorder.h);
-  // the game turns this on, tests and drawing benchmarks draw every frame.
+  // A frame that would draw exactly the picture on screen is not drawn again, and one that changed in part
+  // is drawn only where it changed (engine/render/frame_recorder.h); the game turns this on, tests and
+  // drawing benchmarks draw every frame.
   bool reuseStillFrames = false;
 };
 
@@ -63,6 +65,8 @@ class SdlBackend {
   uint64_t Run();
   // Whether the start-up screenshot (settings.screenshotFile) was written.
   bool ScreenshotWritten() const;
+  // The recorder between the frame's drawing and the device (settings.reuseStillFrames), or null.
+  FrameRecorder* Recorder() const;
 
   struct Impl;
 

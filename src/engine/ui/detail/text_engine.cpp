@@ -13,6 +13,9 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "engine/log.h"
 #include "engine/text/utf8.h"
 
@@ -22,6 +25,17 @@ namespace {
 
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
+
+// Hands the whole pages of a buffer of zeros back to the system: they still read as zeros, and count in
+// the process's resident memory again only once written. The atlas fills from the top, shelf by shelf,
+// so most of it stays empty and costs nothing until words need it.
+void ForgetZeroPages(std::vector<uint8_t>& zeros) {
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t start = reinterpret_cast<uintptr_t>(zeros.data());
+  const uintptr_t begin = (start + page - 1) & ~(page - 1);
+  const uintptr_t end = (start + zeros.size()) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
 
 // Where the system keeps the two font families the toolkit sets text in.
 const char* const kLatinFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
@@ -176,6 +190,7 @@ TextEngine& TextEngine::Instance() {
 
 TextEngine::TextEngine() : m_impl(std::make_unique<Impl>()) {
   m_atlas = std::make_shared<UIImage>(kAtlasSize, kAtlasSize, "TextAtlas");
+  ForgetZeroPages(m_atlas->MutablePixels());
 }
 
 TextEngine::~TextEngine() = default;
@@ -392,6 +407,7 @@ void TextEngine::ClearAtlas() {
   im.shelfX = im.shelfY = im.shelfHeight = 0;
   ++m_generation;
   std::fill(m_atlas->MutablePixels().begin(), m_atlas->MutablePixels().end(), 0);
+  ForgetZeroPages(m_atlas->MutablePixels());
   m_atlas->Touch();
 }
 
