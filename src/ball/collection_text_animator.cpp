@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -42,6 +44,14 @@ void CollectionTextAnimator::Initialize(engine::Transform* target, const PrefabI
     startingCharacterSize = collectionText->CharacterSize();
     collectionText->SetCharacterSize(MathUtils::FromPercent(oneUpExtraScale, startingCharacterSize, maxCharacterSize));
   }
+  // The plate under the text (any other renderer of the object) starts in its own colour each time.
+  if (!platesFound) {
+    platesFound = true;
+    for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true)) {
+      if (renderer != collectionText) plates.emplace_back(renderer, renderer->AnimatedColor());
+    }
+  }
+  for (const auto& [plate, colour] : plates) plate->SetAnimatedColor(colour);
   state = State::Activated;
   if (engine::Camera* camera = engine::Camera::Main()) mTransform = camera->GetTransform();
 }
@@ -56,11 +66,13 @@ void CollectionTextAnimator::Update() {
     if (collectionText) {
       collectionText->SetColor({collectionTextColor.r, collectionTextColor.g, collectionTextColor.b, 1.0f - s});
     }
+    for (const auto& [plate, colour] : plates) plate->SetAnimatedColor({colour.r, colour.g, colour.b, colour.a * (1.0f - s)});
     return;
   }
   self->SetPosition(onEndPosition);
   self->SetRotation(onEndRotation);
   if (collectionText) collectionText->SetCharacterSize(startingCharacterSize);
+  for (const auto& [plate, colour] : plates) plate->SetAnimatedColor(colour);
   state = State::DeActivated;
   BufferManager::GiveGeo(self, prefabId, false);
 }

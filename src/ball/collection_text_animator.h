@@ -1,10 +1,12 @@
 #pragma once
 // CollectionTextAnimator: the "+N" text that rises from the ball and fades when a gem is taken. The run
 // lends a text object from its pool and starts it; the text rises 2.5 units in one second, eased out,
-// fading to transparent, then takes back its size and place and goes back to its pool by itself. Its
-// place is kept in world space throughout.
+// fading to transparent with the plate under it, then takes back its size and place and goes back to its
+// pool by itself. Its place is kept in world space throughout.
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -13,6 +15,7 @@
 #include "util/scene/time_peices.h"
 
 namespace engine {
+class Renderer;
 class TextMesh;
 class Transform;
 }  // namespace engine
@@ -43,5 +46,8 @@ class CollectionTextAnimator : public engine::Component {
   engine::TextMesh* collectionText = nullptr;
   engine::Color collectionTextColor{1.0f};
   float startingCharacterSize = 0.0f;
+  // The plate under the text and its own colour: it fades with the text.
+  std::vector<std::pair<engine::Renderer*, engine::Color>> plates;
+  bool platesFound = false;
   engine::Handle<engine::Transform> mTransform;  // the main camera's, kept for a text that faces it
 };

@@ -28,7 +28,8 @@ constexpr const char* kBurst = R"({"root": {"name": "Particles_PickupBig", "chil
      "properties": {"explodeTime": 0.4, "fadeTime": 0.4}}]}]}})";
 
 constexpr const char* kText = R"({"root": {"name": "PickupText", "components": [{"type": "TextMesh",
-  "properties": {"text": "+1", "color": [1, 0.85, 0.2, 0.5], "characterSize": 0.25}}]}})";
+  "properties": {"text": "+1", "color": [1, 0.85, 0.2, 0.5], "characterSize": 0.25}}],
+  "children": [{"name": "plate", "components": [{"type": "MeshRenderer", "properties": {"mesh": "Quad"}}]}]}})";
 
 class FeedbackTest : public CourseTest {
  protected:
@@ -87,7 +88,7 @@ TEST_F(FeedbackTest, ABurstThatNeverEndsIsTakenBackAfterTheLongestTime) {
   EXPECT_EQ(burst->Parent(), BufferManager::BufferedGeoParent()) << "at the latest defaultDestructionTime after its detonation";
 }
 
-TEST_F(FeedbackTest, TheRisingTextEasesUpFadesKeepsItsSizeAndGoesBackToItsPool) {
+TEST_F(FeedbackTest, TheRisingTextEasesUpFadesWithItsPlateKeepsItsSizeAndGoesBackToItsPool) {
   struct Case {
     float extraScale;
     float size;  // the character size while it rises
@@ -99,6 +100,12 @@ TEST_F(FeedbackTest, TheRisingTextEasesUpFadesKeepsItsSizeAndGoesBackToItsPool) 
     auto* animator = text->GetGameObject()->AddComponent<CollectionTextAnimator>();
     animator->Initialize(m_ball->GetTransform(), PrefabID(PrefabType::Pickup, PrefabName::PickupText), 1, c.extraScale);
     auto* mesh = text->GetGameObject()->GetComponent<engine::TextMesh>();
+    engine::Renderer* plate = text->GetChild(0)->GetGameObject()->GetComponent<engine::Renderer>();
+    ASSERT_NE(plate, nullptr);
+    // The plate under the text starts in its own colour every time, the text's fade not kept.
+    static const engine::Color plateColour = plate->AnimatedColor();
+    EXPECT_FLOAT_EQ(plate->AnimatedColor().a, plateColour.a);
+    EXPECT_GT(plateColour.a, 0.5f);
     EXPECT_EQ(mesh->Text(), "+1");
     EXPECT_FLOAT_EQ(mesh->CharacterSize(), c.size);
     EXPECT_FLOAT_EQ(mesh->GetColor().a, 1.0f);
@@ -112,10 +119,12 @@ TEST_F(FeedbackTest, TheRisingTextEasesUpFadesKeepsItsSizeAndGoesBackToItsPool) 
     EXPECT_FLOAT_EQ(text->Position().x, 1.5f);
     EXPECT_GT(mesh->GetColor().a, 0.0f);
     EXPECT_LT(mesh->GetColor().a, 0.5f);
+    EXPECT_NEAR(plate->AnimatedColor().a, plateColour.a * mesh->GetColor().a, 1e-4f) << "the plate fades with the text";
     Frames(40);
     EXPECT_EQ(animator->state, CollectionTextAnimator::State::DeActivated);
     EXPECT_FLOAT_EQ(mesh->CharacterSize(), 0.25f) << "its template size again";
     EXPECT_EQ(text->Position(), parked) << "back where the pool keeps it";
+    EXPECT_FLOAT_EQ(plate->AnimatedColor().a, plateColour.a) << "its plate in its own colour again";
     engine::Object::DestroyImmediate(animator);
   }
 }

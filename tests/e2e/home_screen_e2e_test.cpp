@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include "data/language_type.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/render/texture.h"
@@ -35,14 +37,19 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/ui_box_collider.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
+#include "run/game_input.h"
+#include "run/game_manager.h"
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
 #include "save/records/progress_manager.h"
 #include "save/records/user_settings.h"
+#include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
 #include "support/fake_home_shell.h"
 #include "ui/home/level_set_view_module.h"
@@ -114,6 +121,10 @@ class HomeScreenTest : public ::testing::Test {
   void Step() { m_backend->Step(); }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) Step();
+  }
+  bool StepUntilDone(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Step();
+    return done();
   }
   void Jump(int key) { Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false)); }
   // The levels the three cards show, and how many cards hold a picture.
@@ -240,6 +251,117 @@ TEST_F(HomeScreenTest, TabWindowsOpenOverTheLogoPage) {
   // The store's daily red point is gone after a visit.
   EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, ""), "0");
   EXPECT_FALSE(home->m_logoView->Widget("ShoppingButtonRedPoint")->ActiveSelf());
+}
+
+// A real touch on each tab button opens its page in view from every state the home screen can be in: the
+// page is open, it sits on the logo page (the carousel shows it) and no other tab window is open; the home
+// tab shows the logo page itself. The tab bar shows over the world cards too, and a tab tapped there
+// brings the logo page first; the home tab that the game itself selects (opening the home screen, entering
+// a run) leaves the world in view alone, so a run entered from a world's card comes back to that card.
+TEST_F(HomeScreenTest, EveryTabOpensItsPageFromEveryStateOfTheHomeScreen) {
+  struct Tab {
+    const char* button;
+    const char* screen;  // null: the home tab, whose page is the logo page itself
+  };
+  const Tab tabs[] = {{"LevelListButton", ViewsName::LevelListViewModule},
+                      {"ShoppingButton", ViewsName::ShoppingViewModule},
+                      {"SettingButton", ViewsName::SettingsViewModule},
+                      {"LevelSetButton", ViewsName::LevelSetViewModule},
+                      {"HomeButton", nullptr}};
+  const char* const pages[] = {ViewsName::LevelListViewModule, ViewsName::ShoppingViewModule, ViewsName::SettingsViewModule,
+                               ViewsName::LevelSetViewModule};
+  auto touch = [this](const char* button) {
+    engine::GameObject* tab = engine::GameObject::Find(button);
+    ASSERT_NE(tab, nullptr) << button;
+    auto* collider = tab->GetComponent<engine::UIBoxCollider>();
+    ASSERT_TRUE(collider && collider->IsActiveAndEnabled()) << button << " takes no touch";
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(tab->GetTransform()->Position());
+    engine::UIHit hit;
+    ASSERT_TRUE(engine::UICamera::Main()->Raycast(at, hit) && hit.object == tab)
+        << button << ": the finger lands on " << (hit.object ? hit.object->Name() : std::string("nothing"));
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    Step();
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    Step();
+  };
+  // The new player's consent question comes over the home screen first: answered.
+  ASSERT_TRUE(StepUntilDone([] { return GDPRController::Current() != nullptr; }, 60 * 10));
+  engine::GameObject* yes = nullptr;
+  for (engine::Transform* t : GDPRController::Current()->GetGameObject()->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+    if (t->GetGameObject()->Name() == "YesButton") yes = t->GetGameObject();
+  }
+  ASSERT_NE(yes, nullptr);
+  const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(yes->GetTransform()->Position());
+  engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+  Step();
+  engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+  ASSERT_TRUE(StepUntilDone([] { return GDPRController::Current() == nullptr; }, 60 * 2));
+  const int worldOne = home->getIndexByLevelNumber(1);
+  const int firstWorld = home->m_currentKey;
+  struct State {
+    const char* name;
+    std::function<void()> reach;  // from the logo page with no tab window open
+  };
+  const State states[] = {
+      {"the new player's first world", [this, firstWorld] { Jump(firstWorld); }},
+      {"the logo page", [] {}},
+      {"a world reached by a slide", [this] {
+         home->MoveToRight(0.5f);
+         Steps(60);
+       }},
+      {"a world the carousel is sliding to", [this] {
+         Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(3, true, 0.5f, false));
+         Steps(15);
+       }},
+      {"the logo page the back key slid to", [this] {
+         Jump(5);
+         Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, true, 0.5f, true));
+         Steps(60);
+       }},
+      {"world 1's card back from its run", [this, worldOne] {
+         Jump(worldOne);
+         home->m_selectView->OnClickLevelButton();
+         ASSERT_TRUE(StepUntilDone([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 10));
+         Bus().DispatchEvent(LocalMessageType::CC_GAME_ESC);
+         ASSERT_TRUE(StepUntilDone([] {
+           return Views().IsOpened(ViewsName::LoginViewModule) && !Views().IsOpened(ViewsName::TopViewModule);
+         }, 60 * 10));
+         Steps(60);  // the home screen takes touches 0.6 s after it opens
+         EXPECT_EQ(home->m_currentKey, worldOne) << "the run's world is in view again";
+       }},
+      {"a world picked in the level list", [this, touch] {
+         touch("LevelListButton");
+         ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+         Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
+         Jump(4);
+       }},
+  };
+  bool first = true;
+  for (const State& state : states) {
+    for (const Tab& tab : tabs) {
+      SCOPED_TRACE(std::string(state.name) + ", " + tab.button);
+      if (!first) {
+        touch("HomeButton");
+        ASSERT_EQ(home->m_currentKey, 0);
+        state.reach();
+      }
+      first = false;
+      if (std::string(state.name) == "the new player's first world") {
+        ASSERT_NE(home->m_currentKey, 0);
+      }
+      touch(tab.button);
+      Steps(2);
+      EXPECT_EQ(home->m_currentKey, 0) << "the logo page, where the tab windows open, is in view";
+      EXPECT_FLOAT_EQ(MoveX(), 0.0f);
+      for (const char* page : pages) {
+        const bool asked = tab.screen && std::string(tab.screen) == page;
+        EXPECT_EQ(Views().IsOpened(page), asked) << page;
+        if (asked && Views().IsOpened(page)) {
+          EXPECT_EQ(Views().GetViewGameObject(page)->GetTransform()->Parent(), home->MoveParent()->GetTransform()) << page;
+        }
+      }
+    }
+  }
 }
 
 // Tapping the world in view: a built-in world is entered; a downloadable one whose content ships in the

@@ -32,6 +32,7 @@
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/animation.h"
 #include "engine/render/render_components.h"
@@ -40,6 +41,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_label.h"
@@ -63,6 +65,8 @@
 #include "track/level_designer.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/logo_view.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "support/run_override.h"
 #include "support/process_reset.h"
@@ -462,6 +466,98 @@ TEST_F(PauseBackKey, TheHomePageLeftToFromAPauseAnswersATapOnItsTabs) {
         << (hitSomething ? hit.object->Name() : std::string("nothing"));
     Views().CloseView(ViewsName::LevelListViewModule);
     Steps(30);
+  }
+}
+
+// The player walk's route home: world 1 played to its first finish, Quit on the first-pass reward (its
+// questions answered "no") and on to world 2, a death there, Play again, paused and left by a second back
+// key. The home screen comes back on world 2's card, the world of the run, and once it takes touches again
+// a real touch on each tab opens its page.
+TEST_F(PauseBackKey, WorldTwoLeftFromAPauseAfterWorldOnesFinishComesHomeToItsCardWhereEveryTabOpens) {
+  // Videos are ready (the desktop's answer), as in the walk's window: the first-pass reward offers its
+  // doubling and Quit.
+  engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::Desktop);
+  struct ResetAds {
+    ~ResetAds() { engine::AdNetwork::Reset(); }
+  } resetAds;
+  PlayerProfiler::OnTutorial();
+  GameManager::Not_Death = true;
+  Drive();
+  ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 200));
+  GameManager::Not_Death = false;
+  m_driver->Lift();
+  Steps(2);
+  m_driver.reset();
+  ASSERT_EQ(FinishManager::ProgressPercentage, 100);
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ResultDoubleRewardViewModule); }, 60 * 20));
+  if (StepUntil([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60)) {
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3));
+  }
+  Steps(240);  // the counts fly in
+  Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit");
+  auto runWaiting = [] {
+    return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted;
+  };
+  // The quit question, then perhaps the rating question: "no" to each, and world 2 waits for its press.
+  for (int frame = 0; frame < 60 * 20 && !(runWaiting() && GameManager::WorldNum() == 2); ++frame) {
+    if (Views().IsOpened(ViewsName::DialogViewModule)) {
+      Steps(30);
+      Tap(ViewsName::DialogViewModule, "noButton");
+    }
+    Steps(1);
+  }
+  ASSERT_TRUE(runWaiting() && GameManager::WorldNum() == 2) << "on to world 2";
+  Drive();
+  Steps(20);
+  DieAndWaitForTheRouter();
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6));
+  Steps(180);
+  Tap(ViewsName::ResultNormalViewModule, "btn_play");
+  ASSERT_TRUE(StepUntil(runWaiting, 60 * 10));
+  Steps(30);
+  Drive();
+  Steps(20);
+  PressBack();
+  ASSERT_TRUE(GameManager::GamePaused);
+  Steps(90);
+  m_driver->Lift();
+  Steps(2);
+  m_driver.reset();
+  PressBack();
+  ASSERT_TRUE(StepUntil([] {
+    return Views().IsOpened(ViewsName::LoginViewModule) && !Views().IsOpened(ViewsName::TopViewModule) &&
+           !Views().IsOpened(ViewsName::ProcessViewModule);
+  }, 60 * 10));
+  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
+  ASSERT_NE(home, nullptr);
+  const int worldTwo = home->getIndexByLevelNumber(2);
+  EXPECT_EQ(home->m_currentKey, worldTwo) << "the home screen shows the run's world";
+  struct Tab {
+    const char* button;
+    const char* screen;
+  };
+  for (const Tab& tab : {Tab{"LevelListButton", ViewsName::LevelListViewModule}, Tab{"ShoppingButton", ViewsName::ShoppingViewModule},
+                         Tab{"SettingButton", ViewsName::SettingsViewModule}, Tab{"LevelSetButton", ViewsName::LevelSetViewModule}}) {
+    SCOPED_TRACE(tab.button);
+    engine::GameObject* button = engine::GameObject::Find(tab.button);
+    ASSERT_NE(button, nullptr);
+    // The home screen takes touches 0.6 s after it opens.
+    ASSERT_TRUE(StepUntil([button] {
+      auto* collider = button->GetComponent<engine::UIBoxCollider>();
+      return collider && collider->IsActiveAndEnabled();
+    }, 60 * 2)) << "the tab never takes a touch";
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(button->GetTransform()->Position());
+    engine::Input::Inject(engine::InputEvent::TouchDown(1, at));
+    Steps(1);
+    engine::Input::Inject(engine::InputEvent::TouchUp(1, at));
+    ASSERT_TRUE(StepUntil([&tab] { return Views().IsOpened(tab.screen); }, 30)) << "the tab opened nothing";
+    EXPECT_EQ(home->m_currentKey, 0) << "its page opens on the logo page, in view";
+    // Back to world 2's card for the next tab.
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(worldTwo, false, 0.3f, false));
+    Steps(2);
+    EXPECT_FALSE(Views().IsOpened(tab.screen));
   }
 }
 

@@ -1163,9 +1163,13 @@ def portal_look(name):
 
 
 def pickup_text_look(name):
+    # The light cyan "+1" sits on a dark plate that fades with it, so it reads over white tiles and dark
+    # skies alike; both are drawn over the world as the heads-up display's texts are, so the ball it rises
+    # from does not hide it.
     return empty(name, components=[{"type": "TextMesh", "properties": {
-        "text": "+1", "color": [0.4, 0.9, 1.0, 1], "characterSize": 0.35, "fontSize": 64}},
-        {"type": "CollectionTextAnimator"}])
+        "text": "+1", "color": [0.4, 0.9, 1.0, 1], "characterSize": 0.35, "fontSize": 64, "materials": ["HudText"]}},
+        {"type": "CollectionTextAnimator"}],
+        children=[box("plate", (0.46, 0.3, 0.01), (0, 0, 0), "HudPlate")])
 
 
 # The wall templates of the wall pools (Base/World/Explosions/), whole objects outside the geometry pools.

@@ -96,7 +96,7 @@ RoleFragCollectUI panel d=30 mono={MONO}
     label_free label -50 0 t=_ fs=40 bold d=4 w=220 h=70 shrink
     sprite_ad sprite -60 0 s=video w=80 h=80 d=4 off
     AdFrag sprite 90 0 s=frag w=60 h=60 d=4
-    label_frag_num_1 label 150 0 t=x1 fs=36 bold d=4 c={GOLD}
+    label_frag_num_1 label 150 0 t=x1 fs=36 bold d=4
     sprite_ad_red_dot sprite 180 60 s=redpoint w=50 h=50 d=5 off
       label_red_dot_num label 0 0 t=2 fs=30 bold d=6
   label_tips label 0 -700 t=@313 fs=32 d=3 c={SOFT} w=900 h=60 shrink

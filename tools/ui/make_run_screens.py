@@ -151,12 +151,12 @@ ResultDoubleRewardUI panel d=2 tween=pos:0,0,0,0,0.5
     RewardTitle sprite 0 0 s=b:round w=760 h=220 d=2 c=0.17,0.2,0.36,1
     sprite_reward_unknown node -120 0 tween=scale:0.3,1,0.25
       sprite_unknown sprite 0 0 s=shield_1 w=120 h=120 d=3
-      label_unknown_count label 30 -34 t=1 fs=44 bold d=4 outline
+      label_unknown_count label -34 -34 t=1 fs=44 bold d=4 outline
       sprite_unknownx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
         UnknownX2Label label 0 0 t=x2 fs=32 bold d=5
     sprite_reward_key node 120 0 tween=scale:0.3,1,0.25
       sprite_key sprite 0 0 s=key w=120 h=120 d=3 tween=scale:1,1.1,0.7,PingPong tween=pos:0,0,0,8,0.7,PingPong
-      KeyCount label 30 -34 t=1 fs=44 bold d=4 outline
+      KeyCount label -34 -34 t=1 fs=44 bold d=4 outline
       sprite_keyx2 sprite 60 55 s=b:round w=80 h=50 d=4 c=1,0.4,0.35,1 off
         KeyX2Label label 0 0 t=x2 fs=32 bold d=5
   sprite_fly_ball sprite -120 -200 s=ball_1 w=110 h=110 d=9 off tween=pos:-120,-200,-330,760,0.6 tween=scale:1,0.6,0.6 tween=alpha:1,0.3,0.6

@@ -31,8 +31,10 @@ class UIWidget;
 class LevelListItem : public engine::Component {
  public:
   static constexpr int kTextureWidth = 256, kTextureHeight = 512;
-  static inline const engine::Color kFullColor{58 / 255.0f, 62 / 255.0f, 124 / 255.0f, 1.0f};
-  static inline const engine::Color kDoneColor{127 / 255.0f, 65 / 255.0f, 215 / 255.0f, 1.0f};
+  // A world's gems all taken and the world done stand out from the plain counts, in colours light enough
+  // to read on the card's dark plate (a light cyan like the gem and a light violet).
+  static inline const engine::Color kFullColor{128 / 255.0f, 232 / 255.0f, 255 / 255.0f, 1.0f};
+  static inline const engine::Color kDoneColor{196 / 255.0f, 168 / 255.0f, 255 / 255.0f, 1.0f};
   static inline const engine::Color kPlainColor{1.0f, 1.0f, 1.0f, 160 / 255.0f};
 
   std::optional<SelectView::WorldNode> mData;

@@ -58,8 +58,9 @@ using S = LevelSetDataModule::ELevelInSetState;
 using Entry = LevelSetDataModule::LevelInSetMessage;
 
 constexpr const char* kSetName = "HalloWeen";
-const engine::Color kFullGems{58 / 255.0f, 62 / 255.0f, 124 / 255.0f, 1.0f};
-const engine::Color kDone{127 / 255.0f, 65 / 255.0f, 215 / 255.0f, 1.0f};
+// Light enough to read on the cards' dark plates, as in the level list.
+const engine::Color kFullGems{128 / 255.0f, 232 / 255.0f, 255 / 255.0f, 1.0f};
+const engine::Color kDone{196 / 255.0f, 168 / 255.0f, 255 / 255.0f, 1.0f};
 const engine::Color kPlain{1.0f, 1.0f, 1.0f, 160 / 255.0f};
 
 template <class T>

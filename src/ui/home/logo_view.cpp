@@ -1,6 +1,7 @@
 #include "ui/home/logo_view.h"
 
 #include <chrono>
+#include <utility>
 #include <system_error>
 
 #include "app/core/constants.h"
@@ -152,11 +153,13 @@ LogoView::LogoView(LoginViewModule* home, engine::GameObject* logoRoot, engine::
   click("btn_play", &LogoView::OnClickBtnPlay);
   click("LogeSprite", &LogoView::OnClickLogoButton);
   click("DebugButton", &LogoView::OnClickDebugButton);
-  click("HomeButton", &LogoView::OnClickHomeButton);
-  click("LevelListButton", &LogoView::OnClickLevelListButton);
-  click("ShoppingButton", &LogoView::OnClickShoppingButton);
-  click("SettingButton", &LogoView::OnClickSettingButton);
-  click("LevelSetButton", &LogoView::OnClickLevelSetButton);
+  for (const auto& [name, tab] : {std::pair{"HomeButton", TabNames::Home}, std::pair{"LevelListButton", TabNames::LevelList},
+                                  std::pair{"ShoppingButton", TabNames::Shopping}, std::pair{"SettingButton", TabNames::Setting},
+                                  std::pair{"LevelSetButton", TabNames::LevelSet}}) {
+    if (engine::GameObject* object = Widget(name)) {
+      engine::UIEventListener::Get(object)->onClick = [this, tab = tab](engine::GameObject*) { OnTapTab(tab); };
+    }
+  }
   click("activitybutton", &LogoView::OnClickActivity);
   if (engine::GameObject* social = Widget("SocialButton")) {
     engine::UIEventListener::Get(social)->onClick = [](engine::GameObject*) { OnClickSocial(); };
@@ -336,12 +339,20 @@ void LogoView::SetTabNames(TabNames tab) {
 
 bool LogoView::OnLogoPage() const { return !m_home || m_home->m_currentKey == 0; }
 
-bool LogoView::AlreadyOn(TabNames tab) const { return m_currentTabName == tab && OnLogoPage(); }
+void LogoView::OnTapTab(TabNames tab) {
+  // The tab windows sit on the logo page and the tab bar shows over every world card too: a tab tapped
+  // beside a world first brings the logo page into view (its window would open off the screen), and then
+  // acts even when it is the tab selected (Home stays selected while the player looks at the worlds).
+  // Only the player's tap moves the carousel: the home tab selected by the game itself (on opening the
+  // home screen, on entering a run) leaves the world in view where it is.
+  if (!OnLogoPage()) {
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
+    m_currentTabName = TabNames::Default;
+  }
+  SetTabNames(tab);
+}
 
 void LogoView::SelectTab(TabNames tab, const char* screen) {
-  // The tab windows sit on the logo page and the tab bar shows over every world card too: a tab tapped
-  // beside a world first brings the logo page into view, or its window would open off the screen.
-  if (!OnLogoPage()) Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(0, false, 0.3f, false));
   m_currentTabName = tab;
   Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABCLOSEWINDOWS);
   RefreshTabButton(tab);
@@ -349,12 +360,12 @@ void LogoView::SelectTab(TabNames tab, const char* screen) {
 }
 
 void LogoView::OnClickHomeButton() {
-  if (AlreadyOn(TabNames::Home)) return;
+  if (m_currentTabName == TabNames::Home) return;
   SelectTab(TabNames::Home, nullptr);
 }
 
 void LogoView::OnClickLevelListButton() {
-  if (AlreadyOn(TabNames::LevelList)) return;
+  if (m_currentTabName == TabNames::LevelList) return;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
   if (Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser()) Bus().DispatchEvent(LocalMessageType::CC_LEVELLIST_FIRSTCLICK);
   SetRedPointEnable(false);
@@ -363,7 +374,7 @@ void LogoView::OnClickLevelListButton() {
 }
 
 void LogoView::OnClickShoppingButton() {
-  if (AlreadyOn(TabNames::Shopping)) return;
+  if (m_currentTabName == TabNames::Shopping) return;
   UpdateShoppingVisit();
   SelectTab(TabNames::Shopping, ViewsName::ShoppingViewModule);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, "0");
@@ -371,14 +382,14 @@ void LogoView::OnClickShoppingButton() {
 }
 
 void LogoView::OnClickSettingButton() {
-  if (AlreadyOn(TabNames::Setting)) return;
+  if (m_currentTabName == TabNames::Setting) return;
   SelectTab(TabNames::Setting, ViewsName::SettingsViewModule);
   Debuger::Log("----------> OnClickSelectButton");
   if (!IsNewUser()) EncodeConfig::SetConfigUnecode(KEY_QUALITY_SELECT_RED_POINT, "1");
 }
 
 void LogoView::OnClickLevelSetButton() {
-  if (AlreadyOn(TabNames::LevelSet)) return;
+  if (m_currentTabName == TabNames::LevelSet) return;
   SelectTab(TabNames::LevelSet, ViewsName::LevelSetViewModule);
 }
 

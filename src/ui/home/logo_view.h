@@ -131,8 +131,8 @@ class LogoView {
   void SelectTab(TabNames tab, const char* screen);
   // Whether the carousel shows the logo page (key 0), where the tab windows open.
   bool OnLogoPage() const;
-  // The tab is selected and its page is in view: its button has nothing to do.
-  bool AlreadyOn(TabNames tab) const;
+  // A tab button tapped by the player (see the definition).
+  void OnTapTab(TabNames tab);
   LoginViewModule* m_home = nullptr;
   engine::Handle<engine::GameObject> m_root, m_tab;
   std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> m_widgets;

@@ -101,7 +101,17 @@ void WorldNodeScript::SetScore(int score) {
 }
 
 void WorldNodeScript::SetDiamond(const std::string& diamonds, const std::string& max) {
-  if (auto* label = Label("Diamond")) label->SetText(diamonds);
+  if (auto* label = Label("Diamond")) {
+    label->SetText(diamonds);
+    // The gem icon stands just left of the count, however many digits it has (the count ends at its
+    // right edge), so that no count runs into it.
+    if (engine::GameObject* icon = Widget("DiamondSprite")) {
+      constexpr float kGap = 10.0f, kIconHalfWidth = 26.0f;
+      const engine::Vector3 at = label->GetTransform()->LocalPosition();
+      const engine::Vector3 was = icon->GetTransform()->LocalPosition();
+      icon->GetTransform()->SetLocalPosition({at.x - label->PrintedSize().x - kGap - kIconHalfWidth, was.y, was.z});
+    }
+  }
   if (auto* label = Label("DiamondMax")) label->SetText("/" + max);
 }
 

@@ -66,9 +66,26 @@ inline bool InClippedPanel(const engine::GameObject* object) {
   return false;
 }
 
+inline bool Drawn(const engine::UIWidget* widget);
+
+// Whether the object or one of its children draws something (a picture or a text): an invisible hit area
+// beside a hidden arrow is no control the player sees.
+inline bool DrawsSomething(engine::GameObject* object) {
+  for (engine::Transform* t : object->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
+    engine::GameObject* o = t->GetGameObject();
+    for (const engine::UIWidget* widget : {static_cast<const engine::UIWidget*>(o->GetComponent<engine::UISprite>()),
+                                           static_cast<const engine::UIWidget*>(o->GetComponent<engine::UILabel>()),
+                                           static_cast<const engine::UIWidget*>(o->GetComponent<engine::UITexture>())}) {
+      if (widget && Drawn(widget)) return true;
+    }
+  }
+  return false;
+}
+
 // A control: a shown object whose tap does something (an enabled button with a click handler, or a
-// listener of taps or presses).
-inline bool IsControl(const engine::GameObject* object) {
+// listener of taps or presses) and that draws something, so that the player sees it.
+inline bool IsControl(engine::GameObject* object) {
+  if (!DrawsSomething(object)) return false;
   if (auto* button = object->GetComponent<engine::UIButton>()) {
     if (button->IsEnabled() && !button->OnClickList().Empty()) return true;
   }
@@ -143,10 +160,11 @@ inline bool IsBuiltin(const engine::UISprite& sprite) {
   return !sprite.Atlas() || sprite.Atlas() == engine::UIAtlas::Builtin();
 }
 
-// A small picture of the interface atlas (an icon), not a backdrop shape.
+// A small picture of the interface atlas (an icon), not a backdrop shape. The guide hand is left out: it
+// points at what it shows the player, and touching it is what it is for.
 inline bool IsIcon(const engine::UISprite& sprite, float unit) {
   const engine::UIRect r = sprite.WorldRect();
-  return !IsBuiltin(sprite) && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
+  return !IsBuiltin(sprite) && sprite.SpriteName() != "hand" && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
 }
 
 // Every shown text of the tree stays inside the control it sits on (with a margin, so no letter touches

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@
 #include "support/window_game.h"
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/language_ui_script.h"
+#include "ui/home/level_list_item.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/select_language_view_module.h"
@@ -119,6 +121,8 @@ std::string OpenScreens() {
 // How much faster than real time the run goes while the automatic player steers it between the steps
 // the walk looks at.
 constexpr float kDrivenPace = 3.0f;
+// How long, in real seconds, a wait of the walk lasts at most before it fails.
+constexpr double kPatience = 60.0;
 
 // Every shown text under the root by where it stands (its path in the tree).
 std::map<std::string, std::string> ShownTexts(engine::GameObject* root) {
@@ -158,55 +162,98 @@ class PlayerWalk : public ::testing::Test {
     engine::AdNetwork::Reset();
   }
   WindowGame& Game() { return *m_game; }
-  // Whether a one-shot tween under the root is still playing (a screen's opening or a count's fly-in);
-  // looping tweens (rays, a pulsing button) never end and do not count.
-  static bool Animating(engine::GameObject* root) {
-    if (!root) return false;
-    for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
-      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy()) {
-        return true;
-      }
+  // Steps the game until `done` holds, for at most `seconds` of real time. The walk's waits count time, not
+  // frames, and are generous: a loaded machine draws only a few frames a second, and its frames' game time
+  // is capped, so a wait of game seconds takes longer in frames there.
+  bool WaitFor(const std::function<bool()>& done, double seconds = kPatience) {
+    const double until = engine::Clock::Current().RealTime() + seconds;
+    while (!done()) {
+      if (engine::Clock::Current().RealTime() > until) return done();
+      Game().Steps(1);
     }
+    return true;
+  }
+  // Waits for `done`; when it does not come, a failure naming what was awaited and the screens open.
+  bool Await(const std::function<bool()>& done, const std::string& what, double seconds = kPatience) {
+    if (WaitFor(done, seconds)) return true;
+    ADD_FAILURE() << what << " did not happen in " << seconds << " s; open: " << OpenScreens();
     return false;
   }
-  // Steps until the screen's tree has come to rest: no opening tween plays and the tree stands still.
-  void Settle(engine::GameObject* root, int most = 120) {
-    Game().Steps(2);
-    if (!root) return;
-    engine::Vector3 last = root->GetTransform()->Position();
-    Game().StepUntil([&] {
-      const engine::Vector3 now = root->GetTransform()->Position();
-      const bool still = std::abs(now.x - last.x) + std::abs(now.y - last.y) < 1e-4f;
-      last = now;
-      return still && !Animating(root);
-    }, most);
+  // Whether a one-shot tween under the root is still playing (a screen's opening or a count's fly-in);
+  // looping tweens (rays, a pulsing button) never end and do not count, nor do one-shot tweens seen to
+  // start over (a guide hand's endless tap, chained from one tween's end to the next's start).
+  bool Animating(engine::GameObject* root) {
+    if (!root) return false;
+    bool playing = false;
+    for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
+      const float factor = tween->TweenFactor();
+      auto [seen, fresh] = m_tweenFactors.try_emplace(tween, factor);
+      if (!fresh && factor < seen->second) m_restarted.insert(tween);
+      seen->second = factor;
+      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy() &&
+          !m_restarted.count(tween)) {
+        playing = true;
+      }
+    }
+    return playing;
   }
-  void SettleScreen(const std::string& screen, int most = 120) { Settle(Views().GetViewGameObject(screen), most); }
-  // The home carousel at rest on its page.
-  void SettleHome() {
+  // Waits until the tree has come to rest: no opening tween plays and it stands still over two frames.
+  bool Settle(engine::GameObject* root, const std::string& what) {
+    Game().Steps(2);
+    if (!root) return true;
+    m_tweenFactors.clear();
+    m_restarted.clear();
+    engine::Vector3 last = root->GetTransform()->Position();
+    if (WaitFor([&] {
+          const engine::Vector3 now = root->GetTransform()->Position();
+          const bool still = std::abs(now.x - last.x) + std::abs(now.y - last.y) < 1e-4f;
+          last = now;
+          return still && !Animating(root);
+        })) {
+      return true;
+    }
+    std::string playing;
+    for (engine::UITweener* tween : engine::UITweener::OfObject(root, -1, true)) {
+      if (tween->Enabled() && tween->GetStyle() == engine::UITweener::Style::Once && tween->GetGameObject()->ActiveInHierarchy() &&
+          !m_restarted.count(tween)) {
+        playing += " " + player_walk::PathOf(tween->GetGameObject(), root);
+      }
+    }
+    ADD_FAILURE() << what << " never came to rest in " << kPatience << " s; tweens playing:" << (playing.empty() ? " none" : playing)
+                  << "; open: " << OpenScreens();
+    return false;
+  }
+  // Waits until the screen is open and at rest.
+  bool OpenAndSettle(const std::string& screen) {
+    return Await([&] { return Views().IsOpened(screen) && Views().GetViewGameObject(screen); }, screen + " open") &&
+           Settle(Views().GetViewGameObject(screen), screen);
+  }
+  bool Closed(const std::string& screen) { return Await([&] { return !Views().IsOpened(screen); }, screen + " closed"); }
+  // The home screen at rest on its page: no cover over it (the fade of a return from a run, a spinner), the
+  // carousel still, its page and the tab bar at rest and the tab bar taking touches again (the home screen
+  // takes none for 0.6 s after it opens).
+  bool SettleHome() {
+    if (!Await([this] {
+          return Views().IsOpened(ViewsName::LoginViewModule) && !Views().IsOpened(ViewsName::TopViewModule) &&
+                 !Views().IsOpened(ViewsName::ProcessViewModule) && !Home()->Moving();
+        }, "the home screen uncovered and its carousel still")) {
+      return false;
+    }
     engine::GameObject* page = Home()->m_currentKey == 0 ? Home()->m_logoView->Root()
                                                          : (Home()->CardAtKey(Home()->m_currentKey) ? Home()->CardAtKey(Home()->m_currentKey)->GetGameObject() : nullptr);
-    Settle(page, 120);
-    Settle(TabBar(), 60);
+    return Settle(page, "the home page") && Settle(TabBar(), "the tab bar") &&
+           Await([this] { return Touchable(WindowGame::FindUnder(TabBar(), "HomeButton")); }, "the tab bar taking touches");
   }
   // The level set's role pop-up opened from its button, checked and closed again; its texts by place.
   std::map<std::string, std::string> OpenRoleDialog(const std::string& step) {
     std::map<std::string, std::string> texts;
     engine::GameObject* button = WindowGame::Find(ViewsName::LevelSetViewModule, "btn_GetRole");
     if (!button) return texts;  // the role is owned already: no button
-    Game().Tap(*button);
-    if (!Game().StepUntil([] { return Views().IsOpened(ViewsName::GetRoleDialogViewModule); }, 60)) {
-      ADD_FAILURE() << "the level set's role button opens nothing";
-      return texts;
-    }
-    SettleScreen(ViewsName::GetRoleDialogViewModule, 60);
+    if (!TapWidget(button, "the level set's role button") || !OpenAndSettle(ViewsName::GetRoleDialogViewModule)) return texts;
     Check(step, ViewsName::GetRoleDialogViewModule);
     texts = ShownTexts(Views().GetViewGameObject(ViewsName::GetRoleDialogViewModule));
-    engine::GameObject* close = WindowGame::Find(ViewsName::GetRoleDialogViewModule, "btn_confirm2");
-    if (close) Game().Tap(*close);
-    Game().StepUntil([] { return !Views().IsOpened(ViewsName::GetRoleDialogViewModule); }, 60);
-    if (Views().IsOpened(ViewsName::GetRoleDialogViewModule)) Views().CloseView(ViewsName::GetRoleDialogViewModule);
-    Game().Steps(3);
+    if (!Tap(ViewsName::GetRoleDialogViewModule, "btn_confirm2")) return texts;
+    Closed(ViewsName::GetRoleDialogViewModule);
     return texts;
   }
   // One line per step in the log: where the walk spends its time.
@@ -219,44 +266,56 @@ class PlayerWalk : public ::testing::Test {
   LoginViewModule* Home() { return Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule); }
   engine::GameObject* TabBar() { return engine::GameObject::Find("TabBar"); }
 
-  // Taps the shown widget of that name under the root; a failure when it is not there.
-  void TapUnder(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* widget = WindowGame::FindUnder(root, name);
-    ASSERT_NE(widget, nullptr) << name << " is not shown";
-    Game().Tap(*widget);
-  }
-  void Tap(const std::string& screen, const std::string& name) {
-    ASSERT_TRUE(Views().IsOpened(screen)) << screen << " is not open";
-    TapUnder(Views().GetViewGameObject(screen), name);
-  }
-  void TapTab(const std::string& button) { TapUnder(TabBar(), button); }
-  // The chain of objects the interface camera finds under the middle of the named widget, for a failure.
-  static std::string UnderTheFinger(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* widget = WindowGame::FindUnder(root, name);
+  // Whether a tap on the middle of the widget reaches it: it is shown, the interface takes input, and the
+  // first collider under the finger is the widget's own (or one of its children's).
+  static bool Touchable(engine::GameObject* widget) {
     engine::UICamera* camera = engine::UICamera::Main();
-    if (!widget || !camera) return "(no widget or no camera)";
+    if (!widget || !widget->ActiveInHierarchy() || !camera || !engine::UICamera::InputEnabled()) return false;
     engine::UIHit hit;
     const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
-    if (!camera->Raycast(at, hit)) {
-      std::string why = "nothing at " + std::to_string(at.x) + "," + std::to_string(at.y) + " (cameras " +
-                        std::to_string(engine::UICamera::List().size()) + ", roots " + std::to_string(engine::UIRoot::List().size()) +
-                        ", the camera's root " + (camera->Root() ? camera->Root()->GetGameObject()->Name() : std::string("none")) +
-                        (camera->Root() && widget->GetTransform()->IsChildOf(camera->Root()->GetTransform()) ? " holds" : " does not hold") +
-                        " the widget; view " + std::to_string(camera->ViewRect().xMin) + ".." + std::to_string(camera->ViewRect().xMax) + "x" +
-                        std::to_string(camera->ViewRect().yMin) + ".." + std::to_string(camera->ViewRect().yMax) + "; widget at " +
-                        std::to_string(widget->GetTransform()->Position().x) + "," + std::to_string(widget->GetTransform()->Position().y);
-      if (auto* box = widget->GetComponent<engine::UIBoxCollider>()) {
-        why += std::string("; its collider ") + (box->IsActiveAndEnabled() ? "on" : "off") + " " + std::to_string(box->WorldRect().xMin) +
-               ".." + std::to_string(box->WorldRect().xMax) + "x" + std::to_string(box->WorldRect().yMin) + ".." +
-               std::to_string(box->WorldRect().yMax);
-      } else {
-        why += "; no collider";
-      }
-      return why + ")";
+    return camera->Raycast(at, hit) && hit.object && hit.object->GetTransform()->IsChildOf(widget->GetTransform());
+  }
+  // Taps the widget once a tap reaches it; a failure saying where the finger lands when none does.
+  bool TapWidget(engine::GameObject* widget, const std::string& what) {
+    if (!widget) {
+      ADD_FAILURE() << what << " is not shown; open: " << OpenScreens();
+      return false;
     }
+    if (!WaitFor([widget] { return Touchable(widget); })) {
+      ADD_FAILURE() << what << " takes no tap in " << kPatience << " s; open: " << OpenScreens() << "; the finger lands on "
+                    << UnderTheFinger(widget);
+      return false;
+    }
+    Game().Tap(*widget);
+    return true;
+  }
+  // Taps the shown widget of that name under the root.
+  bool TapUnder(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* widget = nullptr;
+    WaitFor([&] { return (widget = WindowGame::FindUnder(root, name)) != nullptr; });
+    return TapWidget(widget, name);
+  }
+  bool Tap(const std::string& screen, const std::string& name) {
+    if (!Await([&] { return Views().IsOpened(screen); }, screen + " open")) return false;
+    return TapUnder(Views().GetViewGameObject(screen), name);
+  }
+  bool TapTab(const std::string& button) { return TapUnder(TabBar(), button); }
+  // What the interface camera finds under the middle of the widget, for a failure.
+  static std::string UnderTheFinger(engine::GameObject* widget) {
+    engine::UICamera* camera = engine::UICamera::Main();
+    if (!widget || !camera) return "(no widget or no camera)";
+    std::string why = std::string("(interface input ") + (engine::UICamera::InputEnabled() ? "on" : "off") + "; ";
+    if (auto* box = widget->GetComponent<engine::UIBoxCollider>()) {
+      why += std::string("its collider ") + (box->IsActiveAndEnabled() ? "on" : "off") + ") ";
+    } else {
+      why += "no collider of its own) ";
+    }
+    engine::UIHit hit;
+    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
+    if (!camera->Raycast(at, hit) || !hit.object) return why + "nothing at " + fmt::format("{0:.0f},{1:.0f}", at.x, at.y);
     std::string chain;
     for (engine::Transform* t = hit.object->GetTransform(); t; t = t->Parent()) chain += t->GetGameObject()->Name() + " < ";
-    return chain;
+    return why + chain;
   }
   // A slide of the finger over the widget, from its middle by (dx, dy) window pixels in `frames` frames.
   void Slide(const engine::GameObject& widget, engine::Vector2 by, int frames) {
@@ -270,19 +329,14 @@ class PlayerWalk : public ::testing::Test {
     engine::Input::Inject(engine::InputEvent::TouchUp(1, from + by));
     Game().Steps(1);
   }
-  // From the logo page to the first world: the leftward swipe on the logo.
-  void SwipeToTheFirstWorld() {
+  // From the logo page to the first world: the leftward swipe on the logo, once the logo takes touches.
+  bool SwipeToTheFirstWorld() {
+    if (!SettleHome()) return false;
     engine::GameObject* logo = WindowGame::FindUnder(Home()->m_logoView->Root(), "LogeSprite");
-    ASSERT_NE(logo, nullptr);
-    // Back from a run the home screen fades in under the transition's cover first: the player slides once
-    // it is gone, and again when a slide came too early to be seen.
-    Game().StepUntil([] { return !Views().IsOpened(ViewsName::TopViewModule) && !Views().IsOpened(ViewsName::ProcessViewModule); }, 60 * 5);
-    for (int attempt = 0; attempt < 3 && Home()->m_currentKey != 1; ++attempt) {
-      Slide(*logo, {-300.0f, 0.0f}, 8);
-      Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 60);
-    }
-    ASSERT_EQ(Home()->m_currentKey, 1) << "the slide on the logo page did not bring the first world; open: " << OpenScreens();
-    SettleHome();
+    if (!Await([logo] { return Touchable(logo); }, "the logo taking touches")) return false;
+    Slide(*logo, {-300.0f, 0.0f}, 8);
+    if (!Await([this] { return Home()->m_currentKey == 1; }, "the first world after the slide on the logo")) return false;
+    return SettleHome();
   }
 
   // The checks of one step, over the screen asked for (and the other trees drawn with it), then its picture.
@@ -318,6 +372,10 @@ class PlayerWalk : public ::testing::Test {
 
   std::unique_ptr<WindowGame> m_game;
   std::unique_ptr<run_driver::Driver> m_driver;
+  // The last factor of every tween the present Settle has looked at, and the one-shot tweens it saw start
+  // over.
+  std::map<const engine::UITweener*, float> m_tweenFactors;
+  std::set<const engine::UITweener*> m_restarted;
   double m_start = engine::Clock::Current().RealTime();
   uint64_t m_startFrame = engine::Time::FrameCount();
 };
@@ -334,15 +392,15 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   Mark("booted");
 
   // --- The consent question, answered.
-  ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() != nullptr; }, 60 * 10)) << "no consent question";
-  Settle(GDPRController::Current()->GetGameObject());
+  ASSERT_TRUE(Await([] { return GDPRController::Current() != nullptr; }, "the consent question"));
+  ASSERT_TRUE(Settle(GDPRController::Current()->GetGameObject(), "the consent question"));
   Check("01_consent", {}, {GDPRController::Current()->GetGameObject()});
-  TapUnder(GDPRController::Current()->GetGameObject(), "YesButton");
-  ASSERT_TRUE(Game().StepUntil([] { return GDPRController::Current() == nullptr; }, 120));
+  ASSERT_TRUE(TapUnder(GDPRController::Current()->GetGameObject(), "YesButton"));
+  ASSERT_TRUE(Await([] { return GDPRController::Current() == nullptr; }, "the consent question answered"));
   EXPECT_EQ(engine::Prefs().GetInt(Advertisements::kConsentKey, 0), 1);
 
   // --- Home, on a world card (a new player's first opening).
-  SettleHome();
+  ASSERT_TRUE(SettleHome());
   ASSERT_NE(Home()->m_currentKey, 0) << "a new player lands on a world";
   Check("02_home_world_card", ViewsName::LoginViewModule, HomeTrees());
 
@@ -360,46 +418,42 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   std::map<std::string, std::string> levelSetEnglish, roleDialogEnglish;
   for (const Tab& tab : tabs) {
     ASSERT_NE(Home()->m_currentKey, 0);
-    TapTab(tab.button);
-    SettleScreen(tab.screen);
-    ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from a world card";
+    ASSERT_TRUE(TapTab(tab.button));
+    ASSERT_TRUE(OpenAndSettle(tab.screen)) << tab.screen << " from a world card";
     Check(fmt::format("03_tab_{0}_from_card", tab.name), tab.screen, {TabBar()});
     if (std::string(tab.screen) == ViewsName::LevelSetViewModule) {
       levelSetEnglish = ShownTexts(Views().GetViewGameObject(tab.screen));
       // The set's pop-up of the role it grants.
       roleDialogEnglish = OpenRoleDialog("03b_level_set_role_dialog");
     }
-    TapTab("HomeButton");
-    SettleHome();
+    ASSERT_TRUE(TapTab("HomeButton"));
+    ASSERT_TRUE(SettleHome());
     EXPECT_EQ(Home()->m_currentKey, 0);
     EXPECT_FALSE(Views().IsOpened(tab.screen));
-    TapTab(tab.button);
-    SettleScreen(tab.screen);
-    ASSERT_TRUE(Views().IsOpened(tab.screen)) << tab.screen << " from the logo page";
+    ASSERT_TRUE(TapTab(tab.button));
+    ASSERT_TRUE(OpenAndSettle(tab.screen)) << tab.screen << " from the logo page";
     Check(fmt::format("04_tab_{0}_from_logo", tab.name), tab.screen, {TabBar()});
-    TapTab("HomeButton");
-    SettleHome();
-    SwipeToTheFirstWorld();
+    ASSERT_TRUE(TapTab("HomeButton"));
+    ASSERT_TRUE(SwipeToTheFirstWorld());
   }
   // The Home tab beside a world brings the logo page; the list icon in a world card's corner opens the list.
-  TapTab("HomeButton");
-  SettleHome();
+  ASSERT_TRUE(TapTab("HomeButton"));
+  ASSERT_TRUE(SettleHome());
   EXPECT_EQ(Home()->m_currentKey, 0) << "the Home tab beside a world";
   Check("05_home_logo_page", ViewsName::LoginViewModule, HomeTrees());
-  SwipeToTheFirstWorld();
-  Tap(ViewsName::LoginViewModule, "LevelListIcon");
-  SettleScreen(ViewsName::LevelListViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list icon on a world card";
+  ASSERT_TRUE(SwipeToTheFirstWorld());
+  ASSERT_TRUE(Tap(ViewsName::LoginViewModule, "LevelListIcon"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::LevelListViewModule)) << "the list icon on a world card";
   Check("06_level_list_from_the_card_icon", ViewsName::LevelListViewModule, {TabBar()});
-  TapTab("HomeButton");
-  SettleHome();
-  SwipeToTheFirstWorld();
+  ASSERT_TRUE(TapTab("HomeButton"));
+  ASSERT_TRUE(SwipeToTheFirstWorld());
 
   // --- World 1 entered from its card, steered by a slide that begins with the first press.
   PlayerProfiler::OnTutorial();  // no tutorial screens over this walk's runs
-  Tap(ViewsName::LoginViewModule, "LevelButton");
-  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10)) << "world 1 never waited for its first press";
-  Game().Steps(10);
+  ASSERT_TRUE(Tap(ViewsName::LoginViewModule, "LevelButton"));
+  ASSERT_TRUE(Await(RunWaiting, "world 1 waiting for its first press"));
+  // The run's overlay at rest before the picture (its buttons fade in).
+  ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("07_run_waiting");
   Game().Shot("walk_07_run_waiting.png");
   {
@@ -414,9 +468,10 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
       Game().Steps(1);
     }
     engine::Input::Inject(engine::InputEvent::TouchUp(1, at + engine::Vector2{width * 0.32f, 0.0f}));
-    Game().Steps(20);
     EXPECT_TRUE(GameManager::GameStarted);
-    EXPECT_GT(Ball::Position.x, 3.0f) << "the slide that began with the first press steered the ball right";
+    // The ball rolls over to the column the slide asked for.
+    EXPECT_TRUE(WaitFor([] { return Ball::Position.x > 3.0f; }, 10.0))
+        << "the slide that began with the first press steered the ball right: it stands at " << Ball::Position.x;
     Mark("08_run_steered");
     Game().Shot("walk_08_run_steered.png");
   }
@@ -427,8 +482,8 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   m_driver = std::make_unique<run_driver::Driver>();
   engine::Time::SetTimeScale(kDrivenPace);
   GameManager::Not_Death = true;
-  ASSERT_TRUE(Game().StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
-                               60 * 60));
+  ASSERT_TRUE(Await([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
+                    "the first checkpoint", 4 * kPatience));
   ASSERT_FALSE(GameManager::GameOver) << "died before the first checkpoint at " << FinishManager::ProgressPercentage << "%";
   const int gemsAtCheckpoint = GameManager::GemsThisGame;
   // A little further on, so that gems taken after the checkpoint are counted again after the revive.
@@ -440,22 +495,21 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   Game().Steps(2);
   m_driver.reset();
   GameManager::KillBall(GameManager::DangerType::TallTree, false);
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 4));
-  SettleScreen(ViewsName::ArchivePointResurrectionViewModule);
+  ASSERT_TRUE(OpenAndSettle(ViewsName::ArchivePointResurrectionViewModule));
   Check("09_checkpoint_revive", ViewsName::ArchivePointResurrectionViewModule);
-  Tap(ViewsName::ArchivePointResurrectionViewModule, "play");
-  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 5)) << "the revived run never waited for its press";
+  ASSERT_TRUE(Tap(ViewsName::ArchivePointResurrectionViewModule, "play"));
+  ASSERT_TRUE(Await(RunWaiting, "the revived run waiting for its press"));
   EXPECT_EQ(GameManager::GemsThisGame, gemsAtCheckpoint) << "the revived run goes on with the gems it had at the checkpoint";
-  Game().Steps(10);
+  ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("10_revived");
   Game().Shot("walk_10_revived.png");
 
   // --- On to the finish (no second death in this walk), and the result.
   GameManager::Not_Death = true;
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "the revived run started by the press"));
   engine::Time::SetTimeScale(kDrivenPace);
-  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameOver; }, 60 * 200));
+  ASSERT_TRUE(Await([] { return GameManager::GameOver; }, "the finish", 10 * kPatience));
   engine::Time::SetTimeScale(1.0f);
   ASSERT_EQ(FinishManager::ProgressPercentage, 100);
   m_driver->Lift();
@@ -469,12 +523,12 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   auto resultOpen = [] {
     return Views().IsOpened(ViewsName::ResultDoubleRewardViewModule) || Views().IsOpened(ViewsName::ResultNormalViewModule);
   };
-  ASSERT_TRUE(Game().StepUntil(resultOpen, 60 * 20));
-  if (Game().StepUntil([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60)) {
-    SettleScreen(ViewsName::ReceiveUnlockLevelFragViewModule);
+  ASSERT_TRUE(Await(resultOpen, "the result after the finish"));
+  if (WaitFor([] { return Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 3.0)) {
+    ASSERT_TRUE(OpenAndSettle(ViewsName::ReceiveUnlockLevelFragViewModule));
     Check("11_level_fragments", ViewsName::ReceiveUnlockLevelFragViewModule);
     Game().Back();
-    ASSERT_TRUE(Game().StepUntil([] { return !Views().IsOpened(ViewsName::ReceiveUnlockLevelFragViewModule); }, 60 * 3));
+    ASSERT_TRUE(Closed(ViewsName::ReceiveUnlockLevelFragViewModule));
   }
   auto text = [](engine::GameObject* root, const char* name) {
     engine::GameObject* object = WindowGame::FindUnder(root, name);
@@ -484,46 +538,43 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // The first finish's result: the first-pass reward, with this run's counts (once they have counted up).
   ASSERT_TRUE(Views().IsOpened(ViewsName::ResultDoubleRewardViewModule));
   engine::GameObject* reward = Views().GetViewGameObject(ViewsName::ResultDoubleRewardViewModule);
-  Game().StepUntil([&] { return text(reward, "label_percent_num") == "100%" && text(reward, "label_diamond") == std::to_string(gems); },
-                   60 * 4);
-  Settle(reward);
+  EXPECT_TRUE(WaitFor([&] { return text(reward, "label_percent_num") == "100%" && text(reward, "label_diamond") == std::to_string(gems); }));
+  ASSERT_TRUE(Settle(reward, "the first-pass reward"));
   Check("12_first_pass_reward", ViewsName::ResultDoubleRewardViewModule);
   EXPECT_EQ(text(reward, "label_percent_num"), "100%");
   EXPECT_EQ(text(reward, "label_diamond"), std::to_string(gems));
   EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), gems) << "the stored best after a first finish is this run's";
   // Quit: the question says the reward is kept, and it is; the rating question may follow (answered
   // "not now"); then on to the next world.
-  Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit");
-  SettleScreen(ViewsName::DialogViewModule, 60);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::DialogViewModule));
+  ASSERT_TRUE(Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::DialogViewModule));
   Check("13_quit_question", ViewsName::DialogViewModule);
   const std::string quitQuestion = text(Views().GetViewGameObject(ViewsName::DialogViewModule), "getfreeleabel");
-  Tap(ViewsName::DialogViewModule, "noButton");
+  ASSERT_TRUE(Tap(ViewsName::DialogViewModule, "noButton"));
   auto dialogAgain = [&] {
     return Views().IsOpened(ViewsName::DialogViewModule) &&
            text(Views().GetViewGameObject(ViewsName::DialogViewModule), "getfreeleabel") != quitQuestion;
   };
-  if (Game().StepUntil([&] { return dialogAgain() || (RunWaiting() && GameManager::WorldNum() == 2); }, 60 * 15) && dialogAgain()) {
-    SettleScreen(ViewsName::DialogViewModule, 60);
+  ASSERT_TRUE(Await([&] { return dialogAgain() || (RunWaiting() && GameManager::WorldNum() == 2); }, "world 2 or the rating question"));
+  if (dialogAgain()) {
+    ASSERT_TRUE(OpenAndSettle(ViewsName::DialogViewModule));
     Check("13b_rating_question", ViewsName::DialogViewModule);
-    Tap(ViewsName::DialogViewModule, "noButton");
+    ASSERT_TRUE(Tap(ViewsName::DialogViewModule, "noButton"));
   }
-  ASSERT_TRUE(Game().StepUntil([] { return RunWaiting() && GameManager::WorldNum() == 2; }, 60 * 15))
-      << "on to world 2; open: " << OpenScreens();
-  Game().Steps(10);
+  ASSERT_TRUE(Await([] { return RunWaiting() && GameManager::WorldNum() == 2; }, "world 2 waiting for its press"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("14_world_two_waiting");
   Game().Shot("walk_14_world_two_waiting.png");
 
   // --- A death in world 2 before any checkpoint: its result, with the guide hand over the cards.
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "world 2 started by the press"));
   Game().Steps(20);
   m_driver->Lift();
   Game().Steps(2);
   m_driver.reset();
   GameManager::KillBall(GameManager::DangerType::TallTree, false);
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6)) << "open: " << OpenScreens();
-  SettleScreen(ViewsName::ResultNormalViewModule, 180);
+  ASSERT_TRUE(OpenAndSettle(ViewsName::ResultNormalViewModule));
   Check("15_result", ViewsName::ResultNormalViewModule);
   engine::GameObject* result = Views().GetViewGameObject(ViewsName::ResultNormalViewModule);
   if (engine::GameObject* hand = WindowGame::FindUnder(result, "Arrow")) {
@@ -533,47 +584,46 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   }
 
   // --- Play again, paused with Escape (one press pauses), and home with the second.
-  Tap(ViewsName::ResultNormalViewModule, "btn_play");
-  ASSERT_TRUE(Game().StepUntil(RunWaiting, 60 * 10));
+  ASSERT_TRUE(Tap(ViewsName::ResultNormalViewModule, "btn_play"));
+  ASSERT_TRUE(Await(RunWaiting, "the play-again waiting for its press"));
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Game().StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "the play-again started by the press"));
   Game().Steps(20);
   Game().Back();
-  SettleScreen(ViewsName::MainViewModule, 60);
   ASSERT_TRUE(GameManager::GamePaused) << "one Escape pauses the run";
+  ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Check("16_paused", ViewsName::MainViewModule);
   // The player's finger comes off the screen before the second press of the back key.
   m_driver->Lift();
   Game().Steps(2);
   m_driver.reset();
   Game().Back();
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::LoginViewModule); }, 60 * 10));
-  SettleHome();
+  ASSERT_TRUE(SettleHome());
+  EXPECT_EQ(Home()->m_currentKey, Home()->getIndexByLevelNumber(2)) << "home on the card of the run's world";
+  Check("17_home_after_the_pause", ViewsName::LoginViewModule, HomeTrees());
 
   // --- The level list and the world card agree with the result: the list first, then its world 1 card
   // tapped, which brings that world's card on the home screen.
-  TapTab("LevelListButton");
-  SettleScreen(ViewsName::LevelListViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule))
-      << "the Levels tab after the run; open: " << OpenScreens() << "; the finger lands on " << UnderTheFinger(TabBar(), "LevelListButton")
-      << "; interface input " << (engine::UICamera::InputEnabled() ? "on" : "off") << "; home page " << Home()->m_currentKey;
-  Check("17_level_list", ViewsName::LevelListViewModule, {TabBar()});
+  ASSERT_TRUE(TapTab("LevelListButton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::LevelListViewModule)) << "the Levels tab after the run";
+  Check("18_level_list", ViewsName::LevelListViewModule, {TabBar()});
   engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
   engine::GameObject* first = nullptr;
   for (engine::GameObject* object : player_walk::Shown(list)) {
-    if (object->Name() != "LevelListItem") continue;
-    if (text(object, "index").rfind("1/", 0) == 0) first = object;
+    auto* item = object->GetComponent<LevelListItem>();
+    const engine::Vector3 at = object->GetTransform()->Position();
+    if (item && item->mData && item->mData->m_levelNumber == 1 && player_walk::ViewRect().Contains({at.x, at.y})) first = object;
   }
   ASSERT_NE(first, nullptr) << "world 1's card in the list";
   EXPECT_EQ(text(first, "progress"), "100%");
   EXPECT_EQ(text(first, "gemLabel").substr(0, text(first, "gemLabel").find('/')), std::to_string(gems));
-  Game().Tap(*first);
-  ASSERT_TRUE(Game().StepUntil([this] { return Home()->m_currentKey == 1; }, 120)) << "at key " << Home()->m_currentKey;
-  if (Views().IsOpened(ViewsName::LevelListViewModule)) Game().StepUntil([] { return !Views().IsOpened(ViewsName::LevelListViewModule); }, 60);
-  SettleHome();
+  ASSERT_TRUE(TapWidget(first, "world 1 in the level list"));
+  // The list stays open on the logo page, which the carousel leaves for world 1's card.
+  ASSERT_TRUE(Await([this] { return Home()->m_currentKey == 1; }, "world 1's card after its tap in the list"));
+  ASSERT_TRUE(SettleHome());
   WorldNodeScript* card = Home()->CardAtKey(1);
   ASSERT_NE(card, nullptr);
-  Check("18_home_world_one", ViewsName::LoginViewModule, HomeTrees());
+  Check("19_home_world_one", ViewsName::LoginViewModule, HomeTrees());
   EXPECT_EQ(text(card->GetGameObject(), "Score"), "100%");
   EXPECT_EQ(text(card->GetGameObject(), "Diamond"), std::to_string(gems));
   int cardCrowns = 0;
@@ -581,15 +631,12 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   EXPECT_EQ(cardCrowns, crowns);
 
   // --- The store and the roles gallery: a tap on a role's icon selects it.
-  TapTab("ShoppingButton");
-  SettleScreen(ViewsName::ShoppingViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
-  Check("19_store", ViewsName::ShoppingViewModule, {TabBar()});
-  Tap(ViewsName::ShoppingViewModule, "btn_role_frag");
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::RoleFragCollectViewModule); }, 60));
-  SettleScreen(ViewsName::RoleFragCollectViewModule);
-  Game().Steps(20);
-  Check("20_roles_gallery", ViewsName::RoleFragCollectViewModule);
+  ASSERT_TRUE(TapTab("ShoppingButton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::ShoppingViewModule));
+  Check("20_store", ViewsName::ShoppingViewModule, {TabBar()});
+  ASSERT_TRUE(Tap(ViewsName::ShoppingViewModule, "btn_role_frag"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::RoleFragCollectViewModule));
+  Check("21_roles_gallery", ViewsName::RoleFragCollectViewModule);
   {
     engine::GameObject* gallery = Views().GetViewGameObject(ViewsName::RoleFragCollectViewModule);
     const std::string before = text(gallery, "label_title");
@@ -604,46 +651,42 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
       if (x > markX + 1.0f && (!next || x < next->GetTransform()->Position().x)) next = object;
     }
     ASSERT_NE(next, nullptr);
-    Game().Tap(*next);
-    Game().StepUntil([&] { return std::abs(next->GetTransform()->Position().x - markX) < 0.01f; }, 90);
-    Game().Steps(5);
+    ASSERT_TRUE(TapWidget(next, "the role right of the mark"));
+    EXPECT_TRUE(WaitFor([&] { return std::abs(next->GetTransform()->Position().x - markX) < 0.01f; }))
+        << "the tapped role stands on the mark";
+    ASSERT_TRUE(Settle(gallery, "the roles gallery"));
     EXPECT_NE(text(gallery, "label_title"), before) << "the header follows the tapped role";
-    EXPECT_NEAR(next->GetTransform()->Position().x, markX, 0.02f) << "the tapped role stands on the mark";
-    Mark("21_roles_tapped");
-    Game().Shot("walk_21_roles_tapped.png");
+    Check("22_roles_tapped", ViewsName::RoleFragCollectViewModule);
   }
-  Tap(ViewsName::RoleFragCollectViewModule, "close");
-  Game().StepUntil([] { return !Views().IsOpened(ViewsName::RoleFragCollectViewModule); }, 60);
-  Game().Steps(5);
+  ASSERT_TRUE(Tap(ViewsName::RoleFragCollectViewModule, "close"));
+  ASSERT_TRUE(Closed(ViewsName::RoleFragCollectViewModule));
 
   // --- Settings, in German and back; the level set in German on the way.
-  TapTab("SettingButton");
-  SettleScreen(ViewsName::SettingsViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::SettingsViewModule));
-  Check("22_settings", ViewsName::SettingsViewModule, {TabBar()});
+  ASSERT_TRUE(TapTab("SettingButton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::SettingsViewModule));
+  Check("23_settings", ViewsName::SettingsViewModule, {TabBar()});
   auto pickLanguage = [this](const std::string& name) {
-    Tap(ViewsName::SettingsViewModule, "LanguageBgSprite");
-    SettleScreen(ViewsName::SelectLanguageViewModule, 60);
-    ASSERT_TRUE(Views().IsOpened(ViewsName::SelectLanguageViewModule));
+    ASSERT_TRUE(Tap(ViewsName::SettingsViewModule, "LanguageBgSprite"));
+    ASSERT_TRUE(OpenAndSettle(ViewsName::SelectLanguageViewModule));
     engine::GameObject* picker = Views().GetViewGameObject(ViewsName::SelectLanguageViewModule);
     engine::GameObject* entry = nullptr;
     for (engine::GameObject* object : player_walk::Shown(picker)) {
       auto* label = object->GetComponent<engine::UILabel>();
       if (label && label->Text() == name) entry = object->GetTransform()->Parent()->GetGameObject();
     }
-    ASSERT_NE(entry, nullptr) << name << " in the picker";
-    Game().Tap(*entry);
-    Game().Steps(5);
-    if (Views().IsOpened(ViewsName::SelectLanguageViewModule)) Tap(ViewsName::SelectLanguageViewModule, "CloseButton");
-    Game().StepUntil([] { return !Views().IsOpened(ViewsName::SelectLanguageViewModule); }, 60);
-    SettleScreen(ViewsName::SettingsViewModule, 60);
+    ASSERT_TRUE(TapWidget(entry, name + " in the language picker"));
+    ASSERT_TRUE(Await([&] { return engine::Localization::Language() == (name == "Deutsch" ? "German" : "English"); }, "the switch to " + name));
+    if (WaitFor([] { return !Views().IsOpened(ViewsName::SelectLanguageViewModule); }, 2.0) == false) {
+      ASSERT_TRUE(Tap(ViewsName::SelectLanguageViewModule, "CloseButton"));
+    }
+    ASSERT_TRUE(Closed(ViewsName::SelectLanguageViewModule));
+    ASSERT_TRUE(OpenAndSettle(ViewsName::SettingsViewModule));
   };
-  pickLanguage("Deutsch");
-  Check("23_settings_german", ViewsName::SettingsViewModule, {TabBar()});
-  TapTab("LevelSetButton");
-  SettleScreen(ViewsName::LevelSetViewModule);
-  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelSetViewModule));
-  Check("23b_level_set_german", ViewsName::LevelSetViewModule, {TabBar()});
+  ASSERT_NO_FATAL_FAILURE(pickLanguage("Deutsch"));
+  Check("24_settings_german", ViewsName::SettingsViewModule, {TabBar()});
+  ASSERT_TRUE(TapTab("LevelSetButton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::LevelSetViewModule));
+  Check("25_level_set_german", ViewsName::LevelSetViewModule, {TabBar()});
   {
     // Every worded text of the level set reads in German now: none is left as it was in English.
     std::vector<std::string> english;
@@ -651,25 +694,25 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
       auto it = levelSetEnglish.find(where);
       if (it != levelSetEnglish.end() && it->second == now && Worded(now)) english.push_back(where + ": \"" + now + "\"");
     }
-    const std::map<std::string, std::string> roleDialog = OpenRoleDialog("23c_level_set_role_dialog_german");
+    const std::map<std::string, std::string> roleDialog = OpenRoleDialog("25b_level_set_role_dialog_german");
     for (const auto& [where, now] : roleDialog) {
       auto it = roleDialogEnglish.find(where);
       if (it != roleDialogEnglish.end() && it->second == now && Worded(now)) english.push_back("role dialog " + where + ": \"" + now + "\"");
     }
     EXPECT_EQ(Lines(english), "") << "the level set keeps English after the switch to German";
   }
-  TapTab("SettingButton");
-  SettleScreen(ViewsName::SettingsViewModule);
-  pickLanguage("English");
-  Check("24_settings_english_again", ViewsName::SettingsViewModule, {TabBar()});
+  ASSERT_TRUE(TapTab("SettingButton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::SettingsViewModule));
+  ASSERT_NO_FATAL_FAILURE(pickLanguage("English"));
+  Check("26_settings_english_again", ViewsName::SettingsViewModule, {TabBar()});
 
   // --- The tower, from the logo page.
-  TapTab("HomeButton");
-  SettleHome();
-  TapUnder(Home()->m_logoView->Root(), "activitybutton");
-  ASSERT_TRUE(Game().StepUntil([] { return Views().IsOpened(ViewsName::ClimbingTowerViewModule); }, 120));
-  SettleScreen(ViewsName::ClimbingTowerViewModule);
-  Check("25_tower", ViewsName::ClimbingTowerViewModule);
+  ASSERT_TRUE(TapTab("HomeButton"));
+  ASSERT_TRUE(SettleHome());
+  ASSERT_TRUE(TapUnder(Home()->m_logoView->Root(), "activitybutton"));
+  ASSERT_TRUE(OpenAndSettle(ViewsName::ClimbingTowerViewModule));
+  Check("27_tower", ViewsName::ClimbingTowerViewModule);
+  Mark("done");
 }
 
 }  // namespace
@@ -706,28 +749,32 @@ TEST_F(PlayerWalk, EveryTextFitsItsControlInEveryLanguage) {
     auto check = [&](const std::string& where, engine::GameObject* root) {
       for (const std::string& f : player_walk::TextFaults(root)) faults.push_back(language + ", " + where + ": " + f);
     };
+    auto tapNow = [this](const char* button) {
+      if (engine::GameObject* widget = WindowGame::FindUnder(TabBar(), button)) Game().Tap(*widget);
+    };
     check("tab bar", TabBar());
     check("logo page", Home()->m_logoView->Root());
     for (const char* tab : {"ShoppingButton", "LevelListButton", "LevelSetButton", "SettingButton"}) {
-      TapTab(tab);
+      // Tapped at once, whatever lies over the tab bar: this walk reads the texts of whatever is open.
+      tapNow(tab);
       for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
                                  ViewsName::SettingsViewModule}) {
-        if (Views().IsOpened(screen)) SettleScreen(screen, 60);
+        if (Views().IsOpened(screen)) Settle(Views().GetViewGameObject(screen), screen);
       }
       for (const char* screen : {ViewsName::ShoppingViewModule, ViewsName::LevelListViewModule, ViewsName::LevelSetViewModule,
                                  ViewsName::SettingsViewModule}) {
         if (Views().IsOpened(screen)) check(screen, Views().GetViewGameObject(screen));
       }
-      TapTab("HomeButton");
+      tapNow("HomeButton");
       Game().Steps(3);
     }
     ViewTools::ShowYesOrNoDialog(Text(112), Text(92), Text(110), nullptr, nullptr, false, false);
-    SettleScreen(ViewsName::DialogViewModule, 30);
+    Settle(Views().GetViewGameObject(ViewsName::DialogViewModule), "the quit question");
     check("quit question", Views().GetViewGameObject(ViewsName::DialogViewModule));
     Views().CloseView(ViewsName::DialogViewModule);
     GDPRController* consent = GDPRController::Open();
     ASSERT_NE(consent, nullptr);
-    Settle(consent->GetGameObject(), 60);
+    Settle(consent->GetGameObject(), "the consent question");
     check("consent", consent->GetGameObject());
     // The consent question reads in the player's language, as every other screen does.
     if (language != "English") {
