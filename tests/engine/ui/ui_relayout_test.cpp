@@ -192,7 +192,9 @@ TEST_F(UIRelayoutTest, EveryKindOfChangeIsDrawnInTheNextFrameAsAFullPassDrawsIt)
     Frames(2);
     EXPECT_GT(UISystem::Layouts(), layouts);
     const std::vector<DrawnCall> kept = Drawn();
-    if (c.shows) EXPECT_NE(kept, before) << "the change shows";
+    if (c.shows) {
+      EXPECT_NE(kept, before) << "the change shows";
+    }
     UISystem::Update(true);
     EXPECT_EQ(kept, Drawn()) << "a full pass draws the same";
   }
