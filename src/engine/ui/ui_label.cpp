@@ -211,7 +211,9 @@ void UILabel::Fill(UIGeometry& geometry) {
   else if (pivot.y == 0.0f) top = r.yMin + text.height;
   else top = r.Center().y + text.height * 0.5f;
 
-  const float atlasSize = static_cast<float>(engine.Atlas()->Width());
+  // Read after each run is placed: placing one can make the atlas taller.
+  auto atlasWidth = [&engine] { return static_cast<float>(engine.Atlas()->Width()); };
+  auto atlasHeight = [&engine] { return static_cast<float>(engine.Atlas()->Height()); };
   auto emit = [&](const Vector2& offset, const Color& color) {
     for (size_t i = 0; i < text.lines.size(); ++i) {
       const detail::TextLine& line = text.lines[i];
@@ -224,16 +226,18 @@ void UILabel::Fill(UIGeometry& geometry) {
         const detail::TextAtlasEntry* e = engine.Rasterise(text.fontFile, text.fontSize, run);
         if (!e) continue;
         float x0 = lineX + run.x + offset.x, y1 = lineTop + offset.y;
-        geometry.AddQuad(x0, y1 - e->height, x0 + e->width, y1, e->x / atlasSize, e->y / atlasSize,
-                         (e->x + e->width) / atlasSize, (e->y + e->height) / atlasSize, color);
+        const float w = atlasWidth(), h = atlasHeight();
+        geometry.AddQuad(x0, y1 - e->height, x0 + e->width, y1, e->x / w, e->y / h, (e->x + e->width) / w,
+                         (e->y + e->height) / h, color);
       }
     }
   };
   Color effect = m_effectColor;
   effect.a *= m_color.a;
   const size_t first = geometry.vertices.size();
-  // Rasterising a run may find the atlas full and clear it, wiping the runs placed before it: then the
-  // label is filled once more, into the fresh atlas, where all its runs fit.
+  // Rasterising a run may find the atlas full and clear it, wiping the runs placed before it, or make it
+  // taller, moving their texture coordinates: then the label is filled once more, into the new atlas,
+  // where all its runs are placed.
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint64_t generation = engine.Generation();
     geometry.vertices.resize(first);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/ui/detail/text_engine.h"
@@ -156,37 +158,67 @@ TEST_F(UILabelTest, LabelsShareTheTextAtlasAndDrawOnce) {
 }
 
 TEST_F(UILabelTest, LabelsKeepTheirTextWhenTheFullTextAtlasStartsAgain) {
-  // Long-running screens (a countdown) keep adding texts until the shared text atlas is full and starts
-  // again empty. The label that finds it full, and every label batched before it in that frame, must
-  // then draw from the fresh atlas: every quad of the frame's text batch shows lit pixels.
+  // Long-running screens (a countdown) keep adding texts: the shared text atlas first grows taller (the
+  // placed words keep their pixels, but their texture coordinates change), then fills and starts again
+  // empty. The label that sees either happen, and every label batched before it in that frame, must then
+  // draw from the new atlas: every quad of the frame's text batch shows lit pixels.
   auto& text = TextEngine::Instance();
-  auto* before = MakeLabel("Score 42 \u0646\u0642\u0627\u0637 x2", 40);  // runs in both directions
-  before->SetDepth(1);
-  auto* big = MakeLabel("start", 260);
-  big->SetDepth(2);
-  Frame();
-  const uint64_t generation = text.Generation();
-  for (int i = 0; i < 400 && text.Generation() == generation; ++i) {
-    // Three runs each: Latin, Arabic, Latin, so a clear can fall between two runs of one label.
-    big->SetText(fmt::format("W{0} \u0643\u0644\u0645\u0629 {1}Q", i, i * 7919));
+  struct Case {
+    const char* what;
+    // Whether it happened in a frame that changed the generation, given the atlas's height before it.
+    std::function<bool(int heightBefore)> happened;
+  };
+  const Case cases[] = {
+      {"made taller", [&text](int heightBefore) { return text.Atlas()->Height() > heightBefore; }},
+      {"full, started again",
+       [&text](int heightBefore) { return heightBefore == text.Atlas()->Width() && text.Atlas()->Height() == heightBefore; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* before = MakeLabel("Score 42 \u0646\u0642\u0627\u0637 x2", 40);  // runs in both directions
+    before->SetDepth(1);
+    auto* big = MakeLabel("start", 260);
+    big->SetDepth(2);
     Frame();
-  }
-  ASSERT_NE(text.Generation(), generation) << "the atlas never filled";
-  const engine::UIImage& atlas = *text.Atlas();
-  for (UILabel* label : {before, big}) {
-    ASSERT_NE(label->DrawBatch(), nullptr);
-    const auto& vertices = label->DrawBatch()->Vertices();
-    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
-      // The quad's texture rectangle (top-left and bottom-right corners).
-      const engine::Vector2 a = vertices[q + 1].uv, b = vertices[q + 3].uv;
-      int x0 = static_cast<int>(a.x * atlas.Width()), y0 = static_cast<int>(a.y * atlas.Height());
-      int x1 = static_cast<int>(b.x * atlas.Width()), y1 = static_cast<int>(b.y * atlas.Height());
-      float lit = 0;
-      for (int y = y0; y < y1 && lit == 0; ++y) {
-        for (int x = x0; x < x1; ++x) lit = std::max(lit, atlas.GetPixel(x, y).a);
+    uint64_t generation = text.Generation();
+    bool happened = false;
+    for (int i = 0; i < 2000 && !happened; ++i) {
+      // Three runs each: Latin, Arabic, Latin, so a clear can fall between two runs of one label.
+      const int heightBefore = text.Atlas()->Height();
+      big->SetText(fmt::format("W{0} \u0643\u0644\u0645\u0629 {1}Q", i, i * 7919));
+      Frame();
+      if (text.Generation() != generation) {
+        happened = c.happened(heightBefore);
+        generation = text.Generation();
       }
-      EXPECT_GT(lit, 0.0f) << label->Text() << ": a quad of " << (x1 - x0) << "x" << (y1 - y0) << " shows a wiped part";
     }
+    ASSERT_TRUE(happened) << "the atlas was never " << c.what;
+    const engine::UIImage& atlas = *text.Atlas();
+    for (UILabel* label : {before, big}) {
+      ASSERT_NE(label->DrawBatch(), nullptr);
+      const auto& vertices = label->DrawBatch()->Vertices();
+      for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        // The quad's texture rectangle (top-left and bottom-right corners).
+        const engine::Vector2 a = vertices[q + 1].uv, b = vertices[q + 3].uv;
+        int x0 = static_cast<int>(a.x * atlas.Width()), y0 = static_cast<int>(a.y * atlas.Height());
+        int x1 = static_cast<int>(b.x * atlas.Width()), y1 = static_cast<int>(b.y * atlas.Height());
+        float lit = 0;
+        for (int y = y0; y < y1 && lit == 0; ++y) {
+          for (int x = x0; x < x1; ++x) lit = std::max(lit, atlas.GetPixel(x, y).a);
+        }
+        EXPECT_GT(lit, 0.0f) << label->Text() << ": a quad of " << (x1 - x0) << "x" << (y1 - y0)
+                             << " shows a wiped part";
+        // Text is drawn a texel a pixel: the texture rectangle has the quad's shape, whatever the atlas's
+        // height is now.
+        const engine::Vector3 p = vertices[q + 1].position, r = vertices[q + 3].position;
+        const float texels = (b.y - a.y) * atlas.Height() / ((b.x - a.x) * atlas.Width());
+        const float shape = (r.y - p.y) / (r.x - p.x);
+        EXPECT_NEAR(std::abs(texels), std::abs(shape), 0.05f * std::abs(shape) + 0.05f) << label->Text();
+      }
+    }
+    engine::Object::DestroyImmediate(before->GetGameObject());
+    engine::Object::DestroyImmediate(big->GetGameObject());
+    Frame();
   }
 }
 

@@ -24,6 +24,9 @@ namespace engine::detail {
 namespace {
 
 constexpr int kAtlasSize = 2048;
+// The atlas starts this many rows tall and doubles when its shelves reach the bottom, up to kAtlasSize:
+// its GPU copy is as tall as the image, and most screens' words fit in the first rows.
+constexpr int kFirstAtlasRows = 256;
 constexpr int kPadding = 1;
 
 // Hands the whole pages of a buffer of zeros back to the system: they still read as zeros, and count in
@@ -35,6 +38,18 @@ void ForgetZeroPages(std::vector<uint8_t>& zeros) {
   const uintptr_t begin = (start + page - 1) & ~(page - 1);
   const uintptr_t end = (start + zeros.size()) & ~(page - 1);
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+// A taller copy of the atlas, at least `rows` tall: the placed words keep their pixels (rows are top first,
+// so they stay where they were) and the new rows are empty.
+std::shared_ptr<UIImage> TallerAtlas(const UIImage& atlas, int rows) {
+  int height = atlas.Height();
+  while (height < rows && height < kAtlasSize) height *= 2;
+  height = std::min(height, kAtlasSize);
+  auto taller = std::make_shared<UIImage>(atlas.Width(), height, atlas.Name());
+  ForgetZeroPages(taller->MutablePixels());
+  std::copy(atlas.Pixels().begin(), atlas.Pixels().end(), taller->MutablePixels().begin());
+  return taller;
 }
 
 // Where the system keeps the two font families the toolkit sets text in.
@@ -189,7 +204,7 @@ TextEngine& TextEngine::Instance() {
 }
 
 TextEngine::TextEngine() : m_impl(std::make_unique<Impl>()) {
-  m_atlas = std::make_shared<UIImage>(kAtlasSize, kAtlasSize, "TextAtlas");
+  m_atlas = std::make_shared<UIImage>(kAtlasSize, kFirstAtlasRows, "TextAtlas");
   ForgetZeroPages(m_atlas->MutablePixels());
 }
 
@@ -436,6 +451,11 @@ const TextAtlasEntry* TextEngine::Rasterise(const std::string& fontFile, int fon
   }
   if (im.shelfY + h + kPadding > kAtlasSize) {
     ClearAtlas();  // full: start again
+  } else if (im.shelfY + h + kPadding > m_atlas->Height()) {
+    // The placed words stay, but their texture coordinates (fractions of the height) change: labels lay
+    // themselves out anew when they see the generation change.
+    m_atlas = TallerAtlas(*m_atlas, im.shelfY + h + kPadding);
+    ++m_generation;
   }
   TextAtlasEntry entry{im.shelfX + kPadding, im.shelfY + kPadding, w, h, m_generation};
   auto& pixels = m_atlas->MutablePixels();

@@ -70,7 +70,8 @@ class TextEngine {
   const std::shared_ptr<UIImage>& Atlas() const { return m_atlas; }
   // Forgets every rasterised run, as when the atlas fills up (benchmarks start each run from it).
   void ClearAtlas();
-  // Grows whenever the atlas is cleared; entries of older generations are gone.
+  // Grows whenever the atlas is cleared (entries of older generations are gone) or made taller (their
+  // pixels stay, their texture coordinates change).
   uint64_t Generation() const { return m_generation; }
   bool FontsAvailable();
 
