@@ -23,6 +23,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/views_name.h"
+#include "app/level/level_entry_screens.h"
 #include "bridges/native_utils.h"
 #include "data/language_type.h"
 #include "engine/backend/headless/headless_backend.h"
@@ -42,6 +43,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
+#include "render/look/material_manager.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
@@ -52,6 +54,7 @@
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
 #include "support/fake_home_shell.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
@@ -383,6 +386,73 @@ TEST_F(HomeScreenTest, TheWorldInViewIsEnteredByItsContent) {
   home->m_selectView->OnClickLevelButton();
   ASSERT_EQ(entry.ids.size(), 2u);
   EXPECT_EQ(std::any_cast<int>(entry.payloads[1]), level);
+}
+
+// In downloaded-content mode the world in view is entered only when its content is built in or passes the
+// content check; a damaged world opens the download dialog at its damaged-file window and an absent one
+// starts its download at once.
+TEST_F(HomeScreenTest, InDownloadedContentModeTheWorldInViewIsEnteredOnlyWhenItsContentIsSound) {
+  using Win = DownLoadViewModule::WindowState;
+  struct Case {
+    const char* what;
+    bool built, present, checkPasses;
+    Win window;  // the download dialog's window, PERFECT when it stays closed
+  };
+  const Case cases[] = {
+      {"downloaded and damaged", false, true, false, Win::FILEDAMAGE},
+      {"not downloaded", false, false, true, Win::PAUSESLOAD},
+      {"built into the app", true, false, false, Win::PERFECT},
+      {"downloaded and sound", false, true, true, Win::PERFECT},
+  };
+  class ScriptedContent final : public LevelContentCheck {
+   public:
+    bool complete = true;
+    void CheckLevel(int, const std::function<void(bool)>& done) const override { done(complete); }
+  } content;
+  const LevelContentCheck* previousCheck = &LevelContentCheck::Current();
+  LevelContentCheck::Install(&content);
+  MaterialManager* materials = MaterialManager::m_materialManager;
+  ASSERT_NE(materials, nullptr);
+  const std::vector<std::string> pictures = materials->WorldShowTextures;
+  materials->WorldShowTextures.assign(53, "");  // the package carries no world pictures
+  ASSERT_TRUE(materials->IsReadVxr());
+  int downloads = 0;
+  testing_support::FakeHomeShell::Get().downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+
+  const int level = home->GetLevelNumberByKey(2);
+  Jump(2);
+  UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
+  const std::vector<int> built = Login()->m_buildLevels;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& levels = Login()->m_buildLevels;
+    levels = built;
+    if (!c.built) levels.erase(std::remove(levels.begin(), levels.end(), level), levels.end());
+    Login()->SetIsPerfectForLevelNumber(level, c.present);
+    content.complete = c.checkPasses;
+    downloads = 0;
+    Events entry({LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD});
+    home->m_selectView->OnLevel(false);
+    const bool opened = Views().IsOpened(ViewsName::DownLoadViewModule);
+    EXPECT_EQ(opened, c.window != Win::PERFECT);
+    if (opened) {
+      EXPECT_EQ(Views().GetViewModule<DownLoadViewModule>(ViewsName::DownLoadViewModule)->GetWindowState(), c.window);
+    }
+    EXPECT_EQ(downloads, c.window == Win::PAUSESLOAD ? 1 : 0);
+    EXPECT_EQ(Login()->GetIsPerfectForLevelNumber(level), c.present) << "the mark is left as it was";
+    if (c.window == Win::PERFECT) {
+      ASSERT_EQ(entry.ids.size(), 2u);
+      EXPECT_EQ(std::any_cast<int>(entry.payloads[1]), level);
+    } else {
+      EXPECT_TRUE(entry.ids.empty());
+    }
+    Views().CloseView(ViewsName::DownLoadViewModule);
+    Steps(2);
+  }
+  Login()->m_buildLevels = built;
+  materials->WorldShowTextures = pictures;
+  testing_support::FakeHomeShell::Restore();
+  LevelContentCheck::Install(previousCheck);
 }
 
 // Entering world 1 from its card: the overlay loads for a second of game time, completes once, and the run
