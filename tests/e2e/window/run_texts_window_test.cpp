@@ -1,13 +1,15 @@
 // The texts of a run that a player must read, in a real window (Xvfb, 720 x 1280), the whole game booted
 // and world 1 entered from the menu: the steering prompt and the overlay's "New Role" and "Free Shield"
-// while the run waits for its first press, then the progress in per cent while the ball rolls. Each is
-// measured on the rendered pixels against what is drawn behind it (support/text_contrast.h) in every
-// colour theme of the catalogue, laid over the same view; a few themes' frames are written to
-// <build>/screens/run_texts_*.png for a person to look at.
+// while the run waits for its first press, then the progress in per cent while the ball rolls and the "+1"
+// that rises from a taken gem on its plate. Each is measured on the rendered pixels against what is drawn
+// behind it (support/text_contrast.h) in every colour theme of the catalogue, laid over the same view; a
+// few themes' frames are written to <build>/screens/run_texts_*.png for a person to look at.
 // It runs in a process of its own (the run's state is class-wide).
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +17,12 @@
 #include "anim/tile_animator.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
+#include "ball/collection_text_animator.h"
 #include "ball/finish_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "render/look/color_set.h"
 #include "render/look/material_manager.h"
@@ -121,10 +125,78 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
       EXPECT_TRUE(c.Readable()) << c.Describe("progress \"" + progress->Text() + "\"");
     }
     progress->SetColor(own);
+
+    // The "+1" that rises from a taken gem, a tenth of a second into its rise, measured over its plate in
+    // every theme.
+    engine::Time::SetTimeScale(1.0f);
+    GameManager::ShowScoreFor(1);
+    CollectionTextAnimator* rising = nullptr;
+    for (auto* animator : engine::Scene::Active()->FindObjectsOfType<CollectionTextAnimator>()) {
+      if (animator->state == CollectionTextAnimator::State::Activated) rising = animator;
+    }
+    ASSERT_NE(rising, nullptr) << "no rising text after a gem";
+    ASSERT_TRUE(m_game.StepUntil([rising] { return rising->riseTimer.PercentElapsed() >= 0.1f; }, 60));
+    engine::Time::SetTimeScale(0.0f);
+    // Held where it is: the animator sets the text's colour every frame, which would undo the paints.
+    rising->SetEnabled(false);
+    // The camera still catches up with the ball for a few frames after the time stops (the heads-up
+    // display's own texts ride with it; a text in the world does not): the frames are drawn once it has
+    // stood still for half a second of frames, or the text would not stand where its cover was taken.
+    engine::Vector3 cameraWas = engine::Camera::Main()->GetTransform()->Position();
+    int stillFrames = 0;
+    ASSERT_TRUE(m_game.StepUntil([&] {
+      const engine::Vector3 now = engine::Camera::Main()->GetTransform()->Position();
+      const bool still = std::abs(now.x - cameraWas.x) + std::abs(now.y - cameraWas.y) + std::abs(now.z - cameraWas.z) < 1e-5f;
+      cameraWas = now;
+      stillFrames = still ? stillFrames + 1 : 0;
+      return stillFrames >= 30;
+    }, 600)) << "the camera does not come to rest";
+    m_game.Steps(1);
+    engine::TextMesh* plus = rising->collectionText;
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->Text(), "+1");
+    const text_contrast::PixelRect plusRect = text_contrast::ScreenRect(*engine::Camera::Main(), *plus);
+    ASSERT_FALSE(plusRect.Empty());
+    // Measured as it appears, before it fades: the text and its plate at their full colours.
+    engine::Color plusColour = plus->GetColor();
+    plusColour.a = 1.0f;
+    for (const auto& [plate, colour] : rising->plates) plate->SetAnimatedColor(colour);
+    ASSERT_FALSE(rising->plates.empty()) << "the +1 rises on its plate";
+    auto paintPlus = [&](text_contrast::Paint mode) {
+      switch (mode) {
+        case text_contrast::Paint::Drawn: plus->SetColor(plusColour); break;
+        case text_contrast::Paint::Hidden: plus->SetColor({plusColour.r, plusColour.g, plusColour.b, 0.0f}); break;
+        case text_contrast::Paint::White: plus->SetColor({1, 1, 1, plusColour.a}); break;
+        case text_contrast::Paint::Black: plus->SetColor({0, 0, 0, plusColour.a}); break;
+      }
+    };
+    // All four frames again in each theme: the world behind a text in the world is not as still as the
+    // heads-up display's, so its cover is not carried over from one theme to the next.
+    Contrast worst;
+    worst.ratio = 1e9;
+    int worstTheme = 0;
+    for (int theme = 1; theme <= color_sets::Count; ++theme) {
+      SCOPED_TRACE("theme " + std::to_string(theme));
+      MaterialManager::Initialize(theme);
+      const Contrast c = text_contrast::MeasureDrawn(m_game, plusRect, paintPlus, {},
+                                                     Saved(theme) ? "run_texts_gem_plus_one_theme" + std::to_string(theme) : "");
+      EXPECT_TRUE(c.Readable()) << c.Describe("the gem's \"+1\"");
+      if (c.ratio < worst.ratio) worst = c, worstTheme = theme;
+      // Its letters must stand where they stood when the rectangle was taken: the view did not move.
+      const engine::Vector3 now = engine::Camera::Main()->GetTransform()->Position();
+      ASSERT_LT(std::abs(now.x - cameraWas.x) + std::abs(now.y - cameraWas.y) + std::abs(now.z - cameraWas.z), 1e-5f)
+          << "the camera moved while the \"+1\" was measured";
+    }
+    // The least contrast over the themes, for the log.
+    std::printf("[run texts] %s in theme %d\n", worst.Describe("the gem's \"+1\" at its lowest").c_str(), worstTheme);
+    plus->SetColor(plusColour);
+    rising->SetEnabled(true);
+    MaterialManager::Initialize(1);
     engine::Time::SetTimeScale(1.0f);
     player.Lift();
     m_game.Steps(1);
   }
+
 }
 
 }  // namespace
