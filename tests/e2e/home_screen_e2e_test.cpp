@@ -256,6 +256,43 @@ TEST_F(HomeScreenTest, TabWindowsOpenOverTheLogoPage) {
   EXPECT_FALSE(home->m_logoView->Widget("ShoppingButtonRedPoint")->ActiveSelf());
 }
 
+// A world picked in the level list comes into view with the list left open on the logo page. The list is
+// wider than the logo page's spot, so while the world is in view it hides (or it would reach into the
+// card), and it shows again as it was when the card's close button brings the logo page back. A list
+// closed while hidden (the game selecting the Home tab) opens shown the next time.
+TEST_F(HomeScreenTest, AWorldPickedInTheListHidesTheOpenListUntilTheLogoPageComesBack) {
+  Jump(0);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
+  ASSERT_TRUE(list->ActiveInHierarchy());
+  auto pick = [this] {
+    // What a tap on a world's card in the list sends.
+    Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
+    Jump(3);
+    Steps(30);
+    ASSERT_EQ(home->m_currentKey, 3);
+  };
+  pick();
+  EXPECT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list stays open behind the world";
+  EXPECT_FALSE(list->ActiveInHierarchy()) << "the list shows beside the world in view";
+  home->m_selectView->OnClickCloseButton();
+  Steps(30);
+  EXPECT_EQ(home->m_currentKey, 0);
+  EXPECT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_TRUE(list->ActiveInHierarchy()) << "the list shows again on the logo page";
+
+  pick();
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  EXPECT_FALSE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_EQ(home->m_currentKey, 3) << "the Home tab the game selects leaves the world in view";
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
+  Steps(30);
+  EXPECT_EQ(home->m_currentKey, 0);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_TRUE(Views().GetViewGameObject(ViewsName::LevelListViewModule)->ActiveInHierarchy()) << "the list opens shown";
+}
+
 // A real touch on each tab button opens its page in view from every state the home screen can be in: the
 // page is open, it sits on the logo page (the carousel shows it) and no other tab window is open; the home
 // tab shows the logo page itself. The tab bar shows over the world cards too, and a tab tapped there
