@@ -92,6 +92,20 @@ bool Inside(const FrameRecorder::Box& inner, const FrameRecorder::Box& outer) {
   return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
 }
 
+// A piece's fingerprint with its pixels, for comparing the pieces under a saved part.
+uint64_t PieceKey(const FrameRecorder::Piece& piece) { return MixBytes(piece.print, &piece.box, sizeof piece.box); }
+
+Vector4 RectOf(const FrameRecorder::Box& b) {
+  return Vector4(static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                 static_cast<float>(b.y1 - b.y0));
+}
+
+// Saved parts kept at most; pixels a part is saved larger than its damaged rectangle, so that the
+// rectangles of a pulsing widget fit in it; and the fewest pieces under a part for saving it to pay.
+constexpr size_t kMostSavedParts = 8;
+constexpr int kSavedMargin = 8;
+constexpr size_t kFewestUnder = 3;
+
 // Pixels a rasterised triangle can reach beyond its vertices' box (rounding, a filtered edge).
 constexpr int kBoxMargin = 2;
 // A frame whose damage covers more than this share of the target is drawn whole.
@@ -735,8 +749,122 @@ void FrameRecorder::GoLive() {
   m_live = true;
 }
 
-void FrameRecorder::Replay(const Box* clip, size_t from) {
-  for (size_t i = 0; i < m_commands.size(); ++i) {
+bool FrameRecorder::ResumeAt(const std::vector<size_t>& meeting, size_t k, size_t& command, size_t& camera) const {
+  command = k < meeting.size() ? m_pieceCommands[meeting[k]] : m_commands.size();
+  camera = SIZE_MAX;
+  // The pieces before are all of commands before it; the depth buffer is not put back, so nothing after
+  // may read it.
+  if (k > 0 && m_pieceCommands[meeting[k - 1]] >= command) return false;
+  for (size_t i = k; i < meeting.size(); ++i) {
+    if (m_pieces[meeting[i]].readsDepth) return false;
+  }
+  if (command >= m_commands.size() || m_commands[command].kind != Kind::Draw) return true;
+  // A draw inside a camera: that camera is opened again, without its clears.
+  for (size_t at = command; at-- > 0;) {
+    if (m_commands[at].kind == Kind::BeginCamera) {
+      camera = at;
+      return true;
+    }
+    if (m_commands[at].kind != Kind::Draw) return false;
+  }
+  return false;
+}
+
+int64_t FrameRecorder::RedrawPart(const Box& b) {
+  auto meeting = [](const std::vector<Piece>& pieces, const Box& rect) {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i].box.Empty() && pieces[i].box.Meets(rect)) found.push_back(i);
+    }
+    return found;
+  };
+  auto openCamera = [this](size_t camera) {
+    if (camera == SIZE_MAX) return;
+    CameraFrame frame = m_commands[camera].frame;
+    frame.clearColorBuffer = false;
+    frame.clearDepth = false;
+    m_device.BeginCamera(frame);
+  };
+  // What lies under the last opaque cover of the whole rectangle does not show: it is not drawn.
+  const int cover = LastCover(m_pieces, b);
+  const size_t coverFrom = cover >= 0 ? m_pieceCommands[static_cast<size_t>(cover)] : 0;
+  const Vector4 rect = RectOf(b);
+  // A saved part holding the rectangle, with the same pieces under it as when it was saved.
+  for (SavedPart& part : m_saved) {
+    if (part.settings != m_settingsPrint || !Inside(b, part.rect)) continue;
+    const std::vector<size_t> now = meeting(m_pieces, part.rect);
+    const size_t k = part.under.size();
+    if (now.size() < k) continue;
+    bool same = true;
+    for (size_t i = 0; same && i < k; ++i) same = !m_pieces[now[i]].changing && PieceKey(m_pieces[now[i]]) == part.under[i];
+    size_t command = 0, camera = 0;
+    if (!same || !ResumeAt(now, k, command, camera) || command <= coverFrom) continue;
+    m_kept->ClipTo(&rect);
+    openCamera(camera);
+    m_kept->RestorePart(part.slot, RectOf(part.rect), rect);
+    Replay(&b, command, command);
+    part.used = m_frameCount;
+    return b.Area();
+  }
+  // None: the rectangle is drawn whole, and where the draws under its first change are many, saved as it
+  // stands under that change (a little larger) for the frames after this one.
+  const Box grown{std::max(0, b.x0 - kSavedMargin), std::max(0, b.y0 - kSavedMargin),
+                  std::min(TargetBox().x1, b.x1 + kSavedMargin), std::min(TargetBox().y1, b.y1 + kSavedMargin)};
+  const std::vector<size_t> now = meeting(m_pieces, grown), before = meeting(m_shownPieces, grown);
+  size_t k = 0;
+  while (k < now.size() && k < before.size() && !m_pieces[now[k]].changing && !m_shownPieces[before[k]].changing &&
+         PieceKey(m_pieces[now[k]]) == PieceKey(m_shownPieces[before[k]])) {
+    ++k;
+  }
+  size_t command = 0, camera = 0;
+  if (k < now.size()) {
+    // Back to the start of the first changed piece's command.
+    const size_t first = m_pieceCommands[now[k]];
+    while (k > 0 && m_pieceCommands[now[k - 1]] >= first) --k;
+  }
+  const int grownCover = LastCover(m_pieces, grown);
+  const size_t grownFrom = grownCover >= 0 ? m_pieceCommands[static_cast<size_t>(grownCover)] : 0;
+  // Saving pays where more draws lie under the change than under the last cover.
+  size_t drawnUnder = 0;
+  for (size_t i = 0; i < k; ++i) drawnUnder += m_pieceCommands[now[i]] >= grownFrom;
+  if (drawnUnder < kFewestUnder || k >= now.size() || !ResumeAt(now, k, command, camera) || command <= grownFrom) {
+    m_kept->ClipTo(&rect);
+    Replay(&b, coverFrom);
+    return b.Area();
+  }
+  size_t slot = m_saved.size();
+  if (m_saved.size() >= kMostSavedParts) {
+    slot = 0;
+    for (size_t i = 1; i < m_saved.size(); ++i) {
+      if (m_saved[i].used < m_saved[slot].used) slot = i;
+    }
+  } else {
+    m_saved.emplace_back();
+    m_saved.back().slot = static_cast<int>(slot);
+  }
+  const Vector4 grownRect = RectOf(grown);
+  m_kept->ClipTo(&grownRect);
+  Replay(&grown, grownFrom, 0, command);
+  SavedPart& part = m_saved[slot];
+  if (m_kept->SavePart(part.slot, grownRect)) {
+    part.rect = grown;
+    part.settings = m_settingsPrint;
+    part.under.clear();
+    for (size_t i = 0; i < k; ++i) part.under.push_back(PieceKey(m_pieces[now[i]]));
+    part.textures = m_textures;
+    part.used = m_frameCount;
+  } else {
+    part.rect = Box{};
+    part.under.clear();
+    part.textures.clear();
+    part.used = 0;
+  }
+  Replay(&grown, grownFrom, command);
+  return grown.Area();
+}
+
+void FrameRecorder::Replay(const Box* clip, size_t from, size_t first, size_t last) {
+  for (size_t i = first; i < m_commands.size() && i < last; ++i) {
     Command& c = m_commands[i];
     switch (c.kind) {
       case Kind::BeginCamera: m_device.BeginCamera(c.frame); break;
@@ -815,15 +943,8 @@ bool FrameRecorder::EndFrame() {
     return false;
   }
   if (part) {
-    for (const Box& b : damage) {
-      const Vector4 rect(static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
-                         static_cast<float>(b.y1 - b.y0));
-      m_kept->ClipTo(&rect);
-      // What lies under the last opaque cover of the whole rectangle does not show: it is not drawn.
-      const int cover = LastCover(m_pieces, b);
-      Replay(&b, cover >= 0 ? m_pieceCommands[static_cast<size_t>(cover)] : 0);
-      m_counters.partPixels += b.Area();
-    }
+    ++m_frameCount;
+    for (const Box& b : damage) m_counters.partPixels += RedrawPart(b);
     m_kept->ClipTo(nullptr);
     ++m_counters.partFrames;
   } else {

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -334,6 +335,20 @@ class KeepingDevice : public LoggingDevice, public KeptPicture {
     keeps.push_back(keep);
     return keep && holds;
   }
+  bool SavePart(int slot, const Vector4& rect) override {
+    calls.push_back("save " + std::to_string(slot));
+    saved = Box{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.x + rect.z),
+                static_cast<int>(rect.y + rect.w)};
+    return true;
+  }
+  void RestorePart(int slot, const Vector4& from, const Vector4& rect) override {
+    calls.push_back("restore " + std::to_string(slot));
+    EXPECT_EQ(static_cast<int>(from.x), saved.x0);
+    EXPECT_EQ(static_cast<int>(from.y), saved.y0);
+    EXPECT_TRUE(rect.x >= from.x && rect.y >= from.y && rect.x + rect.z <= from.x + from.z && rect.y + rect.w <= from.y + from.w)
+        << "only a rectangle inside the part saved is put back";
+  }
+  Box saved;
   void ClipTo(const Vector4* rect) override {
     if (rect) {
       clips.push_back(Box{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->x + rect->z),
@@ -623,6 +638,69 @@ TEST_F(CoverFrameTest, AQuadThatMayLetSomethingThroughCoversNothing) {
     EXPECT_EQ(device.calls[3], "draw Sphere") << "its rectangle is drawn from the bottom";
     c.undo(*this);
   }
+}
+
+// Translucent layers under a pulsing widget (the home page's buttons over its background and cards):
+// the layers' picture is saved once under the widget and put back for every frame after.
+TEST_F(CoverFrameTest, APulsingWidgetIsDrawnOverTheSavedPictureOfTheLayersUnderIt) {
+  auto layers = std::make_shared<Mesh>("Layers");
+  layers->positions = {{0, 0, 0}, {400, 0, 0}, {400, 400, 0}, {0, 400, 0}};
+  layers->indices = {0, 1, 2, 0, 2, 3};
+  layers->colors.assign(4, Color(1, 1, 1, 0.3f));
+  auto pulse = std::make_shared<Mesh>("Pulse");
+  pulse->indices = {0, 1, 2, 0, 2, 3};
+  pulse->colors.assign(4, Color(1, 1, 1, 1));
+  auto size = [&](float half) {
+    pulse->positions = {{200 - half, 200 - half, 0}, {200 + half, 200 - half, 0}, {200 + half, 200 + half, 0}, {200 - half, 200 + half, 0}};
+    pulse->MarkChanged();
+  };
+  auto frame = [&](Material& layerMaterial) {
+    recorder.BeginFrame();
+    CameraFrame camera;
+    camera.projection = glm::ortho(0.0f, 400.0f, 0.0f, 400.0f, -100.0f, 100.0f);
+    camera.viewportPixels = Vector4(0, 0, 400, 400);
+    recorder.BeginCamera(camera);
+    const Matrix4 three[3] = {Matrix4(1.0f), Matrix4(1.0f), Matrix4(1.0f)};
+    recorder.Draw(DrawBatch{layers.get(), &layerMaterial, nullptr, three, 3});
+    Matrix4 identity(1.0f);
+    recorder.Draw(DrawBatch{pulse.get(), topMaterial.get(), nullptr, &identity, 1});
+    recorder.EndCamera();
+    return recorder.EndFrame();
+  };
+  size(10);
+  frame(*coverMaterial);
+  Forget();
+  // The first pulse after the layers stood still saves them under it (a little larger than its pixels).
+  size(12);
+  EXPECT_TRUE(frame(*coverMaterial));
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "draw Layers", "save 0", "draw Pulse", "end camera"}));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{187, 187, 213, 213}));
+  Forget();
+  // The pulses after it draw only the widget over the picture put back.
+  for (float half : {11.0f, 10.0f, 13.0f}) {
+    SCOPED_TRACE(half);
+    size(half);
+    EXPECT_TRUE(frame(*coverMaterial));
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "restore 0", "draw Pulse", "end camera"}));
+    Forget();
+  }
+  // A layer under it changes: the saved picture no longer holds, and the rectangle is drawn from the bottom.
+  size(12);
+  auto changed = std::make_shared<Material>(coverShader, "Changed");
+  changed->SetColor("_Tint", Color(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_TRUE(frame(*changed));
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "restore 0"), 0);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "draw Layers"), 1);
+  Forget();
+  // A pulse that outgrows the saved part is drawn from the bottom too.
+  size(11);
+  frame(*coverMaterial);
+  Forget();
+  size(40);
+  frame(*coverMaterial);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "restore 0"), 0);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "draw Layers"), 1);
 }
 
 }  // namespace
