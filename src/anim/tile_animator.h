@@ -263,8 +263,6 @@ class TileAnimator {
   // The slider column offsets, by column after mirroring.
   static constexpr float SliderColumnOffsets[5] = {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f};
 
-  // Empties the registry and puts every static back to its start (tests, and a fresh start).
-  static void ResetStatics();
   // Makes this engine the track's animation registry (start-up).
   static void InstallRegistry();
 

@@ -133,9 +133,6 @@ class LauncherForHome final : public HomeShell {
     return live ? live->levelCount : 0;
   }
   void ClearPromotionWindowFlag() const override { LoadingController::m_IsShowZindelWindow = false; }
-  void CheckLevel(int level, std::function<void(bool)> done) const override {
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
-  }
   bool InMenuState() const override { return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu); }
   void UnDownload(bool all) const override {
     auto& controller = Singleton<ReplaceController>::GetSingleton();
