@@ -78,7 +78,6 @@ class RunWindow : public ::testing::Test {
   }
   void TearDown() override {
     engine::Input::SetFrameHook(nullptr);
-    engine::Time::SetTimeScale(1.0f);  // a check that stopped the test while game time stood still
     m_game.reset();
   }
 
@@ -131,13 +130,15 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 30));
     ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 25 || GameManager::GameOver; }, 60 * 60));
     ASSERT_FALSE(GameManager::GameOver);
-    // Game time stands still from here until the flight overlay is shown: the window's frames follow the
-    // clock, so without it the track moves on between the two pictures (by a tile on a slow frame) and
-    // their middles show different things.
-    const float timeScale = engine::Time::TimeScale();
-    engine::Time::SetTimeScale(0.0f);
     auto playing = Capture("playing");
     ASSERT_NE(playing, nullptr);
+    // Where the ball is drawn: the window's frames follow the clock, so the track moves on between two
+    // pictures (by a tile on a slow frame) while the camera keeps the ball in place.
+    const auto ballOnScreen = [] {
+      const Ball* ball = GameManager::theBall.Get();
+      return ball ? engine::Camera::Main()->WorldToScreenPoint(ball->GetTransform()->Position()) : engine::Vector3();
+    };
+    const engine::Vector3 ballPlaying = ballOnScreen();
     // The track (pale ground) fills a good part of the frame, and the HUD shows the progress.
     EXPECT_GT(Share(*playing, [](const engine::Color& c) { return Brightness(c) > 0.6f; }), 0.05);
     EXPECT_NE(GameHud::ProgressText(), "0%");
@@ -147,16 +148,20 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     GameDisplay::BallFlyTxAlpha(1.0f);
     auto flying = Capture("flight");
     ASSERT_NE(flying, nullptr);
+    const engine::Vector3 ballFlying = ballOnScreen();
     ASSERT_NE(GameDisplay::mBallFlyTx.Get(), nullptr);
     EXPECT_EQ(GameDisplay::mBallFlyTx->GetTransform()->Parent(), CameraControl::MainCamera);
     // The dark walls beside the track are hazed over; the ball in the middle is not.
     const auto dark = [](const engine::Color& c) { return Brightness(c) < 0.4f; };
     EXPECT_LT(Share(*flying, dark), 0.6 * Share(*playing, dark)) << "haze at the edges";
-    const auto centre = [](const engine::Texture& t) { return t.GetPixel(kWidth / 2, kHeight / 2); };
-    EXPECT_NEAR(Brightness(centre(*flying)), Brightness(centre(*playing)), 0.12f) << "the middle stays clear";
+    ASSERT_NE(GameManager::theBall.Get(), nullptr);
+    const auto pixelAt = [](const engine::Texture& t, const engine::Vector3& p) {
+      return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_NEAR(Brightness(pixelAt(*flying, ballFlying)), Brightness(pixelAt(*playing, ballPlaying)), 0.12f)
+        << "the middle stays clear";
     GameDisplay::BallFlyTxAlpha(0.0f);
     GameDisplay::OpenOrCloseBallFlyTx(true);
-    engine::Time::SetTimeScale(timeScale);
 
     // The HUD's pause button, where the run camera shows it.
     engine::Transform* pause = GameHud::PauseButton() ? GameHud::PauseButton()->transform.Get() : nullptr;
