@@ -15,6 +15,8 @@
 namespace {
 
 Advertisements* s_found = nullptr;
+// The wrapper whose handlers the ad network holds: its handlers capture it, so they leave with it.
+const Advertisements* s_listening = nullptr;
 
 // Base64 text read as UTF-8; empty when it is empty or not Base64.
 std::string DecodeKey(const std::string& text) {
@@ -43,6 +45,10 @@ Advertisements::Advertisements() = default;
 
 Advertisements::~Advertisements() {
   if (s_found == this) s_found = nullptr;
+  if (s_listening == this) {
+    engine::AdNetwork::SetListener({});
+    s_listening = nullptr;
+  }
 }
 
 Advertisements& Advertisements::Instance() {
@@ -127,6 +133,7 @@ void Advertisements::Listen() {
     }
   };
   engine::AdNetwork::SetListener(std::move(l));
+  s_listening = this;
 }
 
 bool Advertisements::UserConsentWasSet() const { return PlayerPrefences::HasKey(kConsentKey); }

@@ -223,6 +223,29 @@ TEST_F(AdsTest, TheWrapperReportsEachVideoOnce) {
   EXPECT_FALSE(ads.HasPendingCallback());
 }
 
+// The network's handlers capture the wrapper that set them: a wrapper that is gone (its scene unloaded) must not
+// be called back by the events of a video it asked for, and one gone after another took over leaves that one heard.
+TEST_F(AdsTest, AWrapperThatIsGoneIsNotCalledBackAndTheOneListeningStaysHeard) {
+  engine::AdNetwork::SetAnswer(Answer::Completed);
+  {
+    auto gone = std::make_unique<Advertisements>();
+    gone->Initialize();
+    gone->ShowRewardedVideo([](bool) { ADD_FAILURE() << "a gone wrapper's request was answered"; });
+  }
+  engine::AdNetwork::Update();  // the video's events arrive after the wrapper is gone
+
+  std::vector<std::string> results;
+  Advertisements listening;
+  {
+    Advertisements earlier;
+    earlier.Initialize();
+    listening.Initialize();
+  }
+  listening.ShowRewardedVideo([&](bool completed) { results.push_back(completed ? "done" : "not done"); });
+  engine::AdNetwork::Update();
+  EXPECT_EQ(results, (std::vector<std::string>{"done"}));
+}
+
 // A failed interstitial load is asked again after 30 s of game time, at most maxRetryCount times.
 TEST_F(AdsTest, InterstitialLoadsAreRetriedOnTheGameClock) {
   Advertisements ads;
