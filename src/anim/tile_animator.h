@@ -29,8 +29,8 @@ class Animation;
 }
 
 // What the routines ask of the tile rules: scoring a cell's pickup and playing the tile's two sounds.
-// InstallRegistry installs the tile's own rules (unless a test installed its own first); until then
-// nothing happens.
+// The shell's wiring installs the tile's own rules (TileRulesForAnimation, tile_animator_sides.h); until
+// then nothing happens.
 class TileActs : public Seam<TileActs> {
  public:
   virtual ~TileActs() = default;
@@ -265,8 +265,6 @@ class TileAnimator {
 
   // Empties the registry and puts every static back to its start (tests, and a fresh start).
   static void ResetStatics();
-  // Makes this engine the track's animation registry (start-up).
-  static void InstallRegistry();
 
   // The board cell of a registered tile; null when the board or the cell is missing.
   static Tile* BoardTile(MathUtils::IntTrio index);

@@ -40,6 +40,7 @@
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/store/role_frag_collect_mono.h"
+#include "ui/store/store_sides.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -48,17 +49,32 @@ using BallType = BallManager::BallType;
 using TestType = BallManager::BallTestType;
 using EOpenType = RoleFragCollectDataModule::EOpenType;
 
-// The gallery as the preview holder drives it while it is built.
+// The role gallery the ball's preview asks: the gallery built last, or nothing while none is built.
 class GalleryOfView final : public BallGallery {
  public:
-  explicit GalleryOfView(RoleFragCollectViewModule& view) : m_view(view) {}
-  void CenterOn() const override { m_view.CenterOn(); }
-  void OnDragMove() const override { m_view.OnDragMove(); }
-  bool IsScrollMove() const override { return m_view.IsScrollMove(); }
+  void CenterOn() const override {
+    if (RoleFragCollectViewModule* view = View()) view->CenterOn();
+  }
+  void OnDragMove() const override {
+    if (RoleFragCollectViewModule* view = View()) view->OnDragMove();
+  }
+  bool IsScrollMove() const override {
+    const RoleFragCollectViewModule* view = View();
+    return view && view->IsScrollMove();
+  }
 
  private:
-  RoleFragCollectViewModule& m_view;
+  static RoleFragCollectViewModule* View() { return RoleFragCollectViewModule::Built(); }
 };
+
+}  // namespace
+
+const BallGallery& RoleGalleryForBall() {
+  static const GalleryOfView gallery;
+  return gallery;
+}
+
+namespace {
 
 // The enumerator names, which name the carousel's items.
 constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNames = {
@@ -102,6 +118,10 @@ void RoleFragCollectViewModule::HandleEvent(const EventObject& eventObject) {
 
 // ---- The tree ----
 
+RoleFragCollectViewModule::~RoleFragCollectViewModule() {
+  if (s_built == this) s_built = nullptr;
+}
+
 engine::GameObject* RoleFragCollectViewModule::OnCreate() {
   auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
   auto item = ResourcesManager::Load<engine::TemplateAsset>(kItemTemplate);
@@ -140,9 +160,7 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     }
   }
   BindPreview();
-  static std::optional<GalleryOfView> gallery;
-  gallery.emplace(*this);
-  BallGallery::Install(&*gallery);
+  s_built = this;
   return root;
 }
 

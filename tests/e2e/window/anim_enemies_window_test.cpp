@@ -52,6 +52,7 @@
 #include "track/track_run_services.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = kWorld;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = 1000;
@@ -153,7 +154,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     BufferManager::Initialize();
     GeometryPools::Install(BufferManager::Pools());
     TileAnimator::ResetStatics();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
 
     // The run camera group, kept behind the ball and looking down the track ahead of it; the lasers aim at
     // it through the run's entries.

@@ -49,6 +49,7 @@
 #include "support/fake_ball_run.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = 1;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelLoader::Clear();

@@ -50,6 +50,7 @@
 #include "track/track_run_services.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = 2;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = kRows;
@@ -181,7 +182,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     BufferManager::Initialize();
     GeometryPools::Install(BufferManager::Pools());
     TileAnimator::ResetStatics();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");

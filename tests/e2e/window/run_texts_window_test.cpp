@@ -28,6 +28,7 @@
 #include "support/auto_player_run.h"
 #include "support/text_contrast.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class RunTextsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
   }
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 

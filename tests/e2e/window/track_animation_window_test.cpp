@@ -45,6 +45,7 @@
 #include "track/track_run_services.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = 1;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelLoader::Clear();
@@ -150,7 +151,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     BufferManager::Initialize();
     GeometryPools::Install(BufferManager::Pools());
     TileAnimator::ResetStatics();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");

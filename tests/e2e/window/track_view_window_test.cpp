@@ -44,6 +44,7 @@
 #include "track/tile.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = 1;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelLoader::Clear();
