@@ -104,7 +104,6 @@
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
 #include "ui/store/store_modules.h"
-#include "ui/store/store_sides.h"
 
 namespace {
 
@@ -623,9 +622,8 @@ void ConnectTrackAndBall() {
   BoardFinish::Install(&FinishSideForBoard());
   CrownLottery::Install(&CrownPoolForTrack());
   CrownLevels::Install(&LevelTableCrowns());
-  // The records' shield shows on the connected ball; the ball's preview drives the role gallery.
+  // The records' shield shows on the connected ball.
   RecordShield::Install(&BallSideForShield());
-  BallGallery::Install(&RoleGalleryForBall());
 }
 
 void ConnectScreenRulesToTheRun() {

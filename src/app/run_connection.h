@@ -47,8 +47,7 @@ void ConnectLowerLayersToTheShell();
 // Installs the track's doors to the later layers: the animation engine (TileAnimationRegistry) and the
 // tile's rules it calls back (TileActs, unless a test installed its own), the run's ball (CourseServices),
 // the finish wall (BoardFinish), the run's crown pool and the level table's crowns types (CrownLottery,
-// CrownLevels); and the records' shield on the connected ball (RecordShield) and the role gallery the
-// ball's preview drives (BallGallery).
+// CrownLevels); and the records' shield on the connected ball (RecordShield).
 void ConnectTrackAndBall();
 
 // Installs the home and revive data modules' rules as the run asks them (RunTrialServices,

@@ -3,9 +3,9 @@
 // interfaces: the run controller (BallRunServices: death, fall and world-end handling, its frame time and
 // flags, the course events' score and finish), the run's camera, steering and HUD (BallRunViewServices),
 // the screens (BallScreenServices) and the role gallery of the store (BallGallery). The shell's wiring
-// installs the sides at start-up (app/run_connection.cpp), the gallery's answering from the registered
-// gallery screen; until then, and in a test that installs nothing, each operation gives the answer written
-// beside it. So the ball never includes the run, and a
+// installs the run's sides at start-up (app/run_connection.cpp); the gallery screen installs its own each
+// time it builds its tree, which the ball's preview drives. Until then, and in a test that installs
+// nothing, each operation gives the answer written beside it. So the ball never includes the run, and a
 // test stands in for any side by installing its own.
 
 #include <string>

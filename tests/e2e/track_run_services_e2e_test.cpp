@@ -95,7 +95,6 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
       seam("CourseServices", static_cast<CourseServices*>(nullptr)),
       seam("DownloadedTextures", static_cast<DownloadedTextures*>(nullptr)),
       seam("HomeBackdrop", static_cast<HomeBackdrop*>(nullptr)),
-      seam("BallGallery", static_cast<BallGallery*>(nullptr)),
   };
   for (const Seam& s : seams) s.reset();
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));

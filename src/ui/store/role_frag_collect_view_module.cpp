@@ -40,7 +40,6 @@
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
 #include "ui/store/role_frag_collect_mono.h"
-#include "ui/store/store_sides.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -49,32 +48,17 @@ using BallType = BallManager::BallType;
 using TestType = BallManager::BallTestType;
 using EOpenType = RoleFragCollectDataModule::EOpenType;
 
-// The role gallery the ball's preview asks: the gallery built last, or nothing while none is built.
+// The gallery as the preview holder drives it while it is built.
 class GalleryOfView final : public BallGallery {
  public:
-  void CenterOn() const override {
-    if (RoleFragCollectViewModule* view = View()) view->CenterOn();
-  }
-  void OnDragMove() const override {
-    if (RoleFragCollectViewModule* view = View()) view->OnDragMove();
-  }
-  bool IsScrollMove() const override {
-    const RoleFragCollectViewModule* view = View();
-    return view && view->IsScrollMove();
-  }
+  explicit GalleryOfView(RoleFragCollectViewModule& view) : m_view(view) {}
+  void CenterOn() const override { m_view.CenterOn(); }
+  void OnDragMove() const override { m_view.OnDragMove(); }
+  bool IsScrollMove() const override { return m_view.IsScrollMove(); }
 
  private:
-  static RoleFragCollectViewModule* View() { return RoleFragCollectViewModule::Built(); }
+  RoleFragCollectViewModule& m_view;
 };
-
-}  // namespace
-
-const BallGallery& RoleGalleryForBall() {
-  static const GalleryOfView gallery;
-  return gallery;
-}
-
-namespace {
 
 // The enumerator names, which name the carousel's items.
 constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNames = {
@@ -118,10 +102,6 @@ void RoleFragCollectViewModule::HandleEvent(const EventObject& eventObject) {
 
 // ---- The tree ----
 
-RoleFragCollectViewModule::~RoleFragCollectViewModule() {
-  if (s_built == this) s_built = nullptr;
-}
-
 engine::GameObject* RoleFragCollectViewModule::OnCreate() {
   auto tmpl = ResourcesManager::Load<engine::TemplateAsset>(kTemplate);
   auto item = ResourcesManager::Load<engine::TemplateAsset>(kItemTemplate);
@@ -160,7 +140,11 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     }
   }
   BindPreview();
-  s_built = this;
+  // The gallery's side stays with the screen: the preview built into this tree drives this tree's list,
+  // so each building installs its own.
+  static std::optional<GalleryOfView> gallery;
+  gallery.emplace(*this);
+  BallGallery::Install(&*gallery);
   return root;
 }
 

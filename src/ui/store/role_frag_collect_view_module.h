@@ -64,10 +64,6 @@ class RolePreviewOrder : public engine::Component {
 
 class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
  public:
-  ~RoleFragCollectViewModule() override;
-  // The gallery whose tree was built last and that still exists; null before the first building. The
-  // ball's preview drives it (RoleGalleryForBall, store_sides.h).
-  static RoleFragCollectViewModule* Built() { return s_built; }
   static constexpr const char* kTemplate = "Prefab/UI/RoleFragCollectUI";
   static constexpr const char* kItemTemplate = "Prefab/UI/Main3DScrollItem";
   static constexpr float kRefreshSeconds = 3.0f;  // the get-fragment button is re-tested this often
@@ -139,7 +135,6 @@ class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
   bool mIsScrollMove = false;
 
  private:
-  static inline RoleFragCollectViewModule* s_built = nullptr;
   static engine::Routine RefreshGetFragBtnLoop(RoleFragCollectViewModule* view);
   // Equips the centred role the way the open type asks, then updates its marks and those of the old one.
   void EquipCentred();

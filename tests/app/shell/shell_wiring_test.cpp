@@ -80,7 +80,6 @@ const Door kDoors[] = {
     DoorOf<BoardFinish>("BoardFinish"),
     DoorOf<CrownLevels>("CrownLevels"),
     DoorOf<RecordShield>("RecordShield"),
-    DoorOf<BallGallery>("BallGallery"),
     DoorOf<RunTrialServices>("RunTrialServices"),
     DoorOf<RunInSituServices>("RunInSituServices"),
     DoorOf<RunArchivePointServices>("RunArchivePointServices"),
@@ -159,8 +158,7 @@ TEST_F(ShellWiringTest, TheStandingSidesFollowTheirObjectsLife) {
   EXPECT_EQ(HomeShell::Current().LevelCount(), 0) << "the launcher is gone";
   EXPECT_FALSE(LookGame::Current().IsMenuShown());
 
-  // No menu controller, no ball, no role gallery registered: the cross-fade, the shield and the gallery do
-  // nothing, and no drag is on.
+  // No menu controller, no ball: the cross-fade and the shield do nothing.
   ASSERT_EQ(MenuController::Live(), nullptr);
   HomeBackdrop::Current().StartLerp(1, 2, 0.5f);
   HomeBackdrop::Current().EndLerp(1, 2);
@@ -168,9 +166,6 @@ TEST_F(ShellWiringTest, TheStandingSidesFollowTheirObjectsLife) {
   RecordShield::Current().ShowShield();
   RecordShield::Current().HideShield();
   RecordShield::Current().PlayShieldSound();
-  BallGallery::Current().CenterOn();
-  BallGallery::Current().OnDragMove();
-  EXPECT_FALSE(BallGallery::Current().IsScrollMove());
 
   // A menu controller is live from its making to its destruction, and an earlier one's going leaves a
   // later one live.
