@@ -24,6 +24,7 @@
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "tests/support/process_reset.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ struct Board {
     GameManager::TileBoard = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
   }
   ~Board() {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::TileBoard = nullptr;
     LevelLoader::Clear();
     engine::Scene::SetActive(nullptr);
@@ -196,7 +197,7 @@ void BM_UpdateAnimationWorldOne(benchmark::State& state) {
   // The 25 rows from a start row: 0 (the opening, a gem every five rows) or 175 (risers and trees).
   const int first = static_cast<int>(state.range(0));
   while (b.board.Length < first + 25) b.board.AddSegment(SegmentType::Level);
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   std::vector<Tile*> registered;
   for (int r = first; r < first + 25; ++r) {
     for (int c = 0; c < 5; ++c) {

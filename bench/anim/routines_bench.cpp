@@ -24,6 +24,7 @@
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "tests/support/process_reset.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ struct Track {
     GameManager::TileBoard = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     for (int r = 0; r < 25; ++r) {
       for (int c = 0; c < 5; ++c) Rig(board.Get(0, r, c), kKinds[(r * 5 + c) % std::size(kKinds)]);
     }
   }
   ~Track() {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::TileBoard = nullptr;
     LevelLoader::Clear();
     engine::Scene::SetActive(nullptr);

@@ -1,6 +1,7 @@
 // The home screen in the game's boot scene, headless: its first opening (the carousel built, three cards
-// made from their template and filled, the logo page dealt) and one carousel step that recycles a card
-// and loads its picture.
+// made from their template and filled, the logo page dealt), one carousel step that recycles a card
+// and loads its picture, and one frame of the open home page as it runs (its animations going): the
+// frame's logic and the drawing's culling and sorting, which is the game thread's part of a drawn frame.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "engine/device/device.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -69,5 +71,28 @@ void BM_CarouselStepWithRecycling(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CarouselStepWithRecycling)->Unit(benchmark::kMicrosecond);
+
+// The game thread's work for one drawn frame of the home page: the frame's logic, then every camera's
+// collection, culling and sorting of the renderers (no device: nothing is sent to be drawn). Its own
+// function, so that a profile can take these frames alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*HomePageFrameWork*' ...
+[[gnu::noinline]] int HomePageFrameWork(engine::HeadlessBackend& game) {
+  game.Step();
+  return engine::RenderPipeline::RenderFrame(nullptr).renderersConsidered;
+}
+
+void BM_HomePageFrame(benchmark::State& state) {
+  bench_support::HoldTimeTo(state, 1, "ms");
+  LoginViewModule* home = Home();
+  if (!home) {
+    state.SkipWithError("the home screen did not open");
+    return;
+  }
+  engine::HeadlessBackend* game = bench_support::SettledGame();
+  int considered = 0;
+  for (auto _ : state) considered = HomePageFrameWork(*game);
+  state.counters["renderers"] = considered;
+}
+BENCHMARK(BM_HomePageFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -263,8 +263,6 @@ class TileAnimator {
   // The slider column offsets, by column after mirroring.
   static constexpr float SliderColumnOffsets[5] = {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f};
 
-  // Empties the registry and puts every static back to its start (tests, and a fresh start).
-  static void ResetStatics();
 
   // The board cell of a registered tile; null when the board or the cell is missing.
   static Tile* BoardTile(MathUtils::IntTrio index);

@@ -301,16 +301,3 @@ std::string TileAnimator::ListAnimatedTiles() {
   }
   return text;
 }
-
-void TileAnimator::ResetStatics() {
-  animatedRows.clear();
-  completedTiles.clear();
-  BallPos = engine::Vector3(0.0f, 0.0f, 0.0f);
-  m_animatedRow = nullptr;
-  m_distanceCycle = 0.0f;
-  m_animation = nullptr;
-  isleft = true;
-  m_moveTeslaStartDistance = 14.0f;
-  m_moveTeslaMiddleDistance = 8.0f;
-  m_moveTeslaEndDistance = 6.0f;
-}

@@ -74,22 +74,6 @@ void Ball::ResetStoredPosition() {
   Velocity = 0.0f;
 }
 
-void Ball::ResetClassState() {
-  Position = engine::Vector3(TrackCentre, 0.0f, GroundHeight);
-  TilePosition = MathUtils::IntPair(0, 0);
-  CloneTilePosition = MathUtils::IntPair(0, 0);
-  RowPercent = 0.0f;
-  Distance = 0.0f;
-  Velocity = 0.0f;
-  MoveVector = engine::Vector3(0.0f);
-  IsNotTrackable = false;
-  IsLv4OHiddenMode = false;
-  coefficientNum = -1;
-  breakEnable = false;
-  breakNum = -1;
-  successiveJumpIndex = 0;
-}
-
 void Ball::BindTemplateParts() {
   engine::GameObject* root = GetGameObject();
   if (!root) return;

@@ -89,8 +89,6 @@ class Ball : public engine::Component, public BallTileHooks {
 
   // Position zero, cell (0, 0), RowPercent, Distance and Velocity 0: before a run is built and a revive.
   static void ResetStoredPosition();
-  // Every class-wide value back to its start (tests, and a new process).
-  static void ResetClassState();
 
   // ---- Lifecycle ----
   void Initialize(float startingPosX, float startingPosY, float startingPosZ);

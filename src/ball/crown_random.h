@@ -4,8 +4,8 @@
 // order they are built; every new attempt reshuffles the pool from its previous order and moves one crown
 // late into the level. The track reaches it through the CrownLottery it installs.
 //
-// The pool's generator is its own, seeded from the clock (not the run's seeded Randomizer); tests give it
-// a seed of their own.
+// The pool's generator is its own, seeded from the clock (not the run's seeded Randomizer); tests give a
+// pool of their own a seed through its constructor.
 
 #include <array>
 #include <cstdint>
@@ -68,9 +68,6 @@ class CrownRandom {
   // The pool in one line, "2-2-0-..." (a debugging aid).
   std::string PoolText() const;
   void LogE() const;
-
-  // Reseeds the generator (tests).
-  void Seed(uint32_t seed) { m_Random.seed(seed); }
 
  private:
   static uint32_t ClockSeed();

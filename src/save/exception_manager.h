@@ -62,11 +62,10 @@ class ExceptionManager {
   float GetLaveMem() const;
   // Answers recorded per dialog id in this process.
   const std::map<int, int>& Counts() const { return m_counts; }
-  // Forgets the recorded answers (tests that simulate a new launch).
-  void ResetCounts() { m_counts.clear(); }
-
  private:
   friend class Singleton<ExceptionManager>;
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
   ExceptionManager() = default;
 
   bool IsHavePermissions() const;

@@ -24,6 +24,7 @@
 #include "track/track_run_services.h"
 #include "track/level_text.h"
 #include "support/fake_tile_acts.h"
+#include "support/process_reset.h"
 
 namespace anim_test {
 
@@ -50,7 +51,7 @@ class AnimTest : public ::testing::Test {
     GameManager::TileBoard = &m_board;
     m_board.Reset();
     m_board.AddSegment(SegmentType::Level);
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     engine::Time::Reset();
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
@@ -59,7 +60,7 @@ class AnimTest : public ::testing::Test {
   }
   void TearDown() override {
     TrackRunServices::Reset();
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     testing_support::FakeTileActs::Reset();
     CameraControl::Shakes.clear();
     GameManager::TileBoard = nullptr;

@@ -7,6 +7,7 @@
 #include "routine_fixture.h"
 #include "support/log_capture.h"
 #include "util/scene/float_anim.h"
+#include "support/process_reset.h"
 
 namespace anim_test {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(ClipRoutinesTest, TheShakingTriggerStartsInItsThreeRowWindowAndShakesOnce
   EXPECT_TRUE(CameraControl::Shakes[0].postEffect);
 
   // First seen three rows away: neither a start nor a shake.
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   CameraControl::Shakes.clear();
   engine::Animation* late = ClipModel(Registered(A::EnemyLv32Cannon, kRow, 4), {"anim1"});
   for (float d : {3.0f, 2.0f, 1.0f}) FrameAt(d, cannon);
@@ -226,7 +227,7 @@ TEST_F(ClipRoutinesTest, ThePendulumStartsInItsWindowAndStrikesOnceBelowThreeRow
 
 TEST_F(ClipRoutinesTest, TheExtendingTileStartsWithinItsDistanceAndShowsItsPiecesOnce) {
   for (const float dis1 : {5.0f, 2.5f}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = 0;
     Tile* t = Registered(A::EnemyExtendTile);
     engine::Animation* clips = ClipModel(t, {"Take 001"});
@@ -261,7 +262,7 @@ TEST_F(ClipRoutinesTest, TheShowOnlyRoutinesShowTheirModelInTheirWindowAndHideIt
   FrameAt(-15.5f, snow);
   EXPECT_FALSE(Shown(t->m_AdditionTransform));
 
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   engine::Animation* wall = ClipModel(Registered(A::EnemyLv28Wall2, kRow, 0), {"anim1"});
   auto still = [](int r, int k) { TileAnimator::NotPlayAnimation(r, k, 18, -3, -15); };
   FrameAt(10.0f, still);
@@ -277,7 +278,7 @@ TEST_F(ClipRoutinesTest, TheParticlePhasesRunOnlyForATileFirstSeenFar) {
     bool everShown, everPlayed;
   };
   for (const Case c : {Case{16.0f, true, true}, Case{10.0f, false, false}}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::ParticlesLv44Lihua);
     t->AnimParticleSystem = Particles(t, "particles");
     bool shown = false;
@@ -322,7 +323,7 @@ TEST_F(ClipRoutinesTest, TheGyroscopeTurnsFasterOnceTheBallIsOnItsRow) {
                {1.0f, Direction::Right, -180.0f * kDt}, {18.2f, Direction::Left, 0.0f},
                {-5.0f, Direction::Left, 0.0f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyLv25Gyroscope);
     t->direction = c.dir;
     t->AnimTransform = Child(t, "anim");

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "routine_fixture.h"
 #include "util/scene/float_anim.h"
+#include "support/process_reset.h"
 
 namespace anim_test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EnemyRoutinesTest, EachEnemyShowsStartsAndResetsWithinItsOwnDistances) {
       {"side ghost", TileAnimator::EnemyGhostR, "anim01", 15, 13, 12, -16, true},
   };
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = 0;
     Tile* t = Registered(A::EnemyTombstone);
     engine::Animation* clips = ClipModel(t, {c.clip});
@@ -100,7 +101,7 @@ TEST_F(EnemyRoutinesTest, HammersAndTheUfoStrikeOnceAfterTheirStartAndNeverWitho
       {"UFO first seen at 2.5", TileAnimator::EnemyUFO, "001", 2.5f, false},
   };
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     CameraControl::Shakes.clear();
     sounds = 0;
     engine::Animation* clips = ClipModel(Registered(A::EnemyFallHammerL), {c.clip});
@@ -147,7 +148,7 @@ TEST_F(EnemyRoutinesTest, AHiddenBoxTileIsNeitherShownStartedNorReset) {
 
 TEST_F(EnemyRoutinesTest, TurningEnemiesSwingTheirTileBackUnlessItIsAnAnimationChild) {
   for (const bool child : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyLeaningRiser);
     ClipModel(t, {"Restore"});
     t->yAngle = 90.0f;
@@ -162,7 +163,7 @@ TEST_F(EnemyRoutinesTest, TurningEnemiesSwingTheirTileBackUnlessItIsAnAnimationC
 TEST_F(EnemyRoutinesTest, TheSkeletonSoundsOnlyWhenItsTileHasAudio) {
   auto skeleton = [](int r, int k) { TileAnimator::EnemySkeleton(r, k, 16, -5, 15, -8); };
   for (const bool audible : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = 0;
     Tile* t = Registered(A::EnemySkeleton1);
     engine::Animation* clips = ClipModel(t, {"anim01"});

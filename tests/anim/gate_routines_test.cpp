@@ -3,6 +3,7 @@
 
 #include "routine_fixture.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace anim_test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(GateRoutinesTest, TheFloaterDropsSixUnitsOnEitherFloor) {
   } cases[] = {{false, 8.0f, 0.0f}, {false, 5.0f, 3.0f},  {false, 2.0f, 6.0f}, {false, 1.0f, 6.0f},
                {true, 5.0f, -3.0f}, {true, 1.5f, -6.0f}, {false, 8.5f, 0.25f}, {false, 0.5f, 0.25f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyFloaterAirFallGround);
     t->IsSecondFloor = c.second;
     t->AnimTransform = Child(t, "anim");
@@ -148,7 +149,7 @@ TEST_F(GateRoutinesTest, TheRoadLiftsAStepPerFrameAndStopsJustBelowMinusThree) {
   EXPECT_LT(last, -3.0f);
   EXPECT_GT(last, -3.21f);
 
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   Tile* low = Registered(A::RoadUp, kRow, 0);
   low->AnimTransform = Child(low, "anim");
   low->AnimTransform->SetLocalPosition(engine::Vector3(0.0f, 0.0f, -3.5f));

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/tweens.h"
 #include "routine_fixture.h"
+#include "support/process_reset.h"
 
 namespace anim_test {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(LaserLevelRoutinesTest, ALaserBeamIsOnOnlyInsideItsBandEitherWay) {
     float bandMax;
   };
   for (const Case c : {Case{TileAnimator::EnemyLaser, 8.0f}, Case{TileAnimator::EnemyLaserH, 10.0f}}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyLaser);
     t->AnimParticleSystem = Particles(t, "particles");
     t->AltAnimTransform = Child(t, "altAnim");
@@ -50,7 +51,7 @@ TEST_F(LaserLevelRoutinesTest, TheHorizontalBeamTurnsAboutItsLocalYToFaceTheCame
     float dy, dz, yAngle;
   } cases[] = {{0.0f, 3.0f, -90.0f}, {4.0f, 0.0f, -180.0f}, {2.0f, 2.0f, -135.0f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyRedLaserH);
     t->AnimParticleSystem = Particles(t, "particles");
     t->AltAnimTransform = Child(t, "altAnim");
@@ -69,7 +70,7 @@ TEST_F(LaserLevelRoutinesTest, TheHorizontalBeamTurnsAboutItsLocalYToFaceTheCame
 TEST_F(LaserLevelRoutinesTest, ASwarmIsReleasedOnceUnlessFirstSeenPastItsReset) {
   auto swarm = [](int r, int k) { TileAnimator::EnemyBatSwarm(r, k, 10, -15); };
   for (const float first : {12.0f, -14.0f, -16.0f}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = 0;
     Tile* t = Registered(A::EnemyBatSwarm);
     t->TileParticle = Particles(t);
@@ -90,7 +91,7 @@ TEST_F(LaserLevelRoutinesTest, ASwarmIsReleasedOnceUnlessFirstSeenPastItsReset) 
 TEST_F(LaserLevelRoutinesTest, TheMonocycleCrossesWithinFifteenRowsInWorld42AndTwelveElsewhere) {
   auto ride = [](int r, int k) { TileAnimator::MoveLv42Monocycle(r, k, false, 2); };
   for (const int world : {42, 7}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::worldNumStored = world;
     const float a = world == 42 ? 15.0f : 12.0f;
     Tile* t = Registered(A::EnemyLv42MonocycleRight);
@@ -184,7 +185,7 @@ TEST_F(ClownTest, AClownMetLateIsOnlyLoweredAndNeverActsOrLeaves) {
 
 TEST_F(LaserLevelRoutinesTest, TheDoorOpensWithItsBurstOnlyWhenMetBeyondEightRows) {
   for (const float first : {14.0f, 8.0f}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::EnemyLv42Door);
     engine::Animation* clips = ClipModel(t, {"anim1"});
     t->AnimParticleSystem = Particles(t, "particles");
@@ -207,7 +208,7 @@ TEST_F(LaserLevelRoutinesTest, TheDoorOpensWithItsBurstOnlyWhenMetBeyondEightRow
 
 TEST_F(LaserLevelRoutinesTest, TheNetGlowsAsTheBallComesAndKeepsItsLastGlow) {
   for (const float first : {12.0f, 5.0f}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::BeanLv44_Net);
     t->m_AdditionTransform = Child(t, "addition");
     engine::Transform* parent = t->m_AdditionTransform;

@@ -40,7 +40,7 @@ class JumpsTest : public AnimTest {
 
 TEST_F(JumpsTest, AJumpTileSpringsAfterTheBallLeavesItOnEitherFloorAndIsReleasedPastTwoRows) {
   for (bool second : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::Jump);
     t->IsSecondFloor = second;
     t->m_GeoTransform = Child(t, "ground");
@@ -104,7 +104,7 @@ TEST_F(JumpsTest, RisersStandFullyUpOnlyInTheirThemes) {
   }
   ASSERT_NE(fullWorld, 0);
   for (int world : {1, fullWorld}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::worldNumStored = world;
     LevelDesigner::Reset();
     Tile* t = Registered(A::Riser);
@@ -125,7 +125,7 @@ TEST_F(JumpsTest, AFourPartRisersFirstPartWaitsDownUntilTheEndAndNeverTakesANaN)
     EXPECT_EQ(first, d == 2.65f ? 0.625f : 0.0f) << "d " << d;
   }
   // Five parts: the first part's range is reversed and it stands at full height throughout.
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   Tile* five = Registered(A::Riser);
   const auto fiveParts = Parts(five, 5);
   FrameAt(5.0f);
@@ -173,7 +173,7 @@ TEST_F(JumpsTest, ACrusherLandsOncePerCycleWithItsSoundAndShakeAndNeverOnItsFirs
   // First called just after a landing (h a little below 0 on the way down): the flag is stored, no sound.
   float d = 0.0f;
   while (!(CrusherHeight(d) < -0.05f && CrusherHeight(d) > -0.2f && CrusherHeight(d + 0.05f) > CrusherHeight(d))) d -= 0.05f;
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   CameraControl::Shakes.clear();
   sounds = 0;
   Tile* c = Registered(A::Crusher);
@@ -188,7 +188,7 @@ TEST_F(JumpsTest, ACrushersShadowShrinksAsItRisesOnlyOnTheHighTier) {
   float up = 15.0f;
   while (CrusherHeight(up) < 0.999f) up -= 0.01f;
   for (auto quality : {DeviceQualityChecker::Quality::High, DeviceQualityChecker::Quality::Low}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::DebugQuality = quality;
     DeviceQualityChecker::ResetCache();
     Tile* t = Registered(A::Crusher);

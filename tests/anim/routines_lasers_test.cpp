@@ -121,7 +121,7 @@ TEST_F(LasersTest, HeatLinesStayInTheirSegmentAndMarkTheSecondFloorOnlyForLasers
       {A::FloodLaser, 20, true, Tile::DangerType::Heat, 6},
   };
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     m_board.Reset();
     m_board.AddSegment(SegmentType::Level);
     Tile* t = Laser(c.kind, c.row);
@@ -134,7 +134,7 @@ TEST_F(LasersTest, HeatLinesStayInTheirSegmentAndMarkTheSecondFloorOnlyForLasers
 
 TEST_F(LasersTest, LasersFirstSeenWithinFiveRowsFireNothing) {
   for (A kind : {A::Laser, A::FloodLaser}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     altSounds = 0;
     Tile* t = Laser(kind);
     FrameAt(4.0f);
@@ -226,7 +226,7 @@ TEST_F(TeslaTest, ATeslaCoilFirstSeenWithinEightRowsIsSilentButStillSparks) {
 
 TEST_F(TeslaTest, ATeslaCoilOnATrackTurnedOverFacesSideways) {
   for (float turn : {180.0f, 90.0f}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Coil();
     engine::Transform* grandparent = Child(t, "grandparent");
     engine::Transform* parent = engine::GameObject::Create("parent")->GetTransform();

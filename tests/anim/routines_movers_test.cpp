@@ -53,7 +53,7 @@ class MoversTest : public AnimTest {
 
 TEST_F(MoversTest, AMoverShiftsOneTileWithAnImpactAndFinishesJustPastItsRow) {
   for (bool second : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = 0;
     Tile* t = Registered(A::Mover, Direction::Right, 40.0f);
     t->IsIsolated = true;
@@ -87,7 +87,7 @@ TEST_F(MoversTest, AMoverShiftsOneTileWithAnImpactAndFinishesJustPastItsRow) {
 
 TEST_F(MoversTest, AFallerShakesTipsAndDropsOnEitherFloorAndIsMarkedFallenDuringItsFall) {
   for (bool second : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::Faller, Direction::Null, 20.0f);
     t->IsIsolated = true;
     t->IsFallen = false;
@@ -139,7 +139,7 @@ TEST_F(MoversTest, ATurbineIdlesThenRaisesItsBladesAndSpinsUp) {
                {10.0f, 0.0f, 0.0f},
                {2.0f, 1100.0f, -0.5f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::Turbine);
     t->AnimTransform = Child(t, "anim");
     t->AnimPartTransforms = {Child(t, "part")};
@@ -163,7 +163,7 @@ TEST_F(MoversTest, ARadioTowerPulsesFromAfarAndSoundsOnceNear) {
   EXPECT_TRUE(t->TileParticle->IsPlaying()) << "it leaves with its particles running";
 
   // Registered within 10 rows: no particles, the sound at once.
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   sounds = 0;
   Tile* late = Registered(A::RadioTower);
   late->TileParticle = Particles("late");
@@ -172,7 +172,7 @@ TEST_F(MoversTest, ARadioTowerPulsesFromAfarAndSoundsOnceNear) {
   EXPECT_FALSE(late->TileParticle->GetGameObject()->ActiveSelf());
 
   // Registered behind the ball: stopped and hidden once 2 rows behind.
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   Tile* behind = Registered(A::RadioTower);
   behind->TileParticle = Particles("behind");
   behind->TileParticle->GetGameObject()->SetActive(true);
@@ -216,7 +216,7 @@ class TurretTest : public MoversTest {
 
 TEST_F(TurretTest, ATurretAimsItsLaserAtTheCameraByItsFacing) {
   for (TileVal code : {TileVal::EnemyTurretRight, TileVal::EnemyTurretLeft, TileVal::EnemyTurretDown}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Turret(code);
     camera->SetPosition(t->AltAnimTransform->Position() + V3(0.0f, -3.0f, -3.0f));
     FrameAt(20.0f);
@@ -274,7 +274,7 @@ TEST_F(MoversTest, ASwitcherSlidesFromTheMiddleToItsSide) {
   } cases[] = {{Direction::Right, 6.0f, 0.0f},  {Direction::Right, 4.25f, 0.5f}, {Direction::Right, 2.0f, 1.0f},
                {Direction::Left, 4.25f, -0.5f}, {Direction::Left, 3.5f, -1.0f},  {Direction::Top, 2.0f, 7.0f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::Switcher);
     t->direction = c.dir;
     t->AnimTransform = Child(t, "anim");
@@ -285,7 +285,7 @@ TEST_F(MoversTest, ASwitcherSlidesFromTheMiddleToItsSide) {
     EXPECT_FLOAT_EQ(t->AnimTransform->LocalPosition().z, -1.0f);
   }
   // The slide is undone by the root's own turn.
-  TileAnimator::ResetStatics();
+  ProcessReset::Forget<TileAnimator>();
   Tile* t = Registered(A::Switcher);
   t->direction = Direction::Right;
   t->AnimTransform = Child(t, "anim");
@@ -316,7 +316,7 @@ class LineDropTest : public MoversTest {
 
 TEST_F(LineDropTest, ABlockDropsInTwoStagesAndIsCleanedUpTwoRowsBehind) {
   for (A kind : {A::BlockDownOneLine01, A::BlockDownOneLine05, A::BlockDownOneLine08}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     sounds = altSounds = 0;
     Tile* t = Block(kind);
     const std::string name(anim_types::Name(kind));

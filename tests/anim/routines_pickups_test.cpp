@@ -101,7 +101,7 @@ TEST_F(PickupsTest, DrawnCrownsAreShownButNeverTurn) {
 
 TEST_F(PickupsTest, ACrownOnASlidingJumpTileSwingsWithItAlsoOutsideTheCrownWindow) {
   for (Direction dir : {Direction::Left, Direction::Right}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::Star, dir);
     t->direction = dir;
     t->IsStarJumpSlider = true;

@@ -208,7 +208,7 @@ TEST_F(RisersTest, APyramidLeapsStretchesItsLayersAndLandsWithAShakeByItsFlag) {
                {MathUtils::Tri(true), 0.75f, 0.25f, 2.0f},
                {MathUtils::Tri(false), 0.25f, 0.1875f, 1.25f}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     CameraControl::Shakes.clear();
     sounds = 0;
     Tile* t = Registered(A::Pyramid, c.alt);

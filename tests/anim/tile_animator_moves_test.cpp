@@ -100,7 +100,7 @@ TEST_F(MovesTest, GroundTilesBobAlongTheTrackInATriangleWave) {
       {A::GroundTileBefore, 4.0f, -1.0f}, {A::GroundTileBefore, 6.0f, -0.5f},
   };
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(c.kind);
     t->m_GeoTransform = Child(t, "ground");
     t->m_GeoTransform->SetLocalPosition(engine::Vector3(0.0f, 9.0f, 0.0f));
@@ -153,7 +153,7 @@ TEST_F(MovesTest, TheBigAirPickupSinksTowardTheBallAndSpinsFaster) {
   const Case cases[] = {{false, 2.5f, 0.75f}, {false, 0.0f, 1.5f}, {false, -4.0f, 1.5f},
                         {true, 2.5f, -0.75f}, {true, 0.0f, -1.5f}};
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Registered(A::PickupAirBig);
     t->HasStar = c.star;
     t->PickupTransform = Child(t, "pickup");
@@ -205,7 +205,7 @@ TEST_F(MovesTest, SlidersTakeTheirColumnsOffsetAndRunMirroredToTheLeft) {
     float offset;
   };
   for (const Case& c : {Case{Direction::Null, 0.1f}, Case{Direction::Left, -0.1f}}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     TileAnimator::Add(Trio(0, kRow, 3), A::Roller, MathUtils::Tri(false), c.dir);
     Tile* t = Cell(kRow, 3);
     t->SliderTransform = Child(t, "slider");

@@ -58,7 +58,7 @@ TEST_F(RegistryTest, CombinationRules) {
   Ball ball;
   GameManager::theBall = &ball;
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     int scored = 0;
     testing_support::FakeTileActs::Get().scorePickup = [&](Tile& tile) {
       EXPECT_EQ(&tile, Cell(6, 2));
@@ -129,7 +129,7 @@ TEST_F(RegistryTest, SliderKindsFallBackToSliderOnlyWhenReplacementIsAllowed) {
   const A sliders[] = {A::RiserSlider, A::TowerSlider,  A::TreeSlider, A::PalmTreeSlider, A::LaserSlider,
                        A::SpotlightSlider, A::PickupSlider, A::StarSlider, A::EnemyPokerTreeSlider};
   for (A kind : sliders) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     TileAnimator::Add(Trio(0, 6, 2), kind, MathUtils::Tri(false), Direction::Null, 0.1f);
     RowOf(0).FirstCheck(0);
     TileAnimator::TryRemove(Trio(0, 6, 2), true);
@@ -142,7 +142,7 @@ TEST_F(RegistryTest, SliderKindsFallBackToSliderOnlyWhenReplacementIsAllowed) {
   }
   const A others[] = {A::BuildingSlider, A::TeslaSlider, A::PyramidSlider, A::Riser, A::Slider};
   for (A kind : others) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     TileAnimator::Add(Trio(0, 6, 2), kind);
     TileAnimator::TryRemove(Trio(0, 6, 2), true);
     EXPECT_TRUE(RowOf(0).IsEmpty()) << anim_types::Name(kind);
@@ -199,7 +199,7 @@ TEST_F(RegistryTest, TheFrameClearsTheInPlaceRestoreEvenWithAnEmptyRegistry) {
 
 TEST_F(RegistryTest, ClearEmptiesTheRowsAndInWorld17HidesTheClipModelsFirst) {
   for (int world : {1, 17}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     GameManager::worldNumStored = world;
     engine::GameObject* model = engine::GameObject::Create("part1");
     Cell(6, 2)->newAnimTrasFromAnimation = model->AddComponent<engine::Animation>();

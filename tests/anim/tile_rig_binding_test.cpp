@@ -57,7 +57,7 @@ class BindingTest : public AnimTest {
 
 TEST_F(BindingTest, TheMainPartRestsAtZeroTurnedExceptAPyramidsWhichKeepsItsPose) {
   for (A kind : {A::Riser, A::Pyramid, A::Crusher}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(kind);
     engine::Transform* anim = Under(t->m_AdditionTransform, "anim");
     Under(t->m_AdditionTransform, "altAnim");
@@ -86,7 +86,7 @@ TEST_F(BindingTest, SlidersTakeTheirGroundAndRollersTheirDirection) {
     bool alternate;
   } cases[] = {{Direction::Right, true}, {Direction::Left, false}, {Direction::Top, false}};
   for (const auto& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(A::Roller, 2, c.dir);
     t->IsSlider = true;
     t->alternateAnim.Value(!c.alternate);
@@ -102,7 +102,7 @@ TEST_F(BindingTest, SlidersTakeTheirGroundAndRollersTheirDirection) {
 
 TEST_F(BindingTest, AnAirborneTilesShadowIsHidden) {
   for (bool airborne : {false, true}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(A::Crusher);
     t->IsAirbourne = airborne;
     engine::Transform* shadow = Under(t->m_AdditionTransform, "shadow");
@@ -142,7 +142,7 @@ TEST_F(BindingTest, AnOrdinaryPillarHidesItsLastPart) {
 
 TEST_F(BindingTest, ATurretPointsItsBarrelSidewaysAndKeepsItFacingTop) {
   for (Direction dir : {Direction::Top, Direction::Right}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(A::Turret, 2, dir);
     engine::Transform* barrel = Under(t->m_AdditionTransform, "anim");
     barrel->SetEulerAngles(V3(0.0f, 0.0f, 15.0f));
@@ -197,7 +197,7 @@ TEST_F(BindingTest, ATileWithoutAnAdditionStillMarksAndRegisters) {
   };
   for (const Case& c : {Case{A::Riser, true}, Case{A::EnemyLv26Door, true}, Case{A::Rotation, false},
                         Case{A::MoveJumpLeft, false}, Case{A::GroundTileLeft, false}}) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(c.kind);
     t->m_AdditionTransform = nullptr;
     Cell(kRow, 3)->IsDangerous = false;
@@ -218,7 +218,7 @@ TEST_F(BindingTest, AMissingRigPartAbandonsTheBindingWithOneLine) {
   };
   const Case cases[] = {{A::Tesla, "anim"}, {A::PalmTree, "ten palm parts"}, {A::Riser, "parts"}, {A::Star, "pickup"}};
   for (const Case& c : cases) {
-    TileAnimator::ResetStatics();
+    ProcessReset::Forget<TileAnimator>();
     Tile* t = Displayed(c.kind);
     testing_support::LogCapture log;
     t->CreateAnimator();

@@ -76,7 +76,7 @@ TEST_F(AbilityDecisionTest, RollsComeUpWithTheTablesPercentage) {
   };
   for (const Case& c : {Case{0, 1, 40}, Case{30, 240, 380}, Case{100, 1010, 1010}}) {
     SCOPED_TRACE(c.probability);
-    AbilityRoll::SetSeedForTests(11u);
+    TestSeeds::AbilityRolls(11u);
     AbilityRoll roll;
     EncodeConfig::SetConfigUnecode("counter", "2");
     int ready = 0;

@@ -31,7 +31,7 @@ class BallChangeTest : public skin_test::SkinTest {
   }
   void TearDown() override {
     Singleton<EventSystem>::GetSingleton().UnSubscribeAll(&module);
-    Ball::ResetClassState();
+    ProcessReset::Forget<Ball>();
     SkinTest::TearDown();
   }
   void Send(std::any payload) {

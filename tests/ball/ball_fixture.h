@@ -51,7 +51,7 @@ class BallTest : public track_test::BoardTest {
     DeviceQualityChecker::ResetCache();
     BoardTest::SetUp();
     engine::Time::Reset();
-    Ball::ResetClassState();
+    ProcessReset::Forget<Ball>();
     testing_support::FakeBallRun::Reset();
     TrackRunServices::Reset();
     GameManager::archivingType = EArchivingType::None;
@@ -97,7 +97,7 @@ class BallTest : public track_test::BoardTest {
     ProcessReset::Forget<ParticleManager>();
     ArchivingInSituData::stateList.clear();
     testing_support::FakeBallRun::Reset();
-    Ball::ResetClassState();
+    ProcessReset::Forget<Ball>();
     BoardTest::TearDown();
   }
 

@@ -27,6 +27,7 @@
 #include "support/engine_fixture.h"
 #include "support/fake_ball_run.h"
 #include "support/process_reset.h"
+#include "support/test_seeds.h"
 
 namespace skin_test {
 
@@ -52,7 +53,7 @@ class SkinTest : public engine_test::EngineTest {
     ProcessReset::Forget<BallManager>();
     testing_support::FakeBallRun::Reset();
     Singleton<PropManager>::GetSingleton().RemoveProps();
-    AbilityRoll::SetSeedForTests(7u);
+    TestSeeds::AbilityRolls(7u);
     Singleton<EventSystem>::GetSingleton().SubscribeEvent(LocalMessageType::CC_RECORD_TEST_BALL, &deaths);
 
     ballObject = engine::GameObject::Create("Ball");
@@ -64,7 +65,7 @@ class SkinTest : public engine_test::EngineTest {
     skin.reset();
     GameManager::theBall = nullptr;
     Singleton<EventSystem>::GetSingleton().UnSubscribeAll(&deaths);
-    AbilityRoll::SetSeedForTests(std::nullopt);
+    TestSeeds::AbilityRolls(std::nullopt);
     Singleton<PropManager>::GetSingleton().RemoveProps();
     testing_support::FakeBallRun::Reset();
     ProcessReset::Forget<BallManager>();

@@ -23,6 +23,7 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/views_name.h"
+#include "app/level/level_entry_screens.h"
 #include "bridges/native_utils.h"
 #include "data/language_type.h"
 #include "engine/backend/headless/headless_backend.h"
@@ -42,6 +43,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
+#include "render/look/material_manager.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
@@ -52,6 +54,7 @@
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
 #include "support/fake_home_shell.h"
+#include "ui/home/download_view_module.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
@@ -253,6 +256,43 @@ TEST_F(HomeScreenTest, TabWindowsOpenOverTheLogoPage) {
   EXPECT_FALSE(home->m_logoView->Widget("ShoppingButtonRedPoint")->ActiveSelf());
 }
 
+// A world picked in the level list comes into view with the list left open on the logo page. The list is
+// wider than the logo page's spot, so while the world is in view it hides (or it would reach into the
+// card), and it shows again as it was when the card's close button brings the logo page back. A list
+// closed while hidden (the game selecting the Home tab) opens shown the next time.
+TEST_F(HomeScreenTest, AWorldPickedInTheListHidesTheOpenListUntilTheLogoPageComesBack) {
+  Jump(0);
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
+  ASSERT_TRUE(list->ActiveInHierarchy());
+  auto pick = [this] {
+    // What a tap on a world's card in the list sends.
+    Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LoginViewModule::SelectType::ListIn);
+    Jump(3);
+    Steps(30);
+    ASSERT_EQ(home->m_currentKey, 3);
+  };
+  pick();
+  EXPECT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list stays open behind the world";
+  EXPECT_FALSE(list->ActiveInHierarchy()) << "the list shows beside the world in view";
+  home->m_selectView->OnClickCloseButton();
+  Steps(30);
+  EXPECT_EQ(home->m_currentKey, 0);
+  EXPECT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_TRUE(list->ActiveInHierarchy()) << "the list shows again on the logo page";
+
+  pick();
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  EXPECT_FALSE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_EQ(home->m_currentKey, 3) << "the Home tab the game selects leaves the world in view";
+  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
+  Steps(30);
+  EXPECT_EQ(home->m_currentKey, 0);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule));
+  EXPECT_TRUE(Views().GetViewGameObject(ViewsName::LevelListViewModule)->ActiveInHierarchy()) << "the list opens shown";
+}
+
 // A real touch on each tab button opens its page in view from every state the home screen can be in: the
 // page is open, it sits on the logo page (the carousel shows it) and no other tab window is open; the home
 // tab shows the logo page itself. The tab bar shows over the world cards too, and a tab tapped there
@@ -383,6 +423,73 @@ TEST_F(HomeScreenTest, TheWorldInViewIsEnteredByItsContent) {
   home->m_selectView->OnClickLevelButton();
   ASSERT_EQ(entry.ids.size(), 2u);
   EXPECT_EQ(std::any_cast<int>(entry.payloads[1]), level);
+}
+
+// In downloaded-content mode the world in view is entered only when its content is built in or passes the
+// content check; a damaged world opens the download dialog at its damaged-file window and an absent one
+// starts its download at once.
+TEST_F(HomeScreenTest, InDownloadedContentModeTheWorldInViewIsEnteredOnlyWhenItsContentIsSound) {
+  using Win = DownLoadViewModule::WindowState;
+  struct Case {
+    const char* what;
+    bool built, present, checkPasses;
+    Win window;  // the download dialog's window, PERFECT when it stays closed
+  };
+  const Case cases[] = {
+      {"downloaded and damaged", false, true, false, Win::FILEDAMAGE},
+      {"not downloaded", false, false, true, Win::PAUSESLOAD},
+      {"built into the app", true, false, false, Win::PERFECT},
+      {"downloaded and sound", false, true, true, Win::PERFECT},
+  };
+  class ScriptedContent final : public LevelContentCheck {
+   public:
+    bool complete = true;
+    void CheckLevel(int, const std::function<void(bool)>& done) const override { done(complete); }
+  } content;
+  const LevelContentCheck* previousCheck = &LevelContentCheck::Current();
+  LevelContentCheck::Install(&content);
+  MaterialManager* materials = MaterialManager::m_materialManager;
+  ASSERT_NE(materials, nullptr);
+  const std::vector<std::string> pictures = materials->WorldShowTextures;
+  materials->WorldShowTextures.assign(53, "");  // the package carries no world pictures
+  ASSERT_TRUE(materials->IsReadVxr());
+  int downloads = 0;
+  testing_support::FakeHomeShell::Get().downLoad = [&downloads](int, auto, auto, auto) { ++downloads; };
+
+  const int level = home->GetLevelNumberByKey(2);
+  Jump(2);
+  UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
+  const std::vector<int> built = Login()->m_buildLevels;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& levels = Login()->m_buildLevels;
+    levels = built;
+    if (!c.built) levels.erase(std::remove(levels.begin(), levels.end(), level), levels.end());
+    Login()->SetIsPerfectForLevelNumber(level, c.present);
+    content.complete = c.checkPasses;
+    downloads = 0;
+    Events entry({LocalMessageType::CC_REFRESH_GAMETYPE, LocalMessageType::CC_REFRESH_COMEONWORLD});
+    home->m_selectView->OnLevel(false);
+    const bool opened = Views().IsOpened(ViewsName::DownLoadViewModule);
+    EXPECT_EQ(opened, c.window != Win::PERFECT);
+    if (opened) {
+      EXPECT_EQ(Views().GetViewModule<DownLoadViewModule>(ViewsName::DownLoadViewModule)->GetWindowState(), c.window);
+    }
+    EXPECT_EQ(downloads, c.window == Win::PAUSESLOAD ? 1 : 0);
+    EXPECT_EQ(Login()->GetIsPerfectForLevelNumber(level), c.present) << "the mark is left as it was";
+    if (c.window == Win::PERFECT) {
+      ASSERT_EQ(entry.ids.size(), 2u);
+      EXPECT_EQ(std::any_cast<int>(entry.payloads[1]), level);
+    } else {
+      EXPECT_TRUE(entry.ids.empty());
+    }
+    Views().CloseView(ViewsName::DownLoadViewModule);
+    Steps(2);
+  }
+  Login()->m_buildLevels = built;
+  materials->WorldShowTextures = pictures;
+  testing_support::FakeHomeShell::Restore();
+  LevelContentCheck::Install(previousCheck);
 }
 
 // Entering world 1 from its card: the overlay loads for a second of game time, completes once, and the run

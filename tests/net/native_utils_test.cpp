@@ -15,6 +15,7 @@
 #include "engine/prefs/pref_store.h"
 #include "save/exception_manager.h"
 #include "support/log_capture.h"
+#include "support/process_reset_door.h"
 #include "ui/home/login_view_module.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(NativeUtilsTest, ThePrizePathGrantsOnlyACountUpToTheLimitOfAKnownProp) {
 TEST_F(NativeUtilsTest, EveryMessageHasItsEffect) {
   bridge_test::BusRecorder bus({LocalMessageType::CC_REFRESH_LOGINKEY});
   auto& exceptions = Singleton<ExceptionManager>::GetSingleton();
-  exceptions.ResetCounts();
+  ProcessReset::Forget<ExceptionManager>();
   ADUtils::m_RewardType = ADUtils::AD_SENCE::SENCE_IMAGE;
   struct Case {
     const char* method;

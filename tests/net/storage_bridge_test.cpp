@@ -9,6 +9,7 @@
 #include "bridges/native_utils.h"
 #include "save/exception_manager.h"
 #include "support/fake_storage.h"
+#include "support/process_reset_door.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ class StorageBridgeTest : public ::testing::Test {
     ConnectBridgesAndServices();
     testing_support::FakeStorage::Reset();
     Manager().SetContentPlace({});
-    Manager().ResetCounts();
+    ProcessReset::Forget<ExceptionManager>();
   }
   void TearDown() override {
     testing_support::FakeStorage::Reset();
     Manager().SetContentPlace({});
-    Manager().ResetCounts();
+    ProcessReset::Forget<ExceptionManager>();
     NativeUtils::Instance().ResetAnswers();
   }
   static ExceptionManager& Manager() { return Singleton<ExceptionManager>::GetSingleton(); }

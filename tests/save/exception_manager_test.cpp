@@ -4,6 +4,7 @@
 
 #include "support/log_capture.h"
 #include "support/fake_storage.h"
+#include "support/process_reset_door.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct Shown {
 class ExceptionManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Manager().ResetCounts();
+    ProcessReset::Forget<ExceptionManager>();
     testing_support::FakeStorage& s = testing_support::FakeStorage::Get();
     s.isYesDialogOpen = [this] { return m_yesOpen; };
     s.checkSelfPermission = [this] { return m_permission; };
@@ -52,7 +53,7 @@ class ExceptionManagerTest : public ::testing::Test {
   void TearDown() override {
     testing_support::FakeStorage::Reset();
     Manager().SetContentPlace({});
-    Manager().ResetCounts();
+    ProcessReset::Forget<ExceptionManager>();
   }
   static ExceptionManager& Manager() { return Singleton<ExceptionManager>::GetSingleton(); }
 
@@ -84,7 +85,7 @@ TEST_F(ExceptionManagerTest, StorageCheckPicksTheDialog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Manager().ResetCounts();
+    ProcessReset::Forget<ExceptionManager>();
     m_shown.clear();
     m_yesOpen = c.yesOpen;
     m_permission = c.permission;

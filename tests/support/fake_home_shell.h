@@ -36,7 +36,6 @@ class FakeHomeShell final : public HomeShell, public HomeBackdrop {
   std::function<bool()> isNewUser;
   std::function<int()> levelCount;
   std::function<void()> clearPromotionWindowFlag;
-  std::function<void(int, std::function<void(bool)>)> checkLevel;
   std::function<bool()> inMenuState;
   std::function<void(bool)> unDownload;
   std::function<void(int, std::function<void()>, std::function<void(const std::string&)>, std::function<void(float)>)>
@@ -50,9 +49,6 @@ class FakeHomeShell final : public HomeShell, public HomeBackdrop {
   int LevelCount() const override { return levelCount ? levelCount() : Shell().LevelCount(); }
   void ClearPromotionWindowFlag() const override {
     clearPromotionWindowFlag ? clearPromotionWindowFlag() : Shell().ClearPromotionWindowFlag();
-  }
-  void CheckLevel(int level, std::function<void(bool)> done) const override {
-    checkLevel ? checkLevel(level, std::move(done)) : Shell().CheckLevel(level, std::move(done));
   }
   bool InMenuState() const override { return inMenuState ? inMenuState() : Shell().InMenuState(); }
   void UnDownload(bool all) const override { unDownload ? unDownload(all) : Shell().UnDownload(all); }

@@ -8,11 +8,14 @@
 //   ProcessReset::Everything();               // every class below
 
 #include "process_reset_door.h"  // beside this file, for the benchmarks that reach it by its path
+#include "anim/tile_animator.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "app/device/device_quality_util.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/menu/loading_controller.h"
+#include "ball/ball.h"
 #include "ball/ball_manager.h"
 #include "ball/particle_manager.h"
 #include "ball/pool_manager.h"
@@ -221,6 +224,48 @@ inline void ProcessReset::Forget<ADUtils>() {
   ADUtils::isGDPR = false;
 }
 
+// The animation registry emptied, and the ball's place and the animations' class-wide values at their start.
+template <>
+inline void ProcessReset::Forget<TileAnimator>() {
+  TileAnimator::animatedRows.clear();
+  TileAnimator::completedTiles.clear();
+  TileAnimator::BallPos = engine::Vector3(0.0f, 0.0f, 0.0f);
+  TileAnimator::m_animatedRow = nullptr;
+  TileAnimator::m_distanceCycle = 0.0f;
+  TileAnimator::m_animation = nullptr;
+  TileAnimator::isleft = true;
+  TileAnimator::m_moveTeslaStartDistance = 14.0f;
+  TileAnimator::m_moveTeslaMiddleDistance = 8.0f;
+  TileAnimator::m_moveTeslaEndDistance = 6.0f;
+}
+
+// The ball's class-wide values: where it stands, its speed and its run flags.
+template <>
+inline void ProcessReset::Forget<Ball>() {
+  Ball::Position = engine::Vector3(Ball::TrackCentre, 0.0f, Ball::GroundHeight);
+  Ball::TilePosition = MathUtils::IntPair(0, 0);
+  Ball::CloneTilePosition = MathUtils::IntPair(0, 0);
+  Ball::RowPercent = 0.0f;
+  Ball::Distance = 0.0f;
+  Ball::Velocity = 0.0f;
+  Ball::MoveVector = engine::Vector3(0.0f);
+  Ball::IsNotTrackable = false;
+  Ball::IsLv4OHiddenMode = false;
+  Ball::coefficientNum = -1;
+  Ball::breakEnable = false;
+  Ball::breakNum = -1;
+  Ball::successiveJumpIndex = 0;
+}
+
+// The device name, the blacklist, the cycle direction and the once-only report of a damaged stored tier.
+template <>
+inline void ProcessReset::Forget<DeviceQualityUtil>() {
+  DeviceQualityUtil::qualityDirection = -1;
+  DeviceQualityUtil::_blackList.reset();
+  DeviceQualityUtil::_deviceName = std::string(DeviceQualityUtil::DefaultDeviceName);
+  DeviceQualityUtil::s_reportedBadStoredValue.reset();
+}
+
 inline void ProcessReset::Everything() {
   // The engine's frame clock and the fingers still down.
   engine::Time::Reset();
@@ -244,4 +289,9 @@ inline void ProcessReset::Everything() {
   Forget<GameHud>();
   Forget<GetBallCurrentTileByAudio>();
   Forget<ADUtils>();
+  Forget<Ball>();
+  Forget<DeviceQualityUtil>();
+  Forget<TileAnimator>();
+  Forget<Benchmarking>();
+  Forget<ExceptionManager>();
 }

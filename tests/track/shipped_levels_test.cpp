@@ -24,6 +24,7 @@
 #include "track_fixture.h"
 #include "track/crown_lottery.h"
 #include "support/process_reset.h"
+#include "support/shipped_pools.h"
 
 namespace track_test {
 namespace {
@@ -62,12 +63,7 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   EXPECT_FALSE(log.Contains("LVLD:")) << "the shipped files read without a message";
 
   // The shipped pools of the core set and world 1, filled as a run fills them.
-  ProcessReset::Forget<BufferManager>();
-  BufferManager::LoadPrefabPathsOnLoad();
-  BufferManager::LoadPrefabByLevel(0);
-  BufferManager::mergeBuffers();
-  BufferManager::Initialize();
-  GeometryPools::Install(BufferManager::Pools());
+  testing_support::StartShippedPools();
   EXPECT_FALSE(log.Contains("BFMN:")) << "the shipped lists make their pools without a message";
   SmartBoard board;
   GameManager::TileBoard = &board;
@@ -105,12 +101,7 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
   LevelLoader::Reset();
-  ProcessReset::Forget<BufferManager>();
-  BufferManager::LoadPrefabPathsOnLoad();
-  BufferManager::LoadPrefabByLevel(0);
-  BufferManager::mergeBuffers();
-  BufferManager::Initialize();
-  GeometryPools::Install(BufferManager::Pools());
+  testing_support::StartShippedPools();
   SmartBoard board;
   GameManager::TileBoard = &board;
   board.Reset();

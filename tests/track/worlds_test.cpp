@@ -27,6 +27,7 @@
 #include "track/tile_code_table.h"
 #include "track_fixture.h"
 #include "support/process_reset.h"
+#include "support/shipped_pools.h"
 
 namespace track_test {
 namespace {
@@ -78,12 +79,7 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
 
   // Streams the world's board as a run does and reads every row into planner cells.
   autoplay::Track Stream(int world, testing_support::LogCapture& log) {
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(world - 1);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
+    testing_support::StartShippedPools(world - 1);
     EXPECT_FALSE(log.Contains("BFMN:")) << "world " << world << ": the shipped lists make their pools";
     m_board = std::make_unique<SmartBoard>();
     SmartBoard& board = *m_board;

@@ -105,10 +105,3 @@ bool DeviceQualityUtil::IfInBlackList(std::optional<Quality>& quality) {
   engine::LogInfo(fmt::format("In BlackList{0}:{1}", _deviceName, static_cast<int>(it->second)));
   return true;
 }
-
-void DeviceQualityUtil::ResetCache() {
-  qualityDirection = -1;
-  _blackList.reset();
-  _deviceName = std::string(DefaultDeviceName);
-  s_reportedBadStoredValue.reset();
-}

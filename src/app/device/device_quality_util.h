@@ -54,10 +54,9 @@ class DeviceQualityUtil {
   }
   static const std::string& DeviceName() { return _deviceName; }
 
-  // Forgets the device name, the blacklist and the cycle direction (a fresh start; tests).
-  static void ResetCache();
-
  private:
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
   static inline std::optional<std::map<std::string, Quality, std::less<>>> _blackList;
   static inline std::string _deviceName{DefaultDeviceName};
   static inline std::optional<int> s_reportedBadStoredValue;

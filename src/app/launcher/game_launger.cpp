@@ -140,10 +140,6 @@ class LauncherForHome final : public HomeShell {
   void ClearPromotionWindowFlag() const override {
     if (Live()) LoadingController::m_IsShowZindelWindow = false;
   }
-  void CheckLevel(int level, std::function<void(bool)> done) const override {
-    if (!Live()) return HomeShell::CheckLevel(level, std::move(done));
-    Singleton<ReplaceController>::GetSingleton().CheckLevel(level, done);
-  }
   bool InMenuState() const override {
     if (!Live()) return HomeShell::InMenuState();
     return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu);

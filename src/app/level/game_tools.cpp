@@ -123,13 +123,18 @@ void GameTools::DecideEntryFromRun(int level, const std::function<bool(int level
   decided(allowed(level));
 }
 
-void GameTools::DecideContentInMenu(int level, std::function<void(MenuContent)> decided) {
-  const MaterialManager* materials = MaterialManager::m_materialManager;
-  if (LevelEntryScreens::Current().IsBuiltIn(level) || !materials || !materials->IsReadVxr()) {
+void GameTools::DecideContentInMenu(int level, std::function<void(MenuContent)> decided, ShippedUnmarked unmarked) {
+  if (LevelEntryScreens::Current().IsBuiltIn(level)) {
     decided(MenuContent::Ready);
     return;
   }
-  if (!GetIsPerfectForLevelNumber(level)) {
+  const MaterialManager* materials = MaterialManager::m_materialManager;
+  const bool present = GetIsPerfectForLevelNumber(level);
+  if (!materials || !materials->IsReadVxr()) {
+    decided(!present && unmarked == ShippedUnmarked::Unmarked ? MenuContent::Unmarked : MenuContent::Ready);
+    return;
+  }
+  if (!present) {
     decided(MenuContent::Missing);
     return;
   }

@@ -5,7 +5,7 @@
 #include "ball/ball_manager.h"
 
 AbilityRoll::AbilityRoll()
-    : m_random(s_seedForTests.value_or(
+    : m_random(s_fixedSeed.value_or(
           static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))) {}
 
 int AbilityRoll::Roll() { return std::uniform_int_distribution<int>(0, 100)(m_random); }

@@ -7,7 +7,8 @@
 // stores "0"). A stored text that is not a whole number reads as 0.
 //
 // Each skin rolls with a generator of its own, seeded from the clock (not the run's seeded Randomizer), so
-// the outcome does not follow the run seed. Tests fix the seed with SetSeedForTests.
+// the outcome does not follow the run seed. Tests fix the seed through TestSeeds
+// (tests/support/test_seeds.h).
 
 #include <cstdint>
 #include <optional>
@@ -27,10 +28,9 @@ class AbilityRoll {
   // A uniform whole number from 0 to 100.
   int Roll();
 
-  // Seeds every generator made from now on with `seed` (none: the clock again).
-  static void SetSeedForTests(std::optional<std::uint32_t> seed) { s_seedForTests = seed; }
-
  private:
-  static inline std::optional<std::uint32_t> s_seedForTests;
+  // The seed of every generator made while it is set; unset: the clock.
+  static inline std::optional<std::uint32_t> s_fixedSeed;
+  friend struct TestSeeds;
   std::mt19937 m_random;
 };

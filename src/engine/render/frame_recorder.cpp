@@ -87,6 +87,25 @@ bool PlacesVerticesByModel(const std::string& source) {
   return true;
 }
 
+// Whether every pixel of `inner` lies in `outer`.
+bool Inside(const FrameRecorder::Box& inner, const FrameRecorder::Box& outer) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// A piece's fingerprint with its pixels, for comparing the pieces under a saved part.
+uint64_t PieceKey(const FrameRecorder::Piece& piece) { return MixBytes(piece.print, &piece.box, sizeof piece.box); }
+
+Vector4 RectOf(const FrameRecorder::Box& b) {
+  return Vector4(static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                 static_cast<float>(b.y1 - b.y0));
+}
+
+// Saved parts kept at most; pixels a part is saved larger than its damaged rectangle, so that the
+// rectangles of a pulsing widget fit in it; and the fewest pieces under a part for saving it to pay.
+constexpr size_t kMostSavedParts = 8;
+constexpr int kSavedMargin = 8;
+constexpr size_t kFewestUnder = 3;
+
 // Pixels a rasterised triangle can reach beyond its vertices' box (rounding, a filtered edge).
 constexpr int kBoxMargin = 2;
 // A frame whose damage covers more than this share of the target is drawn whole.
@@ -182,11 +201,35 @@ std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& 
       }
     }
   }
+  // A changed piece under the opaque cover of a piece that both frames draw, after which nothing reads
+  // the depth buffer, shows nothing of itself in either frame: the cover and what follows it paint those
+  // pixels the same in both (what follows and changed is damage of its own).
+  auto covers = [head](const std::vector<Piece>& pieces, const std::vector<bool>& middleMatched) {
+    std::vector<size_t> found;
+    for (size_t i = pieces.size(); i-- > 0;) {
+      if (pieces[i].readsDepth) break;
+      const bool matched = i < head || i - head >= middleMatched.size() || middleMatched[i - head];
+      if (matched && !pieces[i].cover.Empty()) found.push_back(i);
+    }
+    return found;
+  };
+  auto hidden = [](const std::vector<Piece>& pieces, const std::vector<size_t>& found, size_t i) {
+    for (size_t j : found) {
+      if (j <= i) break;
+      if (Inside(pieces[i].box, pieces[j].cover)) return true;
+    }
+    return false;
+  };
+  const std::vector<size_t> shownCovers = covers(shown, shownMatched), nextCovers = covers(next, nextMatched);
   for (size_t i = 0; i < n; ++i) {
-    if (!shownMatched[i] && !shown[head + i].box.Empty()) boxes.push_back(shown[head + i].box);
+    if (!shownMatched[i] && !shown[head + i].box.Empty() && !hidden(shown, shownCovers, head + i)) {
+      boxes.push_back(shown[head + i].box);
+    }
   }
   for (size_t j = 0; j < m; ++j) {
-    if (!nextMatched[j] && !next[head + j].box.Empty()) boxes.push_back(next[head + j].box);
+    if (!nextMatched[j] && !next[head + j].box.Empty() && !hidden(next, nextCovers, head + j)) {
+      boxes.push_back(next[head + j].box);
+    }
   }
   auto join = [](const Box& a, const Box& b) {
     return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -238,6 +281,14 @@ std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& 
     }
   }
   return boxes;
+}
+
+int FrameRecorder::LastCover(const std::vector<Piece>& pieces, const Box& box) {
+  for (size_t i = pieces.size(); i-- > 0;) {
+    if (pieces[i].readsDepth) return -1;
+    if (!pieces[i].cover.Empty() && Inside(box, pieces[i].cover)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 FrameRecorder::Counters FrameRecorder::TakeCounters() {
@@ -295,6 +346,67 @@ FrameRecorder::Box FrameRecorder::PointsBox(const Vector3* points, size_t n, con
              std::min(box.y1, viewport.y1)};
 }
 
+FrameRecorder::Box FrameRecorder::QuadCover(const Mesh& mesh, size_t first, const Matrix4& model,
+                                            const CameraFrame& frame) const {
+  if (first + 4 > mesh.positions.size() || first + 4 > mesh.colors.size()) return Box{};
+  for (size_t k = first; k < first + 4; ++k) {
+    if (!(mesh.colors[k].a >= 1.0f)) return Box{};
+  }
+  const Matrix4 m = frame.projection * frame.view * model;
+  const Vector4& v = frame.viewportPixels;
+  float xs[4], ys[4];
+  for (size_t k = 0; k < 4; ++k) {
+    const Vector4 clip = m * Vector4(mesh.positions[first + k], 1.0f);
+    if (!(clip.w > 1e-5f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) return Box{};
+    xs[k] = v.x + (clip.x / clip.w * 0.5f + 0.5f) * v.z;
+    ys[k] = v.y + (clip.y / clip.w * 0.5f + 0.5f) * v.w;
+  }
+  const float x0 = std::min({xs[0], xs[1], xs[2], xs[3]}), x1 = std::max({xs[0], xs[1], xs[2], xs[3]});
+  const float y0 = std::min({ys[0], ys[1], ys[2], ys[3]}), y1 = std::max({ys[0], ys[1], ys[2], ys[3]});
+  if (!(x1 - x0 < 1e6f && y1 - y0 < 1e6f)) return Box{};
+  // Square on the screen: the corners go round the rectangle of their box, each on one of its corners and
+  // each next one along an edge, so the two triangles 0 1 2 and 0 2 3 fill all of it.
+  constexpr float kTolerance = 1e-3f;
+  auto at = [&](float value, float a, float b) { return std::fabs(value - a) <= kTolerance || std::fabs(value - b) <= kTolerance; };
+  int corners = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    if (!at(xs[k], x0, x1) || !at(ys[k], y0, y1)) return Box{};
+    const bool right = std::fabs(xs[k] - x1) <= kTolerance, top = std::fabs(ys[k] - y1) <= kTolerance;
+    corners |= 1 << ((right ? 1 : 0) | (top ? 2 : 0));
+    const size_t next = (k + 1) % 4;
+    const bool sameX = std::fabs(xs[k] - xs[next]) <= kTolerance, sameY = std::fabs(ys[k] - ys[next]) <= kTolerance;
+    if (sameX == sameY) return Box{};
+  }
+  if (corners != 0xf) return Box{};
+  // The pixels whose centres lie inside, less one pixel each side for rounding.
+  const Box box{static_cast<int>(std::ceil(x0)) + 1, static_cast<int>(std::ceil(y0)) + 1,
+                static_cast<int>(std::floor(x1)) - 1, static_cast<int>(std::floor(y1)) - 1};
+  const Box viewport = ViewportBox(frame);
+  const Box clipped{std::max(box.x0, viewport.x0), std::max(box.y0, viewport.y0), std::min(box.x1, viewport.x1),
+                    std::min(box.y1, viewport.y1)};
+  return clipped.Empty() ? Box{} : clipped;
+}
+
+bool FrameRecorder::Opaque(const std::shared_ptr<const Texture>& texture) {
+  if (!texture || dynamic_cast<const RenderTexture*>(texture.get())) return false;
+  Opacity known;
+  if (auto it = m_opacity.find(texture.get()); it != m_opacity.end() && it->second.version == texture->Version()) {
+    return it->second.opaque;
+  }
+  if (auto it = m_lastOpacity.find(texture.get()); it != m_lastOpacity.end() && it->second.version == texture->Version()) {
+    known = it->second;
+  } else {
+    known.texture = texture;
+    known.version = texture->Version();
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    known.opaque = texture->HasPixels() &&
+                   pixels.size() == static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
+    for (size_t i = 3; known.opaque && i < pixels.size(); i += 4) known.opaque = pixels[i] == 255;
+  }
+  m_opacity[texture.get()] = known;
+  return known.opaque;
+}
+
 bool FrameRecorder::PlacesByModel(const Shader& shader) {
   auto it = m_shaderPlacesByModel.find(shader.Id());
   if (it == m_shaderPlacesByModel.end()) {
@@ -309,6 +421,9 @@ void FrameRecorder::BeginFrame() {
   m_textures.clear();
   m_meshPrints.swap(m_lastMeshPrints);
   m_meshPrints.clear();
+  m_opacity.swap(m_lastOpacity);
+  m_opacity.clear();
+  m_pieceCommands.clear();
   m_print = kSeed;
   m_moving = false;
   m_hashedBytes = 0;
@@ -447,6 +562,7 @@ void FrameRecorder::BeginCamera(const CameraFrame& frame) {
     clear = MixBytes(clear, &what, sizeof what);
     if (frame.clearColorBuffer) clear = MixBytes(clear, &frame.clearColor, sizeof frame.clearColor);
     m_pieces.push_back(Piece{clear, viewport, false});
+    m_pieceCommands.push_back(m_commands.size());
   }
   Command c{Kind::BeginCamera};
   c.frame = frame;
@@ -507,6 +623,25 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
   const Shader* drawn = batch.material ? batch.material->GetShader().get() : nullptr;
   const bool invisibleWhenClear = quads > 0 && drawn && drawn->Tinted() && drawn->Blend() != BlendMode::Off &&
                                   batch.mesh->colors.size() == batch.mesh->positions.size();
+  piece.readsDepth = !drawn || drawn->ZTest();
+  // A quad of a tinted shader with no depth test, culling or adding, whose texture is opaque everywhere
+  // and whose corners are opaque, paints its pixels over whatever was there.
+  bool mayCover = m_building && batch.mesh && placed && drawn && drawn->Tinted() && !drawn->ZTest() &&
+                  drawn->Blend() != BlendMode::Additive && drawn->Cull() == CullMode::Off &&
+                  batch.mesh->colors.size() == batch.mesh->positions.size();
+  if (mayCover) {
+    const MaterialProperty* main = batch.overrides ? batch.overrides->Find("_MainTex") : nullptr;
+    if (!main) main = batch.material->Properties().Find("_MainTex");
+    const ShaderProperty* declared = drawn->FindProperty("_MainTex");
+    std::shared_ptr<const Texture> texture = main && main->texture ? main->texture
+                                             : declared                  ? Texture::Builtin(declared->defaultTexture)
+                                                                         : nullptr;
+    mayCover = declared && declared->type == ShaderPropertyType::Texture && Opaque(texture);
+  }
+  // A mesh of one quad (which is not matched quad by quad) covers like one.
+  static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+  const bool oneQuad = mayCover && batch.mesh->positions.size() == 4 && batch.mesh->indices.size() == 6 &&
+                       std::equal(batch.mesh->indices.begin(), batch.mesh->indices.end(), kQuad);
   if (!batch.mesh || instances == 0 || !m_building) {
     c.reach = Box{};
   } else if (instances * std::max<size_t>(quads, 1) > kMostQuads) {
@@ -515,6 +650,7 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
     piece.box = placed ? DrawBox(meshPrint, batch.models, batch.count, m_camera) : ViewportBox(m_camera);
     c.reach = piece.box;
     m_pieces.push_back(piece);
+    m_pieceCommands.push_back(m_commands.size());
   } else {
     for (size_t i = 0; i < instances; ++i) {
       const uint64_t instance = MixBytes(base, &batch.models[i], sizeof(Matrix4));
@@ -527,15 +663,19 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
                                  batch.mesh->colors[q * 4 + 1].a == 0.0f && batch.mesh->colors[q * 4 + 2].a == 0.0f &&
                                  batch.mesh->colors[q * 4 + 3].a == 0.0f;
           quad.box = invisible ? Box{} : PointsBox(&batch.mesh->positions[q * 4], 4, &batch.models[i], 1, m_camera);
+          if (mayCover && !invisible) quad.cover = QuadCover(*batch.mesh, q * 4, batch.models[i], m_camera);
           grow(c.reach, quad.box);
           m_pieces.push_back(quad);
+          m_pieceCommands.push_back(m_commands.size());
         }
       } else {
         Piece whole = piece;
         whole.print = MixBytes(instance, &meshPrint.print, sizeof meshPrint.print);
         whole.box = placed ? DrawBox(meshPrint, &batch.models[i], 1, m_camera) : ViewportBox(m_camera);
+        if (oneQuad) whole.cover = QuadCover(*batch.mesh, 0, batch.models[i], m_camera);
         grow(c.reach, whole.box);
         m_pieces.push_back(whole);
+        m_pieceCommands.push_back(m_commands.size());
       }
     }
   }
@@ -590,7 +730,10 @@ void FrameRecorder::DrawOverlayText(const std::vector<std::string>& lines) {
   m_piecePrint = kSeed;
   MixValue(Kind::Overlay);
   for (const std::string& line : lines) Mix(line.data(), line.size() + 1);
-  if (m_building) m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
+  if (m_building) {
+    m_pieces.push_back(Piece{m_piecePrint, TargetBox(), false});
+    m_pieceCommands.push_back(m_commands.size());
+  }
   Command c{Kind::Overlay};
   c.lines = lines;
   m_commands.push_back(std::move(c));
@@ -606,12 +749,127 @@ void FrameRecorder::GoLive() {
   m_live = true;
 }
 
-void FrameRecorder::Replay(const Box* clip) {
-  for (Command& c : m_commands) {
+bool FrameRecorder::ResumeAt(const std::vector<size_t>& meeting, size_t k, size_t& command, size_t& camera) const {
+  command = k < meeting.size() ? m_pieceCommands[meeting[k]] : m_commands.size();
+  camera = SIZE_MAX;
+  // The pieces before are all of commands before it; the depth buffer is not put back, so nothing after
+  // may read it.
+  if (k > 0 && m_pieceCommands[meeting[k - 1]] >= command) return false;
+  for (size_t i = k; i < meeting.size(); ++i) {
+    if (m_pieces[meeting[i]].readsDepth) return false;
+  }
+  if (command >= m_commands.size() || m_commands[command].kind != Kind::Draw) return true;
+  // A draw inside a camera: that camera is opened again, without its clears.
+  for (size_t at = command; at-- > 0;) {
+    if (m_commands[at].kind == Kind::BeginCamera) {
+      camera = at;
+      return true;
+    }
+    if (m_commands[at].kind != Kind::Draw) return false;
+  }
+  return false;
+}
+
+int64_t FrameRecorder::RedrawPart(const Box& b) {
+  auto meeting = [](const std::vector<Piece>& pieces, const Box& rect) {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i].box.Empty() && pieces[i].box.Meets(rect)) found.push_back(i);
+    }
+    return found;
+  };
+  auto openCamera = [this](size_t camera) {
+    if (camera == SIZE_MAX) return;
+    CameraFrame frame = m_commands[camera].frame;
+    frame.clearColorBuffer = false;
+    frame.clearDepth = false;
+    m_device.BeginCamera(frame);
+  };
+  // What lies under the last opaque cover of the whole rectangle does not show: it is not drawn.
+  const int cover = LastCover(m_pieces, b);
+  const size_t coverFrom = cover >= 0 ? m_pieceCommands[static_cast<size_t>(cover)] : 0;
+  const Vector4 rect = RectOf(b);
+  // A saved part holding the rectangle, with the same pieces under it as when it was saved.
+  for (SavedPart& part : m_saved) {
+    if (part.settings != m_settingsPrint || !Inside(b, part.rect)) continue;
+    const std::vector<size_t> now = meeting(m_pieces, part.rect);
+    const size_t k = part.under.size();
+    if (now.size() < k) continue;
+    bool same = true;
+    for (size_t i = 0; same && i < k; ++i) same = !m_pieces[now[i]].changing && PieceKey(m_pieces[now[i]]) == part.under[i];
+    size_t command = 0, camera = 0;
+    if (!same || !ResumeAt(now, k, command, camera) || command <= coverFrom) continue;
+    m_kept->ClipTo(&rect);
+    openCamera(camera);
+    m_kept->RestorePart(part.slot, RectOf(part.rect), rect);
+    Replay(&b, command, command);
+    part.used = m_frameCount;
+    return b.Area();
+  }
+  // None: the rectangle is drawn whole, and where the draws under its first change are many, saved as it
+  // stands under that change (a little larger) for the frames after this one.
+  const Box grown{std::max(0, b.x0 - kSavedMargin), std::max(0, b.y0 - kSavedMargin),
+                  std::min(TargetBox().x1, b.x1 + kSavedMargin), std::min(TargetBox().y1, b.y1 + kSavedMargin)};
+  const std::vector<size_t> now = meeting(m_pieces, grown), before = meeting(m_shownPieces, grown);
+  size_t k = 0;
+  while (k < now.size() && k < before.size() && !m_pieces[now[k]].changing && !m_shownPieces[before[k]].changing &&
+         PieceKey(m_pieces[now[k]]) == PieceKey(m_shownPieces[before[k]])) {
+    ++k;
+  }
+  size_t command = 0, camera = 0;
+  if (k < now.size()) {
+    // Back to the start of the first changed piece's command.
+    const size_t first = m_pieceCommands[now[k]];
+    while (k > 0 && m_pieceCommands[now[k - 1]] >= first) --k;
+  }
+  const int grownCover = LastCover(m_pieces, grown);
+  const size_t grownFrom = grownCover >= 0 ? m_pieceCommands[static_cast<size_t>(grownCover)] : 0;
+  // Saving pays where more draws lie under the change than under the last cover.
+  size_t drawnUnder = 0;
+  for (size_t i = 0; i < k; ++i) drawnUnder += m_pieceCommands[now[i]] >= grownFrom;
+  if (drawnUnder < kFewestUnder || k >= now.size() || !ResumeAt(now, k, command, camera) || command <= grownFrom) {
+    m_kept->ClipTo(&rect);
+    Replay(&b, coverFrom);
+    return b.Area();
+  }
+  size_t slot = m_saved.size();
+  if (m_saved.size() >= kMostSavedParts) {
+    slot = 0;
+    for (size_t i = 1; i < m_saved.size(); ++i) {
+      if (m_saved[i].used < m_saved[slot].used) slot = i;
+    }
+  } else {
+    m_saved.emplace_back();
+    m_saved.back().slot = static_cast<int>(slot);
+  }
+  const Vector4 grownRect = RectOf(grown);
+  m_kept->ClipTo(&grownRect);
+  Replay(&grown, grownFrom, 0, command);
+  SavedPart& part = m_saved[slot];
+  if (m_kept->SavePart(part.slot, grownRect)) {
+    part.rect = grown;
+    part.settings = m_settingsPrint;
+    part.under.clear();
+    for (size_t i = 0; i < k; ++i) part.under.push_back(PieceKey(m_pieces[now[i]]));
+    part.textures = m_textures;
+    part.used = m_frameCount;
+  } else {
+    part.rect = Box{};
+    part.under.clear();
+    part.textures.clear();
+    part.used = 0;
+  }
+  Replay(&grown, grownFrom, command);
+  return grown.Area();
+}
+
+void FrameRecorder::Replay(const Box* clip, size_t from, size_t first, size_t last) {
+  for (size_t i = first; i < m_commands.size() && i < last; ++i) {
+    Command& c = m_commands[i];
     switch (c.kind) {
       case Kind::BeginCamera: m_device.BeginCamera(c.frame); break;
       case Kind::Draw:
-        if (clip && !c.reach.Meets(*clip)) break;
+        if (i < from || (clip && !c.reach.Meets(*clip))) break;
         c.batch.models = c.batch.count > 0 && c.batch.models ? m_models.data() + c.firstModel : c.batch.models;
         m_device.Draw(c.batch);
         break;
@@ -685,13 +943,8 @@ bool FrameRecorder::EndFrame() {
     return false;
   }
   if (part) {
-    for (const Box& b : damage) {
-      const Vector4 rect(static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
-                         static_cast<float>(b.y1 - b.y0));
-      m_kept->ClipTo(&rect);
-      Replay(&b);
-      m_counters.partPixels += b.Area();
-    }
+    ++m_frameCount;
+    for (const Box& b : damage) m_counters.partPixels += RedrawPart(b);
     m_kept->ClipTo(nullptr);
     ++m_counters.partFrames;
   } else {

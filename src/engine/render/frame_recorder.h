@@ -48,6 +48,11 @@ class KeptPicture {
   // What follows (clears and draws) changes only the pixels of the rectangle (x, y, width, height in
   // target pixels, origin bottom left); null lifts the limit.
   virtual void ClipTo(const Vector4* rect) = 0;
+  // Copies the rectangle of the picture as it now stands into the saved part `slot` (replacing what it
+  // held); false where it cannot.
+  virtual bool SavePart(int /*slot*/, const Vector4& /*rect*/) { return false; }
+  // Puts the rectangle `rect` of saved part `slot` (saved from the rectangle `from`) back in its place.
+  virtual void RestorePart(int /*slot*/, const Vector4& /*from*/, const Vector4& /*rect*/) {}
 };
 
 class FrameRecorder final : public RenderDevice {
@@ -67,10 +72,17 @@ class FrameRecorder final : public RenderDevice {
     uint64_t print = 0;
     Box box;
     bool changing = false;  // reads the time: never the same as before
+    // The pixels it surely paints over whatever was under them (an opaque widget quad), or empty.
+    Box cover;
+    bool readsDepth = false;  // its pixels depend on the depth buffer
   };
+  // What a piece covers opaquely, with no piece after it reading the depth buffer, hides every piece
+  // under it: a change there damages nothing (see Damage), and a rectangle inside it is redrawn from it
+  // up. The index of the last piece of `pieces` covering all of `box` so, or -1.
+  static int LastCover(const std::vector<Piece>& pieces, const Box& box);
   // The rectangles to redraw between the pieces of the picture kept and those of the next frame: the
   // boxes of the pieces without a match (in order, by fingerprint), merged into at most `maxBoxes`
-  // where merging costs little more area.
+  // where merging costs little more area; pieces hidden under a cover that both lists draw are left out.
   static std::vector<Box> Damage(const std::vector<Piece>& shown, const std::vector<Piece>& next, size_t maxBoxes = 6);
 
   // What the frames sent since the last call drew: whole frames, frames drawn in part, and the pixels
@@ -124,6 +136,11 @@ class FrameRecorder final : public RenderDevice {
     std::vector<std::string> lines;  // Overlay
     Box reach;                       // Draw: the pixels it can touch
   };
+  struct Opacity {
+    std::shared_ptr<const Texture> texture;  // alive, so that no other texture takes its address
+    uint64_t version = 0;
+    bool opaque = false;
+  };
   struct MeshPrint {
     uint64_t version = 0;
     uint64_t print = 0;
@@ -136,7 +153,23 @@ class FrameRecorder final : public RenderDevice {
 
   // From here on the frame goes straight to the device (what was recorded first), and is not kept.
   void GoLive();
-  void Replay(const Box* clip = nullptr);
+  // Sends the frame's commands numbered [first, last), only the draws that reach `clip` where it is set,
+  // and no draw before the command numbered `from`.
+  void Replay(const Box* clip = nullptr, size_t from = 0, size_t first = 0, size_t last = SIZE_MAX);
+  // Redraws a damaged rectangle: from a saved part of the picture where one holds what lies under this
+  // frame's changes there, else from its last opaque cover or from the bottom (saving a part for the
+  // frames after it where that pays). Answers the pixels redrawn.
+  int64_t RedrawPart(const Box& box);
+  // Where the drawing of the pieces `meeting` (indices into m_pieces, in order) may resume after the
+  // first `k` of them: the command to start from and the camera open there (SIZE_MAX: none to open);
+  // false where it may not (inside a draw, or where a piece after them reads the depth buffer).
+  bool ResumeAt(const std::vector<size_t>& meeting, size_t k, size_t& command, size_t& camera) const;
+  // The pixels a quad of the mesh (four vertices from `first`) surely paints opaquely under the model and
+  // the frame's camera, where the draw paints its texel times its vertex colour with no depth test, the
+  // texel is opaque everywhere and the quad lies square on the screen; empty otherwise.
+  Box QuadCover(const Mesh& mesh, size_t first, const Matrix4& model, const CameraFrame& frame) const;
+  // Whether every texel of the texture is opaque (kept per texture and version).
+  bool Opaque(const std::shared_ptr<const Texture>& texture);
   Box TargetBox() const { return Box{0, 0, m_device.Width(), m_device.Height()}; }
   Box ViewportBox(const CameraFrame& frame) const;
   // The pixels a draw of the mesh can touch under the frame's camera.
@@ -170,6 +203,20 @@ class FrameRecorder final : public RenderDevice {
   std::unordered_map<uint64_t, MeshPrint> m_meshPrints, m_lastMeshPrints;  // by mesh id
   std::unordered_map<uint64_t, bool> m_shaderReadsTime;                    // by shader id
   std::unordered_map<uint64_t, bool> m_shaderPlacesByModel;                // by shader id
+  std::unordered_map<const Texture*, Opacity> m_opacity, m_lastOpacity;  // the textures of this and the last frame
+  std::vector<size_t> m_pieceCommands;  // the command of each of m_pieces
+  // Saved parts of the picture: a rectangle as it stood under the draws that changed in it, with the
+  // pieces drawn under it then, so that while those stay the same it can be put back and drawn over.
+  struct SavedPart {
+    int slot = 0;
+    Box rect;
+    uint64_t settings = 0;
+    std::vector<uint64_t> under;  // the pieces meeting `rect` drawn before it was saved, in order
+    std::vector<std::shared_ptr<Texture>> textures;  // what their fingerprints rest on
+    uint64_t used = 0;
+  };
+  std::vector<SavedPart> m_saved;
+  uint64_t m_frameCount = 0;
 
   // Drawing in part.
   KeptPicture* m_kept = nullptr;

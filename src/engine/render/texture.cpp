@@ -102,8 +102,42 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   auto asset = Resources::Instance().Load<TextureAsset>(path);
   if (!asset) return nullptr;
   auto texture = FromEncoded(asset->Bytes(), std::string(path));
-  if (texture) cache[std::string(path)] = texture;
+  if (!texture) return nullptr;
+  cache[std::string(path)] = texture;
+  // The file is at hand whenever the pixels are needed: many textures are loaded and never drawn (every
+  // world's backgrounds), and a drawn one keeps only its GPU copy.
+  texture->m_packagePath = std::string(path);
+  texture->m_releaseAfterUpload = true;
+  texture->ReleasePixels();
   return texture;
+}
+
+void Texture::RestoreFromPackage() const {
+  auto* self = const_cast<Texture*>(this);
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  std::string refusal;
+  auto asset = Resources::Instance().Load<TextureAsset>(m_packagePath);
+  if (asset && DecodeImage(asset->Bytes(), w, h, pixels, refusal) && w == m_width && h == m_height) {
+    m_pixels = std::move(pixels);
+    return;
+  }
+  // The file changed or went away since: the texture stays as it is drawn, transparent in memory.
+  LogError(fmt::format("RNDR: ERROR: the pixels of \"{0}\" cannot be read again from the package", m_packagePath));
+  m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+  self->m_packagePath.clear();
+  self->m_releaseAfterUpload = false;
+}
+
+void Texture::MakeOwnPixels() {
+  RestorePixels();
+  ForgetPackage();
+}
+
+void Texture::ForgetPackage() {
+  if (m_packagePath.empty()) return;
+  m_packagePath.clear();
+  m_releaseAfterUpload = false;
 }
 
 std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {
@@ -132,6 +166,7 @@ bool Texture::LoadImage(std::string_view encodedBytes) {
     }
     return false;
   }
+  ForgetPackage();
   m_width = w;
   m_height = h;
   m_pixels = std::move(pixels);
@@ -141,6 +176,7 @@ bool Texture::LoadImage(std::string_view encodedBytes) {
 }
 
 void Texture::Resize(int width, int height) {
+  ForgetPackage();
   m_width = std::max(1, width);
   m_height = std::max(1, height);
   m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
@@ -149,6 +185,7 @@ void Texture::Resize(int width, int height) {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+  MakeOwnPixels();
   if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
   uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
   p[0] = ToByte(color.r);
@@ -158,6 +195,7 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  RestorePixels();
   if (m_pixels.empty()) return Color(0, 0, 0, 0);
   x = std::clamp(x, 0, m_width - 1);
   y = std::clamp(y, 0, m_height - 1);
@@ -174,6 +212,7 @@ bool Texture::SetPixelData(std::vector<uint8_t>&& rgba) {
                          m_width, m_height, size));
     return false;
   }
+  ForgetPackage();
   m_pixels = std::move(rgba);
   m_pending.clear();
   Apply();
@@ -195,6 +234,7 @@ void Texture::WriteRegion(const Region& region, const uint8_t* rgba, size_t stri
   const int x1 = std::min(region.x + region.width, m_width), y1 = std::min(region.y + region.height, m_height);
   if (x0 >= x1 || y0 >= y1 || !rgba) return;
   const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
+  MakeOwnPixels();
   if (m_pixels.empty()) {
     // Kept on the GPU only: the rectangle waits for the backend's next upload.
     if (!m_releaseAfterUpload) return;

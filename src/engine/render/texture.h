@@ -28,7 +28,9 @@ class Texture {
   // Decodes an image file's bytes (PNG, JPEG, TGA, BMP, GIF); null (logged) when they are not an image.
   static std::shared_ptr<Texture> FromEncoded(std::string_view bytes, std::string name);
   // The texture at a package path (without extension), decoded once and cached by path; null (logged)
-  // when missing.
+  // when missing. Its pixels are not kept: they are decoded from the package again when they are read,
+  // written or sent to the GPU (and dropped once the GPU holds them); a write makes the texture its own,
+  // kept in memory from then on.
   static std::shared_ptr<Texture> Load(std::string_view path);
   // A 1x1 texture of one colour, shared ("white", "black", "grey", "bump" name the shader defaults).
   static std::shared_ptr<Texture> Builtin(std::string_view name);
@@ -41,7 +43,10 @@ class Texture {
   // Replaces the pixels from decoded image bytes; false (logged, pixels kept) when they are not an image.
   bool LoadImage(std::string_view encodedBytes);
   // Pixels, bottom row first, 4 bytes each (r, g, b, a).
-  const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+  const std::vector<uint8_t>& Pixels() const {
+    RestorePixels();
+    return m_pixels;
+  }
   // Resizes (dropping the pixels) or writes pixels in place; out-of-range writes are ignored.
   void Resize(int width, int height);
   void SetPixel(int x, int y, const Color& color);
@@ -59,7 +64,8 @@ class Texture {
   // until SetPixelData, Resize or LoadImage gives it pixels again, except rectangle writes (WriteRegion)
   // into a texture that releases its pixels after upload: those are held until its GPU copy has them.
   void ReleasePixels();
-  bool HasPixels() const { return !m_pixels.empty(); }
+  // True also for a package texture whose pixels were dropped: reading them decodes them again.
+  bool HasPixels() const { return !m_pixels.empty() || !m_packagePath.empty(); }
   // Marks the pixels changed so the GPU copy is updated before the next draw.
   void Apply() { ++m_version; }
   uint64_t Version() const { return m_version; }
@@ -121,7 +127,7 @@ class Texture {
   std::string m_name;
   int m_width = 1;
   int m_height = 1;
-  std::vector<uint8_t> m_pixels;
+  mutable std::vector<uint8_t> m_pixels;
   uint64_t m_version = 1;
   TextureWrap m_wrap = TextureWrap::Repeat;
   TextureFilter m_filter = TextureFilter::Bilinear;
@@ -130,6 +136,17 @@ class Texture {
   bool m_releaseAfterUpload = false;
 
  private:
+  // A package texture whose pixels were dropped decodes them again from its file.
+  void RestorePixels() const {
+    if (m_pixels.empty() && !m_packagePath.empty()) RestoreFromPackage();
+  }
+  void RestoreFromPackage() const;
+  // Pixels about to be changed: from now on the texture keeps its own (no longer the package's).
+  void MakeOwnPixels();
+  // Pixels about to be replaced whole: the same, without reading the file again.
+  void ForgetPackage();
+
+  std::string m_packagePath;  // set while the pixels are the package file's, dropped after upload
   RegionLog<Region, 32> m_regionChanges;  // the latest writes
   std::vector<PendingWrite> m_pending;
   uint64_t m_pendingSince = 0;

@@ -67,7 +67,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   Transform* t = go->GetTransform();
   if (parent) {
     t->m_parent = parent;
-    parent->m_children.push_back(t);
+    parent->AddChild(t);
     parent->HierarchyChanged(t);  // a path search from it may now find the new child
   } else {
     AddRoot(t);
@@ -183,8 +183,8 @@ void Scene::Activate(GameObject* go) {
     if (!go->m_activeInHierarchy) return;
   }
   Transform* t = go->GetTransform();
-  for (size_t i = 0; i < t->m_children.size(); ++i) {
-    GameObject* child = t->m_children[i]->GetGameObject();
+  for (size_t i = 0; i < t->Children().size(); ++i) {
+    GameObject* child = t->Children()[i]->GetGameObject();
     if (child->m_activeSelf) Activate(child);
     if (!go->m_activeInHierarchy) return;
   }
@@ -199,7 +199,7 @@ void Scene::Deactivate(GameObject* go) {
     DisableComponent(c);
   }
   Transform* t = go->GetTransform();
-  for (size_t i = 0; i < t->m_children.size(); ++i) Deactivate(t->m_children[i]->GetGameObject());
+  for (size_t i = 0; i < t->Children().size(); ++i) Deactivate(t->Children()[i]->GetGameObject());
 }
 
 // ---- Searches ----
@@ -298,7 +298,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
   go->m_destroying = true;
   Transform* t = go->GetTransform();
   // Children first, last child first so that the list shrinks from the end.
-  while (!t->m_children.empty()) DestroyObjectNow(t->m_children.back()->GetGameObject());
+  while (!t->Children().empty()) DestroyObjectNow(t->Children().back()->GetGameObject());
 
   go->m_activeInHierarchy = false;
   for (size_t i = 0; i < go->m_components.size(); ++i) {
@@ -314,7 +314,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
     if (!c->m_routines.empty()) m_routines->StopAll(c, true);
   }
   // OnDestroy may have attached new children; they go too.
-  while (!t->m_children.empty()) DestroyObjectNow(t->m_children.back()->GetGameObject());
+  while (!t->Children().empty()) DestroyObjectNow(t->Children().back()->GetGameObject());
 
   if (t->m_parent) {
     t->m_parent->RemoveChild(t);

@@ -63,9 +63,20 @@ Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
 void Transform::SetForward(const Vector3& direction) { SetRotation(LookRotation(direction, Vector3(0, 1, 0))); }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                  glm::scale(Matrix4(1.0f), m_localScale);
-  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+  if (m_worldStale) {
+    const Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                          glm::scale(Matrix4(1.0f), m_localScale);
+    m_world = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    m_worldStale = false;
+  }
+  return m_world;
+}
+
+void Transform::MarkWorldStale() {
+  m_worldStale = true;
+  for (Transform* c : m_children) {
+    if (c && !c->m_worldStale) c->MarkWorldStale();
+  }
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -171,10 +182,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   m_parent = parent;
   if (parent) {
-    parent->m_children.push_back(this);
+    parent->AddChild(this);
   } else {
     scene->AddRoot(this);
   }
+  PoseChanged();
 
   if (worldPositionStays) {
     m_localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
@@ -199,13 +211,15 @@ Transform* Transform::Root() const {
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= static_cast<int>(m_children.size())) {
+  if (index < 0 || index >= m_childCount) {
     LogError(fmt::format(
         "GetChild: index {0} out of range on \"{1}\" ({2} children)",
-        index, Name(), m_children.size()));
+        index, Name(), m_childCount));
     return nullptr;
   }
-  return m_children[index];
+  const int slot = m_firstLive + index;
+  if (slot < m_firstGap) return m_children[slot];
+  return Children()[index];
 }
 
 std::vector<std::string_view> SplitObjectPath(std::string_view path) {
@@ -243,37 +257,89 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->Roots();
+  if (m_parent) {
+    if (m_slot >= m_parent->m_firstGap || m_slot < m_parent->m_firstLive) m_parent->CloseGaps();
+    return m_slot - m_parent->m_firstLive;
+  }
+  const std::vector<Transform*>& list = GetGameObject()->GetScene()->Roots();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
+  if (m_parent) m_parent->Children();
   std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   HierarchyChanged(m_parent);
+  const int from = static_cast<int>(it - list.begin());
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  if (m_parent) {
+    for (int i = std::min(from, index), last = std::max(from, index); i <= last; ++i) list[i]->m_slot = i;
+  }
 }
 
 void Transform::SetAsLastSibling() {
-  std::vector<Transform*>& list = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
-  SetSiblingIndex(static_cast<int>(list.size()));
+  const int count = m_parent ? m_parent->m_childCount : static_cast<int>(GetGameObject()->GetScene()->Roots().size());
+  SetSiblingIndex(count);
 }
 
 void Transform::DetachChildren() {
-  std::vector<Transform*> children = m_children;
+  std::vector<Transform*> children = Children();
   for (Transform* c : children) c->SetParent(nullptr, true);
 }
 
+void Transform::AddChild(Transform* child) {
+  child->m_slot = static_cast<int>(m_children.size());
+  m_children.push_back(child);
+  ++m_childCount;
+}
+
 void Transform::RemoveChild(Transform* child) {
-  // From the back: destroying a subtree removes the last children first.
-  auto it = std::find(m_children.rbegin(), m_children.rend(), child);
-  if (it == m_children.rend()) return;
+  const int slot = child->m_slot;
+  const int size = static_cast<int>(m_children.size());
+  if (slot < m_firstLive || slot >= size || m_children[slot] != child) return;
   HierarchyChanged(child);
-  m_children.erase(std::next(it).base());
+  child->m_slot = -1;
+  m_children[slot] = nullptr;
+  if (--m_childCount == 0) {
+    m_children.clear();
+    m_firstLive = 0;
+    m_firstGap = kNoGap;
+    return;
+  }
+  if (slot + 1 == size) {
+    // The last one (destroying a subtree removes the last children first): the list ends at the last
+    // live child.
+    while (!m_children.back()) m_children.pop_back();
+    if (m_firstGap >= static_cast<int>(m_children.size())) m_firstGap = kNoGap;
+  } else if (slot == m_firstLive) {
+    while (!m_children[m_firstLive]) ++m_firstLive;
+    // Where the run of removed first children reached the first gap, where the next one is is not
+    // known: the next read by position closes the gaps.
+    if (m_firstGap < m_firstLive) m_firstGap = m_firstLive;
+  } else {
+    m_firstGap = std::min(m_firstGap, slot);
+  }
+  // A list kept mostly of empty slots is closed now rather than left growing.
+  const int empty = static_cast<int>(m_children.size()) - m_childCount;
+  if (empty > 64 && empty > m_childCount) CloseGaps();
+}
+
+void Transform::CloseGaps() const {
+  // Slots before the first gap keep their numbers when nothing was taken from the front.
+  size_t kept = m_firstLive == 0 ? static_cast<size_t>(std::min(m_firstGap, static_cast<int>(m_children.size()))) : 0;
+  for (size_t i = kept; i < m_children.size(); ++i) {
+    Transform* c = m_children[i];
+    if (!c) continue;
+    c->m_slot = static_cast<int>(kept);
+    m_children[kept++] = c;
+  }
+  m_children.resize(kept);
+  m_firstLive = 0;
+  m_firstGap = kNoGap;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 // x about X, then y about Y (q = Ry * Rx * Rz); they are read back in [0, 360). Rotations by a positive
 // angle turn +Z towards +X about +Y, +Y towards +Z about +X, +X towards +Y about +Z.
 // World values are computed from the chain of parents on each call; setting a world value converts it
-// into the local one.
+// into the local one. The world matrix alone is kept between calls: it is marked stale, with those of all
+// the transform's descendants, whenever its local pose or its parent changes, and worked out again (the
+// same product as without keeping it) when it is next asked for.
 //
 // Watching. A system that keeps results computed from world poses (the widget toolkit keeps its draw
 // calls) marks the transforms it read with Watch(). From then on each change to a marked transform's
@@ -16,6 +18,7 @@
 // work whose inputs moved. The mark stays for the transform's life: an object that leaves the interface
 // counts changes that are not needed, never misses one.
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +39,7 @@ class Transform final : public Component {
   const Vector3& LocalPosition() const { return m_localPosition; }
   void SetLocalPosition(const Vector3& position) {
     if (m_watched && position != m_localPosition) Moved();
+    if (!SameBits(position, m_localPosition)) PoseChanged();
     m_localPosition = position;
   }
   const Quaternion& LocalRotation() const { return m_localRotation; }
@@ -45,6 +49,7 @@ class Transform final : public Component {
   const Vector3& LocalScale() const { return m_localScale; }
   void SetLocalScale(const Vector3& scale) {
     if (m_watched && scale != m_localScale) Moved();
+    if (!SameBits(scale, m_localScale)) PoseChanged();
     m_localScale = scale;
   }
 
@@ -94,7 +99,7 @@ class Transform final : public Component {
   // Parenting an object under itself or one of its own descendants is refused with an error line.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* Root() const;
-  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  int ChildCount() const { return m_childCount; }
   // Null (with an error line) for an index out of range.
   Transform* GetChild(int index) const;
   // Finds a descendant by a '/'-separated path of child names ("state01/jiduan/lizi"); inactive children
@@ -126,10 +131,29 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Scene;
   void RemoveChild(Transform* child);
+  void AddChild(Transform* child);
+  // The children in order, with no gaps (see m_children).
+  const std::vector<Transform*>& Children() const {
+    if (m_firstLive != 0 || static_cast<int>(m_children.size()) != m_childCount) CloseGaps();
+    return m_children;
+  }
+  void CloseGaps() const;
   void SetLocalRotationNow(const Quaternion& rotation) {
     if (m_watched && rotation != m_localRotation) Moved();
+    if (!SameBits(rotation, m_localRotation)) PoseChanged();
     m_localRotation = rotation;
   }
+  // Equal to the bit (a value set again unchanged keeps the world matrix; -0 and 0 differ).
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
+  // The local pose or the parent changed: this world matrix and those below it are stale. A stale
+  // transform's descendants are all stale, so the marking stops at the first one already marked.
+  void PoseChanged() {
+    if (!m_worldStale) MarkWorldStale();
+  }
+  void MarkWorldStale();
   void Moved() { m_changedAt = ++s_watchedChanges; }
   // Its parent or children changed: counted when it or the other transform is watched.
   void HierarchyChanged(const Transform* other) {
@@ -140,7 +164,20 @@ class Transform final : public Component {
   Quaternion m_localRotation{1, 0, 0, 0};
   Vector3 m_localScale{1, 1, 1};
   Transform* m_parent = nullptr;
-  std::vector<Transform*> m_children;
+  // The children in order, from slot m_firstLive on. Removing one leaves a null in its slot, so that
+  // taking one child out of thousands (a pool's parking parent) moves nothing: the first child's removal
+  // moves m_firstLive past it, the last one's shortens the list, any other leaves a gap. A read by
+  // position before the first gap answers at once; one at or after it closes the gaps first (and so do
+  // the scene's walks), so that every read sees exactly the list a plain erase would have left. The
+  // slots before m_firstLive are all null; the first live slot and the last slot are never gaps.
+  static constexpr int kNoGap = 1 << 30;
+  mutable std::vector<Transform*> m_children;
+  int m_childCount = 0;
+  mutable int m_firstLive = 0;
+  mutable int m_firstGap = kNoGap;  // no gap between m_firstLive and this slot
+  mutable int m_slot = -1;          // this transform's slot in its parent's m_children
+  mutable Matrix4 m_world{1.0f};
+  mutable bool m_worldStale = true;
   mutable bool m_watched = false;
   uint64_t m_changedAt = 0;
   static inline uint64_t s_watchedChanges = 0;

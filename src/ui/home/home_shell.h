@@ -18,9 +18,6 @@ class HomeShell : public Seam<HomeShell> {
   virtual int LevelCount() const { return 0; }
   // The loading controller's flag that the promotion window is showing; cleared at every home opening.
   virtual void ClearPromotionWindowFlag() const {}
-  // Checks a downloaded level's content and answers whether it is complete; without a checker: complete.
-  // The answer may come later, so it is a callback.
-  virtual void CheckLevel(int /*level*/, std::function<void(bool complete)> done) const { done(true); }
   // The app is in the menu state ("MenuState"), not in a run.
   virtual bool InMenuState() const { return true; }
   // Stops the content downloads and unloads the downloaded per-level assets (all of them with `all`).

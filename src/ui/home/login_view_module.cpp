@@ -40,6 +40,23 @@
 
 namespace {
 
+// The windows the tab bar opens. They stand on the logo page, and the logo page's spot is narrower than the
+// window (the cards stand 1000 units apart, a tall screen is wider): a tab window left open while the
+// carousel shows a world (a world picked in the level list) would reach into that world's card.
+constexpr const char* kTabWindows[] = {ViewsName::LevelListViewModule, ViewsName::ShoppingViewModule,
+                                       ViewsName::SettingsViewModule, ViewsName::LevelSetViewModule};
+
+// Shows or hides the tab windows that stand on the logo page with it; a hidden window stays open, and shows
+// again as it was when the carousel comes back to the logo page.
+void ShowTabWindows(engine::GameObject* move, bool show) {
+  for (const char* name : kTabWindows) {
+    engine::GameObject* tree = Views().GetViewGameObject(name);
+    if (!tree || tree->ActiveSelf() == show) continue;
+    if (!show && (!Views().IsOpened(name) || !move || !tree->GetTransform()->IsChildOf(move->GetTransform()))) continue;
+    engine::UITools::SetActive(tree, show);
+  }
+}
+
 LoginDataModule* Login() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
 }
@@ -418,6 +435,7 @@ void LoginViewModule::MoveStart(int c, int k, bool isSmooth, bool isEsc) {
   if (k == 0) {
     LoginDataModule::UpdateVideoRecommendList();
     if (m_logoView) m_logoView->Show(true);
+    ShowTabWindows(m_move.Get(), true);
     collidersOff();
     if (isEsc && m_move.Get() && m_moveNodes.count(1)) {
       m_move.Get()->GetTransform()->SetLocalPosition(Negated(m_moveNodes[1].m_position));
@@ -454,6 +472,8 @@ void LoginViewModule::MoveFinished(int c, int k) {
   RefreshActivityPage();
   SelectView* select = m_selectView.get();
   if (k >= 1) {
+    // A world at rest in view: the tab windows left open on the logo page hide with it.
+    ShowTabWindows(m_move.Get(), false);
     changeWorldNodeScript(k);
     if (select) {
       select->RefreshLevelState(lk);
@@ -549,6 +569,7 @@ void LoginViewModule::OnOpenTabViewModule(const std::string& name) {
   std::shared_ptr<ViewModule> view = Views().GetViewModule(name);
   engine::GameObject* tree = Views().GetViewGameObject(name);
   if (!view || !tree) return;
+  if (!tree->ActiveSelf()) engine::UITools::SetActive(tree, true);
   const int depth = m_logoView ? m_logoView->PanelDepth() : 0;
   Views().SetViewDepth(*view, depth);
   if (m_move.Get()) tree->GetTransform()->SetParent(m_move.Get()->GetTransform(), false);
@@ -559,6 +580,7 @@ void LoginViewModule::OnCloseAllTabWindows() {
                            ViewsName::LevelSetViewModule}) {
     if (!Views().IsOpened(name)) continue;
     engine::GameObject* tree = Views().GetViewGameObject(name);
+    if (tree && !tree->ActiveSelf()) engine::UITools::SetActive(tree, true);
     Views().CloseView(name);
     if (tree && Pool() && Pool()->GetGameObject()) tree->GetTransform()->SetParent(Pool()->GetGameObject()->GetTransform(), false);
   }

@@ -206,33 +206,33 @@ void SelectView::OnLevel(bool) {
   if (!m_home) return;
   auto it = m_home->m_worldNodes.find(m_home->m_currentKey);
   if (it == m_home->m_worldNodes.end() || !it->second) return;
-  WorldNode& node = *it->second;
-  const int level = node.m_levelNumber;
-  if (IsBuilt(level)) {
-    EnterGame(node);
-    return;
-  }
-  if (IsPresent(level)) {
-    if (ReadsDownloads()) {
-      HomeShell::Current().CheckLevel(level, [this, level](bool complete) {
-        if (WorldNode* n = ExtendedView::GetWorldNodeByLevelNumber(m_worlds, level); complete && n) {
-          EnterGame(*n);
-        } else if (!complete) {
-          DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
+  const int level = it->second->m_levelNumber;
+  using Content = GameTools::MenuContent;
+  GameTools::DecideContentInMenu(
+      level,
+      [this, level](Content content) {
+        switch (content) {
+          case Content::Ready:
+            // Looked up again: a content check may answer after the carousel was rebuilt.
+            if (WorldNode* node = ExtendedView::GetWorldNodeByLevelNumber(m_worlds, level)) EnterGame(*node);
+            return;
+          case Content::Damaged:
+            DownLoadViewModule::Open(DownLoadViewModule::WindowState::FILEDAMAGE);
+            return;
+          case Content::Missing:
+            DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
+            return;
+          case Content::Unmarked:
+            // The content ships in the package: mark it present and redraw the world with its full picture.
+            if (Login()) Login()->SetIsPerfectForLevelNumber(level, true);
+            if (m_home) {
+              Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
+                                  MoveInfo(m_home->m_currentKey, false, kArrowSeconds, false));
+            }
+            return;
         }
-      });
-      return;
-    }
-    EnterGame(node);
-    return;
-  }
-  if (ReadsDownloads()) {
-    DownLoadViewModule::Open(DownLoadViewModule::WindowState::LOAD, true);
-    return;
-  }
-  // The content ships in the package: mark it present and redraw the world with its full picture.
-  if (Login()) Login()->SetIsPerfectForLevelNumber(level, true);
-  Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(m_home->m_currentKey, false, kArrowSeconds, false));
+      },
+      GameTools::ShippedUnmarked::Unmarked);
 }
 
 void SelectView::EnterGame(WorldNode& worldNode) {

@@ -16,8 +16,6 @@ std::mt19937& Generator() {
 
 std::string LevelRewardDataModule::GetName() const { return DataNames::LevelRewardDataModule; }
 
-void LevelRewardDataModule::Seed(uint32_t seed) { Generator().seed(seed); }
-
 std::mt19937& LevelRewardDataModule::Random() { return Generator(); }
 
 LevelRewardDataModule::Grant LevelRewardDataModule::RewardFor(int giftCount, int roll) {

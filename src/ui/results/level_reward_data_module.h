@@ -4,7 +4,7 @@
 // raised by the card before it opens the box): the first gift is 4 revive hearts, the second 2 shields,
 // the third a super heart, and every later one a roll of 1..100 (30 % five balls, 30 % five role
 // fragments, 20 % two shields, 15 % four hearts, 5 % a super heart). The roll has a generator of its own,
-// seeded from the clock unless a seed is given.
+// seeded from the clock.
 
 #include <cstdint>
 #include <optional>
@@ -40,7 +40,6 @@ class LevelRewardDataModule : public DataModule {
   // The gift for a stored gift count, with the roll used when the count asks for one (1..100).
   static Grant RewardFor(int giftCount, int roll);
 
-  // The roll's generator, shared by the process; Seed makes it repeatable (tests).
-  static void Seed(uint32_t seed);
+  // The roll's generator, shared by the process.
   static std::mt19937& Random();
 };

@@ -38,10 +38,10 @@ uint32_t ClockSeed() {
 }  // namespace
 
 ResultDataModule::ResultDataModule(std::optional<uint32_t> seed) {
-  Seed(seed.value_or(ClockSeed()));
+  SeedGenerators(seed.value_or(ClockSeed()));
 }
 
-void ResultDataModule::Seed(uint32_t seed) {
+void ResultDataModule::SeedGenerators(uint32_t seed) {
   mRandom.seed(seed);
   mMysticRandom.seed(seed ^ 0x9e3779b9u);
 }

@@ -4,7 +4,7 @@
 // finds it missing, destroyed when the last one closes), remembers the level's best before the current
 // run, rolls the first-pass prize, holds the layout constants of the result layouts and the rating flag.
 //
-// The two generators are seeded from the clock unless a seed is given (tests give one).
+// The two generators are seeded from the clock unless a seed is given.
 
 #include <cstdint>
 #include <optional>
@@ -53,9 +53,6 @@ class ResultDataModule : public DataModule {
   void ReleaseBackgroundIfUnused();
   engine::GameObject* Background() const { return bg.Get(); }
 
-  // Reseeds both generators (tests).
-  void Seed(uint32_t seed);
-
   std::mt19937 mRandom;
   std::mt19937 mMysticRandom;
   engine::Handle<engine::GameObject> bg;
@@ -87,4 +84,9 @@ class ResultDataModule : public DataModule {
   const std::string mRecommendLevelNewOpenPath = "Icon/red_box_open";
   const std::string mRecommendReceiveRoleFragPath = "Icon/frag";
   const std::string mRecommendClimbTower = "Icon/climb_tower";
+
+ private:
+  void SeedGenerators(uint32_t seed);
+  // Tests reseed the generators through TestSeeds (tests/support/test_seeds.h).
+  friend struct TestSeeds;
 };

@@ -102,8 +102,3 @@ void Benchmarking::TryDebugSecondsTimed(std::string_view debugPrefix, float tota
     Debuger::LogFormat("{0}: {1}: {2}", ClassCode, debugPrefix, *text);
   }
 }
-
-void Benchmarking::ClearAllTimeStreams() {
-  benchmarkTimers.fill(std::nullopt);
-  currentBenchmarkTimer = 0;
-}

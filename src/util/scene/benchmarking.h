@@ -67,10 +67,9 @@ class Benchmarking {
     TryDebugSecondsTimed(debugPrefix, static_cast<float>(totalEventsCounted));
   }
 
-  // Forgets every start and makes stream 0 current (tests, and a fresh start).
-  static void ClearAllTimeStreams();
-
  private:
+  // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
+  friend struct ProcessReset;
   static std::optional<DateTime>& benchmarkTimer() { return benchmarkTimers[static_cast<size_t>(currentBenchmarkTimer)]; }
 
   static inline std::array<std::optional<DateTime>, maxTimeStreamNumber + 1> benchmarkTimers{};

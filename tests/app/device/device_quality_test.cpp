@@ -11,6 +11,7 @@
 #include "run/game_manager_device.h"
 #include "save/player_prefences.h"
 #include "support/log_capture.h"
+#include "support/process_reset.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class DeviceQualityTest : public ::testing::Test {
     GameManagerDevice::DebugQuality.reset();
     GameManagerDevice::DontShowVideosPoorQualityDevice = false;
     DeviceQualityChecker::ResetCache();
-    DeviceQualityUtil::ResetCache();
+    ProcessReset::Forget<DeviceQualityUtil>();
     NativeUtils::Instance().ResetAnswers();
   }
   void TearDown() override {
@@ -33,7 +34,7 @@ class DeviceQualityTest : public ::testing::Test {
     GameManagerDevice::DebugQuality.reset();
     GameManagerDevice::DontShowVideosPoorQualityDevice = false;
     DeviceQualityChecker::ResetCache();
-    DeviceQualityUtil::ResetCache();
+    ProcessReset::Forget<DeviceQualityUtil>();
     NativeUtils::Instance().ResetAnswers();
   }
   static void SetDevice(int memoryMb, int width = 1080, int height = 1920, float dpi = 440.0f) {
@@ -218,7 +219,7 @@ TEST_F(DeviceQualityTest, BlackListLooksTheDeviceUpByTheNameTheNativeSideGives) 
   EXPECT_EQ(DeviceQualityUtil::DeviceName(), "Desktop");
   EXPECT_FALSE(tier.has_value());
 
-  DeviceQualityUtil::ResetCache();
+  ProcessReset::Forget<DeviceQualityUtil>();
   NativeUtils::Instance().SetAnswer("getDevice", std::string("Pixel 3a"));
   DeviceQualityUtil::InitBlackList("Nexus:0,Pixel 3a:1");
   log.Clear();

@@ -131,6 +131,29 @@ inline std::vector<std::string> ControlFaults(engine::GameObject* root) {
   return faults;
 }
 
+// The drawn parts of trees that should lie wholly beside the window (the pages the carousel is not showing)
+// and yet reach into it by more than a hair: each named with the width and height it shows.
+inline std::vector<std::string> ReachingIn(const std::vector<engine::GameObject*>& roots) {
+  std::vector<std::string> faults;
+  const engine::UIRect view = ViewRect();
+  const float hair = 1.0f * UnitScale();
+  for (engine::GameObject* root : roots) {
+    for (engine::GameObject* object : Shown(root)) {
+      const auto* widget = object->GetComponent<engine::UIWidget>();
+      if (!Drawn(widget)) continue;
+      const engine::UIRect r = widget->WorldRect();
+      const float w = std::min(r.xMax, view.xMax) - std::max(r.xMin, view.xMin);
+      const float h = std::min(r.yMax, view.yMax) - std::max(r.yMin, view.yMin);
+      if (w > hair && h > hair) {
+        faults.push_back(fmt::format("{0}/{1} shows {2:.0f} x {3:.0f} screen pixels", root->Name(), PathOf(object, root),
+                                     w / view.Width() * engine::Device::ScreenWidth(),
+                                     h / view.Height() * engine::Device::ScreenHeight()));
+      }
+    }
+  }
+  return faults;
+}
+
 // The rectangle a label's letters take, in world units.
 inline engine::UIRect PrintedRect(engine::UILabel& label) {
   const engine::UIRect box = label.WorldRect();

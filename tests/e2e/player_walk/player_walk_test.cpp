@@ -630,6 +630,21 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   int cardCrowns = 0;
   for (const char* name : {"Clown0", "Clown1", "Clown2"}) cardCrowns += WindowGame::FindUnder(card->GetGameObject(), name) ? 1 : 0;
   EXPECT_EQ(cardCrowns, crowns);
+  // The list stays open on the logo page, and neither reaches into the card.
+  EXPECT_TRUE(Views().IsOpened(ViewsName::LevelListViewModule)) << "the list stays open behind world 1's card";
+  std::vector<engine::GameObject*> beside{Home()->m_logoView->Root()};
+  for (const Tab& tab : tabs) {
+    if (Views().IsOpened(tab.screen)) beside.push_back(Views().GetViewGameObject(tab.screen));
+  }
+  EXPECT_EQ(Lines(player_walk::ReachingIn(beside)), "") << "another page shows over world 1's card";
+  // The card's close button goes back to the list, where it was.
+  ASSERT_TRUE(Tap(ViewsName::LoginViewModule, "CloseButton"));
+  ASSERT_TRUE(Await([this] { return Home()->m_currentKey == 0; }, "the logo page after the card's close button"));
+  ASSERT_TRUE(SettleHome());
+  ASSERT_TRUE(OpenAndSettle(ViewsName::LevelListViewModule)) << "the list after the card's close button";
+  EXPECT_FALSE(player_walk::ReachingIn({Views().GetViewGameObject(ViewsName::LevelListViewModule)}).empty())
+      << "the list shows again on the logo page";
+  Check("19b_level_list_again", ViewsName::LevelListViewModule, {TabBar()});
 
   // --- The store and the roles gallery: a tap on a role's icon selects it.
   ASSERT_TRUE(TapTab("ShoppingButton"));

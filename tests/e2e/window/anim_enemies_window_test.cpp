@@ -50,9 +50,9 @@
 #include "track/tile.h"
 #include "track/tile_val.h"
 #include "track/track_run_services.h"
+#include "support/hand_laid_track.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace {
 
@@ -120,41 +120,18 @@ int MidClip(SmartBoard& board) {
 }
 
 TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
-  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-  std::filesystem::create_directories(screens);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  const std::filesystem::path screens = window_game::ScreensFolder();
   {
-    window_game::WindowGame game(window_game::OwnScene{"AnimEnemies"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
-    engine::sdl::SdlBackend& backend = game.Backend();
-    engine::Scene& scene = game.Scene();
-    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = kWorld;
-    testing_support::InstallCrownSides();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
+    hand_laid_track::TrackWindow window("AnimEnemies", kWorld, kWidth, kHeight);
+    ASSERT_TRUE(window.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::sdl::SdlBackend& backend = window.Backend();
     LevelDesigner::CurrentWorldData().Length = 1000;
-    LevelLoader::Clear();
     LevelLoader::StoreBucketText(SegmentType::Level, FixtureLevel());
     LevelLoader::LoadBucketByType(SegmentType::Level, kWorld);
     LevelLoader::Reset();
 
-    MaterialManager::isSetup = false;
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-    ASSERT_TRUE(MaterialManager::isSetup);
-    MaterialManager::Initialize(kWorld);
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(0);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
-    TileAnimator::ResetStatics();
-    testing_support::InstallAnimationSides();
+    ASSERT_TRUE(window.LayLook(kWorld));
+    window.AnimateTiles();
 
     // The run camera group, kept behind the ball and looking down the track ahead of it; the lasers aim at
     // it through the run's entries.
@@ -283,23 +260,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
     }
     EXPECT_FALSE(log.Contains("BC not get"));
     EXPECT_FALSE(log.Contains("Unable to find a geoBuffer"));
-
-    TileAnimator::ResetStatics();
-    CameraControl::mainCamGroup = nullptr;
-    TrackRunServices::Reset();
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallPosition = {};
-    GeometryPools::Install(nullptr);
-    ProcessReset::Forget<BufferManager>();
-    LevelLoader::Clear();
-    LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
-    scene.Clear();
   }
-  data::SetTableBytesLoader(previousLoader);
-  GameManager::DebugQuality.reset();
-  DeviceQualityChecker::ResetCache();
 }
 
 }  // namespace

@@ -47,9 +47,9 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "support/fake_ball_run.h"
+#include "support/hand_laid_track.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace {
 
@@ -104,38 +104,16 @@ BallPatch Compare(const engine::Texture& with, const engine::Texture& without, i
 }
 
 TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThemes) {
-  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-  std::filesystem::create_directories(screens);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  const std::filesystem::path screens = window_game::ScreensFolder();
   {
-    window_game::WindowGame game(window_game::OwnScene{"BallTrack"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
-    engine::sdl::SdlBackend& backend = game.Backend();
-    engine::Scene& scene = game.Scene();
-    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = 1;
-    testing_support::InstallCrownSides();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
-    LevelLoader::Clear();
+    hand_laid_track::TrackWindow window("BallTrack", 1, kWidth, kHeight);
+    ASSERT_TRUE(window.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::sdl::SdlBackend& backend = window.Backend();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
     LevelLoader::Reset();
     ASSERT_TRUE(LevelLoader::CanBuildWorld());
-    MaterialManager::isSetup = false;
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-    ASSERT_TRUE(MaterialManager::isSetup);
-    MaterialManager::Initialize(1);
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(0);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
+    ASSERT_TRUE(window.LayLook(1));
 
     engine::GameObject* group = engine::InstantiatePath("Prefab/Run/MainCamGroup");
     ASSERT_NE(group, nullptr);
@@ -242,17 +220,8 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     GameManager::TileBoard = nullptr;
     GameManager::BallRowNum = 0;
     testing_support::FakeBallRun::Reset();
-    Ball::ResetClassState();
-    GeometryPools::Install(nullptr);
-    ProcessReset::Forget<BufferManager>();
-    LevelLoader::Clear();
-    LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
-    scene.Clear();
+    ProcessReset::Forget<Ball>();
   }
-  GameManager::DebugQuality.reset();
-  DeviceQualityChecker::ResetCache();
-  data::SetTableBytesLoader(previousLoader);
 }
 
 }  // namespace

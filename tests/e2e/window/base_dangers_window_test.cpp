@@ -48,9 +48,9 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/track_run_services.h"
+#include "support/hand_laid_track.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace {
 
@@ -147,42 +147,20 @@ struct Stretch {
 };
 
 void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded, std::span<const Stretch> stretches) {
-  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-  std::filesystem::create_directories(screens);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  const std::filesystem::path screens = window_game::ScreensFolder();
   {
-    window_game::WindowGame game(window_game::OwnScene{"BaseDangers"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
-    engine::sdl::SdlBackend& backend = game.Backend();
-    engine::Scene& scene = game.Scene();
-    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = 2;
-    testing_support::InstallCrownSides();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
+    hand_laid_track::TrackWindow window("BaseDangers", 2, kWidth, kHeight);
+    ASSERT_TRUE(window.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::sdl::SdlBackend& backend = window.Backend();
     LevelDesigner::CurrentWorldData().Length = kRows;
-    LevelLoader::Clear();
     LevelLoader::StoreBucketText(SegmentType::Level, FixtureLevel(kRows, coded));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
     LevelLoader::StoreBucketText(SegmentType::End, FixtureLevel(5));
     LevelLoader::LoadBucketByType(SegmentType::End, 1);
     LevelLoader::Reset();
 
-    MaterialManager::isSetup = false;
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-    MaterialManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(2));
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(0);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
-    TileAnimator::ResetStatics();
-    testing_support::InstallAnimationSides();
+    ASSERT_TRUE(window.LayLook(LevelDesigner::GetStartingThemeNumberFor(2)));
+    window.AnimateTiles();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -242,23 +220,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
       backend.Step();
       stretch.check(tiles);
     }
-
-    TileAnimator::ResetStatics();
-    CameraControl::mainCamGroup = nullptr;
-    TrackRunServices::Reset();
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallPosition = {};
-    GeometryPools::Install(nullptr);
-    ProcessReset::Forget<BufferManager>();
-    LevelLoader::Clear();
-    LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
-    scene.Clear();
   }
-  data::SetTableBytesLoader(previousLoader);
-  GameManager::DebugQuality.reset();
-  DeviceQualityChecker::ResetCache();
 }
 
 TEST(BaseDangersWindow, CrushersHammersPyramidsLasersAndTeslaCoilsAnimate) {

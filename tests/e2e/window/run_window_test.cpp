@@ -79,6 +79,7 @@ class RunWindow : public ::testing::Test {
   }
   void TearDown() override {
     engine::Input::SetFrameHook(nullptr);
+    engine::Time::SetTimeScale(1.0f);  // a check that stopped the test while game time stood still
     m_game.reset();
   }
 
@@ -131,6 +132,11 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 30));
     ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 25 || GameManager::GameOver; }, 60 * 60));
     ASSERT_FALSE(GameManager::GameOver);
+    // Game time stands still from here until the flight overlay is shown: the window's frames follow the
+    // clock, so without it the track moves on between the two pictures (by a tile on a slow frame) and
+    // their middles show different things.
+    const float timeScale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0.0f);
     auto playing = Capture("playing");
     ASSERT_NE(playing, nullptr);
     // The track (pale ground) fills a good part of the frame, and the HUD shows the progress.
@@ -151,6 +157,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     EXPECT_NEAR(Brightness(centre(*flying)), Brightness(centre(*playing)), 0.12f) << "the middle stays clear";
     GameDisplay::BallFlyTxAlpha(0.0f);
     GameDisplay::OpenOrCloseBallFlyTx(true);
+    engine::Time::SetTimeScale(timeScale);
 
     // The HUD's pause button, where the run camera shows it.
     engine::Transform* pause = GameHud::PauseButton() ? GameHud::PauseButton()->transform.Get() : nullptr;

@@ -43,9 +43,9 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "track/track_run_services.h"
+#include "support/hand_laid_track.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace {
 
@@ -118,40 +118,18 @@ Seen Look(SmartBoard& board, int from, int to) {
 }
 
 TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
-  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-  std::filesystem::create_directories(screens);
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previousLoader = data::SetTableBytesLoader(nullptr);
+  const std::filesystem::path screens = window_game::ScreensFolder();
   {
-    window_game::WindowGame game(window_game::OwnScene{"TrackAnimation"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
-    engine::sdl::SdlBackend& backend = game.Backend();
-    engine::Scene& scene = game.Scene();
-    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = 1;
-    testing_support::InstallCrownSides();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
-    LevelLoader::Clear();
+    hand_laid_track::TrackWindow window("TrackAnimation", 1, kWidth, kHeight);
+    ASSERT_TRUE(window.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::sdl::SdlBackend& backend = window.Backend();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
     LevelLoader::Reset();
     ASSERT_TRUE(LevelLoader::CanBuildWorld());
 
-    MaterialManager::isSetup = false;
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-    MaterialManager::Initialize(1);
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(0);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
-    TileAnimator::ResetStatics();
-    testing_support::InstallAnimationSides();
+    ASSERT_TRUE(window.LayLook(1));
+    window.AnimateTiles();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -216,23 +194,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     EXPECT_GT(total.turned, 0) << "gems turned in front of the ball";
     EXPECT_TRUE(risers) << "risers rose in front of the ball";
     EXPECT_TRUE(sideways.empty()) << sideways.size() << " risen parts off the upright axis, first: " << sideways.front();
-
-    TileAnimator::ResetStatics();
-    CameraControl::mainCamGroup = nullptr;
-    TrackRunServices::Reset();
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallPosition = {};
-    GeometryPools::Install(nullptr);
-    ProcessReset::Forget<BufferManager>();
-    LevelLoader::Clear();
-    LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
-    scene.Clear();
   }
-  data::SetTableBytesLoader(previousLoader);
-  GameManager::DebugQuality.reset();
-  DeviceQualityChecker::ResetCache();
 }
 
 }  // namespace

@@ -42,9 +42,9 @@
 #include "track/segment_tracker.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "support/hand_laid_track.h"
 #include "support/process_reset.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace {
 
@@ -103,40 +103,18 @@ void ExpectRowsShown(const SmartBoard& board, int ballRow) {
 }
 
 TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
-  const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
-  std::filesystem::create_directories(screens);
+  const std::filesystem::path screens = window_game::ScreensFolder();
   RegisterAppComponents();  // the run camera's effect components
-  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  auto previousLoader = data::SetTableBytesLoader(nullptr);
   {
-    window_game::WindowGame game(window_game::OwnScene{"TrackView"}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
-    engine::sdl::SdlBackend& backend = game.Backend();
-    engine::Scene& scene = game.Scene();
-    ASSERT_TRUE(backend.Ok()) << "no OpenGL 3.3 context under this display";
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = 1;
-    testing_support::InstallCrownSides();
-    LevelDesigner::InitWorldRhythms();
-    LevelDesigner::Reset();
-    LevelLoader::Clear();
+    hand_laid_track::TrackWindow window("TrackView", 1, kWidth, kHeight);
+    ASSERT_TRUE(window.Ok()) << "no OpenGL 3.3 context under this display";
+    engine::sdl::SdlBackend& backend = window.Backend();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
     LevelLoader::Reset();
     ASSERT_TRUE(LevelLoader::CanBuildWorld());
 
-    MaterialManager::isSetup = false;
-    engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
-    ASSERT_TRUE(MaterialManager::isSetup);
-    MaterialManager::Initialize(1);
-    ProcessReset::Forget<BufferManager>();
-    BufferManager::LoadPrefabPathsOnLoad();
-    BufferManager::LoadPrefabByLevel(0);
-    BufferManager::mergeBuffers();
-    BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
+    ASSERT_TRUE(window.LayLook(1));
 
     // The run camera group, kept behind the ball and looking down the track ahead of it.
     engine::GameObject* group = engine::InstantiatePath("Prefab/Run/MainCamGroup");
@@ -232,19 +210,7 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
       EXPECT_EQ(pool->ReuseTrips(), 0) << pool->Name();
       EXPECT_EQ(pool->RootsInUseSkipped(), 0) << pool->Name();
     }
-
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallTilePosition = {};
-    ProcessReset::Forget<BufferManager>();
-    LevelLoader::Clear();
-    LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
-    scene.Clear();
   }
-  data::SetTableBytesLoader(previousLoader);
-  GameManager::DebugQuality.reset();
-  DeviceQualityChecker::ResetCache();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -279,6 +280,50 @@ TEST(FrameRecorderDamage, FarApartChangesStaySeparateAndManyAreMergedToFew) {
   EXPECT_EQ(damage[0], (Box{0, 0, 500, 500}));
 }
 
+TEST(FrameRecorderDamage, AChangeUnderAnOpaqueCoverBothFramesDrawShowsNothing) {
+  const Piece clear{1, {0, 0, 400, 400}};
+  Piece cover{2, {50, 50, 350, 350}};
+  cover.cover = {52, 52, 348, 348};
+  Piece coverMoved = cover;
+  coverMoved.print = 3;
+  Piece depthReader{4, {0, 0, 20, 20}};
+  depthReader.readsDepth = true;
+  const Piece a{5, {100, 100, 120, 120}}, aMoved{5, {104, 100, 124, 120}};
+  const Piece edge{6, {40, 100, 60, 120}}, edgeMoved{6, {44, 100, 64, 120}};
+  const Piece top{7, {200, 200, 220, 220}}, topRecoloured{8, {200, 200, 220, 220}};
+  struct Case {
+    const char* name;
+    std::vector<Piece> shown, next;
+    std::vector<Box> mustCover;
+    int64_t mostArea;
+  };
+  const std::vector<Case> cases = {
+      {"moved under the cover", {clear, a, cover}, {clear, aMoved, cover}, {}, 0},
+      {"gone from under the cover", {clear, a, cover}, {clear, cover}, {}, 0},
+      {"moved over the cover", {clear, cover, a}, {clear, cover, aMoved}, {a.box, aMoved.box}, 480},
+      {"reaching past the cover's edge", {clear, edge, cover}, {clear, edgeMoved, cover}, {edge.box, edgeMoved.box}, 480},
+      {"the cover itself changed", {clear, a, cover}, {clear, aMoved, coverMoved}, {cover.box}, 300 * 300},
+      {"a draw after the cover reads the depth buffer",
+       {clear, a, cover, depthReader},
+       {clear, aMoved, cover, depthReader},
+       {a.box, aMoved.box},
+       480},
+      {"under the cover and over it", {clear, a, cover, top}, {clear, aMoved, cover, topRecoloured}, {top.box}, 400},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<Box> damage = FrameRecorder::Damage(k.shown, k.next);
+    for (const Box& must : k.mustCover) EXPECT_TRUE(Covered(damage, must));
+    EXPECT_LE(Area(damage), k.mostArea);
+  }
+  // Where a redrawn rectangle's drawing may start: the last piece covering all of it, unless a piece
+  // after it reads the depth buffer.
+  EXPECT_EQ(FrameRecorder::LastCover({clear, a, cover, top}, top.box), 2);
+  EXPECT_EQ(FrameRecorder::LastCover({clear, a, cover, top}, Box{40, 100, 60, 120}), -1);
+  EXPECT_EQ(FrameRecorder::LastCover({clear, a, cover, top, depthReader}, top.box), -1);
+  EXPECT_EQ(FrameRecorder::LastCover({clear, a, cover, cover, top}, top.box), 3);
+}
+
 // A device that keeps its picture: it writes down the rectangles it is clipped to and answers whether it
 // holds the last picture as told.
 class KeepingDevice : public LoggingDevice, public KeptPicture {
@@ -290,6 +335,20 @@ class KeepingDevice : public LoggingDevice, public KeptPicture {
     keeps.push_back(keep);
     return keep && holds;
   }
+  bool SavePart(int slot, const Vector4& rect) override {
+    calls.push_back("save " + std::to_string(slot));
+    saved = Box{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.x + rect.z),
+                static_cast<int>(rect.y + rect.w)};
+    return true;
+  }
+  void RestorePart(int slot, const Vector4& from, const Vector4& rect) override {
+    calls.push_back("restore " + std::to_string(slot));
+    EXPECT_EQ(static_cast<int>(from.x), saved.x0);
+    EXPECT_EQ(static_cast<int>(from.y), saved.y0);
+    EXPECT_TRUE(rect.x >= from.x && rect.y >= from.y && rect.x + rect.z <= from.x + from.z && rect.y + rect.w <= from.y + from.w)
+        << "only a rectangle inside the part saved is put back";
+  }
+  Box saved;
   void ClipTo(const Vector4* rect) override {
     if (rect) {
       clips.push_back(Box{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->x + rect->z),
@@ -459,6 +518,189 @@ TEST_F(PartialFrameTest, AWidgetQuadThatShowsNothingDamagesNothing) {
   ASSERT_EQ(device.clips.size(), 1u);
   EXPECT_TRUE(Covered(device.clips, Box{240, 200, 260, 220}));
   EXPECT_LE(device.clips[0].Area(), 30 * 30);
+}
+
+// An opaque widget quad over a sphere (the home page's background over the 3D boxes behind it), with a
+// small widget over both.
+class CoverFrameTest : public PartialFrameTest {
+ public:
+  void SetUp() override {
+    PartialFrameTest::SetUp();
+    const std::string widgetHeader = "@blend alpha\n@tinted on\n@ztest off\n@cull off\n@property texture _MainTex white\n";
+    coverShader = Shader::Parse(widgetHeader + kPlacedShader, "Test/Widget");
+    ASSERT_NE(coverShader, nullptr);
+    image = std::make_shared<Texture>(2, 2, "Image");
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 2; ++x) image->SetPixel(x, y, Color(0.2f, 0.4f, 0.6f, 1.0f));
+    }
+    image->Apply();
+    coverMaterial = std::make_shared<Material>(coverShader, "Cover");
+    coverMaterial->SetTexture("_MainTex", image);
+    topMaterial = std::make_shared<Material>(coverShader, "Top");
+    coverMesh = std::make_shared<Mesh>("Cover");
+    coverMesh->positions = {{50, 50, 0}, {350, 50, 0}, {350, 350, 0}, {50, 350, 0}};
+    coverMesh->indices = {0, 1, 2, 0, 2, 3};
+    coverMesh->colors.assign(4, Color(1, 1, 1, 1));
+    widgets->colors.assign(8, Color(1, 1, 1, 0.5f));
+  }
+  // One frame: the sphere at `sphere`, the cover at `coverModel`, the widget batch over them.
+  bool CoverFrame(const Matrix4& sphere, const Matrix4& coverModel = Matrix4(1.0f)) {
+    recorder.BeginFrame();
+    CameraFrame frame;
+    frame.projection = glm::ortho(0.0f, 400.0f, 0.0f, 400.0f, -100.0f, 100.0f);
+    frame.viewportPixels = Vector4(0, 0, 400, 400);
+    recorder.BeginCamera(frame);
+    recorder.Draw(DrawBatch{cube.get(), material.get(), nullptr, &sphere, 1});
+    recorder.Draw(DrawBatch{coverMesh.get(), coverMaterial.get(), nullptr, &coverModel, 1});
+    Matrix4 identity(1.0f);
+    recorder.Draw(DrawBatch{widgets.get(), topMaterial.get(), nullptr, &identity, 1});
+    recorder.EndCamera();
+    return recorder.EndFrame();
+  }
+
+  std::shared_ptr<Shader> coverShader;
+  std::shared_ptr<Texture> image;
+  std::shared_ptr<Material> coverMaterial, topMaterial;
+  std::shared_ptr<Mesh> coverMesh;
+};
+
+TEST_F(CoverFrameTest, WhatAnOpaqueQuadCoversIsNeitherDamageNorRedrawn) {
+  CoverFrame(At(205, 205));
+  CoverFrame(At(205, 205));
+  Forget();
+  EXPECT_FALSE(CoverFrame(At(208, 205))) << "the sphere moved under the cover: nothing shows it";
+  EXPECT_EQ(device.Draws(), 0);
+  Forget();
+  // The widget over the sphere moves: its rectangle is redrawn from the cover up, the sphere not sent.
+  for (int k = 4; k < 8; ++k) widgets->positions[static_cast<size_t>(k)].x += 2;
+  widgets->MarkChanged();
+  EXPECT_TRUE(CoverFrame(At(208, 205)));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{200, 200, 222, 220}));
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "draw Cover", "draw Widgets", "end camera"}));
+}
+
+TEST_F(CoverFrameTest, AQuadThatMayLetSomethingThroughCoversNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(CoverFrameTest&)> change, undo;
+    Matrix4 coverModel{1.0f};
+  };
+  const Case cases[] = {
+      {"a texel of its texture is not quite opaque",
+       [](CoverFrameTest& t) {
+         t.image->SetPixel(1, 1, Color(0.2f, 0.4f, 0.6f, 254.0f / 255.0f));
+         t.image->Apply();
+       },
+       [](CoverFrameTest& t) {
+         t.image->SetPixel(1, 1, Color(0.2f, 0.4f, 0.6f, 1.0f));
+         t.image->Apply();
+       }},
+      {"a corner's colour is not opaque",
+       [](CoverFrameTest& t) {
+         t.coverMesh->colors[2].a = 0.99f;
+         t.coverMesh->MarkChanged();
+       },
+       [](CoverFrameTest& t) {
+         t.coverMesh->colors[2].a = 1.0f;
+         t.coverMesh->MarkChanged();
+       }},
+      {"it is turned on the screen", [](CoverFrameTest&) {}, [](CoverFrameTest&) {},
+       glm::rotate(glm::translate(Matrix4(1.0f), Vector3(200, 200, 0)), 0.05f, Vector3(0, 0, 1)) *
+           glm::translate(Matrix4(1.0f), Vector3(-200, -200, 0))},
+      {"its shader tests depth",
+       [](CoverFrameTest& t) {
+         t.coverMaterial->SetShader(Shader::Parse(std::string("@blend alpha\n@tinted on\n@cull off\n") + kPlacedShader, "Test/Depth"));
+       },
+       [](CoverFrameTest& t) { t.coverMaterial->SetShader(t.coverShader); }},
+      {"its shader adds to what is there",
+       [](CoverFrameTest& t) {
+         t.coverMaterial->SetShader(
+             Shader::Parse(std::string("@blend additive\n@tinted on\n@ztest off\n@cull off\n") + kPlacedShader, "Test/Add"));
+       },
+       [](CoverFrameTest& t) { t.coverMaterial->SetShader(t.coverShader); }},
+      {"a draw after it reads the depth buffer",
+       [](CoverFrameTest& t) { t.topMaterial->SetShader(t.placed); },
+       [](CoverFrameTest& t) { t.topMaterial->SetShader(t.coverShader); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(*this);
+    // Frames that change a little (not one the same as the last, which is not drawn), so that the
+    // picture is kept whatever the change did.
+    CoverFrame(At(205, 205), c.coverModel);
+    CoverFrame(At(206, 205), c.coverModel);
+    CoverFrame(At(205, 205), c.coverModel);
+    Forget();
+    EXPECT_TRUE(CoverFrame(At(208, 205), c.coverModel)) << "the sphere's move shows";
+    ASSERT_EQ(device.clips.size(), 1u);
+    EXPECT_TRUE(Covered(device.clips, Box{203, 203, 211, 208}));
+    EXPECT_EQ(device.calls[3], "draw Sphere") << "its rectangle is drawn from the bottom";
+    c.undo(*this);
+  }
+}
+
+// Translucent layers under a pulsing widget (the home page's buttons over its background and cards):
+// the layers' picture is saved once under the widget and put back for every frame after.
+TEST_F(CoverFrameTest, APulsingWidgetIsDrawnOverTheSavedPictureOfTheLayersUnderIt) {
+  auto layers = std::make_shared<Mesh>("Layers");
+  layers->positions = {{0, 0, 0}, {400, 0, 0}, {400, 400, 0}, {0, 400, 0}};
+  layers->indices = {0, 1, 2, 0, 2, 3};
+  layers->colors.assign(4, Color(1, 1, 1, 0.3f));
+  auto pulse = std::make_shared<Mesh>("Pulse");
+  pulse->indices = {0, 1, 2, 0, 2, 3};
+  pulse->colors.assign(4, Color(1, 1, 1, 1));
+  auto size = [&](float half) {
+    pulse->positions = {{200 - half, 200 - half, 0}, {200 + half, 200 - half, 0}, {200 + half, 200 + half, 0}, {200 - half, 200 + half, 0}};
+    pulse->MarkChanged();
+  };
+  auto frame = [&](Material& layerMaterial) {
+    recorder.BeginFrame();
+    CameraFrame camera;
+    camera.projection = glm::ortho(0.0f, 400.0f, 0.0f, 400.0f, -100.0f, 100.0f);
+    camera.viewportPixels = Vector4(0, 0, 400, 400);
+    recorder.BeginCamera(camera);
+    const Matrix4 three[3] = {Matrix4(1.0f), Matrix4(1.0f), Matrix4(1.0f)};
+    recorder.Draw(DrawBatch{layers.get(), &layerMaterial, nullptr, three, 3});
+    Matrix4 identity(1.0f);
+    recorder.Draw(DrawBatch{pulse.get(), topMaterial.get(), nullptr, &identity, 1});
+    recorder.EndCamera();
+    return recorder.EndFrame();
+  };
+  size(10);
+  frame(*coverMaterial);
+  Forget();
+  // The first pulse after the layers stood still saves them under it (a little larger than its pixels).
+  size(12);
+  EXPECT_TRUE(frame(*coverMaterial));
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "draw Layers", "save 0", "draw Pulse", "end camera"}));
+  ASSERT_EQ(device.clips.size(), 1u);
+  EXPECT_TRUE(Covered(device.clips, Box{187, 187, 213, 213}));
+  Forget();
+  // The pulses after it draw only the widget over the picture put back.
+  for (float half : {11.0f, 10.0f, 13.0f}) {
+    SCOPED_TRACE(half);
+    size(half);
+    EXPECT_TRUE(frame(*coverMaterial));
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"frame", "clip", "camera", "restore 0", "draw Pulse", "end camera"}));
+    Forget();
+  }
+  // A layer under it changes: the saved picture no longer holds, and the rectangle is drawn from the bottom.
+  size(12);
+  auto changed = std::make_shared<Material>(coverShader, "Changed");
+  changed->SetColor("_Tint", Color(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_TRUE(frame(*changed));
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "restore 0"), 0);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "draw Layers"), 1);
+  Forget();
+  // A pulse that outgrows the saved part is drawn from the bottom too.
+  size(11);
+  frame(*coverMaterial);
+  Forget();
+  size(40);
+  frame(*coverMaterial);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "restore 0"), 0);
+  EXPECT_EQ(std::count(device.calls.begin(), device.calls.end(), "draw Layers"), 1);
 }
 
 }  // namespace

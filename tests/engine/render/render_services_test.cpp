@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +73,68 @@ TEST_F(RenderServicesTest, TexturesFilledFromFilesNowOrOverLaterFrames) {
   }
   EXPECT_EQ(later.Height(), 3);
   EXPECT_FALSE(engine::TextureLoader::FillNow(987654321, "Tex/red")) << "an unknown handle";
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  std::filesystem::remove_all(folder);
+}
+
+// A package texture keeps no pixels of its own while nothing needs them: loaded, and again once its GPU
+// copy is made (the backend drops them after upload when the texture says so). Whatever needs them gets
+// the file's pixels, and a texture written to keeps its own pixels from then on.
+TEST_F(RenderServicesTest, APackageTexturesPixelsDroppedAfterUploadAreReadAgainWhenNeeded) {
+  const auto folder = std::filesystem::temp_directory_path() / "tr_texture_again";
+  std::filesystem::create_directories(folder / "Tex");
+  engine::Texture picture(4, 3, "picture");
+  // Whole bytes, so that a pixel read back equals its colour exactly.
+  auto colourAt = [](int x, int y) {
+    return engine::Color(static_cast<float>(60 * x) / 255.0f, static_cast<float>(100 * y) / 255.0f,
+                         static_cast<float>(255 - 60 * x) / 255.0f, 1.0f);
+  };
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, colourAt(x, y));
+  ASSERT_TRUE(engine::ScreenCapture::WritePng(picture, (folder / "Tex" / "picture.png").string()));
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, folder);
+  const std::vector<uint8_t> file = picture.Pixels();
+  const engine::Color red(1, 0, 0, 1);
+
+  struct Case {
+    const char* need;
+    std::function<void(engine::Texture&)> act;
+    bool written;  // the texture now holds pixels of its own
+    engine::Color atOneOne;
+    engine::Color atThreeTwo;
+  };
+  const uint8_t redRow[4] = {255, 0, 0, 255};
+  const std::vector<Case> cases = {
+      {"a pixel read", [](engine::Texture& t) { (void)t.GetPixel(2, 1); }, false, colourAt(1, 1), colourAt(3, 2)},
+      {"the pixels read", [&](engine::Texture& t) { EXPECT_EQ(t.Pixels(), file); }, false, colourAt(1, 1),
+       colourAt(3, 2)},
+      {"a pixel written", [&](engine::Texture& t) { t.SetPixel(1, 1, red); }, true, red, colourAt(3, 2)},
+      {"a rectangle written", [&](engine::Texture& t) { t.WriteRegion({1, 1, 1, 1}, redRow, 4); }, true, red,
+       colourAt(3, 2)},
+      {"the pixels replaced", [&](engine::Texture& t) { t.SetPixelData(std::vector<uint8_t>(file.size(), 255)); },
+       true, engine::Color(1, 1, 1, 1), engine::Color(1, 1, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.need);
+    const size_t before = engine::Texture::Live().bytes;
+    auto texture = engine::Texture::Load("Tex/picture");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 3);
+    EXPECT_EQ(engine::Texture::Live().bytes, before) << "loaded, not yet needed";
+    EXPECT_EQ(texture->Pixels(), file) << "as the backend reads them to upload";
+    EXPECT_EQ(engine::Texture::Live().bytes, before + file.size());
+    ASSERT_TRUE(texture->ReleasesPixelsAfterUpload());
+    const uint64_t version = texture->Version();
+    texture->ReleasePixels();  // as the backend does once the GPU holds them
+    EXPECT_EQ(engine::Texture::Live().bytes, before) << "kept once, on the GPU";
+    EXPECT_TRUE(texture->HasPixels()) << "they can be sent again";
+    c.act(*texture);
+    EXPECT_EQ(texture->GetPixel(1, 1), c.atOneOne);
+    EXPECT_EQ(texture->GetPixel(3, 2), c.atThreeTwo);
+    EXPECT_EQ(texture->ReleasesPixelsAfterUpload(), !c.written) << "written pixels are not dropped";
+    if (!c.written) EXPECT_EQ(texture->Version(), version) << "a read changes nothing the GPU shows";
+  }
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   std::filesystem::remove_all(folder);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "results_fixture.h"
 #include "save/encode_config.h"
+#include "support/test_seeds.h"
 #include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
 #include "ui/results/level_reward_view_module.h"
@@ -26,7 +27,7 @@ class GiftBoxTest : public ResultsTest {
     data = results_test::Data<LevelRewardDataModule>(DataNames::LevelRewardDataModule);
     tower = results_test::Data<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
     screen = results_test::View<LevelRewardViewModule>(ViewsName::LevelRewardViewModule);
-    LevelRewardDataModule::Seed(11);
+    TestSeeds::GiftRoll(11);
   }
   void Open(Type type, int floor = 0) {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW,
@@ -93,9 +94,9 @@ TEST_F(GiftBoxTest, LaterGiftsFollowTheRollsShares) {
   EXPECT_EQ(LevelRewardDataModule::RewardFor(9, 96).type, Kind::superheart);
   EXPECT_EQ(LevelRewardDataModule::RewardFor(9, 31).propId, PropUtil::ID_ROLE_FRAG);
   // Through the screen, a fifth gift grants what the seeded roll chose.
-  LevelRewardDataModule::Seed(5);
+  TestSeeds::GiftRoll(5);
   const auto expected = LevelRewardDataModule::RewardFor(5, std::uniform_int_distribution<int>(1, 100)(LevelRewardDataModule::Random()));
-  LevelRewardDataModule::Seed(5);
+  TestSeeds::GiftRoll(5);
   Gifts(5);
   const int before = PropUtil::getPropCount(expected.propId);
   Open(Type::Level);

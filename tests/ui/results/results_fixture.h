@@ -52,6 +52,7 @@
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
 #include "support/process_reset.h"
+#include "support/test_seeds.h"
 
 namespace results_test {
 
@@ -129,7 +130,7 @@ class ResultsTest : public engine_test::EngineTest {
     Data<UnlockDataModule>(DataNames::UnlockDataModule);
     rules = Data<ArchivePointResurrectionDataModule>(DataNames::ArchivePointResurrectionDataModule);
     result = Data<ResultDataModule>(DataNames::ResultDataModule);
-    result->Seed(7);
+    TestSeeds::ResultData(*result, 7);
     ConnectRecordServices();
     ArchivePointResurrectionDataModule::reviveNum = 0;
     ArchivePointResurrectionDataModule::showVideo = false;

@@ -4,6 +4,7 @@
 
 #include "scene_fixture.h"
 #include "support/log_capture.h"
+#include "support/process_reset_door.h"
 
 namespace scene_test {
 namespace {
@@ -12,10 +13,10 @@ class BenchmarkingTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    Benchmarking::ClearAllTimeStreams();
+    ProcessReset::Forget<Benchmarking>();
   }
   void TearDown() override {
-    Benchmarking::ClearAllTimeStreams();
+    ProcessReset::Forget<Benchmarking>();
     SceneTest::TearDown();
   }
 };

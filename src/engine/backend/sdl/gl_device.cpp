@@ -333,6 +333,12 @@ struct GlDevice::Impl {
   bool softwareRenderer = false;  // no vertical sync to wait for: showing rectangles cannot tear
   bool clipped = false;           // clears and draws change only the pixels of `clip`
   GLint clip[4] = {0, 0, 0, 0};
+  // Saved rectangles of the picture (SavePart), each a colour buffer of its own.
+  struct Saved {
+    GLuint fbo = 0, color = 0;
+    int width = 0, height = 0;
+  };
+  std::vector<Saved> saved;
   bool frameClipped = false;      // this frame was drawn only within `redrawn`
   std::vector<std::array<GLint, 4>> redrawn;
 
@@ -793,6 +799,10 @@ GlDevice::~GlDevice() {
   glDeleteProgram(m_impl->copy.id);
   if (m_impl->depthFbo) glDeleteFramebuffers(1, &m_impl->depthFbo);
   if (m_impl->depthTexture) glDeleteTextures(1, &m_impl->depthTexture);
+  for (const Impl::Saved& saved : m_impl->saved) {
+    glDeleteFramebuffers(1, &saved.fbo);
+    glDeleteRenderbuffers(1, &saved.color);
+  }
   g_contextAlive = false;
 }
 
@@ -1099,6 +1109,59 @@ void GlDevice::ClipTo(const Vector4* rect) {
   d.redrawn.push_back({d.clip[0], d.clip[1], d.clip[2], d.clip[3]});
   glEnable(GL_SCISSOR_TEST);
   glScissor(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+}
+
+bool GlDevice::SavePart(int slot, const Vector4& rect) {
+  Impl& d = *m_impl;
+  if (slot < 0) return false;
+  const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+  const int w = static_cast<int>(rect.z), h = static_cast<int>(rect.w);
+  if (w <= 0 || h <= 0) return false;
+  if (d.saved.size() <= static_cast<size_t>(slot)) d.saved.resize(static_cast<size_t>(slot) + 1);
+  Impl::Saved& saved = d.saved[static_cast<size_t>(slot)];
+  GLint drawing = 0, renderbuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+  if (!saved.fbo) {
+    glGenFramebuffers(1, &saved.fbo);
+    glGenRenderbuffers(1, &saved.color);
+  }
+  if (saved.width != w || saved.height != h) {
+    glBindRenderbuffer(GL_RENDERBUFFER, saved.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, saved.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, saved.color);
+    saved.width = w;
+    saved.height = h;
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+  // The clip rectangle would cut the copy's destination: it is lifted for the copy.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.fbo);
+  const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  if (d.clipped) glEnable(GL_SCISSOR_TEST);
+  if (!complete) saved.width = saved.height = 0;
+  return complete;
+}
+
+void GlDevice::RestorePart(int slot, const Vector4& from, const Vector4& rect) {
+  Impl& d = *m_impl;
+  if (slot < 0 || static_cast<size_t>(slot) >= d.saved.size() || !d.saved[static_cast<size_t>(slot)].fbo) return;
+  const Impl::Saved& saved = d.saved[static_cast<size_t>(slot)];
+  const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+  const int w = static_cast<int>(rect.z), h = static_cast<int>(rect.w);
+  const int sx = x - static_cast<int>(from.x), sy = y - static_cast<int>(from.y);
+  if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > saved.width || sy + h > saved.height) return;
+  GLint drawing = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, saved.fbo);
+  glBlitFramebuffer(sx, sy, sx + w, sy + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  if (d.clipped) glEnable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {

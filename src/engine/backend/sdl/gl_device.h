@@ -59,6 +59,8 @@ class GlDevice final : public RenderDevice, public KeptPicture {
   // KeptPicture
   bool KeepPicture(bool keep) override;
   void ClipTo(const Vector4* rect) override;
+  bool SavePart(int slot, const Vector4& rect) override;
+  void RestorePart(int slot, const Vector4& from, const Vector4& rect) override;
   // Whether the last Present showed the frame by copying its redrawn rectangles into the window, keeping
   // the back buffer: the window is then not to be swapped.
   bool PresentedInPlace() const;
