@@ -129,7 +129,9 @@ TEST_F(ShellWiringTest, TheLaunchersConnectInstallsEveryDoor) {
   ConnectAsTheLauncherDoes();
   for (const Door& door : kDoors) EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
   EXPECT_TRUE(TileAnimationRegistry::IsInstalled()) << "the track registers its tiles with the animation engine";
-  EXPECT_NE(CrownLottery::Install(CrownLottery::Install(nullptr)), nullptr) << "the track draws from the crown pool";
+  CrownLottery* pool = CrownLottery::Install(nullptr);
+  EXPECT_NE(pool, nullptr) << "the track draws from the crown pool";
+  CrownLottery::Install(pool);
 }
 
 TEST_F(ShellWiringTest, ATestsOwnTileRulesStayWhenTheWiringRuns) {
