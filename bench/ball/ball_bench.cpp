@@ -29,7 +29,6 @@
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
 #include "tests/support/process_reset.h"
-#include "tests/support/real_track_sides.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::worldNumStored = 1;
   LevelDesigner::InitWorldRhythms();
   LevelDesigner::Reset();
-  testing_support::InstallAnimationSides();
-  testing_support::InstallCourseSide();
+  TileAnimator::InstallRegistry();
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
   ProcessReset::Forget<BufferManager>();

@@ -29,7 +29,6 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "support/targets.h"
-#include "tests/support/real_track_sides.h"
 
 namespace run_bench {
 
@@ -37,7 +36,7 @@ namespace run_bench {
 inline void PrepareProcess(const std::string& package = TR_PACKAGE_DIR) {
   engine::Device::Set(engine::DeviceFacts::Headless(package));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, package);
-  testing_support::InstallAnimationSides();
+  TileAnimator::InstallRegistry();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
   engine::RegisterUIComponents();

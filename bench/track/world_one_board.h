@@ -21,7 +21,6 @@
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
 #include "tests/support/process_reset.h"
-#include "tests/support/real_track_sides.h"
 
 namespace track_bench {
 
@@ -37,8 +36,7 @@ struct WorldOneBoard {
     GameManager::m_WorldNum = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
-    testing_support::InstallAnimationSides();
-    testing_support::InstallCourseSide();
+    TileAnimator::InstallRegistry();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
     ProcessReset::Forget<BufferManager>();

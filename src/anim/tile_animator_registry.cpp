@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "anim/tile_animator.h"
-#include "anim/tile_animator_sides.h"
 #include "app/core/debuger.h"
 #include "engine/render/animation.h"
 #include "engine/scene/game_object.h"
@@ -83,14 +82,12 @@ class RulesOfTheTile final : public TileActs {
 
 }  // namespace
 
-TileAnimationRegistry& TileAnimatorForTrack() {
+void TileAnimator::InstallRegistry() {
   static Registry registry;
-  return registry;
-}
-
-const TileActs& TileRulesForAnimation() {
+  TileAnimationRegistry::Install(&registry);
+  // The routines score a collected pickup and play a tile's sounds through the tile's own rules.
   static const RulesOfTheTile rules;
-  return rules;
+  if (!TileActs::IsInstalled()) TileActs::Install(&rules);
 }
 
 Tile* TileAnimator::BoardTile(MathUtils::IntTrio index) {

@@ -5,6 +5,7 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "net/record_bridge.h"
 #include "render/look/material_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
@@ -61,12 +62,14 @@ class ScreensForRecords final : public RecordScreenServices {
 
 }  // namespace
 
-const RecordScreenServices& ScreensSideForRecords() {
+void ConnectRecordScreens() {
   static const ScreensForRecords screens;
-  return screens;
+  RecordScreenServices::Install(&screens);
 }
 
-const RecordRunServices& RunSideForRecords() {
+void ConnectRecordServices() {
+  ConnectRecordScreens();
   static const RunForRecords run;
-  return run;
+  RecordRunServices::Install(&run);
+  RecordBridge::Connect();
 }

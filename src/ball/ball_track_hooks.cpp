@@ -1,4 +1,4 @@
-#include "ball/ball_sides.h"
+#include "ball/ball_track_hooks.h"
 
 #include "app/device/device_quality_checker.h"
 #include "ball/archiving_data.h"
@@ -48,7 +48,7 @@ class BallForCourse final : public CourseServices {
 
 }  // namespace
 
-const CourseServices& BallSideForCourse() {
+void InstallBallCourseServices() {
   static const BallForCourse ball;
-  return ball;
+  CourseServices::Install(&ball);
 }

@@ -5,7 +5,6 @@
 
 #include "app/core/debuger.h"
 #include "ball/ball_run_services.h"
-#include "ball/ball_sides.h"
 #include "runstate/run_state.h"
 
 namespace {
@@ -21,9 +20,9 @@ static_assert(static_cast<int>(CrownLottery::Draw::Crown) == static_cast<int>(Cr
               static_cast<int>(CrownLottery::Draw::Box) == static_cast<int>(CrownRandom::CrownType::BOX));
 }  // namespace
 
-CrownLottery& CrownPoolForTrack() {
+void CrownRandom::InstallLottery() {
   static RunCrownLottery lottery;
-  return lottery;
+  CrownLottery::Install(&lottery);
 }
 
 uint32_t CrownRandom::ClockSeed() {

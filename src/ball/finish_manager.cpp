@@ -11,7 +11,6 @@
 #include "app/core/singleton.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
-#include "ball/ball_sides.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
@@ -235,14 +234,12 @@ class FinishWallForBoard final : public BoardFinish {
 
 }  // namespace
 
-const BoardFinish& FinishSideForBoard() {
-  static const FinishWallForBoard wall;
-  return wall;
-}
-
 float BestProgress::Fraction() const { return FinishManager::BestProgressOnRecord(); }
 
 void FinishManager::Initialize(float worldCenterX) {
+  // The board shows the finish wall where it reaches the world's length.
+  static const FinishWallForBoard wall;
+  BoardFinish::Install(&wall);
   Goal = LevelDesigner::WorldLength();
   GoalAsFloat = static_cast<float>(Goal);
   GoalWall::WorldCenter = worldCenterX;

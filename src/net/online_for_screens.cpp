@@ -58,17 +58,11 @@ class NoticeDownloads final : public NoticePictures {
 
 }  // namespace
 
-const LeaderboardService& OnlineLeaderboards() {
+void ConnectOnlineForScreens() {
   static const BoardsService boards;
-  return boards;
-}
-
-const DataConsent& OnlineConsent() {
+  LeaderboardService::Install(&boards);
   static const ConsentLayer consent;
-  return consent;
-}
-
-const NoticePictures& OnlineNoticePictures() {
+  DataConsent::Install(&consent);
   static const NoticeDownloads notices;
-  return notices;
+  NoticePictures::Install(&notices);
 }

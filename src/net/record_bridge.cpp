@@ -25,7 +25,7 @@ class BridgeForRecords final : public RecordDeviceServices {
 
 }  // namespace
 
-const RecordDeviceServices& RecordBridge::Side() {
+void RecordBridge::Connect() {
   static const BridgeForRecords bridge;
-  return bridge;
+  RecordDeviceServices::Install(&bridge);
 }

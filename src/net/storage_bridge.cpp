@@ -21,12 +21,9 @@ class DeviceForStorage final : public StorageDevice {
 
 }  // namespace
 
-const StorageDevice& StorageBridge::Device() {
-  static const DeviceForStorage device;
-  return device;
-}
-
 void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {
+  static const DeviceForStorage device;
+  StorageDevice::Install(&device);
   ExceptionManager& manager = Singleton<ExceptionManager>::GetSingleton();
   ExceptionManager::ContentPlace place = manager.GetContentPlace();
   place.localBasePath = localBasePath;

@@ -12,13 +12,11 @@ std::filesystem::path LocalPath(const std::string& savePath) {
   return std::filesystem::path(PathManager::m_localBasePath() + savePath);
 }
 
-class FilesForLook final : public DownloadedTextures {
+class LookDoor : public DownloadedTextures {
  public:
-  bool Exists(const TextureEntry& entry) const override { return VxrManager::Exists(VxrPathData(entry)); }
-  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) const override {
-    return VxrManager::Load(VxrPathData(entry));
-  }
-  void Unload(const std::vector<std::string>& paths) const override { VxrManager::Unload(paths); }
+  bool Exists(const TextureEntry& entry) override { return VxrManager::Exists(VxrPathData(entry)); }
+  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) override { return VxrManager::Load(VxrPathData(entry)); }
+  void Unload(const std::vector<std::string>& paths) override { VxrManager::Unload(paths); }
 };
 
 }  // namespace
@@ -70,7 +68,7 @@ void VxrManager::Unload(const std::vector<std::string>& savePaths) {
   for (const std::string& path : savePaths) Cache().erase(path);
 }
 
-const DownloadedTextures& VxrManager::LookDoor() {
-  static const FilesForLook door;
-  return door;
+void VxrManager::InstallAsLookDoor() {
+  static LookDoor door;
+  DownloadedTextures::Install(&door);
 }

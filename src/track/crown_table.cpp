@@ -6,7 +6,7 @@
 
 namespace {
 
-class LevelTableCrownsType final : public CrownLevels {
+class LevelTableCrowns final : public CrownLevels {
  public:
   std::optional<int> LevelCrownsType(int worldNum) const override {
     const Levels_levelTable* row =
@@ -18,7 +18,7 @@ class LevelTableCrownsType final : public CrownLevels {
 
 }  // namespace
 
-const CrownLevels& LevelTableCrowns() {
-  static const LevelTableCrownsType table;
-  return table;
+void ConnectCrownsToLevelTable() {
+  static const LevelTableCrowns table;
+  CrownLevels::Install(&table);
 }

@@ -11,7 +11,6 @@
 #include "track/tile_animation_registry.h"
 #include "track/tile_pool.h"
 #include "util/scene/transform_utils.h"
-#include "support/real_track_sides.h"
 
 namespace anim_test {
 namespace {
@@ -24,7 +23,7 @@ class BindingTest : public AnimTest {
   void SetUp() override {
     AnimTest::SetUp();
     m_previous = TileAnimationRegistry::Install(nullptr);
-    testing_support::InstallAnimationSides();
+    TileAnimator::InstallRegistry();
   }
   void TearDown() override {
     TileAnimationRegistry::Install(m_previous);

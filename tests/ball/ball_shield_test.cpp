@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ball/ball.h"
-#include "ball/ball_sides.h"
 #include "engine/scene/game_object.h"
 #include "save/records/record_services.h"
 #include "util/scene/transform_utils.h"
@@ -15,10 +14,6 @@ TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   ball->ShieldQuad->SetActive(false);
   TransformUtils::Hide(ball->ShieldQuad->GetTransform());
 
-  RecordShield::Install(&BallSideForShield());
-  RecordShield::Current().ShowShield();  // no ball connected yet: nothing happens
-  EXPECT_FALSE(ball->ShieldQuad->ActiveSelf());
-
   Ball::ConnectShield(ball);
   RecordShield::Current().ShowShield();
   EXPECT_TRUE(ball->ShieldQuad->ActiveSelf());
@@ -29,9 +24,7 @@ TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   EXPECT_TRUE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
 
   engine::Object::DestroyImmediate(object);
-  EXPECT_EQ(Ball::ShieldBall(), nullptr);  // a destroyed ball disconnects itself
-  RecordShield::Current().ShowShield();    // and the shield then shows on nothing
-  RecordShield::Reset();
+  EXPECT_FALSE(RecordShield::IsInstalled());  // a destroyed ball disconnects itself
 }
 
 }  // namespace

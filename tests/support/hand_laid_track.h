@@ -32,7 +32,6 @@
 #include "support/process_reset.h"
 #include "support/shipped_pools.h"
 #include "support/window_game.h"
-#include "support/real_track_sides.h"
 
 namespace hand_laid_track {
 
@@ -45,7 +44,7 @@ class TrackWindow {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = world;
-    testing_support::InstallCrownSides();
+    CrownRandom::InstallLottery();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelLoader::Clear();
@@ -85,8 +84,7 @@ class TrackWindow {
   // The tiles' animation rigs and routines, as a run installs them.
   void AnimateTiles() {
     ProcessReset::Forget<TileAnimator>();
-    testing_support::InstallAnimationSides();
-    testing_support::InstallCourseSide();
+    TileAnimator::InstallRegistry();
   }
 
  private:

@@ -27,28 +27,24 @@
 
 namespace {
 
-// The home screen recolours the menu backdrop through this; it reaches the live menu controller.
+// The home screen recolours the menu backdrop through this while a menu controller exists.
 class BackdropOfMenu final : public HomeBackdrop {
  public:
-  void StartLerp(int from, int to, float time) const override {
-    if (MenuController* menu = MenuController::Live()) menu->StartLerp(from, to, time);
-  }
-  void EndLerp(int from, int to) const override {
-    if (MenuController* menu = MenuController::Live()) menu->EndLerp(from, to);
-  }
+  explicit BackdropOfMenu(MenuController& menu) : m_menu(menu) {}
+  void StartLerp(int from, int to, float time) const override { m_menu.StartLerp(from, to, time); }
+  void EndLerp(int from, int to) const override { m_menu.EndLerp(from, to); }
+
+ private:
+  MenuController& m_menu;
 };
 
 }  // namespace
 
-const HomeBackdrop& MenuController::BackdropSide() {
-  static const BackdropOfMenu backdrop;
-  return backdrop;
+MenuController::MenuController() : m_backdrop(std::make_unique<BackdropOfMenu>(*this)) {
+  HomeBackdrop::Install(m_backdrop.get());
 }
-
-MenuController::MenuController() { s_live = this; }
 MenuController::~MenuController() {
-  // Only while it is still the live one: a later controller stays live when an earlier one goes.
-  if (s_live == this) s_live = nullptr;
+  if (&HomeBackdrop::Current() == m_backdrop.get()) HomeBackdrop::Reset();
 }
 
 MenuController* MenuController::Builder() {

@@ -13,7 +13,6 @@
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
-#include "ui/home/rules_for_run.h"
 #include "ui/home/unlock_data_module.h"
 #include "util/math/parse_utils.h"
 
@@ -52,12 +51,11 @@ class TrialRules final : public RunTrialServices {
 
 }  // namespace
 
-const RunTrialServices& TrialRulesForRun() {
+LevelInformationDataModule::LevelInformationDataModule() {
+  LoadTable();
   static const TrialRules rules;
-  return rules;
+  RunTrialServices::Install(&rules);
 }
-
-LevelInformationDataModule::LevelInformationDataModule() { LoadTable(); }
 
 LevelInformationDataModule::~LevelInformationDataModule() {
   if (!m_subscribed) return;

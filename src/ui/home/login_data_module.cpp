@@ -16,7 +16,6 @@
 #include "run/music_player.h"
 #include "save/player_prefences.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/rules_for_run.h"
 #include "ui/home/unlock_data_module.h"
 
 namespace {
@@ -49,11 +48,9 @@ class CatalogueTracks final : public MusicTrackSource {
 LoginDataModule::LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {
   LoadBuildLevels();
   for (int level : m_buildLevels) SetIsPerfectForLevelNumber(level, true);
-}
-
-const MusicTrackSource& CatalogueForMusic() {
+  // The music player asks the catalogue which tracks ship in the package and which trials are locked.
   static const CatalogueTracks tracks;
-  return tracks;
+  MusicTrackSource::Install(&tracks);
 }
 
 void LoginDataModule::LoadBuildLevels() {

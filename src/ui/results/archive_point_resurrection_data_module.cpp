@@ -13,7 +13,6 @@
 #include "bridges/cloud_utils.h"
 #include "run/game_manager_services.h"
 #include "save/persistant_date_time.h"
-#include "ui/results/revive_rules.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "util/scene/time_manager.h"
@@ -44,12 +43,11 @@ class ArchivePointRules final : public RunArchivePointServices {
 
 }  // namespace
 
-const RunArchivePointServices& ArchivePointRulesForRun() {
+ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() {
   static const ArchivePointRules rules;
-  return rules;
+  reviveNum = 0;
+  RunArchivePointServices::Install(&rules);
 }
-
-ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() { reviveNum = 0; }
 
 std::string ArchivePointResurrectionDataModule::GetName() const { return DataNames::ArchivePointResurrectionDataModule; }
 

@@ -6,7 +6,6 @@
 #include "app/core/event_system.h"
 #include "app/framework/data_names.h"
 #include "run/game_manager_services.h"
-#include "ui/results/revive_rules.h"
 
 namespace {
 
@@ -20,12 +19,11 @@ class InSituRules final : public RunInSituServices {
 
 }  // namespace
 
-const RunInSituServices& InSituRulesForRun() {
+InSituResurrectionDataModule::InSituResurrectionDataModule() {
   static const InSituRules rules;
-  return rules;
+  reviveNum = 0;
+  RunInSituServices::Install(&rules);
 }
-
-InSituResurrectionDataModule::InSituResurrectionDataModule() { reviveNum = 0; }
 
 std::string InSituResurrectionDataModule::GetName() const { return DataNames::InSituResurrectionDataModule; }
 

@@ -70,7 +70,8 @@ bool ThumbnailMissing(int level) {
   if (!look || !look->IsReadVxr()) return false;
   const auto& thumbnails = MaterialManager::m_worldThumbnailVxrPaths;
   const size_t index = static_cast<size_t>(level - 1);
-  return index >= thumbnails.size() || !DownloadedTextures::Current().Exists(thumbnails[index]);
+  DownloadedTextures* files = DownloadedTextures::Current();
+  return index >= thumbnails.size() || !files || !files->Exists(thumbnails[index]);
 }
 
 struct Candidate {
