@@ -37,6 +37,7 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
+#include "engine/ui/detail/text_engine.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_camera.h"
@@ -765,7 +766,17 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
     Step();
   };
   for (int i = 0; i < 3; ++i) stepRight();
-  const engine::UIImage::StoreStats imagesAtStart = engine::UIImage::Live();
+  // The text atlas is no card's picture: it grows with the words it has set (the world names), up to its
+  // fixed size, so the pictures' memory is counted without it.
+  auto cardImages = [] {
+    engine::UIImage::StoreStats stats = engine::UIImage::Live();
+    if (const auto& atlas = engine::detail::TextEngine::Instance().Atlas()) {
+      stats.bytes -= atlas->Pixels().capacity();
+      --stats.count;
+    }
+    return stats;
+  };
+  const engine::UIImage::StoreStats imagesAtStart = cardImages();
   const engine::Texture::StoreStats texturesAtStart = engine::Texture::Live();
   size_t largestCard = 0;
   for (int i = 3; i < 100; ++i) {
@@ -777,7 +788,7 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
   ASSERT_GT(largestCard, 0u) << "no card showed a picture";
   // The three cards may each show a picture bigger than those they showed at the start.
   const size_t slack = 3 * largestCard;
-  const engine::UIImage::StoreStats images = engine::UIImage::Live();
+  const engine::UIImage::StoreStats images = cardImages();
   const engine::Texture::StoreStats textures = engine::Texture::Live();
   EXPECT_LE(images.count, imagesAtStart.count + 3);
   EXPECT_LE(images.bytes, imagesAtStart.bytes + slack) << images.bytes / (1 << 20) << " MB of images against "
