@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/backend/sdl/sdl_backend.h"
@@ -125,6 +126,10 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["texture_mb"] = static_cast<double>(textures.bytes) / (1024.0 * 1024.0);
         state.counters["ui_images"] = images.count;
         state.counters["ui_image_mb"] = static_cast<double>(images.bytes) / (1024.0 * 1024.0);
+        // The allocator's heap: what the program holds, and what it freed but the process still keeps.
+        const struct mallinfo2 heap = mallinfo2();
+        state.counters["heap_used_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+        state.counters["heap_free_kept_mb"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
       }
     }
   }

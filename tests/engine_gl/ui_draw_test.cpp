@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/detail/text_engine.h"
 #include "engine/ui/localization.h"
@@ -254,6 +256,93 @@ TEST_F(UIDrawTest, APictureIsKeptOnceInMemoryAndStillShows) {
   EXPECT_LT(after.bytes, before.bytes + picture->Pixels().size() / 2)
       << "the picture's " << picture->Pixels().size() << " bytes are kept a second time";
   EXPECT_EQ(picture->Pixels().size(), static_cast<size_t>(picture->Width()) * picture->Height() * 4);
+  s_scene->Destroy(cameraObject);
+}
+
+// A package picture keeps no pixels in memory once the GPU holds them. Whatever needs them again gets the
+// file's pixels (a reader, a lost GPU copy), and a picture written to keeps its own pixels from then on.
+TEST_F(UIDrawTest, APackagePictureKeepsOnlyItsGpuCopyAndIsReadAgainWhenNeeded) {
+  auto* cameraObject = engine::GameObject::Create("Clearing camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->backgroundColor = Color(0, 0, 0, 1);
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  auto showsRed = [](const Color& c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; };
+  std::vector<uint8_t> file;  // the case's picture as its file decodes
+
+  struct Case {
+    const char* need;
+    std::function<void(engine::UIImage&)> act;
+    bool written;  // the picture now holds pixels of its own, shown red in the middle
+  };
+  const std::vector<Case> cases = {
+      {"the pixels read", [&](engine::UIImage& p) { EXPECT_EQ(p.Pixels(), file); }, false},
+      {"a pixel read", [&](engine::UIImage& p) {
+         const Color c = p.GetPixel(5, 7);
+         const uint8_t* f = &file[(7 * static_cast<size_t>(p.Width()) + 5) * 4];
+         EXPECT_EQ(c, Color(f[0] / 255.0f, f[1] / 255.0f, f[2] / 255.0f, f[3] / 255.0f));
+       }, false},
+      {"its GPU copy lost", [](engine::UIImage& p) { p.Gpu().reset(); }, false},
+      {"the pixels written", [](engine::UIImage& p) {
+         auto& pixels = p.MutablePixels();
+         for (size_t i = 0; i < pixels.size(); i += 4) {
+           pixels[i] = 255;
+           pixels[i + 1] = pixels[i + 2] = 0;
+           pixels[i + 3] = 255;
+         }
+         p.Touch();
+       }, true},
+      {"the picture painted", [](engine::UIImage& p) {
+         for (int y = 0; y < p.Height(); ++y)
+           for (int x = 0; x < p.Width(); ++x) p.SetPixel(x, y, 255, 0, 0, 255);
+         p.Touch();
+       }, true},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.need);
+    // A picture of its own for each case, so that no case loads one that an earlier case wrote to.
+    const std::string path = "Base/Texture/WorldShow/World" + std::to_string(i + 1);
+    auto fileAsset = engine::Resources::Instance().Load<engine::TextureAsset>(path);
+    ASSERT_NE(fileAsset, nullptr);
+    auto decoded = engine::UIImage::FromEncoded(fileAsset->Bytes(), "decoded");
+    ASSERT_NE(decoded, nullptr);
+    file = decoded->Pixels();
+    const size_t fileBytes = file.size();
+    auto picture = engine::UIImage::Load(path);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->Pixels(), file);
+    auto* panelObject = engine::GameObject::Create("Card", root->GetTransform());
+    panelObject->AddComponent<engine::UIPanel>();
+    engine::GameObject* pictureObject = engine::GameObject::Create("Picture", panelObject->GetTransform());
+    auto* widget = pictureObject->AddComponent<engine::UITexture>();
+    widget->SetWidth(600);
+    widget->SetHeight(600);
+    widget->SetTexture(picture);
+    pictureObject->SetActive(false);
+    ASSERT_NE(DrawFrames(2, "package_picture_hidden"), nullptr);
+    const size_t loaded = engine::UIImage::Live().bytes;
+    pictureObject->SetActive(true);
+    ASSERT_NE(DrawFrames(2, "package_picture"), nullptr);
+    EXPECT_LE(engine::UIImage::Live().bytes + fileBytes, loaded) << "its pixels stay once the GPU holds them";
+    c.act(*picture);
+    auto frame = DrawFrames(2, "package_picture_after");
+    ASSERT_NE(frame, nullptr);
+    const Color middle = At(*frame, 0, 0);
+    EXPECT_GT(middle.r + middle.g + middle.b, 0.1f) << "the picture shows";
+    EXPECT_EQ(showsRed(middle), c.written);
+    if (c.written) {
+      EXPECT_EQ(engine::UIImage::Live().bytes, loaded) << "written pixels are kept";
+    } else if (std::string(c.need) == "its GPU copy lost") {
+      EXPECT_LE(engine::UIImage::Live().bytes + fileBytes, loaded) << "sent again from the file, then dropped";
+      EXPECT_EQ(picture->Pixels(), file);
+    }
+    s_scene->Destroy(panelObject);
+    widget = nullptr;
+    const std::weak_ptr<engine::UIImage> gone = picture;
+    picture.reset();
+    for (int frame = 0; frame < 5 && !gone.expired(); ++frame) ASSERT_NE(DrawFrames(1, "package_picture_gone"), nullptr);
+    ASSERT_TRUE(gone.expired()) << "the picture outlives its widget, and the next case's figures would count it";
+  }
   s_scene->Destroy(cameraObject);
 }
 

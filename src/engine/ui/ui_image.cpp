@@ -91,8 +91,34 @@ std::shared_ptr<UIImage> UIImage::Load(std::string_view path) {
   auto asset = Resources::Instance().Load<TextureAsset>(path);
   if (!asset) return nullptr;
   auto image = FromEncoded(asset->Bytes(), std::string(path));
-  if (image) cache[std::string(path)] = image;
+  if (!image) return nullptr;
+  cache[std::string(path)] = image;
+  // The file is at hand whenever the pixels are needed again, so a drawn image keeps only its GPU copy.
+  image->m_packagePath = std::string(path);
   return image;
+}
+
+void UIImage::ForgetPackagePixels() {
+  if (m_packagePath.empty()) return;
+  std::vector<uint8_t>().swap(m_pixels);
+}
+
+void UIImage::RestoreFromPackage() const {
+  auto asset = Resources::Instance().Load<TextureAsset>(m_packagePath);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = asset ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(asset->Bytes().data()),
+                                                static_cast<int>(asset->Bytes().size()), &w, &h, &channels, 4)
+                        : nullptr;
+  if (data && w == m_width && h == m_height) {
+    m_pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return;
+  }
+  if (data) stbi_image_free(data);
+  // The file changed or went away since: the image stays as it is drawn, transparent in memory.
+  LogError(fmt::format("UIKT: ERROR: the pixels of \"{0}\" cannot be read again from the package", m_packagePath));
+  m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+  m_packagePath.clear();
 }
 
 std::shared_ptr<UIImage> UIImage::FromTexture(const Texture& texture) {
@@ -116,6 +142,7 @@ std::shared_ptr<UIImage> UIImage::White() {
 }
 
 void UIImage::Resize(int width, int height) {
+  m_packagePath.clear();
   m_width = std::max(1, width);
   m_height = std::max(1, height);
   m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
@@ -124,6 +151,7 @@ void UIImage::Resize(int width, int height) {
 
 void UIImage::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  MakeOwnPixels();
   uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
   p[0] = r;
   p[1] = g;
@@ -158,6 +186,7 @@ bool UIImage::ChangesSince(uint64_t version, std::vector<Region>& out) const {
 
 Color UIImage::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+  RestorePixels();
   const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

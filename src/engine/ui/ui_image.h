@@ -24,7 +24,9 @@ class UIImage {
   // Decodes PNG, JPEG, TGA, BMP or GIF bytes; null (logged) when they are not an image.
   static std::shared_ptr<UIImage> FromEncoded(std::string_view bytes, std::string name);
   // The image at a package path (a texture resource, without extension), decoded once and cached; null
-  // (logged) when missing.
+  // (logged) when missing. Its pixels may be dropped once the GPU holds them (ForgetPackagePixels): they
+  // are decoded from the package again when they are read; a write makes the image its own, kept in
+  // memory from then on.
   static std::shared_ptr<UIImage> Load(std::string_view path);
   // A copy of a render texture's pixels (downloaded pictures, captures), for texture widgets.
   static std::shared_ptr<UIImage> FromTexture(const Texture& texture);
@@ -45,8 +47,18 @@ class UIImage {
   const std::string& Name() const { return m_name; }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  const std::vector<uint8_t>& Pixels() const { return m_pixels; }
-  std::vector<uint8_t>& MutablePixels() { return m_pixels; }
+  const std::vector<uint8_t>& Pixels() const {
+    RestorePixels();
+    return m_pixels;
+  }
+  // The pixels to write: the image keeps its own copy from then on.
+  std::vector<uint8_t>& MutablePixels() {
+    MakeOwnPixels();
+    return m_pixels;
+  }
+  // Drops the pixels of a package image that was not written to (they are read again from the package
+  // when needed): its GPU copy is then the only one kept. Other images keep theirs.
+  void ForgetPackagePixels();
   // Drops the pixels (all transparent) and takes the new size.
   void Resize(int width, int height);
   void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -73,10 +85,20 @@ class UIImage {
   std::unique_ptr<GpuData>& Gpu() { return m_gpu; }
 
  private:
+  void RestorePixels() const {
+    if (m_pixels.empty() && !m_packagePath.empty()) RestoreFromPackage();
+  }
+  void RestoreFromPackage() const;
+  void MakeOwnPixels() {
+    RestorePixels();
+    m_packagePath.clear();
+  }
+
   std::string m_name;
   int m_width;
   int m_height;
-  std::vector<uint8_t> m_pixels;
+  mutable std::vector<uint8_t> m_pixels;
+  mutable std::string m_packagePath;  // set while the pixels are the package file's
   uint64_t m_version = 1;
   RegionLog<Region, 64> m_regionChanges;  // the latest rectangles
   std::unique_ptr<GpuData> m_gpu;

@@ -129,6 +129,8 @@ std::shared_ptr<Texture> TextureOf(UIImage& image) {
   }
   cached->texture->SetPixelData(std::move(rows));
   cached->version = image.Version();
+  // A package image is read again from its file if its GPU copy is lost, so its pixels need not stay.
+  image.ForgetPackagePixels();
   return cached->texture;
 }
 
