@@ -499,7 +499,9 @@ void MusicPlayer::PlayScencGameMusic(int trackNumber, std::optional<float> SkipS
   mLastComeInNumber = trackNumber;
   Debuger::Log("PlayScencGameMusic load");
   if (mGameMusic) PlayClip(mGameMusic, SkipSecond);
-  LetMenuMusicGoForTheRun(trackNumber);
+  // The run starts: what its first frames freed (the pixels of the world's textures, decoded for their
+  // upload) goes back to the system too, so the run's resident memory is what it holds.
+  LetMenuMusicGoForTheRun(trackNumber, true);
 }
 
 float MusicPlayer::GetCurrentTime() {

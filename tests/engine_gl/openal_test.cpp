@@ -119,6 +119,33 @@ TEST(SoundFiles, WavAndOggVorbisDecodeThroughLibsndfile) {
   EXPECT_EQ(engine::AudioClip::Decode("OggS but not really a sound file", "broken.ogg"), nullptr);
 }
 
+// A window without sound hears no clip: a clip then keeps only its length, read from the stream's headers,
+// not a whole track of decoded samples (the same as without a window).
+TEST(SoundFiles, AWindowWithoutSoundKeepsOnlyTheClipsLengths) {
+  engine::sdl::InstallDesktopServices();
+  testing_support::TempFolder folder("tr-sound-off");
+  const auto file = folder.Path() / "vorbis-stereo.ogg";
+  ASSERT_TRUE(WriteSound(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, 0.5));
+  const std::string bytes = ReadFile(file);
+  auto decoded = engine::AudioClip::Decode(bytes, "heard");
+  ASSERT_NE(decoded, nullptr);
+  ASSERT_FALSE(decoded->Samples().empty()) << "decoded while a device may play it";
+  engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  engine::Scene scene("Quiet window");
+  {
+    engine::sdl::SdlBackend backend(scene, engine_gl_test::HiddenWindowSettings(90, 160, /*sound=*/false));
+    ASSERT_TRUE(backend.Ok());
+    auto quiet = engine::AudioClip::Decode(bytes, "unheard");
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_TRUE(quiet->Samples().empty()) << "no samples kept that nothing plays";
+    EXPECT_EQ(quiet->Channels(), decoded->Channels());
+    EXPECT_EQ(quiet->Frequency(), decoded->Frequency());
+    EXPECT_NEAR(quiet->Length(), decoded->Length(), 0.01f) << "the audio clock runs the same length";
+    scene.Clear();
+  }
+  engine::sdl::InstallDesktopServices();
+}
+
 // The mix OpenAL wrote: the largest sample of each output channel.
 std::vector<float> MixPeaks(const std::filesystem::path& file) {
   SF_INFO info{};
@@ -351,6 +378,7 @@ TEST_F(OpenAlTest, TheWindowBackendPlaysThroughOpenAl) {
   engine::sdl::SdlBackend backend(scene, settings);
   ASSERT_TRUE(backend.Ok());
   EXPECT_STREQ(engine::ActiveAudioDevice().Name(), "openal");
+  EXPECT_TRUE(engine::AudioClip::HasDecoder()) << "what it plays is decoded";
 }
 
 // Run by its own test entry with OpenAL pointed at a backend that does not exist: the engine keeps the

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/backend/sdl/screenshot_name.h"
 #include "engine/backend/sdl/video_driver.h"
@@ -250,9 +251,16 @@ SdlBackend::SdlBackend(Scene& scene, SdlSettings settings) : m_impl(std::make_un
   if (InitText()) {
     TextMesh::SetRasterizer([](const std::string& text, int size) { return RenderText(text, size, Color(1, 1, 1, 1)); });
   }
+  bool heard = false;
   if (d.settings.sound) {
-    if (auto audio = OpenOpenAlDevice()) SetAudioDevice(std::move(audio));
+    if (auto audio = OpenOpenAlDevice()) {
+      SetAudioDevice(std::move(audio));
+      heard = true;
+    }
   }
+  // Without a sound device no clip is heard: clips keep only their length (read from the stream's headers,
+  // as without a window) instead of decoded samples that nothing plays (a world's track is 8-16 MB).
+  if (!heard) AudioClip::SetDecoder(nullptr);
   d.ApplyDisplay();
   m_loop.SetInputSource(&d);
   m_loop.SetDrawHook([this] {
