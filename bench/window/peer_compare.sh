@@ -101,15 +101,19 @@ print(f'{frames / $took:.1f} {1000.0 * ($t1 - $t0) / $tick / max(frames, 1):.1f}
 # Our run of a world: the same four figures from the benchmark's counters.
 run_ours() {
   local world=$1 json=$work/ours.json
+  rm -f "$json"
   "$ours" --benchmark_filter="/World$world/" --benchmark_format=json --benchmark_out="$json" >/dev/null 2>"$work/ours.err" || true
-  python3 - "$json" <<'PY'
+  python3 - "$json" "$work/ours.err" <<'PY'
 import json, sys
+def last_words():
+    lines = [l.strip() for l in open(sys.argv[2], errors="replace") if l.strip()]
+    return f" [{lines[-1][-160:]}]" if lines else ""
 try:
     run = json.load(open(sys.argv[1]))["benchmarks"][0]
 except Exception:
-    print("- - - -"); sys.exit()
+    print("- - - - no figures" + last_words()); sys.exit()
 if run.get("error_occurred"):
-    print("- - - -", run.get("error_message", "")); sys.exit()
+    print("- - - -", run.get("error_message", "") + last_words()); sys.exit()
 print(f'{run["fps"]:.1f} {run["process_cpu_ms_per_frame"]:.1f} {run["rss_mb_mean"]:.0f} {run["rss_mb_peak"]:.0f} '
       f'(frames {run["frames"]:.0f}, finished {run["finished"]:.0f})')
 PY
