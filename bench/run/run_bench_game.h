@@ -48,13 +48,18 @@ inline bool EnterWorldOne(const std::function<void()>& step, const char*& why) {
   engine::UseTemplateScenes();
   engine::Scene::Active()->Load(engine::kBootSceneName);
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) step();
+  // The waits are bounded by time, not by frames: the boot and the level entry wait out timers of their
+  // own, and an uncapped window draws thousands of its frames before they end.
+  using Clock = std::chrono::steady_clock;
+  auto until = Clock::now() + std::chrono::seconds(60);
+  while (!views.IsOpened(ViewsName::LoginViewModule) && Clock::now() < until) step();
   if (!views.IsOpened(ViewsName::LoginViewModule)) {
     why = "the home page did not open";
     return false;
   }
   GameTools::EnterLevelInMenuByState(1);
-  for (int i = 0; i < 600 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) step();
+  until = Clock::now() + std::chrono::seconds(30);
+  while (!(GameManager::isInitialized && GameInput::m_isListen) && Clock::now() < until) step();
   if (!GameManager::isInitialized) {
     why = "world 1 did not start";
     return false;
