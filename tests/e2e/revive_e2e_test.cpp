@@ -70,6 +70,7 @@
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "support/run_override.h"
 #include "support/process_reset.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -690,7 +691,7 @@ std::optional<TileClip> ClipUnderWay() {
 // World 1 holds no clip under way near the ball before its end; world 10's towers play theirs as the ball
 // comes, so its run is the fixture. The run's tiles bind their rigs, as in the game.
 TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes) {
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
   PlayerProfiler::OnTutorial();
   autoplay::GameSession::UsePlainSkin();
   GameManagerShell::EndGame(10);

@@ -16,6 +16,7 @@
 #include "util/math/randomizer.h"
 #include "support/fake_crown_levels.h"
 #include "track/crown_lottery.h"
+#include "support/real_track_sides.h"
 
 namespace track_test {
 
@@ -24,7 +25,7 @@ class TrackTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Track");
     engine::Scene::SetActive(m_scene.get());
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     Play(1);
   }
   void TearDown() override {
