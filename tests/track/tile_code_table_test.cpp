@@ -195,7 +195,7 @@ TEST_F(CrownRuleTest, WithoutAnInstalledLotteryNoWorldDrawsItsCrowns) {
   EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider) << "the star stays, as in a world of fixed crowns";
   EXPECT_TRUE(t->HasPickup);
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
-  testing_support::InstallCrownSides();
+  CrownLottery::Install(&CrownPoolForTrack());  // the real pool, over the fake level table set above
   EXPECT_FALSE(LevelConstructor::DecideType(263, 0, 0, 0, 0, false)->HasPickup) << "the pool's empty slot";
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 1);
 }

@@ -26,9 +26,12 @@ class TrackTest : public ::testing::Test {
     m_scene = std::make_unique<engine::Scene>("Track");
     engine::Scene::SetActive(m_scene.get());
     testing_support::InstallCrownSides();
+    // The tile rules ask the ball's subsystem for the run's ball, its modes and its bursts.
+    testing_support::InstallCourseSide();
     Play(1);
   }
   void TearDown() override {
+    CourseServices::Reset();
     Randomizer::SetDrawSource({});
     testing_support::FakeCrownLevels::Clear();
     GameManager::m_CrownRandom = CrownRandom();
