@@ -51,12 +51,7 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::Time::Reset();
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::UseTemplateScenes();
-  // Every door starts empty; the boot's wiring installs each.
+  // Every door starts empty; the boot's wiring (the components' registration, then the launcher) installs each.
   struct Seam {
     const char* name;
     std::function<bool()> installed;
@@ -97,6 +92,11 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
       seam("HomeBackdrop", static_cast<HomeBackdrop*>(nullptr)),
   };
   for (const Seam& s : seams) s.reset();
+  engine::Time::Reset();
+  engine::RegisterRenderComponents();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::UseTemplateScenes();
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
   engine::HeadlessSettings settings;
   settings.frameTime = 1.0f / 60.0f;
