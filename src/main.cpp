@@ -19,7 +19,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "anim/tile_animator.h"
 #include "app/demo_play_input.h"
 #include "app/app_components.h"
 #include "app/run_report.h"
@@ -283,7 +282,6 @@ int main(int argc, char** argv) {
                  opt.prefs.c_str());
     return kRunError;
   }
-  TileAnimator::InstallRegistry();  // the track registers and binds its animated tiles through it
 
   // A display opens the window; without one (or when the window cannot be made) the run is headless.
   bool window = !opt.headless && engine::sdl::SdlBackend::DisplayAvailable();

@@ -29,6 +29,7 @@
 #include "track/tile.h"
 #include "track/tile_animation_registry.h"
 #include "tests/support/process_reset.h"
+#include "tests/support/real_track_sides.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::worldNumStored = 1;
   LevelDesigner::InitWorldRhythms();
   LevelDesigner::Reset();
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
+  testing_support::InstallCourseSide();
   LevelLoader::ReadLevelBuckets(false, 0);
   LevelLoader::LoadLevelBuckets(false, 0);
   ProcessReset::Forget<BufferManager>();

@@ -29,6 +29,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "support/targets.h"
+#include "tests/support/real_track_sides.h"
 
 namespace run_bench {
 
@@ -36,7 +37,7 @@ namespace run_bench {
 inline void PrepareProcess(const std::string& package = TR_PACKAGE_DIR) {
   engine::Device::Set(engine::DeviceFacts::Headless(package));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, package);
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
   engine::RegisterRenderComponents();
   engine::RegisterRenderFrameSystems();
   engine::RegisterUIComponents();

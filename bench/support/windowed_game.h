@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "tests/support/real_track_sides.h"
 
 namespace bench_support {
 
@@ -33,7 +34,7 @@ class WindowedGame {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     if (playerPrefs) playerPrefs();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     engine::RegisterRenderComponents();
     engine::RegisterRenderFrameSystems();
     engine::RegisterUIComponents();

@@ -21,6 +21,7 @@
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
 #include "tests/support/process_reset.h"
+#include "tests/support/real_track_sides.h"
 
 namespace track_bench {
 
@@ -36,7 +37,8 @@ struct WorldOneBoard {
     GameManager::m_WorldNum = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
+    testing_support::InstallCourseSide();
     LevelLoader::ReadLevelBuckets(false, 0);
     LevelLoader::LoadLevelBuckets(false, 0);
     ProcessReset::Forget<BufferManager>();

@@ -29,8 +29,8 @@ class Animation;
 }
 
 // What the routines ask of the tile rules: scoring a cell's pickup and playing the tile's two sounds.
-// InstallRegistry installs the tile's own rules (unless a test installed its own first); until then
-// nothing happens.
+// The shell's wiring installs the tile's own rules (TileRulesForAnimation, tile_animator_sides.h); until
+// then nothing happens.
 class TileActs : public Seam<TileActs> {
  public:
   virtual ~TileActs() = default;
@@ -263,8 +263,6 @@ class TileAnimator {
   // The slider column offsets, by column after mirroring.
   static constexpr float SliderColumnOffsets[5] = {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f};
 
-  // Makes this engine the track's animation registry (start-up).
-  static void InstallRegistry();
 
   // The board cell of a registered tile; null when the board or the cell is missing.
   static Tile* BoardTile(MathUtils::IntTrio index);

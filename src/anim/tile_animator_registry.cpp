@@ -5,6 +5,7 @@
 
 #include "anim/pass_quality.h"
 #include "anim/tile_animator.h"
+#include "anim/tile_animator_sides.h"
 #include "app/core/debuger.h"
 #include "engine/render/animation.h"
 #include "engine/scene/game_object.h"
@@ -83,12 +84,14 @@ class RulesOfTheTile final : public TileActs {
 
 }  // namespace
 
-void TileAnimator::InstallRegistry() {
+TileAnimationRegistry& TileAnimatorForTrack() {
   static Registry registry;
-  TileAnimationRegistry::Install(&registry);
-  // The routines score a collected pickup and play a tile's sounds through the tile's own rules.
+  return registry;
+}
+
+const TileActs& TileRulesForAnimation() {
   static const RulesOfTheTile rules;
-  if (!TileActs::IsInstalled()) TileActs::Install(&rules);
+  return rules;
 }
 
 Tile* TileAnimator::BoardTile(MathUtils::IntTrio index) {

@@ -5,7 +5,6 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
-#include "net/record_bridge.h"
 #include "render/look/material_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
@@ -62,14 +61,12 @@ class ScreensForRecords final : public RecordScreenServices {
 
 }  // namespace
 
-void ConnectRecordScreens() {
+const RecordScreenServices& ScreensSideForRecords() {
   static const ScreensForRecords screens;
-  RecordScreenServices::Install(&screens);
+  return screens;
 }
 
-void ConnectRecordServices() {
-  ConnectRecordScreens();
+const RecordRunServices& RunSideForRecords() {
   static const RunForRecords run;
-  RecordRunServices::Install(&run);
-  RecordBridge::Connect();
+  return run;
 }

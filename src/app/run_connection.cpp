@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "anim/tile_animator.h"
+#include "anim/tile_animator_sides.h"
 #include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -19,9 +21,15 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/launcher/game_launger.h"
+#include "app/launcher/launcher_sides.h"
 #include "app/level/level_entry_screens.h"
 #include "app/level/scene_switcher.h"
+#include "app/menu/menu_controller.h"
+#include "app/record_connection.h"
+#include "app/states/game_app.h"
 #include "app/widgets/tutorial_view_module.h"
+#include "ball/ball_run_services.h"
+#include "ball/ball_sides.h"
 #include "bridges/ad_game.h"
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
@@ -37,11 +45,18 @@
 #include "net/eea_checker.h"
 #include "net/online_for_screens.h"
 #include "net/path_manager.h"
+#include "net/record_bridge.h"
 #include "net/replace_controller.h"
 #include "net/server_configs.h"
+#include "net/storage_bridge.h"
 #include "net/synchronize_data_manager.h"
+#include "net/vxr_manager.h"
+#include "online/consent_service.h"
+#include "online/leaderboard_service.h"
+#include "online/notice_pictures.h"
+#include "render/look/downloaded_textures.h"
+#include "render/look/look_game.h"
 #include "render/look/next_world.h"
-#include "ball/ball_run_services.h"
 #include "run/ball_run_services.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
@@ -49,22 +64,31 @@
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
 #include "run/run_entries.h"
+#include "run/run_shell_services.h"
 #include "run/track_run_services.h"
 #include "save/encode_config.h"
-#include "track/track_run_services.h"
 #include "save/exception_manager.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
+#include "save/records/record_services.h"
+#include "track/course_services.h"
+#include "track/crown_lottery.h"
+#include "track/crown_table.h"
+#include "track/smart_board.h"
+#include "track/tile_animation_registry.h"
+#include "track/track_run_services.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/home_shell.h"
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/progress_backup.h"
+#include "ui/home/rules_for_run.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/world_node_script.h"
 #include "ui/home/zindle_data_module.h"
@@ -73,6 +97,7 @@
 #include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_double_reward_view_module.h"
+#include "ui/results/revive_rules.h"
 #include "ui/store/lottery_data_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
@@ -560,6 +585,60 @@ void ConnectBridgesAndServices() {
   ConnectOnlineForScreens();
   ConnectLevelEntry();
   ConnectLowerLayersToTheRun();
+  ConnectLowerLayersToTheShell();
+  ConnectTrackAndBall();
+  ConnectScreenRulesToTheRun();
+}
+
+void ConnectOnlineForScreens() {
+  LeaderboardService::Install(&OnlineLeaderboards());
+  DataConsent::Install(&OnlineConsent());
+  NoticePictures::Install(&OnlineNoticePictures());
+}
+
+void ConnectLowerLayersToTheShell() {
+  // The world look and the home screens ask the live launcher; the world cards read downloaded pictures
+  // through the online services.
+  LookGame::Install(&LauncherSideForLook());
+  HomeShell::Install(&LauncherSideForHome());
+  DownloadedTextures::Install(&VxrManager::LookDoor());
+  // The home carousel's backdrop cross-fade runs on the live menu controller.
+  HomeBackdrop::Install(&MenuController::BackdropSide());
+  // The storage check asks the device bridge and shows the screens' dialogs.
+  StorageDevice::Install(&StorageBridge::Device());
+  StorageScreens::Install(&LauncherSideForStorage());
+  // The run leaves through the transition overlay and enters through the state machine.
+  RunShellServices::Install(&GameApp::RunSide());
+}
+
+void ConnectTrackAndBall() {
+  // The track registers and binds its animated tiles through the animation engine, whose routines score
+  // and sound a tile through the tile's own rules; a test that installed its own tile rules keeps them.
+  TileAnimationRegistry::Install(&TileAnimatorForTrack());
+  if (!TileActs::IsInstalled()) TileActs::Install(&TileRulesForAnimation());
+  // The tile rules reach the run's ball; the board shows the finish wall; the track draws its crowns
+  // from the run's pool, for the worlds whose level-table row says so.
+  CourseServices::Install(&BallSideForCourse());
+  BoardFinish::Install(&FinishSideForBoard());
+  CrownLottery::Install(&CrownPoolForTrack());
+  CrownLevels::Install(&LevelTableCrowns());
+  // The records' shield shows on the connected ball.
+  RecordShield::Install(&BallSideForShield());
+}
+
+void ConnectScreenRulesToTheRun() {
+  RunTrialServices::Install(&TrialRulesForRun());
+  RunInSituServices::Install(&InSituRulesForRun());
+  RunArchivePointServices::Install(&ArchivePointRulesForRun());
+  MusicTrackSource::Install(&CatalogueForMusic());
+}
+
+void ConnectRecordScreens() { RecordScreenServices::Install(&ScreensSideForRecords()); }
+
+void ConnectRecordServices() {
+  ConnectRecordScreens();
+  RecordRunServices::Install(&RunSideForRecords());
+  RecordDeviceServices::Install(&RecordBridge::Side());
 }
 
 void ConnectRunSides() {

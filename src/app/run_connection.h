@@ -3,8 +3,8 @@
 // built after it: the home data modules (the playable levels, completion and play counts, the player's day,
 // unlocking, the tower), the first level of the level table, the result, revive and store screens, the
 // remote settings, the ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
-// the data modules are registered; the trial and revive data modules install their own rules when they are
-// made. An operation whose module is missing gives the interface's own answer. It connects the launcher's
+// the data modules are registered. An operation whose module is missing gives the interface's own
+// answer. It connects the launcher's
 // return to the menu state once the menu set is back (MenuSetShell) and the run's own sides
 // (ConnectRunSides) too.
 
@@ -18,10 +18,15 @@ void ConnectRunServices();
 // for the content paths (NewAddressSwitch), the downloaded bundles for the geometry pools
 // (DownloadedTemplates), and the online services the screens ask for (ConnectOnlineForScreens: the
 // leaderboard service, the consent layer, the notice picture's download).
-// It ends with ConnectLevelEntry and ConnectLowerLayersToTheRun.
+// It ends with ConnectLevelEntry, ConnectLowerLayersToTheRun, ConnectLowerLayersToTheShell,
+// ConnectTrackAndBall and ConnectScreenRulesToTheRun.
 // RegisterAppComponents calls it before any scene is loaded: the bridges' components ask from their first
 // enabling.
 void ConnectBridgesAndServices();
+
+// Installs the online services' sides of what the screens ask (LeaderboardService, DataConsent,
+// NoticePictures in online/).
+void ConnectOnlineForScreens();
 
 // Installs the home screens' and the hot-update side's answers to level entry (LevelEntryScreens,
 // LevelContentCheck in app/level): lock states, the carousel, the loading overlay, a level's downloaded files.
@@ -31,6 +36,30 @@ void ConnectLevelEntry();
 // starting" colours), the tutorial's end of the run (TutorialRun) and the object-set switch's check for the
 // run controller's component (RunControllerCheck).
 void ConnectLowerLayersToTheRun();
+
+// Installs the shell's answers to the layers below it: the live launcher's to the world look and the home
+// screens (LookGame, HomeShell), the online services' downloaded pictures (DownloadedTextures), the live
+// menu controller's backdrop cross-fade (HomeBackdrop), the storage check's device and dialogs
+// (StorageDevice, StorageScreens) and the transition overlay and state machine the run asks
+// (RunShellServices). Each answers as its interface does while its object is not there.
+void ConnectLowerLayersToTheShell();
+
+// Installs the track's doors to the later layers: the animation engine (TileAnimationRegistry) and the
+// tile's rules it calls back (TileActs, unless a test installed its own), the run's ball (CourseServices),
+// the finish wall (BoardFinish), the run's crown pool and the level table's crowns types (CrownLottery,
+// CrownLevels); and the records' shield on the connected ball (RecordShield).
+void ConnectTrackAndBall();
+
+// Installs the home and revive data modules' rules as the run asks them (RunTrialServices,
+// RunInSituServices, RunArchivePointServices) and the catalogue's tracks for the music player
+// (MusicTrackSource).
+void ConnectScreenRulesToTheRun();
+
+// Installs the records' sides (record_connection.h): the screens' first (the launcher connects them early
+// at its start), then the run's and the device bridges' once the data modules are registered (the screens
+// again, so that a test that connects only the services, as the screen tests do, has them too).
+void ConnectRecordScreens();
+void ConnectRecordServices();
 
 // Installs the run controller's sides of the doors the layers below it ask it through: the ball's
 // (BallRunServices, BallRunViewServices), the track's (TrackRunServices), and the touch input's, the HUD's

@@ -10,7 +10,7 @@
 #include "ball/ball_holder.h"
 #include "ball/ball_manager.h"
 #include "ball/ball_run_services.h"
-#include "ball/ball_track_hooks.h"
+#include "ball/ball_sides.h"
 #include "ball/course_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
@@ -30,8 +30,6 @@ TR_REGISTER_COMPONENT(Ball, "Ball");
 // names the stand in code, so a registration in the stand's own file would be left out by the linker and its
 // pooled template would lose the component.
 TR_REGISTER_COMPONENT(BallHolder, "BallHolder");
-// The tile rules reach the ball's subsystem from the start, for the same reason: every program links this file.
-[[maybe_unused]] const bool kCourseServicesInstalled = (InstallBallCourseServices(), true);
 
 namespace {
 
@@ -329,28 +327,25 @@ void Ball::OnDestroy() {
 
 namespace {
 
-// The records' side of the connected ball's shield.
-class BallShield final : public RecordShield {
+// The records' side of the shield: the connected ball's; nothing happens while no ball is connected.
+class ConnectedBallShield final : public RecordShield {
  public:
-  explicit BallShield(Ball& ball) : m_ball(ball) {}
-  void ShowShield() const override { m_ball.ShowShield(); }
-  void HideShield() const override { m_ball.HideShield(); }
-  void PlayShieldSound() const override {
-    if (m_ball.ShieldSound) m_ball.ShieldSound->Play();
+  void ShowShield() const override {
+    if (Ball* ball = Ball::ShieldBall()) ball->ShowShield();
   }
-
- private:
-  Ball& m_ball;
+  void HideShield() const override {
+    if (Ball* ball = Ball::ShieldBall()) ball->HideShield();
+  }
+  void PlayShieldSound() const override {
+    if (Ball* ball = Ball::ShieldBall(); ball && ball->ShieldSound) ball->ShieldSound->Play();
+  }
 };
 
 }  // namespace
 
-void Ball::ConnectShield(Ball* ball) {
-  static std::optional<BallShield> shield;
-  s_connected = ball;
-  RecordShield::Install(nullptr);
-  shield.reset();
-  if (!ball) return;
-  shield.emplace(*ball);
-  RecordShield::Install(&*shield);
+const RecordShield& BallSideForShield() {
+  static const ConnectedBallShield shield;
+  return shield;
 }
+
+void Ball::ConnectShield(Ball* ball) { s_connected = ball; }

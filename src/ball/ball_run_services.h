@@ -2,8 +2,9 @@
 // What the ball (and the course events beside it) ask of the parts built after it, in four small
 // interfaces: the run controller (BallRunServices: death, fall and world-end handling, its frame time and
 // flags, the course events' score and finish), the run's camera, steering and HUD (BallRunViewServices),
-// the screens (BallScreenServices) and the role gallery of the store (BallGallery). The run installs its two
-// sides when it sets a run up, the gallery while it stands; until then, and in a test that installs
+// the screens (BallScreenServices) and the role gallery of the store (BallGallery). The shell's wiring
+// installs the run's sides at start-up (app/run_connection.cpp); the gallery screen installs its own each
+// time it builds its tree, which the ball's preview drives. Until then, and in a test that installs
 // nothing, each operation gives the answer written beside it. So the ball never includes the run, and a
 // test stands in for any side by installing its own.
 

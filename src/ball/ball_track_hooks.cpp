@@ -1,4 +1,4 @@
-#include "ball/ball_track_hooks.h"
+#include "ball/ball_sides.h"
 
 #include "app/device/device_quality_checker.h"
 #include "ball/archiving_data.h"
@@ -48,7 +48,7 @@ class BallForCourse final : public CourseServices {
 
 }  // namespace
 
-void InstallBallCourseServices() {
+const CourseServices& BallSideForCourse() {
   static const BallForCourse ball;
-  CourseServices::Install(&ball);
+  return ball;
 }

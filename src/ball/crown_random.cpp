@@ -5,6 +5,7 @@
 
 #include "app/core/debuger.h"
 #include "ball/ball_run_services.h"
+#include "ball/ball_sides.h"
 #include "runstate/run_state.h"
 
 namespace {
@@ -20,9 +21,9 @@ static_assert(static_cast<int>(CrownLottery::Draw::Crown) == static_cast<int>(Cr
               static_cast<int>(CrownLottery::Draw::Box) == static_cast<int>(CrownRandom::CrownType::BOX));
 }  // namespace
 
-void CrownRandom::InstallLottery() {
+CrownLottery& CrownPoolForTrack() {
   static RunCrownLottery lottery;
-  CrownLottery::Install(&lottery);
+  return lottery;
 }
 
 uint32_t CrownRandom::ClockSeed() {

@@ -30,8 +30,6 @@ class CrownRandom {
 
   // The run's crown and box pool (the run controller names it GameManager::m_CrownRandom).
   static CrownRandom RunPool;
-  // Installs the run's crown pool as the lottery the track asks.
-  static void InstallLottery();
 
   bool CrownRandomNeedInit = true;
   // The pool slot the next crown-bearing tile receives.

@@ -11,6 +11,7 @@
 #include "app/core/singleton.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
+#include "ball/ball_sides.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "render/pools/buffer_manager.h"
@@ -234,12 +235,14 @@ class FinishWallForBoard final : public BoardFinish {
 
 }  // namespace
 
+const BoardFinish& FinishSideForBoard() {
+  static const FinishWallForBoard wall;
+  return wall;
+}
+
 float BestProgress::Fraction() const { return FinishManager::BestProgressOnRecord(); }
 
 void FinishManager::Initialize(float worldCenterX) {
-  // The board shows the finish wall where it reaches the world's length.
-  static const FinishWallForBoard wall;
-  BoardFinish::Install(&wall);
   Goal = LevelDesigner::WorldLength();
   GoalAsFloat = static_cast<float>(Goal);
   GoalWall::WorldCenter = worldCenterX;

@@ -8,7 +8,7 @@
 //
 // The board screens are reached by name (ViewsName::LeaderboardViewModule, SingleLeaderboardViewModule)
 // through the LeaderboardBoard interface of online/leaderboard_service.h, which they implement; they reach
-// the service through the LeaderboardService side that net/online_for_screens.h installs. A country code
+// the service through the LeaderboardService side of net/online_for_screens.h, which the shell installs. A country code
 // names a flag file only when it is two or three ASCII letters; "Default" stands for the built-in picture.
 // Any other code from a reply shows no flag and is never stored.
 

@@ -58,11 +58,17 @@ class NoticeDownloads final : public NoticePictures {
 
 }  // namespace
 
-void ConnectOnlineForScreens() {
+const LeaderboardService& OnlineLeaderboards() {
   static const BoardsService boards;
-  LeaderboardService::Install(&boards);
+  return boards;
+}
+
+const DataConsent& OnlineConsent() {
   static const ConsentLayer consent;
-  DataConsent::Install(&consent);
+  return consent;
+}
+
+const NoticePictures& OnlineNoticePictures() {
   static const NoticeDownloads notices;
-  NoticePictures::Install(&notices);
+  return notices;
 }

@@ -25,7 +25,7 @@ class BridgeForRecords final : public RecordDeviceServices {
 
 }  // namespace
 
-void RecordBridge::Connect() {
+const RecordDeviceServices& RecordBridge::Side() {
   static const BridgeForRecords bridge;
-  RecordDeviceServices::Install(&bridge);
+  return bridge;
 }

@@ -21,9 +21,12 @@ class DeviceForStorage final : public StorageDevice {
 
 }  // namespace
 
-void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {
+const StorageDevice& StorageBridge::Device() {
   static const DeviceForStorage device;
-  StorageDevice::Install(&device);
+  return device;
+}
+
+void StorageBridge::Connect(const std::string& localBasePath, const std::string& packageId) {
   ExceptionManager& manager = Singleton<ExceptionManager>::GetSingleton();
   ExceptionManager::ContentPlace place = manager.GetContentPlace();
   place.localBasePath = localBasePath;

@@ -12,11 +12,13 @@ std::filesystem::path LocalPath(const std::string& savePath) {
   return std::filesystem::path(PathManager::m_localBasePath() + savePath);
 }
 
-class LookDoor : public DownloadedTextures {
+class FilesForLook final : public DownloadedTextures {
  public:
-  bool Exists(const TextureEntry& entry) override { return VxrManager::Exists(VxrPathData(entry)); }
-  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) override { return VxrManager::Load(VxrPathData(entry)); }
-  void Unload(const std::vector<std::string>& paths) override { VxrManager::Unload(paths); }
+  bool Exists(const TextureEntry& entry) const override { return VxrManager::Exists(VxrPathData(entry)); }
+  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) const override {
+    return VxrManager::Load(VxrPathData(entry));
+  }
+  void Unload(const std::vector<std::string>& paths) const override { VxrManager::Unload(paths); }
 };
 
 }  // namespace
@@ -68,7 +70,7 @@ void VxrManager::Unload(const std::vector<std::string>& savePaths) {
   for (const std::string& path : savePaths) Cache().erase(path);
 }
 
-void VxrManager::InstallAsLookDoor() {
-  static LookDoor door;
-  DownloadedTextures::Install(&door);
+const DownloadedTextures& VxrManager::LookDoor() {
+  static const FilesForLook door;
+  return door;
 }

@@ -53,8 +53,8 @@ class VxrManager {
   static engine::RenderEvents::Callback GetRenderEventFunc();
 
   static bool IsCached(const std::string& savePath) { return Cache().contains(savePath); }
-  // Installs VxrManager as the world look's door to the downloaded textures.
-  static void InstallAsLookDoor();
+  // VxrManager's side of the world look's door to the downloaded textures (the shell's wiring installs it).
+  static const DownloadedTextures& LookDoor();
   // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
   friend struct ProcessReset;
 

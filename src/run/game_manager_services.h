@@ -2,9 +2,9 @@
 // What the run asks of the parts of the game built after it, in small interfaces, one for each part that
 // answers: the home screen's level lists, play counts and tower (RunLevelServices), the result, revive and
 // store screens (RunScreenServices), the remote settings, the ad layer and the video recorder
-// (RunPlatformServices), installed by the shell at start-up (app/run_connection.cpp); and the rules of three
-// data modules, which each module installs when it is made: the trials (RunTrialServices), the in-place
-// revive (RunInSituServices) and the checkpoint revive (RunArchivePointServices). Until a side is installed,
+// (RunPlatformServices), and the rules of three data modules: the trials (RunTrialServices), the in-place
+// revive (RunInSituServices) and the checkpoint revive (RunArchivePointServices); the shell installs every
+// side at start-up (app/run_connection.cpp). Until a side is installed,
 // and in a test that installs nothing, each operation gives the answer written beside it; so the run never
 // includes a later part, and a test stands in for any side by installing its own.
 

@@ -5,8 +5,8 @@
 // content ("Pack/Music/Music<n>"), and offers pause, resume, stop, mute, volume, pitch and the playback
 // position that checkpoints store and revives restore. Every request is ignored while isEnabled is false.
 //
-// What the level tables and the downloaded content answer comes through MusicTrackSource below, which the
-// home screen's level catalogue installs; without it every track is built in and no trial is locked.
+// What the level tables and the downloaded content answer comes through MusicTrackSource below, answered by
+// the home screen's level catalogue (installed by the shell's wiring); without it every track is built in and no trial is locked.
 //
 // Menu tracks stay decoded once played (the default track always, the latest others up to a memory
 // budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is

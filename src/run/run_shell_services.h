@@ -1,7 +1,7 @@
 #pragma once
 // What the run asks of the shell around it: the transition overlay's fade when a run is left, and the
-// switch to the run's state when a run's scene starts. The shell's state machine installs it
-// (app/states/game_app.cpp); while nothing is installed each operation gives the answer written beside it.
+// switch to the run's state when a run's scene starts. The shell's wiring installs the state machine's side
+// (GameApp::RunSide, app/states/game_app.cpp); while nothing is installed each operation gives the answer written beside it.
 
 #include <functional>
 

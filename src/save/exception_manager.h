@@ -7,8 +7,8 @@
 // answered it more than its row's count allows in this process; answering dialog 1000 stops the downloads.
 //
 // The facilities this needs belong to later parts of the game: the device bridge (StorageDevice) and the
-// error table, texts, screen registry and download queues (StorageScreens), which install their sides at
-// start-up. Until then the bridge answers as it does when it is off: no permission, 1 byte free, and dialogs
+// error table, texts, screen registry and download queues (StorageScreens), whose sides the shell's wiring
+// installs at start-up. Until then the bridge answers as it does when it is off: no permission, 1 byte free, and dialogs
 // show nothing.
 
 #include <cstdint>

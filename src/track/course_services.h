@@ -2,8 +2,8 @@
 // What the tile rules ask of the ball's subsystem besides the ball's own fields (track/ball_tile_hooks.h):
 // the run's ball, its object, particle bursts, the run's progress, the steering state a revive in place
 // remembers, the snowman form, the shock wave and the revive snapshot's replay distance. The tile animations
-// ask the same. The ball's subsystem implements CourseServices (ball/ball_track_hooks.cpp) and installs it
-// as the program loads; so the track includes none of the ball's headers, and while nothing is installed
+// ask the same. The ball's subsystem implements CourseServices (ball/ball_track_hooks.cpp) and the shell's
+// wiring installs it at start-up; so the track includes none of the ball's headers, and while nothing is installed
 // each operation gives the answer written beside it. The functions below are the tiles' short way to ask.
 
 #include "app/core/seam.h"

@@ -1,16 +1,16 @@
 #pragma once
 // The crown lottery as the track asks it while it builds tiles: whether the world being played draws its
-// crowns, and what the next crown-bearing tile receives. The ball's crown pool installs its implementation
-// at start-up (CrownRandom::InstallLottery); without one installed no world draws its crowns and every
-// star keeps its star. Main thread only.
+// crowns, and what the next crown-bearing tile receives. The shell's wiring installs the ball's crown pool
+// at start-up (CrownPoolForTrack); without one installed no world draws its crowns and every star keeps
+// its star. Main thread only.
 
 #include <optional>
 
 #include "app/core/seam.h"
 
 // The crowns type of a world in the level table (2 means drawn crowns), nothing when the table has no row
-// for it. The track connects it to the level table when a run first reads its level files
-// (ConnectCrownsToLevelTable); until then no world has a row.
+// for it. The shell's wiring connects it to the level table at start-up (LevelTableCrowns, crown_table.h);
+// until then no world has a row.
 class CrownLevels : public Seam<CrownLevels> {
  public:
   virtual ~CrownLevels() = default;

@@ -6,7 +6,7 @@
 
 namespace {
 
-class LevelTableCrowns final : public CrownLevels {
+class LevelTableCrownsType final : public CrownLevels {
  public:
   std::optional<int> LevelCrownsType(int worldNum) const override {
     const Levels_levelTable* row =
@@ -18,7 +18,7 @@ class LevelTableCrowns final : public CrownLevels {
 
 }  // namespace
 
-void ConnectCrownsToLevelTable() {
-  static const LevelTableCrowns table;
-  CrownLevels::Install(&table);
+const CrownLevels& LevelTableCrowns() {
+  static const LevelTableCrownsType table;
+  return table;
 }

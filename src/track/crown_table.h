@@ -1,5 +1,8 @@
 #pragma once
-// Connects the crown pool's question "does this world draw its crowns?" to the level table: a world's
-// crowns type is the crowns_type column of its Levels_levelTable row, nothing without a row.
+// The level table's answer to the crown pool's question "does this world draw its crowns?": a world's
+// crowns type is the crowns_type column of its Levels_levelTable row, nothing without a row. The shell's
+// wiring installs it as the track's CrownLevels.
 
-void ConnectCrownsToLevelTable();
+class CrownLevels;
+
+const CrownLevels& LevelTableCrowns();

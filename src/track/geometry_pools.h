@@ -1,8 +1,9 @@
 #pragma once
 // The geometry pools as the track model and its construction use them: lend a pooled copy by template key,
 // take one back, park one out of the way, and display the starting rows of a run (which makes the board
-// build its first segments). The pools (src/render/pools) implement it and install themselves at start-up;
-// the track only ever talks to this interface. Without one installed, lending answers nothing and the
+// build its first segments). The pools (src/render/pools) implement it and install themselves while the
+// pools' manager that set them up stands (their copies live and die with that object); the track only ever
+// talks to this interface. Without one installed, lending answers nothing and the
 // other calls do nothing.
 
 #include "track/prefab_id.h"

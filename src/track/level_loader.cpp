@@ -9,8 +9,6 @@
 #include "engine/resources/resources.h"
 #include "runstate/run_state.h"
 #include "save/system_safety.h"
-#include "track/crown_lottery.h"
-#include "track/crown_table.h"
 #include "track/grid_data.h"
 #include "track/level_designer.h"
 #include "track/segment_type.h"
@@ -685,8 +683,6 @@ void LevelLoader::LoadBucketByType(SegmentType segmentType, int /*worldNum*/) {
 }
 
 void LevelLoader::ReadLevelBuckets(bool isRead, int startRowNumber) {
-  // The tiles built from these files ask the level table whether the world draws its crowns.
-  if (!CrownLevels::IsInstalled()) ConnectCrownsToLevelTable();
   const int world = RunView::WorldNum();
   if (readBucketId == world && m_startReadRowNumber == startRowNumber) return;
   TryResetChoices();

@@ -19,8 +19,8 @@
 
 class Tile;
 
-// Where the board shows the finish goal once it reaches the world's length: the finish wall, which installs
-// itself when a run sets its walls up. Until then nothing is shown.
+// Where the board shows the finish goal once it reaches the world's length: the finish wall, whose side the
+// shell's wiring installs (ball/ball_sides.h). Until then nothing is shown.
 class BoardFinish : public Seam<BoardFinish> {
  public:
   virtual ~BoardFinish() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The tile animation engine as the track uses it: register a displayed or changed tile, change its kind,
 // register an animation bound to no tile, drop a tile's registration, and bind a displayed tile's
-// animation rig. The animation engine installs its implementation at start-up; the track only ever talks
+// animation rig. The shell's wiring installs the animation engine at start-up; the track only ever talks
 // to this interface. Without one installed every call does nothing (the tile stays unregistered).
 // Main thread only.
 

@@ -25,6 +25,7 @@
 #include "track/level_text.h"
 #include "support/fake_tile_acts.h"
 #include "support/process_reset.h"
+#include "support/real_track_sides.h"
 
 namespace anim_test {
 
@@ -57,8 +58,11 @@ class AnimTest : public ::testing::Test {
     DeviceQualityChecker::ResetCache();
     // The animations shake the run camera and aim at its rig through the run's own entries.
     TrackRunServices::Install(&RunSideForTrack());
+    // The routines and the combination rules ask the ball's subsystem for the run's ball.
+    testing_support::InstallCourseSide();
   }
   void TearDown() override {
+    CourseServices::Reset();
     TrackRunServices::Reset();
     ProcessReset::Forget<TileAnimator>();
     testing_support::FakeTileActs::Reset();

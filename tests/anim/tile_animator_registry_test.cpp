@@ -11,6 +11,7 @@
 #include "support/log_capture.h"
 #include "track/tile_animation_registry.h"
 #include "support/fake_tile_acts.h"
+#include "support/real_track_sides.h"
 
 namespace anim_test {
 namespace {
@@ -303,7 +304,7 @@ TEST_F(RegistryTest, AFramesPassReadsTheStoredTierOnceForAllItsTiles) {
 
 TEST_F(RegistryTest, TheTrackReachesTheEngineOnceInstalled) {
   TileAnimationRegistry* previous = TileAnimationRegistry::Install(nullptr);
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
   TileAnimationRegistry::Current().Add(Trio(0, 6, 2), A::Riser);
   TileAnimationRegistry::Current().Alter(Trio(0, 6, 2), A::Tower);
   EXPECT_EQ(Kinds(0), (std::vector<A>{A::Tower}));

@@ -11,6 +11,7 @@
 #include "track/tile_animation_registry.h"
 #include "track/tile_pool.h"
 #include "util/scene/transform_utils.h"
+#include "support/real_track_sides.h"
 
 namespace anim_test {
 namespace {
@@ -23,7 +24,7 @@ class BindingTest : public AnimTest {
   void SetUp() override {
     AnimTest::SetUp();
     m_previous = TileAnimationRegistry::Install(nullptr);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
   }
   void TearDown() override {
     TileAnimationRegistry::Install(m_previous);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball/ball.h"
+#include "ball/ball_sides.h"
 #include "engine/scene/game_object.h"
 #include "save/records/record_services.h"
 #include "util/scene/transform_utils.h"
@@ -14,6 +15,10 @@ TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   ball->ShieldQuad->SetActive(false);
   TransformUtils::Hide(ball->ShieldQuad->GetTransform());
 
+  RecordShield::Install(&BallSideForShield());
+  RecordShield::Current().ShowShield();  // no ball connected yet: nothing happens
+  EXPECT_FALSE(ball->ShieldQuad->ActiveSelf());
+
   Ball::ConnectShield(ball);
   RecordShield::Current().ShowShield();
   EXPECT_TRUE(ball->ShieldQuad->ActiveSelf());
@@ -24,7 +29,9 @@ TEST(BallShieldTest, ConnectedBallShowsAndHidesItsShieldForTheRecords) {
   EXPECT_TRUE(TransformUtils::IsHidden(ball->ShieldQuad->GetTransform()));
 
   engine::Object::DestroyImmediate(object);
-  EXPECT_FALSE(RecordShield::IsInstalled());  // a destroyed ball disconnects itself
+  EXPECT_EQ(Ball::ShieldBall(), nullptr);  // a destroyed ball disconnects itself
+  RecordShield::Current().ShowShield();    // and the shield then shows on nothing
+  RecordShield::Reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -70,6 +71,7 @@
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "support/run_override.h"
 #include "support/process_reset.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -268,6 +270,8 @@ TEST_F(Revives, ACheckpointReviveGoesOnWithTheGemsTheRunHadAtTheCheckpoint) {
   Steps(30);
   for (int i = 0; i < 2; ++i) GameManager::ApplyScoreFor(GameManager::PickupType::Big, 0);
   ASSERT_FALSE(GameManager::GameOver);
+  const int gemsAtDeath = GameManager::GemsThisGame;
+  ASSERT_GE(gemsAtDeath, gemsThere + 2);
   DieAndWaitForTheRouter();
   Revive(EArchivingType::ArchivingPoint);
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver; }, 60 * 3));
@@ -281,8 +285,9 @@ TEST_F(Revives, ACheckpointReviveGoesOnWithTheGemsTheRunHadAtTheCheckpoint) {
   EXPECT_LE(GameManager::GemsThisGame, Singleton<DiamondCrownUtil>::GetSingleton().GetDiamondsByWorld(1));
   ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 5));
   Steps(5);
-  // The stored best keeps the death's five (the two after the checkpoint were not on the rebuilt track here).
-  EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), 5);
+  // The stored best is the better of the death's count and the finish's: the revived run's gems are not
+  // added to the death's.
+  EXPECT_EQ(ProgressManager::GetGems(GameManager::WorldIndex()), std::max(gemsAtDeath, GameManager::GemsThisGame));
   EXPECT_EQ(GameManager::LastRun.gems, GameManager::GemsThisGame);
 }
 
@@ -690,7 +695,7 @@ std::optional<TileClip> ClipUnderWay() {
 // World 1 holds no clip under way near the ball before its end; world 10's towers play theirs as the ball
 // comes, so its run is the fixture. The run's tiles bind their rigs, as in the game.
 TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes) {
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
   PlayerProfiler::OnTutorial();
   autoplay::GameSession::UsePlainSkin();
   GameManagerShell::EndGame(10);

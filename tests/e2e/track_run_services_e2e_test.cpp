@@ -34,6 +34,7 @@
 #include "run/music_player.h"
 #include "run/run_shell_services.h"
 #include "ui/home/home_shell.h"
+#include "render/look/downloaded_textures.h"
 #include "render/look/look_game.h"
 #include "save/exception_manager.h"
 #include "save/records/record_services.h"
@@ -50,12 +51,7 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::Time::Reset();
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
-  engine::UseTemplateScenes();
-  // The course's side is the ball's file's, installed as the program loads; every other starts empty.
+  // Every door starts empty; the boot's wiring (the components' registration, then the launcher) installs each.
   struct Seam {
     const char* name;
     std::function<bool()> installed;
@@ -91,9 +87,16 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
       seam("StorageScreens", static_cast<StorageScreens*>(nullptr)),
       seam("CrownLevels", static_cast<CrownLevels*>(nullptr)),
       seam("BoardFinish", static_cast<BoardFinish*>(nullptr)),
+      seam("CourseServices", static_cast<CourseServices*>(nullptr)),
+      seam("DownloadedTextures", static_cast<DownloadedTextures*>(nullptr)),
+      seam("HomeBackdrop", static_cast<HomeBackdrop*>(nullptr)),
   };
   for (const Seam& s : seams) s.reset();
-  EXPECT_TRUE(CourseServices::IsInstalled()) << "the ball's side of the tile rules is there from the start";
+  engine::Time::Reset();
+  engine::RegisterRenderComponents();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
+  engine::UseTemplateScenes();
   ASSERT_TRUE(engine::Scene::Active()->Load(engine::kBootSceneName));
   engine::HeadlessSettings settings;
   settings.frameTime = 1.0f / 60.0f;

@@ -6,6 +6,7 @@
 #include "bridges/analytics_helper.h"
 #include "bridges/statly_table.h"
 #include "engine/platform/vibration.h"
+#include "save/records/record_services.h"
 #include "save/records/records_fixture.h"
 #include "support/log_capture.h"
 
@@ -16,7 +17,7 @@ class RecordBridgeTest : public records_test::RecordsFixture {
   void SetUp() override {
     RecordsFixture::SetUp();
     ConnectBridgesAndServices();
-    RecordBridge::Connect();
+    RecordDeviceServices::Install(&RecordBridge::Side());
     AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       events.push_back(name + ": " + p.at("LogEventTwice 1") + " / " + p.at("LogEventTwice 2"));
     });

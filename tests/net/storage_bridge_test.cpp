@@ -52,6 +52,7 @@ TEST_F(StorageBridgeTest, ConnectedCheckShowsNativeDialogWhichIsAnsweredAtOnce) 
   services.stopDownloads = [&] { ++stops; };
   // More than any disk has: the free-space dialog is due.
   Manager().SetContentPlace({.needMemMb = 1 << 30});
+  StorageDevice::Install(&StorageBridge::Device());  // the bridge's answers, under the fake's screens
   StorageBridge::Connect(std::filesystem::temp_directory_path().string() + "/", "com.example.tilerunner");
   EXPECT_EQ(Manager().GetContentPlace().needMemMb, 1 << 30);  // what the owners set is kept
 

@@ -77,8 +77,8 @@ class WorldPicturesTest : public look_test::LookTest {
     }
     UsePackage();
     ProcessReset::Forget<VxrManager>();
-    m_previousDoor = DownloadedTextures::Current();
-    VxrManager::InstallAsLookDoor();
+    m_previousDoor = &DownloadedTextures::Current();
+    DownloadedTextures::Install(&VxrManager::LookDoor());
     NativeTexturePlugin::TexClear();
     engine::RenderEvents::Clear();
   }
@@ -150,7 +150,7 @@ class WorldPicturesTest : public look_test::LookTest {
   testing_support::TempFolder m_data{"tr-downloaded"};
   std::filesystem::path m_previousData;
   engine::DeviceFacts m_previousFacts;
-  DownloadedTextures* m_previousDoor = nullptr;
+  const DownloadedTextures* m_previousDoor = nullptr;
 };
 
 TEST_F(WorldPicturesTest, TheManagerDecodesAFileOnceAndKeepsItUntilUnloaded) {

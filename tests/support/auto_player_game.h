@@ -44,6 +44,7 @@
 #include "track/tile.h"
 #include "track/tile_danger_type.h"
 #include "ui/home/login_view_module.h"
+#include "support/real_track_sides.h"
 
 namespace autoplay {
 
@@ -76,7 +77,7 @@ class GameSession {
     engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
     // As the program: the track binds its animated tiles' rigs, so their moving parts mark the cells they
     // reach and the run is judged with them.
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     engine::Time::Reset();
     // A boot starts with no finger down and nothing queued, as a fresh process does, whatever an earlier
     // boot in this process left held.

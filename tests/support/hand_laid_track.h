@@ -32,6 +32,7 @@
 #include "support/process_reset.h"
 #include "support/shipped_pools.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace hand_laid_track {
 
@@ -44,7 +45,7 @@ class TrackWindow {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     GameManager::m_WorldNum = world;
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelLoader::Clear();
@@ -84,7 +85,8 @@ class TrackWindow {
   // The tiles' animation rigs and routines, as a run installs them.
   void AnimateTiles() {
     ProcessReset::Forget<TileAnimator>();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
+    testing_support::InstallCourseSide();
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "track/level_constructor.h"
 #include "track_fixture.h"
 #include "support/fake_crown_levels.h"
+#include "support/real_track_sides.h"
 
 namespace track_test {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(CrownRuleTest, WithoutAnInstalledLotteryNoWorldDrawsItsCrowns) {
   EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider) << "the star stays, as in a world of fixed crowns";
   EXPECT_TRUE(t->HasPickup);
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
-  CrownRandom::InstallLottery();
+  CrownLottery::Install(&CrownPoolForTrack());  // the real pool, over the fake level table set above
   EXPECT_FALSE(LevelConstructor::DecideType(263, 0, 0, 0, 0, false)->HasPickup) << "the pool's empty slot";
   EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 1);
 }

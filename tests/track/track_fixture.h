@@ -16,6 +16,7 @@
 #include "util/math/randomizer.h"
 #include "support/fake_crown_levels.h"
 #include "track/crown_lottery.h"
+#include "support/real_track_sides.h"
 
 namespace track_test {
 
@@ -24,10 +25,13 @@ class TrackTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Track");
     engine::Scene::SetActive(m_scene.get());
-    CrownRandom::InstallLottery();
+    testing_support::InstallCrownSides();
+    // The tile rules ask the ball's subsystem for the run's ball, its modes and its bursts.
+    testing_support::InstallCourseSide();
     Play(1);
   }
   void TearDown() override {
+    CourseServices::Reset();
     Randomizer::SetDrawSource({});
     testing_support::FakeCrownLevels::Clear();
     GameManager::m_CrownRandom = CrownRandom();

@@ -24,7 +24,7 @@
 
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
-#include "ball/crown_random.h"
+#include "ball/ball_sides.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
 #include "engine/resources/resources.h"
@@ -34,6 +34,9 @@
 #include "render/pools/buffer_manager.h"
 #include "render/scenery/midground_manager.h"
 #include "run/game_manager.h"
+#include "track/course_services.h"
+#include "track/crown_lottery.h"
+#include "track/crown_table.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
@@ -174,7 +177,11 @@ int main(int argc, char** argv) {
   data::SetTableBytesLoader(nullptr);
   GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
   DeviceQualityChecker::ResetCache();
-  CrownRandom::InstallLottery();
+  // This program lays the tracks without the game's shell, so it connects the track's doors itself:
+  // the crown pool and the level table's crowns types, and what the tile rules ask of the ball.
+  CrownLottery::Install(&CrownPoolForTrack());
+  CrownLevels::Install(&LevelTableCrowns());
+  CourseServices::Install(&BallSideForCourse());
   LevelDesigner::InitWorldRhythms();
 
   std::ofstream out(argv[2], std::ios::binary);

@@ -19,14 +19,13 @@
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/launcher/launcher_sides.h"
 #include "app/launcher/startup_files.h"
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "app/menu/loading_controller.h"
-#include "app/record_connection.h"
 #include "app/run_connection.h"
 #include "app/states/game_app.h"
-#include "ball/crown_random.h"
 #include "bridges/ad_utils.h"
 #include "bridges/orbix_sdk_script.h"
 #include "bridges/resources_manager.h"
@@ -44,7 +43,6 @@
 #include "net/local_notification.h"
 #include "net/replace_controller.h"
 #include "net/storage_bridge.h"
-#include "net/vxr_manager.h"
 #include "render/look/image_tools.h"
 #include "render/look/look_game.h"
 #include "render/look/material_manager.h"
@@ -111,30 +109,43 @@ bool GameLaunger::ParseTruth(const std::string& text, bool& value) {
 
 namespace {
 
+// The live launcher, or null while none stands. The sides below answer as their interfaces do while there
+// is none, as in a test of the screens that starts no launcher.
+GameLaunger* Live() { return GameLaunger::m_gameLaunger.Get(); }
+
 // The launcher's answers to the world look: the carousel's logo-card flag and the level content check.
 class LauncherForLook final : public LookGame {
  public:
   bool IsMenuShown() const override {
-    const GameLaunger* live = GameLaunger::m_gameLaunger.Get();
+    const GameLaunger* live = Live();
     return live && live->isMenu;
   }
-  bool IsLevelContentPresent(int levelNumber) const override { return GameTools::GetIsPerfectForLevelNumber(levelNumber); }
+  bool IsLevelContentPresent(int levelNumber) const override {
+    if (!Live()) return LookGame::IsLevelContentPresent(levelNumber);
+    return GameTools::GetIsPerfectForLevelNumber(levelNumber);
+  }
 };
 
 // The launcher's answers to the home screens; the downloads go through the hot-update road.
 class LauncherForHome final : public HomeShell {
  public:
   void SetIsMenu(bool menu) const override {
-    if (GameLaunger* live = GameLaunger::m_gameLaunger.Get()) live->isMenu = menu;
+    if (GameLaunger* live = Live()) live->isMenu = menu;
   }
-  bool IsNewUser() const override { return GameLaunger::m_Is_New_User; }
+  bool IsNewUser() const override { return Live() ? GameLaunger::m_Is_New_User : HomeShell::IsNewUser(); }
   int LevelCount() const override {
-    const GameLaunger* live = GameLaunger::m_gameLaunger.Get();
-    return live ? live->levelCount : 0;
+    const GameLaunger* live = Live();
+    return live ? live->levelCount : HomeShell::LevelCount();
   }
-  void ClearPromotionWindowFlag() const override { LoadingController::m_IsShowZindelWindow = false; }
-  bool InMenuState() const override { return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu); }
+  void ClearPromotionWindowFlag() const override {
+    if (Live()) LoadingController::m_IsShowZindelWindow = false;
+  }
+  bool InMenuState() const override {
+    if (!Live()) return HomeShell::InMenuState();
+    return Singleton<GameApp>::GetSingleton().Equals(StatesNames::Menu);
+  }
   void UnDownload(bool all) const override {
+    if (!Live()) return;
     auto& controller = Singleton<ReplaceController>::GetSingleton();
     if (all) {
       controller.UnDownLoadAll();
@@ -144,27 +155,53 @@ class LauncherForHome final : public HomeShell {
   }
   void DownLoad(int level, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure,
                 std::function<void(float)> onProgress) const override {
+    if (!Live()) return;
     Singleton<ReplaceController>::GetSingleton().DownLoad(level, nullptr, std::move(onSuccess), std::move(onFailure),
                                                           std::move(onProgress));
   }
-  void UnDownLoadLevel(int level) const override { Singleton<ReplaceController>::GetSingleton().UnDownLoad(level); }
+  void UnDownLoadLevel(int level) const override {
+    if (Live()) Singleton<ReplaceController>::GetSingleton().UnDownLoad(level);
+  }
 };
 
-// The storage check's dialogs, texts and download stop, as the screens and the hot-update road give them.
+// The storage check's dialogs, texts and download stop, as the screens and the hot-update road give them
+// once the launcher stands.
 class ScreensForStorage final : public StorageScreens {
  public:
   bool IsYesDialogOpen() const override {
+    if (!Live()) return StorageScreens::IsYesDialogOpen();
     return Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::DialogYesViewModule);
   }
-  std::string Text(int id) const override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-  void StopDownloads() const override { Singleton<ReplaceController>::GetSingleton().UnHttpsDownload(); }
+  std::string Text(int id) const override {
+    if (!Live()) return StorageScreens::Text(id);
+    return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);
+  }
+  void StopDownloads() const override {
+    if (Live()) Singleton<ReplaceController>::GetSingleton().UnHttpsDownload();
+  }
   void ShowYesDialog(const std::string& message, const std::string& button, std::function<void()> onPress,
                      bool big) const override {
+    if (!Live()) return StorageScreens::ShowYesDialog(message, button, std::move(onPress), big);
     ViewTools::ShowYesDialog(message, button, std::move(onPress), big);
   }
 };
 
 }  // namespace
+
+const LookGame& LauncherSideForLook() {
+  static const LauncherForLook look;
+  return look;
+}
+
+const HomeShell& LauncherSideForHome() {
+  static const LauncherForHome home;
+  return home;
+}
+
+const StorageScreens& LauncherSideForStorage() {
+  static const ScreensForStorage screens;
+  return screens;
+}
 
 void GameLaunger::OnEnable() {
   if (GameLaunger* live = m_gameLaunger.Get(); live && live != this) {
@@ -173,13 +210,6 @@ void GameLaunger::OnEnable() {
   }
   m_gameLaunger = this;
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
-  // The world look and the home screens ask the launcher through these while it stands.
-  static const LauncherForLook look;
-  LookGame::Install(&look);
-  // The world cards read downloaded pictures through the online services.
-  VxrManager::InstallAsLookDoor();
-  static const LauncherForHome home;
-  HomeShell::Install(&home);
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
 }
@@ -245,9 +275,6 @@ void GameLaunger::ConnectServices() {
   InstallCipherSettingsFromPackage(engine::Device::PackageFolder());
   const std::string content = engine::Device::PersistentDataFolder() + "/";
   StorageBridge::Connect(content, engine::Device::ApplicationIdentifier());
-  static const ScreensForStorage storageScreens;
-  StorageScreens::Install(&storageScreens);
-  CrownRandom::InstallLottery();  // the track draws its crowns from the run's pool
 
   LanguageManager::SetDataModuleLookup([]() -> LanguageDataSource* {
     return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LanguageDataModule>(DataNames::LanguageDataModule);

@@ -27,24 +27,28 @@
 
 namespace {
 
-// The home screen recolours the menu backdrop through this while a menu controller exists.
+// The home screen recolours the menu backdrop through this; it reaches the live menu controller.
 class BackdropOfMenu final : public HomeBackdrop {
  public:
-  explicit BackdropOfMenu(MenuController& menu) : m_menu(menu) {}
-  void StartLerp(int from, int to, float time) const override { m_menu.StartLerp(from, to, time); }
-  void EndLerp(int from, int to) const override { m_menu.EndLerp(from, to); }
-
- private:
-  MenuController& m_menu;
+  void StartLerp(int from, int to, float time) const override {
+    if (MenuController* menu = MenuController::Live()) menu->StartLerp(from, to, time);
+  }
+  void EndLerp(int from, int to) const override {
+    if (MenuController* menu = MenuController::Live()) menu->EndLerp(from, to);
+  }
 };
 
 }  // namespace
 
-MenuController::MenuController() : m_backdrop(std::make_unique<BackdropOfMenu>(*this)) {
-  HomeBackdrop::Install(m_backdrop.get());
+const HomeBackdrop& MenuController::BackdropSide() {
+  static const BackdropOfMenu backdrop;
+  return backdrop;
 }
+
+MenuController::MenuController() { s_live = this; }
 MenuController::~MenuController() {
-  if (&HomeBackdrop::Current() == m_backdrop.get()) HomeBackdrop::Reset();
+  // Only while it is still the live one: a later controller stays live when an earlier one goes.
+  if (s_live == this) s_live = nullptr;
 }
 
 MenuController* MenuController::Builder() {

@@ -5,7 +5,8 @@
 //   Ready          the home screen is up; each frame the menu camera climbs, the world colours blend and
 //                  the back key goes to the topmost dismissible screen;
 //   Transitioning  a level is being entered; nothing runs per frame.
-// It also offers the colour and scenery transition the home carousel starts and ends between worlds.
+// It also offers the colour and scenery transition the home carousel starts and ends between worlds: the
+// home screen asks it through HomeBackdrop, whose side (BackdropSide) forwards to the live controller.
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ class MenuController : public engine::Component, public EventObserver {
 
   // Creates the object "MenuController" with the component.
   static MenuController* Builder();
+  // The controller made last and not yet destroyed; null while there is none.
+  static MenuController* Live() { return s_live; }
+  // The home screen's backdrop cross-fade, on the live controller; nothing while there is none.
+  static const HomeBackdrop& BackdropSide();
   void DestroyLocal();
 
   LoadingController& M_loadingcontroller();
@@ -63,7 +68,6 @@ class MenuController : public engine::Component, public EventObserver {
   void Update() override;
 
  private:
-  // The backdrop cross-fade the home screen asks for, installed while this controller stands.
-  std::unique_ptr<HomeBackdrop> m_backdrop;
   std::unique_ptr<LoadingController> m_loadingcontroller;
+  static inline MenuController* s_live = nullptr;
 };

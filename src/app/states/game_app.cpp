@@ -138,12 +138,16 @@ void GameApp::RegisterAllViewModules() {
 
 namespace {
 
-// The transition overlay and the state machine, as the run asks for them.
+// The transition overlay and the state machine, as the run asks for them once the process's GameApp has
+// registered its states; before that (a test that starts no shell), as the interface answers.
 class ShellForRun final : public RunShellServices {
  public:
-  explicit ShellForRun(GameApp& app) : m_app(app) {}
+  static bool Started() {
+    return Singleton<GameApp>::GetSingleton().GetState<GameState>(std::string(StatesNames::Game)) != nullptr;
+  }
   // Leaving a run fades the transition overlay in before the world is taken back.
   void FadeTopView(std::function<void()> done, float seconds, float from, float to) const override {
+    if (!Started()) return RunShellServices::FadeTopView(std::move(done), seconds, from, to);
     auto* top = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<TopViewModule>(ViewsName::TopViewModule);
     if (top) {
       top->ToUnAlpha(std::move(done), seconds, from, to);
@@ -153,15 +157,14 @@ class ShellForRun final : public RunShellServices {
   }
   // The run's scene start makes "GameState" current, or has it build its controller when it already is.
   void EnterRunState() const override {
-    if (m_app.Equals(std::string(StatesNames::Game))) {
-      if (GameState* state = m_app.GetState<GameState>(StatesNames::Game)) state->CreateGameController();
+    if (!Started()) return;
+    GameApp& app = Singleton<GameApp>::GetSingleton();
+    if (app.Equals(std::string(StatesNames::Game))) {
+      if (GameState* state = app.GetState<GameState>(StatesNames::Game)) state->CreateGameController();
     } else {
-      m_app.ActiveState(StatesNames::Game);
+      app.ActiveState(StatesNames::Game);
     }
   }
-
- private:
-  GameApp& m_app;
 };
 
 }  // namespace
@@ -169,7 +172,9 @@ class ShellForRun final : public RunShellServices {
 void GameApp::RegisterAllState() {
   RegisterState(std::make_shared<MenuState>());
   RegisterState(std::make_shared<GameState>());
-  static std::optional<ShellForRun> shell;
-  shell.emplace(*this);
-  RunShellServices::Install(&*shell);
+}
+
+const RunShellServices& GameApp::RunSide() {
+  static const ShellForRun shell;
+  return shell;
 }

@@ -6,6 +6,8 @@
 
 #include "app/states/state.h"
 
+class RunShellServices;
+
 class GameApp : public StateContainer {
  public:
   void Starup();
@@ -13,4 +15,7 @@ class GameApp : public StateContainer {
   void RegisterAllViewModules();
   void RegisterAllState();
   void RegisterAllMessage() {}
+  // The transition overlay and the state machine as the run asks for them (the process's GameApp); the
+  // shell's wiring installs it.
+  static const RunShellServices& RunSide();
 };

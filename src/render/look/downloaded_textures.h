@@ -1,7 +1,7 @@
 #pragma once
 // The door through which the world look reads downloaded textures: the online services keep the files and
-// their texture cache (they sit above the look), and install an implementation here at start-up. Without
-// one, nothing downloaded exists.
+// their texture cache (they sit above the look); the shell's wiring installs their side at start-up.
+// Without one, nothing downloaded exists.
 //
 // Main thread only.
 
@@ -9,29 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "app/core/seam.h"
 #include "engine/render/texture.h"
 #include "render/look/texture_entry.h"
 
-class DownloadedTextures {
+class DownloadedTextures : public Seam<DownloadedTextures> {
  public:
   virtual ~DownloadedTextures() = default;
 
   // Whether the entry's file is in the downloaded-content folder.
-  virtual bool Exists(const TextureEntry& entry) = 0;
+  virtual bool Exists(const TextureEntry& /*entry*/) const { return false; }
   // The cached texture of the entry's file, else a new one of the entry's size decoded from the file;
   // none when the entry cannot make one.
-  virtual std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) = 0;
+  virtual std::shared_ptr<engine::Texture> Load(const TextureEntry& /*entry*/) const { return nullptr; }
   // Forgets the cached textures of those files.
-  virtual void Unload(const std::vector<std::string>& paths) = 0;
-
-  // Installs the door (null removes it) and answers the one it replaces.
-  static DownloadedTextures* Install(DownloadedTextures* door) {
-    DownloadedTextures* previous = s_current;
-    s_current = door;
-    return previous;
-  }
-  static DownloadedTextures* Current() { return s_current; }
-
- private:
-  static inline DownloadedTextures* s_current = nullptr;
+  virtual void Unload(const std::vector<std::string>& /*paths*/) const {}
 };

@@ -26,9 +26,9 @@ std::shared_ptr<engine::Texture> PackagedAt(const std::vector<std::string>& path
 
 // A downloaded picture that exists and loads; none otherwise.
 std::shared_ptr<engine::Texture> Downloaded(const TextureEntry* entry) {
-  DownloadedTextures* files = DownloadedTextures::Current();
-  if (!entry || !files || !files->Exists(*entry)) return nullptr;
-  return files->Load(*entry);
+  const DownloadedTextures& files = DownloadedTextures::Current();
+  if (!entry || !files.Exists(*entry)) return nullptr;
+  return files.Load(*entry);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void ImageTools::UnLoadWorldTexture(int levelNumber) {
     for (const auto* entries : {&MaterialManager::m_worldShowVxrPaths, &MaterialManager::m_worldThumbnailVxrPaths}) {
       if (const TextureEntry* entry = EntryAt(*entries, levelNumber - 1); entry && entry->HasFile()) paths.push_back(entry->path);
     }
-    if (DownloadedTextures* files = DownloadedTextures::Current(); files && !paths.empty()) files->Unload(paths);
+    if (!paths.empty()) DownloadedTextures::Current().Unload(paths);
   }
   ResourcesManager::UnloadUnusedAssets();
 }

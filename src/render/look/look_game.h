@@ -1,5 +1,5 @@
 #pragma once
-// What the world look asks of the home screens above it; the launcher installs the answers while it stands.
+// What the world look asks of the home screens above it; the shell's wiring installs the live launcher's answers.
 // Each operation here is the answer while nobody is installed.
 
 #include "app/core/seam.h"

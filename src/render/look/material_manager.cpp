@@ -404,9 +404,8 @@ std::shared_ptr<engine::Texture> MaterialManager::GetTextureByLevelNumber(int le
   const auto kind = DownloadedKindOf(materialName);
   if (!kind) return nullptr;
   const auto& entries = live->worldTextureFiles[static_cast<size_t>(*kind)];
-  DownloadedTextures* files = DownloadedTextures::Current();
-  if (entries.empty() || !files) return nullptr;
-  return files->Load(ParseTextureEntry(entries[static_cast<size_t>(MathUtils::Indexed(theme, static_cast<int>(entries.size())))]));
+  if (entries.empty()) return nullptr;
+  return DownloadedTextures::Current().Load(ParseTextureEntry(entries[static_cast<size_t>(MathUtils::Indexed(theme, static_cast<int>(entries.size())))]));
 }
 
 std::array<std::vector<std::string>, MaterialManager::kTextureKinds> MaterialManager::DefaultWorldTextures() {

@@ -111,6 +111,8 @@ void BufferManager::OnEnable() {
   LoadPrefabByLevel(0);
   bufferManager = GetTransform();
   setup = true;
+  // The pools are this object's: their copies are parked under it and go with it, so the track reaches
+  // them from the set-up to the object's destruction, not through the wiring's start-up installs.
   GeometryPools::Install(Pools());
 }
 

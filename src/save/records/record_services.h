@@ -1,8 +1,8 @@
 #pragma once
 // What the player records ask of later parts of the game, in four small interfaces, one for each part that
-// answers: the run and its track and look (RecordRunServices, installed by the shell), the ball's shield
-// (RecordShield, installed by the ball while it stands), the home and store screens (RecordScreenServices,
-// installed by the shell) and the device bridges (RecordDeviceServices, installed by the bridges). Until a
+// answers: the run and its track and look (RecordRunServices), the ball's shield (RecordShield, answered by
+// the connected ball), the home and store screens (RecordScreenServices) and the device bridges
+// (RecordDeviceServices); the shell's wiring (app/run_connection.cpp) installs every side. Until a
 // part installs its side, and in a test that installs nothing, each operation gives the answer written
 // beside it; so the records never include a later part, and a test stands in for one by installing its own.
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the home screens ask of the layers above them: the launcher and the content updater (HomeShell,
-// installed by the launcher while it stands) and the menu controller (HomeBackdrop, installed while a menu
-// controller exists). Each operation here is the answer while nobody is installed.
+// What the home screens ask of the layers above them: the launcher and the content updater (HomeShell) and
+// the menu controller (HomeBackdrop). The shell's wiring (app/run_connection.cpp) installs sides that answer
+// from the live launcher and menu controller. Each operation here is the answer while nobody is installed.
 
 #include <functional>
 #include <string>

@@ -13,6 +13,7 @@
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
+#include "ui/home/rules_for_run.h"
 #include "ui/home/unlock_data_module.h"
 #include "util/math/parse_utils.h"
 
@@ -51,11 +52,12 @@ class TrialRules final : public RunTrialServices {
 
 }  // namespace
 
-LevelInformationDataModule::LevelInformationDataModule() {
-  LoadTable();
+const RunTrialServices& TrialRulesForRun() {
   static const TrialRules rules;
-  RunTrialServices::Install(&rules);
+  return rules;
 }
+
+LevelInformationDataModule::LevelInformationDataModule() { LoadTable(); }
 
 LevelInformationDataModule::~LevelInformationDataModule() {
   if (!m_subscribed) return;

@@ -16,6 +16,7 @@
 #include "run/music_player.h"
 #include "save/player_prefences.h"
 #include "ui/home/home_data_modules.h"
+#include "ui/home/rules_for_run.h"
 #include "ui/home/unlock_data_module.h"
 
 namespace {
@@ -48,9 +49,11 @@ class CatalogueTracks final : public MusicTrackSource {
 LoginDataModule::LoginDataModule() : PlainDataModule(DataNames::LoginDataModule) {
   LoadBuildLevels();
   for (int level : m_buildLevels) SetIsPerfectForLevelNumber(level, true);
-  // The music player asks the catalogue which tracks ship in the package and which trials are locked.
+}
+
+const MusicTrackSource& CatalogueForMusic() {
   static const CatalogueTracks tracks;
-  MusicTrackSource::Install(&tracks);
+  return tracks;
 }
 
 void LoginDataModule::LoadBuildLevels() {

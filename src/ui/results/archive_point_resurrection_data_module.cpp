@@ -13,6 +13,7 @@
 #include "bridges/cloud_utils.h"
 #include "run/game_manager_services.h"
 #include "save/persistant_date_time.h"
+#include "ui/results/revive_rules.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "util/scene/time_manager.h"
@@ -43,11 +44,12 @@ class ArchivePointRules final : public RunArchivePointServices {
 
 }  // namespace
 
-ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() {
+const RunArchivePointServices& ArchivePointRulesForRun() {
   static const ArchivePointRules rules;
-  reviveNum = 0;
-  RunArchivePointServices::Install(&rules);
+  return rules;
 }
+
+ArchivePointResurrectionDataModule::ArchivePointResurrectionDataModule() { reviveNum = 0; }
 
 std::string ArchivePointResurrectionDataModule::GetName() const { return DataNames::ArchivePointResurrectionDataModule; }
 

@@ -6,6 +6,7 @@
 #include "app/core/event_system.h"
 #include "app/framework/data_names.h"
 #include "run/game_manager_services.h"
+#include "ui/results/revive_rules.h"
 
 namespace {
 
@@ -19,11 +20,12 @@ class InSituRules final : public RunInSituServices {
 
 }  // namespace
 
-InSituResurrectionDataModule::InSituResurrectionDataModule() {
+const RunInSituServices& InSituRulesForRun() {
   static const InSituRules rules;
-  reviveNum = 0;
-  RunInSituServices::Install(&rules);
+  return rules;
 }
+
+InSituResurrectionDataModule::InSituResurrectionDataModule() { reviveNum = 0; }
 
 std::string InSituResurrectionDataModule::GetName() const { return DataNames::InSituResurrectionDataModule; }
 

@@ -70,8 +70,7 @@ bool ThumbnailMissing(int level) {
   if (!look || !look->IsReadVxr()) return false;
   const auto& thumbnails = MaterialManager::m_worldThumbnailVxrPaths;
   const size_t index = static_cast<size_t>(level - 1);
-  DownloadedTextures* files = DownloadedTextures::Current();
-  return index >= thumbnails.size() || !files || !files->Exists(thumbnails[index]);
+  return index >= thumbnails.size() || !DownloadedTextures::Current().Exists(thumbnails[index]);
 }
 
 struct Candidate {

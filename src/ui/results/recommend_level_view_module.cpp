@@ -33,9 +33,9 @@ bool IsContentHere(int level) {
 // A downloaded picture of the level from one of the look's lists, when its file is here.
 std::shared_ptr<engine::UIImage> Downloaded(const std::vector<TextureEntry>& list, int level) {
   const size_t index = static_cast<size_t>(level - 1);
-  DownloadedTextures* files = DownloadedTextures::Current();
-  if (index >= list.size() || !files || !files->Exists(list[index])) return nullptr;
-  const auto texture = files->Load(list[index]);
+  const DownloadedTextures& files = DownloadedTextures::Current();
+  if (index >= list.size() || !files.Exists(list[index])) return nullptr;
+  const auto texture = files.Load(list[index]);
   return texture ? engine::UIImage::FromTexture(*texture) : nullptr;
 }
 

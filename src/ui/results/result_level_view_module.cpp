@@ -61,9 +61,9 @@ std::shared_ptr<engine::UIImage> ResultLevelViewModule::WorldPicture(int level) 
   // The downloaded picture only when its file is there: a missing file would leave the picture blank.
   if (level >= 1 && index < MaterialManager::m_worldShowVxrPaths.size()) {
     const TextureEntry& entry = MaterialManager::m_worldShowVxrPaths[index];
-    DownloadedTextures* files = DownloadedTextures::Current();
-    if (files && files->Exists(entry)) {
-      if (auto texture = files->Load(entry)) return engine::UIImage::FromTexture(*texture);
+    const DownloadedTextures& files = DownloadedTextures::Current();
+    if (files.Exists(entry)) {
+      if (auto texture = files.Load(entry)) return engine::UIImage::FromTexture(*texture);
     }
   }
   return engine::UIImage::Load(ImageTools::kDefaultWorldPicture);

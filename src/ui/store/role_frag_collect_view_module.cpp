@@ -140,6 +140,8 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     }
   }
   BindPreview();
+  // The gallery's side stays with the screen: the preview built into this tree drives this tree's list,
+  // so each building installs its own.
   static std::optional<GalleryOfView> gallery;
   gallery.emplace(*this);
   BallGallery::Install(&*gallery);

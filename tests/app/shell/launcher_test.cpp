@@ -141,7 +141,7 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
 
 
 TEST_F(LauncherTest, TheWorldLookAsksTheLauncherWhetherTheLogoCardIsShown) {
-  ASSERT_TRUE(LookGame::IsInstalled()) << "the launcher installs the question when it is enabled";
+  ConnectLowerLayersToTheShell();  // the question goes to the live launcher
   launcher->isMenu = true;
   EXPECT_TRUE(LookGame::Current().IsMenuShown());
   launcher->isMenu = false;
@@ -152,7 +152,7 @@ TEST_F(LauncherTest, TheHomeScreensDownloadAndCancelThroughTheHotUpdateRoad) {
   auto& controller = Singleton<ReplaceController>::GetSingleton();
   const auto localData = controller.m_localData;
   controller.m_localData.reset();  // no local manifest: the road refuses at once
-  ASSERT_TRUE(HomeShell::IsInstalled());
+  ConnectLowerLayersToTheShell();
   int failures = 0;
   int successes = 0;
   {

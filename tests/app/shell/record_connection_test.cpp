@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/run_connection.h"
 #include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "save/records/record_services.h"

@@ -58,6 +58,7 @@
 #include "ui/home/select_language_view_module.h"
 #include "ui/home/select_view.h"
 #include "ui/home/world_node_script.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ class PlayerWalk : public ::testing::Test {
   void SetUp() override {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     engine::Input::Reset();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     m_game = std::make_unique<WindowGame>();
   }
   void TearDown() override {

@@ -38,6 +38,7 @@
 #include "ui/results/in_situ_resurrection_data_module.h"
 #include "ui/results/in_situ_resurrection_view_module.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class InSituWindow : public ::testing::Test {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280);
     m_backend = &m_game->Backend();
     // No consent answered yet, as on a first start.

@@ -35,6 +35,7 @@
 #include "ui/results/result_level_view_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_welfare_view_module.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class ResultScreensWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
   }
   void TearDown() override { engine::AdNetwork::Reset(); }
   bool StepUntil(const std::function<bool()>& done, int maxFrames) { return m_game.StepUntil(done, maxFrames); }

@@ -50,6 +50,7 @@
 #include "support/run_driver.h"
 #include "support/window_game.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class ReviveWindow : public ::testing::Test {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     // Each boot starts with no finger down, whatever the last test's boot left held.
     engine::Input::Reset();
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
     m_backend = &m_game->Backend();
     // No consent answered yet, as on a first start.

@@ -38,6 +38,7 @@
 #include "support/auto_player_run.h"
 #include "support/text_contrast.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 #include "track/crown_lottery.h"
 
 namespace {
@@ -68,7 +69,7 @@ class RunTextsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
   }
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 

@@ -45,6 +45,7 @@
 #include "ui/home/login_view_module.h"
 #include "ui/results/main_view_module.h"
 #include "ui/results/result_normal_view_module.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ class RunWindow : public ::testing::Test {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
     m_backend = &m_game->Backend();
   }

@@ -38,6 +38,7 @@
 #include "ui/home/tickets_use_up_view_module.h"
 #include "ui/home/unlock_view_module.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class UnlockWindow : public ::testing::Test {
     m_screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
     std::filesystem::create_directories(m_screens);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-    TileAnimator::InstallRegistry();
+    testing_support::InstallAnimationSides();
     m_game = std::make_unique<window_game::WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), 720, 1280);
     m_backend = &m_game->Backend();
   }

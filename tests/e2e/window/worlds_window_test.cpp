@@ -21,6 +21,7 @@
 #include "support/auto_player_game.h"
 #include "support/auto_player_run.h"
 #include "support/window_game.h"
+#include "support/real_track_sides.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
   const std::filesystem::path screens = std::filesystem::path(TR_BINARY_DIR) / "screens";
   std::filesystem::create_directories(screens);
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  TileAnimator::InstallRegistry();
+  testing_support::InstallAnimationSides();
   window_game::WindowGame game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), kWidth, kHeight);
   engine::sdl::SdlBackend* backend = &game.Backend();
   if (!backend->Ok()) GTEST_SKIP() << "no OpenGL window";

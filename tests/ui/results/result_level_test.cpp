@@ -91,12 +91,12 @@ TEST_F(NextLevelTest, AWorldWithoutAnyPictureShowsTheDefaultOne) {
 class OneDownloadedPicture final : public DownloadedTextures {
  public:
   bool present = true;
-  bool Exists(const TextureEntry& entry) override { return present && entry.path == "Worlds/60.png"; }
-  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) override {
+  bool Exists(const TextureEntry& entry) const override { return present && entry.path == "Worlds/60.png"; }
+  std::shared_ptr<engine::Texture> Load(const TextureEntry& entry) const override {
     return entry.path == "Worlds/60.png" ? std::make_shared<engine::Texture>(entry.width, entry.height, "downloaded")
                                          : nullptr;
   }
-  void Unload(const std::vector<std::string>&) override {}
+  void Unload(const std::vector<std::string>&) const override {}
 };
 
 TEST_F(NextLevelTest, AWorldWithoutABuiltInPictureShowsItsDownloadedOneWhenTheFileIsThere) {
@@ -116,7 +116,8 @@ TEST_F(NextLevelTest, AWorldWithoutABuiltInPictureShowsItsDownloadedOneWhenTheFi
   };
   for (const auto& c : cases) {
     files.present = c.present;
-    DownloadedTextures* previous = DownloadedTextures::Install(c.door ? &files : nullptr);
+    const DownloadedTextures* previous = &DownloadedTextures::Current();
+    DownloadedTextures::Install(c.door ? &files : nullptr);
     const auto image = Screen::WorldPicture(60);
     DownloadedTextures::Install(previous);
     ASSERT_NE(image, nullptr) << c.name;

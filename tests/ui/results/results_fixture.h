@@ -21,6 +21,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/record_connection.h"
+#include "app/run_connection.h"
 #include "app/level/game_tools.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"

@@ -31,12 +31,15 @@
 
 #include "ball/archiving_manager.h"
 #include "ball/archiving_scriptable.h"
-#include "ball/crown_random.h"
+#include "ball/ball_sides.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "pack_step.h"
 #include "run/game_manager.h"
+#include "track/course_services.h"
+#include "track/crown_lottery.h"
+#include "track/crown_table.h"
 #include "track/geometry_pools.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
@@ -264,7 +267,11 @@ class WorldTablesStep : public pack::PackStep {
 
     // The music is judged where the content has any (a test's content folder may leave it out).
     const bool hasMusic = fs::is_directory(context.contentDir / "Music");
-    CrownRandom::InstallLottery();
+    // This program lays the tracks without the game's shell, so it connects the track's doors itself:
+    // the crown pool and the level table's crowns types, and what the tile rules ask of the ball.
+    CrownLottery::Install(&CrownPoolForTrack());
+    CrownLevels::Install(&LevelTableCrowns());
+    CourseServices::Install(&BallSideForCourse());
     LevelDesigner::InitWorldRhythms();
     for (const auto& [world, row] : levels) {
       if (world < 1 || world > LevelDesigner::WorldCount) {
