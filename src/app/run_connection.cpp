@@ -101,6 +101,7 @@
 #include "ui/store/lottery_data_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
 #include "ui/store/role_frag_collect_data_module.h"
+#include "ui/store/role_frag_collect_view_module.h"
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
 #include "ui/store/store_modules.h"
@@ -609,6 +610,8 @@ void ConnectLowerLayersToTheShell() {
   StorageScreens::Install(&LauncherSideForStorage());
   // The run leaves through the transition overlay and enters through the state machine.
   RunShellServices::Install(&GameApp::RunSide());
+  // The ball's preview holder drives the store's role gallery while the gallery's tree stands.
+  BallGallery::Install(&RoleFragCollectViewModule::GallerySide());
 }
 
 void ConnectTrackAndBall() {

@@ -40,8 +40,8 @@ void ConnectLowerLayersToTheRun();
 // Installs the shell's answers to the layers below it: the live launcher's to the world look and the home
 // screens (LookGame, HomeShell), the online services' downloaded pictures (DownloadedTextures), the live
 // menu controller's backdrop cross-fade (HomeBackdrop), the storage check's device and dialogs
-// (StorageDevice, StorageScreens) and the transition overlay and state machine the run asks
-// (RunShellServices). Each answers as its interface does while its object is not there.
+// (StorageDevice, StorageScreens), the transition overlay and state machine the run asks
+// (RunShellServices) and the store's role gallery the ball's preview drives (BallGallery). Each answers as its interface does while its object is not there.
 void ConnectLowerLayersToTheShell();
 
 // Installs the track's doors to the later layers: the animation engine (TileAnimationRegistry) and the

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "app/core/coroutine_manager.h"
 #include "app/core/debuger.h"
@@ -48,16 +47,26 @@ using BallType = BallManager::BallType;
 using TestType = BallManager::BallTestType;
 using EOpenType = RoleFragCollectDataModule::EOpenType;
 
-// The gallery as the preview holder drives it while it is built.
+// The gallery as the preview holder drives it: the registered gallery's while its tree stands.
 class GalleryOfView final : public BallGallery {
  public:
-  explicit GalleryOfView(RoleFragCollectViewModule& view) : m_view(view) {}
-  void CenterOn() const override { m_view.CenterOn(); }
-  void OnDragMove() const override { m_view.OnDragMove(); }
-  bool IsScrollMove() const override { return m_view.IsScrollMove(); }
+  void CenterOn() const override {
+    if (RoleFragCollectViewModule* view = Built()) view->CenterOn();
+  }
+  void OnDragMove() const override {
+    if (RoleFragCollectViewModule* view = Built()) view->OnDragMove();
+  }
+  bool IsScrollMove() const override {
+    const RoleFragCollectViewModule* view = Built();
+    return view && view->IsScrollMove();
+  }
 
  private:
-  RoleFragCollectViewModule& m_view;
+  static RoleFragCollectViewModule* Built() {
+    auto* view = Singleton<ViewModuleManager>::GetSingleton().GetViewModule<RoleFragCollectViewModule>(
+        ViewsName::RoleFragCollectViewModule);
+    return view && view->mGo.Get() ? view : nullptr;
+  }
 };
 
 // The enumerator names, which name the carousel's items.
@@ -79,6 +88,11 @@ void SetActive(engine::Component* widget, bool active) {
 }
 
 }  // namespace
+
+const BallGallery& RoleFragCollectViewModule::GallerySide() {
+  static const GalleryOfView gallery;
+  return gallery;
+}
 
 std::string RoleFragCollectViewModule::GetName() const { return ViewsName::RoleFragCollectViewModule; }
 
@@ -140,11 +154,6 @@ engine::GameObject* RoleFragCollectViewModule::OnCreate() {
     }
   }
   BindPreview();
-  // The gallery's side stays with the screen: the preview built into this tree drives this tree's list,
-  // so each building installs its own.
-  static std::optional<GalleryOfView> gallery;
-  gallery.emplace(*this);
-  BallGallery::Install(&*gallery);
   return root;
 }
 
@@ -294,7 +303,6 @@ void RoleFragCollectViewModule::OnClose() {
   ResourcesManager::Unload({kTemplate});
   mDicBallScroll.clear();
   mIsScrollMove = false;
-  BallGallery::Reset();
 }
 
 // ---- A role's marks, button and texts ----

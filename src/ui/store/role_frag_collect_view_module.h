@@ -33,6 +33,8 @@
 #include "engine/scene/handle.h"
 #include "ui/store/role_frag_collect_data_module.h"
 
+class BallGallery;
+
 class DisplayBallMono;
 class RoleFragCollectMono;
 
@@ -98,6 +100,10 @@ class RoleFragCollectViewModule : public ViewModule, public AdVideoReceiver {
 
   // The rewarded video of scene 22 completed: two more fragments, also while closed.
   void Ads_Call_Success(int scene) override;
+
+  // The gallery as the preview holder drives it (BallGallery): the registered gallery's while its tree
+  // stands, the interface's own answers otherwise. The shell's wiring installs it.
+  static const BallGallery& GallerySide();
 
   // Called by the preview component: the first centring, and the icons' scaling while the carousel moves.
   void CenterOn();

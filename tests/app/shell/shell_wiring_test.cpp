@@ -75,6 +75,7 @@ const Door kDoors[] = {
     DoorOf<StorageDevice>("StorageDevice"),
     DoorOf<StorageScreens>("StorageScreens"),
     DoorOf<RunShellServices>("RunShellServices"),
+    DoorOf<BallGallery>("BallGallery"),
     DoorOf<TileActs>("TileActs"),
     DoorOf<CourseServices>("CourseServices"),
     DoorOf<BoardFinish>("BoardFinish"),
@@ -168,6 +169,10 @@ TEST_F(ShellWiringTest, TheStandingSidesFollowTheirObjectsLife) {
   RecordShield::Current().ShowShield();
   RecordShield::Current().HideShield();
   RecordShield::Current().PlayShieldSound();
+  // No role gallery built: the preview's centring and drags reach nothing.
+  BallGallery::Current().CenterOn();
+  BallGallery::Current().OnDragMove();
+  EXPECT_FALSE(BallGallery::Current().IsScrollMove());
 
   // A menu controller is live from its making to its destruction, and an earlier one's going leaves a
   // later one live.

@@ -25,6 +25,7 @@
 #include "app/level/game_tools.h"
 #include "app/widgets/dialog_view_module.h"
 #include "app/widgets/dialog_yes_view_module.h"
+#include "ball/ball_run_services.h"
 #include "bridges/ad_utils.h"
 #include "bridges/analytics_helper.h"
 #include "data/language_manager.h"
@@ -49,6 +50,7 @@
 #include "ui/home/unlock_data_module.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/result_data_module.h"
+#include "ui/store/role_frag_collect_view_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "ui/store/store_modules.h"
 #include "support/process_reset.h"
@@ -132,6 +134,8 @@ class ResultsTest : public engine_test::EngineTest {
     result = Data<ResultDataModule>(DataNames::ResultDataModule);
     TestSeeds::ResultData(*result, 7);
     ConnectRecordServices();
+    // The role gallery's preview drives the gallery through the side the shell's wiring installs.
+    BallGallery::Install(&RoleFragCollectViewModule::GallerySide());
     ArchivePointResurrectionDataModule::reviveNum = 0;
     ArchivePointResurrectionDataModule::showVideo = false;
     GameManager::m_WorldNum = 2;
@@ -143,6 +147,7 @@ class ResultsTest : public engine_test::EngineTest {
   }
   void TearDown() override {
     Views().CloseAllView();
+    BallGallery::Reset();
     CoroutineManager::DestroyAllCoroutine();
     AnalyticsHelper::Instance().SetSink(nullptr);
     DialogYesViewModule::s_homeScreenOpen = false;

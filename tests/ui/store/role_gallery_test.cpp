@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/ball_run_services.h"
 #include "ball/display_ball.h"
 #include "engine/render/bounds.h"
 #include "engine/render/renderer.h"
@@ -352,6 +353,20 @@ TEST_F(GalleryTest, AStartingRunClosesItAndATrialOverOpeningHappensOnce) {
   Open(EOpenType::MainUI, BallType::DefaultBall);
   Click(W().Get("close"));
   EXPECT_FALSE(IsOpen());
+}
+
+// The preview reaches the gallery through a side that stands for the whole program: it answers from the
+// gallery while its tree stands and as nobody once the gallery is closed.
+TEST_F(GalleryTest, ThePreviewReachesTheGalleryOnlyWhileItsTreeStands) {
+  const BallGallery& side = BallGallery::Current();
+  gallery->mIsScrollMove = true;
+  EXPECT_FALSE(side.IsScrollMove()) << "before the first opening";
+  Open(EOpenType::ShoppingUI, BallType::NanguaBall);
+  gallery->mIsScrollMove = true;
+  EXPECT_TRUE(side.IsScrollMove());
+  CloseAll();
+  gallery->mIsScrollMove = true;
+  EXPECT_FALSE(side.IsScrollMove()) << "after the closing";
 }
 
 }  // namespace
