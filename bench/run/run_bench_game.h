@@ -43,18 +43,36 @@ inline void PrepareProcess(const std::string& package = TR_PACKAGE_DIR) {
   RegisterAppComponents();
 }
 
-// Boots and enters world 1; false (with the reason in `why`) when a step does not come.
-inline bool EnterWorldOne(const std::function<void()>& step, const char*& why) {
+// How long the last EnterWorldOne took to reach the home page: frames stepped and wall seconds.
+inline int homeSteps = 0;
+inline double homeSeconds = 0.0;
+
+// Boots and enters world 1; false (with the reason in `why`) when a step does not come. The loading
+// screen lasts a fixed span of game time (three seconds), which a headless run on its fixed clock covers in
+// 180 frames; a window's frames follow the wall clock and, uncapped, a loading frame that shows nothing new
+// takes well under a millisecond, so 3000 of them can pass before the loading ends. The home page is
+// therefore waited for 3000 frames and, in a window, at least `atLeastSeconds` of wall time.
+inline bool EnterWorldOne(const std::function<void()>& step, const char*& why, double atLeastSeconds = 0.0) {
   engine::UseTemplateScenes();
   engine::Scene::Active()->Load(engine::kBootSceneName);
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) step();
+  const auto start = std::chrono::steady_clock::now();
+  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  int i = 0;
+  for (; !views.IsOpened(ViewsName::LoginViewModule) && (i < 3000 || seconds() < atLeastSeconds); ++i) step();
+  homeSteps = i;
+  homeSeconds = seconds();
   if (!views.IsOpened(ViewsName::LoginViewModule)) {
     why = "the home page did not open";
     return false;
   }
   GameTools::EnterLevelInMenuByState(1);
-  for (int i = 0; i < 600 && !(GameManager::isInitialized && GameInput::m_isListen); ++i) step();
+  const double entered = seconds();
+  for (int j = 0; !(GameManager::isInitialized && GameInput::m_isListen) &&
+                  (j < 600 || seconds() - entered < atLeastSeconds);
+       ++j) {
+    step();
+  }
   if (!GameManager::isInitialized) {
     why = "world 1 did not start";
     return false;

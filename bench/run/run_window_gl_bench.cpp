@@ -32,7 +32,7 @@ void BM_RunWindow_WorldOne(benchmark::State& state) {
     const char* why = "";
     if (!backend.Ok()) {
       state.SkipWithError("no OpenGL 3.3 window (run under a display)");
-    } else if (!run_bench::EnterWorldOne([&] { backend.Step(); }, why)) {
+    } else if (!run_bench::EnterWorldOne([&] { backend.Step(); }, why, 60.0)) {
       state.SkipWithError(why);
     } else {
       run_driver::Driver driver;

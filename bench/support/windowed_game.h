@@ -6,6 +6,7 @@
 // until the home screen is open. Leaving the scope closes the window, clears the scene and gives back the
 // previous preference store.
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -53,13 +54,16 @@ class WindowedGame {
   engine::sdl::SdlBackend& Backend() { return *m_backend; }
   engine::Scene& Scene() { return m_scene; }
 
-  // Loads the boot scene and steps until the home screen is open (3000 frames at the most); false when it
+  // Loads the boot scene and steps until the home screen is open (a minute at the most); false when it
   // did not open.
   bool BootToHome() {
     engine::UseTemplateScenes();
     m_scene.Load(engine::kBootSceneName);
     auto& views = Singleton<ViewModuleManager>::GetSingleton();
-    for (int i = 0; i < 3000 && !views.IsOpened(ViewsName::LoginViewModule); ++i) m_backend->Step();
+    // Bounded by time, not by frames: the boot waits out timers of its own, and an uncapped window can
+    // draw thousands of its frames before they end.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!views.IsOpened(ViewsName::LoginViewModule) && std::chrono::steady_clock::now() < until) m_backend->Step();
     return views.IsOpened(ViewsName::LoginViewModule);
   }
 

@@ -27,6 +27,8 @@
 #include "engine/render/display.h"
 #include "engine/render/frame_recorder.h"
 #include "engine/render/render_components.h"
+#include "engine/render/renderer.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -64,6 +66,12 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
   bench_support::HoldTo(state, page + "_process_cpu_ms_per_frame", 1000.0 * process / kFrames, 12.0, "ms");
   state.counters[page + "_game_thread_ms_per_frame"] = 1000.0 * thread / kFrames;
   state.counters[page + "_wall_ms_per_frame"] = 1000.0 * wall / kFrames;
+  // The scene's enabled renderers, which every frame's collection walks.
+  state.counters[page + "_renderers"] = static_cast<double>(engine::Renderer::All().size());
+  const engine::RenderStats& last = engine::RenderPipeline::LastStats();
+  state.counters[page + "_cameras"] = last.cameras;
+  state.counters[page + "_renderers_considered"] = last.renderersConsidered;
+  state.counters[page + "_renderers_drawn"] = last.renderersDrawn;
   if (device) {
     const auto counters = device->TakeCounters();
     state.counters[page + "_draw_calls_per_frame"] = static_cast<double>(counters.drawCalls) / kFrames;
@@ -77,6 +85,10 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
     state.counters[page + "_whole_frames"] = frames.wholeFrames;
     state.counters[page + "_part_frames"] = frames.partFrames;
     const double screen = device ? static_cast<double>(device->Width()) * device->Height() : 1.0;
+    state.counters[page + "_rects_per_part_frame"] =
+        frames.partFrames > 0 ? static_cast<double>(frames.partRects) / frames.partFrames : 0.0;
+    state.counters[page + "_draws_per_part_frame"] =
+        frames.partFrames > 0 ? static_cast<double>(frames.partDraws) / frames.partFrames : 0.0;
     state.counters[page + "_part_screens_per_part_frame"] =
         frames.partFrames > 0 ? static_cast<double>(frames.partPixels) / screen / frames.partFrames : 0.0;
   }

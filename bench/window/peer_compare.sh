@@ -23,7 +23,7 @@ if [ "${1:-}" != "--inside" ]; then
   ours=$build/bench/window/window_run_gl_bench
   skip() { echo "peer_compare: skipped: $1"; exit 0; }
   [ -x "$peer" ] || skip "the peer (neverball) is not installed"
-  command -v xvfb-run >/dev/null || skip "xvfb-run is not installed"
+  command -v xvfb-run >/dev/null && command -v Xvfb >/dev/null || skip "Xvfb (xvfb-run) is not installed"
   command -v xdotool >/dev/null || skip "xdotool is not installed (it presses the peer's keys)"
   command -v cc >/dev/null || skip "no C compiler for the frame counter"
   command -v python3 >/dev/null || skip "no python3 to read the benchmark's figures"
@@ -101,17 +101,24 @@ print(f'{frames / $took:.1f} {1000.0 * ($t1 - $t0) / $tick / max(frames, 1):.1f}
 # Our run of a world: the same four figures from the benchmark's counters.
 run_ours() {
   local world=$1 json=$work/ours.json
+  rm -f "$json"
   "$ours" --benchmark_filter="/World$world/" --benchmark_format=json --benchmark_out="$json" >/dev/null 2>"$work/ours.err" || true
-  python3 - "$json" <<'PY'
+  python3 - "$json" "$work/ours.err" <<'PY'
 import json, sys
+def last_words():
+    lines = [l.strip() for l in open(sys.argv[2], errors="replace") if l.strip()]
+    return f" [{lines[-1][-160:]}]" if lines else ""
 try:
     run = json.load(open(sys.argv[1]))["benchmarks"][0]
 except Exception:
-    print("- - - -"); sys.exit()
+    print("- - - - no figures" + last_words()); sys.exit()
 if run.get("error_occurred"):
-    print("- - - -", run.get("error_message", "")); sys.exit()
+    print("- - - -", run.get("error_message", "") + last_words()); sys.exit()
+# A run that stopped before the finish (its time ran out, the ball was lost) is no figure of the world.
+if not run.get("finished"):
+    print(f'- - - - the run stopped at {run.get("progress_percent", 0):.0f} % after {run["frames"]:.0f} frames'); sys.exit()
 print(f'{run["fps"]:.1f} {run["process_cpu_ms_per_frame"]:.1f} {run["rss_mb_mean"]:.0f} {run["rss_mb_peak"]:.0f} '
-      f'(frames {run["frames"]:.0f}, finished {run["finished"]:.0f})')
+      f'(frames {run["frames"]:.0f}, home page after {run.get("home_seconds", 0):.1f} s)')
 PY
 }
 

@@ -49,7 +49,8 @@ double ResidentMb() {
 }
 
 constexpr int kMostFrames = 60 * 60 * 10;  // frames; stops a run that never ends
-constexpr double kMostSeconds = 150.0;    // of wall time (world 1 takes 86 s of game time)
+constexpr double kMostSeconds = 300.0;    // of wall time (world 1 takes 86 s of game time, world 47 165 s)
+constexpr double kMostEntrySeconds = 60.0;  // of wall time for the boot to reach the home page
 
 void BM_WindowRun(benchmark::State& state) {
   const int world = static_cast<int>(state.range(0));
@@ -73,7 +74,7 @@ void BM_WindowRun(benchmark::State& state) {
     auto step = [&] { backend.Step(); };
     if (!backend.Ok()) {
       bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
-    } else if (!run_bench::EnterWorldOne(step, why)) {
+    } else if (!run_bench::EnterWorldOne(step, why, kMostEntrySeconds)) {
       state.SkipWithError(why);
     } else {
       if (world != 1) {
@@ -81,8 +82,12 @@ void BM_WindowRun(benchmark::State& state) {
           UnlockDataModule::SetLockState(world, UnlockDataModule::eLockState::UNLOCK);
         }
         GameManagerShell::EndGame(world);
-        for (int i = 0; i < 600 && !(GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver &&
-                                     GameManager::WorldNum() == world);
+        // As for the home page: frames or wall time, whichever lasts longer, for the world's entry.
+        const auto switched = std::chrono::steady_clock::now();
+        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - switched).count(); };
+        for (int i = 0; !(GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver &&
+                          GameManager::WorldNum() == world) &&
+                        (i < 600 || since() < kMostEntrySeconds);
              ++i) {
           backend.Step();
         }
@@ -118,6 +123,8 @@ void BM_WindowRun(benchmark::State& state) {
         bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 200.0, "MB");
         state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
         state.counters["progress_percent"] = FinishManager::ProgressPercentage;
+        state.counters["home_steps"] = run_bench::homeSteps;
+        state.counters["home_seconds"] = run_bench::homeSeconds;
         // Where the memory goes: the pixels the texture store and the widget toolkit's images keep in memory.
         const auto textures = engine::Texture::Live();
         const auto images = engine::UIImage::Live();

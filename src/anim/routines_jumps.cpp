@@ -7,7 +7,7 @@
 #include <string>
 
 #include "anim/routine_subject.h"
-#include "app/device/device_quality_checker.h"
+#include "anim/pass_quality.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "runstate/run_state.h"
@@ -106,7 +106,7 @@ void TileAnimator::RiseCrusher(int animRowNum, int animTileNum) {
     s.cell->AltAnimTransform->Rotate(engine::Vector3(0.0f, 1.0f, 0.0f), 1000.0f * spin * engine::Time::DeltaTime(),
                                      engine::Space::Self);
   }
-  if (DeviceQualityChecker::QualityIsHigh() && s.cell->ShadowTransform) {
+  if (tile_anim::HighQuality() && s.cell->ShadowTransform) {
     const float k = 0.7f + 0.3f * (1.0f - hc);
     s.cell->ShadowTransform->SetLocalScale(engine::Vector3(k, k, k));
   }

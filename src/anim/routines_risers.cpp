@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "anim/routine_subject.h"
-#include "app/device/device_quality_checker.h"
+#include "anim/pass_quality.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "runstate/run_state.h"
@@ -65,7 +65,7 @@ void TileAnimator::FloatFloater(int animRowNum, int animTileNum) {
     body->SetEulerAngles(V3(90.0f, 0.0f, 0.0f));
   }
   const Band q(s.d, 2.0f, 1.0f);
-  const bool high = DeviceQualityChecker::QualityIsHigh();
+  const bool high = tile_anim::HighQuality();
   if (q.before) return;
   if (q.Inside()) {
     const float fold = 70.45f * FloatAnim::ImpactLate(1.0f - q.p);
@@ -223,7 +223,7 @@ void TileAnimator::RisePyramid(int animRowNum, int animTileNum) {
     } else if (s.First()) {
       everyLayer(layerHeight);
     }
-    if (DeviceQualityChecker::QualityIsHigh()) SetUniformScale(s.cell->ShadowTransform, 0.7f + 0.3f * (1.0f - w));
+    if (tile_anim::HighQuality()) SetUniformScale(s.cell->ShadowTransform, 0.7f + 0.3f * (1.0f - w));
     return;
   }
   everyLayer(layerHeight);

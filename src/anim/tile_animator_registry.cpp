@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "anim/pass_quality.h"
 #include "anim/tile_animator.h"
 #include "app/core/debuger.h"
 #include "engine/render/animation.h"
@@ -254,6 +255,7 @@ void TileAnimator::Clear() {
 }
 
 void TileAnimator::UpdateAnimation() {
+  const tile_anim::QualityPass pass;  // the tier is read once for the whole pass, not once a tile
   for (int r = 0; r < static_cast<int>(animatedRows.size()); ++r) {
     if (animatedRows[static_cast<size_t>(r)].IsEmpty()) continue;
     for (int t = 0; t < animatedRows[static_cast<size_t>(r)].Length(); ++t) AnimateTile(r, t);

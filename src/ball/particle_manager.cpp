@@ -83,15 +83,23 @@ void ParticleRecycler::Initialize(PrefabName mPrefabName) {
   prefabName = mPrefabName;
   initialized = true;
   destructionOrdered = false;
+  m_gathered = false;  // a burst taken from its pool again may have been changed meanwhile
   destructionTimer.ResetAll();
 }
 
-bool ParticleRecycler::HasPlayedOut() const {
-  for (auto* particles : GetComponentsInChildren<engine::ParticleSystem>(true)) {
-    if (particles->IsAlive()) return false;
+bool ParticleRecycler::HasPlayedOut() {
+  if (!m_gathered) {
+    m_gathered = true;
+    m_particles.clear();
+    m_fireworks.clear();
+    for (auto* particles : GetComponentsInChildren<engine::ParticleSystem>(true)) m_particles.emplace_back(particles);
+    for (Firework* firework : GetComponentsInChildren<Firework>(true)) m_fireworks.emplace_back(firework);
   }
-  for (Firework* firework : GetComponentsInChildren<Firework>(true)) {
-    if (firework->emitting) return false;
+  for (const auto& particles : m_particles) {
+    if (particles && particles->IsAlive()) return false;
+  }
+  for (const auto& firework : m_fireworks) {
+    if (firework && firework->emitting) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 // latest defaultDestructionTime seconds after its detonation. All state is class-wide.
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
@@ -15,8 +16,10 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
+class Firework;
 
 class ParticleManager : public engine::Component {
  public:
@@ -63,5 +66,11 @@ class ParticleRecycler : public engine::Component {
 
  private:
   // No particle system of the burst is alive and no burst sprite is still showing.
-  bool HasPlayedOut() const;
+  bool HasPlayedOut();
+
+  // The burst's particle systems and burst sprites, gathered at its first check after a detonation
+  // rather than searched for among its children on every frame it is out.
+  std::vector<engine::Handle<engine::ParticleSystem>> m_particles;
+  std::vector<engine::Handle<Firework>> m_fireworks;
+  bool m_gathered = false;
 };

@@ -1,7 +1,13 @@
 // The registry: rows and their reuse, the combination rules, removals and the frame update.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "anim_fixture.h"
+#include "app/device/device_quality_util.h"
+#include "engine/prefs/pref_store.h"
 #include "support/log_capture.h"
 #include "track/tile_animation_registry.h"
 #include "support/fake_tile_acts.h"
@@ -10,6 +16,33 @@ namespace anim_test {
 namespace {
 
 class RegistryTest : public AnimTest {};
+
+// A memory store that counts its reads, so that a test sees how often a frame searches it.
+class CountingPrefStore final : public engine::PrefStore {
+ public:
+  bool HasKey(std::string_view key) override { ++reads; return m_inner->HasKey(key); }
+  int GetInt(std::string_view key, int defaultValue) override { ++reads; return m_inner->GetInt(key, defaultValue); }
+  float GetFloat(std::string_view key, float defaultValue) override {
+    ++reads;
+    return m_inner->GetFloat(key, defaultValue);
+  }
+  std::string GetString(std::string_view key, std::string_view defaultValue) override {
+    ++reads;
+    return m_inner->GetString(key, defaultValue);
+  }
+  bool SetInt(std::string_view key, int value) override { return m_inner->SetInt(key, value); }
+  bool SetFloat(std::string_view key, float value) override { return m_inner->SetFloat(key, value); }
+  bool SetString(std::string_view key, std::string_view value) override { return m_inner->SetString(key, value); }
+  bool DeleteKey(std::string_view key) override { return m_inner->DeleteKey(key); }
+  bool DeleteAll() override { return m_inner->DeleteAll(); }
+  void Save() override {}
+  std::string Describe() const override { return "counting"; }
+
+  int reads = 0;
+
+ private:
+  std::unique_ptr<engine::PrefStore> m_inner = engine::MakeMemoryPrefStore();
+};
 
 TEST_F(RegistryTest, TilesOfOneTrackRowShareARowAndANewTrackRowTakesTheFirstEmptyOne) {
   TileAnimator::Add(Trio(0, 3, 1), A::Riser);
@@ -227,6 +260,45 @@ TEST_F(RegistryTest, PauseSetsEveryClipSpeedAndGoesOnPastAMissingTile) {
   TileAnimator::AnimationPause(false);
   for (engine::AnimationState* s : clips->States()) EXPECT_EQ(s->Speed(), 1.0f);
   Cell(6, 3)->newAnimTrasFromAnimation = nullptr;
+}
+
+// Crushers ask the tier for their shadows on every frame: a frame's pass over fifteen of them reads the
+// player's stored choice once, and a choice changed between two frames shows on the next one.
+TEST_F(RegistryTest, AFramesPassReadsTheStoredTierOnceForAllItsTiles) {
+  auto counting = std::make_unique<CountingPrefStore>();
+  CountingPrefStore& store = *counting;
+  auto previous = engine::SetPrefs(std::move(counting));
+  GameManager::DebugQuality.reset();
+  DeviceQualityChecker::ResetCache();
+  std::vector<Tile*> crushers;
+  for (int row = 6; row < 9; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      TileAnimator::Add(Trio(0, row, column), A::Crusher);
+      Tile* t = Cell(row, column);
+      t->AnimTransform = Child(t, "anim");
+      t->ShadowTransform = Child(t, "shadow");
+      crushers.push_back(t);
+    }
+  }
+  BallAt(3.0f);
+  struct Step {
+    DeviceQualityChecker::Quality stored;
+    bool shadowsScaled;  // from the marker 5 to the crusher's own 0.7-1
+  };
+  for (const Step& step : {Step{DeviceQualityChecker::Quality::Low, false}, Step{DeviceQualityChecker::Quality::High, true},
+                           Step{DeviceQualityChecker::Quality::Low, false}}) {
+    DeviceQualityUtil::SetDefaultQuality(step.stored);
+    for (Tile* t : crushers) t->ShadowTransform->SetLocalScale(engine::Vector3(5.0f, 5.0f, 5.0f));
+    store.reads = 0;
+    Frame();
+    EXPECT_LE(store.reads, 2) << "one search for the choice and one read of it, whatever the number of tiles";
+    EXPECT_GE(store.reads, 1);
+    for (Tile* t : crushers) {
+      EXPECT_EQ(t->ShadowTransform->LocalScale().x <= 1.0f, step.shadowsScaled)
+          << "stored tier " << static_cast<int>(step.stored);
+    }
+  }
+  engine::SetPrefs(std::move(previous));
 }
 
 TEST_F(RegistryTest, TheTrackReachesTheEngineOnceInstalled) {

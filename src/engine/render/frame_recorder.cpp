@@ -872,6 +872,7 @@ void FrameRecorder::Replay(const Box* clip, size_t from, size_t first, size_t la
         if (i < from || (clip && !c.reach.Meets(*clip))) break;
         c.batch.models = c.batch.count > 0 && c.batch.models ? m_models.data() + c.firstModel : c.batch.models;
         m_device.Draw(c.batch);
+        ++m_counters.partDraws;
         break;
       case Kind::EndCamera: m_device.EndCamera(); break;
       case Kind::DropDepthTexture: m_device.DropDepthTexture(); break;
@@ -945,10 +946,13 @@ bool FrameRecorder::EndFrame() {
   if (part) {
     ++m_frameCount;
     for (const Box& b : damage) m_counters.partPixels += RedrawPart(b);
+    m_counters.partRects += static_cast<int64_t>(damage.size());
     m_kept->ClipTo(nullptr);
     ++m_counters.partFrames;
   } else {
+    const int64_t drawsBefore = m_counters.partDraws;
     Replay();
+    m_counters.partDraws = drawsBefore;
     ++m_counters.wholeFrames;
   }
   m_commands.clear();

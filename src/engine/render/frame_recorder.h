@@ -91,6 +91,8 @@ class FrameRecorder final : public RenderDevice {
     int wholeFrames = 0;
     int partFrames = 0;
     int64_t partPixels = 0;
+    int64_t partRects = 0;  // rectangles redrawn in the frames drawn in part
+    int64_t partDraws = 0;  // draws sent for them
   };
   Counters TakeCounters();
   // Off: every frame that is sent is drawn whole (as a comparison).

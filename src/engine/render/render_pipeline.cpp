@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_loader.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -60,11 +61,43 @@ float PixelsPerUnit(const Camera& camera, float distance, float pixelHeight) {
   return pixelHeight / std::max(1e-6f, 2.0f * halfHeight);
 }
 
+// How many renderers ahead of the one culled its renderer, its object and its transform are fetched.
+constexpr size_t kAheadRenderer = 24, kAheadObject = 16, kAheadTransform = 8;
+
+// Asks for the first two cache lines of an object from memory (a renderer's table, flags, object and
+// materials).
+void FetchHead(const void* p) {
+  __builtin_prefetch(p);
+  __builtin_prefetch(static_cast<const char*>(p) + 64);
+}
+
+// Asks for the last two cache lines of an object, where the members culling reads lie (an object's
+// layer, flags and transform; a transform's world matrix and its flag).
+template <class T>
+void FetchTail(const T* p) {
+  const char* end = reinterpret_cast<const char*>(p) + sizeof(T);
+  __builtin_prefetch(end - 1);
+  __builtin_prefetch(end - 65);
+}
+
 std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustum, RenderStats* stats, float pixelHeight) {
   std::vector<VisibleItem> items;
   const Vector3 eye = camera.GetTransform()->Position();
   const Vector3 forward = camera.GetTransform()->Forward();
-  for (Renderer* r : Renderer::All()) {
+  const std::vector<Renderer*>& all = Renderer::All();
+  const size_t count = all.size();
+  for (size_t at = 0; at < count; ++at) {
+    // The scene's renderers lie scattered in memory, and most of them are culled (a run's pooled pieces
+    // wait in their parking group out of sight): each one's renderer, object and transform are asked
+    // for from memory a few renderers ahead, so that the misses overlap instead of coming one by one.
+    if (at + kAheadRenderer < count) FetchHead(all[at + kAheadRenderer]);
+    if (at + kAheadObject < count) {
+      if (const GameObject* ahead = all[at + kAheadObject]->GetGameObject()) FetchTail(ahead);
+    }
+    if (at + kAheadTransform < count) {
+      if (const GameObject* ahead = all[at + kAheadTransform]->GetGameObject()) FetchTail(ahead->GetTransform());
+    }
+    Renderer* r = all[at];
     if (!r->ShouldDraw() || !camera.SeesLayer(r->GetGameObject()->Layer())) continue;
     if (stats) ++stats->renderersConsidered;
     const Bounds b = r->WorldBounds();
@@ -163,8 +196,10 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
   if (device) device->BeginFrame();
   RenderEvents::RunPending();
   TextureLoader::Update();
-  // Copy: preparing a renderer may not enable or disable others, but be safe against it.
-  const std::vector<Renderer*> renderers = Renderer::All();
+  // Copy: preparing a renderer may not enable or disable others, but be safe against it. The copy's
+  // storage is kept from frame to frame (thousands of renderers).
+  static std::vector<Renderer*> renderers;
+  renderers.assign(Renderer::All().begin(), Renderer::All().end());
   for (Renderer* r : renderers) {
     r->SetVisibleForFrame(false);
     r->PrepareDraw();

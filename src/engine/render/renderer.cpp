@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/render/renderer_list_changes.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/property_io.h"
 
@@ -13,7 +14,10 @@ std::vector<Renderer*>& AllRenderers() {
   static std::vector<Renderer*> all;
   return all;
 }
+uint64_t g_listChanges = 0;
 }  // namespace
+
+uint64_t RendererListChanges() { return g_listChanges; }
 
 Renderer::Renderer() = default;
 
@@ -25,12 +29,14 @@ const std::vector<Renderer*>& Renderer::All() { return AllRenderers(); }
 
 void Renderer::OnEnable() {
   if (m_allIndex >= 0) return;
+  ++g_listChanges;
   m_allIndex = static_cast<int>(AllRenderers().size());
   AllRenderers().push_back(this);
 }
 
 void Renderer::OnDisable() {
   if (m_allIndex < 0) return;
+  ++g_listChanges;
   auto& all = AllRenderers();
   Renderer* last = all.back();
   all[m_allIndex] = last;

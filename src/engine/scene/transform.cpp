@@ -10,9 +10,16 @@
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_path.h"
+#include "engine/scene/parent_changes.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+namespace {
+uint64_t g_parentChanges = 0;
+}  // namespace
+
+uint64_t ParentChanges() { return g_parentChanges; }
 
 namespace {
 float SafeDivide(float a, float b) { return std::abs(b) < 1e-12f ? 0.0f : a / b; }
@@ -292,6 +299,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::AddChild(Transform* child) {
+  ++g_parentChanges;
   child->m_slot = static_cast<int>(m_children.size());
   m_children.push_back(child);
   ++m_childCount;
@@ -301,6 +309,7 @@ void Transform::RemoveChild(Transform* child) {
   const int slot = child->m_slot;
   const int size = static_cast<int>(m_children.size());
   if (slot < m_firstLive || slot >= size || m_children[slot] != child) return;
+  ++g_parentChanges;
   HierarchyChanged(child);
   child->m_slot = -1;
   m_children[slot] = nullptr;

@@ -16,10 +16,12 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_list_changes.h"
 #include "engine/render/render_device.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/parent_changes.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
@@ -144,6 +146,34 @@ constexpr Color kInterfaceAmbient{0.42f, 0.42f, 0.45f, 1.0f};
 
 }  // namespace
 
+namespace {
+
+// The enabled renderers under the interface's root, in the order of Renderer::All(). The scene's other
+// renderers (thousands: a run's pooled pieces wait enabled in their parking group) are not looked at
+// again while neither that list nor any transform's parent changed since the last search.
+const std::vector<Renderer*>& RenderersUnder(const Transform* root) {
+  static struct {
+    const Transform* root = nullptr;
+    uint64_t listChanges = 0, parentChanges = 0;
+    bool known = false;
+    std::vector<Renderer*> found;
+  } kept;
+  const uint64_t list = RendererListChanges(), parents = ParentChanges();
+  if (!kept.known || kept.root != root || kept.listChanges != list || kept.parentChanges != parents) {
+    kept.found.clear();
+    for (Renderer* r : Renderer::All()) {
+      if (r->GetTransform()->IsChildOf(root)) kept.found.push_back(r);
+    }
+    kept.root = root;
+    kept.listChanges = list;
+    kept.parentChanges = parents;
+    kept.known = true;
+  }
+  return kept.found;
+}
+
+}  // namespace
+
 int UIRenderer::Draw(RenderDevice* device) {
   if (!device) return 0;
   UICamera* camera = UICamera::Main();
@@ -190,8 +220,8 @@ int UIRenderer::Draw(RenderDevice* device) {
   const Transform* rootTransform = camera->Root() ? camera->Root()->GetTransform() : nullptr;
   if (rootTransform) {
     int order = static_cast<int>(items.size());
-    for (Renderer* r : Renderer::All()) {
-      if (!r->ShouldDraw() || !r->GetTransform()->IsChildOf(rootTransform)) continue;
+    for (Renderer* r : RenderersUnder(rootTransform)) {
+      if (!r->ShouldDraw()) continue;
       const auto& materials = r->GetSharedMaterials();
       for (int m = 0; m < static_cast<int>(materials.size()); ++m) {
         if (materials[m]) items.push_back({materials[m]->RenderQueue(), order++, nullptr, r, m});

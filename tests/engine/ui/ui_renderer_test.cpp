@@ -142,4 +142,66 @@ TEST_F(UIRendererTest, MeshesAreRefilledOnlyWhenTheirDrawCallsVerticesChanged) {
 }
 
 }  // namespace
+// The 3D renderers drawn with the widgets are, at every frame, exactly those under the interface's root,
+// in the scene's order, however they came there or left: through a group the toolkit never reads, taken
+// out again, disabled, a second one added, destroyed.
+TEST_F(UIRendererTest, TheRenderersDrawnAreThoseUnderTheRootAtEachFrame) {
+  auto* panel = MakePanel("Shop", 1);
+  MakeButton("card", panel->GetTransform(), {0, 0});
+  auto shader = engine::Shader::Parse(
+      "@shader Test/Plain\n@vertex\nvoid main() { gl_Position = vec4(0.0); }\n@fragment\nout vec4 o;\nvoid main() { o = vec4(1.0); }\n",
+      "Test/Plain");
+  ASSERT_NE(shader, nullptr);
+  auto material = std::make_shared<engine::Material>(shader, "model");
+  auto makeModel = [&](const std::string& name, engine::Transform* parent, float size) {
+    auto* model = engine::GameObject::Create(name, parent)->AddComponent<engine::MeshRenderer>();
+    model->SetPrimitive(engine::PrimitiveType::Box, {size, size, size});
+    model->SetSharedMaterial(material);
+    return model;
+  };
+  // A group out of the interface holding a model, and one model inside it from the start.
+  auto* group = engine::GameObject::Create("group");
+  auto* first = makeModel("first", group->GetTransform(), 50);
+  auto* inside = makeModel("inside", panel->GetTransform(), 60);
+  engine::MeshRenderer* second = nullptr;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    std::function<std::vector<const engine::Mesh*>()> drawn;  // the models' meshes, in order
+  };
+  auto meshOf = [](engine::MeshRenderer* r) { return static_cast<const engine::Mesh*>(r->GetMesh().get()); };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, [&] { return std::vector{meshOf(inside)}; }},
+      {"the group moved under the panel", [&] { group->GetTransform()->SetParent(panel->GetTransform()); },
+       [&] { return std::vector{meshOf(first), meshOf(inside)}; }},
+      {"nothing again", [] {}, [&] { return std::vector{meshOf(first), meshOf(inside)}; }},
+      {"the first model disabled", [&] { first->SetEnabled(false); }, [&] { return std::vector{meshOf(inside)}; }},
+      // Enabled again, it comes after the one that stayed, as the scene's list now has them.
+      {"the first model enabled again", [&] { first->SetEnabled(true); },
+       [&] { return std::vector{meshOf(inside), meshOf(first)}; }},
+      {"its material list emptied", [&] { first->SetSharedMaterials({}); }, [&] { return std::vector{meshOf(inside)}; }},
+      {"its material back", [&] { first->SetSharedMaterial(material); },
+       [&] { return std::vector{meshOf(inside), meshOf(first)}; }},
+      {"the group taken out to the scene's top", [&] { group->GetTransform()->SetParent(nullptr); },
+       [&] { return std::vector{meshOf(inside)}; }},
+      {"a second model made in the group", [&] { second = makeModel("second", group->GetTransform(), 70); },
+       [&] { return std::vector{meshOf(inside)}; }},
+      {"the second model moved under the panel", [&] { second->GetTransform()->SetParent(panel->GetTransform()); },
+       [&] { return std::vector{meshOf(inside), meshOf(second)}; }},
+      {"the model inside destroyed", [&] { engine::Object::DestroyImmediate(inside->GetGameObject()); },
+       [&] { return std::vector{meshOf(second)}; }},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    Frame();
+    RecordingDevice device;
+    engine::UIRenderer::Draw(&device);
+    std::vector<const engine::Mesh*> models;
+    for (const engine::Mesh* mesh : device.meshes) {
+      if (mesh->Name() != "UI draw call") models.push_back(mesh);
+    }
+    EXPECT_EQ(models, step.drawn()) << step.change;
+  }
+}
+
 }  // namespace engine_test

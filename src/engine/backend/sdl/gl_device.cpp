@@ -893,10 +893,10 @@ void GlDevice::Draw(const DrawBatch& batch) {
   d.ApplyState(shader);
   const size_t bytes = static_cast<size_t>(batch.count) * sizeof(Matrix4);
   glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-  if (bytes > d.instanceCapacity) {
-    d.instanceCapacity = std::max(bytes, d.instanceCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity), nullptr, GL_STREAM_DRAW);
-  }
+  // The matrices go into fresh storage each draw: writing over the storage the draws before this one
+  // read makes a software GL finish drawing them first (every draw would wait for the rasterizer).
+  d.instanceCapacity = std::max(bytes, d.instanceCapacity);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.models);
   glBindVertexArray(mesh->vao);
   if (shader.Tinted() && d.quadShortcuts && !d.depthPass) {
