@@ -292,29 +292,29 @@ LotteryDataModule* Lottery() { return FindModule<LotteryDataModule>(DataNames::L
 // carousel, the music and the texts, for what the device's side sends.
 class GameForBridges final : public BridgeGame {
  public:
-  void SetLotteryPropNumbers(std::string_view json) override {
+  void SetLotteryPropNumbers(std::string_view json) const override {
     if (LotteryDataModule* lottery = Lottery()) lottery->SetAddPropNumberData(LotteryDataModule::JsonToPropNumberData(json));
   }
-  void SetLotteryLevels(std::string_view json) override {
+  void SetLotteryLevels(std::string_view json) const override {
     if (LotteryDataModule* lottery = Lottery()) lottery->SetLevelData(LotteryDataModule::JsonToLevelData(json));
   }
-  std::string LotteryPropNumbers() override {
+  std::string LotteryPropNumbers() const override {
     LotteryDataModule* lottery = Lottery();
     return lottery ? LotteryDataModule::PropNumberDataToJson(lottery->GetPropNumberData()) : std::string();
   }
-  std::optional<std::string> LotterySnapshot(int showType) override {
+  std::optional<std::string> LotterySnapshot(int showType) const override {
     LotteryDataModule* lottery = Lottery();
     if (!lottery) return std::nullopt;
     return LotteryDataModule::LotteryUploadDataToJson(lottery->GetLotteryUploadData(showType));
   }
 
-  bool KnowsProp(int id) override { return PropUtil::getItem(id) != nullptr; }
-  int PropCount(int id) override { return PropUtil::getPropCount(id); }
-  void AddProp(int id, int count) override { PropUtil::addProp(id, count); }
+  bool KnowsProp(int id) const override { return PropUtil::getItem(id) != nullptr; }
+  int PropCount(int id) const override { return PropUtil::getPropCount(id); }
+  void AddProp(int id, int count) const override { PropUtil::addProp(id, count); }
 
-  void AnswerDialog(std::string_view id) override { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
-  void OpenStore() override { Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule); }
-  void ShowLevelOnHome(std::optional<int> level) override {
+  void AnswerDialog(std::string_view id) const override { Singleton<ExceptionManager>::GetSingleton().HanleErrorWindow(id); }
+  void OpenStore() const override { Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule); }
+  void ShowLevelOnHome(std::optional<int> level) const override {
     auto& bus = Singleton<EventSystem>::GetSingleton();
     const auto* row =
         level ? Singleton<LocalModelManager>::GetSingleton().GetLevels_levelTableModelInstance().GetElementById(*level) : nullptr;
@@ -332,24 +332,24 @@ class GameForBridges final : public BridgeGame {
     const int key = home ? home->getIndexByLevelNumber(*level) : 0;
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
   }
-  void CrossPromotionHidden() override {
+  void CrossPromotionHidden() const override {
     if (auto* zindle = FindModule<ZindleDataModule>(DataNames::ZindleDataModule)) zindle->IsShow(true);
   }
-  void PauseMusic(bool pause) override {
+  void PauseMusic(bool pause) const override {
     if (pause) {
       MusicPlayer::Pause();
     } else {
       MusicPlayer::Unpause();
     }
   }
-  int CurrentLevel() override { return GameManager::WorldNum(); }
+  int CurrentLevel() const override { return GameManager::WorldNum(); }
 
-  std::string LanguageName() override {
+  std::string LanguageName() const override {
     return LanguageTypeName(Singleton<LanguageManager>::GetSingleton().GetCurrentLanguage());
   }
-  std::string Text(int id) override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
-  std::string StoredText(std::string_view key) override { return PlayerPrefences::GetString(std::string(key), ""); }
-  void StoreText(std::string_view key, const std::string& value) override {
+  std::string Text(int id) const override { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
+  std::string StoredText(std::string_view key) const override { return PlayerPrefences::GetString(std::string(key), ""); }
+  void StoreText(std::string_view key, const std::string& value) const override {
     PlayerPrefences::SetString(std::string(key), value);
   }
 };
@@ -357,15 +357,15 @@ class GameForBridges final : public BridgeGame {
 // The home's side of the hot-update road: the catalogue's levels and the retry state of a level's download.
 class HomeForContent final : public ContentHome {
  public:
-  std::vector<int> BuiltInLevels() override {
+  std::vector<int> BuiltInLevels() const override {
     const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
     return login ? login->m_buildLevels : std::vector<int>();
   }
-  std::vector<int> PerfectLevels(bool withBuiltIn) override {
+  std::vector<int> PerfectLevels(bool withBuiltIn) const override {
     const LoginDataModule* login = FindModule<LoginDataModule>(DataNames::LoginDataModule);
     return login ? login->GetAllPerfectLevelNumbers(withBuiltIn) : std::vector<int>();
   }
-  void ShowRetry(int level) override {
+  void ShowRetry(int level) const override {
     auto& bus = Singleton<EventSystem>::GetSingleton();
     bus.DispatchEvent(LocalMessageType::CC_REFRESHSHOWWORLDNODE_STATE,
                       WorldNodeScript::WorldNodeStateData(level, WorldNodeScript::WindowState::DAFAULE));
@@ -430,23 +430,23 @@ AdVideoReceiver* ReceiverOf(const AdRoute& route, int scene) {
 // The ad placement's side: the ad wrapper, the consent check, and who hears the end of a video of each scene.
 class GameForAds final : public AdGame {
  public:
-  bool RewardVideoReady() override { return Advertisements::Instance().IsRewardVideoAvailable(); }
-  bool InterstitialReady() override { return Advertisements::Instance().IsInterstitialAvailable(); }
-  void PlayRewardVideo(VideoEnd end) override { Advertisements::Instance().ShowRewardedVideo(end); }
-  bool ConsentStored() override { return Advertisements::Instance().UserConsentWasSet(); }
-  void StoreConsent(bool given) override { Advertisements::Instance().SetUserConsent(given); }
-  bool Started() override { return Advertisements::initialized; }
-  void Start() override { Advertisements::Instance().Initialize(); }
+  bool RewardVideoReady() const override { return Advertisements::Instance().IsRewardVideoAvailable(); }
+  bool InterstitialReady() const override { return Advertisements::Instance().IsInterstitialAvailable(); }
+  void PlayRewardVideo(VideoEnd end) const override { Advertisements::Instance().ShowRewardedVideo(end); }
+  bool ConsentStored() const override { return Advertisements::Instance().UserConsentWasSet(); }
+  void StoreConsent(bool given) const override { Advertisements::Instance().SetUserConsent(given); }
+  bool Started() const override { return Advertisements::initialized; }
+  void Start() const override { Advertisements::Instance().Initialize(); }
 
-  void AskRegion() override { EEAChecker::Ask(); }
-  std::optional<bool> ConsentApplies() override { return EEAChecker::isApplicable; }
-  void AskConsent() override {
+  void AskRegion() const override { EEAChecker::Ask(); }
+  std::optional<bool> ConsentApplies() const override { return EEAChecker::isApplicable; }
+  void AskConsent() const override {
     // Over the loading screen the loading controller opens the pop-up when loading ends; once that screen
     // has closed, the pop-up opens over the home screen now.
     if (!Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LoadingViewModule)) GDPRController::Open();
   }
 
-  void VideoEnded(int scene, bool completed) override {
+  void VideoEnded(int scene, bool completed) const override {
     const AdRoute route = scene >= 0 && scene < ADUtils::kSceneCount ? kRoutes[static_cast<size_t>(scene)] : AdRoute{};
     if (completed) {
       switch (route.receiver) {
@@ -463,11 +463,11 @@ class GameForAds final : public AdGame {
       if (AdVideoReceiver* receiver = ReceiverOf(route, scene)) receiver->Ads_Call_Failure();
     }
   }
-  void ShowOffline() override {
+  void ShowOffline() const override {
     auto& texts = Singleton<LanguageManager>::GetSingleton();
     ViewTools::ShowYesDialog(texts.GetInfoByID(72), texts.GetInfoByID(58), nullptr, false);
   }
-  void StampInterstitialClock() override {
+  void StampInterstitialClock() const override {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_INTERSTITIAL_SHOW_TIME,
                                    DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), DateTimeTool::DefaultPattern));
   }
@@ -486,8 +486,8 @@ class LauncherAddressSwitch final : public NewAddressSwitch {
 // The backup service's side of the progress-restore dialog.
 class BackupForScreens final : public ProgressBackup {
  public:
-  void Restore() override { SynchronizeDataManager::getInstance().SyncUserData(true); }
-  std::string FeedbackPage() override {
+  void Restore() const override { SynchronizeDataManager::getInstance().SyncUserData(true); }
+  std::string FeedbackPage() const override {
     return SynchronizeDataManager::ServerAddress("feedbackPage") + SynchronizeDataManager::kFeedbackPath;
   }
 };
@@ -571,13 +571,13 @@ void ConnectLevelEntry() {
 }
 
 void ConnectBridgesAndServices() {
-  static GameForBridges game;
+  static const GameForBridges game;
   BridgeGame::Install(&game);
-  static GameForAds ads;
+  static const GameForAds ads;
   AdGame::Install(&ads);
-  static HomeForContent home;
+  static const HomeForContent home;
   ContentHome::Install(&home);
-  static BackupForScreens backup;
+  static const BackupForScreens backup;
   ProgressBackup::Install(&backup);
   static const LauncherAddressSwitch address;
   NewAddressSwitch::Install(&address);

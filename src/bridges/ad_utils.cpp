@@ -15,7 +15,7 @@ ADUtils* s_instance = nullptr;
 
 bool IsShieldOffer(int scene) { return scene == 3 || scene == 4 || scene == 7 || scene == 13; }
 
-AdGame* Game() { return AdGame::Current(); }
+const AdGame& Game() { return AdGame::Current(); }
 
 }  // namespace
 
@@ -36,15 +36,13 @@ void ADUtils::OnEnable() {
     return;
   }
   s_instance = this;
-  if (AdGame* game = Game()) game->StampInterstitialClock();
+  Game().StampInterstitialClock();
 }
 
 bool ADUtils::adCanShow(AD_SENCE, AD_TYPE adType) {
-  AdGame* game = Game();
-  if (!game) return false;
   switch (adType) {
-    case AD_TYPE::TYPE_AD_VIDEO: return game->RewardVideoReady();
-    case AD_TYPE::TYPE_AD_IMAGE: return game->InterstitialReady();
+    case AD_TYPE::TYPE_AD_VIDEO: return Game().RewardVideoReady();
+    case AD_TYPE::TYPE_AD_IMAGE: return Game().InterstitialReady();
   }
   return false;
 }
@@ -57,65 +55,63 @@ void ADUtils::showAd(AD_SENCE scene, AD_TYPE adType) {
   if (IsShieldOffer(number)) Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_SHOW_NORMAL_DUN_AD);
   m_RewardType = scene;
   if (adType != AD_TYPE::TYPE_AD_VIDEO) return;
-  AdGame* game = Game();
-  if (!game) return;
   if (HasInternet()) {
-    game->PlayRewardVideo(&ADUtils::RewardedVideoCallBack);
+    Game().PlayRewardVideo(&ADUtils::RewardedVideoCallBack);
   } else {
-    game->ShowOffline();
+    Game().ShowOffline();
   }
 }
 
 void ADUtils::RewardedVideoCallBack(bool completed) {
   const int scene = static_cast<int>(m_RewardType);
-  if (AdGame* game = Game()) game->VideoEnded(scene, completed);
+  Game().VideoEnded(scene, completed);
   Singleton<EventSystem>::GetSingleton().DispatchEvent(
       completed ? LocalMessageType::CC_AD_VIDEO_SUCCESS : LocalMessageType::CC_AD_VIDEO_FAIL, scene);
 }
 
 void ADUtils::InitializeAds() {
-  AdGame* ads = Game();
-  if (s_decision != Decision::None || !ads) return;
-  if (ads->ConsentStored()) {
+  // Without the game's side nothing is decided: the decision waits for the side to be installed.
+  if (s_decision != Decision::None || !AdGame::IsInstalled()) return;
+  const AdGame& ads = Game();
+  if (ads.ConsentStored()) {
     s_decision = Decision::Made;
     isGDPR = false;
-    ads->Start();
+    ads.Start();
     return;
   }
   if (!HasInternet()) {
     // Nothing is stored, so the question comes at the next online start.
     s_decision = Decision::Made;
     isGDPR = false;
-    ads->Start();
+    ads.Start();
     engine::AdNetwork::SetConsent(false);
     return;
   }
   s_decision = Decision::Waiting;
-  ads->AskRegion();
+  ads.AskRegion();
   PollConsentDecision();
 }
 
 void ADUtils::PollConsentDecision() {
-  AdGame* ads = Game();
-  if (s_decision != Decision::Waiting || !ads) return;
-  const std::optional<bool> applies = ads->ConsentApplies();
+  if (s_decision != Decision::Waiting) return;
+  const AdGame& ads = Game();
+  const std::optional<bool> applies = ads.ConsentApplies();
   if (!applies) return;
   s_decision = Decision::Made;
   if (!*applies) {
     isGDPR = false;
-    ads->StoreConsent(true);
-    ads->Start();
+    ads.StoreConsent(true);
+    ads.Start();
     return;
   }
   isGDPR = true;
-  ads->AskConsent();
+  ads.AskConsent();
 }
 
 void ADUtils::AnswerConsent(bool accept) {
-  if (AdGame* ads = Game()) {
-    // Stored first, so a network started here gets it with its start; one already started gets it at once.
-    ads->StoreConsent(accept);
-    if (!ads->Started()) ads->Start();
-  }
+  // Stored first, so a network started here gets it with its start; one already started gets it at once.
+  const AdGame& ads = Game();
+  ads.StoreConsent(accept);
+  if (!ads.Started()) ads.Start();
   isGDPR = false;
 }

@@ -11,53 +11,44 @@
 #include <string>
 #include <string_view>
 
-class BridgeGame {
+#include "app/core/seam.h"
+
+class BridgeGame : public Seam<BridgeGame> {
  public:
   virtual ~BridgeGame() = default;
 
   // The lottery page's records as the Android side sends them ("setAddPropNumberData", "setLevelData"),
   // and the player's prop counts as that page reads them ("getProps").
-  virtual void SetLotteryPropNumbers(std::string_view json) = 0;
-  virtual void SetLotteryLevels(std::string_view json) = 0;
-  virtual std::string LotteryPropNumbers() = 0;
+  virtual void SetLotteryPropNumbers(std::string_view) const {}
+  virtual void SetLotteryLevels(std::string_view) const {}
+  virtual std::string LotteryPropNumbers() const { return {}; }
   // The page's snapshot of the player's props and lock states for a show type; none without the
   // lottery's records.
-  virtual std::optional<std::string> LotterySnapshot(int showType) = 0;
+  virtual std::optional<std::string> LotterySnapshot(int /*showType*/) const { return std::nullopt; }
 
   // The inventory: whether it knows the prop, how many the player has, and a grant.
-  virtual bool KnowsProp(int id) = 0;
-  virtual int PropCount(int id) = 0;
-  virtual void AddProp(int id, int count) = 0;
+  virtual bool KnowsProp(int /*id*/) const { return false; }
+  virtual int PropCount(int /*id*/) const { return 0; }
+  virtual void AddProp(int /*id*/, int /*count*/) const {}
 
   // The Android side's answer to one of its dialogs, by the dialog's id.
-  virtual void AnswerDialog(std::string_view id) = 0;
+  virtual void AnswerDialog(std::string_view /*id*/) const {}
   // Opens the store screen.
-  virtual void OpenStore() = 0;
+  virtual void OpenStore() const {}
   // Moves the home carousel to the level (list mode when the level table keeps it out of the carousel);
   // no level, or one the level table does not have, moves to the logo page.
-  virtual void ShowLevelOnHome(std::optional<int> level) = 0;
+  virtual void ShowLevelOnHome(std::optional<int> /*level*/) const {}
   // The native SDK hid its cross-promotion page: the loading screen asks for it no more.
-  virtual void CrossPromotionHidden() = 0;
+  virtual void CrossPromotionHidden() const {}
   // The native SDK pauses the music (true) or lets it play on (false).
-  virtual void PauseMusic(bool pause) = 0;
+  virtual void PauseMusic(bool /*pause*/) const {}
   // The level being played, as the share reports name it.
-  virtual int CurrentLevel() = 0;
+  virtual int CurrentLevel() const { return 0; }
 
   // The player's language by its name, and an interface text by its number.
-  virtual std::string LanguageName() = 0;
-  virtual std::string Text(int id) = 0;
+  virtual std::string LanguageName() const { return {}; }
+  virtual std::string Text(int /*id*/) const { return {}; }
   // A text the bridge keeps in the game's preferences ("" when none is stored), and its storing.
-  virtual std::string StoredText(std::string_view key) = 0;
-  virtual void StoreText(std::string_view key, const std::string& value) = 0;
-
-  // Installs the game's side (null removes it) and answers the one it replaces.
-  static BridgeGame* Install(BridgeGame* game) {
-    BridgeGame* previous = s_current;
-    s_current = game;
-    return previous;
-  }
-  static BridgeGame* Current() { return s_current; }
-
- private:
-  static inline BridgeGame* s_current = nullptr;
+  virtual std::string StoredText(std::string_view /*key*/) const { return {}; }
+  virtual void StoreText(std::string_view /*key*/, const std::string& /*value*/) const {}
 };

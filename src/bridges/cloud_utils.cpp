@@ -8,8 +8,8 @@
 #include "engine/device/device.h"
 
 std::string CloudUtils::Get_Cloud_For_Result_Level_Recommend() {
-  BridgeGame* game = BridgeGame::Current();
-  auto text = [game](int id) { return game ? game->Text(id) : std::string(); };
+  const BridgeGame& game = BridgeGame::Current();
+  auto text = [&game](int id) { return game.Text(id); };
   // The members in their order; nlohmann's dump would sort them and drop the blanks the text has.
   auto quoted = [](const std::string& text) { return nlohmann::json(text).dump(); };
   return fmt::format("{{\"levelRecommend\": {{\"worldNum\":17,\"title\": {0},\"subTitle\": {1},\"iconPath\": {2}}}}}",

@@ -62,11 +62,11 @@ std::string MakeResumeUserId() {
 
 // Kept in the game's preferences; without the game's side it is made anew at each ask.
 std::string ResumeUserId() {
-  BridgeGame* game = BridgeGame::Current();
-  std::string id = game ? game->StoredText(NativeUtils::kResumeUserIdKey) : std::string();
+  const BridgeGame& game = BridgeGame::Current();
+  std::string id = game.StoredText(NativeUtils::kResumeUserIdKey);
   if (id.empty()) {
     id = MakeResumeUserId();
-    if (game) game->StoreText(NativeUtils::kResumeUserIdKey, id);
+    game.StoreText(NativeUtils::kResumeUserIdKey, id);
   }
   return id;
 }
@@ -200,7 +200,7 @@ engine::Routine FinishFeedback() { co_await engine::WaitForNextFrame(); }
 // The whole text as a decimal integer (an optional sign, digits only, within an int); none otherwise.
 std::optional<int> IntOf(std::string_view text) { return WholeNumber::Int(text, WholeNumber::kPlusSkipped); }
 
-BridgeGame* Game() { return BridgeGame::Current(); }
+const BridgeGame& Game() { return BridgeGame::Current(); }
 
 using Handler = void (*)(std::string_view argument);
 
@@ -212,12 +212,12 @@ const std::map<std::string, Handler, std::less<>>& Messages() {
       {"setAddPropNumberData",
        [](std::string_view a) {
          Debuger::Log(fmt::format("setAddPropNumberData----->{0}", a));
-         if (BridgeGame* game = Game()) game->SetLotteryPropNumbers(a);
+         Game().SetLotteryPropNumbers(a);
        }},
       {"setLevelData",
        [](std::string_view a) {
          Debuger::Log(fmt::format("setLevelData----->{0}", a));
-         if (BridgeGame* game = Game()) game->SetLotteryLevels(a);
+         Game().SetLotteryLevels(a);
        }},
       {"showAd",
        [](std::string_view a) {
@@ -231,11 +231,11 @@ const std::map<std::string, Handler, std::less<>>& Messages() {
       // Asked by the Android side; their answers are computed and not returned.
       {"getProps",
        [](std::string_view) {
-         if (BridgeGame* game = Game()) (void)game->LotteryPropNumbers();
+         (void)Game().LotteryPropNumbers();
        }},
       {"getProp",
        [](std::string_view a) {
-         if (auto id = IntOf(a); id && Game()) (void)Game()->PropCount(*id);
+         if (auto id = IntOf(a)) (void)Game().PropCount(*id);
        }},
       {"canShowAd", [](std::string_view) {}},
       {"reportGamePlaying", [](std::string_view) {}},
@@ -387,16 +387,15 @@ void NativeUtils::sendPrize(std::string_view prize) {
     Debuger::LogErrorFormat("NTUT: ERROR: a prize grants 1 to {0} of a prop, not {1}; prop {2} not granted", limit, count, id);
     return;
   }
-  BridgeGame* game = Game();
-  if (!game || !game->KnowsProp(id)) {
+  if (!Game().KnowsProp(id)) {
     Debuger::LogErrorFormat("NTUT: ERROR: prop {0} is not in the inventory; the prize is not granted", id);
     return;
   }
-  game->AddProp(id, count);
+  Game().AddProp(id, count);
 }
 
 void NativeUtils::CallDialog(std::string_view id) {
-  if (BridgeGame* game = Game()) game->AnswerDialog(id);
+  Game().AnswerDialog(id);
 }
 
 bool NativeUtils::IsTallScreen() {
@@ -407,15 +406,13 @@ bool NativeUtils::IsTallScreen() {
 void NativeUtils::InsideDownload(bool) { (void)CloudUtils::Get_Cloud_KEY_PAUSE_NEITUI_DOWNLOAD(); }
 
 void NativeUtils::jumpToLevel(std::string_view text) {
-  BridgeGame* game = Game();
-  if (!game) return;
   const std::optional<int> level = IntOf(text);
   if (level == 999) {
-    game->OpenStore();
+    Game().OpenStore();
     return;
   }
   if (level == 998) return;  // the lottery page does not exist in this build
-  game->ShowLevelOnHome(level);
+  Game().ShowLevelOnHome(level);
 }
 
 std::optional<NativeUtils::FeedbackForm> NativeUtils::BuildFeedbackForm(std::string_view text) {
@@ -431,7 +428,7 @@ std::optional<NativeUtils::FeedbackForm> NativeUtils::BuildFeedbackForm(std::str
   };
   FeedbackForm form = {{"app_id", "34"}, {"chanel", "0"}, {"type", "feedback"}};
   for (const char* key : {"model", "sysversion", "uuid", "version", "contact"}) form.emplace_back(key, field(key));
-  form.emplace_back("syslang", Game() ? Game()->LanguageName() : std::string());
+  form.emplace_back("syslang", Game().LanguageName());
   form.emplace_back("content", field("feedback_msg"));
   return form;
 }

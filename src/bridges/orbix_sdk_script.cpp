@@ -50,7 +50,7 @@ bool OrbixSDKScript::Receive(std::string_view method, std::string_view argument)
 
 void OrbixSDKScript::HandleHideZindleActivity(const std::string& message) {
   (void)message;
-  if (BridgeGame* game = BridgeGame::Current()) game->CrossPromotionHidden();
+  BridgeGame::Current().CrossPromotionHidden();
 }
 
 std::string OrbixSDKScript::GetSystemLanguage() { return NativeUtils::Instance().Call_string("getSystemLanguage"); }
@@ -78,8 +78,7 @@ void OrbixSDKScript::JumpToGp(const std::string& link, int jumpType, bool showCl
     case kStorePage: bridge.Call("jumpToGp", {link}); break;
     case kBrowser: bridge.Call("jumpToBrowser", {link}); break;
     case kLottery: {
-      BridgeGame* game = BridgeGame::Current();
-      std::optional<std::string> snapshot = game ? game->LotterySnapshot(showType) : std::nullopt;
+      std::optional<std::string> snapshot = BridgeGame::Current().LotterySnapshot(showType);
       if (!snapshot) {
         Debuger::LogError("ORBX: ERROR: no lottery data module; the lottery page is not opened");
         return;
@@ -105,14 +104,13 @@ void OrbixSDKScript::GMSystemShareCallback(std::string_view text) {
   if (result == "1") action = 3;
   std::string query;
   if (action != 0) {
-    BridgeGame* game = BridgeGame::Current();
-    query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, game ? game->CurrentLevel() : 0, action);
+    query = fmt::format("scenes={0}&type1={1}&area1=1&action={2}", scene, BridgeGame::Current().CurrentLevel(), action);
   }
   AnalyticsHelper::Instance().LogEventTwice(StatlyTable::QUILLMARCH_GAMES_SHAREDATA, query);
 }
 
 void OrbixSDKScript::ControlMusic(std::string_view text) {
-  if (BridgeGame* game = BridgeGame::Current()) game->PauseMusic(text != "0");
+  BridgeGame::Current().PauseMusic(text != "0");
 }
 
 void OrbixSDKScript::CloudDataRefresh(std::string_view) {

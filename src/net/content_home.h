@@ -7,25 +7,16 @@
 
 #include <vector>
 
-class ContentHome {
+#include "app/core/seam.h"
+
+class ContentHome : public Seam<ContentHome> {
  public:
   virtual ~ContentHome() = default;
 
   // The levels built into the app, in level-table order.
-  virtual std::vector<int> BuiltInLevels() = 0;
+  virtual std::vector<int> BuiltInLevels() const { return {}; }
   // The levels the player can have, with or without the built-in ones.
-  virtual std::vector<int> PerfectLevels(bool withBuiltIn) = 0;
+  virtual std::vector<int> PerfectLevels(bool /*withBuiltIn*/) const { return {}; }
   // A level's world card and the download dialog go back to their retry state.
-  virtual void ShowRetry(int level) = 0;
-
-  // Installs the home's side (null removes it) and answers the one it replaces.
-  static ContentHome* Install(ContentHome* home) {
-    ContentHome* previous = s_current;
-    s_current = home;
-    return previous;
-  }
-  static ContentHome* Current() { return s_current; }
-
- private:
-  static inline ContentHome* s_current = nullptr;
+  virtual void ShowRetry(int /*level*/) const {}
 };

@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
-ContentHome* Home() { return ContentHome::Current(); }
+const ContentHome& Home() { return ContentHome::Current(); }
 
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
   if (what.empty()) return text;
@@ -148,8 +148,7 @@ void ReplaceController::StartCheck(OnFinishedEvent finishedEvent) {
     CopyRepositorys(ending);
     return;
   }
-  std::vector<int> shipped;
-  if (ContentHome* home = Home()) shipped = home->BuiltInLevels();
+  const std::vector<int> shipped = Home().BuiltInLevels();
   const auto themes = ExtendedRepository::GetFileDatasByLevels(&m_localData->m_themeData.m_themeLevelDatas,
                                                                &m_localData->m_themeData.m_themeFiles, shipped);
   const auto bundles = ExtendedRepository::GetFileDatasByLevels(&m_localData->m_assetBundleData.m_levelDatas,
@@ -187,8 +186,7 @@ void ReplaceController::OnCheckDownLoad() {
     Debuger::Log("Verify the data downloaded to the local-> local version is too low (somthing wrong)!");
     return;
   }
-  std::vector<int> levels;
-  if (ContentHome* home = Home()) levels = home->PerfectLevels(false);
+  const std::vector<int> levels = Home().PerfectLevels(false);
   const auto& theme = m_localData->m_themeData;
   const auto& bundle = m_localData->m_assetBundleData;
   const auto failed =
@@ -210,8 +208,7 @@ void ReplaceController::OnCheckLoadThumbnails() {
     Debuger::Log("Verify the download to the local default file -> the local version is too low (somthing wrong)! !");
     return;
   }
-  std::vector<int> levels;
-  if (ContentHome* home = Home()) levels = home->PerfectLevels(false);
+  const std::vector<int> levels = Home().PerfectLevels(false);
   const auto& theme = m_localData->m_themeData;
   const auto& bundle = m_localData->m_assetBundleData;
   const auto failed = Concat(
@@ -523,7 +520,7 @@ void ReplaceController::FetchRemote(const Road& road, int key, std::function<voi
 }
 
 void ReplaceController::ShowRetryStates(int level) {
-  if (ContentHome* home = Home()) home->ShowRetry(level);
+  Home().ShowRetry(level);
 }
 
 void ReplaceController::ShowTooOldWindow(int level) const {
@@ -661,8 +658,7 @@ void ReplaceController::OnCheckHttpLoad() {
 }
 
 void ReplaceController::PreUpdateStep() {
-  std::vector<int> levels;
-  if (ContentHome* home = Home()) levels = home->PerfectLevels(true);
+  const std::vector<int> levels = Home().PerfectLevels(true);
   const auto changed =
       CheckCopyRepositorysMd5(Concat(CheckMd5(m_httpData->m_themeData.GetFileDatasByLevels(levels), true),
                                      CheckAssetBundleMd5(m_httpData->m_assetBundleData.GetFileDatasByLevels(levels), true)));

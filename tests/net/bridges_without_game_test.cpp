@@ -22,8 +22,10 @@ class BridgesWithoutGameTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    m_game = BridgeGame::Install(nullptr);
-    m_ads = AdGame::Install(nullptr);
+    m_game = &BridgeGame::Current();
+    m_ads = &AdGame::Current();
+    BridgeGame::Reset();
+    AdGame::Reset();
     NativeUtils::ResetAnswers();
     NativeUtils::m_IsEnable = true;
     ProcessReset::Forget<ADUtils>();
@@ -39,8 +41,8 @@ class BridgesWithoutGameTest : public engine_test::EngineTest {
   }
 
  private:
-  BridgeGame* m_game = nullptr;
-  AdGame* m_ads = nullptr;
+  const BridgeGame* m_game = nullptr;
+  const AdGame* m_ads = nullptr;
 };
 
 TEST_F(BridgesWithoutGameTest, EveryMessageOfTheDeviceSideIsReadAndChangesNothing) {

@@ -12,6 +12,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_util.h"
+#include "app/level/scene_switcher.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/menu/loading_controller.h"
@@ -33,6 +34,7 @@
 #include "run/game_hud.h"
 #include "run/music_player.h"
 #include "track/get_ball_current_tile_by_audio.h"
+#include "ui/home/login_view_module.h"
 
 // Every registered screen, off the bus, and the registry's trees, groups, layers and depths: the next case
 // registers the screens it needs afresh.
@@ -266,6 +268,19 @@ inline void ProcessReset::Forget<DeviceQualityUtil>() {
   DeviceQualityUtil::s_reportedBadStoredValue.reset();
 }
 
+// The new player's jump to the first world, which the home screen makes once a launch: the next case's
+// new player is jumped there again.
+template <>
+inline void ProcessReset::Forget<LoginViewModule>() {
+  LoginViewModule::mNewUserShowFirstLevel = false;
+}
+
+// Which object set the scene shows: a boot scene loaded next shows the menu's, as at a launch.
+template <>
+inline void ProcessReset::Forget<SceneSwitcher>() {
+  SceneSwitcher::currentScene = SceneSwitcher::SceneEnum::Menu;
+}
+
 inline void ProcessReset::Everything() {
   // The engine's frame clock and the fingers still down.
   engine::Time::Reset();
@@ -294,4 +309,6 @@ inline void ProcessReset::Everything() {
   Forget<TileAnimator>();
   Forget<Benchmarking>();
   Forget<ExceptionManager>();
+  Forget<LoginViewModule>();
+  Forget<SceneSwitcher>();
 }

@@ -7,23 +7,14 @@
 
 #include <string>
 
-class ProgressBackup {
+#include "app/core/seam.h"
+
+class ProgressBackup : public Seam<ProgressBackup> {
  public:
   virtual ~ProgressBackup() = default;
 
   // Runs the backup exchange; its result dialogs close the busy indicator.
-  virtual void Restore() = 0;
+  virtual void Restore() const {}
   // The feedback page's address.
-  virtual std::string FeedbackPage() = 0;
-
-  // Installs the service's side (null removes it) and answers the one it replaces.
-  static ProgressBackup* Install(ProgressBackup* backup) {
-    ProgressBackup* previous = s_current;
-    s_current = backup;
-    return previous;
-  }
-  static ProgressBackup* Current() { return s_current; }
-
- private:
-  static inline ProgressBackup* s_current = nullptr;
+  virtual std::string FeedbackPage() const { return {}; }
 };

@@ -67,12 +67,11 @@ void ResumeProgressViewModule::ResumeProgress(engine::GameObject*) {
   }
   views.CloseView(ViewsName::ResumeProgressViewModule);
   views.OpenView(ViewsName::ProcessViewModule);
-  if (ProgressBackup* backup = ProgressBackup::Current()) backup->Restore();
+  ProgressBackup::Current().Restore();
 }
 
 std::string ResumeProgressViewModule::FeedbackUrl() {
-  ProgressBackup* backup = ProgressBackup::Current();
-  return backup ? backup->FeedbackPage() : std::string();
+  return ProgressBackup::Current().FeedbackPage();
 }
 
 void ResumeProgressViewModule::Feedback(engine::GameObject*) {

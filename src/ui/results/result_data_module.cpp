@@ -1,6 +1,7 @@
 #include "ui/results/result_data_module.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -34,12 +35,9 @@ uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-
 }  // namespace
 
-ResultDataModule::ResultDataModule(std::optional<uint32_t> seed) {
-  SeedGenerators(seed.value_or(ClockSeed()));
-}
+ResultDataModule::ResultDataModule() { SeedGenerators(ClockSeed()); }
 
 void ResultDataModule::SeedGenerators(uint32_t seed) {
   mRandom.seed(seed);

@@ -4,10 +4,9 @@
 // finds it missing, destroyed when the last one closes), remembers the level's best before the current
 // run, rolls the first-pass prize, holds the layout constants of the result layouts and the rating flag.
 //
-// The two generators are seeded from the clock unless a seed is given.
+// The two generators are seeded from the clock when the module is made.
 
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -24,7 +23,7 @@ class ResultDataModule : public DataModule {
   static constexpr const char* kPassLevelKey = "Pass_Level";
   static constexpr const char* kRateGameKey = "PPHRG_RateGame";
 
-  explicit ResultDataModule(std::optional<uint32_t> seed = std::nullopt);
+  ResultDataModule();
   std::string GetName() const override;
   void SubscribeEvents(EventSystem& eventSystem) override;
   // CC_LAST_MAX_SCORE: sent just before a run's progress is stored, so this is the best before the run.

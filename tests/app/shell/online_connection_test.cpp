@@ -1,7 +1,8 @@
 // The shell's wiring place installs the online side of every door that a layer below the online services
 // declares: the screens' leaderboard, consent and notice-picture doors, the pools' downloaded templates and
-// the content paths' new-address switch. Each door is reset first, so a missing install shows as the door's
-// own answer.
+// the content paths' new-address switch; and with them the game's side of the platform bridges and of the
+// ad placement, the home's side of the hot-update road and the backup service's side of the restore dialog.
+// Each door is reset first, so a missing install shows as the door's own answer.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,11 @@
 #include "app/core/constants.h"
 #include "app/launcher/game_launger.h"
 #include "app/run_connection.h"
+#include "bridges/ad_game.h"
+#include "bridges/bridge_game.h"
 #include "engine/scene/game_object.h"
 #include "net/config_manager.h"
+#include "net/content_home.h"
 #include "net/leaderboard_data_manager.h"
 #include "net/path_manager.h"
 #include "online/consent_service.h"
@@ -20,6 +24,7 @@
 #include "online/notice_pictures.h"
 #include "render/pools/downloaded_templates.h"
 #include "shell_fixture.h"
+#include "ui/home/progress_backup.h"
 #include "support/process_reset.h"
 
 namespace {
@@ -38,7 +43,9 @@ Door DoorOf(const char* name) {
 const Door kDoors[] = {
     DoorOf<LeaderboardService>("LeaderboardService"),   DoorOf<DataConsent>("DataConsent"),
     DoorOf<NoticePictures>("NoticePictures"),           DoorOf<DownloadedTemplates>("DownloadedTemplates"),
-    DoorOf<NewAddressSwitch>("NewAddressSwitch"),
+    DoorOf<NewAddressSwitch>("NewAddressSwitch"),       DoorOf<BridgeGame>("BridgeGame"),
+    DoorOf<AdGame>("AdGame"),                           DoorOf<ContentHome>("ContentHome"),
+    DoorOf<ProgressBackup>("ProgressBackup"),
 };
 
 class OnlineConnectionTest : public shell_test::ShellTest {

@@ -10,6 +10,7 @@
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
 #include "support/log_capture.h"
+#include "support/test_seeds.h"
 #include "ui/results/result_progress_bar_mono.h"
 
 namespace {
@@ -148,7 +149,9 @@ TEST_F(ResultsTest, ThePrizeRollIsReadAtItsThresholdAndAMalformedOddsTextGivesOn
     EXPECT_EQ(!log.Lines().empty(), c.logged);
   }
   // The seeded roll repeats, and only ever answers the two prizes.
-  ResultDataModule a(11), b(11);
+  ResultDataModule a, b;
+  TestSeeds::ResultData(a, 11);
+  TestSeeds::ResultData(b, 11);
   for (int i = 0; i < 200; ++i) {
     const std::string prize = a.GetRandomPropID();
     EXPECT_EQ(prize, b.GetRandomPropID());
