@@ -3,6 +3,8 @@
 // crowns, and what the next crown-bearing tile receives. The shell's wiring installs the ball's crown pool
 // at start-up (CrownPoolForTrack); without one installed no world draws its crowns and every star keeps
 // its star. Main thread only.
+// The lottery is not a Seam door: taking a slot uses up the pool (a Seam's answers are const), and a
+// fixture swaps in its own lottery and puts back the one it replaced.
 
 #include <optional>
 

@@ -3,6 +3,8 @@
 // register an animation bound to no tile, drop a tile's registration, and bind a displayed tile's
 // animation rig. The shell's wiring installs the animation engine at start-up; the track only ever talks
 // to this interface. Without one installed every call does nothing (the tile stays unregistered).
+// Unlike the Seam doors it keeps its own Install/Current: its operations change the engine's registrations
+// (a Seam's answers are const), and a fixture swaps in its own engine and puts back the one it replaced.
 // Main thread only.
 
 #include <optional>

@@ -17,7 +17,10 @@
 #include "app/widgets/tutorial_view_module.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
+#include "bridges/ad_game.h"
+#include "bridges/bridge_game.h"
 #include "engine/scene/game_object.h"
+#include "net/content_home.h"
 #include "net/path_manager.h"
 #include "online/consent_service.h"
 #include "online/leaderboard_service.h"
@@ -41,6 +44,7 @@
 #include "track/tile_animation_registry.h"
 #include "track/track_run_services.h"
 #include "ui/home/home_shell.h"
+#include "ui/home/progress_backup.h"
 
 namespace {
 
@@ -57,6 +61,10 @@ Door DoorOf(const char* name) {
 
 // Every door of the Seam kind the wiring answers, from the bridges' up to the run's own sides.
 const Door kDoors[] = {
+    DoorOf<BridgeGame>("BridgeGame"),
+    DoorOf<AdGame>("AdGame"),
+    DoorOf<ContentHome>("ContentHome"),
+    DoorOf<ProgressBackup>("ProgressBackup"),
     DoorOf<NewAddressSwitch>("NewAddressSwitch"),
     DoorOf<DownloadedTemplates>("DownloadedTemplates"),
     DoorOf<LeaderboardService>("LeaderboardService"),

@@ -170,16 +170,18 @@ class OpenAlDevice final : public AudioDevice {
       b->device = Serial();
       alGenBuffers(1, &b->buffer);
       const ALenum format = clip.Channels() >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-      std::vector<int16_t> samples = clip.Samples();
+      // The clip's samples go to the sound library as they stand (a whole music track is many megabytes, so
+      // it is not copied first); only a multichannel clip is cut down to its first two channels.
+      const std::vector<int16_t>& all = clip.Samples();
+      std::vector<int16_t> stereo;
       if (clip.Channels() > 2) {
-        // Only the first two channels of a multichannel clip are kept.
-        std::vector<int16_t> stereo;
-        for (size_t i = 0; i + 1 < samples.size(); i += clip.Channels()) {
-          stereo.push_back(samples[i]);
-          stereo.push_back(samples[i + 1]);
+        stereo.reserve(all.size() / clip.Channels() * 2);
+        for (size_t i = 0; i + 1 < all.size(); i += clip.Channels()) {
+          stereo.push_back(all[i]);
+          stereo.push_back(all[i + 1]);
         }
-        samples = std::move(stereo);
       }
+      const std::vector<int16_t>& samples = clip.Channels() > 2 ? stereo : all;
       alBufferData(b->buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.Frequency());
       data = std::move(b);
     }
