@@ -265,8 +265,12 @@ std::vector<FrameRecorder::Box> FrameRecorder::Damage(const std::vector<Piece>& 
     size_t bi = 0, bj = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
       for (size_t j = i + 1; j < boxes.size(); ++j) {
+        // Each rectangle is redrawn from a start of its own (the frame's clear, a cover, a saved part), so
+        // two that overlap may stay apart: their common pixels come out the same from either. Merging pays
+        // only where the merged one adds fewer pixels than a replay costs (two boxes across each other
+        // would otherwise become the whole square around them).
         const int64_t growth = join(boxes[i], boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
-        const bool cheap = growth < kPassPixels || boxes[i].Meets(boxes[j]);
+        const bool cheap = growth < kPassPixels;
         if ((cheap || boxes.size() > maxBoxes) && (!merged || growth < bestGrowth)) {
           merged = true;
           bestGrowth = growth;
@@ -347,8 +351,9 @@ FrameRecorder::Box FrameRecorder::PointsBox(const Vector3* points, size_t n, con
 }
 
 FrameRecorder::Box FrameRecorder::QuadCover(const Mesh& mesh, size_t first, const Matrix4& model,
-                                            const CameraFrame& frame) const {
+                                            const CameraFrame& frame, const Opacity& opacity) const {
   if (first + 4 > mesh.positions.size() || first + 4 > mesh.colors.size()) return Box{};
+  if (!SamplesOnlyOpaque(mesh, first, opacity)) return Box{};
   for (size_t k = first; k < first + 4; ++k) {
     if (!(mesh.colors[k].a >= 1.0f)) return Box{};
   }
@@ -387,24 +392,76 @@ FrameRecorder::Box FrameRecorder::QuadCover(const Mesh& mesh, size_t first, cons
   return clipped.Empty() ? Box{} : clipped;
 }
 
-bool FrameRecorder::Opaque(const std::shared_ptr<const Texture>& texture) {
-  if (!texture || dynamic_cast<const RenderTexture*>(texture.get())) return false;
-  Opacity known;
+const FrameRecorder::Opacity* FrameRecorder::OpacityOf(const std::shared_ptr<const Texture>& texture) {
+  if (!texture || dynamic_cast<const RenderTexture*>(texture.get())) return nullptr;
   if (auto it = m_opacity.find(texture.get()); it != m_opacity.end() && it->second.version == texture->Version()) {
-    return it->second.opaque;
+    return &it->second;
   }
+  Opacity known;
   if (auto it = m_lastOpacity.find(texture.get()); it != m_lastOpacity.end() && it->second.version == texture->Version()) {
-    known = it->second;
+    known = std::move(it->second);
   } else {
     known.texture = texture;
     known.version = texture->Version();
     const std::vector<uint8_t>& pixels = texture->Pixels();
-    known.opaque = texture->HasPixels() &&
-                   pixels.size() == static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
+    const int width = texture->Width(), height = texture->Height();
+    const bool whole = texture->HasPixels() && width > 0 && height > 0 &&
+                       pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    known.opaque = whole;
     for (size_t i = 3; known.opaque && i < pixels.size(); i += 4) known.opaque = pixels[i] == 255;
+    // A clamped texture reads no texel past its edges, so a quad's texels lie within its coordinates'
+    // rectangle: its blocks say whether they are all opaque.
+    if (whole && !known.opaque && texture->Wrap() == TextureWrap::Clamp) {
+      known.columns = (width + kOpaqueBlock - 1) / kOpaqueBlock;
+      known.rows = (height + kOpaqueBlock - 1) / kOpaqueBlock;
+      known.blocks.assign(static_cast<size_t>(known.columns) * static_cast<size_t>(known.rows), true);
+      for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &pixels[static_cast<size_t>(y) * static_cast<size_t>(width) * 4];
+        for (int x = 0; x < width; ++x) {
+          if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
+            known.blocks[static_cast<size_t>(y / kOpaqueBlock) * static_cast<size_t>(known.columns) +
+                         static_cast<size_t>(x / kOpaqueBlock)] = false;
+          }
+        }
+      }
+    }
   }
-  m_opacity[texture.get()] = known;
-  return known.opaque;
+  Opacity& kept = m_opacity[texture.get()];
+  kept = std::move(known);
+  return &kept;
+}
+
+bool FrameRecorder::SamplesOnlyOpaque(const Mesh& mesh, size_t first, const Opacity& opacity) {
+  if (opacity.opaque) return true;
+  if (opacity.columns == 0 || first + 4 > mesh.uvs.size() || !opacity.texture) return false;
+  float s0 = mesh.uvs[first].x, s1 = s0, t0 = mesh.uvs[first].y, t1 = t0;
+  for (size_t k = first + 1; k < first + 4; ++k) {
+    s0 = std::min(s0, mesh.uvs[k].x);
+    s1 = std::max(s1, mesh.uvs[k].x);
+    t0 = std::min(t0, mesh.uvs[k].y);
+    t1 = std::max(t1, mesh.uvs[k].y);
+  }
+  if (!(std::isfinite(s0) && std::isfinite(s1) && std::isfinite(t0) && std::isfinite(t1)) || std::fabs(s0) > 64 ||
+      std::fabs(s1) > 64 || std::fabs(t0) > 64 || std::fabs(t1) > 64) {
+    return false;
+  }
+  // Every texel a filtered sample can reach, with one to spare on each side; clamping takes reads past an
+  // edge to the edge texel.
+  auto texels = [](float lo, float hi, int size, int& from, int& to) {
+    from = std::clamp(static_cast<int>(std::floor(lo * static_cast<float>(size) - 0.5f)) - 1, 0, size - 1);
+    to = std::clamp(static_cast<int>(std::floor(hi * static_cast<float>(size) - 0.5f)) + 2, 0, size - 1);
+  };
+  int x0, x1, y0, y1;
+  texels(s0, s1, opacity.texture->Width(), x0, x1);
+  texels(t0, t1, opacity.texture->Height(), y0, y1);
+  for (int by = y0 / kOpaqueBlock; by <= y1 / kOpaqueBlock; ++by) {
+    for (int bx = x0 / kOpaqueBlock; bx <= x1 / kOpaqueBlock; ++bx) {
+      if (!opacity.blocks[static_cast<size_t>(by) * static_cast<size_t>(opacity.columns) + static_cast<size_t>(bx)]) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool FrameRecorder::PlacesByModel(const Shader& shader) {
@@ -624,11 +681,13 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
   const bool invisibleWhenClear = quads > 0 && drawn && drawn->Tinted() && drawn->Blend() != BlendMode::Off &&
                                   batch.mesh->colors.size() == batch.mesh->positions.size();
   piece.readsDepth = !drawn || drawn->ZTest();
-  // A quad of a tinted shader with no depth test, culling or adding, whose texture is opaque everywhere
-  // and whose corners are opaque, paints its pixels over whatever was there.
+  // A quad of a tinted shader with no depth test, culling or adding, whose corners are opaque and which
+  // samples only opaque texels (of a texture opaque everywhere, or of the opaque parts of one drawn at its
+  // own coordinates), paints its pixels over whatever was there.
   bool mayCover = m_building && batch.mesh && placed && drawn && drawn->Tinted() && !drawn->ZTest() &&
                   drawn->Blend() != BlendMode::Additive && drawn->Cull() == CullMode::Off &&
                   batch.mesh->colors.size() == batch.mesh->positions.size();
+  const Opacity* opacity = nullptr;
   if (mayCover) {
     const MaterialProperty* main = batch.overrides ? batch.overrides->Find("_MainTex") : nullptr;
     if (!main) main = batch.material->Properties().Find("_MainTex");
@@ -636,7 +695,9 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
     std::shared_ptr<const Texture> texture = main && main->texture ? main->texture
                                              : declared                  ? Texture::Builtin(declared->defaultTexture)
                                                                          : nullptr;
-    mayCover = declared && declared->type == ShaderPropertyType::Texture && Opaque(texture);
+    opacity = declared && declared->type == ShaderPropertyType::Texture ? OpacityOf(texture) : nullptr;
+    const bool unscaled = !main || main->scaleOffset == Vector4(1, 1, 0, 0);
+    mayCover = opacity && (opacity->opaque || (opacity->columns > 0 && unscaled));
   }
   // A mesh of one quad (which is not matched quad by quad) covers like one.
   static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -663,7 +724,7 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
                                  batch.mesh->colors[q * 4 + 1].a == 0.0f && batch.mesh->colors[q * 4 + 2].a == 0.0f &&
                                  batch.mesh->colors[q * 4 + 3].a == 0.0f;
           quad.box = invisible ? Box{} : PointsBox(&batch.mesh->positions[q * 4], 4, &batch.models[i], 1, m_camera);
-          if (mayCover && !invisible) quad.cover = QuadCover(*batch.mesh, q * 4, batch.models[i], m_camera);
+          if (mayCover && !invisible) quad.cover = QuadCover(*batch.mesh, q * 4, batch.models[i], m_camera, *opacity);
           grow(c.reach, quad.box);
           m_pieces.push_back(quad);
           m_pieceCommands.push_back(m_commands.size());
@@ -672,7 +733,7 @@ void FrameRecorder::Draw(const DrawBatch& batch) {
         Piece whole = piece;
         whole.print = MixBytes(instance, &meshPrint.print, sizeof meshPrint.print);
         whole.box = placed ? DrawBox(meshPrint, &batch.models[i], 1, m_camera) : ViewportBox(m_camera);
-        if (oneQuad) whole.cover = QuadCover(*batch.mesh, 0, batch.models[i], m_camera);
+        if (oneQuad) whole.cover = QuadCover(*batch.mesh, 0, batch.models[i], m_camera, *opacity);
         grow(c.reach, whole.box);
         m_pieces.push_back(whole);
         m_pieceCommands.push_back(m_commands.size());

@@ -83,7 +83,8 @@ class FrameRecorder final : public RenderDevice {
   // The rectangles to redraw between the pieces of the picture kept and those of the next frame: the
   // boxes of the pieces without a match (in order, by fingerprint), merged into at most `maxBoxes`
   // where merging costs little more area; pieces hidden under a cover that both lists draw are left out.
-  static std::vector<Box> Damage(const std::vector<Piece>& shown, const std::vector<Piece>& next, size_t maxBoxes = 6);
+  // The rectangles may overlap.
+  static std::vector<Box> Damage(const std::vector<Piece>& shown, const std::vector<Piece>& next, size_t maxBoxes = 12);
 
   // What the frames sent since the last call drew: whole frames, frames drawn in part, and the pixels
   // of the damaged rectangles the latter redrew.
@@ -141,8 +142,14 @@ class FrameRecorder final : public RenderDevice {
   struct Opacity {
     std::shared_ptr<const Texture> texture;  // alive, so that no other texture takes its address
     uint64_t version = 0;
-    bool opaque = false;
+    bool opaque = false;  // every texel
+    // Of a clamped texture opaque only in places (an atlas of sprites): which blocks of kOpaqueBlock x
+    // kOpaqueBlock texels are opaque throughout, so that a quad sampling only those covers like one of an
+    // opaque texture.
+    int columns = 0, rows = 0;
+    std::vector<bool> blocks;
   };
+  static constexpr int kOpaqueBlock = 8;
   struct MeshPrint {
     uint64_t version = 0;
     uint64_t print = 0;
@@ -167,11 +174,15 @@ class FrameRecorder final : public RenderDevice {
   // false where it may not (inside a draw, or where a piece after them reads the depth buffer).
   bool ResumeAt(const std::vector<size_t>& meeting, size_t k, size_t& command, size_t& camera) const;
   // The pixels a quad of the mesh (four vertices from `first`) surely paints opaquely under the model and
-  // the frame's camera, where the draw paints its texel times its vertex colour with no depth test, the
-  // texel is opaque everywhere and the quad lies square on the screen; empty otherwise.
-  Box QuadCover(const Mesh& mesh, size_t first, const Matrix4& model, const CameraFrame& frame) const;
-  // Whether every texel of the texture is opaque (kept per texture and version).
-  bool Opaque(const std::shared_ptr<const Texture>& texture);
+  // the frame's camera, where the draw paints its texel times its vertex colour with no depth test, every
+  // texel it samples is opaque (the texture's opacity, `opacity`) and the quad lies square on the screen;
+  // empty otherwise.
+  Box QuadCover(const Mesh& mesh, size_t first, const Matrix4& model, const CameraFrame& frame,
+                const Opacity& opacity) const;
+  // Whether every texel a filtered sample of the quad's texture coordinates can reach is opaque.
+  static bool SamplesOnlyOpaque(const Mesh& mesh, size_t first, const Opacity& opacity);
+  // Which texels of the texture are opaque (kept per texture and version); null for none known.
+  const Opacity* OpacityOf(const std::shared_ptr<const Texture>& texture);
   Box TargetBox() const { return Box{0, 0, m_device.Width(), m_device.Height()}; }
   Box ViewportBox(const CameraFrame& frame) const;
   // The pixels a draw of the mesh can touch under the frame's camera.

@@ -273,11 +273,24 @@ TEST(FrameRecorderDamage, FarApartChangesStaySeparateAndManyAreMergedToFew) {
   damage = FrameRecorder::Damage(shown, next, 6);
   EXPECT_LE(damage.size(), 6u);
   for (int i = 0; i < 3000; i += 7) EXPECT_TRUE(Covered(damage, next[static_cast<size_t>(i) + 1].box)) << i;
-  // Overlapping rectangles become one: no pixel is drawn twice.
-  damage = FrameRecorder::Damage({clear, Piece{2, {0, 0, 300, 300}}, Piece{3, {200, 200, 500, 500}}},
-                                 {clear, Piece{4, {0, 0, 300, 300}}, Piece{5, {200, 200, 500, 500}}});
-  ASSERT_EQ(damage.size(), 1u);
-  EXPECT_EQ(damage[0], (Box{0, 0, 500, 500}));
+  // Overlapping rectangles are merged only where that redraws fewer pixels: each is redrawn from a start
+  // of its own, so their common pixels come out the same either way.
+  struct Overlap {
+    const char* name;
+    Box a, b;
+    std::vector<Box> expected;
+  };
+  const Overlap overlaps[] = {
+      {"a widget moved by a few pixels", {100, 100, 200, 200}, {104, 100, 204, 200}, {{100, 100, 204, 200}}},
+      {"one inside the other", {0, 0, 300, 300}, {50, 50, 100, 100}, {{0, 0, 300, 300}}},
+      {"two squares meeting at a corner", {0, 0, 300, 300}, {200, 200, 500, 500}, {{0, 0, 300, 300}, {200, 200, 500, 500}}},
+      {"a tall strip across a wide one", {0, 400, 1000, 440}, {480, 0, 520, 1000}, {{0, 400, 1000, 440}, {480, 0, 520, 1000}}},
+  };
+  for (const Overlap& o : overlaps) {
+    SCOPED_TRACE(o.name);
+    damage = FrameRecorder::Damage({clear, Piece{2, o.a}, Piece{3, o.b}}, {clear, Piece{4, o.a}, Piece{5, o.b}});
+    EXPECT_EQ(damage, o.expected);
+  }
 }
 
 TEST(FrameRecorderDamage, AChangeUnderAnOpaqueCoverBothFramesDrawShowsNothing) {
@@ -637,6 +650,46 @@ TEST_F(CoverFrameTest, AQuadThatMayLetSomethingThroughCoversNothing) {
     EXPECT_TRUE(Covered(device.clips, Box{203, 203, 211, 208}));
     EXPECT_EQ(device.calls[3], "draw Sphere") << "its rectangle is drawn from the bottom";
     c.undo(*this);
+  }
+}
+
+// An atlas opaque only in places (the widgets' sprites, the white of a panel among round corners): a quad
+// drawn from its opaque part covers what is under it; one whose filtered samples can reach a texel that is
+// not opaque does not.
+TEST_F(CoverFrameTest, AnAtlasQuadCoversWhereItSamplesOnlyOpaqueTexels) {
+  auto atlas = std::make_shared<Texture>(32, 16, "Atlas");
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) atlas->SetPixel(x, y, Color(0.2f, 0.4f, 0.6f, x < 16 ? 1.0f : 0.0f));
+  }
+  atlas->Apply();
+  coverMaterial->SetTexture("_MainTex", atlas);
+  struct Case {
+    const char* name;
+    float s0, s1;  // the quad's texture coordinates across
+    TextureWrap wrap;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"inside the opaque half", 2.5f / 32, 10.5f / 32, TextureWrap::Clamp, true},
+      {"to two texels short of the clear half", 2.5f / 32, 13.5f / 32, TextureWrap::Clamp, true},
+      {"a filtered sample reaches the clear half", 2.5f / 32, 14.5f / 32, TextureWrap::Clamp, false},
+      {"the whole atlas", 0.0f, 1.0f, TextureWrap::Clamp, false},
+      {"inside the opaque half of a texture that repeats", 2.5f / 32, 10.5f / 32, TextureWrap::Repeat, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    atlas->SetWrap(c.wrap);
+    atlas->Apply();
+    coverMesh->uvs = {{c.s0, 0.1f}, {c.s1, 0.1f}, {c.s1, 0.9f}, {c.s0, 0.9f}};
+    coverMesh->MarkChanged();
+    CoverFrame(At(205, 205));
+    CoverFrame(At(206, 205));
+    CoverFrame(At(205, 205));
+    Forget();
+    EXPECT_EQ(CoverFrame(At(208, 205)), !c.covers) << "whether the sphere's move under the quad shows";
+    if (c.covers) {
+      EXPECT_EQ(device.Draws(), 0);
+    }
   }
 }
 
