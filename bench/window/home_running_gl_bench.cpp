@@ -1,11 +1,14 @@
-// The home page as it runs in a 720 x 1280 window: the whole game booted, the home page open on its logo
-// page with its animations going, and 600 frames drawn as the game draws them (a frame that would show
-// the picture already on screen is not drawn again, one that changed in part is redrawn only there),
-// then 600 more on the first world's card. TR_WHOLE_FRAMES=1 draws every frame whole, for comparison. Reports the whole
-// process's processor time per frame (the software renderer's threads included), the game thread's, and
-// the wall time. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24".
+// The home page as it runs in a 720 x 1280 window: the whole game booted for a returning player, 600
+// frames of the screen the start shows (the home page's logo page under the windows the start opens over
+// it: the level set's tab and the pop-up that offers the last world), then, those windows closed, 600 of
+// the logo page itself with its animations going (the ball, the boxes drifting behind it, the buttons'
+// pulse) and 600 on the first world's card. Frames are drawn as the game draws them (a frame that would
+// show the picture already on screen is not drawn again, one that changed in part is redrawn only there).
+// TR_WHOLE_FRAMES=1 draws every frame whole, for comparison. Reports the whole process's processor time per
+// frame (the software renderer's threads included), the game thread's, and the wall time. Run it under a
+// display: xvfb-run -a -s "-screen 0 720x1280x24".
 //
-// Held: each page's process CPU-ms per frame <= 12, under Xvfb's software GL.
+// Held: each view's process CPU-ms per frame <= 12, under Xvfb's software GL.
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +132,12 @@ void BM_HomeRunning(benchmark::State& state) {
         state.SkipWithError("the home screen did not open");
       } else {
         for (auto _ : state) {
+          // How many of the two windows the start opened (what the start view's figure is of).
+          state.counters["start_windows_over_home"] = static_cast<double>(views.IsOpened(ViewsName::LevelSetViewModule)) +
+                                                      static_cast<double>(views.IsOpened(ViewsName::LocalZindleViewModule));
+          TimePage(state, backend, *home, 0, "start");
+          views.CloseView(ViewsName::LocalZindleViewModule);
+          views.CloseView(ViewsName::LevelSetViewModule);
           TimePage(state, backend, *home, 0, "logo");
           TimePage(state, backend, *home, 1, "card");
         }

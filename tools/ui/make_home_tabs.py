@@ -81,7 +81,7 @@ LocalZindleUI panel d=55
     # and the role button.
     "Prefab/UI/LevelSetUI": """
 LevelSetUI panel d=0
-  Backdrop sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.06,0.04,0.12,0.97 hit
+  Backdrop sprite 0 0 s=b:white w=1200 h=2100 d=0 c=0.06,0.04,0.12,1 hit
   anchor_top sprite 0 600 s=b:round w=1000 h=560 d=1 c=0.16,0.1,0.28,0.95
     tex_top_bg texture 0 0 w=980 h=540 d=2 c=1,1,1,0.28
   unlock node 0 600 off
