@@ -81,6 +81,7 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
     state.counters[page + "_triangles_per_frame"] = static_cast<double>(counters.triangles) / kFrames;
     state.counters[page + "_plain_quads_per_frame"] = static_cast<double>(counters.plainQuads) / kFrames;
     state.counters[page + "_quads_left_out_per_frame"] = static_cast<double>(counters.quadsLeftOut) / kFrames;
+    state.counters[page + "_quads_outside_clip_per_frame"] = static_cast<double>(counters.quadsOutsideClip) / kFrames;
   }
   if (recorder) {
     // Frames drawn whole and in part, and the share of the screen redrawn per frame drawn in part.

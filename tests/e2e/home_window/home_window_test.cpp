@@ -349,12 +349,15 @@ TEST(HomeWindow, FramesDrawnInPartShowWhatAWholeDrawingShows) {
   for (const Case& c : cases) {
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(c.key, false, 1.5f, false));
     game.Steps(c.settleFrames);
-    int partFrames = 0, looks = 0;
+    int partFrames = 0, looks = 0, quadsOutside = 0;
     for (int look = 0; look < 4; ++look) {
       // After a look the next frame is drawn whole; the two after it in part, where little changed.
       recorder->TakeCounters();
+      device->TakeCounters();
       game.Steps(3);
       partFrames += recorder->TakeCounters().partFrames;
+      // The widget quads a redrawn part does not reach are left out of it (and the pixels still match).
+      quadsOutside += device->TakeCounters().quadsOutsideClip;
       auto shown = std::make_shared<engine::Texture>(1, 1, "shown");
       if (!device->ReadKeptPicture(*shown)) continue;  // a frame that changed too much to keep
       ++looks;
@@ -380,6 +383,9 @@ TEST(HomeWindow, FramesDrawnInPartShowWhatAWholeDrawingShows) {
       }
     }
     EXPECT_GT(partFrames, 0) << c.what << ": no frame was drawn in part";
+    if (c.settleFrames > 0) {
+      EXPECT_GT(quadsOutside, 0) << c.what << ": no widget quad was left out of a redrawn part";
+    }
     EXPECT_GT(looks, 0) << c.what << ": no frame kept its picture";
   }
 }

@@ -24,6 +24,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/vertex_placement.h"
 #include "engine/time/time.h"
 
 namespace engine::sdl {
@@ -182,6 +183,7 @@ struct Program {
 struct GlShader final : Shader::GpuData {
   std::map<std::string, Program> programs;  // by keyword set
   uint64_t context = g_context;
+  int placesByModel = -1;  // whether its vertices go to tr_ViewProjection * tr_Model * tr_Position (-1: not asked)
   ~GlShader() override {
     if (!Live(context)) return;
     for (auto& [k, p] : programs) glDeleteProgram(p.id);
@@ -531,6 +533,13 @@ struct GlDevice::Impl {
   }
 
   // A tinted shader's program that reads its texel from "tr_PlainTexel" instead of sampling _MainTex.
+  bool PlacesByModel(Shader& shader) {
+    auto* s = static_cast<GlShader*>(shader.Gpu().get());
+    if (!s) return false;
+    if (s->placesByModel < 0) s->placesByModel = PlacesVerticesByModel(shader.VertexSource()) ? 1 : 0;
+    return s->placesByModel == 1;
+  }
+
   Program* PlainTexelProgramFor(Shader& shader, const Material* material) {
     auto* s = static_cast<GlShader*>(shader.Gpu().get());
     if (!s) return nullptr;
@@ -566,7 +575,12 @@ struct GlDevice::Impl {
   // Splits a tinted draw of quads (four vertices each, drawn 0 1 2 0 2 3) into runs drawn the same way:
   // sampled, with one plain texel, or left out (blended and transparent at every vertex, so drawing it
   // changes no pixel). False when it is not such a draw or every quad samples.
-  bool PlanQuads(const Mesh& mesh, const Shader& shader, const GlTexture* texture, int width, int height) {
+  // `placement` (null: none known) takes the mesh's points to clip space: in a redraw clipped to a
+  // rectangle, a quad whose pixels all lie outside it is left out (it would change none of the pixels the
+  // clip lets through), so a widget batch spread over the screen sends only the quads that reach the part
+  // being redrawn.
+  bool PlanQuads(const Mesh& mesh, const Shader& shader, const GlTexture* texture, int width, int height,
+                 const Matrix4* placement) {
     runs.clear();
     const size_t n = mesh.positions.size();
     if (n < 4 || n % 4 != 0 || mesh.uvs.size() != n || mesh.indices.size() != n / 4 * 6) return false;
@@ -574,6 +588,30 @@ struct GlDevice::Impl {
     for (size_t i = 0; i < mesh.indices.size(); ++i) {
       if (mesh.indices[i] != static_cast<uint32_t>(i / 6 * 4) + kPattern[i % 6]) return false;
     }
+    // The clip in target pixels, a pixel wider each side than the scissor for rounding: a triangle lights
+    // only pixels whose centres it holds.
+    const float cx0 = static_cast<float>(clip[0]) - 1.0f, cy0 = static_cast<float>(clip[1]) - 1.0f;
+    const float cx1 = static_cast<float>(clip[0] + clip[2]) + 1.0f, cy1 = static_cast<float>(clip[1] + clip[3]) + 1.0f;
+    const Vector4& viewport = camera.viewportPixels;
+    auto outsideClip = [&](size_t q) {
+      float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+      for (size_t k = q; k < q + 4; ++k) {
+        const Vector4 c = *placement * Vector4(mesh.positions[k], 1.0f);
+        if (!(c.w > 1e-5f) || !std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+        const float x = viewport.x + (c.x / c.w * 0.5f + 0.5f) * viewport.z;
+        const float y = viewport.y + (c.y / c.w * 0.5f + 0.5f) * viewport.w;
+        if (k == q) {
+          x0 = x1 = x;
+          y0 = y1 = y;
+        } else {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+      }
+      return x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1;
+    };
     const bool blended = shader.Blend() != BlendMode::Off;
     const bool coloured = mesh.colors.size() == n;
     const PlainBlocks* plain = texture && texture->plain.columns > 0 ? &texture->plain : nullptr;
@@ -581,9 +619,13 @@ struct GlDevice::Impl {
     for (size_t q = 0; q < n; q += 4) {
       QuadWay way = QuadWay::Sampled;
       uint32_t colour = 0;
-      if (blended && coloured && mesh.colors[q].a == 0.0f && mesh.colors[q + 1].a == 0.0f &&
-          mesh.colors[q + 2].a == 0.0f && mesh.colors[q + 3].a == 0.0f) {
+      if (placement && outsideClip(q)) {
         way = QuadWay::Left;
+        ++counters.quadsOutsideClip;
+      } else if (blended && coloured && mesh.colors[q].a == 0.0f && mesh.colors[q + 1].a == 0.0f &&
+                 mesh.colors[q + 2].a == 0.0f && mesh.colors[q + 3].a == 0.0f) {
+        way = QuadWay::Left;
+        ++counters.quadsLeftOut;
       } else if (plain) {
         float s0 = mesh.uvs[q].x, s1 = s0, t0 = mesh.uvs[q].y, t1 = t0;
         for (size_t k = q + 1; k < q + 4; ++k) {
@@ -905,14 +947,16 @@ void GlDevice::Draw(const DrawBatch& batch) {
     Texture* texture = main && main->texture ? main->texture.get() : nullptr;
     const GlTexture* gpu = texture && texture->Gpu() ? static_cast<const GlTexture*>(texture->Gpu().get()) : nullptr;
     const bool unscaled = !main || main->scaleOffset == Vector4(1, 1, 0, 0);
-    if (unscaled && d.PlanQuads(*batch.mesh, shader, gpu, texture ? texture->Width() : 1, texture ? texture->Height() : 1)) {
+    // Quads outside a clipped redraw are left out only where the shader places them by their model and
+    // the draw has one.
+    const Matrix4 placement = d.camera.projection * d.camera.view * (batch.models ? batch.models[0] : Matrix4(1.0f));
+    const bool cull = d.clipped && batch.count == 1 && batch.models && d.PlacesByModel(shader);
+    if (unscaled && d.PlanQuads(*batch.mesh, shader, gpu, texture ? texture->Width() : 1, texture ? texture->Height() : 1,
+                                cull ? &placement : nullptr)) {
       Program* plain = nullptr;
       bool sampling = true;  // which program is in use
       for (const auto& run : d.runs) {
-        if (run.way == Impl::QuadWay::Left) {
-          d.counters.quadsLeftOut += run.indexCount / 6;
-          continue;
-        }
+        if (run.way == Impl::QuadWay::Left) continue;
         if (run.way == Impl::QuadWay::Plain) {
           if (!plain) plain = d.PlainTexelProgramFor(shader, batch.material);
           if (plain) {

@@ -77,6 +77,7 @@ class GlDevice final : public RenderDevice, public KeptPicture {
     int64_t textureBytes = 0;
     int plainQuads = 0;    // widget quads drawn with their one texel colour instead of sampling
     int quadsLeftOut = 0;  // blended widget quads transparent at every vertex, not drawn
+    int quadsOutsideClip = 0;  // widget quads left out of a clipped redraw, all their pixels outside it
   };
   Counters TakeCounters();
   // Widget quads (shaders marked @tinted) drawn without sampling where their texels are one colour, and
