@@ -884,6 +884,24 @@ int64_t FrameRecorder::RedrawPart(const Box& b) {
   return grown.Area();
 }
 
+void FrameRecorder::DropUnreadDepthClears() {
+  auto readsDepth = [](const DrawBatch& batch) {
+    const Shader* shader = batch.material ? batch.material->GetShader().get() : nullptr;
+    return !shader || shader->ZTest();
+  };
+  size_t unread = SIZE_MAX;  // the camera whose depth clear no draw has read yet
+  for (size_t i = 0; i < m_commands.size(); ++i) {
+    Command& c = m_commands[i];
+    if (c.kind == Kind::BeginCamera && c.frame.clearDepth) {
+      if (unread != SIZE_MAX) m_commands[unread].frame.clearDepth = false;
+      unread = i;
+    } else if (c.kind == Kind::Draw && unread != SIZE_MAX && readsDepth(c.batch)) {
+      unread = SIZE_MAX;
+    }
+  }
+  if (unread != SIZE_MAX) m_commands[unread].frame.clearDepth = false;
+}
+
 void FrameRecorder::Replay(const Box* clip, size_t from, size_t first, size_t last) {
   for (size_t i = first; i < m_commands.size() && i < last; ++i) {
     Command& c = m_commands[i];
@@ -964,6 +982,7 @@ bool FrameRecorder::EndFrame() {
     m_shownPrint = m_print;
     return false;
   }
+  DropUnreadDepthClears();
   if (part) {
     ++m_frameCount;
     for (const Box& b : damage) m_counters.partPixels += RedrawPart(b);

@@ -162,6 +162,10 @@ class FrameRecorder final : public RenderDevice {
 
   // From here on the frame goes straight to the device (what was recorded first), and is not kept.
   void GoLive();
+  // Leaves out each camera's depth clear that no draw tests depth against before the next depth clear
+  // (the interface's passes clear depth for the 3D models they may hold): it changes no pixel, and a
+  // software GL clears a clipped part of the depth buffer by drawing over every pixel of it.
+  void DropUnreadDepthClears();
   // Sends the frame's commands numbered [first, last), only the draws that reach `clip` where it is set,
   // and no draw before the command numbered `from`.
   void Replay(const Box* clip = nullptr, size_t from = 0, size_t first = 0, size_t last = SIZE_MAX);

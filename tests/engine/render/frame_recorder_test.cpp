@@ -33,7 +33,11 @@ class LoggingDevice : public RenderDevice {
   int Width() const override { return width; }
   int Height() const override { return height; }
   void BeginFrame() override { calls.push_back("frame"); }
-  void BeginCamera(const CameraFrame& frame) override { calls.push_back(frame.target ? "camera to texture" : "camera"); }
+  void BeginCamera(const CameraFrame& frame) override {
+    calls.push_back(frame.target ? "camera to texture" : "camera");
+    depthClears.push_back(frame.clearDepth);
+  }
+  std::vector<bool> depthClears;  // each camera's, in order
   void Draw(const DrawBatch& batch) override {
     calls.push_back("draw " + (batch.mesh ? batch.mesh->Name() : std::string("-")));
     for (int i = 0; i < batch.count; ++i) models.push_back(batch.models[i]);
@@ -94,6 +98,41 @@ class FrameRecorderTest : public testing::Test {
   Vector3 cameraPosition{0, 0, -10};
   bool fog = false;
 };
+
+// A camera's depth clear that no draw tests depth against before the next depth clear (the interface's
+// pass over the 3D world, with no 3D model in it) changes no pixel and is not sent; one a draw reads is.
+TEST_F(FrameRecorderTest, ADepthClearThatNoDrawReadsIsLeftOut) {
+  auto flat = std::make_shared<Material>(Shader::Parse(std::string("@ztest off\n") + kPlainShader, "Test/Flat"), "Flat");
+  struct Case {
+    const char* name;
+    bool worldTests, interfaceTests;  // whether the world's draw and the interface's test depth
+    std::vector<bool> sent;           // the depth clears sent, camera by camera
+  };
+  const Case cases[] = {
+      {"the interface draws flat over the world", true, false, {true, false}},
+      {"a model in the interface tests depth", true, true, {true, true}},
+      {"nothing tests depth", false, false, {false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoggingDevice logged;
+    FrameRecorder frames{logged};
+    frames.BeginFrame();
+    CameraFrame world;
+    frames.BeginCamera(world);
+    const Matrix4 model(1.0f);
+    frames.Draw(DrawBatch{mesh.get(), c.worldTests ? material.get() : flat.get(), nullptr, &model, 1});
+    frames.EndCamera();
+    CameraFrame ui;
+    ui.clearColorBuffer = false;
+    ui.orthographic = true;
+    frames.BeginCamera(ui);
+    frames.Draw(DrawBatch{mesh.get(), c.interfaceTests ? material.get() : flat.get(), nullptr, &model, 1});
+    frames.EndCamera();
+    EXPECT_TRUE(frames.EndFrame());
+    EXPECT_EQ(logged.depthClears, c.sent);
+  }
+}
 
 TEST_F(FrameRecorderTest, TheSamePictureIsSentOnceAndReplayedInOrderWithItsMatrices) {
   const Matrix4 model = glm::translate(Matrix4(1.0f), Vector3(1, 2, 3));
