@@ -2,7 +2,8 @@
 // frames of the screen the start shows (the home page's logo page under the windows the start opens over
 // it: the level set's tab and the pop-up that offers the last world), then, those windows closed, 600 of
 // the logo page itself with its animations going (the ball, the boxes drifting behind it, the buttons'
-// pulse) and 600 on the first world's card. Frames are drawn as the game draws them (a frame that would
+// pulse) and 600 on the first world's card, the game's clock moving a 60th of a second a frame as at the
+// window's cap. Frames are drawn as the game draws them (a frame that would
 // show the picture already on screen is not drawn again, one that changed in part is redrawn only there).
 // TR_WHOLE_FRAMES=1 draws every frame whole, for comparison. Reports the whole process's processor time per
 // frame (the software renderer's threads included), the game thread's, and the wall time. Run it under a
@@ -36,6 +37,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/time/clock.h"
 #include "engine/ui/ui_template.h"
 #include "support/targets.h"
 #include "support/windowed_game.h"
@@ -52,17 +54,24 @@ double Seconds(clockid_t clock) {
 constexpr int kFrames = 600;
 
 // 600 frames of the home page at a key (0: the logo page), timed into counters named after the page.
-void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginViewModule& home, int key,
-              const std::string& page) {
+// One frame of the game: its clock moves a 60th of a second first, as it does for a player at the window's
+// 60 Hz cap (uncapped, frames come faster, and what moves with time would move less in each of them).
+void Step(engine::sdl::SdlBackend& backend, engine::ManualClock& clock) {
+  clock.Advance(1.0 / 60.0);
+  backend.Step();
+}
+
+void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, engine::ManualClock& clock, LoginViewModule& home,
+              int key, const std::string& page) {
   home.MoveTo(key, false, 0.3f, false);
-  for (int i = 0; i < 120; ++i) backend.Step();
+  for (int i = 0; i < 120; ++i) Step(backend, clock);
   auto* device = dynamic_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
   if (device) device->TakeCounters();
   engine::FrameRecorder* recorder = backend.Recorder();
   if (recorder) recorder->TakeCounters();
   const auto start = std::chrono::steady_clock::now();
   const double processStart = Seconds(CLOCK_PROCESS_CPUTIME_ID), threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
-  for (int i = 0; i < kFrames; ++i) backend.Step();
+  for (int i = 0; i < kFrames; ++i) Step(backend, clock);
   const double process = Seconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
   const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -100,7 +109,7 @@ void TimePage(benchmark::State& state, engine::sdl::SdlBackend& backend, LoginVi
   // after a change of the drawing.
   if (const char* folder = std::getenv("TR_HOME_SHOTS")) {
     engine::ScreenCapture::CaptureToFile(std::string(folder) + "/home_" + page + ".png");
-    backend.Step();
+    Step(backend, clock);
   }
 }
 
@@ -132,16 +141,24 @@ void BM_HomeRunning(benchmark::State& state) {
       if (!home || !views.IsOpened(ViewsName::LoginViewModule)) {
         state.SkipWithError("the home screen did not open");
       } else {
+        // The game's clock from here on: where the system's stands now, then a 60th of a second a frame.
+        auto clock = std::make_shared<engine::ManualClock>();
+        engine::Clock& system = engine::Clock::Current();
+        clock->Advance(system.RealTime());
+        clock->SetUtcNow(system.UtcNow());
+        clock->SetLocalOffset(std::chrono::duration_cast<std::chrono::minutes>(system.LocalNow() - system.UtcNow()));
+        const std::shared_ptr<engine::Clock> before = engine::Clock::Install(clock);
         for (auto _ : state) {
           // How many of the two windows the start opened (what the start view's figure is of).
           state.counters["start_windows_over_home"] = static_cast<double>(views.IsOpened(ViewsName::LevelSetViewModule)) +
                                                       static_cast<double>(views.IsOpened(ViewsName::LocalZindleViewModule));
-          TimePage(state, backend, *home, 0, "start");
+          TimePage(state, backend, *clock, *home, 0, "start");
           views.CloseView(ViewsName::LocalZindleViewModule);
           views.CloseView(ViewsName::LevelSetViewModule);
-          TimePage(state, backend, *home, 0, "logo");
-          TimePage(state, backend, *home, 1, "card");
+          TimePage(state, backend, *clock, *home, 0, "logo");
+          TimePage(state, backend, *clock, *home, 1, "card");
         }
+        engine::Clock::Install(before);
       }
     }
   }
