@@ -81,6 +81,8 @@ constexpr int kMostEdits = 400;
 constexpr size_t kMostMatchSteps = 200000;
 // More damaged boxes than kGridCells squared are gathered on a grid of that many cells a side.
 constexpr int kGridCells = 8;
+// Frames between two sweeps of the opacity kept for textures that are gone.
+constexpr uint64_t kOpacitySweepFrames = 600;
 // Frames in a row that changed almost everywhere, after which the pieces rest for kRestFrames frames.
 constexpr int kWholeStreak = 30;
 constexpr int kRestFrames = 30;
@@ -354,17 +356,18 @@ FrameRecorder::Box FrameRecorder::QuadCover(const Mesh& mesh, size_t first, cons
 
 const FrameRecorder::Opacity* FrameRecorder::OpacityOf(const std::shared_ptr<const Texture>& texture) {
   if (!texture || dynamic_cast<const RenderTexture*>(texture.get())) return nullptr;
-  if (auto it = m_opacity.find(texture.get()); it != m_opacity.end() && it->second.version == texture->Version()) {
+  if (auto it = m_opacity.find(texture.get()); it != m_opacity.end() && it->second.version == texture->Version() &&
+                                                it->second.texture.lock() == texture) {
     return &it->second;
   }
   Opacity known;
-  if (auto it = m_lastOpacity.find(texture.get()); it != m_lastOpacity.end() && it->second.version == texture->Version()) {
-    known = std::move(it->second);
-  } else {
+  {
     known.texture = texture;
     known.version = texture->Version();
     const std::vector<uint8_t>& pixels = texture->Pixels();
     const int width = texture->Width(), height = texture->Height();
+    known.width = width;
+    known.height = height;
     const bool whole = texture->HasPixels() && width > 0 && height > 0 &&
                        pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     known.opaque = whole;
@@ -393,7 +396,7 @@ const FrameRecorder::Opacity* FrameRecorder::OpacityOf(const std::shared_ptr<con
 
 bool FrameRecorder::SamplesOnlyOpaque(const Mesh& mesh, size_t first, const Opacity& opacity) {
   if (opacity.opaque) return true;
-  if (opacity.columns == 0 || first + 4 > mesh.uvs.size() || !opacity.texture) return false;
+  if (opacity.columns == 0 || first + 4 > mesh.uvs.size()) return false;
   float s0 = mesh.uvs[first].x, s1 = s0, t0 = mesh.uvs[first].y, t1 = t0;
   for (size_t k = first + 1; k < first + 4; ++k) {
     s0 = std::min(s0, mesh.uvs[k].x);
@@ -412,8 +415,8 @@ bool FrameRecorder::SamplesOnlyOpaque(const Mesh& mesh, size_t first, const Opac
     to = std::clamp(static_cast<int>(std::floor(hi * static_cast<float>(size) - 0.5f)) + 2, 0, size - 1);
   };
   int x0, x1, y0, y1;
-  texels(s0, s1, opacity.texture->Width(), x0, x1);
-  texels(t0, t1, opacity.texture->Height(), y0, y1);
+  texels(s0, s1, opacity.width, x0, x1);
+  texels(t0, t1, opacity.height, y0, y1);
   for (int by = y0 / kOpaqueBlock; by <= y1 / kOpaqueBlock; ++by) {
     for (int bx = x0 / kOpaqueBlock; bx <= x1 / kOpaqueBlock; ++bx) {
       if (!opacity.blocks[static_cast<size_t>(by) * static_cast<size_t>(opacity.columns) + static_cast<size_t>(bx)]) {
@@ -438,8 +441,10 @@ void FrameRecorder::BeginFrame() {
   m_textures.clear();
   m_meshPrints.swap(m_lastMeshPrints);
   m_meshPrints.clear();
-  m_opacity.swap(m_lastOpacity);
-  m_opacity.clear();
+  if (++m_opacitySweep >= kOpacitySweepFrames) {
+    m_opacitySweep = 0;
+    std::erase_if(m_opacity, [](const auto& entry) { return entry.second.texture.expired(); });
+  }
   m_pieceCommands.clear();
   m_print = kSeed;
   m_moving = false;

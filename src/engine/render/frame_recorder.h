@@ -140,7 +140,10 @@ class FrameRecorder final : public RenderDevice {
     Box reach;                       // Draw: the pixels it can touch
   };
   struct Opacity {
-    std::shared_ptr<const Texture> texture;  // alive, so that no other texture takes its address
+    // The texture it was worked out for: an entry whose texture is gone is stale (another may take its
+    // address). Kept between frames, so a texture not drawn for a while is not looked at again.
+    std::weak_ptr<const Texture> texture;
+    int width = 0, height = 0;
     uint64_t version = 0;
     bool opaque = false;  // every texel
     // Of a clamped texture opaque only in places (an atlas of sprites): which blocks of kOpaqueBlock x
@@ -220,7 +223,8 @@ class FrameRecorder final : public RenderDevice {
   std::unordered_map<uint64_t, MeshPrint> m_meshPrints, m_lastMeshPrints;  // by mesh id
   std::unordered_map<uint64_t, bool> m_shaderReadsTime;                    // by shader id
   std::unordered_map<uint64_t, bool> m_shaderPlacesByModel;                // by shader id
-  std::unordered_map<const Texture*, Opacity> m_opacity, m_lastOpacity;  // the textures of this and the last frame
+  std::unordered_map<const Texture*, Opacity> m_opacity;  // by texture, while it lives and keeps its version
+  uint64_t m_opacitySweep = 0;                             // frames since entries of textures gone were dropped
   std::vector<size_t> m_pieceCommands;  // the command of each of m_pieces
   // Saved parts of the picture: a rectangle as it stood under the draws that changed in it, with the
   // pieces drawn under it then, so that while those stay the same it can be put back and drawn over.
