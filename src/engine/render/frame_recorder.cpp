@@ -12,6 +12,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/quad_texels.h"
 #include "engine/render/vertex_placement.h"
 
 namespace engine {
@@ -396,27 +397,8 @@ const FrameRecorder::Opacity* FrameRecorder::OpacityOf(const std::shared_ptr<con
 
 bool FrameRecorder::SamplesOnlyOpaque(const Mesh& mesh, size_t first, const Opacity& opacity) {
   if (opacity.opaque) return true;
-  if (opacity.columns == 0 || first + 4 > mesh.uvs.size()) return false;
-  float s0 = mesh.uvs[first].x, s1 = s0, t0 = mesh.uvs[first].y, t1 = t0;
-  for (size_t k = first + 1; k < first + 4; ++k) {
-    s0 = std::min(s0, mesh.uvs[k].x);
-    s1 = std::max(s1, mesh.uvs[k].x);
-    t0 = std::min(t0, mesh.uvs[k].y);
-    t1 = std::max(t1, mesh.uvs[k].y);
-  }
-  if (!(std::isfinite(s0) && std::isfinite(s1) && std::isfinite(t0) && std::isfinite(t1)) || std::fabs(s0) > 64 ||
-      std::fabs(s1) > 64 || std::fabs(t0) > 64 || std::fabs(t1) > 64) {
-    return false;
-  }
-  // Every texel a filtered sample can reach, with one to spare on each side; clamping takes reads past an
-  // edge to the edge texel.
-  auto texels = [](float lo, float hi, int size, int& from, int& to) {
-    from = std::clamp(static_cast<int>(std::floor(lo * static_cast<float>(size) - 0.5f)) - 1, 0, size - 1);
-    to = std::clamp(static_cast<int>(std::floor(hi * static_cast<float>(size) - 0.5f)) + 2, 0, size - 1);
-  };
   int x0, x1, y0, y1;
-  texels(s0, s1, opacity.width, x0, x1);
-  texels(t0, t1, opacity.height, y0, y1);
+  if (opacity.columns == 0 || !QuadTexels(mesh, first, opacity.width, opacity.height, x0, y0, x1, y1)) return false;
   for (int by = y0 / kOpaqueBlock; by <= y1 / kOpaqueBlock; ++by) {
     for (int bx = x0 / kOpaqueBlock; bx <= x1 / kOpaqueBlock; ++bx) {
       if (!opacity.blocks[static_cast<size_t>(by) * static_cast<size_t>(opacity.columns) + static_cast<size_t>(bx)]) {

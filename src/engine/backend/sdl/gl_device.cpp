@@ -24,6 +24,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/quad_texels.h"
 #include "engine/render/vertex_placement.h"
 #include "engine/time/time.h"
 
@@ -627,24 +628,8 @@ struct GlDevice::Impl {
         way = QuadWay::Left;
         ++counters.quadsLeftOut;
       } else if (plain) {
-        float s0 = mesh.uvs[q].x, s1 = s0, t0 = mesh.uvs[q].y, t1 = t0;
-        for (size_t k = q + 1; k < q + 4; ++k) {
-          s0 = std::min(s0, mesh.uvs[k].x);
-          s1 = std::max(s1, mesh.uvs[k].x);
-          t0 = std::min(t0, mesh.uvs[k].y);
-          t1 = std::max(t1, mesh.uvs[k].y);
-        }
-        if (std::isfinite(s0) && std::isfinite(s1) && std::isfinite(t0) && std::isfinite(t1) &&
-            std::fabs(s0) < 64 && std::fabs(s1) < 64 && std::fabs(t0) < 64 && std::fabs(t1) < 64) {
-          // Every texel a filtered sample can reach, with a texel to spare on each side; clamping takes
-          // reads past an edge to the edge.
-          auto texelRange = [](float lo, float hi, int size, int& first, int& last) {
-            first = std::clamp(static_cast<int>(std::floor(lo * size - 0.5f)) - 1, 0, size - 1);
-            last = std::clamp(static_cast<int>(std::floor(hi * size - 0.5f)) + 2, 0, size - 1);
-          };
-          int x0, x1, y0, y1;
-          texelRange(s0, s1, width, x0, x1);
-          texelRange(t0, t1, height, y0, y1);
+        int x0, x1, y0, y1;
+        if (QuadTexels(mesh, q, width, height, x0, y0, x1, y1)) {
           colour = plain->Colour(x0, y0, x1, y1);
           if (colour != PlainBlocks::kMixed) way = QuadWay::Plain;
         }
@@ -949,8 +934,8 @@ void GlDevice::Draw(const DrawBatch& batch) {
     const bool unscaled = !main || main->scaleOffset == Vector4(1, 1, 0, 0);
     // Quads outside a clipped redraw are left out only where the shader places them by their model and
     // the draw has one.
-    const Matrix4 placement = d.camera.projection * d.camera.view * (batch.models ? batch.models[0] : Matrix4(1.0f));
     const bool cull = d.clipped && batch.count == 1 && batch.models && d.PlacesByModel(shader);
+    const Matrix4 placement = cull ? d.camera.projection * d.camera.view * batch.models[0] : Matrix4(1.0f);
     if (unscaled && d.PlanQuads(*batch.mesh, shader, gpu, texture ? texture->Width() : 1, texture ? texture->Height() : 1,
                                 cull ? &placement : nullptr)) {
       Program* plain = nullptr;
