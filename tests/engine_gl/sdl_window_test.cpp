@@ -584,3 +584,23 @@ TEST_F(SdlWindowTest, WithoutRunningInTheBackgroundNoFrameRunsWhileTheWindowIsOu
     AppCallRecorder::calls.clear();
   }
 }
+
+// A window with a set frame time moves the game by that much a frame however long the frame took on the wall
+// clock; without one, a frame held up moves the game by the time it was held.
+TEST_F(SdlWindowTest, ASetFrameTimeMovesTheGameTheSameWhateverTheWallClockDid) {
+  for (const float frameTime : {1.0f / 60.0f, 0.0f}) {
+    SCOPED_TRACE(frameTime > 0.0f ? "a set frame time" : "the wall clock");
+    engine::sdl::SdlSettings settings = DefaultSettings();
+    settings.frameTime = frameTime;
+    Open(settings, 2);
+    const double before = engine::Time::UnscaledTime();
+    SDL_Delay(100);  // a frame held up on a busy machine
+    m_backend->Step();
+    const double moved = engine::Time::UnscaledTime() - before;
+    if (frameTime > 0.0f) {
+      EXPECT_NEAR(moved, frameTime, 1e-6);
+    } else {
+      EXPECT_GE(moved, 0.09);
+    }
+  }
+}

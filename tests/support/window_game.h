@@ -1,13 +1,12 @@
 #pragma once
-// The whole game in a desktop window, for the window tests (run under Xvfb): the device of a headless run of
-// the shipped package, a preference store in memory, every component kind registered, the desktop services
-// and a portrait SDL window without sound. A test sets what the player brings (preferences, the device's
-// facts) after constructing it and before Boot(), which loads the boot scene and steps until the home screen
-// is open. A test that builds what it looks at by hand (a track, a wall, a sheet of templates) instead of
-// booting the game passes an OwnScene: a scene of its own, active while the window stands. Shot() saves the
-// next frame drawn as a PNG under <build>/screens/ for a person to look at and answers its pixels for the
-// test's own checks. Leaving the scope closes the window, clears the scene and gives back the previous
-// preference store.
+// The whole game in a desktop window, for the window tests (run under Xvfb): the device of a headless run of the
+// shipped package, a preference store in memory, every component kind registered, the desktop services and a
+// portrait SDL window without sound, each frame a 60th of a second of game time. A test sets what the player brings
+// (preferences, the device's facts) after constructing it and before Boot(), which loads the boot scene and steps
+// until the home screen is open. A test that builds what it looks at by hand (a track, a wall, a sheet of templates)
+// instead of booting the game passes an OwnScene: a scene of its own, active while the window stands. Shot() saves
+// the next frame drawn as a PNG under <build>/screens/ for a person to look at and answers its pixels for the test's
+// own checks. Leaving the scope closes the window, clears the scene and gives back the previous preference store.
 
 #include <gtest/gtest.h>
 
@@ -169,6 +168,9 @@ class WindowGame {
     settings.windowHeight = height;
     settings.sound = false;
     settings.reuseStillFrames = reuseStillFrames;
+    // Each frame moves the game a 60th of a second, as at the window's cap on a quiet machine: what a test
+    // steers and pictures is the same however busy the machine is.
+    settings.frameTime = 1.0f / 60.0f;
     m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
   }
 

@@ -593,6 +593,9 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   Game().Back();
   ASSERT_TRUE(GameManager::GamePaused) << "one Escape pauses the run";
   ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
+  // The panel's home button takes taps a tenth of a second of game time after the pause.
+  ASSERT_TRUE(Await([] { return Touchable(WindowGame::Find(ViewsName::MainViewModule, "HomeSprite")); },
+                    "the pause panel's home button taking touches"));
   Check("16_paused", ViewsName::MainViewModule);
   // The player's finger comes off the screen before the second press of the back key.
   m_driver->Lift();

@@ -133,8 +133,8 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     ASSERT_FALSE(GameManager::GameOver);
     auto playing = Capture("playing");
     ASSERT_NE(playing, nullptr);
-    // Where the ball is drawn: the window's frames follow the clock, so the track moves on between two
-    // pictures (by a tile on a slow frame) while the camera keeps the ball in place.
+    // Where the ball is drawn: the track moves on between two pictures while the camera keeps the ball in
+    // place.
     const auto ballOnScreen = [] {
       const Ball* ball = GameManager::theBall.Get();
       return ball ? engine::Camera::Main()->WorldToScreenPoint(ball->GetTransform()->Position()) : engine::Vector3();

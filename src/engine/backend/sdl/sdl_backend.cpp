@@ -421,7 +421,8 @@ void SdlBackend::Step() {
   }
   d.ApplyDisplay();
   const double now = Clock::Current().RealTime();
-  const float dt = static_cast<float>(std::max(0.0, now - d.lastTime));
+  const float dt =
+      d.settings.frameTime > 0.0f ? d.settings.frameTime : static_cast<float>(std::max(0.0, now - d.lastTime));
   d.lastTime = now;
   d.drawn = true;
   m_loop.RunFrame(dt);

@@ -39,6 +39,10 @@ struct SdlSettings {
   // is drawn only where it changed (engine/render/frame_recorder.h); the game turns this on, tests and
   // drawing benchmarks draw every frame.
   bool reuseStillFrames = false;
+  // Seconds of game time each frame moves; 0: the wall clock's time since the last frame, as a player's game
+  // runs. Tests set a 60th, so that a frame does the same on a busy machine as on a quiet one (the frames are
+  // still paced to the wall clock).
+  float frameTime = 0.0f;
 };
 
 class SdlBackend {
