@@ -5,7 +5,7 @@
 // software renderer's threads included) and its resident memory during the run (mean and peak), with the
 // frames run and whether the world was finished. One world per process: --benchmark_filter=/World1/ or
 // /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24". TR_WHOLE_FRAMES=1 draws every
-// frame whole (no frame redrawn only where it changed), for comparison.
+// frame whole (no frame redrawn only where it changed), for comparison; TR_SOUND=1 runs it with sound.
 //
 // Held: rss_mb_peak <= 200 during the run; fps at least twice the peer's and process CPU per frame at most a
 // quarter of the peer's are held by peer_compare.sh, which runs the peer beside it.
@@ -19,6 +19,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_recorder.h"
@@ -66,7 +67,9 @@ void BM_WindowRun(benchmark::State& state) {
     engine::sdl::SdlSettings settings;
     settings.windowWidth = 720;
     settings.windowHeight = 1280;
-    settings.sound = false;
+    // TR_SOUND=1 opens the sound device (on a machine without a sound card, OpenAL Soft's file backend:
+    // ALSOFT_DRIVERS=wave), to see what the music costs with a device that holds it.
+    settings.sound = std::getenv("TR_SOUND") != nullptr;
     settings.uncapped = true;
     settings.reuseStillFrames = true;  // as the game runs
     engine::sdl::SdlBackend backend(scene, settings);
@@ -133,6 +136,10 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["texture_mb"] = static_cast<double>(textures.bytes) / (1024.0 * 1024.0);
         state.counters["ui_images"] = images.count;
         state.counters["ui_image_mb"] = static_cast<double>(images.bytes) / (1024.0 * 1024.0);
+        // The sound clips and the samples they hold (a device that keeps its own copy holds the rest).
+        const auto clips = engine::AudioClip::Live();
+        state.counters["sound_clips"] = static_cast<double>(clips.count);
+        state.counters["sound_clip_mb"] = static_cast<double>(clips.bytes) / (1024.0 * 1024.0);
         // The allocator's heap: what the program holds, and what it freed but the process still keeps.
         const struct mallinfo2 heap = mallinfo2();
         state.counters["heap_used_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);

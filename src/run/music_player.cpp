@@ -30,7 +30,7 @@ void Launch(Decoding& decoding) {
   if (decoding.result.valid()) return;
   decoding.result = std::async(std::launch::async, [asset = std::move(decoding.asset),
                                                     name = "Music" + std::to_string(decoding.number)] {
-    return engine::AudioClip::Decode(asset->Bytes(), name, false);
+    return engine::AudioClip::Decode(asset, name, false);
   });
 }
 
@@ -58,9 +58,8 @@ bool PendingDecodeOf(int number) {
   return false;
 }
 
-size_t SampleBytes(const std::shared_ptr<engine::AudioClip>& clip) {
-  return clip ? clip->Samples().size() * sizeof(int16_t) : 0;
-}
+// The decoded sound a clip stands for, held by the clip or by the sound device it gave its samples to.
+size_t SampleBytes(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->SoundBytes() : 0; }
 
 // A decoded clip (a silent stand-in without a decoder holds nothing worth letting go).
 bool AudioClipHasSamples(const std::shared_ptr<engine::AudioClip>& clip) { return SampleBytes(clip) > 0; }

@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/openal_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
+#include "engine/resources/asset.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine_gl/hidden_window.h"
@@ -353,6 +354,41 @@ TEST_F(OpenAlTest, ClipsPlayOnADeviceOpenedAfterTheOneTheyFirstPlayedOn) {
   Sleep(0.15);
   EXPECT_GT(source->Time(), 0.05f);
   ExpectNoAlError("playing on the second device");
+}
+
+// A track decoded from its asset is held once, by the sound library: the clip gives its samples up when the
+// device has them, and decodes them again for a device opened after, which is heard as the first was.
+TEST_F(OpenAlTest, ATrackFromItsAssetIsHeldOnceAndHeardAgainOnANewDevice) {
+  testing_support::TempFolder folder("tr-track");
+  const auto file = folder.Path() / "track.ogg";
+  ASSERT_TRUE(WriteSound(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, 1.0));
+  auto asset = std::make_shared<engine::AudioClipAsset>(engine::AssetKind::AudioClip, "Music/track",
+                                                        engine::ResourceRoot::Package, file, ReadFile(file));
+  auto clip = engine::AudioClip::Decode(asset, "track");
+  ASSERT_NE(clip, nullptr);
+  const size_t sound = clip->SoundBytes();
+  ASSERT_GT(sound, 100000u);
+  std::vector<float> heard[2];
+  for (int device = 0; device < 2; ++device) {
+    SCOPED_TRACE(device == 0 ? "the first device" : "a device opened after");
+    engine::SetAudioDevice(nullptr);
+    std::filesystem::remove(s_mixFile);
+    OpenDevice();
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_TRUE(clip->Samples().empty()) << "the device holds the samples";
+    EXPECT_EQ(clip->SoundBytes(), sound);
+    Sleep(0.3);
+    ExpectNoAlError("playing the track");
+    source->Stop();
+    engine::SetAudioDevice(nullptr);
+    heard[device] = MixPeaks(s_mixFile);
+    ASSERT_EQ(heard[device].size(), 2u);
+    EXPECT_GT(std::max(heard[device][0], heard[device][1]), 0.1f) << "the track is heard";
+  }
+  EXPECT_NEAR(heard[1][0], heard[0][0], 0.02f);
+  EXPECT_NEAR(heard[1][1], heard[0][1], 0.02f);
+  OpenDevice();
 }
 
 TEST_F(OpenAlTest, OneShotsThatHaveEndedGiveTheirVoicesBack) {

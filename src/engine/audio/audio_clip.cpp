@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 
@@ -26,15 +27,40 @@ uint16_t ReadU16(const char* p) {
   return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
 }
 
+// Clips live and the bytes of samples they hold, over every thread (tracks are decoded off the main one).
+std::atomic<int64_t> g_liveClips{0};
+std::atomic<int64_t> g_heldBytes{0};
+
+int64_t BytesOf(const std::vector<int16_t>& samples) { return static_cast<int64_t>(samples.size() * sizeof(int16_t)); }
+
+// A clip's name: the last part of its asset's path, as a player would see it.
+std::string NameOf(const AudioClipAsset& asset) {
+  const std::string& path = asset.Path();
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : m_name(std::move(name)), m_samples(std::move(samples)), m_channels(channels > 0 ? channels : 1),
-      m_frequency(frequency > 0 ? frequency : 22050), m_frames(static_cast<int64_t>(m_samples.size()) / m_channels) {}
+      m_frequency(frequency > 0 ? frequency : 22050), m_frames(static_cast<int64_t>(m_samples.size()) / m_channels) {
+  ++g_liveClips;
+  g_heldBytes += BytesOf(m_samples);
+}
 
 AudioClip::AudioClip(std::string name, int64_t frames, int channels, int frequency)
     : m_name(std::move(name)), m_channels(channels > 0 ? channels : 1), m_frequency(frequency > 0 ? frequency : 22050),
-      m_frames(std::max<int64_t>(0, frames)) {}
+      m_frames(std::max<int64_t>(0, frames)) {
+  ++g_liveClips;
+}
+
+AudioClip::~AudioClip() {
+  --g_liveClips;
+  g_heldBytes -= BytesOf(m_samples);
+}
+
+AudioClip::StoreStats AudioClip::Live() { return StoreStats{g_liveClips.load(), g_heldBytes.load()}; }
 
 void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }
 
@@ -137,11 +163,48 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);
 }
 
+std::shared_ptr<AudioClip> AudioClip::Decode(std::shared_ptr<const AudioClipAsset> asset, std::string name, bool logFailure) {
+  if (!asset) return nullptr;
+  auto clip = Decode(asset->Bytes(), std::move(name), logFailure);
+  if (clip && !clip->m_samples.empty()) clip->m_source = std::move(asset);
+  return clip;
+}
+
+bool AudioClip::ReleaseSamples() {
+  if (!m_source || m_released || m_samples.empty()) return false;
+  m_released = true;
+  g_heldBytes -= BytesOf(m_samples);
+  std::vector<int16_t>().swap(m_samples);
+  return true;
+}
+
+bool AudioClip::RestoreSamples() {
+  if (!m_released) return !m_samples.empty();
+  std::vector<int16_t> samples;
+  int channels = 0, frequency = 0;
+  const Decoder& decoder = InstalledDecoder();
+  const std::string_view bytes = m_source->Bytes();
+  const bool ok = (decoder && decoder(bytes, samples, channels, frequency)) || DecodeWav(bytes, samples, channels, frequency);
+  // The same bytes decode to the same sound; anything else (the decoder changed to one that reads less)
+  // leaves the clip without samples rather than with a sound of another length.
+  if (!ok || channels != m_channels || frequency != m_frequency ||
+      static_cast<int64_t>(samples.size()) != m_frames * m_channels) {
+    LogError(fmt::format("AUDI: ERROR: the sound \"{0}\" cannot be decoded again", m_name));
+    return false;
+  }
+  m_samples = std::move(samples);
+  g_heldBytes += BytesOf(m_samples);
+  m_released = false;
+  return true;
+}
+
+size_t AudioClip::SoundBytes() const {
+  return m_released ? static_cast<size_t>(m_frames) * static_cast<size_t>(m_channels) * sizeof(int16_t)
+                    : m_samples.size() * sizeof(int16_t);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromAsset(const AudioClipAsset& asset) {
-  // The clip's name is the last part of its path, as a player would see it.
-  const std::string& path = asset.Path();
-  const size_t slash = path.find_last_of('/');
-  return Decode(asset.Bytes(), slash == std::string::npos ? path : path.substr(slash + 1));
+  return Decode(asset.Bytes(), NameOf(asset));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
@@ -151,7 +214,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   }
   auto asset = Resources::Instance().Load<AudioClipAsset>(path);
   if (!asset) return nullptr;
-  auto clip = FromAsset(*asset);
+  auto clip = Decode(asset, NameOf(*asset));
   if (clip) cache[std::string(path)] = clip;
   return clip;
 }

@@ -21,6 +21,9 @@ class AudioClip {
   AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
   // A clip with a length and no samples (it plays as silence).
   AudioClip(std::string name, int64_t frames, int channels, int frequency);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   // The clip at a package path (without extension), decoded once and cached; null (logged) when missing
   // or not decodable.
@@ -29,6 +32,9 @@ class AudioClip {
   // Decodes encoded bytes; null when no decoder reads them (logged unless logFailure is false, which a
   // caller off the main thread passes: the log is the main thread's).
   static std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string name, bool logFailure = true);
+  // The same from an asset, which the clip keeps: it can decode its samples again after giving them up.
+  static std::shared_ptr<AudioClip> Decode(std::shared_ptr<const AudioClipAsset> asset, std::string name,
+                                           bool logFailure = true);
   // A clip of silence of a length (tests, placeholders).
   static std::shared_ptr<AudioClip> Silence(std::string name, float seconds, int frequency = 22050);
 
@@ -49,7 +55,27 @@ class AudioClip {
   int64_t FrameCount() const { return m_frames; }
   // Seconds.
   float Length() const { return m_frequency > 0 ? static_cast<float>(FrameCount()) / m_frequency : 0.0f; }
+  // The decoded samples; empty for a clip of a length without samples, and while they are given up.
   const std::vector<int16_t>& Samples() const { return m_samples; }
+
+  // A sound device that keeps its own copy of the samples gives the clip's up (a whole music track is many
+  // megabytes of them): a clip decoded from an asset frees them, one made in code keeps them, as nothing
+  // could make them again. True when they were freed. RestoreSamples decodes them again from the asset
+  // (for a device that has no copy); false when the clip holds none afterwards.
+  bool ReleaseSamples();
+  bool RestoreSamples();
+  bool SamplesReleased() const { return m_released; }
+  // Bytes of decoded sound the clip stands for, whether it holds them or gave them up; 0 for a length
+  // without samples.
+  size_t SoundBytes() const;
+
+  // How many clips live (on any thread) and the bytes of samples they hold: what a benchmark reports of
+  // the sound's memory.
+  struct StoreStats {
+    int64_t count = 0;
+    int64_t bytes = 0;
+  };
+  static StoreStats Live();
 
   // The sound device's buffer for this clip.
   struct DeviceData {
@@ -63,6 +89,8 @@ class AudioClip {
   int m_channels;
   int m_frequency;
   int64_t m_frames;
+  std::shared_ptr<const AudioClipAsset> m_source;  // what the samples were decoded from, when known
+  bool m_released = false;
   std::unique_ptr<DeviceData> m_device;
 };
 

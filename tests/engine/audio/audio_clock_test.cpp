@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/resources/asset.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -146,12 +147,13 @@ TEST_F(AudioClockTest, DeactivatingStopsAndSettingsAreClamped) {
   EXPECT_TRUE(source->Mute());
 }
 
-TEST(AudioClipDecode, ReadsPcmWavAndRefusesOtherBytes) {
-  // A 16-bit mono WAV of 4 samples at 8000 Hz.
+// A 16-bit mono WAV of its samples at 8000 Hz.
+std::string MonoWav(const std::vector<int16_t>& samples) {
   std::string wav = "RIFF";
   auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
   auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-  u32(36 + 8);
+  const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+  u32(36 + bytes);
   wav += "WAVEfmt ";
   u32(16);
   u16(1);
@@ -161,15 +163,79 @@ TEST(AudioClipDecode, ReadsPcmWavAndRefusesOtherBytes) {
   u16(2);
   u16(16);
   wav += "data";
-  u32(8);
-  for (int16_t s : {0, 1000, -1000, 32767}) u16(static_cast<uint16_t>(s));
-  auto clip = engine::AudioClip::Decode(wav, "beep");
+  u32(bytes);
+  for (int16_t s : samples) u16(static_cast<uint16_t>(s));
+  return wav;
+}
+
+TEST(AudioClipDecode, ReadsPcmWavAndRefusesOtherBytes) {
+  auto clip = engine::AudioClip::Decode(MonoWav({0, 1000, -1000, 32767}), "beep");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->Channels(), 1);
   EXPECT_EQ(clip->Frequency(), 8000);
   EXPECT_EQ(clip->FrameCount(), 4);
   EXPECT_EQ(clip->Samples()[3], 32767);
   EXPECT_EQ(engine::AudioClip::Decode("not a sound", "junk"), nullptr);
+}
+
+// A clip decoded from an asset gives its samples up to a device that keeps a copy and decodes them again for
+// one that has none; a clip made from bytes alone, or a length without samples, keeps what it has. The sound
+// it stands for stays the same size throughout.
+TEST(AudioClipDecode, OnlyAClipThatCanDecodeItsSamplesAgainGivesThemUp) {
+  const std::vector<int16_t> tone{0, 1000, -1000, 32767, 5, -5};
+  const std::string wav = MonoWav(tone);
+  auto asset = std::make_shared<engine::AudioClipAsset>(engine::AssetKind::AudioClip, "Music/beep", engine::ResourceRoot::Package,
+                                                        "beep.wav", wav);
+  auto clip = engine::AudioClip::Decode(asset, "beep");
+  ASSERT_NE(clip, nullptr);
+  const int64_t heldBefore = engine::AudioClip::Live().bytes;
+  ASSERT_TRUE(clip->ReleaseSamples());
+  EXPECT_TRUE(clip->SamplesReleased());
+  EXPECT_TRUE(clip->Samples().empty());
+  EXPECT_EQ(clip->SoundBytes(), tone.size() * sizeof(int16_t)) << "the sound it stands for";
+  EXPECT_EQ(clip->FrameCount(), 6);
+  EXPECT_EQ(engine::AudioClip::Live().bytes, heldBefore - static_cast<int64_t>(tone.size() * sizeof(int16_t)));
+  EXPECT_FALSE(clip->ReleaseSamples()) << "nothing left to give up";
+  ASSERT_TRUE(clip->RestoreSamples());
+  EXPECT_EQ(clip->Samples(), tone);
+  EXPECT_FALSE(clip->SamplesReleased());
+  EXPECT_EQ(engine::AudioClip::Live().bytes, heldBefore);
+
+  struct Case {
+    const char* what;
+    std::shared_ptr<engine::AudioClip> clip;
+    size_t soundBytes;
+  };
+  const Case keepers[] = {
+      {"made from bytes", engine::AudioClip::Decode(wav, "beep"), tone.size() * sizeof(int16_t)},
+      {"made in code", engine::AudioClip::Silence("quiet", 0.01f, 8000), 80 * sizeof(int16_t)},
+      {"a length without samples", std::make_shared<engine::AudioClip>("track", int64_t{22050}, 2, 22050), 0},
+  };
+  for (const Case& c : keepers) {
+    ASSERT_NE(c.clip, nullptr) << c.what;
+    const std::vector<int16_t> samples = c.clip->Samples();
+    EXPECT_FALSE(c.clip->ReleaseSamples()) << c.what;
+    EXPECT_EQ(c.clip->Samples(), samples) << c.what;
+    EXPECT_EQ(c.clip->SoundBytes(), c.soundBytes) << c.what;
+  }
+
+  // Bytes that no longer decode to the same sound (another decoder) leave the clip without samples, said.
+  ASSERT_TRUE(clip->ReleaseSamples());
+  engine::AudioClip::SetDecoder([](std::string_view, std::vector<int16_t>& samples, int& channels, int& frequency) {
+    samples.assign(3, 0);
+    channels = 1;
+    frequency = 8000;
+    return true;
+  });
+  {
+    testing_support::LogCapture log(false);
+    EXPECT_FALSE(clip->RestoreSamples());
+    EXPECT_TRUE(log.Contains("AUDI: ERROR: the sound \"beep\" cannot be decoded again")) << testing::PrintToString(log.Texts());
+  }
+  engine::AudioClip::SetDecoder(nullptr);
+  EXPECT_TRUE(clip->Samples().empty());
+  EXPECT_TRUE(clip->RestoreSamples()) << "the same bytes through the decoder that made them";
+  EXPECT_EQ(clip->Samples(), tone);
 }
 
 // An Ogg stream of pages; each page is (granule position, serial, body).

@@ -144,6 +144,7 @@ class OpenAlDevice final : public AudioDevice {
   }
 
  private:
+  static constexpr size_t kTrimAfterBytes = 1 << 20;  // freed samples worth giving back to the system at once
   static constexpr float kQuarterTurn = 1.5707963f;  // radians
   static constexpr float kSixthTurn = 0.5235988f;    // 30 degrees, a stereo channel's angle at the centre
 
@@ -171,7 +172,9 @@ class OpenAlDevice final : public AudioDevice {
       alGenBuffers(1, &b->buffer);
       const ALenum format = clip.Channels() >= 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
       // The clip's samples go to the sound library as they stand (a whole music track is many megabytes, so
-      // it is not copied first); only a multichannel clip is cut down to its first two channels.
+      // it is not copied first); only a multichannel clip is cut down to its first two channels. A clip that
+      // gave its samples to an earlier device decodes them again.
+      if (clip.SamplesReleased()) clip.RestoreSamples();
       const std::vector<int16_t>& all = clip.Samples();
       std::vector<int16_t> stereo;
       if (clip.Channels() > 2) {
@@ -184,6 +187,14 @@ class OpenAlDevice final : public AudioDevice {
       const std::vector<int16_t>& samples = clip.Channels() > 2 ? stereo : all;
       alBufferData(b->buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.Frequency());
       data = std::move(b);
+      // The sound library keeps its own copy: the clip need not hold a second one while it lives. A track's
+      // worth of freed samples goes back to the system at once (freed, it would stay in the heap of the
+      // thread that decoded it, counted in the game's memory).
+      if (clip.ReleaseSamples() && clip.SoundBytes() >= kTrimAfterBytes) {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+      }
     }
     return static_cast<AlBuffer*>(data.get())->buffer;
   }
