@@ -144,7 +144,6 @@ class OpenAlDevice final : public AudioDevice {
   }
 
  private:
-  static constexpr size_t kTrimAfterBytes = 1 << 20;  // freed samples worth giving back to the system at once
   static constexpr float kQuarterTurn = 1.5707963f;  // radians
   static constexpr float kSixthTurn = 0.5235988f;    // 30 degrees, a stereo channel's angle at the centre
 
@@ -187,14 +186,8 @@ class OpenAlDevice final : public AudioDevice {
       const std::vector<int16_t>& samples = clip.Channels() > 2 ? stereo : all;
       alBufferData(b->buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.Frequency());
       data = std::move(b);
-      // The sound library keeps its own copy: the clip need not hold a second one while it lives. A track's
-      // worth of freed samples goes back to the system at once (freed, it would stay in the heap of the
-      // thread that decoded it, counted in the game's memory).
-      if (clip.ReleaseSamples() && clip.SoundBytes() >= kTrimAfterBytes) {
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
-      }
+      // The sound library keeps its own copy: the clip need not hold a second one while it lives.
+      clip.ReleaseSamples();
     }
     return static_cast<AlBuffer*>(data.get())->buffer;
   }
