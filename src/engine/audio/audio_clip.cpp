@@ -33,6 +33,13 @@ std::atomic<int64_t> g_heldBytes{0};
 
 int64_t BytesOf(const std::vector<int16_t>& samples) { return static_cast<int64_t>(samples.size() * sizeof(int16_t)); }
 
+// Encoded bytes to samples: the installed decoder's reading, else the engine's own of PCM WAV.
+bool DecodeSamples(std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
+  const AudioClip::Decoder& decoder = InstalledDecoder();
+  return (decoder && decoder(bytes, samples, channels, frequency)) ||
+         AudioClip::DecodeWav(bytes, samples, channels, frequency);
+}
+
 // A clip's name: the last part of its asset's path, as a player would see it.
 std::string NameOf(const AudioClipAsset& asset) {
   const std::string& path = asset.Path();
@@ -145,11 +152,8 @@ bool AudioClip::DecodeWav(std::string_view bytes, std::vector<int16_t>& samples,
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name, bool logFailure) {
   std::vector<int16_t> samples;
   int channels = 0, frequency = 0;
-  bool ok = false;
-  const Decoder& decoder = InstalledDecoder();
-  if (decoder) ok = decoder(bytes, samples, channels, frequency);
-  if (!ok) ok = DecodeWav(bytes, samples, channels, frequency);
-  if (!ok && !decoder) {
+  const bool ok = DecodeSamples(bytes, samples, channels, frequency);
+  if (!ok && !HasDecoder()) {
     // No decoder here (headless): a compressed stream plays as silence of its own length.
     int64_t frames = 0;
     if (ReadOggVorbisLength(bytes, frames, channels, frequency)) {
@@ -182,9 +186,7 @@ bool AudioClip::RestoreSamples() {
   if (!m_released) return !m_samples.empty();
   std::vector<int16_t> samples;
   int channels = 0, frequency = 0;
-  const Decoder& decoder = InstalledDecoder();
-  const std::string_view bytes = m_source->Bytes();
-  const bool ok = (decoder && decoder(bytes, samples, channels, frequency)) || DecodeWav(bytes, samples, channels, frequency);
+  const bool ok = DecodeSamples(m_source->Bytes(), samples, channels, frequency);
   // The same bytes decode to the same sound; anything else (the decoder changed to one that reads less)
   // leaves the clip without samples rather than with a sound of another length.
   if (!ok || channels != m_channels || frequency != m_frequency ||
