@@ -11,10 +11,10 @@
 #include "app/framework/views_name.h"
 #include "bridges/orbix_sdk_script.h"
 #include "data/language_type.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "save/player_prefences.h"
 
 namespace {
 
@@ -67,5 +67,5 @@ void LanguageUIScript::languageButtonHandler() {
     return;
   }
   engine::Localization::SetLanguage(*toolkit);
-  PlayerPrefences::SetString(kCacheLanguageKey, *toolkit);
+  engine::Prefs().SetString(kCacheLanguageKey, *toolkit);  // outside the preference gate, as the launcher reads it
 }
