@@ -141,7 +141,9 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     PlayerPrefences::m_Is_Enable = true;
     EXPECT_EQ(engine::Localization::Language(), c.language);
     EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications);
-    if (!c.notifications) EXPECT_EQ(engine::Prefs().GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+    if (!c.notifications) {
+      EXPECT_EQ(engine::Prefs().GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+    }
   }
 }
 
