@@ -287,6 +287,7 @@ void GameLaunger::Start() {
   ConnectServices();
   User::Collect::CollectDataManager::GetInstance().Init();
   Singleton<DiamondManager>::GetSingleton().Init();
+  // The reminders are set whenever the player leaves the game and cancelled when the player is back.
   LocalNotification::CancelAllNotifications();
   LoginDataModule::Get_Cloud_Hiden_LevelIds();
   GetBallCurrentTileByAudio::LoadMap();
