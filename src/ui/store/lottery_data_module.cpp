@@ -10,6 +10,7 @@
 #include "app/framework/data_module_manager.h"
 #include "bridges/native_utils.h"
 #include "data/local_model_manager.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
@@ -178,6 +179,7 @@ void LotteryDataModule::SetAddPropNumberData(const std::optional<PropNumberData>
 }
 
 void LotteryDataModule::SetLevelData(const std::optional<LevelData>& data) {
+  const PlayerPrefences::Batch together;  // every level's state
   if (!data) return;
   for (size_t i = 0; i < data->levelDatas.size(); ++i) {
     const LevelNodeData& node = data->levelDatas[i];

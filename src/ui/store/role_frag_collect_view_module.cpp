@@ -37,6 +37,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/store/role_frag_collect_mono.h"
 #include "util/math/parse_utils.h"
@@ -538,6 +539,7 @@ void RoleFragCollectViewModule::OnClickEquip() {
 }
 
 void RoleFragCollectViewModule::OnClickUnlock() {
+  const PlayerPrefences::Batch together;  // the fragments spent, the role and the ball in use
   if (!mData) return;
   const BallType centred = mData->CenterType();
   // A role already owned or on trial is never bought again.

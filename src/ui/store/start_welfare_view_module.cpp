@@ -17,6 +17,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "ui/store/start_welfare_data_module.h"
@@ -211,6 +212,7 @@ void StartWelfareViewModule::Ads_Call_Failure() {
 void StartWelfareViewModule::OnClickClose() { Views().CloseView(GetName()); }
 
 void StartWelfareViewModule::OnClickGet() {
+  const PlayerPrefences::Batch together;  // every grant and the day's mark
   for (const GiftRow& row : kGifts) {
     if (row.gift == type) PropUtil::addProp(row.prop, row.amount);
   }
