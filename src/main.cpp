@@ -289,7 +289,8 @@ int main(int argc, char** argv) {
     engine::SetPrefs(std::move(store));
   } else {
     // A database the player named is never swapped for memory: the progress asked to be kept there would be lost.
-    std::fprintf(stderr, "tilerunner: the progress database \"%s\" cannot be used: %s; name another, or --prefs memory\n",
+    std::fprintf(stderr,
+                 "tilerunner: the progress database \"%s\" cannot be used: %s; name another, or --prefs memory\n",
                  opt.prefs.c_str(), store->SaveProblem().c_str());
     return kRunError;
   }

@@ -186,7 +186,9 @@ std::string ForeignContent(const fs::path& file) {
         }
       }
       sqlite3_finalize(stmt);
-      if (columns != std::vector<std::string>{"key", "kind", "value"}) others.insert(others.begin(), "a prefs table of another shape");
+      if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+        others.insert(others.begin(), "a prefs table of another shape");
+      }
     }
     for (size_t i = 0; i < others.size() && i < 5; ++i) foreign += (i ? ", " : "") + others[i];
     if (others.size() > 5) foreign += fmt::format(" and {0} more", others.size() - 5);
@@ -672,8 +674,8 @@ class SqlitePrefStore final : public PrefStore {
         return false;
       }
       m_waitBudget = waitMilliseconds;
-      const bool diskFull =
-          m_diskFull.first != 0 && m_writes >= m_diskFull.first && (m_diskFull.second == 0 || m_writes < m_diskFull.second);
+      const auto [fullFrom, fullUntil] = m_diskFull;
+      const bool diskFull = fullFrom != 0 && m_writes >= fullFrom && (fullUntil == 0 || m_writes < fullUntil);
       int rc = diskFull ? SQLITE_FULL : CommitPending();
       m_waitBudget = 0;
       if (rc == SQLITE_OK) {
