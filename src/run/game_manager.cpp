@@ -405,6 +405,7 @@ void GameManager::Initialize() {
   StartRoutine(WaitInitialize(this));
   InGameSmoothDeltaTime.Clear();
   isInitialized = true;
+  SaveProgress();  // the log starts the run empty: what the start and the home page wrote is in the file
 }
 
 void GameManager::OnInitialize() {

@@ -10,12 +10,12 @@
 // TILERUNNER_KILL_SWEEP_SEED chooses the seed, TILERUNNER_KILL_SWEEP_ALL=1 kills at every write.
 //
 // A second start, on the progress the first one saved (kill_sweep_player), dies past world 1's first
-// checkpoint, earns diamonds with a video, buys unlimited revives in the world with them, revives and
+// checkpoint, earns diamonds with videos, buys unlimited revives in the world with them, revives and
 // finishes. It is killed at the writes of its grant and purchase: every check entry's write, the first and
 // last write of every batch and the first write after it, and a seeded sample of the others (every one with
 // TILERUNNER_KILL_SWEEP_ALL=1). Besides the checks of the first start, the diamonds must tell one story after
 // the kill and after the restart: the balance, the spend and top-up totals and the bought-out mark are all as
-// before the grant, all as after the grant, or all as after the purchase.
+// before the grants, all as after a number of whole grants, or all as after the purchase.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -354,30 +354,37 @@ TEST(KillSweep, ASecondStartKilledAtAnyWriteOfItsGrantAndPurchaseLosesNothingAnd
   }
   const std::vector<Write> writes = ReadWriteLog(writeLog);
   const long long last = static_cast<long long>(writes.size()) - 1;
-  long long grant = 0, revived = last + 1;
+  long long grant = 0, revived = last + 1, grants = 0;
   for (long long n = 1; n <= last; ++n) {
+    grants += static_cast<long long>(writes[static_cast<size_t>(n)].marks.count("grant"));
     if (writes[static_cast<size_t>(n)].marks.count("grant") && grant == 0) grant = n;
     if (writes[static_cast<size_t>(n)].marks.count("revived") && revived > last) revived = n;
   }
   ASSERT_GT(grant, 0) << "the second start made no write from its grant on";
   ASSERT_LT(grant, revived);
 
-  // The three states the diamonds may be in: before the grant, after it, after the purchase.
+  // The states the diamonds may be in: before the grants, after some whole grants, after the purchase.
   const Diamonds before = DiamondsOf(startRows, keys);
   const Diamonds end = DiamondsOf(ReadRows(whole / "prefs.sqlite"), keys);
+  ASSERT_GT(grants, 0);
   const long long granted = end.bought - before.bought;
+  const long long each = granted / grants;
   const long long price = before.balance + granted - end.balance;
-  ASSERT_GT(granted, 0) << Show(before) << " / " << Show(end);
+  ASSERT_TRUE(each > 0 && each * grants == granted) << Show(before) << " / " << Show(end);
   ASSERT_GT(price, 0) << Show(before) << " / " << Show(end);
   ASSERT_TRUE(end.boughtOut) << Show(end);
-  const Diamonds afterGrant{before.balance + granted, before.consume + granted, end.bought, false};
-  ASSERT_EQ(end.consume, afterGrant.consume + price) << Show(before) << " / " << Show(end);
+  std::vector<Diamonds> stories;
+  for (long long k = 0; k <= grants; ++k) {
+    stories.push_back({before.balance + k * each, before.consume + k * each, before.bought + k * each, false});
+  }
+  ASSERT_EQ(end.consume, stories.back().consume + price) << Show(before) << " / " << Show(end);
+  stories.push_back(end);
   const RowCheck oneStory = [&](const Rows& rows, const char* when) {
     const Diamonds now = DiamondsOf(rows, keys);
-    if (now == before || now == afterGrant || now == end) return std::vector<std::string>{};
+    if (std::find(stories.begin(), stories.end(), now) != stories.end()) return std::vector<std::string>{};
     return std::vector<std::string>{std::string("the diamonds ") + when + " are half a grant or a purchase: " +
-                                    Show(now) + " (before " + Show(before) + ", granted " + std::to_string(granted) +
-                                    ", price " + std::to_string(price) + ")"};
+                                    Show(now) + " (before " + Show(before) + ", " + std::to_string(grants) +
+                                    " grants of " + std::to_string(each) + ", price " + std::to_string(price) + ")"};
   };
 
   // Every check entry's write and batch boundary of the grant and purchase, and a seeded sample of the rest.

@@ -923,7 +923,6 @@ class SqlitePrefStore final : public PrefStore {
   bool m_refusedAtOpen = false;  // read-only from the opening, the player told
   std::string m_problem;         // why saves are refused or failing, in the player's words
   long long m_lostLogged = 0;
-  std::pair<long long, long long> m_diskFull{0, 0};  // the writes during which the disk seems full (crash tests)
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_select = nullptr;
   sqlite3_stmt* m_upsert = nullptr;
@@ -942,6 +941,7 @@ class SqlitePrefStore final : public PrefStore {
   std::optional<std::map<std::string, Row, std::less<>>> m_snapshot;
   long long m_writes = 0;
   long long m_killAtWrite = 0;
+  std::pair<long long, long long> m_diskFull{0, 0};  // the writes during which the disk seems full (crash tests)
   std::FILE* m_writeLog = nullptr;
   fs::path m_salvageFrom;  // a damaged file just moved aside, to copy into the fresh database
 };

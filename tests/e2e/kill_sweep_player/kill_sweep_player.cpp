@@ -1,9 +1,9 @@
 // The kill sweep's second start: the whole game booted headless on the progress file given (its saves already
 // made by a first start), playing world 1 with the automatic player past its first checkpoint, where the ball
-// dies. On the checkpoint revive screen the player earns diamonds with a video (a grant of the balance and its
-// totals), buys "unlimited revives in this world" with them (the balance, the spend total, the level's
-// bought-out mark and what the purchase's listeners store), revives for free and plays on to the finish and
-// its result. The kill sweep test kills this process at its writes (TILERUNNER_PREFS_KILL_AT_WRITE).
+// dies. On the checkpoint revive screen the player earns diamonds with videos (each a grant of the balance and
+// its totals) until they pay for "unlimited revives in this world", buys it (the balance, the spend total, the
+// level's bought-out mark and what the purchase's listeners store), revives for free and plays on to the
+// finish and its result. The kill sweep test kills this process at its writes (TILERUNNER_PREFS_KILL_AT_WRITE).
 //
 //   kill_sweep_player PREFS_FILE DATA_FOLDER
 //
@@ -15,12 +15,13 @@
 #include <string>
 
 #include "app/app_components.h"
-#include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "app/level/game_tools.h"
+#include "app/run_report.h"
 #include "ball/finish_manager.h"
 #include "data/local_model_manager.h"
 #include "engine/backend/headless/headless_backend.h"
@@ -34,7 +35,6 @@
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_template.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
@@ -63,6 +63,7 @@ void Mark(const char* name) {
 
 int Fail(const std::string& why) {
   std::printf("kill_sweep_player: %s\n", why.c_str());
+  for (const std::string& line : DescribeRun()) std::printf("kill_sweep_player: %s\n", line.c_str());
   return 2;
 }
 
@@ -121,22 +122,6 @@ class Game {
   void Steps(int frames) {
     for (int i = 0; i < frames; ++i) m_backend->Step();
   }
-  std::string Tap(const std::string& screen, const std::string& name) {
-    engine::GameObject* root = Views().GetViewGameObject(screen);
-    if (!root) return screen + " is not open";
-    for (engine::Transform* t : root->GetTransform()->GetComponentsInChildren<engine::Transform>(false)) {
-      if (t->GetGameObject()->Name() != name || !t->GetGameObject()->ActiveInHierarchy()) continue;
-      engine::UICamera* camera = engine::UICamera::Main();
-      if (!camera) return "no UI camera";
-      const engine::Vector2 at = camera->WorldToScreenPoint(t->Position());
-      engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
-      m_backend->Step();
-      engine::Input::Inject(engine::InputEvent::TouchUp(0, at));
-      m_backend->Step();
-      return {};
-    }
-    return name + " is not on " + screen;
-  }
 
  private:
   engine::Scene& m_scene = *engine::Scene::Active();
@@ -155,10 +140,13 @@ int Play(Game& game) {
               PlayerDataModule::kBuyOffGamesKey);
   autoplay::GameSession::UsePlainSkin();
   game.Steps(60);
-  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
-                                                       MoveInfo(1, false, 0.3f, false));
-  if (std::string why = game.Tap(ViewsName::LoginViewModule, "LevelButton"); !why.empty()) return Fail(why);
+  // World 1 is entered the way its card enters it (the home page of a second start may be covered by its
+  // pop-ups).
+  GameTools::EnterLevelInMenuByState(1);
   if (!game.StepUntil(autoplay::GameSession::RunWaiting, 60 * 3)) return Fail("world 1's run never waited");
+  // The run's pending pop-up of a returning player comes after a short wait; it is closed as its button does.
+  game.Steps(90);
+  Views().CloseView(ViewsName::LocalZindleViewModule);
 
   auto player = std::make_unique<autoplay::RunPlayer>();
   if (!game.StepUntil([] { return GameManager::GameStarted; }, 60 * 2)) return Fail("the run never started");
@@ -179,10 +167,18 @@ int Play(Game& game) {
   // A video's diamonds, then the purchase with them.
   auto* shop = Views().GetViewModule<BuyDiamondViewModule>(ViewsName::BuyDiamondViewModule);
   if (!shop) return Fail("no diamond top-up screen");
-  const int before = PropUtil::Get_Diamond();
-  Mark("grant");
-  shop->Ads_Call_Success(0);
-  if (PropUtil::Get_Diamond() <= before) return Fail("the video granted no diamonds");
+  int price = -1;
+  for (const auto& row :
+       Singleton<LocalModelManager>::GetSingleton().GetLevels_LevelUnlimitedModelInstance().GetAllElements()) {
+    if (row && row->levelNumber == 1) price = row->diamond_price;
+  }
+  if (price < 0) return Fail("no price for unlimited revives in world 1");
+  while (PropUtil::Get_Diamond() < price) {
+    const int before = PropUtil::Get_Diamond();
+    Mark("grant");
+    shop->Ads_Call_Success(0);
+    if (PropUtil::Get_Diamond() <= before) return Fail("the video granted no diamonds");
+  }
   if (std::string why = Click(ViewsName::ArchivePointResurrectionViewModule, "btn_dia"); !why.empty()) return Fail(why);
   auto* players = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
   if (!players || !players->GetIsBuyOffGamesByWorld(1)) return Fail("the purchase of unlimited revives was not made");

@@ -818,7 +818,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         Content{"TheGamesTableWithRowids",
                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);", false}),
-    [](const testing::TestParamInfo<Content>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Content>& param) { return std::string(param.param.name); });
 
 // A full disk (the store's own switch makes commits from the 3rd write fail as SQLite does on a full disk):
 // the store says the disk is full, never that the file is locked; the changes are kept, and committed with
@@ -858,7 +858,9 @@ TEST(PrefStoreFullDisk, TheCauseIsNamedSavingResumesOnceThereIsRoomAndWhatIsLeft
     }
     EXPECT_EQ(log.Count("works again"), c.lost ? 0u : 1u);
     EXPECT_EQ(log.Count("were lost"), c.lost ? 1u : 0u);
-    if (c.lost) EXPECT_TRUE(log.Contains("3 unsaved changes to " + file.string() + " were lost: the disk is full"));
+    if (c.lost) {
+      EXPECT_TRUE(log.Contains("3 unsaved changes to " + file.string() + " were lost: the disk is full"));
+    }
     EXPECT_FALSE(log.Contains("locked"));
     auto again = engine::OpenPrefStoreFile(file);
     EXPECT_EQ(again->GetInt("b"), 2);
