@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -883,6 +885,68 @@ TEST(PrefStoreFile, SaveCutsTheWriteAheadLogToNothing) {
   EXPECT_EQ(s->GetInt("key199"), 199);
   s.reset();
   EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("key150"), 150);
+}
+
+// A real full disk: a small file system of its own (a tmpfs mounted in a private mount namespace, so only a
+// process with root's rights runs it), nearly filled by another file. Saves fail with the disk named as the
+// cause; once the other file is removed, the next save commits everything kept, which is said once; and what
+// is still waiting at the end of a session on a full disk is counted lost with its cause, never as a lock.
+TEST(PrefStoreFullDisk, OnARealFullDiskTheCauseIsTheDiskAndSavingResumesWhenThereIsRoom) {
+  TempFolder folder;
+  const fs::path disk = folder.Path() / "disk";
+  fs::create_directories(disk);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+      _exit(77);
+    }
+    int bits = 0;
+    const fs::path file = disk / "prefs.sqlite";
+    const std::string page(6000, 'x');
+    for (const bool room : {true, false}) {
+      testing_support::LogCapture log;
+      auto s = engine::OpenPrefStoreFile(file);
+      s->SetInt("before", 1);
+      // The rest of the disk but a few kilobytes goes to another file.
+      {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 1024 && filler.write(block.data(), block.size()); ++i) {
+        }
+      }
+      int n = 0;
+      while (n < 200 && s->SaveProblem().empty()) s->SetString(fmt::format("big{0}", n++), page);
+      bits |= (s->SaveProblem() != "the disk is full") << 0;
+      bits |= (log.Count("disk is full; the changes are kept and tried again") != 1) << 1;
+      bits |= (s->GetString(fmt::format("big{0}", n - 1)) != page) << 2;
+      if (room) {
+        fs::remove(disk / "filler");
+        s->SetInt("after", 2);
+        bits |= !s->SaveProblem().empty() << 3;
+        bits |= (log.Count("works again") != 1) << 4;
+        bits |= (s->Finish() != 0) << 5;
+      } else {
+        bits |= (s->Finish() <= 0) << 6;
+        bits |= !log.Contains("were lost: the disk is full") << 7;
+      }
+      bits |= log.Contains("locked") << 8;
+      s.reset();
+      fs::remove(disk / "filler");
+      auto again = engine::OpenPrefStoreFile(file);
+      bits |= (again->GetInt("before") != 1) << 9;
+      if (room) bits |= (again->GetString(fmt::format("big{0}", n - 1)) != page || again->GetInt("after") != 2) << 10;
+      again.reset();
+      for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) fs::remove(disk / name);
+    }
+    _exit(bits);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private tmpfs can be mounted here (needs root's rights)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, as bits";
 }
 
 }  // namespace
