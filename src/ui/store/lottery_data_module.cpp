@@ -171,6 +171,7 @@ std::optional<LotteryUploadData> LotteryDataModule::JsonToLotteryUploadData(std:
 
 void LotteryDataModule::SetAddPropNumberData(const std::optional<PropNumberData>& data) {
   if (!data) return;
+  const PlayerPrefences::Batch together;  // every prize of the draw
   for (size_t i = 0; i < data->propDatas.size(); ++i) {
     const PropNumberNodeData& node = data->propDatas[i];
     Debuger::LogFormat("SetAddPropNumberData--{0}--> scene={1},id={2},count={3}", i, data->scene, node.id, node.count);

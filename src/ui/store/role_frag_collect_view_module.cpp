@@ -491,6 +491,7 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
 }
 
 void RoleFragCollectViewModule::OnClickFreeFrag() {
+  const PlayerPrefences::Batch together;  // the fragments and the free claim
   RoleFragCollectDataModule::FragNum(RoleFragCollectDataModule::FragNum() + RoleFragCollectDataModule::FreeFragCount);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_FREE, "1");
   RefreshGetFragBtn();
@@ -499,6 +500,7 @@ void RoleFragCollectViewModule::OnClickFreeFrag() {
 }
 
 void RoleFragCollectViewModule::OnClickAdFrag() {
+  const PlayerPrefences::Batch together;  // the video count and the tap's fragments
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT,
                                  std::to_string(RoleFragCollectDataModule::AdFragCountInWindow() + 1));
   // Three at the tap; the video's completion brings the other two.

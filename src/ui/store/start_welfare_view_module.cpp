@@ -175,6 +175,7 @@ void StartWelfareViewModule::OnClickContinue() {
 }
 
 void StartWelfareViewModule::OnClickVideo() {
+  const PlayerPrefences::Batch together;  // the count of offers shown and the first shield
   isClickBtn = true;
   if (StartWelfareDataModule* data = Data()) {
     ++data->mShowDunAdInOneLaunch;
