@@ -36,6 +36,8 @@ class MemoryPrefStore final : public PrefStore {
     return true;
   }
   void Save() override {}
+  // A stand-in refuses to keep anything beyond the session, and says why.
+  bool SavesRefused() const override { return !m_problem.empty(); }
   std::string SaveProblem() const override { return m_problem; }
   bool ProgressUnreadable() const override { return m_unread; }
   std::string Describe() const override { return "memory"; }

@@ -240,7 +240,7 @@ class SqlitePrefStore final : public PrefStore {
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
   // Opens the database, moving a damaged one aside once. False when no usable database could be opened
-  // (OpenProblem says why).
+  // (OpenCause says why).
   bool Open() {
     std::string why;
     std::error_code ec;
@@ -372,6 +372,7 @@ class SqlitePrefStore final : public PrefStore {
     rc = Query("PRAGMA journal_mode=WAL", &mode);
     if (rc != SQLITE_OK) return Fail(rc, why);
     if (mode != "wal") {
+      m_openCode = SQLITE_CANTOPEN;
       why = "the database refused WAL mode (" + mode + ")";
       return OpenResult::Failed;
     }
