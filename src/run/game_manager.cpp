@@ -405,6 +405,7 @@ void GameManager::Initialize() {
   StartRoutine(WaitInitialize(this));
   InGameSmoothDeltaTime.Clear();
   isInitialized = true;
+  SaveProgress();  // the log starts the run empty: what the start and the home page wrote is in the file
 }
 
 void GameManager::OnInitialize() {
@@ -952,6 +953,7 @@ void GameManager::OnGameOver() {
   SetEnterLevelNum(EnterLevelNum() + 1);
   GameHud::ShowHud();
   EndGameTools::EndGame();
+  SaveProgress();  // the result and what its screens stored
 }
 
 void GameManager::StartEndingWorld() {
@@ -1045,7 +1047,9 @@ void GameManager::TryPauseGame() {
   if (GameStarted && !GameOver) Bus().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
 }
 
-void GameManager::SaveProgress() { PlayerPrefences::Save(); }
+// Every write is committed already; this folds the store's log back into its file, so that the log holds no
+// more than one run's writes.
+void GameManager::SaveProgress() { PlayerPrefences::Flush(); }
 
 void GameManager::OnApplicationPause(bool paused) {
   if (paused) TryPauseGame();

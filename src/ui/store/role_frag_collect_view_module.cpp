@@ -37,6 +37,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/store/role_frag_collect_mono.h"
 #include "util/math/parse_utils.h"
@@ -490,6 +491,7 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
 }
 
 void RoleFragCollectViewModule::OnClickFreeFrag() {
+  const PlayerPrefences::Batch together;  // the fragments and the free claim
   RoleFragCollectDataModule::FragNum(RoleFragCollectDataModule::FragNum() + RoleFragCollectDataModule::FreeFragCount);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_FREE, "1");
   RefreshGetFragBtn();
@@ -498,6 +500,7 @@ void RoleFragCollectViewModule::OnClickFreeFrag() {
 }
 
 void RoleFragCollectViewModule::OnClickAdFrag() {
+  const PlayerPrefences::Batch together;  // the video count and the tap's fragments
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT,
                                  std::to_string(RoleFragCollectDataModule::AdFragCountInWindow() + 1));
   // Three at the tap; the video's completion brings the other two.
@@ -538,6 +541,7 @@ void RoleFragCollectViewModule::OnClickEquip() {
 }
 
 void RoleFragCollectViewModule::OnClickUnlock() {
+  const PlayerPrefences::Batch together;  // the fragments spent, the role and the ball in use
   if (!mData) return;
   const BallType centred = mData->CenterType();
   // A role already owned or on trial is never bought again.
