@@ -11,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "ball/ball.h"
 #include "engine/device/device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
+#include "run/game_manager.h"
 #include "support/text_contrast.h"
 #include "support/window_game.h"
 
@@ -288,6 +291,18 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
     }
   }
   return faults;
+}
+
+// Whether the run's ball draws its body (a mesh of its geometry shown, of some size), not only the ring
+// and the shadow on the ground under it.
+inline bool BallBodyShown() {
+  Ball* ball = GameManager::theBall.Get();
+  engine::GameObject* geometry = ball ? ball->GeoGroup.Get() : nullptr;
+  if (!geometry || !geometry->ActiveInHierarchy()) return false;
+  for (engine::MeshRenderer* mesh : geometry->GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (mesh->IsActiveAndEnabled() && glm::length(mesh->WorldBounds().extents) > 0.05f) return true;
+  }
+  return false;
 }
 
 }  // namespace player_walk
