@@ -293,14 +293,16 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
   return faults;
 }
 
-// Whether the run's ball draws its body (a mesh of its geometry shown, of some size), not only the ring
-// and the shadow on the ground under it.
+// Whether the run's ball draws its body (a mesh of its geometry shown where the ball is, of some size),
+// not only the ring and the shadow on the ground under it. A hidden part is moved far aside.
 inline bool BallBodyShown() {
   Ball* ball = GameManager::theBall.Get();
   engine::GameObject* geometry = ball ? ball->GeoGroup.Get() : nullptr;
   if (!geometry || !geometry->ActiveInHierarchy()) return false;
+  const engine::Vector3 at = ball->GetTransform()->Position();
   for (engine::MeshRenderer* mesh : geometry->GetComponentsInChildren<engine::MeshRenderer>()) {
-    if (mesh->IsActiveAndEnabled() && glm::length(mesh->WorldBounds().extents) > 0.05f) return true;
+    const engine::Bounds bounds = mesh->WorldBounds();
+    if (mesh->IsActiveAndEnabled() && glm::length(bounds.extents) > 0.05f && glm::length(bounds.center - at) < 1.5f) return true;
   }
   return false;
 }

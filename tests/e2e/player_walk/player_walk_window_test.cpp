@@ -21,6 +21,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "app/device/device_quality_checker.h"
+#include "app/device/device_quality_util.h"
 #include "ball/ball_manager.h"
 #include "ball/display_ball.h"
 #include "engine/render/mesh.h"
@@ -324,7 +325,7 @@ TEST_F(PlayerWalkWindow, TheGalleryFromTheResult) {
   auto* preview = camera->GetComponent<DisplayBallMono>();
   ASSERT_NE(preview, nullptr);
   for (const auto quality : {DeviceQualityChecker::Quality::Pour, DeviceQualityChecker::Quality::Low, DeviceQualityChecker::Quality::High}) {
-    DeviceQualityChecker::DebugQuality = quality;
+    DeviceQualityUtil::SetDefaultQuality(quality);  // the settings' quality row
     preview->ChangeBall(BallManager::BallType::DefaultBall);
     Game().Steps(3);
     engine::GameObject* poly = preview->mDisplayBall ? preview->mDisplayBall->Poly() : nullptr;
@@ -337,7 +338,6 @@ TEST_F(PlayerWalkWindow, TheGalleryFromTheResult) {
     ASSERT_NE(shot, nullptr);
     EXPECT_GT(Shading(*shot, *camera->GetComponent<engine::UIWidget>()), 0.06f) << "quality " << static_cast<int>(quality);
   }
-  DeviceQualityChecker::DebugQuality.reset();
   engine::GameObject* explain = WindowGame::FindUnder(gallery, "label_middle_explain");
   ASSERT_NE(explain, nullptr);
   EXPECT_NE(explain->GetComponent<engine::UILabel>()->Text(), "Collect role fragments to unlock this ball")
