@@ -389,10 +389,9 @@ void GameManager::Initialize() {
   lastBallRowNum = BallRowNum;
   TileBoard->Reset();
   animatePortals = true;
-  if (PortalStart) {
-    CreatePortal(false, static_cast<int>(startY));
-    theBall->Hide();
-  }
+  // A run from a portal shows the ball waiting in it, which it jumps out of at the first press: hidden
+  // until then, the player would see only its ground ring while the run waits.
+  if (PortalStart) CreatePortal(false, static_cast<int>(startY));
   ReadyInputHudAndCamera(!reusingScene, PortalStart);
   MidgroundManager::Initialize(startingColorNum - 1);
   FinishManager::Initialize(2.5f);

@@ -26,7 +26,7 @@ ATLAS = "UI/Atlases/Interface"
 
 WHITE = "1,1,1,1"
 INK = "0.06,0.07,0.13,1"
-CARD = "0.11,0.13,0.24,0.94"
+CARD = "0.11,0.13,0.24,1"
 GOLD = "1,0.8,0.3,1"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).

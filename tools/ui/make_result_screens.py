@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
 
-CARD = "0.11,0.13,0.24,0.96"
+CARD = "0.11,0.13,0.24,1"
 ROW = "0.17,0.2,0.36,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"

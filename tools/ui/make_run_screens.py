@@ -22,7 +22,7 @@ import screen_table  # noqa: E402
 
 HOME_WIDGET = home.widget
 
-CARD = "0.11,0.13,0.24,0.96"
+CARD = "0.11,0.13,0.24,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).

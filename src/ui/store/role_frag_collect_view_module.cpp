@@ -79,6 +79,11 @@ constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNa
 // hats and rings).
 constexpr float kModelReach = 4.0f;
 
+// The line under the fragment bar: "Collect role fragments to unlock this ball" under a locked role,
+// "Collect fragments to unlock a new role" under one the player owns or has on trial.
+constexpr int kExplainLocked = 312;
+constexpr int kExplainOwned = 299;
+
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
 
@@ -261,7 +266,6 @@ void RoleFragCollectViewModule::OnOpen() {
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
   CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN,
                                     RefreshGetFragBtnLoop(this));
-  m_w.SetTextId("label_middle_explain", 312);
   m_w.SetTextId("label_tips", 313);
 
   // Bottom: the carousel in gallery order; each item's sort id is its key for the grid's order.
@@ -349,6 +353,8 @@ void RoleFragCollectViewModule::SetRoleButton(BallManager::BallType type) {
   const auto enable = [button](bool on) {
     if (button) button->SetIsEnabled(on);
   };
+  // The line under the bar: fragments unlock the role shown, or, for one the player has already, new roles.
+  m_w.SetTextId("label_middle_explain", IsOwnedOrOnTrial(BallManager::IsCanTestBall(type)) ? kExplainOwned : kExplainLocked);
   if (IsOwnedOrOnTrial(BallManager::IsCanTestBall(type))) {
     m_w.Show("btn_locked", false);
     m_w.Show("btn_unlock", true);

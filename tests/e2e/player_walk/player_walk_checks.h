@@ -11,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "ball/ball.h"
 #include "engine/device/device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
+#include "run/game_manager.h"
 #include "support/text_contrast.h"
 #include "support/window_game.h"
 
@@ -288,6 +291,20 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
     }
   }
   return faults;
+}
+
+// Whether the run's ball draws its body (a mesh of its geometry shown where the ball is, of some size),
+// not only the ring and the shadow on the ground under it. A hidden part is moved far aside.
+inline bool BallBodyShown() {
+  Ball* ball = GameManager::theBall.Get();
+  engine::GameObject* geometry = ball ? ball->GeoGroup.Get() : nullptr;
+  if (!geometry || !geometry->ActiveInHierarchy()) return false;
+  const engine::Vector3 at = ball->GetTransform()->Position();
+  for (engine::MeshRenderer* mesh : geometry->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const engine::Bounds bounds = mesh->WorldBounds();
+    if (mesh->IsActiveAndEnabled() && glm::length(bounds.extents) > 0.05f && glm::length(bounds.center - at) < 1.5f) return true;
+  }
+  return false;
 }
 
 }  // namespace player_walk
