@@ -30,6 +30,8 @@ GREEN = "0.09,0.45,0.22,1"
 BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
+# The dark plate under the gold "AD" badge, which its cut-out letters show: they read on any button.
+AD_PLATE = "0.12,0.1,0.08,1"
 TRACK = "1,1,1,0.12"
 HISTORY = "1,1,1,0.3"
 PINK = "0.86,0.3,0.56,1"
@@ -203,7 +205,8 @@ ArchivePointResurrectionUI panel d=2
     buyoff_heart_explain label 0 -20 t=@127 fs=44 bold d=4 c={GOLD} w=800 h=70 shrink
   play sprite 0 -260 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
     PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
-    ad sprite 230 40 s=ad w=70 h=50 d=5 off
+    ad sprite 230 40 s=b:white w=56 h=24 d=5 c={AD_PLATE} off
+      AdMark sprite 0 0 s=ad w=70 h=50 d=6
   explain_1 label 0 -355 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
   btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.45,0.26,0.78,1 hit btn
     DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4
