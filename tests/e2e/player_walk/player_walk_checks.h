@@ -287,6 +287,8 @@ inline std::vector<std::string> TextFaults(engine::GameObject* root) {
       // A text on a badge of its own: the badge is what meets the controls round it.
       const std::vector<engine::GameObject*> none;
       for (engine::GameObject* other : own ? none : controls) {
+        // A label that is itself the control (a tappable caption), or lies under it.
+        if (other == object || object->GetTransform()->IsChildOf(other->GetTransform())) continue;
         const engine::UIRect back = BackingOf(other, printed.Center(), other->GetComponent<engine::UIWidget>()->WorldRect());
         // Laid over a control (a caption placed on a button beside it in the tree): it stays inside it.
         const bool over = back.Contains(printed.Center());
