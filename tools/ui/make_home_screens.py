@@ -190,7 +190,7 @@ worldNode node 0 0 comp=WorldNodeScript
   CountDown sprite 0 30 s=b:round w=380 h=96 d=8 c=0.95,0.55,0.2,1 off tween=pos:0,30,0,40,0.6,PingPong
     CountDownIcon sprite -140 0 s=clock w=56 h=56 d=9
     CountDownTime label 20 0 t=0:00:00 fs=48 bold d=9 c=WHITE
-  PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT
+  PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT outline
   PageAnchorNorm node 0 -545
   PageAnchorMusic node 0 -580
   BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.2,0.38,0.76,1 off

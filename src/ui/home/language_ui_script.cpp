@@ -19,7 +19,7 @@
 namespace {
 
 // The selected and plain backgrounds (8-bit RGBA).
-const engine::Color kSelected{138 / 255.0f, 191 / 255.0f, 221 / 255.0f, 205 / 255.0f};
+const engine::Color kSelected{138 / 255.0f, 191 / 255.0f, 221 / 255.0f, 1.0f};
 const engine::Color kPlain{170 / 255.0f, 201 / 255.0f, 233 / 255.0f, 243 / 255.0f};
 
 }  // namespace
