@@ -343,6 +343,19 @@ void SelectView::OnLanguageChange() {
 
 // --- the countdown of a reward-temporary unlock ---
 
+bool SelectView::ShowsLock(LevelLockState state) {
+  using S = LevelLockState;
+  switch (state) {
+    case S::UNLOCK:
+    case S::VIDEO_TEMPORARY_UNLOCK:
+    case S::REWARD_TEMPORARY_UNLOCK:
+    case S::FREE_PLAY_ONCE:
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::string SelectView::CountDownText(int64_t remainingTicks) {
   const TimeSpan left(remainingTicks);
   return fmt::format("{0}:{1:02}:{2:02}", left.Hours(), left.Minutes(), left.Seconds());
@@ -377,7 +390,9 @@ void SelectView::RefreshLevelState(int level, bool fromCountDown) {
     }
     return;
   }
-  if (state == UnlockDataModule::eLockState::LOCK) card->SetLockActive(true);
+  // Every state that keeps the player out (bought, earned by progress, tickets, videos) shows the lock;
+  // the open ones (unlocked, for a while or for one play) do not.
+  if (SelectView::ShowsLock(state)) card->SetLockActive(true);
   stop();
 }
 
