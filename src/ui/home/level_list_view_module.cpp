@@ -31,7 +31,6 @@
 #include "save/encode_config.h"
 #include "ui/home/level_list_data_module.h"
 #include "ui/home/level_list_item.h"
-#include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
 
 namespace {
@@ -150,18 +149,6 @@ void LevelListViewModule::OnLanguageChange() {
 }
 
 void LevelListViewModule::OnOpenShowDefaultItem() {
-  // Opened from a world card's list icon: on that world (the key is taken, so the next opening by another
-  // way shows what that way asks).
-  auto* home = Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule);
-  if (home && home->GetSelectKey() > 0) {
-    const int level = home->GetLevelNumberByKey(home->GetSelectKey());
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
-    if (level > 0) {
-      MoveToItemByLevelNumber(level);
-      m_loginLevelNumber = -1;
-      return;
-    }
-  }
   if (m_loginLevelNumber != -1) {
     MoveToItemByLevelNumber(m_loginLevelNumber);
     m_loginLevelNumber = -1;

@@ -426,7 +426,13 @@ void SelectView::OnClickCloseButton() {
 
 // The list icon in the top-right corner opens the level list on the world in view.
 void SelectView::OnClickLevelListIcon() {
-  if (m_home) Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_home->m_currentKey);
+  if (m_home) {
+    Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_home->m_currentKey);
+    // The list opens on the world of the card (the Levels tab's own opening resets the select key).
+    if (const int level = m_home->GetCurrentLevelNumber(); level > 0) {
+      Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level);
+    }
+  }
   Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
 }
 

@@ -77,7 +77,8 @@ class PlayerWalkLocksAndList : public ::testing::Test {
     Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(key, false, 0.3f, false));
     return WaitFor([this, key] {
       return Home()->m_currentKey == key && !Home()->Moving() && !Views().IsOpened(ViewsName::TopViewModule) &&
-             Touchable(WindowGame::Find(ViewsName::LoginViewModule, "LevelListIcon"));
+             Touchable(WindowGame::Find(ViewsName::LoginViewModule, "LevelListIcon")) &&
+             Touchable(WindowGame::FindUnder(engine::GameObject::Find("TabBar"), "HomeButton"));
     });
   }
   // Every check of the walk on the screen's trees, and its picture.
@@ -104,7 +105,8 @@ class PlayerWalkLocksAndList : public ::testing::Test {
     float best = 1e30f;
     for (engine::GameObject* object : player_walk::Shown(list)) {
       auto* item = object->GetComponent<LevelListItem>();
-      if (!item || !item->mData) continue;
+      const engine::Vector3 at = object->GetTransform()->Position();
+      if (!item || !item->mData || !view.Contains({at.x, at.y})) continue;  // parked beside the list
       const float d = std::abs(object->GetTransform()->Position().y - view.Center().y);
       if (d < best) best = d, nearest = item;
     }
@@ -123,9 +125,10 @@ TEST_F(PlayerWalkLocksAndList, AProgressLockShowsItsPadlockAndGoBringsTheWorldIt
   ASSERT_TRUE(ShowWorld(4));
   WorldNodeScript* card = Home()->CardAtKey(Home()->m_currentKey);
   ASSERT_NE(card, nullptr);
-  engine::GameObject* padlock = WindowGame::FindUnder(card->GetGameObject(), "LockIcon");
-  ASSERT_NE(padlock, nullptr) << "world 4's card shows no padlock";
-  EXPECT_TRUE(player_walk::Drawn(padlock->GetComponent<engine::UIWidget>())) << "world 4's padlock is not drawn";
+  EXPECT_TRUE(WaitFor([card] {
+    engine::GameObject* padlock = WindowGame::FindUnder(card->GetGameObject(), "LockIcon");
+    return padlock && player_walk::Drawn(padlock->GetComponent<engine::UIWidget>());
+  }, 5.0)) << "world 4's card shows no padlock";
   Check("locks_01_progress_locked_card", CardTrees());
 
   ASSERT_TRUE(TapWhenTouchable(WindowGame::Find(ViewsName::LoginViewModule, "LevelButton")));
@@ -147,41 +150,51 @@ TEST_F(PlayerWalkLocksAndList, AProgressLockShowsItsPadlockAndGoBringsTheWorldIt
 TEST_F(PlayerWalkLocksAndList, TheListOpensOnTheWorldInViewAndWithinItsEnds) {
   if (!Game().Ok()) GTEST_SKIP() << "no OpenGL window";
   ASSERT_TRUE(Game().Boot());
-  // World 40, far along the carousel, and the carousel's last world.
-  const int lastWorld = Home()->GetLevelNumberByKey(Home()->LastKey());
-  ASSERT_GT(lastWorld, 40);
-  for (int level : {40, lastWorld}) {
-    SCOPED_TRACE(level);
-    ASSERT_TRUE(ShowWorld(level));
-    ASSERT_TRUE(TapWhenTouchable(WindowGame::Find(ViewsName::LoginViewModule, "LevelListIcon")));
+  auto openList = [this](engine::GameObject* button) {
+    ASSERT_TRUE(TapWhenTouchable(button));
     ASSERT_TRUE(WaitFor([] { return Views().IsOpened(ViewsName::LevelListViewModule); }));
     Game().Steps(30);
-    LevelListItem* middle = MiddleOfTheList();
-    ASSERT_NE(middle, nullptr);
-    engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
-    if (level == 40) {
-      EXPECT_EQ(middle->mData->m_levelNumber, 40) << "the list opened from world 40's card";
-    } else {
-      // The list opened on the last world does not scroll past it: its card reaches the bottom of the
-      // list's window, with no empty half below.
-      engine::GameObject* last = nullptr;
-      for (engine::GameObject* object : player_walk::Shown(list)) {
-        auto* item = object->GetComponent<LevelListItem>();
-        if (item && item->mData && item->mData->m_levelNumber == level) last = WindowGame::FindUnder(object, "background");
-      }
-      ASSERT_NE(last, nullptr) << "the last world is not in the list's window";
-      const engine::UIRect card = last->GetComponent<engine::UIWidget>()->WorldRect();
-      engine::Vector3 corners[4];
-      WindowGame::FindUnder(list, "Scroll View")->GetComponent<engine::UIPanel>()->WorldCorners(corners);
-      const float bottom = std::min(corners[0].y, corners[2].y);
-      const float cell = 500.0f * player_walk::UnitScale();
-      EXPECT_LT(card.yMin, bottom + cell) << "the list is scrolled past its end: below the last world lies an empty stretch";
-      EXPECT_GE(card.yMax, bottom) << "the last world's card lies below the list's window";
-    }
-    Check("list_from_world_" + std::to_string(level), {list, engine::GameObject::Find("TabBar")});
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::Home);
+  };
+  auto closeList = [this] {
+    ASSERT_TRUE(TapWhenTouchable(WindowGame::FindUnder(engine::GameObject::Find("TabBar"), "HomeButton")));
     ASSERT_TRUE(WaitFor([] { return !Views().IsOpened(ViewsName::LevelListViewModule); }));
+  };
+  engine::GameObject* tabBar = engine::GameObject::Find("TabBar");
+
+  // The list icon of world 40's card, far along the carousel: the list opens on world 40.
+  ASSERT_TRUE(ShowWorld(40));
+  ASSERT_NO_FATAL_FAILURE(openList(WindowGame::Find(ViewsName::LoginViewModule, "LevelListIcon")));
+  LevelListItem* middle = MiddleOfTheList();
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle->mData->m_levelNumber, 40) << "the list opened from world 40's card";
+  engine::GameObject* list = Views().GetViewGameObject(ViewsName::LevelListViewModule);
+  Check("list_from_world_40", {list, tabBar});
+  ASSERT_NO_FATAL_FAILURE(closeList());
+
+  // The Levels tab of a new player opens on the newest world, the list's last: the list does not scroll
+  // past it, its card reaches the bottom of the list's window with no empty stretch below.
+  ASSERT_NO_FATAL_FAILURE(openList(WindowGame::FindUnder(tabBar, "LevelListButton")));
+  engine::GameObject* last = nullptr;
+  int lastLevel = 0;
+  for (engine::GameObject* object : player_walk::Shown(list)) {
+    auto* item = object->GetComponent<LevelListItem>();
+    const engine::Vector3 at = object->GetTransform()->Position();
+    if (item && item->mData && player_walk::ViewRect().Contains({at.x, at.y}) && item->mData->m_levelNumber > lastLevel) {
+      lastLevel = item->mData->m_levelNumber;
+      last = WindowGame::FindUnder(object, "background");
+    }
   }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(lastLevel, 53) << "the Levels tab opens on the newest world";
+  const engine::UIRect card = last->GetComponent<engine::UIWidget>()->WorldRect();
+  engine::Vector3 corners[4];
+  WindowGame::FindUnder(list, "Scroll View")->GetComponent<engine::UIPanel>()->WorldCorners(corners);
+  const float bottom = std::min(corners[0].y, corners[2].y);
+  const float cell = 500.0f * player_walk::UnitScale();
+  EXPECT_LT(card.yMin, bottom + cell) << "the list is scrolled past its end: below world 53 lies an empty stretch";
+  EXPECT_GE(card.yMax, bottom) << "world 53's card lies below the list's window";
+  Check("list_levels_tab_at_its_end", {list, tabBar});
+  ASSERT_NO_FATAL_FAILURE(closeList());
 }
 
 }  // namespace
