@@ -2,7 +2,8 @@
 // the same checks of each screen (player_walk_checks.h): a world locked by another world's progress shows
 // its padlock on its card, and the Go of its message brings the world the message names; the list icon of
 // a card far along the carousel opens the list on that world, and the list opened on the last world
-// stands within its ends. A process of its own (the run's state is class-wide).
+// stands within its ends; a fresh install's logo page calls no card "Last played". A process of its own
+// (the run's state is class-wide).
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,16 @@ TEST_F(PlayerWalkLocksAndList, TheListOpensOnTheWorldInViewAndWithinItsEnds) {
     ASSERT_TRUE(WaitFor([] { return !Views().IsOpened(ViewsName::LevelListViewModule); }));
   };
   engine::GameObject* tabBar = engine::GameObject::Find("TabBar");
+
+  // A new player has played no world: the logo page's right card is not "Last played".
+  ASSERT_TRUE(TapWhenTouchable(WindowGame::FindUnder(tabBar, "HomeButton")));
+  ASSERT_TRUE(WaitFor([this] { return Home()->m_currentKey == 0 && !Home()->Moving(); }));
+  engine::GameObject* caption = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    engine::GameObject* card = WindowGame::FindUnder(Home()->m_logoView->Root(), "LevelLogoGrid3");
+    return (caption = card ? WindowGame::FindUnder(card, "Caption") : nullptr) != nullptr;
+  }));
+  EXPECT_NE(caption->GetComponent<engine::UILabel>()->Text(), "Last played") << "a fresh install has played no world";
 
   // The list icon of world 40's card, far along the carousel: the list opens on world 40.
   ASSERT_TRUE(ShowWorld(40));
