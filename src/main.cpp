@@ -341,9 +341,11 @@ int main(int argc, char** argv) {
       engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
     }
   }
+  bool demo = false, demoFramesOwn = false;
   if (!window) {
-    const bool demo = !script;
+    demo = !script;
     if (demo) input.SetInner(&demoInput);
+    demoFramesOwn = demo && opt.frames < 0;
     if (opt.frames < 0 && (demo || !opt.headless)) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
     if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
     if (!opt.screenshot.empty()) {
@@ -364,9 +366,17 @@ int main(int argc, char** argv) {
   if (g_interrupted) std::printf("tilerunner: stopped by Ctrl-C\n");
   const long long lost = engine::Prefs().Finish();
   Report(frames, scene, opt.listObjects, lost);
+  // The demo that could not play its run says why, in a line: something it cannot put away stood in its
+  // way, or its own frames ran out first. Frames the user asked for may end it before its run ends.
+  std::string demoFailure;
+  if (demo && !g_interrupted && !demoInput.Played() && (!demoInput.CouldNotPlay().empty() || demoFramesOwn)) {
+    demoFailure = demoInput.WhatHeldIt();
+    std::fprintf(stderr, "tilerunner: the demo could not play world 1: %s\n", demoFailure.c_str());
+  }
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
   if (!engine::Application::StartFailure().empty()) return engine::Application::kStartFailedExitCode;
+  if (!demoFailure.empty()) return kRunError;
   if (screenshotMissing) {
     std::fprintf(stderr, "tilerunner: the screenshot %s was not written\n", opt.screenshot.c_str());
     return kRunError;
