@@ -31,7 +31,7 @@ if ! cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Relea
   exit 1
 fi
 if [ ! -x "$root/build/release/src/tilerunner" ]; then
-  echo "play: building the game in build/release (the first build takes about 10 minutes on 15 cores," \
+  echo "play: building the game in build/release (the first build takes 10 to 15 minutes on 15 cores," \
        "later ones only what changed; log: build/release/build.log)"
 fi
 set +e

@@ -34,8 +34,9 @@ install() {
     sudo_cmd=(sudo)
   fi
   mkdir -p "$root/build"
-  echo "setup: installing ${#missing[@]} packages (a few minutes on a fresh machine; log: build/setup.log):" \
-       "${missing[*]}"
+  local count="${#missing[@]} packages"
+  [ ${#missing[@]} -gt 1 ] || count="1 package"
+  echo "setup: installing $count (a few minutes on a fresh machine; log: build/setup.log): ${missing[*]}"
   local start=$SECONDS
   export DEBIAN_FRONTEND=noninteractive
   if ! { { [ -n "$updated" ] || "${sudo_cmd[@]}" apt-get update -q; } && \
@@ -45,7 +46,7 @@ install() {
     exit 1
   fi
   updated=yes
-  echo "setup: installed ${#missing[@]} packages in $((SECONDS - start)) s"
+  echo "setup: installed $count in $((SECONDS - start)) s"
 }
 
 install "${packages[@]}"

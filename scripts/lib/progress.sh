@@ -21,10 +21,11 @@ tr_progress() {
       ctest) [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]] || continue ;;
     esac
     done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-    [ "$total" -gt 0 ] || continue
+    # The build's first step may be a re-check of the build files, counted apart from the build itself.
+    [ "$total" -gt 0 ] && [ "$done" -gt 0 ] || continue
     percent=$((100 * done / total))
     left=""
-    if [ "$done" -gt 0 ] && [ $((SECONDS - start)) -ge 20 ]; then
+    if [ "$done" -lt "$total" ] && [ $((SECONDS - start)) -ge 20 ]; then
       left=", about $(tr_duration $(((SECONDS - start) * (total - done) / done))) left"
     fi
     if [ $tty = 1 ]; then

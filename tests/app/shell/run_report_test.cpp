@@ -5,21 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
 namespace {
 
-// The registered screen names, read from the registry's own list.
+// The registered screen names, read from the registry's own list: the quoted text of each
+// `static constexpr const char* Name = "Text";`.
 std::set<std::string> RegisteredNames() {
   std::ifstream in(std::string(TR_SOURCE_DIR) + "/src/app/framework/views_name.h");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::regex name(R"re(static constexpr const char\* \w+ = "(\w+)";)re");
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[1]);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("static constexpr const char*") == std::string::npos) continue;
+    const size_t open = line.find('"');
+    const size_t close = line.find('"', open + 1);
+    if (open != std::string::npos && close != std::string::npos) names.insert(line.substr(open + 1, close - open - 1));
   }
   return names;
 }
