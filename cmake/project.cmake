@@ -14,6 +14,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # -Wshadow=local is GCC's spelling; clang would warn about it on every file.
   list(APPEND TR_WARNINGS -Wno-unknown-warning-option)
 endif()
+if(TR_WERROR)
+  list(APPEND TR_WARNINGS -Werror)
+endif()
 
 # Debug information is stored compressed, in the objects and in what links them: every test program links the
 # whole game, and uncompressed they fill a small build machine's disk.

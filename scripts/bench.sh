@@ -10,13 +10,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What it needs first, xvfb-run among it, so that a fresh machine runs the drawing benchmarks too.
+[ -n "${TR_BENCH_NO_XVFB:-}" ] || scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${TR_BENCH_NO_XVFB:-}" ] &&
    command -v xvfb-run >/dev/null; then
   echo "bench: no display; running under xvfb-run"
   TR_BENCH_NO_XVFB=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$@"
 fi
 
-scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 log=build/release/bench-build.log
 echo "bench: building the benchmark programs (log: $log)"

@@ -34,6 +34,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
+#include "net/network_settings.h"
 #include "save/player_prefences.h"
 
 #ifndef TR_PACKAGE_DIR
@@ -108,7 +109,9 @@ std::string ReadableFile(const std::string& path) {
 // The package must be a folder the game can read: without it nothing can load.
 std::string ReadablePackage(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_directory(path, ec)) return fmt::format("the package folder \"{0}\" does not exist", path);
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return fmt::format("the package folder \"{0}\" does not exist", path);
+  if (!fs::is_directory(status)) return fmt::format("the package folder \"{0}\" is a file, not a folder", path);
   fs::directory_iterator it(path, ec);
   if (ec) return fmt::format("the package folder \"{0}\" cannot be read: {1}", path, ec.message());
   return {};
@@ -146,6 +149,31 @@ std::string UsableDataFolder(const std::string& path) {
     }
   }
   return {};
+}
+
+// Where a run's frame count came from: the player's --frames, or a run without a window's own limit.
+enum class FrameLimit { None, Asked, DemoPlay, ScriptWithoutWindow };
+
+// The run's last line says what ended it, so that a run stopped by a limit nobody typed says which.
+std::string EndOfRun(uint64_t frames, long long limit, FrameLimit from, bool window, bool scriptQuit, bool demo) {
+  if (limit >= 0 && frames >= static_cast<uint64_t>(limit)) {
+    switch (from) {
+      case FrameLimit::DemoPlay:
+        return fmt::format("stopped after {0} frames, the most a run without a window plays by itself "
+                           "(--frames COUNT sets another)",
+                           frames);
+      case FrameLimit::ScriptWithoutWindow:
+        return fmt::format("stopped after {0} frames, the most an input script's run without a window plays "
+                           "(--frames COUNT sets another; with --headless it runs until the script quits)",
+                           frames);
+      case FrameLimit::Asked:
+      case FrameLimit::None: return fmt::format("stopped after {0} frames, as --frames asked", frames);
+    }
+  }
+  if (scriptQuit) return "stopped at the input script's quit";
+  if (window) return "stopped when the window was closed or the game quit";
+  if (demo) return "stopped after world 1's run was over";
+  return "stopped when the game quit";
 }
 
 volatile std::sig_atomic_t g_interrupted = 0;
@@ -216,7 +244,10 @@ int main(int argc, char** argv) {
              throw CLI::ValidationError(fmt::format("--frames wants a count of 0 or more, got \"{0}\"", text));
            }
          },
-         "Frames to run, then stop (default: until the game quits)")
+         fmt::format("Frames to run, then stop (default: in the window, until it is closed; without a window, "
+                     "world 1's own play stops after {0} frames at most and an --input script's run after {1}, "
+                     "or with --headless when the script quits)",
+                     kDemoPlayFrames, kDefaultPlayFrames))
       ->type_name("COUNT");
   app.add_option_function<std::string>(
          "--dt",
@@ -298,6 +329,12 @@ int main(int argc, char** argv) {
   // A display opens the window; without one (or when the window cannot be made) the run is headless.
   bool window = !opt.headless && engine::sdl::SdlBackend::DisplayAvailable();
   if (!opt.headless && !window) std::printf("tilerunner: no display; running headless\n");
+  // While the game has no real servers its settings name placeholder hosts: that is said once, here, and their
+  // requests fail without a line each.
+  if (!NetworkSettings::NamesARealHost()) {
+    std::printf("tilerunner: playing offline: the game's servers are placeholders, so backups, leaderboards, "
+                "gift codes and downloads end in their failure messages\n");
+  }
   // In a window a rewarded video is the desktop's countdown overlay; headless no video is ever ready.
   engine::AdNetwork::SetAnswer(window ? engine::AdNetwork::Answer::Desktop : engine::AdNetwork::Answer::NeverReady);
 
@@ -314,14 +351,13 @@ int main(int argc, char** argv) {
   input.SetInner(script.get());
   std::signal(SIGINT, OnInterrupt);
 
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
+  RegisterGameComponents();
   engine::sdl::InstallDesktopServices();
   engine::Scene& scene = *engine::Scene::Active();
   uint64_t frames = 0;
   bool screenshotMissing = false;
+  FrameLimit frameLimit = opt.frames >= 0 ? FrameLimit::Asked : FrameLimit::None;
+  bool demo = false;
   if (window) {
     engine::sdl::SdlSettings windowSettings;
     windowSettings.frames = opt.frames;
@@ -346,7 +382,10 @@ int main(int argc, char** argv) {
     demo = !script;
     if (demo) input.SetInner(&demoInput);
     demoFramesOwn = demo && opt.frames < 0;
-    if (opt.frames < 0 && (demo || !opt.headless)) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
+    if (opt.frames < 0 && (demo || !opt.headless)) {
+      opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
+      frameLimit = demo ? FrameLimit::DemoPlay : FrameLimit::ScriptWithoutWindow;
+    }
     if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
     if (!opt.screenshot.empty()) {
       std::fprintf(stderr, "tilerunner: nothing is drawn without a window, so no screenshot is written\n");
@@ -363,9 +402,14 @@ int main(int argc, char** argv) {
     backend.SetInputSource(&input);
     frames = backend.Run();
   }
-  if (g_interrupted) std::printf("tilerunner: stopped by Ctrl-C\n");
   const long long lost = engine::Prefs().Finish();
   Report(frames, scene, opt.listObjects, lost);
+  if (g_interrupted) {
+    std::printf("tilerunner: stopped by Ctrl-C\n");
+  } else {
+    const bool scriptQuit = script && script->QuitRequested();
+    std::printf("tilerunner: %s\n", EndOfRun(frames, opt.frames, frameLimit, window, scriptQuit, demo).c_str());
+  }
   // The demo that could not play its run says why, in a line: something it cannot put away stood in its
   // way, or its own frames ran out first. Frames the user asked for may end it before its run ends.
   std::string demoFailure;

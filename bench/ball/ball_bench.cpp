@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "anim/tile_animator.h"
+#include "app/app_components.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
 #include "ball/ball.h"
 #include "ball/ball_run_services.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
-#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -43,7 +43,7 @@ class FixedFrameRun final : public BallRunServices {
 
 void BM_BallStepWithFallTest(benchmark::State& state) {
   GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-  engine::RegisterRenderComponents();
+  RegisterGameComponents();
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);
   auto& resources = engine::Resources::Instance();

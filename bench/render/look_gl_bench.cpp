@@ -3,6 +3,7 @@
 // average of 60 frames a second (16.7 ms a frame) on a quiet machine.
 #include <benchmark/benchmark.h>
 
+#include "app/app_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
@@ -20,8 +21,7 @@ void BM_WorldOneTrackFrame(benchmark::State& state) {
   bench_support::HoldTimeTo(state, 16.7, "ms");
   if (bench_support::SkipWithoutADisplay(state)) return;
   engine::sdl::SdlSettings settings = engine_bench::UncappedWindow(720, 1280);
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
+  RegisterGameComponents();
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);
   {

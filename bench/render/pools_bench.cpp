@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/render/render_components.h"
+#include "app/app_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "render/pools/buffer_manager.h"
@@ -42,7 +42,7 @@ BENCHMARK(BM_LendAndTakeBackACopy)->Unit(benchmark::kNanosecond);
 // Loading the core templates and world 1's and filling every pool, as the menu's loading and the first run
 // of world 1 do together.
 void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
-  engine::RegisterRenderComponents();
+  RegisterGameComponents();
   auto& resources = engine::Resources::Instance();
   const auto previous = resources.Folder(engine::ResourceRoot::Package);
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);

@@ -19,7 +19,6 @@
 #include "app/level/game_tools.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
@@ -38,10 +37,7 @@ inline void PrepareProcess(const std::string& package = TR_PACKAGE_DIR) {
   engine::Device::Set(engine::DeviceFacts::Headless(package));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, package);
   testing_support::InstallAnimationSides();
-  engine::RegisterRenderComponents();
-  engine::RegisterRenderFrameSystems();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
+  RegisterGameComponents();
 }
 
 // How long the last EnterWorldOne took to reach the home page: frames stepped and wall seconds.

@@ -20,8 +20,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "app/app_components.h"
 #include "ball/ball.h"
-#include "engine/render/render_components.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "support/auto_player_game.h"
@@ -105,7 +105,7 @@ inline ReplayedRun ReplayWorld(int world) {
     return run;
   }
   // As the program: render events, texture fills and the sound clock run every frame, headless too.
-  engine::RegisterRenderFrameSystems();
+  RegisterGameComponents();
   autoplay::GameSession game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   if (!game.Loaded()) {
     run.error = "the boot scene did not load";

@@ -16,7 +16,6 @@
 #include "engine/device/device.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
@@ -38,9 +37,7 @@ inline engine::HeadlessBackend* BootedGame(void (*playerPrefs)() = nullptr) {
   if (playerPrefs) playerPrefs();
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
+  RegisterGameComponents();
   backend = std::make_unique<engine::HeadlessBackend>(*engine::Scene::Active(), engine::HeadlessSettings{});
   engine::UseTemplateScenes();
   engine::Scene::Active()->Load(engine::kBootSceneName);

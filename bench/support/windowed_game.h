@@ -18,7 +18,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
@@ -35,10 +34,7 @@ class WindowedGame {
     m_previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
     if (playerPrefs) playerPrefs();
     testing_support::InstallAnimationSides();
-    engine::RegisterRenderComponents();
-    engine::RegisterRenderFrameSystems();
-    engine::RegisterUIComponents();
-    RegisterAppComponents();
+    RegisterGameComponents();
     engine::sdl::InstallDesktopServices();
     m_backend = std::make_unique<engine::sdl::SdlBackend>(m_scene, settings);
   }

@@ -1,16 +1,16 @@
 #pragma once
-// World 1 set up as the game sets it up for a run, from the built package: the render, animation and audio
-// components registered (templates name them), the tables and level files read, world 1's pools filled and
+// World 1 set up as the game sets it up for a run, from the built package: the game's components registered
+// as the program registers them (templates name them), the tables and level files read, world 1's pools filled and
 // installed as the track's geometry, and a board to build on. The destructor puts everything back.
 
 #include <filesystem>
 
 #include "anim/tile_animator.h"
+#include "app/app_components.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_checker.h"
 #include "data/local_model_manager.h"
 #include "data/table_source.h"
-#include "engine/render/render_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "render/pools/buffer_manager.h"
@@ -28,7 +28,7 @@ namespace track_bench {
 struct WorldOneBoard {
   WorldOneBoard() {
     GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
-    engine::RegisterRenderComponents();
+    RegisterGameComponents();
     engine::Scene::SetActive(&scene);
     previousFolder = resources.Folder(engine::ResourceRoot::Package);
     resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);

@@ -20,7 +20,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/render/render_components.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -53,9 +52,7 @@ void BM_HomeCarouselHundredSteps(benchmark::State& state) {
   engine::Prefs().SetInt("UserConsent", 1);
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  engine::RegisterRenderComponents();
-  engine::RegisterUIComponents();
-  RegisterAppComponents();
+  RegisterGameComponents();
   engine::sdl::InstallDesktopServices();  // the sound decoder, as the program installs it
   engine::Scene& scene = *engine::Scene::Active();
   {

@@ -23,7 +23,9 @@
 #include "bridges/analytics_helper.h"
 #include "bridges/native_utils.h"
 #include "bridges/orbix_sdk_script.h"
+#include "engine/render/render_components.h"
 #include "engine/templates/component_registry.h"
+#include "engine/ui/ui_template.h"
 #include "net/advertisements.h"
 #include "net/local_notification.h"
 #include "net/native_ad.h"
@@ -104,4 +106,11 @@ void RegisterAppComponents() {
   RegisterOnce<LevelListItem>(r, "LevelListItem");
   // The bridges among these components ask the game above them from their first enabling.
   ConnectBridgesAndServices();
+}
+
+void RegisterGameComponents() {
+  engine::RegisterRenderComponents();
+  engine::RegisterRenderFrameSystems();
+  engine::RegisterUIComponents();
+  RegisterAppComponents();
 }

@@ -5,3 +5,9 @@
 // later calls register nothing more.
 
 void RegisterAppComponents();
+
+// Everything the game registers before its boot scene: the engine's render components and per-frame systems
+// (render events, texture fills, the sound clock), its UI components and the shell's (RegisterAppComponents).
+// The program and the benchmarks call this one routine, so that what a benchmark builds finds the components
+// the game's templates name. Later calls register nothing more.
+void RegisterGameComponents();

@@ -30,25 +30,10 @@ const char* GameTypeName(GameType type) {
   return "unknown";
 }
 
-// A screen as the player knows it: the common ones by their own name, the others by their registered name
-// cut to words ("ResultNormalViewModule" is "result normal"). The registered name follows in brackets.
+// A screen as the player knows it, by its registered name, or by that name cut to words when it has none
+// here ("ResultNormalViewModule" is "result normal"). The registered name follows in brackets.
 std::string ScreenName(const std::string& key) {
-  static const std::map<std::string, std::string, std::less<>> kKnown = {
-      {"LoadingViewModule", "the loading screen"},
-      {"LoginViewModule", "the home screen"},
-      {"SettingViewModule", "the settings"},
-      {"SelectLanguageViewModule", "the language choice"},
-      {"ShoppingViewModule", "the shop"},
-      {"TopViewModule", "the level loading overlay"},
-      {"PromptViewModule", "the tap prompt"},
-      {"TutorialViewModule", "the tutorial"},
-      {"ProcessingViewModule", "the busy spinner"},
-      {"DialogViewModule", "a yes-or-no dialog"},
-      {"DialogYesViewModule", "a dialog"},
-      {"ToastViewModule", "a short note"},
-      {"LevelListViewModule", "the level list"},
-  };
-  if (auto it = kKnown.find(key); it != kKnown.end()) return fmt::format("{0} ({1})", it->second, key);
+  if (const char* plain = PlainScreenName(key)) return fmt::format("{0} ({1})", plain, key);
   std::string_view stem = key;
   for (std::string_view suffix : {"ViewModule", "UI"}) {
     if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
@@ -88,6 +73,71 @@ std::string DescribeLastRun() {
 }
 
 }  // namespace
+
+const char* PlainScreenName(std::string_view key) {
+  // The names a player would give each screen, one name per thing, as the README names them too.
+  static const std::map<std::string, const char*, std::less<>> kPlain = {
+      {"LoginViewModule", "the home screen"},
+      {"SelectLanguageViewModule", "the language choice"},
+      {"LoadingViewModule", "the loading screen"},
+      {"MainViewModule", "the run's buttons and counters"},
+      {"Main3DViewModule", "the run's 3D overlay"},
+      {"SettingsViewModule", "the settings"},
+      {"TopViewModule", "the curtain between the menu and a run"},
+      {"ReslutViewModle", "the old result screen"},
+      {"PromptViewModule", "the tap-to-start prompt"},
+      {"TutorialViewModule", "the tutorial"},
+      {"ProcessingViewModule", "the busy spinner"},
+      {"ShoppingViewModule", "the store"},
+      {"DialogViewModule", "a yes-or-no question"},
+      {"DialogYesViewModule", "a message with an OK button"},
+      {"UnlockViewModule", "the ways to unlock a world"},
+      {"RedeemViewModule", "the gift code box"},
+      {"RewardLevelGuideViewModule", "the hint of which world to finish to open another"},
+      {"ResumeProgressViewModule", "the restore of saved progress"},
+      {"ShareViewModule", "the share card"},
+      {"LeaderboardViewModule", "the leaderboard"},
+      {"SingleLeaderboardViewModule", "a world's leaderboard"},
+      {"DialogChangeNameViewModule", "the player name box"},
+      {"DialogChoiceCountryViewModule", "the country list"},
+      {"LevelListViewModule", "the level list"},
+      {"DownLoadViewModule", "a world's download"},
+      {"DialogAllScreenTipsViewModule", "a full-screen tip"},
+      {"ResultWelfareViewModule", "the free gift after a run"},
+      {"StartWelfareViewModule", "the free shield before a run"},
+      {"LocalZindleViewModule", "the newest world's announcement"},
+      {"PresentGiftViewModule", "the collectibles event"},
+      {"ReceiveCollectionRewardViewModule", "the collectibles event's reward"},
+      {"FirstCollectFragUI", "the collectibles event's first piece"},
+      {"ResultNormalViewModule", "the result screen"},
+      {"ResultDoubleRewardViewModule", "the result screen of a world's first finish"},
+      {"ResultCountDownViewModule", "the out-of-balls screen"},
+      {"ResultLevelViewModule", "the next world screen"},
+      {"FragPopUpViewModule", "the role pieces just won"},
+      {"RoleFragCollectViewModule", "the role gallery"},
+      {"RedeemPresentViewModule", "the new role celebration"},
+      {"ToastViewModule", "a short note"},
+      {"RecommendLevelViewModule", "today's recommended world"},
+      {"LevelRewardViewModule", "the gift box"},
+      {"ArchivePointResurrectionViewModule", "the revive from the checkpoint"},
+      {"InSituResurrectionViewModule", "the revive where the ball died"},
+      {"PurchaseSuperHeartViewModule", "the super heart offer"},
+      {"LevelInformationFlowViewModule", "a trial world's page"},
+      {"TicketsUseUpViewModule", "the end of a trial world's tries"},
+      {"ReceiveUnlockLevelFragViewModule", "the world pieces a run won"},
+      {"ClimbingTowerViewModule", "the tower"},
+      {"ClimbTowerViewModule", "the question before leaving the tower"},
+      {"VeylandSaleViewModule", "the three-world sale"},
+      {"ExperienceRuleViewModule", "the rules of unlocking a world by playing"},
+      {"AccumulateUnlockViewModule", "a world unlocked by playing"},
+      {"BuyDiamondViewModule", "the diamond top-up"},
+      {"BuyDiamondSuccessViewModule", "the diamond top-up's thanks"},
+      {"LevelSetViewModule", "the level set"},
+      {"GetRoleDialogViewModule", "the level set's role"},
+  };
+  auto it = kPlain.find(key);
+  return it == kPlain.end() ? nullptr : it->second;
+}
 
 std::vector<std::string> DescribeRun() {
   std::vector<std::string> lines;

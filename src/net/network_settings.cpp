@@ -68,3 +68,23 @@ void NetworkSettings::Apply() {
   auto& client = engine::net::HttpClient::Instance();
   if (!client.Configured()) client.Configure(Read());
 }
+
+bool NetworkSettings::NamesARealHost() {
+  auto& resources = engine::Resources::Instance();
+  auto asset = resources.Exists(kPath) ? resources.Load<engine::DataAsset>(kPath) : nullptr;
+  return asset && NamesARealHost(asset->Data());
+}
+
+bool NetworkSettings::NamesARealHost(const nlohmann::json& settings) {
+  // Every address in the settings, at any depth (the promotions' and the hosts' lists too).
+  if (settings.is_string()) {
+    const std::string& text = settings.get_ref<const std::string&>();
+    return text.rfind("https://", 0) == 0 && !engine::net::HttpClient::PlaceholderHost(text);
+  }
+  if (settings.is_object() || settings.is_array()) {
+    for (const auto& value : settings) {
+      if (NamesARealHost(value)) return true;
+    }
+  }
+  return false;
+}

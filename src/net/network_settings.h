@@ -29,6 +29,11 @@ class NetworkSettings {
   static engine::net::HttpSettings Read();
   // The settings from a server settings document (its "network" block), the defaults where it has none.
   static engine::net::HttpSettings FromSettings(const nlohmann::json& settings);
+  // Whether the server settings name a real host: an https address whose host is no placeholder
+  // (HttpClient::PlaceholderHost). The package's settings name only placeholders while the game has no real
+  // servers, so it plays offline.
+  static bool NamesARealHost();
+  static bool NamesARealHost(const nlohmann::json& settings);
   // Configures the client from Read() unless something (a test) configured it already.
   static void Apply();
 };

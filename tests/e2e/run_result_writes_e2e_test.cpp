@@ -174,7 +174,9 @@ TEST_P(RunResultWrites, EachBestIsWrittenOnceAndTheWholeResultInOneBatch) {
   std::printf("%s: %zu writes from the run's start to the result; the result's:%s\n", c.name, store.writes.size(),
               seen.c_str());
   EXPECT_EQ(times["P0"], 1) << "the run's per cent raises the best of a fresh store";
-  if (GameManager::LastRun.gems > 0) EXPECT_EQ(times["G0"], 1) << "the run's gems raise the best of a fresh store";
+  if (GameManager::LastRun.gems > 0) {
+    EXPECT_EQ(times["G0"], 1) << "the run's gems raise the best of a fresh store";
+  }
   EXPECT_LE(times["CrownsX0"], 1);
   EXPECT_LE(times["Key_Continuity_Pass_Level_1"], 1);
   EXPECT_EQ(batches.size(), 1u) << "the result was written in more than one batch:" << seen;

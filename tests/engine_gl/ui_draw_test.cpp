@@ -340,7 +340,7 @@ TEST_F(UIDrawTest, APackagePictureKeepsOnlyItsGpuCopyAndIsReadAgainWhenNeeded) {
     widget = nullptr;
     const std::weak_ptr<engine::UIImage> gone = picture;
     picture.reset();
-    for (int frame = 0; frame < 5 && !gone.expired(); ++frame) ASSERT_NE(DrawFrames(1, "package_picture_gone"), nullptr);
+    for (int step = 0; step < 5 && !gone.expired(); ++step) ASSERT_NE(DrawFrames(1, "package_picture_gone"), nullptr);
     ASSERT_TRUE(gone.expired()) << "the picture outlives its widget, and the next case's figures would count it";
   }
   s_scene->Destroy(cameraObject);

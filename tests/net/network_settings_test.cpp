@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/device/device.h"
+#include "engine/resources/resources.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -80,3 +81,29 @@ TEST(NetworkSettingsTest, ARelativeAuthorityFileIsReadBelowTheDataFolder) {
 }
 
 }  // namespace
+
+// The game plays offline while its settings name only placeholder hosts; one real https address, at any
+// depth, is a real host set.
+TEST(NetworkSettingsTest, ARealHostIsAnHttpsAddressOutsideThePlaceholderDomains) {
+  const struct {
+    const char* settings;
+    bool real;
+  } rows[] = {
+      {R"({"xmlLink": "https://links.tilerunner.example/x.xml", "eeaCheck": "https://eea.tilerunner.example/check"})",
+       false},
+      {R"({"contentHosts": ["data.tilerunner.com"], "SocialAndroid": "fb://page/tilerunner"})", false},
+      {R"({"xmlLink": "https://links.tilerunner.example/x.xml", "gameServer": "https://game.tilerunner.com/"})", true},
+      {R"({"promotions": [{"url": "https://promo.tilerunner.com/list.json"}]})", true},
+      {R"({"WebSite": "http://www.tilerunner.com/"})", false},  // never fetched: only https goes out
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(NetworkSettings::NamesARealHost(nlohmann::json::parse(row.settings)), row.real) << row.settings;
+  }
+  // The package's own settings: no real servers yet.
+  auto& resources = engine::Resources::Instance();
+  const auto previous = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
+  EXPECT_TRUE(resources.Exists(NetworkSettings::kPath));
+  EXPECT_FALSE(NetworkSettings::NamesARealHost());
+  resources.SetFolder(engine::ResourceRoot::Package, previous);
+}

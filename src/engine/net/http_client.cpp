@@ -123,6 +123,24 @@ std::shared_ptr<Texture> HttpResponse::Picture(std::string* why) const {
   return texture;
 }
 
+bool HttpClient::PlaceholderHost(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return false;
+  std::string_view host = url.substr(scheme + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host = host.substr(at + 1);
+  host = host.substr(0, host.find(':'));
+  if (!host.empty() && host.back() == '.') host.remove_suffix(1);
+  const std::string name = Lower(host);
+  for (const std::string_view domain : {"example", "test", "invalid"}) {
+    if (name == domain) return true;
+    if (name.size() > domain.size() && name.ends_with(domain) && name[name.size() - domain.size() - 1] == '.') {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool HttpClient::IsInside(const std::filesystem::path& path, const std::filesystem::path& root) { return Inside(path, root); }
 
 std::string HttpClient::EncodeForm(const HttpFields& fields) {
@@ -539,7 +557,9 @@ HttpClient::Id HttpClient::Send(HttpRequest request, Done done) {
     md5_init(&t->md5);
   }
   if (!refusal.empty()) {
-    LogWarning(fmt::format("HTTP: {0} is not fetched: {1}", t->request.url, refusal));
+    if (!PlaceholderHost(t->request.url)) {
+      LogWarning(fmt::format("HTTP: {0} is not fetched: {1}", t->request.url, refusal));
+    }
     t->Fail(refusal);
     t->refusalLogged = true;
     impl.Post(std::move(t));
@@ -601,8 +621,8 @@ void HttpClient::Deliver() {
     if (w.onProgress && t->response.Ok() && w.reported != t->response.bytesReceived) {
       w.onProgress(t->response.bytesReceived, t->total < 0 ? t->response.bytesReceived : t->total);
     }
-    // Every failure reaches the log, whatever its caller does with it.
-    if (!t->response.Ok() && !t->refusalLogged) {
+    // Every failure of a real host reaches the log, whatever its caller does with it.
+    if (!t->response.Ok() && !t->refusalLogged && !PlaceholderHost(t->request.url)) {
       LogWarning(fmt::format("HTTP: {0} failed: {1}", Shown(t->request.url), t->response.error));
     }
     if (w.done) w.done(t->response);
@@ -634,7 +654,7 @@ HttpResponse HttpClient::GetBlocking(const std::string& url, int timeoutMs) {
     refusal = "the network is off";
   }
   if (!refusal.empty()) {
-    LogWarning(fmt::format("HTTP: {0} is not fetched: {1}", url, refusal));
+    if (!PlaceholderHost(url)) LogWarning(fmt::format("HTTP: {0} is not fetched: {1}", url, refusal));
     t.Fail(refusal);
     return t.response;
   }
@@ -643,7 +663,9 @@ HttpResponse HttpClient::GetBlocking(const std::string& url, int timeoutMs) {
     return t.response;
   }
   if (t.Prepare()) t.Finish(curl_easy_perform(t.easy));
-  if (!t.response.Ok()) LogWarning(fmt::format("HTTP: {0} failed: {1}", Shown(url), t.response.error));
+  if (!t.response.Ok() && !PlaceholderHost(url)) {
+    LogWarning(fmt::format("HTTP: {0} failed: {1}", Shown(url), t.response.error));
+  }
   return t.response;
 }
 

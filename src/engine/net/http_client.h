@@ -118,6 +118,11 @@ class HttpClient {
 
   // Why an address may not be fetched (empty when it may): not https, or a file outside the root.
   static std::string Refusal(const std::string& url, const HttpSettings& settings);
+  // Whether the address's host is a placeholder that never resolves: a name under a top-level domain reserved
+  // for examples, tests and invalid names ("example", "test", "invalid"). The game's settings name such hosts
+  // while it has no real servers (the game says once that it plays offline), so their failures are expected
+  // and not logged one by one; a failure of any other host is logged as a warning.
+  static bool PlaceholderHost(std::string_view url);
   // Whether `path` lies below `root` once both are made canonical ("..", links); false for the root itself.
   static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root);
   // application/x-www-form-urlencoded text of fields.

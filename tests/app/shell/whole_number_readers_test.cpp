@@ -81,7 +81,9 @@ TEST_F(WholeNumberReadersTest, EachReaderTakesTheTextsItTookAndRefusesTheRest) {
 
     int stored = kFallback;
     EXPECT_EQ(save_format::ParseInt(c.text, stored), c.stored.has_value()) << "stored";
-    if (c.stored) EXPECT_EQ(stored, *c.stored) << "stored";
+    if (c.stored) {
+      EXPECT_EQ(stored, *c.stored) << "stored";
+    }
     EXPECT_EQ(TypeUtils::detail::ParseInt(c.text), c.typed) << "typed";
 
     PlayerPrefences::SetString(std::string(ServerConfigs::serverVariablePreferencesPrefix) + "probe", c.text);

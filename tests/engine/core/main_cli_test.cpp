@@ -89,6 +89,7 @@ TEST_F(MainCliTest, BadOptionsAreRefusedWithAMessage) {
       {"--headless --input " + dir + "/missing.txt", "missing.txt\" does not exist", 2},
       {"--headless --screenshot " + dir + "/no/shot.png", "--screenshot: the folder \"" + dir + "/no\" does not exist", 2},
       {"--headless --package " + dir + "/nothing", "the package folder \"" + dir + "/nothing\" does not exist", 1},
+      {"--headless --package " + dir + "/unreadable.txt", "the package folder \"" + dir + "/unreadable.txt\" is a file, not a folder", 1},
       {"--headless --frames 2 --prefs memory --screenshot " + dir + "/shot.png",
        "the screenshot " + dir + "/shot.png was not written", 1},
   };
@@ -107,9 +108,51 @@ TEST_F(MainCliTest, BadOptionsAreRefusedWithAMessage) {
 TEST_F(MainCliTest, HelpDescribesTheOptionsLanguagesAndScriptFormat) {
   const ProgramRun run = RunProgram("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* text : {"--frames COUNT", "--language NAME", "ChineseSimplified", "short code such as zh, ja, ar, ru",
+  for (const char* text : {"--frames COUNT", "stops after 14400 frames at most", "an --input script's run after 600",
+                           "--language NAME", "ChineseSimplified", "short code such as zh, ja, ar, ru",
                            "(default 2026-01-01T00:00:00)", "Input scripts (--input FILE)", "'slide F X0 Y0 X1 Y1 N'"}) {
     EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+  }
+}
+
+// The play script answers --help at once, from scripts/play-help.txt, without installing or building the
+// game: that text must stay the game's own help.
+TEST_F(MainCliTest, ThePlayScriptsHelpIsTheGamesHelp) {
+  const ProgramRun game = RunProgram("--help");
+  ASSERT_EQ(game.exitCode, 0) << game.output;
+  const std::string script = std::string(TR_SOURCE_DIR) + "/scripts/play.sh";
+  for (const char* option : {"--help", "-h"}) {
+    // No TR_PLAY_PROGRAM: the script must not need the game, nor build it.
+    const ProgramRun help = RunProgram("", m_dir, "env -u TR_PLAY_PROGRAM '" + script + "' --headless " + option);
+    EXPECT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_EQ(help.output, game.output)
+        << "scripts/play-help.txt is not the game's --help: write it anew with\n  " << Program()
+        << " --help > scripts/play-help.txt";
+  }
+}
+
+// The run's last line says what ended it: the count --frames asked for, a limit of a run without a window
+// (named, with how to set another), or the input script's quit.
+TEST_F(MainCliTest, TheLastLineSaysWhatEndedTheRun) {
+  std::ofstream(m_dir / "quit.txt") << "3 quit\n";
+  std::ofstream(m_dir / "idle.txt") << "# nothing\n";
+  const std::string dir = m_dir.string();
+  const struct {
+    std::string args;
+    std::string lastLine;
+  } rows[] = {
+      {"--headless --frames 5 --prefs memory", "tilerunner: stopped after 5 frames, as --frames asked"},
+      {"--headless --prefs memory --input " + dir + "/quit.txt", "tilerunner: stopped at the input script's quit"},
+      {"--prefs memory --network none --input " + dir + "/idle.txt",
+       "tilerunner: stopped after 600 frames, the most an input script's run without a window plays "
+       "(--frames COUNT sets another; with --headless it runs until the script quits)"},
+  };
+  for (const auto& row : rows) {
+    const ProgramRun run = RunProgram("", {}, "env -u DISPLAY -u WAYLAND_DISPLAY " + Program() + " " + row.args);
+    EXPECT_EQ(run.exitCode, 0) << row.args << "\n" << run.output;
+    std::string last = run.output.substr(0, run.output.find_last_not_of('\n') + 1);
+    last = last.substr(last.find_last_of('\n') + 1);
+    EXPECT_EQ(last, row.lastLine) << row.args << "\n" << run.output;
   }
 }
 
@@ -145,6 +188,18 @@ TEST_F(MainCliTest, ThePlayScriptKeepsPathsRelativeToTheCallersFolder) {
                                                        "' --headless --input absent.txt --prefs memory");
   EXPECT_NE(missing.exitCode, 0) << missing.output;
   EXPECT_NE(missing.output.find("absent.txt"), std::string::npos) << missing.output;
+}
+
+// The game's servers are placeholders: it says once that it plays offline, and their requests (the links
+// file, the consent region check) fail without a warning each.
+TEST_F(MainCliTest, OfflinePlayIsSaidOnceInsteadOfAWarningPerRequest) {
+  const ProgramRun run = RunProgram("--headless --frames 400 --prefs memory");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string line = "tilerunner: playing offline: the game's servers are placeholders";
+  const size_t first = run.output.find(line);
+  EXPECT_NE(first, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("HTTP:"), std::string::npos) << run.output;
 }
 
 // The report names the open screen as the player knows it, with its registered name.
@@ -291,8 +346,9 @@ TEST_F(MainCliTest, PlayRunWithoutAWindowPlaysWorldOneStopsAndSaysWhatHappened) 
   EXPECT_NE(run.output.find("tilerunner: run 1: world 1, the ball reached the finish on row "), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("at 100%"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("open screens: result"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("open screens: the result screen"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("tilerunner: ran 14400 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tilerunner: stopped after world 1's run was over\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Example {
 const Example kExamples[] = {
     {"Play", "scripts/play.sh",
      {"tilerunner: run 1: world 1, the ball reached the finish on row 514 at 100%; gems 22, crowns 1",
-      "tilerunner: game time: 94.8 s"}},
+      "tilerunner: game time: 94.8 s", "tilerunner: stopped after world 1's run was over"}},
     {"Help", "scripts/play.sh --help", {}},
     {"HeadlessInMemory", "scripts/play.sh --headless --prefs memory",
      {"tilerunner: run 1: world 1, the ball reached the finish on row 514 at 100%; gems 22, crowns 1",

@@ -15,6 +15,7 @@
 #include "engine/crypto/md5.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
+#include "support/log_capture.h"
 #include "support/net_fixture.h"
 
 namespace {
@@ -284,6 +285,37 @@ TEST_F(HttpClientTest, BlockingGetAnswersTextOrFailsWithinItsTimeOut) {
   TestPeer untrusted(false);
   untrusted.On("/t", {.body = "x"});
   EXPECT_NE(Client().GetBlocking(untrusted.Url("/t"), 5000).error.find("certificate"), std::string::npos);
+}
+
+// The game's settings name placeholder hosts while it has no real servers: their requests fail, as any
+// unreachable host's do, without a log line each; a failure of a real host is a warning.
+TEST_F(HttpClientTest, PlaceholderHostsFailQuietlyWhileRealHostsFailuresAreWarnings) {
+  const struct {
+    const char* url;
+    bool placeholder;
+  } hosts[] = {
+      {"https://links.tilerunner.example/config/links.xml", true},
+      {"https://EEA.TileRunner.Example./check?id=1", true},
+      {"https://user@name.invalid:8443/", true},
+      {"https://test/", true},
+      {"https://www.tilerunner.com/", false},
+      {"https://example.com/", false},          // a real domain, not the reserved top-level one
+      {"https://notexample/", false},
+      {"https://host.example.org/", false},
+      {"file:///tmp/x.example", false},
+  };
+  for (const auto& h : hosts) EXPECT_EQ(HttpClient::PlaceholderHost(h.url), h.placeholder) << h.url;
+
+  testing_support::LogCapture log;
+  EXPECT_FALSE(Get("https://links.tilerunner.example/config/links.xml").Ok());
+  EXPECT_FALSE(Client().GetBlocking("https://eea.tilerunner.example/check", 2000).Ok());
+  EXPECT_FALSE(Get("http://links.tilerunner.example/plain").Ok());  // refused, not https
+  EXPECT_EQ(log.Count("HTTP:"), 0u) << log.Texts().size();
+
+  EXPECT_FALSE(Get(Peer().Url("/missing")).Ok());
+  EXPECT_FALSE(Get("http://127.0.0.1/plain").Ok());
+  ASSERT_EQ(log.Count("HTTP:"), 2u);
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace

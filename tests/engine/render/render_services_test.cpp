@@ -133,7 +133,9 @@ TEST_F(RenderServicesTest, APackageTexturesPixelsDroppedAfterUploadAreReadAgainW
     EXPECT_EQ(texture->GetPixel(1, 1), c.atOneOne);
     EXPECT_EQ(texture->GetPixel(3, 2), c.atThreeTwo);
     EXPECT_EQ(texture->ReleasesPixelsAfterUpload(), !c.written) << "written pixels are not dropped";
-    if (!c.written) EXPECT_EQ(texture->Version(), version) << "a read changes nothing the GPU shows";
+    if (!c.written) {
+      EXPECT_EQ(texture->Version(), version) << "a read changes nothing the GPU shows";
+    }
   }
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   std::filesystem::remove_all(folder);

@@ -310,8 +310,8 @@ TEST_F(HierarchyCacheTest, KeptAnswersMatchAPlainRecomputationOverRandomSteps) {
       case 5: t->SetPosition(value()); break;
       case 6: t->SetSiblingIndex(rng.Range(0, 4)); break;
       default: {
-        auto* log = t->GetGameObject()->GetComponent<EnableLog>();
-        log->SetEnabled(!log->Enabled());
+        auto* enables = t->GetGameObject()->GetComponent<EnableLog>();
+        enables->SetEnabled(!enables->Enabled());
         break;
       }
     }
