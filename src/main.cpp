@@ -188,12 +188,23 @@ class InterruptibleInput final : public engine::InputSource {
   engine::InputSource* m_inner = nullptr;
 };
 
-void Report(uint64_t frames, engine::Scene& scene, bool listObjects) {
+// `lost`: the changes that could not be saved (the store's Finish).
+void Report(uint64_t frames, engine::Scene& scene, bool listObjects, long long lost) {
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
   const std::string store = PlayerPrefences::Describe();
-  if (store == "memory") {
+  const std::string problem = engine::Prefs().SaveProblem();
+  if (lost > 0) {
+    std::printf("tilerunner: progress: %lld changes were lost, not saved to %s: %s\n", lost, store.c_str(),
+                problem.c_str());
+  } else if (engine::Prefs().ProgressUnreadable()) {
+    std::printf("tilerunner: progress: the saved progress could not be read (%s); this session was kept in memory "
+                "only\n", problem.c_str());
+  } else if (store == "memory") {
     std::printf("tilerunner: progress: kept in memory only; it is gone when the game ends\n");
+  } else if (!problem.empty()) {
+    std::printf("tilerunner: progress: kept in %s, read only: this session's changes were not saved (%s)\n",
+                store.c_str(), problem.c_str());
   } else {
     std::printf("tilerunner: progress: kept in %s\n", store.c_str());
   }
@@ -305,8 +316,9 @@ int main(int argc, char** argv) {
     engine::SetPrefs(std::move(store));
   } else {
     // A database the player named is never swapped for memory: the progress asked to be kept there would be lost.
-    std::fprintf(stderr, "tilerunner: the progress database \"%s\" cannot be opened; name another, or --prefs memory\n",
-                 opt.prefs.c_str());
+    std::fprintf(stderr,
+                 "tilerunner: the progress database \"%s\" cannot be used: %s; name another, or --prefs memory\n",
+                 opt.prefs.c_str(), store->SaveProblem().c_str());
     return kRunError;
   }
 
@@ -383,7 +395,8 @@ int main(int argc, char** argv) {
   if (g_interrupted) std::printf("tilerunner: stopped by %s\n", StoppedBy(g_interrupted).c_str());
   // A damaged or missing file is logged once in the run; how often it was met again is said here.
   engine::LogFileFaultRepeats();
-  Report(frames, scene, opt.listObjects);
+  const long long lost = engine::Prefs().Finish();
+  Report(frames, scene, opt.listObjects, lost);
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
   if (!engine::Application::StartFailure().empty()) return engine::Application::kStartFailedExitCode;
@@ -391,5 +404,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tilerunner: the screenshot %s was not written\n", opt.screenshot.c_str());
     return kRunError;
   }
+  if (lost > 0) return kRunError;
   return 0;
 }
