@@ -28,11 +28,13 @@
 #include "engine/device/device.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log.h"
+#include "engine/log_faults.h"
 #include "engine/platform/ad_network.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiate.h"
+#include "engine/time/started_clock.h"
 #include "engine/ui/ui_template.h"
 #include "net/network_settings.h"
 #include "save/player_prefences.h"
@@ -60,6 +62,7 @@ struct Options {
   std::string screenshot;  // a PNG written after the last frame (window runs)
   std::string prefs;       // "memory", a path, or empty for the default store
   std::string startTime = "2026-01-01T00:00:00";
+  bool startTimeGiven = false;  // the window keeps the real time unless a start time is asked for
 };
 
 constexpr const char* kInputScriptHelp =
@@ -176,10 +179,31 @@ std::string EndOfRun(uint64_t frames, long long limit, FrameLimit from, bool win
   return "stopped when the game quit";
 }
 
+// The signal that asked the run to end (0: none yet).
 volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) { g_interrupted = 1; }
+void OnInterrupt(int number) { g_interrupted = number; }
 
-// The run ends on Ctrl-C after the frame in flight, so the report is still written.
+// Ctrl-C, a kill's SIGTERM and a closed terminal's SIGHUP all end the run the same orderly way, in the window
+// and without one. Installed before anything else runs, so that the window library (which takes SIGINT and
+// SIGTERM for itself only when nobody has) leaves them to the game.
+void HandleEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+std::string StoppedBy(int number) {
+  switch (number) {
+    case SIGINT: return "Ctrl-C";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP (the terminal closed)";
+    default: return fmt::format("signal {0}", number);
+  }
+}
+
+// The run ends on Ctrl-C (or SIGTERM, SIGHUP) after the frame in flight, so the report is still written and the
+// progress saved.
 class InterruptibleInput final : public engine::InputSource {
  public:
   void SetInner(engine::InputSource* inner) { m_inner = inner; }
@@ -225,6 +249,7 @@ void Report(uint64_t frames, engine::Scene& scene, bool listObjects, long long l
 int main(int argc, char** argv) {
   // The report is read as it comes, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  HandleEndSignals();
   Options opt;
   engine::DeviceFacts facts = engine::DeviceFacts::Headless(TR_PACKAGE_DIR);
 
@@ -274,14 +299,16 @@ int main(int argc, char** argv) {
   app.add_option_function<std::string>(
          "--start-time",
          [&opt](const std::string& text) {
-           if (!engine::ParseStartTime(text)) {
-             throw CLI::ValidationError(fmt::format(
-                 "--start-time wants \"system\" or a UTC time like 2026-01-01T00:00:00, got \"{0}\"", text));
+           std::string wanted;
+           if (!engine::ParseStartTime(text, &wanted)) {
+             throw CLI::ValidationError(fmt::format("--start-time wants {0}, got \"{1}\"", wanted, text));
            }
            opt.startTime = text;
+           opt.startTimeGiven = true;
          },
-         "The game's wall clock at start, UTC, so that runs repeat; 'system' for the real time "
-         "(default 2026-01-01T00:00:00)")
+         fmt::format("The game's wall clock at start, UTC, from {0} to {1}, so that runs repeat; 'system' for the "
+                     "real time (default 2026-01-01T00:00:00 without a window; the real time in the window)",
+                     engine::kEarliestStartTime, engine::kLatestStartTime))
       ->type_name("system|YYYY-MM-DDTHH:MM:SS");
   AddDeviceOption(app, facts, "--screen", "The phone's screen in pixels (default 1080x1920)", "WxH");
   AddDeviceOption(app, facts, "--dpi", "The screen's dots per inch, 0 for unknown (default 440)", "N");
@@ -349,7 +376,6 @@ int main(int argc, char** argv) {
   DemoPlayInput demoInput;
   InterruptibleInput input;
   input.SetInner(script.get());
-  std::signal(SIGINT, OnInterrupt);
 
   RegisterGameComponents();
   engine::sdl::InstallDesktopServices();
@@ -364,6 +390,11 @@ int main(int argc, char** argv) {
     windowSettings.screenshotFile = opt.screenshot;
     windowSettings.reuseStillFrames = true;  // a still screen costs its update only
     windowSettings.uncapped = opt.uncapped;
+    // A start time asked for sets the wall clock, which then runs at the real pace; the backend's frame timing
+    // reads the same clock, so it goes in first.
+    if (opt.startTimeGiven && opt.startTime != "system") {
+      engine::Clock::Install(std::make_shared<engine::StartedClock>(*engine::ParseStartTime(opt.startTime)));
+    }
     engine::sdl::SdlBackend backend(scene, windowSettings);
     window = backend.Ok();
     if (window) {
@@ -402,10 +433,12 @@ int main(int argc, char** argv) {
     backend.SetInputSource(&input);
     frames = backend.Run();
   }
+  // A damaged or missing file is logged once in the run; how often it was met again is said here.
+  engine::LogFileFaultRepeats();
   const long long lost = engine::Prefs().Finish();
   Report(frames, scene, opt.listObjects, lost);
   if (g_interrupted) {
-    std::printf("tilerunner: stopped by Ctrl-C\n");
+    std::printf("tilerunner: stopped by %s\n", StoppedBy(g_interrupted).c_str());
   } else {
     const bool scriptQuit = script && script->QuitRequested();
     std::printf("tilerunner: %s\n", EndOfRun(frames, opt.frames, frameLimit, window, scriptQuit, demo).c_str());

@@ -75,6 +75,15 @@ void HugeTimeout(const fs::path& file) {
   WriteAll(file, doc.dump(2));
 }
 
+// A clip or material file with one member set to a value of the wrong type: `where` is a JSON pointer.
+std::function<void(const fs::path&)> Retyped(std::string where, nlohmann::json value) {
+  return [where = std::move(where), value = std::move(value)](const fs::path& file) {
+    nlohmann::json doc = nlohmann::json::parse(ReadAll(file));
+    doc[nlohmann::json::json_pointer(where)] = value;
+    WriteAll(file, doc.dump());
+  };
+}
+
 void PutU32(std::string& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
 }
@@ -255,6 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NetworkSettingHuge", "Settings/servers.json", HugeTimeout,
                    "NET: ERROR: the network setting \"connectTimeoutMs\" wants a whole number from 1 to 600000; keeping",
                    Outcome::MenuReady},
+        // A clip that is not what it should be once kept the loading screen up for ever (a throw each frame).
+        DamageCase{"ClipNameNotAText", "Base/World/Clips/anim1.asset", Retyped("/name", 7),
+                   "Base/World/Clips/anim1.asset is refused: \"name\" must be a text", Outcome::RunWaits},
+        DamageCase{"ClipTrackPathNotAText", "Base/World/Clips/anim1.asset", Retyped("/tracks/0/path", {1, 2}),
+                   "Base/World/Clips/anim1.asset is refused: track 1: \"path\" must be a text", Outcome::RunWaits},
+        DamageCase{"ClipTrackPropertyNotAText", "Base/World/Clips/anim1.asset", Retyped("/tracks/0/property", 3),
+                   "Base/World/Clips/anim1.asset is refused: track 1: \"property\" must name", Outcome::RunWaits},
+        DamageCase{"MaterialColourNotNumbers", "Materials/General.asset", Retyped("/colors/_ColorD", "white"),
+                   "Materials/General.asset is refused: colors \"_ColorD\"", Outcome::RunWaits},
         DamageCase{"InterfaceImageHuge", "UI/Atlases/InterfaceImage.png", HugePicture,
                    "\"UI/Atlases/InterfaceImage\" is not decoded: it is 20000x20000 pixels, more than 8192 a side",
                    Outcome::MenuReady}),

@@ -1,13 +1,19 @@
 #include "engine/render/animation_clip.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/log_faults.h"
 #include "engine/math/rotation.h"
 #include "engine/render/color_target.h"
 #include "engine/resources/resources.h"
@@ -21,6 +27,19 @@ constexpr const char* kWrapNames[] = {"once", "loop", "pingpong", "clamp"};
 constexpr const char* kTrackNames[] = {"position.x", "position.y", "position.z", "rotation.x", "rotation.y",
                                        "rotation.z", "scale.x",    "scale.y",    "scale.z",    "active",
                                        "color.r",    "color.g",    "color.b",    "alpha"};
+
+// The members a clip and each of its tracks may hold; any other is a sign of a damaged or mistyped file.
+constexpr std::array<const char*, 4> kClipMembers = {"name", "length", "wrap", "tracks"};
+constexpr std::array<const char*, 3> kTrackMembers = {"path", "property", "keys"};
+
+// The first member of an object that is not among `known`, if any.
+template <size_t N>
+std::optional<std::string> UnknownMember(const nlohmann::json& object, const std::array<const char*, N>& known) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) return it.key();
+  }
+  return std::nullopt;
+}
 
 ColorTarget* FindColorTarget(GameObject& object) {
   for (Component* c : object.AllComponents()) {
@@ -138,42 +157,97 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
   }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string_view source) {
-  const std::string where = "ANIM: ERROR: the clip " + std::string(source);
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string_view source,
+                                                       std::string* error) {
+  std::string why;
+  auto clip = Read(json, source, why);
+  if (clip) return clip;
+  if (error) *error = why;
+  else LogError(fmt::format("ANIM: ERROR: the clip {0} is refused: {1}", source, why));
+  return nullptr;
+}
+
+// Every member is checked before the clip is made: a clip that holds anything it cannot use is refused whole,
+// so that a damaged file never half plays (and never throws at whoever asks for it).
+std::shared_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& json, std::string_view source,
+                                                   std::string& why) {
   if (!json.is_object()) {
-    LogError(fmt::format("{0} is not a JSON object", where));
+    why = "it is not a JSON object";
     return nullptr;
   }
-  auto clip = std::make_shared<AnimationClip>(json.value("name", std::string(source)));
+  if (const auto member = UnknownMember(json, kClipMembers)) {
+    why = fmt::format("\"{0}\" is not a member of a clip (those are {1})", *member, fmt::join(kClipMembers, ", "));
+    return nullptr;
+  }
+  std::string name(source);
+  if (auto it = json.find("name"); it != json.end()) {
+    if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
+      why = "\"name\" must be a text that is not empty";
+      return nullptr;
+    }
+    name = it->get<std::string>();
+  }
+  auto clip = std::make_shared<AnimationClip>(std::move(name));
   if (auto it = json.find("length"); it != json.end()) {
-    if (it->is_number() && it->get<float>() >= 0) clip->SetLength(it->get<float>());
-    else LogWarning(fmt::format("{0}: \"length\" must be seconds of 0 or more", where));
+    const double length = it->is_number() ? it->get<double>() : -1.0;
+    if (!(length >= 0.0 && length <= AnimationCurve::kMaxKeyNumber)) {
+      why = fmt::format("\"length\" must be seconds from 0 to {0:g}", AnimationCurve::kMaxKeyNumber);
+      return nullptr;
+    }
+    clip->SetLength(static_cast<float>(length));
   }
   if (auto it = json.find("wrap"); it != json.end()) {
     WrapMode wrap;
-    if (it->is_string() && WrapModeFromName(it->get<std::string>(), wrap)) clip->SetWrap(wrap);
-    else LogWarning(fmt::format("{0}: \"wrap\" is once, loop, pingpong or clamp", where));
-  }
-  if (auto it = json.find("tracks"); it != json.end()) {
-    if (!it->is_array()) {
-      LogError(fmt::format("{0}: \"tracks\" must be an array", where));
+    if (!it->is_string() || !WrapModeFromName(it->get_ref<const std::string&>(), wrap)) {
+      why = "\"wrap\" must be once, loop, pingpong or clamp";
       return nullptr;
     }
-    for (const auto& t : *it) {
-      TrackProperty property;
-      const std::string name = t.is_object() ? t.value("property", std::string()) : std::string();
-      if (!TrackPropertyFromName(name, property)) {
-        LogWarning(fmt::format("{0}: a track with the property \"{1}\" is left out", where, name));
-        continue;
-      }
-      AnimationCurve curve;
-      std::string error;
-      if (!AnimationCurve::FromJson(t.contains("keys") ? t["keys"] : nlohmann::json(), curve, &error)) {
-        LogWarning(fmt::format("{0}: the track {1} is left out: {2}", where, name, error));
-        continue;
-      }
-      clip->AddTrack(t.value("path", std::string()), property, std::move(curve));
+    clip->SetWrap(wrap);
+  }
+  auto tracks = json.find("tracks");
+  if (tracks == json.end()) return clip;
+  if (!tracks->is_array()) {
+    why = "\"tracks\" must be an array";
+    return nullptr;
+  }
+  for (size_t i = 0; i < tracks->size(); ++i) {
+    const nlohmann::json& t = (*tracks)[i];
+    const std::string which = fmt::format("track {0}", i + 1);
+    if (!t.is_object()) {
+      why = which + " is not an object";
+      return nullptr;
     }
+    if (const auto member = UnknownMember(t, kTrackMembers)) {
+      why = fmt::format("{0}: \"{1}\" is not a member of a track (those are {2})", which, *member,
+                        fmt::join(kTrackMembers, ", "));
+      return nullptr;
+    }
+    TrackProperty property;
+    auto prop = t.find("property");
+    if (prop == t.end() || !prop->is_string() || !TrackPropertyFromName(prop->get_ref<const std::string&>(), property)) {
+      why = fmt::format("{0}: \"property\" must name one of {1}", which, fmt::join(kTrackNames, ", "));
+      return nullptr;
+    }
+    std::string path;
+    if (auto p = t.find("path"); p != t.end()) {
+      if (!p->is_string()) {
+        why = which + ": \"path\" must be a text (\"\" for the animated object itself)";
+        return nullptr;
+      }
+      path = p->get<std::string>();
+    }
+    auto keys = t.find("keys");
+    if (keys == t.end()) {
+      why = which + " has no \"keys\"";
+      return nullptr;
+    }
+    AnimationCurve curve;
+    std::string curveError;
+    if (!AnimationCurve::FromJson(*keys, curve, &curveError)) {
+      why = which + ": " + curveError;
+      return nullptr;
+    }
+    clip->AddTrack(std::move(path), property, std::move(curve));
   }
   return clip;
 }
@@ -191,10 +265,25 @@ nlohmann::json AnimationClip::ToJson() const {
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view path) {
   static std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
+  // A refused clip is remembered with its reason, so that each object asking for it again only counts
+  // the same fault again instead of reading the file anew.
+  static std::map<std::string, std::pair<std::string, std::string>, std::less<>> refused;
+  if (auto it = refused.find(path); it != refused.end()) {
+    LogFileFault(LogLevel::Error, it->second.first, it->second.second);
+    return nullptr;
+  }
   auto asset = Resources::Instance().Load<DataAsset>(path);
   if (!asset) return nullptr;
-  auto clip = FromJson(asset->Data(), path);
-  if (clip) cache.emplace(std::string(path), clip);
+  std::string why;
+  auto clip = FromJson(asset->Data(), path, &why);
+  if (!clip) {
+    const std::string file = asset->File().string();
+    const std::string line = fmt::format("ANIM: ERROR: the clip file {0} is refused: {1}", file, why);
+    LogFileFault(LogLevel::Error, file, line);
+    refused.emplace(std::string(path), std::make_pair(file, line));
+    return nullptr;
+  }
+  cache.emplace(std::string(path), clip);
   return clip;
 }
 

@@ -12,7 +12,8 @@
 // A clip file is a JSON data asset (by convention under "Animations/"):
 //   { "name": "anim1", "length": 1.0, "wrap": "once"|"loop"|"pingpong"|"clamp",
 //     "tracks": [ {"path": "part1", "property": "position.y", "keys": [[0, 0], [1, 2]]} ] }
-// "length" defaults to the last key's time. An unknown property or a bad curve is logged and the track left out.
+// "length" defaults to the last key's time; "name" to the clip's path. A clip with a member of the wrong type
+// or out of range, a track without a known property or keys, or a bad curve, is refused whole (one line).
 
 #include <memory>
 #include <string>
@@ -50,10 +51,13 @@ class AnimationClip {
  public:
   explicit AnimationClip(std::string name = "Clip") : m_name(std::move(name)) {}
 
-  // A clip from a data asset in the package; null (logged) when missing or bad.
+  // A clip from a data asset in the package; null when missing or bad, logged once for its file however
+  // often it is asked for.
   static std::shared_ptr<AnimationClip> Load(std::string_view path);
-  // A clip from its JSON form; null with a logged reason. `source` names it in log lines.
-  static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, std::string_view source);
+  // A clip from its JSON form; null when it is bad, with the reason in `error`, or logged (`source` names
+  // the clip) without one.
+  static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, std::string_view source,
+                                                 std::string* error = nullptr);
   nlohmann::json ToJson() const;
 
   const std::string& Name() const { return m_name; }
@@ -71,6 +75,8 @@ class AnimationClip {
   void SampleAt(Transform& root, float time) const;
 
  private:
+  static std::shared_ptr<AnimationClip> Read(const nlohmann::json& json, std::string_view source, std::string& why);
+
   std::string m_name;
   float m_length = -1.0f;
   WrapMode m_wrap = WrapMode::Once;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -129,13 +130,24 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
     }
     for (size_t i = 0; i < std::min<size_t>(k.size(), 4); ++i) {
       if (!k[i].is_number()) return fail(fmt::format("a key holds numbers: {0}", k.dump()));
+      // Times and values beyond kMaxKeyNumber leave the curve's arithmetic no room in a float; tangents must
+      // be floats at all.
+      const double number = k[i].get<double>();
+      const double limit = i < 2 ? kMaxKeyNumber : std::numeric_limits<float>::max();
+      if (!std::isfinite(number) || std::fabs(number) > limit) {
+        return fail(fmt::format("a key's time and value lie between -{0:g} and {0:g}, its tangents are finite: {1}",
+                                kMaxKeyNumber, k.dump()));
+      }
+    }
+    if (k.size() == 5 && !k[4].is_boolean()) {
+      return fail(fmt::format("a key's fifth entry, whether it holds its value, is true or false: {0}", k.dump()));
     }
     Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
     const bool ownTangents = k.size() >= 4;
     if (ownTangents) {
       key.inTangent = k[2].get<float>();
       key.outTangent = k[3].get<float>();
-      key.constant = k.size() == 5 && k[4].is_boolean() && k[4].get<bool>();
+      key.constant = k.size() == 5 && k[4].get<bool>();
     }
     read.emplace_back(key, ownTangents);
   }
@@ -151,6 +163,10 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
   smooth.SmoothTangents();
   for (size_t i = 0; i < read.size(); ++i) {
     if (!read[i].second) curve.m_keys[i] = smooth.m_keys[i];
+    if (!std::isfinite(curve.m_keys[i].inTangent) || !std::isfinite(curve.m_keys[i].outTangent)) {
+      return fail(fmt::format("the keys at {0:g} lie too close to their neighbours for their values",
+                              curve.m_keys[i].time));
+    }
   }
   out = std::move(curve);
   return true;

@@ -47,7 +47,11 @@ class AnimationCurve {
   CurveWrap preWrap = CurveWrap::Clamp;
   CurveWrap postWrap = CurveWrap::Clamp;
 
-  // False (with `error`) when the JSON is not a curve.
+  // The largest time or value a curve read from JSON may hold (either sign).
+  static constexpr double kMaxKeyNumber = 1e9;
+  // False (with `error`) when the JSON is not a curve: keys that are not [time, value], [time, value,
+  // inTangent, outTangent] or that plus true/false, times or values beyond kMaxKeyNumber, tangents (given or
+  // made smooth) that are not finite floats.
   static bool FromJson(const nlohmann::json& json, AnimationCurve& out, std::string* error = nullptr);
   nlohmann::json ToJson() const;
 

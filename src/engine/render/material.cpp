@@ -1,12 +1,20 @@
 #include "engine/render/material.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/log_faults.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -24,13 +32,125 @@ uint64_t NextMaterialId() {
   return next++;
 }
 
+// A list of `minCount` to 4 finite numbers that a float holds.
 bool ReadVector(const nlohmann::json& j, Vector4& out, int minCount) {
   if (!j.is_array() || static_cast<int>(j.size()) < minCount || j.size() > 4) return false;
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return false;
-    out[static_cast<int>(i)] = j[i].get<float>();
+    const double v = j[i].get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out[static_cast<int>(i)] = static_cast<float>(v);
   }
   return true;
+}
+
+// The members a material file may hold; any other is a sign of a damaged or mistyped file.
+constexpr const char* kMembers[] = {"shader", "renderQueue", "colors", "vectors", "floats",
+                                    "textures", "offsets", "scales", "keywords"};
+
+// The highest render queue a material file may name (-1: the shader's own).
+constexpr int64_t kMaxRenderQueue = 5000;
+
+// Every member is checked before the material is made: a file that holds anything it cannot use is refused
+// whole, so that a damaged file never draws half right.
+std::shared_ptr<Material> ReadMaterial(const nlohmann::json& doc, const std::string& name, std::string& why) {
+  if (!doc.is_object()) {
+    why = "it is not a JSON object";
+    return nullptr;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (std::none_of(std::begin(kMembers), std::end(kMembers), [&](const char* m) { return key == m; })) {
+      why = fmt::format("\"{0}\" is not a member of a material (those are {1})", key, fmt::join(kMembers, ", "));
+      return nullptr;
+    }
+  }
+  std::shared_ptr<Shader> shader;
+  if (auto it = doc.find("shader"); it != doc.end()) {
+    if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
+      why = "\"shader\" must be a shader name";
+      return nullptr;
+    }
+    shader = Shader::Find(it->get_ref<const std::string&>());
+  }
+  auto material = std::make_shared<Material>(shader, name);
+  if (auto it = doc.find("renderQueue"); it != doc.end()) {
+    const int64_t queue = it->is_number_integer() ? it->get<int64_t>() : -2;
+    if (queue < -1 || queue > kMaxRenderQueue) {
+      why = fmt::format("\"renderQueue\" must be a whole number from 0 to {0} (-1: the shader's)", kMaxRenderQueue);
+      return nullptr;
+    }
+    material->SetRenderQueue(static_cast<int>(queue));
+  }
+  // A section is an object of property names; `apply` takes one value and says what it wants when it
+  // cannot use it.
+  auto section = [&](const char* key, const char* wanted, auto&& apply) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return true;
+    if (!it->is_object()) {
+      why = fmt::format("\"{0}\" must be an object of property names", key);
+      return false;
+    }
+    for (const auto& [prop, value] : it->items()) {
+      if (prop.empty() || !apply(prop, value)) {
+        why = fmt::format("{0} \"{1}\": {2} is not {3}", key, prop, value.dump(), wanted);
+        return false;
+      }
+    }
+    return true;
+  };
+  const bool read =
+      section("colors", "3 or 4 numbers", [&](const std::string& p, const nlohmann::json& v) {
+        Vector4 c(0, 0, 0, 1);
+        if (!ReadVector(v, c, 3)) return false;
+        material->SetColor(p, c);
+        return true;
+      }) &&
+      section("vectors", "1 to 4 numbers", [&](const std::string& p, const nlohmann::json& v) {
+        Vector4 c(0);
+        if (!ReadVector(v, c, 1)) return false;
+        material->SetVector(p, c);
+        return true;
+      }) &&
+      section("floats", "a number", [&](const std::string& p, const nlohmann::json& v) {
+        Vector4 f(0);
+        if (!ReadVector(nlohmann::json::array({v}), f, 1)) return false;
+        material->SetFloat(p, f.x);
+        return true;
+      }) &&
+      section("textures", "a texture name", [&](const std::string& p, const nlohmann::json& v) {
+        if (!v.is_string() || v.get_ref<const std::string&>().empty()) return false;
+        // A texture that is missing is the texture's fault, not the file's: the material keeps its other
+        // values and the texture loader says what is missing.
+        material->SetTexture(p, Texture::Load(v.get_ref<const std::string&>()));
+        return true;
+      }) &&
+      section("offsets", "2 to 4 numbers", [&](const std::string& p, const nlohmann::json& v) {
+        Vector4 o(0);
+        if (!ReadVector(v, o, 2)) return false;
+        material->SetTextureOffset(p, Vector2(o.x, o.y));
+        return true;
+      }) &&
+      section("scales", "2 to 4 numbers", [&](const std::string& p, const nlohmann::json& v) {
+        Vector4 sc(0);
+        if (!ReadVector(v, sc, 2)) return false;
+        material->SetTextureScale(p, Vector2(sc.x, sc.y));
+        return true;
+      });
+  if (!read) return nullptr;
+  if (auto it = doc.find("keywords"); it != doc.end()) {
+    if (!it->is_array()) {
+      why = "\"keywords\" must be an array of names";
+      return nullptr;
+    }
+    for (const auto& k : *it) {
+      if (!k.is_string() || k.get_ref<const std::string&>().empty()) {
+        why = fmt::format("\"keywords\" must be an array of names, not {0}", k.dump());
+        return nullptr;
+      }
+      material->EnableKeyword(k.get_ref<const std::string&>());
+    }
+  }
+  return material;
 }
 
 }  // namespace
@@ -56,15 +176,30 @@ void Material::CopyPropertiesFrom(const Material& other) {
 
 std::shared_ptr<Material> Material::Find(std::string_view name) {
   if (auto it = Registry().find(name); it != Registry().end()) return it->second;
-  const std::string path = "Materials/" + std::string(name);
-  if (name.empty() || !Resources::IsSafeRelativePath(name) || !Resources::Instance().Exists(path)) {
-    LogError(fmt::format("RNDR: ERROR: there is no material \"{0}\"", name));
+  // A name that was refused is not looked up again: each renderer that asks for it only counts the fault.
+  static std::map<std::string, std::pair<std::string, std::string>, std::less<>> refused;
+  if (auto it = refused.find(name); it != refused.end()) {
+    LogFileFault(LogLevel::Error, it->second.first, it->second.second);
     return nullptr;
   }
+  auto refuse = [&](std::string file, std::string line) -> std::shared_ptr<Material> {
+    LogFileFault(LogLevel::Error, file, line);
+    refused.emplace(std::string(name), std::make_pair(std::move(file), std::move(line)));
+    return nullptr;
+  };
+  const std::string path = "Materials/" + std::string(name);
+  if (name.empty() || !Resources::IsSafeRelativePath(name) || !Resources::Instance().Exists(path)) {
+    return refuse(path, fmt::format("RNDR: ERROR: there is no material \"{0}\"", name));
+  }
   auto asset = Resources::Instance().Load<DataAsset>(path);
-  if (!asset) return nullptr;
-  auto material = FromJson(asset->Data(), std::string(name));
-  if (material) Registry().emplace(std::string(name), material);
+  if (!asset) return nullptr;  // logged by the resources, once for the file
+  std::string why;
+  auto material = ReadMaterial(asset->Data(), std::string(name), why);
+  if (!material) {
+    const std::string file = asset->File().string();
+    return refuse(file, fmt::format("RNDR: ERROR: the material file {0} is refused: {1}", file, why));
+  }
+  Registry().emplace(std::string(name), material);
   return material;
 }
 
@@ -79,81 +214,9 @@ void Material::Unregister(std::string_view name) {
 void Material::ClearRegistry() { Registry().clear(); }
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& doc, std::string name) {
-  const std::string where = "RNDR: ERROR: the material \"" + name + "\"";
-  if (!doc.is_object()) {
-    LogError(fmt::format("{0} is not a JSON object", where));
-    return nullptr;
-  }
-  std::shared_ptr<Shader> shader;
-  if (doc.contains("shader")) {
-    if (!doc["shader"].is_string()) {
-      LogError(fmt::format("{0}: \"shader\" must be a shader name", where));
-      return nullptr;
-    }
-    shader = Shader::Find(doc["shader"].get<std::string>());
-  }
-  auto material = std::make_shared<Material>(shader, name);
-  if (auto it = doc.find("renderQueue"); it != doc.end()) {
-    if (it->is_number_integer()) material->SetRenderQueue(it->get<int>());
-    else LogWarning(fmt::format("{0}: \"renderQueue\" must be a whole number", where));
-  }
-  auto section = [&](const char* key, auto&& apply) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (!it->is_object()) {
-      LogWarning(fmt::format("{0}: \"{1}\" must be an object of property names", where, key));
-      return;
-    }
-    for (auto& [prop, value] : it->items()) {
-      if (!apply(prop, value)) LogWarning(fmt::format(
-          "{0}: the value of {1} \"{2}\" is not usable: {3}",
-          where, key, prop, value.dump()));
-    }
-  };
-  section("colors", [&](const std::string& p, const nlohmann::json& v) {
-    Vector4 c(0, 0, 0, 1);
-    if (!ReadVector(v, c, 3)) return false;
-    material->SetColor(p, c);
-    return true;
-  });
-  section("vectors", [&](const std::string& p, const nlohmann::json& v) {
-    Vector4 c(0);
-    if (!ReadVector(v, c, 1)) return false;
-    material->SetVector(p, c);
-    return true;
-  });
-  section("floats", [&](const std::string& p, const nlohmann::json& v) {
-    if (!v.is_number()) return false;
-    material->SetFloat(p, v.get<float>());
-    return true;
-  });
-  section("textures", [&](const std::string& p, const nlohmann::json& v) {
-    if (!v.is_string()) return false;
-    auto texture = Texture::Load(v.get<std::string>());
-    material->SetTexture(p, texture);
-    return texture != nullptr;
-  });
-  section("offsets", [&](const std::string& p, const nlohmann::json& v) {
-    Vector4 o(0);
-    if (!ReadVector(v, o, 2)) return false;
-    material->SetTextureOffset(p, Vector2(o.x, o.y));
-    return true;
-  });
-  section("scales", [&](const std::string& p, const nlohmann::json& v) {
-    Vector4 s(0);
-    if (!ReadVector(v, s, 2)) return false;
-    material->SetTextureScale(p, Vector2(s.x, s.y));
-    return true;
-  });
-  if (auto it = doc.find("keywords"); it != doc.end()) {
-    if (!it->is_array()) {
-      LogWarning(fmt::format("{0}: \"keywords\" must be an array of names", where));
-    } else {
-      for (const auto& k : *it) {
-        if (k.is_string()) material->EnableKeyword(k.get<std::string>());
-      }
-    }
-  }
+  std::string why;
+  auto material = ReadMaterial(doc, name, why);
+  if (!material) LogError(fmt::format("RNDR: ERROR: the material \"{0}\" is refused: {1}", name, why));
   return material;
 }
 

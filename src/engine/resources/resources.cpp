@@ -14,6 +14,7 @@
 
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "engine/log_faults.h"
 #include "engine/templates/template.h"
 
 namespace engine {
@@ -247,7 +248,8 @@ std::shared_ptr<Asset> Resources::Decode(std::string_view path, ResourceRoot roo
           Template::FromText(bytes, path);  // logs where the text goes wrong
           return nullptr;
         }
-        LogError(fmt::format("RSRC: ERROR: the data asset {0} is not valid JSON", file.string()));
+        LogFileFault(LogLevel::Error, file.string(),
+                     fmt::format("RSRC: ERROR: the data asset {0} is not valid JSON", file.string()));
         return nullptr;
       }
       if (kind == AssetKind::Template && IsTemplateDocument(data)) {
@@ -278,10 +280,13 @@ std::shared_ptr<Asset> Resources::Cached(std::string_view path, ResourceRoot roo
 }
 
 void Resources::LogMissing(std::string_view path, ResourceRoot root) const {
+  // Counted once per path: every object that asks for a missing resource would say the same again.
+  const std::string key = fmt::format("\"{0}\" in {1}", path, RootName(root));
   if (!IsSafeRelativePath(path)) {
-    LogWarning(fmt::format("RSRC: refused the resource path \"{0}\": it is not a plain relative path", path));
+    LogFileFault(LogLevel::Warning, key,
+                 fmt::format("RSRC: refused the resource path \"{0}\": it is not a plain relative path", path));
   } else {
-    LogWarning(fmt::format("RSRC: no resource \"{0}\" in {1}", path, RootName(root)));
+    LogFileFault(LogLevel::Warning, key, fmt::format("RSRC: no resource \"{0}\" in {1}", path, RootName(root)));
   }
 }
 
@@ -300,7 +305,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, ResourceRoot 
   }
   auto bytes = ReadWhole(*file);
   if (!bytes) {
-    LogError(fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
+    LogFileFault(LogLevel::Error, file->string(), fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
     return nullptr;
   }
   auto asset = Decode(path, root, *file, std::move(*bytes));
@@ -329,7 +334,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Res
   }
   if (!file || !pending->stream) {
     if (file) {
-      LogError(fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
+      LogFileFault(LogLevel::Error, file->string(), fmt::format("RSRC: ERROR: cannot read {0}", file->string()));
     } else {
       LogMissing(path, root);
     }
@@ -376,7 +381,7 @@ void Resources::Advance(size_t budget) {
       continue;
     }
     if (p.stream.bad()) {
-      LogError(fmt::format("RSRC: ERROR: cannot read {0}", p.file.string()));
+      LogFileFault(LogLevel::Error, p.file.string(), fmt::format("RSRC: ERROR: cannot read {0}", p.file.string()));
     } else if (auto cached = Cached(r.m_path, p.root)) {
       r.m_asset = std::move(cached);  // loaded at once by someone else meanwhile: keep one copy
     } else if ((r.m_asset = Decode(r.m_path, p.root, p.file, std::move(p.bytes)))) {

@@ -1,5 +1,6 @@
 #include "save/records/lives_manager.h"
 
+#include "app/core/date_time_tool.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/record_services.h"
@@ -42,10 +43,21 @@ void LivesManager::StartLivesRecharging() {
   RecordRunServices::Current().EnsureNotificationsAreSet();
 }
 
+namespace {
+
+// Seconds since the recharge started. A start after now (stored while the clock ran ahead) is taken as now and
+// stored so: the recharge takes its own time from now, not that time plus the clock's lead.
+float SecondsSinceRechargeStart(Persistant::DateTime& start) {
+  if (start.Get() > DateTimeTool::NowGreenTime()) start.SetAsNow();
+  return start.GetSecondsSinceNow();
+}
+
+}  // namespace
+
 bool LivesManager::LivesHaveRecharged(float secondsForRecharge, float& secondsUntilRecharge) {
   TryInitialize();
   if (isRecharging().Get()) {
-    secondsUntilRecharge = secondsForRecharge - rechargeStartTime().GetSecondsSinceNow();
+    secondsUntilRecharge = secondsForRecharge - SecondsSinceRechargeStart(rechargeStartTime());
     return secondsUntilRecharge <= 0.0f;
   }
   StartLivesRecharging();
@@ -55,7 +67,7 @@ bool LivesManager::LivesHaveRecharged(float secondsForRecharge, float& secondsUn
 
 bool LivesManager::HasCompletedRecharge(float secondsForRecharge) {
   TryInitialize();
-  return isRecharging().Get() && secondsForRecharge - rechargeStartTime().GetSecondsSinceNow() <= 0.0f;
+  return isRecharging().Get() && secondsForRecharge - SecondsSinceRechargeStart(rechargeStartTime()) <= 0.0f;
 }
 
 bool LivesManager::LivesAreRechargingNow() {

@@ -169,7 +169,8 @@ void InterstitialTimer::ResetInterstitialTimer() {
 
 int InterstitialTimer::SecondsSinceInterstitial() {
   std::optional<DateTime> stamp = StringToDateTime(PlayerPrefences::GetString(TimerKey));
-  if (!stamp) {
+  // A moment after now (stored while the clock ran ahead) is taken as now.
+  if (!stamp || *stamp > DateTimeTool::NowGreenTime()) {
     ResetInterstitialTimer();
     stamp = StringToDateTime(PlayerPrefences::GetString(TimerKey));
   }

@@ -36,10 +36,17 @@ int ReadInt(const std::string& text, int fallback, std::string_view what) {
   return value.value_or(fallback);
 }
 
-std::optional<DateTime> ReadTime(const std::string& text, std::string_view what) {
+// A stored showing time; one after now (stored while the clock ran ahead) is taken as now and stored so.
+std::optional<DateTime> ReadTime(Key key, std::string_view what) {
+  const std::string text = Plain(key, "");
   if (text.empty()) return std::nullopt;
   auto time = DateTimeTool::StringToDateTime(text, DateTimeTool::DefaultPattern);
   if (!time) Debuger::LogErrorFormat("CTDM: ERROR: {0} holds \"{1}\", not a time; it reads as empty", what, text);
+  const DateTime now = DateTimeTool::NowTime();
+  if (time && *time > now) {
+    time = now;
+    Store(key, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+  }
   return time;
 }
 
@@ -173,13 +180,13 @@ void ClimbingTowerDataModule::ShowToast() {
 
 bool ClimbingTowerDataModule::CanShow() {
   if (HomeShell::Current().IsNewUser() || IsOver()) return false;
-  const auto promotion = ReadTime(Plain(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, ""), "KEY_SHOW_LOCAL_ZINDLE_TIME");
+  const auto promotion = ReadTime(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "KEY_SHOW_LOCAL_ZINDLE_TIME");
   if (!promotion) return false;
   const DateTime now = DateTimeTool::NowTime();
   if (DateTimeTool::IsSameDay(*promotion, now)) return false;
   int days = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2, "KEY_SHOW_CLIMB_TOWER_DAYS");
   if (days <= 0) return false;
-  if (const auto shown = ReadTime(Plain(Key::KEY_SHOW_CLIMB_TOWER_TIME, ""), "KEY_SHOW_CLIMB_TOWER_TIME")) {
+  if (const auto shown = ReadTime(Key::KEY_SHOW_CLIMB_TOWER_TIME, "KEY_SHOW_CLIMB_TOWER_TIME")) {
     if (DateTimeTool::IsSameDay(*shown, now)) {
       const int times = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER, "0"), 0, "KEY_SHOW_CLIMB_TOWER");
       if (times > 1) return false;

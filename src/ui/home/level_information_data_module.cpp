@@ -132,7 +132,14 @@ bool LevelInformationDataModule::CanGetFreeFrag() {
     Debuger::LogErrorFormat("LVIF: ERROR: the last free claim \"{0}\" is no time; a claim is allowed", last);
     return true;
   }
-  return DateTimeTool::DayNumber(DateTimeTool::NowTime()) - DateTimeTool::DayNumber(*at) > 0;
+  const DateTime now = DateTimeTool::NowTime();
+  if (*at > now) {
+    // Claimed while the clock ran ahead: the claim counts as today's, and tomorrow allows the next.
+    EncodeConfig::SetConfigUnecode(Key::KEY_LAST_GET_FREE_LEVEL_FRAG_TIME,
+                                   DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+    return false;
+  }
+  return DateTimeTool::DayNumber(now) - DateTimeTool::DayNumber(*at) > 0;
 }
 
 bool LevelInformationDataModule::IsInExperience() {

@@ -41,7 +41,13 @@ bool LocalZindleDataModule::CanShow() const {
   const auto first = DateTimeTool::StringToDateTime(text, DateTimeTool::DefaultPattern);
   // A first showing whose time does not read cannot be placed on a day: the promotion has had its day.
   if (!first) return false;
-  return DateTimeTool::IsSameDay(*first, DateTimeTool::NowTime()) && ShowCount() < kMaxShowings;
+  const DateTime now = DateTimeTool::NowTime();
+  if (*first > now) {
+    // Shown while the clock ran ahead: it counts as shown now, and its day is today rather than that far day.
+    EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE_TIME,
+                                   DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+  }
+  return DateTimeTool::IsSameDay(*first, now) && ShowCount() < kMaxShowings;
 }
 
 void LocalZindleDataModule::SetShowed() {

@@ -88,8 +88,11 @@ void PlayerDataModule::SetLastLoginTime() {
 
 void PlayerDataModule::RefreshTime() {
   const std::optional<DateTime> stamp = IsHaveLastLoginTime() ? LastLoginTime() : std::nullopt;
-  m_isSameDay = stamp && DateTimeTool::IsSameDay(*stamp, DateTimeTool::NowTime());
-  if (!m_isSameDay) SetLastLoginTime();
+  const DateTime now = DateTimeTool::NowTime();
+  m_isSameDay = stamp && DateTimeTool::IsSameDay(*stamp, now);
+  // A stamp after now (made while the clock ran ahead) is taken as now: today is its day, and it moves back to
+  // now, so that tomorrow is a new day again instead of the stamp's far day.
+  if (!m_isSameDay || *stamp > now) SetLastLoginTime();
 }
 
 void PlayerDataModule::RefreshPerDayLocalData() {

@@ -44,6 +44,10 @@ void RefreshWindow(Key startKey, Key counterKey) {
       Debuger::LogWarningFormat("ROLE: the window start {0} \"{1}\" is no date-time; a new window starts now",
                                 EncodeConfig::KeyName(startKey), stored);
       renew = true;
+    } else if (*start > now) {
+      // Started while the clock ran ahead: the window runs from now, with what was counted in it.
+      EncodeConfig::SetConfigUnecode(startKey, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+      return;
     } else {
       renew = DateTimeTool::TimeSpanForDateTime(*start, now).TotalHours() >= RoleFragCollectDataModule::kWindowHours;
     }

@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/prefs/pref_store.h"
 
 namespace {
 
@@ -110,7 +113,8 @@ TEST_F(MainCliTest, HelpDescribesTheOptionsLanguagesAndScriptFormat) {
   EXPECT_EQ(run.exitCode, 0);
   for (const char* text : {"--frames COUNT", "stops after 14400 frames at most", "an --input script's run after 600",
                            "--language NAME", "ChineseSimplified", "short code such as zh, ja, ar, ru",
-                           "(default 2026-01-01T00:00:00)", "Input scripts (--input FILE)", "'slide F X0 Y0 X1 Y1 N'"}) {
+                           "(default 2026-01-01T00:00:00 without a window", "Input scripts (--input FILE)",
+                           "'slide F X0 Y0 X1 Y1 N'"}) {
     EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
   }
 }
@@ -289,52 +293,133 @@ TEST_F(MainCliTest, ADeadDisplayRunsHeadless) {
   EXPECT_NE(run.output.find("tilerunner: ran 3 frames"), std::string::npos) << run.output;
 }
 
-TEST_F(MainCliTest, CtrlCEndsAnOpenEndedRunWithItsReport) {
-  // A script that never quits: with --headless and no --frames the run lasts until Ctrl-C.
+// Ctrl-C, a kill's SIGTERM and a closed terminal's SIGHUP end an open-ended run the same orderly way: the frame
+// in flight ends, the report is written and the progress database is closed, its log folded into it.
+TEST_F(MainCliTest, EndSignalsEndAnOpenEndedRunWithItsReportAndSave) {
+  // A script that never quits: with --headless and no --frames the run lasts until a signal ends it.
   const std::string script = (m_dir / "idle.txt").string();
   std::ofstream(script) << "# nothing\n";
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(out[1], 1);
-    ::dup2(out[1], 2);
+  struct Case {
+    int signal;
+    const char* said;
+  };
+  for (const Case& c : {Case{SIGINT, "stopped by Ctrl-C"}, Case{SIGTERM, "stopped by SIGTERM"},
+                        Case{SIGHUP, "stopped by SIGHUP"}}) {
+    const std::string prefs = (m_dir / ("progress-" + std::to_string(c.signal) + ".sqlite")).string();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(out[1], 1);
+      ::dup2(out[1], 2);
+      ::close(out[0]);
+      ::execl(Program().c_str(), "tilerunner", "--headless", "--input", script.c_str(), "--prefs", prefs.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string output;
+    char buffer[4096];
+    bool signalled = false;
+    ssize_t n;
+    // A run that never says it started, or never stops, is killed after a minute.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+      pollfd ready{out[0], POLLIN, 0};
+      if (::poll(&ready, 1, 1000) > 0) {
+        if ((n = ::read(out[0], buffer, sizeof buffer)) <= 0) break;
+        output.append(buffer, static_cast<size_t>(n));
+      }
+      if (!signalled && output.find("Ctrl-C ends the run") != std::string::npos) {
+        ::kill(child, c.signal);
+        signalled = true;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(child, SIGKILL);
+        break;
+      }
+    }
     ::close(out[0]);
-    ::execl(Program().c_str(), "tilerunner", "--headless", "--input", script.c_str(), "--prefs", "memory",
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(signalled) << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.said << ": status " << status << "\n" << output;
+    EXPECT_NE(output.find("tilerunner: running until the game quits"), std::string::npos) << output;
+    EXPECT_NE(output.find(c.said), std::string::npos) << output;
+    EXPECT_NE(output.find("progress: kept in " + prefs), std::string::npos) << output;
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(prefs + "-wal", ec) && std::filesystem::file_size(prefs + "-wal", ec) > 0)
+        << c.said << ": the database's log was not folded in at the end";
   }
-  ::close(out[1]);
-  std::string output;
-  char buffer[4096];
-  bool interrupted = false;
-  ssize_t n;
-  // A run that never says it started, or never stops, is killed after a minute.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (;;) {
-    pollfd ready{out[0], POLLIN, 0};
-    if (::poll(&ready, 1, 1000) > 0) {
-      if ((n = ::read(out[0], buffer, sizeof buffer)) <= 0) break;
-      output.append(buffer, static_cast<size_t>(n));
-    }
-    if (!interrupted && output.find("Ctrl-C ends the run") != std::string::npos) {
-      ::kill(child, SIGINT);
-      interrupted = true;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(child, SIGKILL);
-      break;
-    }
+}
+
+// --start-time takes what the game's clock holds and refuses the rest by name, instead of wrapping a far year
+// around to another.
+TEST_F(MainCliTest, StartTimesTheClockCannotHoldAreRefusedWithTheRange) {
+  for (const char* time : {"9999-12-31T00:00:00", "2262-04-12T00:00:00", "1677-01-01T00:00:00", "2200-01-01 00:00:00"}) {
+    const ProgramRun run = RunProgram(std::string("--headless --frames 1 --prefs memory --start-time '") + time + "'");
+    EXPECT_EQ(run.exitCode, 2) << time << "\n" << run.output;
+    EXPECT_NE(run.output.find("--start-time wants a time from 1700-01-01T00:00:00 to 2199-12-31T23:59:59"),
+              std::string::npos)
+        << time << "\n" << run.output;
   }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(interrupted) << output;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_NE(output.find("tilerunner: running until the game quits"), std::string::npos) << output;
-  EXPECT_NE(output.find("stopped by Ctrl-C"), std::string::npos) << output;
-  EXPECT_NE(output.find("progress: kept in memory only"), std::string::npos) << output;
+  for (const char* time : {"1700-01-01T00:00:00", "2199-12-31T23:59:59", "system"}) {
+    const ProgramRun run = RunProgram(std::string("--headless --frames 1 --prefs memory --start-time '") + time + "'");
+    EXPECT_EQ(run.exitCode, 0) << time << "\n" << run.output;
+  }
+}
+
+// The last login as the progress database holds it after a run.
+std::string LastLogin(const std::string& prefs) {
+  auto store = engine::OpenPrefStoreFile(prefs);
+  return store->Describe() == "memory" ? "<cannot open>" : store->GetString("GetLastLoginTime", "<none>");
+}
+
+// A start dated 2099 and then one at the real date: the second start's login is the real date's, not a stamp
+// that stays in 2099 (which would hold every daily reset off until then).
+TEST_F(MainCliTest, ALoginStampedInTheFutureIsTakenAsNowAtTheNextStart) {
+  const std::string prefs = (m_dir / "ahead.sqlite").string();
+  const ProgramRun ahead = RunProgram("--headless --frames 120 --network none --prefs " + prefs +
+                                      " --start-time 2099-06-01T12:00:00 --input /dev/null");
+  ASSERT_EQ(ahead.exitCode, 0) << ahead.output;
+  ASSERT_EQ(LastLogin(prefs).substr(0, 10), "2099-06-01");
+  const ProgramRun now = RunProgram("--headless --frames 120 --network none --prefs " + prefs +
+                                    " --start-time 2026-01-01T08:00:00 --input /dev/null");
+  ASSERT_EQ(now.exitCode, 0) << now.output;
+  EXPECT_EQ(LastLogin(prefs).substr(0, 10), "2026-01-01");
+}
+
+// In the window the same: a start time asked for is the game's clock, and an end signal (here the window has no
+// say in it) ends the run in order, with its report.
+TEST_F(MainCliTest, TheWindowTakesTheStartTimeAndEndsInOrderOnASignal) {
+  const std::string xvfb = std::string(TR_SOURCE_DIR) + "/tests/support/xvfb_run.sh";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb to open a window on";
+  struct Case {
+    const char* signal;
+    const char* said;
+  };
+  for (const Case& c : {Case{"TERM", "stopped by SIGTERM"}, Case{"HUP", "stopped by SIGHUP"}}) {
+    const std::string prefs = (m_dir / (std::string("window-") + c.signal + ".sqlite")).string();
+    const std::string log = (m_dir / "window.log").string();
+    // The game runs in the background of a shell on the private display; the shell signals it a few seconds in
+    // and says how it ended.
+    const auto shell = m_dir / "signal.sh";
+    std::ofstream(shell) << "'" << Program() << "' --network none --prefs '" << prefs
+                         << "' --start-time 2099-06-01T12:00:00 >'" << log << "' 2>&1 &\n"
+                         << "pid=$!\nsleep 4\nkill -" << c.signal << " $pid\nwait $pid\necho \"status $?\"\n"
+                         << "cat '" << log << "'\n";
+    // The window's system libraries keep a few buffers for good (not the game's to free): leaks are not this
+    // test's matter.
+    const ProgramRun run = RunProgram("", {}, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                                              "ASAN_OPTIONS=detect_leaks=0 '" +
+                                                  xvfb + "' -a -s '-screen 0 720x1280x24' sh '" + shell.string() + "'");
+    EXPECT_NE(run.output.find("status 0"), std::string::npos) << c.signal << "\n" << run.output;
+    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("progress: kept in " + prefs), std::string::npos) << run.output;
+    EXPECT_EQ(LastLogin(prefs).substr(0, 10), "2099-06-01") << run.output;
+  }
 }
 
 TEST_F(MainCliTest, PlayRunWithoutAWindowPlaysWorldOneStopsAndSaysWhatHappened) {

@@ -3,10 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log_faults.h"
 #include "engine/render/animation.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -242,22 +246,84 @@ TEST_F(AnimationTest, TracksDriveActiveScaleRotationAndColour) {
   EXPECT_FALSE(part->ActiveSelf());
 }
 
-TEST(AnimationClipJson, ReadsTracksAndRefusesBadOnes) {
+TEST(AnimationClipJson, ReadsTracksLengthAndWrap) {
   const auto json = nlohmann::json::parse(R"({
-    "name": "anim1", "wrap": "loop",
+    "name": "anim1", "wrap": "loop", "length": 3,
     "tracks": [
       {"path": "part1", "property": "position.y", "keys": [[0, 0], [2, 4]]},
-      {"path": "part1", "property": "wobble", "keys": [[0, 0]]},
-      {"path": "", "property": "alpha", "keys": "nope"}
+      {"property": "alpha", "keys": {"keys": [[0, 1, 0, 0, true], [1, 0]], "postWrap": "loop"}}
     ]})");
-  auto clip = AnimationClip::FromJson(json, "test");
-  ASSERT_NE(clip, nullptr);
+  std::string error;
+  auto clip = AnimationClip::FromJson(json, "test", &error);
+  ASSERT_NE(clip, nullptr) << error;
   EXPECT_EQ(clip->Name(), "anim1");
   EXPECT_EQ(clip->Wrap(), WrapMode::Loop);
-  ASSERT_EQ(clip->Tracks().size(), 1u);
-  EXPECT_FLOAT_EQ(clip->Length(), 2.0f);
+  EXPECT_FLOAT_EQ(clip->Length(), 3.0f);
+  ASSERT_EQ(clip->Tracks().size(), 2u);
+  EXPECT_EQ(clip->Tracks()[1].path, "") << "a track without a path animates the object itself";
   EXPECT_NEAR(clip->Tracks()[0].curve.Evaluate(1.0f), 2.0f, 1e-4f);
-  EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::array(), "bad"), nullptr);
+  EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::parse("{}"), "empty")->Name(), "empty");
+}
+
+// A clip that holds anything it cannot use is refused whole, with the reason, and never throws: a name, path
+// or property of the wrong type once kept the loading screen up for ever.
+TEST(AnimationClipJson, ADamagedClipIsRefusedWholeWithItsReason) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"([1, 2])", "not a JSON object"},
+      {R"({"name": 7})", "\"name\" must be a text"},
+      {R"({"name": ""})", "\"name\" must be a text"},
+      {R"({"length": -1})", "\"length\" must be seconds"},
+      {R"({"length": "1"})", "\"length\" must be seconds"},
+      {R"({"length": 1e300})", "\"length\" must be seconds"},
+      {R"({"wrap": "forever"})", "\"wrap\" must be"},
+      {R"({"wrap": 1})", "\"wrap\" must be"},
+      {R"({"tracks": {}})", "\"tracks\" must be an array"},
+      {R"({"tracks": [3]})", "track 1 is not an object"},
+      {R"({"tracks": [{"property": ["position.x"], "keys": [[0, 0]]}]})", "track 1: \"property\" must name"},
+      {R"({"tracks": [{"keys": [[0, 0]]}]})", "track 1: \"property\" must name"},
+      {R"({"tracks": [{"property": "wobble", "keys": [[0, 0]]}]})", "track 1: \"property\" must name"},
+      {R"({"tracks": [{"path": 4, "property": "alpha", "keys": [[0, 0]]}]})", "track 1: \"path\" must be a text"},
+      {R"({"tracks": [{"property": "alpha"}]})", "track 1 has no \"keys\""},
+      {R"({"tracks": [{"property": "alpha", "keys": [[0, 0]]}, {"property": "alpha", "keys": "x"}]})",
+       "track 2: a curve's keys are an array"},
+      {R"({"tracks": [{"property": "alpha", "keys": [[0, "a"]]}]})", "a key holds numbers"},
+      {R"({"tracks": [{"property": "alpha", "keys": [[1e300, 0]]}]})", "a key's time and value lie between"},
+      {R"({"tracks": [{"property": "alpha", "keys": [[0, 0, 0, 0, 1]]}]})", "is true or false"},
+      {R"({"tracks": [{"property": "alpha", "keys": [[0, 0]], "paht": ""}]})", "\"paht\" is not a member of a track"},
+      {R"({"nmae": "x"})", "\"nmae\" is not a member of a clip"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::parse(c.json), "bad", &error), nullptr) << c.json;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << "\n" << error;
+  }
+  testing_support::LogCapture log;
+  EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::parse(R"({"name": 7})"), "inline"), nullptr);
+  EXPECT_EQ(log.Count("ANIM: ERROR: the clip inline is refused: \"name\" must be a text"), 1u) << log.Texts().size();
+}
+
+// A damaged clip file in the package: refused with one line naming the file however many objects ask for it,
+// and the count of the others said once at the end.
+TEST(AnimationClipFiles, ADamagedClipFileIsLoggedOnceHoweverOftenItIsAsked) {
+  testing_support::TempFolder folder("clip-files");
+  const auto file = folder.Write("Clips/broken.asset", R"({"name": "broken", "tracks": [{"property": 9, "keys": []}]})");
+  folder.Write("Clips/fine.asset", R"({"name": "fine", "tracks": [{"property": "scale.z", "keys": [[0, 1], [1, 2]]}]})");
+  auto& resources = engine::Resources::Instance();
+  const auto previous = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, folder.Path());
+  testing_support::LogCapture log;
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(AnimationClip::Load("Clips/broken"), nullptr);
+  ASSERT_NE(AnimationClip::Load("Clips/fine"), nullptr);
+  EXPECT_EQ(log.Count("ANIM: ERROR: the clip file " + file.string() + " is refused: track 1: \"property\" must name"),
+            1u);
+  EXPECT_EQ(log.Lines().size(), 1u) << log.Texts().back();
+  engine::LogFileFaultRepeats();
+  EXPECT_TRUE(log.Contains(file.string() + ": the same fault came 49 more times")) << log.Texts().back();
+  resources.SetFolder(engine::ResourceRoot::Package, previous);
 }
 
 TEST(AnimationCurveJson, KeysOutOfOrderAreSortedWithTheirOwnTangents) {

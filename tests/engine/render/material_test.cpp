@@ -4,11 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log_faults.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -169,16 +173,73 @@ TEST_F(MaterialTest, ShaderSwapKeepsValuesAndIsReadByName) {
 
 TEST_F(MaterialTest, MaterialFilesAreRead) {
   const auto doc = nlohmann::json::parse(R"({"renderQueue": 3000, "colors": {"_Color": [1, 0, 0]},
-      "floats": {"_Alpha": 0.5, "_Bad": "x"}, "offsets": {"_MainTex": [0, 0.5]}, "keywords": ["A"]})");
+      "floats": {"_Alpha": 0.5}, "offsets": {"_MainTex": [0, 0.5]}, "keywords": ["A"]})");
   auto m = Material::FromJson(doc, "HudForeground");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->RenderQueue(), 3000);
   EXPECT_EQ(m->GetColor("_Color"), Color(1, 0, 0, 1));
   EXPECT_FLOAT_EQ(m->GetFloat("_Alpha"), 0.5f);
-  EXPECT_FALSE(m->HasProperty("_Bad"));
   EXPECT_EQ(m->GetTextureOffset("_MainTex"), engine::Vector2(0, 0.5f));
   EXPECT_TRUE(m->IsKeywordEnabled("A"));
-  EXPECT_EQ(Material::FromJson(nlohmann::json::array(), "x"), nullptr);
+}
+
+// A material file that holds anything it cannot use is refused whole, with its reason.
+TEST_F(MaterialTest, ADamagedMaterialIsRefusedWholeWithItsReason) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"([])", "not a JSON object"},
+      {R"({"shader": 3})", "\"shader\" must be a shader name"},
+      {R"({"renderQueue": "2000"})", "\"renderQueue\" must be a whole number"},
+      {R"({"renderQueue": 1.5})", "\"renderQueue\" must be a whole number"},
+      {R"({"renderQueue": 99999999999})", "\"renderQueue\" must be a whole number"},
+      {R"({"colors": [1, 0, 0]})", "\"colors\" must be an object of property names"},
+      {R"({"colors": {"_Color": [1, 0]}})", "colors \"_Color\": [1,0] is not 3 or 4 numbers"},
+      {R"({"colors": {"_Color": [1, 0, 0, 1, 1]}})", "is not 3 or 4 numbers"},
+      {R"({"colors": {"_Color": [1, 0, 1e300]}})", "is not 3 or 4 numbers"},
+      {R"({"vectors": {"_V": []}})", "is not 1 to 4 numbers"},
+      {R"({"floats": {"_Alpha": "x"}})", "floats \"_Alpha\": \"x\" is not a number"},
+      {R"({"floats": {"_Alpha": -1e300}})", "is not a number"},
+      {R"({"floats": {"": 1}})", "floats \"\": 1 is not a number"},
+      {R"({"textures": {"_MainTex": 5}})", "is not a texture name"},
+      {R"({"offsets": {"_MainTex": [0]}})", "is not 2 to 4 numbers"},
+      {R"({"scales": {"_MainTex": {"x": 1}}})", "is not 2 to 4 numbers"},
+      {R"({"keywords": "FOG_ON"})", "\"keywords\" must be an array of names"},
+      {R"({"keywords": ["FOG_ON", 1]})", "\"keywords\" must be an array of names, not 1"},
+      {R"({"color": {"_Color": [1, 0, 0]}})", "\"color\" is not a member of a material"},
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(Material::FromJson(nlohmann::json::parse(c.json), "Bad"), nullptr) << c.json;
+    EXPECT_EQ(log.Lines().size(), 1u) << c.json;
+    const std::string line = log.Lines().empty() ? "" : log.Texts().front();
+    EXPECT_EQ(line.rfind("RNDR: ERROR: the material \"Bad\" is refused: ", 0), 0u) << c.json << "\n" << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << c.json << "\n" << line;
+  }
+}
+
+// A damaged material file in the package: every renderer that asks for it goes without it, and the file is
+// named once in the log, with the count of the other askers at the end.
+TEST_F(MaterialTest, ADamagedMaterialFileIsLoggedOnceHoweverOftenItIsAsked) {
+  testing_support::TempFolder folder("material-files");
+  const auto file = folder.Write("Materials/Cracked.asset", R"({"floats": {"_Gloss": [1]}})");
+  folder.Write("Materials/Whole.asset", R"({"floats": {"_Gloss": 1}})");
+  auto& resources = engine::Resources::Instance();
+  const auto previous = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, folder.Path());
+  testing_support::LogCapture log;
+  for (int i = 0; i < 500; ++i) EXPECT_EQ(Material::Find("Cracked"), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Material::Find("Missing"), nullptr);
+  ASSERT_NE(Material::Find("Whole"), nullptr);
+  EXPECT_EQ(log.Count("RNDR: ERROR: the material file " + file.string() + " is refused: floats \"_Gloss\""), 1u);
+  EXPECT_EQ(log.Count("there is no material \"Missing\""), 1u);
+  EXPECT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Texts());
+  engine::LogFileFaultRepeats();
+  EXPECT_TRUE(log.Contains(file.string() + ": the same fault came 499 more times"));
+  EXPECT_TRUE(log.Contains("Materials/Missing: the same fault came 2 more times"));
+  resources.SetFolder(engine::ResourceRoot::Package, previous);
 }
 
 }  // namespace

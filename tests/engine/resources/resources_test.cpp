@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log_faults.h"
 #include "engine/templates/template.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -182,6 +183,25 @@ TEST_F(ResourcesTest, MissingAndWrongKindAreLoggedAndAnswerNull) {
   EXPECT_TRUE(log.Contains("TMPL: ERROR: bad template"));
   EXPECT_EQ(m_resources.Load<engine::TextAsset>("../escape"), nullptr);
   EXPECT_TRUE(log.Contains("not a plain relative path"));
+}
+
+// A damaged or missing data asset that many objects ask for is logged once, and how often it came again is
+// said once at the end (it once filled the log with 501 copies of one line).
+TEST_F(ResourcesTest, ADamagedOrMissingAssetIsLoggedOnceWithItsRepeatsCountedAtTheEnd) {
+  const fs::path broken = Package("Settings/broken.asset", "{\"a\": ");
+  testing_support::LogCapture log;
+  for (int i = 0; i < 501; ++i) EXPECT_EQ(m_resources.Load<engine::DataAsset>("Settings/broken"), nullptr);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(m_resources.LoadAsset("Settings/absent"), nullptr);
+  EXPECT_EQ(log.Count("RSRC: ERROR: the data asset " + broken.string() + " is not valid JSON"), 1u);
+  EXPECT_EQ(log.Count("RSRC: no resource \"Settings/absent\" in the package"), 1u);
+  EXPECT_EQ(log.Lines().size(), 2u);
+  engine::LogFileFaultRepeats();
+  EXPECT_EQ(log.Lines().size(), 4u);
+  EXPECT_TRUE(log.Contains(broken.string() + ": the same fault came 500 more times (logged once)"));
+  EXPECT_TRUE(log.Contains("\"Settings/absent\" in the package: the same fault came 1 more time (logged once)"));
+  // Said once: the next end has nothing new to count.
+  engine::LogFileFaultRepeats();
+  EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 TEST_F(ResourcesTest, CallersChooseTheRoot) {

@@ -171,6 +171,25 @@ TEST_F(PlayerProfilerTest, RechargeStartsOnceAndCompletesAfterItsDuration) {
   EXPECT_FALSE(LivesManager::HasCompletedRecharge(900.0f));
 }
 
+// Stamps made while the clock ran ahead (a start dated 2099, then the real date): the recharge takes its own
+// time from now, not that time plus the clock's lead, and the interstitial moment is taken as now.
+TEST_F(PlayerProfilerTest, StampsInTheFutureAreTakenAsNow) {
+  float left = 0.0f;
+  EXPECT_FALSE(LivesManager::LivesHaveRecharged(600.0f, left));  // starts the recharge
+  const DateTime ahead = DateTimeTool::NowGreenTime() + std::chrono::hours(24 * 365 * 73);
+  Store().SetString("RTI", DateTimeTool::DateTimeToString(ahead, "yyyy-MM-dd HH:mm:ss"));
+  Restart();
+  EXPECT_FALSE(LivesManager::LivesHaveRecharged(600.0f, left));
+  EXPECT_LE(left, 600.0f);
+  EXPECT_GT(left, 590.0f);
+  EXPECT_LT(Store().GetString("RTI"), DateTimeTool::DateTimeToString(ahead, "yyyy-MM-dd HH:mm:ss"))
+      << "the start moves back to now";
+
+  Store().SetString("InsterTimerK", DateTimeTool::DateTimeToString(ahead, "yyyy-MM-dd HH:mm:ss"));
+  EXPECT_GE(InterstitialTimer::SecondsSinceInterstitial(), 0);
+  EXPECT_LE(InterstitialTimer::SecondsSinceInterstitial(), 1);
+}
+
 TEST_F(PlayerProfilerTest, InterstitialStampIsMadeWhenAbsentAndCountsUp) {
   // The stamp keeps whole seconds, so the fraction already gone rounds up to at most one.
   const int fresh = InterstitialTimer::SecondsSinceInterstitial();

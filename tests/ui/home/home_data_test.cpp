@@ -294,19 +294,42 @@ TEST_F(HomeDataTest, TheDailyResetRunsOncePerDay) {
   EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, ""), "0");
   EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_SHOP_RED_POINT_PER_DAY, ""), "1");
 
-  // The day check: the same day, a stamp in the future (clock set back) and an unreadable stamp.
+  // The day check: the same day, a stamp in the future (the clock set back, or a start under a clock that ran
+  // ahead), which counts as made now, and an unreadable stamp.
   struct Case {
     const char* stamp;
     bool sameDay;
+    const char* stored;  // the stamp after the check
   };
   SetNow(2024, 5, 2, 8, 0, 0);
-  for (const Case& c : {Case{"2024-05-02 00:00:10", true}, Case{"2024-05-03 10:00:00", true},
-                        Case{"2024-05-01 23:59:00", false}, Case{"yesterday", false}}) {
+  for (const Case& c : {Case{"2024-05-02 00:00:10", true, "2024-05-02 00:00:10"},
+                        Case{"2024-05-03 10:00:00", true, "2024-05-02 08:00:00"},
+                        Case{"2099-12-31 23:00:00", true, "2024-05-02 08:00:00"},
+                        Case{"2024-05-01 23:59:00", false, "2024-05-02 08:00:00"},
+                        Case{"yesterday", false, "2024-05-02 08:00:00"}}) {
     PlayerPrefences::SetString("GetLastLoginTime", c.stamp);
     player.RefreshTime();
     EXPECT_EQ(player.m_isSameDay, c.sameDay) << c.stamp;
-    EXPECT_EQ(PlayerPrefences::GetString("GetLastLoginTime", ""), c.sameDay ? c.stamp : "2024-05-02 08:00:00");
+    EXPECT_EQ(PlayerPrefences::GetString("GetLastLoginTime", ""), c.stored) << c.stamp;
   }
+}
+
+// A start under a clock that ran ahead (2099) followed by starts at the real date: the day after is a new day
+// again, with its daily reset, instead of waiting for 2099.
+TEST_F(HomeDataTest, AfterALoginStampInTheFutureTheNextDayIsANewDay) {
+  SetNow(2099, 6, 1, 12, 0, 0);
+  PlayerDataModule player;
+  player.RefreshTime();
+  SetNow(2026, 1, 1, 9, 0, 0);
+  player.RefreshTime();
+  EXPECT_TRUE(player.m_isSameDay) << "the day of the future stamp is taken as today";
+  EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, "4");
+  SetNow(2026, 1, 2, 9, 0, 0);
+  player.RefreshTime();
+  EXPECT_FALSE(player.m_isSameDay);
+  player.RefreshPerDayLocalData();
+  EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_ENTER_LEVEL_NUM_PER_DAY, ""), "0");
+  EXPECT_EQ(PlayerPrefences::GetString("GetLastLoginTime", ""), "2026-01-02 09:00:00");
 }
 
 TEST_F(HomeDataTest, CountersOfAFreshInstall) {

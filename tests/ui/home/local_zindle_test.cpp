@@ -83,6 +83,18 @@ TEST_F(LocalZindleTest, ShowingsAreLimitedToTheFirstDayAndTwoCounts) {
   EXPECT_FALSE(promotion.CanShow());
 }
 
+// A first showing stamped while the clock ran ahead (2099) counts as shown now: the pop-up keeps its day, today,
+// and its stamp no longer holds the far day.
+TEST_F(LocalZindleTest, AFirstShowingStampedInTheFutureCountsAsShownNow) {
+  LocalZindleDataModule promotion;
+  EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE, "1");
+  EncodeConfig::SetConfigUnecode(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "2099-06-01 12:00:00");
+  EXPECT_TRUE(promotion.CanShow());
+  EXPECT_EQ(Stored(Key::KEY_SHOW_LOCAL_ZINDLE_TIME), "2026-03-10 12:00:00");
+  AddSeconds(24 * 3600);  // the next day, as after any first day
+  EXPECT_FALSE(promotion.CanShow());
+}
+
 TEST_F(LocalZindleTest, ThePopUpCountsItsShowingAndItsGoButtonOpensTheLevelSetTab) {
   auto* promotion = Data<LocalZindleDataModule>(DataNames::LocalZindleDataModule);
   auto view = home_tabs_test::View<LocalZindleViewModule>(ViewsName::LocalZindleViewModule);

@@ -1,5 +1,7 @@
 #include "engine/backend/headless/headless_backend.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -16,8 +18,11 @@ HeadlessBackend::HeadlessBackend(Scene& scene, HeadlessSettings settings)
   m_previousClock = Clock::Install(m_clock);
 }
 
-std::optional<Clock::TimePoint> ParseStartTime(std::string_view text) {
-  if (text == "system") return std::chrono::system_clock::now();
+namespace {
+
+// A date and time read from "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", in whole seconds of UTC (which
+// hold any year, so that a year the clock cannot hold is refused rather than wrapped).
+std::optional<std::chrono::sys_seconds> ReadDateTime(std::string_view text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
   char sep = 0;
   const std::string t(text);
@@ -30,6 +35,21 @@ std::optional<Clock::TimePoint> ParseStartTime(std::string_view text) {
   const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
   if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59) return std::nullopt;
   return sys_days(date) + hours(h) + minutes(mi) + seconds(sec);
+}
+
+}  // namespace
+
+std::optional<Clock::TimePoint> ParseStartTime(std::string_view text, std::string* error) {
+  if (text == "system") return std::chrono::system_clock::now();
+  const auto time = ReadDateTime(text);
+  const auto earliest = ReadDateTime(kEarliestStartTime), latest = ReadDateTime(kLatestStartTime);
+  if (time && *time >= *earliest && *time <= *latest) return Clock::TimePoint(*time);
+  if (error) {
+    *error = time ? fmt::format("a time from {0} to {1}, the times the game's clock holds", kEarliestStartTime,
+                                kLatestStartTime)
+                  : std::string("\"system\" or a UTC time like 2026-01-01T00:00:00");
+  }
+  return std::nullopt;
 }
 
 HeadlessBackend::~HeadlessBackend() { Clock::Install(m_previousClock); }

@@ -23,9 +23,15 @@ struct HeadlessSettings {
   std::optional<Clock::TimePoint> startTime;
 };
 
-// Reads a start time for the virtual wall clock: "system" (the real clock's now) or a UTC time written
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS". Nothing for anything else.
-std::optional<Clock::TimePoint> ParseStartTime(std::string_view text);
+// The start times ParseStartTime takes: what the clock's time points hold (about 1678 to 2262), less a
+// margin for the game's own reckoning from now (days, months and years ahead or back).
+inline constexpr std::string_view kEarliestStartTime = "1700-01-01T00:00:00";
+inline constexpr std::string_view kLatestStartTime = "2199-12-31T23:59:59";
+
+// Reads a start time for the wall clock: "system" (the real clock's now) or a UTC time written
+// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS" from kEarliestStartTime to kLatestStartTime. Nothing for
+// anything else, with the reason in `error` when given.
+std::optional<Clock::TimePoint> ParseStartTime(std::string_view text, std::string* error = nullptr);
 
 class HeadlessBackend {
  public:

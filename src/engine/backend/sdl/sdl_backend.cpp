@@ -430,6 +430,9 @@ void SdlBackend::Step() {
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  // The input's own end (its script's quit, or the program's end signals) is heard in the background too,
+  // where no frame runs to hear it.
+  if (d.script && d.script->QuitRequested()) Application::Quit();
   if (!Application::IsFocused() && !Application::RunInBackground() && !Application::QuitRequested()) {
     // Left in the background: no frame runs; sleep until the window system has news (at most 0.1 s)
     // and let the first frame back count only its own time.
