@@ -155,7 +155,8 @@ class MusicPlayer : public engine::Component {
   static void StartMenuDecode(int number, std::optional<float> skip, float wait);
   // A menu track still decoding stops waiting to be played (something else plays now).
   static void DropPendingPlay();
-  static void FinishDecodingOf(int number);
+  // The clip the decode of a track gave (null when none was under way or it failed).
+  static std::shared_ptr<engine::AudioClip> FinishDecodingOf(int number);
   static void Arrived(int number, std::shared_ptr<engine::AudioClip> clip, bool play, std::optional<float> skip);
   // A run plays its own track: the menu tracks kept decoded (the default one too, unless the run plays
   // it) are let go for the run, and decoded again when the menu asks for them (the default at once, in
