@@ -806,8 +806,11 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
       home->MoveToRight(0.3f);
     }
     for (int i = 0; i < 120 && home->Moving(); ++i) Step();
-    // A player's pause before the next press: the world's music starts loading after a third of a second.
+    // A player's pause before the next press: the world's music starts loading after a third of a second,
+    // and here has loaded before the carousel moves on, whatever the machine's speed (the most the menu's
+    // music can come to hold).
     Steps(25);
+    MusicPlayer::FinishDecoding();
   };
   for (int i = 0; i < 3; ++i) stepRight();
   const double residentAtStart = ResidentMb();
@@ -825,8 +828,10 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
   const engine::UIImage::StoreStats imagesAtStart = cardImages();
   const engine::Texture::StoreStats texturesAtStart = engine::Texture::Live();
   size_t largestCard = 0;
+  std::set<std::string> tracksPlayed;
   for (int i = 3; i < 100; ++i) {
     stepRight();
+    tracksPlayed.insert(MusicPlayer::m_Player->GetAudioSource()->ClipName());
     for (auto& card : home->m_worldNodeScripts) {
       if (card.Get() && card.Get()->Texture()) largestCard = std::max(largestCard, card.Get()->Texture()->Pixels().size());
     }
@@ -842,7 +847,7 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
   EXPECT_LE(textures.count, texturesAtStart.count + 3);
   EXPECT_LE(textures.bytes, texturesAtStart.bytes + slack) << textures.bytes / (1 << 20) << " MB of textures against "
                                                            << texturesAtStart.bytes / (1 << 20) << " MB at the start";
-  EXPECT_NE(MusicPlayer::m_Player->GetAudioSource()->GetClip(), nullptr) << "the menu plays music";
+  EXPECT_GT(tracksPlayed.size(), 20u) << "the menu played the worlds' tracks";
   EXPECT_LE(engine::AudioClip::Live().bytes, samplesAtStart + (1 << 20)) << "samples decoded since the third step";
   const double residentGrowth = ResidentMb() - residentAtStart;
   EXPECT_LE(residentGrowth, 50.0) << "MB of resident memory more than after the third step";
