@@ -11,8 +11,10 @@
 // Menu tracks stay decoded once played (the default track always, the latest others up to a memory
 // budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is
 // installed (the window), a menu track not yet decoded is decoded off the main thread once its world has
-// stayed in view a moment: the track playing keeps playing until the new one is ready, so a carousel move
-// never waits for a decode. Without one
+// stayed in view a moment (with the window's stream opener, "decoded" is the stream opened: the clip keeps
+// the track's encoded bytes): the track playing keeps playing until the new one is ready, so a carousel move
+// never waits for a decode, and a decode the carousel has moved past is dropped when it ends, so what the
+// menu holds does not depend on how fast decodes were. Without one
 // (headless) the clip is a silent one of the track's length, made at once.
 
 #include <functional>
@@ -85,7 +87,8 @@ class MusicPlayer : public engine::Component {
     engine::Handle<engine::AudioSource> m_Player;
   };
 
-  // Samples of decoded menu tracks kept beside the default track (about three tracks of three minutes).
+  // The sound of the menu tracks kept beside the default track (about three tracks of three minutes), held
+  // decoded, by the sound device or as a stream's encoded bytes (AudioClip::SoundBytes).
   static constexpr size_t kMenuClipBudget = 48u << 20;
   // How long a world stays in view before its menu track is decoded (real seconds): paging quickly past
   // worlds decodes none of them, and the track playing goes on meanwhile.
