@@ -208,8 +208,8 @@ class OpenAlDevice final : public AudioDevice {
   static constexpr float kQuarterTurn = 1.5707963f;  // radians
   static constexpr float kSixthTurn = 0.5235988f;    // 30 degrees, a stereo channel's angle at the centre
   // A streamed voice's queue: six buffers of a quarter of a second each (at least 2,048 frames), so a
-  // second and a half is queued ahead of what is heard and a frame that takes longer than that is needed
-  // before the sound breaks off; a whole track is never held.
+  // second and a half is queued ahead of what is heard, and only a frame longer than that breaks the sound
+  // off; a whole track is never held.
   static constexpr int kStreamBuffers = 6;
   static constexpr int64_t kStreamChunksPerSecond = 4;
   static constexpr int64_t kStreamChunkMinFrames = 2048;
