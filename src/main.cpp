@@ -164,12 +164,23 @@ class InterruptibleInput final : public engine::InputSource {
   engine::InputSource* m_inner = nullptr;
 };
 
-void Report(uint64_t frames, engine::Scene& scene, bool listObjects) {
+// `lost`: the changes that could not be saved (the store's Finish).
+void Report(uint64_t frames, engine::Scene& scene, bool listObjects, long long lost) {
   std::printf("tilerunner: ran %llu frames, %d objects in the scene\n", static_cast<unsigned long long>(frames),
               scene.ObjectCount());
   const std::string store = PlayerPrefences::Describe();
-  if (store == "memory") {
+  const std::string problem = engine::Prefs().SaveProblem();
+  if (lost > 0) {
+    std::printf("tilerunner: progress: %lld changes were lost, not saved to %s: %s\n", lost, store.c_str(),
+                problem.c_str());
+  } else if (engine::Prefs().ProgressUnreadable()) {
+    std::printf("tilerunner: progress: the saved progress could not be read (%s); this session was kept in memory "
+                "only\n", problem.c_str());
+  } else if (store == "memory") {
     std::printf("tilerunner: progress: kept in memory only; it is gone when the game ends\n");
+  } else if (!problem.empty()) {
+    std::printf("tilerunner: progress: kept in %s, read only: this session's changes were not saved (%s)\n",
+                store.c_str(), problem.c_str());
   } else {
     std::printf("tilerunner: progress: kept in %s\n", store.c_str());
   }
@@ -278,8 +289,9 @@ int main(int argc, char** argv) {
     engine::SetPrefs(std::move(store));
   } else {
     // A database the player named is never swapped for memory: the progress asked to be kept there would be lost.
-    std::fprintf(stderr, "tilerunner: the progress database \"%s\" cannot be opened; name another, or --prefs memory\n",
-                 opt.prefs.c_str());
+    std::fprintf(stderr,
+                 "tilerunner: the progress database \"%s\" cannot be used: %s; name another, or --prefs memory\n",
+                 opt.prefs.c_str(), store->SaveProblem().c_str());
     return kRunError;
   }
 
@@ -329,9 +341,11 @@ int main(int argc, char** argv) {
       engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
     }
   }
+  bool demo = false, demoFramesOwn = false;
   if (!window) {
-    const bool demo = !script;
+    demo = !script;
     if (demo) input.SetInner(&demoInput);
+    demoFramesOwn = demo && opt.frames < 0;
     if (opt.frames < 0 && (demo || !opt.headless)) opt.frames = demo ? kDemoPlayFrames : kDefaultPlayFrames;
     if (opt.frames < 0) std::printf("tilerunner: running until the game quits (Ctrl-C ends the run)\n");
     if (!opt.screenshot.empty()) {
@@ -350,13 +364,23 @@ int main(int argc, char** argv) {
     frames = backend.Run();
   }
   if (g_interrupted) std::printf("tilerunner: stopped by Ctrl-C\n");
-  Report(frames, scene, opt.listObjects);
+  const long long lost = engine::Prefs().Finish();
+  Report(frames, scene, opt.listObjects, lost);
+  // The demo that could not play its run says why, in a line: something it cannot put away stood in its
+  // way, or its own frames ran out first. Frames the user asked for may end it before its run ends.
+  std::string demoFailure;
+  if (demo && !g_interrupted && !demoInput.Played() && (!demoInput.CouldNotPlay().empty() || demoFramesOwn)) {
+    demoFailure = demoInput.WhatHeldIt();
+    std::fprintf(stderr, "tilerunner: the demo could not play world 1: %s\n", demoFailure.c_str());
+  }
   scene.Clear();
   engine::SetPrefs(nullptr);  // closes the player's database
   if (!engine::Application::StartFailure().empty()) return engine::Application::kStartFailedExitCode;
+  if (!demoFailure.empty()) return kRunError;
   if (screenshotMissing) {
     std::fprintf(stderr, "tilerunner: the screenshot %s was not written\n", opt.screenshot.c_str());
     return kRunError;
   }
+  if (lost > 0) return kRunError;
   return 0;
 }

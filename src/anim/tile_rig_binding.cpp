@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "anim/ball_skin_tier.h"
 #include "anim/danger_marks.h"
 #include "anim/tile_animator.h"
 #include "anim/tile_rigs.h"
@@ -335,7 +336,8 @@ void Binder::Searched(R rig) {
     case R::JumpTile10:
     case R::BackTile6: {
       if (rig == R::BackTile6) TurnAddition(V3(-90.0f, 0.0f, 0.0f));
-      // The effect shows only with a high-quality ball skin; skins do not report one yet.
+      // The particles show only under a ball skin built for the high quality tier.
+      if (BallSkinTier::Current().Quality() == DeviceQualityChecker::Quality::High) break;
       const char* path = rig == R::JumpTile10 ? "state01/jiduan/lizi" : "state01/level_30_fantanban/tx_back/lizi";
       Need(Child(add, path), path)->GetGameObject()->SetActive(false);
       break;

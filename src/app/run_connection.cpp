@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "anim/ball_skin_tier.h"
 #include "anim/tile_animator.h"
 #include "anim/tile_animator_sides.h"
 #include "app/core/constants.h"
@@ -58,6 +59,7 @@
 #include "render/look/look_game.h"
 #include "render/look/next_world.h"
 #include "run/ball_run_services.h"
+#include "run/ball_skin_tier_side.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
@@ -648,6 +650,7 @@ void ConnectRunSides() {
   BallRunServices::Install(&RunSideForBall());
   BallRunViewServices::Install(&RunViewSideForBall());
   TrackRunServices::Install(&RunSideForTrack());
+  BallSkinTier::Install(&RunSideForBallSkin());
   InputRun::Install(&RunSideForInput());
   HudRun::Install(&RunSideForHud());
   RunTileEntries::Install(&RunSideForTileRules());

@@ -81,6 +81,7 @@ std::string DescribeLastRun() {
     }
     case GameManager::RunEnd::Fell: how = "the ball fell off the track"; break;
     case GameManager::RunEnd::Finished: how = "the ball reached the finish"; break;
+    case GameManager::RunEnd::Left: how = "the player left the run"; break;
   }
   return fmt::format("run {0}: world {1}, {2} on row {3} at {4}%; gems {5}, crowns {6}", GameManager::RunsStarted,
                      run.world, how, run.row, run.percent, run.gems, run.crowns);

@@ -255,14 +255,7 @@ void Ball::StartRolling() {
   if (m_ballBase) m_ballBase->OnRollingEnter();
 }
 
-void Ball::ChangeBall() {
-  Initialize(m_startingPosx, m_startingPosY, 0.0f);
-  if (BallRunServices::Current().PortalStart()) Hide();
-}
-
-void Ball::Hide() {
-  if (m_ballBase && m_ballBase->m_data.m_type == BallManager::BallType::DefaultBall) HideGeometry();
-}
+void Ball::ChangeBall() { Initialize(m_startingPosx, m_startingPosY, 0.0f); }
 
 void Ball::ResetByQuality() {
   const DeviceQualityChecker::Quality quality = DeviceQualityChecker::GetDeviceQuality();

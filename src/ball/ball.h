@@ -93,10 +93,9 @@ class Ball : public engine::Component, public BallTileHooks {
   // ---- Lifecycle ----
   void Initialize(float startingPosX, float startingPosY, float startingPosZ);
   void StartRolling();
-  // The player switched skins: the ball is built again with the stored skin, on its start, hidden when
-  // the run starts from a portal.
+  // The player switched skins: the ball is built again with the stored skin, on its start, shown there
+  // (in a run that starts from a portal too: the player sees the ball from the run's first frame).
   void ChangeBall();
-  void Hide();
   void ResetByQuality();
   void SetPositionTo(float x, float y, float z);
   void SetPositionTo(const engine::Vector3& p) { SetPositionTo(p.x, p.y, p.z); }

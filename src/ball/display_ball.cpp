@@ -519,7 +519,9 @@ std::unique_ptr<DisplayBall> MakeDisplayBall(BallManager::BallType type, engine:
 // ---- DisplayBallMono ----
 
 int DisplayBallMono::BallGeoNumber() {
-  mBallGeoNumber = DeviceQualityChecker::QualityIsNotPour() ? (DeviceQualityChecker::QualityIsHigh() ? 2 : 1) : 0;
+  // The gallery's one preview shows a ball at every quality: the low-detail model below High (the
+  // flat stand-in the lowest quality rolls in a run would show the player a square).
+  mBallGeoNumber = DeviceQualityChecker::QualityIsHigh() ? 2 : 1;
   return mBallGeoNumber;
 }
 

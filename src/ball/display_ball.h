@@ -68,7 +68,7 @@ class DisplayBall {
 
 class DisplayBallMono : public engine::Component {
  public:
-  // The quality to build previews with: 0 on the lowest tier, 2 on the highest, else 1.
+  // The quality to build previews with: 2 on the highest tier, else 1 (the low-detail model).
   int BallGeoNumber();
   // Destroys the held preview and shows the skin of that type.
   void ChangeBall(BallManager::BallType type);

@@ -463,6 +463,8 @@ void ReplaceController::FetchRemote(const Road& road, int key, std::function<voi
   WWWManager::Load(
       listAddress,
       [this, &road, key, next, failed, wwwEvent](const std::string& path, const WWWResponse& www) {
+        // The HTTP front hands every arrival a reply and sends a failed request to the failure callback,
+        // so a reply without its object cannot reach here; an empty one is the only empty form.
         if (www.body.empty()) {
           failed();
           Debuger::LogError(fmt::format("{0} www The downloaded data is empty -----> Path : {1}", road.tag, path));

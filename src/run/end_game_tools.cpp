@@ -39,11 +39,19 @@ EndGameTools::Route EndGameTools::Choose(const Facts& f) {
   const bool revivesLeft = f.archivingTime < f.maxRevives || f.notArchiving;
   const bool nearCheckpoint =
       static_cast<float>(f.progressPercentage) - 100.0f * f.checkpointProgress < static_cast<float>(CheckpointRangePoints);
-  if (f.hasCheckpoint && revivesLeft && f.archivePointCanShow && nearCheckpoint && !f.climbing) {
+  const bool checkpointRevive = f.hasCheckpoint && revivesLeft && f.archivePointCanShow && !f.climbing;
+  const bool inSituPaid = f.superHearts >= f.inSituCost || f.inSituPrivilege;
+  if (checkpointRevive && nearCheckpoint) {
     route.screens = {ViewsName::ArchivePointResurrectionViewModule};
-  } else if (f.hasInSitu) {
-    route.screens = {f.superHearts >= f.inSituCost || f.inSituPrivilege ? ViewsName::InSituResurrectionViewModule
-                                                                        : ViewsName::PurchaseSuperHeartViewModule};
+  } else if (f.hasInSitu && inSituPaid) {
+    route.screens = {ViewsName::InSituResurrectionViewModule};
+  } else if (checkpointRevive) {
+    // The revive in place cannot be paid (super hearts are not sold): the checkpoint's revive, which can be
+    // taken, is offered instead of it.
+    route.screens = {ViewsName::ArchivePointResurrectionViewModule};
+  } else if (f.hasInSitu && f.climbing) {
+    // In the tower the super-heart screen leads on to the tower's own offer to stay.
+    route.screens = {ViewsName::PurchaseSuperHeartViewModule};
   } else {
     route.screens = {ViewsName::ResultNormalViewModule};
     if (f.climbing && f.towerHealth == 0) route.screens.push_back(ViewsName::ClimbingTowerViewModule);

@@ -6,6 +6,7 @@
 #include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
+#include "ball/finish_manager.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
 #include "run/debug_panel.h"
@@ -39,6 +40,15 @@ void GameController::HandleEvent(const EventObject& eventObject) {
 #pragma GCC diagnostic ignored "-Wuse-after-free"
 #endif
 void GameController::ExitGame() {
+  // A run left while it rolled ends here, where the ball stood.
+  if (GameManager::GameStarted && !GameManager::GameOver && GameManager::LastRun.end == GameManager::RunEnd::None) {
+    GameManager::RunSummary& run = GameManager::LastRun;
+    run.end = GameManager::RunEnd::Left;
+    run.row = GameManager::BallRowNum;
+    run.percent = FinishManager::ProgressPercentage;
+    run.gems = GameManager::GemsThisGame;
+    run.crowns = GameManager::CrownsThisGame;
+  }
   GameManager::DestroyArchivingObjects();
   GameManager::DestroyLevelFragWall();
   GameManager::DestroyClimbingTowerWall();

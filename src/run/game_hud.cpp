@@ -19,6 +19,7 @@
 #include "save/player_prefences.h"
 #include "save/records/lives_manager.h"
 #include "save/records/progress_manager.h"
+#include "save/records/session_plays.h"
 
 namespace {
 
@@ -247,7 +248,8 @@ void GameHud::AddBalls(int ballsToAdd) {
 }
 
 void GameHud::CheckBallsHaveRecharged() {
-  if (!LivesManager::OutOfLives()) return;
+  // Nothing is granted in the player's first session, before the first loading has counted it.
+  if (SessionPlays::IsFirst() || !LivesManager::OutOfLives()) return;
   float length = PlayerPrefences::GetFloat(RechargeSecondsKey, 0.0f);
   if (!(length > 0.0f)) {
     length = DeviceQualityChecker::CanShowVideoAdsOnDevice() ? GameManagerTunables::SecondsPerRecharge

@@ -389,10 +389,9 @@ void GameManager::Initialize() {
   lastBallRowNum = BallRowNum;
   TileBoard->Reset();
   animatePortals = true;
-  if (PortalStart) {
-    CreatePortal(false, static_cast<int>(startY));
-    theBall->Hide();
-  }
+  // A run from a portal shows the ball waiting in it, which it jumps out of at the first press: hidden
+  // until then, the player would see only its ground ring while the run waits.
+  if (PortalStart) CreatePortal(false, static_cast<int>(startY));
   ReadyInputHudAndCamera(!reusingScene, PortalStart);
   MidgroundManager::Initialize(startingColorNum - 1);
   FinishManager::Initialize(2.5f);
@@ -405,6 +404,7 @@ void GameManager::Initialize() {
   StartRoutine(WaitInitialize(this));
   InGameSmoothDeltaTime.Clear();
   isInitialized = true;
+  SaveProgress();  // the log starts the run empty: what the start and the home page wrote is in the file
 }
 
 void GameManager::OnInitialize() {
@@ -952,6 +952,7 @@ void GameManager::OnGameOver() {
   SetEnterLevelNum(EnterLevelNum() + 1);
   GameHud::ShowHud();
   EndGameTools::EndGame();
+  SaveProgress();  // the result and what its screens stored
 }
 
 void GameManager::StartEndingWorld() {
@@ -1045,7 +1046,9 @@ void GameManager::TryPauseGame() {
   if (GameStarted && !GameOver) Bus().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
 }
 
-void GameManager::SaveProgress() { PlayerPrefences::Save(); }
+// Every write is committed already; this folds the store's log back into its file, so that the log holds no
+// more than one run's writes.
+void GameManager::SaveProgress() { PlayerPrefences::Flush(); }
 
 void GameManager::OnApplicationPause(bool paused) {
   if (paused) TryPauseGame();

@@ -19,7 +19,8 @@ class Transform;
 }
 
 // How a run ended, and what it came to.
-enum class RunEndKind : int { None = 0, Killed = 1, Fell = 2, Finished = 3 };
+// Left: the player left a rolling run (the pause's Home, the back key) before it ended.
+enum class RunEndKind : int { None = 0, Killed = 1, Fell = 2, Finished = 3, Left = 4 };
 struct RunSummaryRecord {
   int world = 0;
   RunEndKind end = RunEndKind::None;

@@ -1,9 +1,14 @@
 #include "run/track_run_services.h"
 
+#include "anim/ball_skin_tier.h"
+#include "ball/ball.h"
+#include "ball/ball_base.h"
 #include "engine/scene/transform.h"
+#include "run/ball_skin_tier_side.h"
 #include "run/camera_control.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "runstate/run_state.h"
 #include "track/track_run_services.h"
 
 namespace {
@@ -33,7 +38,22 @@ class RunForTrack final : public TrackRunServices {
   void SetInitiativeChangeX(bool on) const override { GameInput::mInitiativeChangeX = on; }
 };
 
+// The tier the run's ball skin was built for, as the tile rigs ask for it.
+class RunBallSkin final : public BallSkinTier {
+ public:
+  DeviceQualityChecker::Quality Quality() const override {
+    const Ball* ball = RunView::TheBall();
+    const BallBase* skin = ball ? ball->GetBallBase() : nullptr;
+    return skin ? skin->m_quality : DeviceQualityChecker::Quality::Low;
+  }
+};
+
 }  // namespace
+
+const BallSkinTier& RunSideForBallSkin() {
+  static const RunBallSkin skin;
+  return skin;
+}
 
 const TrackRunServices& RunSideForTrack() {
   static const RunForTrack run;

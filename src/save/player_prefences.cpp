@@ -53,6 +53,10 @@ void PlayerPrefences::Flush() { engine::Prefs().Save(); }
 
 bool PlayerPrefences::SavesRefused() { return engine::Prefs().SavesRefused(); }
 
+std::string PlayerPrefences::SaveProblem() { return engine::Prefs().SaveProblem(); }
+
+bool PlayerPrefences::ProgressUnreadable() { return engine::Prefs().ProgressUnreadable(); }
+
 std::string PlayerPrefences::Describe() { return engine::Prefs().Describe(); }
 
 PlayerPrefences::Batch::Batch() : m_store(&engine::Prefs()) { m_store->BeginBatch(); }

@@ -51,6 +51,10 @@ class PlayerPrefences {
   static void Flush();
   // True once the store refuses writes for good (a read-only file): this session's changes live in memory.
   static bool SavesRefused();
+  // Why this session's changes are not being saved, in the player's words; empty while they are.
+  static std::string SaveProblem();
+  // True when the saved progress could not be read at all, so this session started without it.
+  static bool ProgressUnreadable();
   // "memory" or the database file the store keeps its values in.
   static std::string Describe();
 };

@@ -1,10 +1,13 @@
 // The binding of a displayed tile's rig: the kinds' rows, the common tail, record kinds with and without
 // their record, tiles without an addition and bindings abandoned for a missing part.
 #include "anim/tile_rigs.h"
+#include "anim/ball_skin_tier.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "anim_fixture.h"
 #include "support/log_capture.h"
@@ -155,6 +158,39 @@ TEST_F(BindingTest, ATurretPointsItsBarrelSidewaysAndKeepsItFacingTop) {
     t->ResetTile();
     t->IsInUse = true;
   }
+}
+
+// A bean spring's particles stay on only under a ball skin built for the high tier; its back-facing kind
+// turns its addition whatever the tier.
+TEST_F(BindingTest, ABeanSpringKeepsItsParticlesOnlyUnderAHighTierSkin) {
+  using Q = DeviceQualityChecker::Quality;
+  struct SkinTier final : BallSkinTier {
+    Q quality = Q::Low;
+    Q Quality() const override { return quality; }
+  } tier;
+  BallSkinTier::Install(&tier);
+  const struct {
+    A kind;
+    std::vector<const char*> path;
+    float turnX;
+  } kinds[] = {{A::BeanJump10Tile, {"state01", "jiduan", "lizi"}, 0.0f},
+               {A::BeanBack6Tile, {"state01", "level_30_fantanban", "tx_back", "lizi"}, -90.0f}};
+  for (const auto& k : kinds) {
+    for (Q quality : {Q::Pour, Q::Low, Q::High}) {
+      SCOPED_TRACE(testing::Message() << anim_types::Name(k.kind) << " tier " << static_cast<int>(quality));
+      ProcessReset::Forget<TileAnimator>();
+      tier.quality = quality;
+      Tile* t = Displayed(k.kind);
+      engine::Transform* part = t->m_AdditionTransform;
+      for (const char* name : k.path) part = Under(part, name);
+      t->CreateAnimator();
+      EXPECT_EQ(part->GetGameObject()->ActiveSelf(), quality == Q::High);
+      EXPECT_NEAR(std::remainder(t->m_AdditionTransform->EulerAngles().x - k.turnX, 360.0f), 0.0f, 1e-3f);
+      t->ResetTile();
+      t->IsInUse = true;
+    }
+  }
+  BallSkinTier::Reset();
 }
 
 TEST_F(BindingTest, AnUnexpectedKindIsLoggedAndStillRegistered) {

@@ -73,7 +73,7 @@ TEST_F(BallChangeTest, ASwitchedSkinRebuildsTheRunsBallOnItsStartWithOnlyThatSki
   }
 }
 
-TEST_F(BallChangeTest, APortalStartHidesTheRebuiltDefaultBall) {
+TEST_F(BallChangeTest, APortalStartShowsTheRebuiltDefaultBall) {
   // Whether the ball's geometry (its quality level's entry) shows.
   const auto anyGeometryShows = [this] { return templateBall->ballGeo && templateBall->ballGeo->IsShown(); };
   templateBall->Initialize(2.5f, 0.0f, 0.0f);
@@ -83,7 +83,7 @@ TEST_F(BallChangeTest, APortalStartHidesTheRebuiltDefaultBall) {
   testing_support::FakeBallRun::Get().portalStart = [] { return true; };
   Send(static_cast<int>(BallType::DefaultBall));
   EXPECT_EQ(templateBall->GetBallBase()->m_data.m_type, BallType::DefaultBall);
-  EXPECT_FALSE(anyGeometryShows()) << "it appears out of the portal later";
+  EXPECT_TRUE(anyGeometryShows()) << "the ball waits in the portal where the player sees it";
 }
 
 TEST_F(BallChangeTest, WithoutAPayloadOrARunsBallOnlyWhatIsGivenIsStored) {

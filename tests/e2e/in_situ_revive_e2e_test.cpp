@@ -278,7 +278,47 @@ TEST_F(InSituRevives, ADeclinedReviveShowsTheNormalResultAndNextLeadsThroughTheN
   ASSERT_TRUE(StepUntil([] { return !Open(ViewsName::ResultLevelViewModule) && !Open(ViewsName::TopViewModule); }, 60));
 }
 
-// How the super-heart offer is declined, and where the player goes then.
+// Outside the tower a death far past the checkpoint with no super hearts and no privilege offers no revive
+// in place, which could not be paid (super hearts are not sold): the checkpoint's revive when it can be
+// taken, else the result.
+class UnpaidReviveInPlace : public InSituRevives, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnpaidReviveInPlace, GivesWayToTheCheckpointReviveOrTheResult) {
+  const bool checkpointRevive = GetParam();
+  Enter();
+  if (checkpointRevive) {
+    PropUtil::Set_Fuhuo(1);
+  } else {
+    NoCheckpointRevive();
+  }
+  PropUtil::Super_Heart(0);
+  Rules::privilegeNum = 0;
+  PlayToASnapshot();
+  ASSERT_TRUE(StepUntil([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
+                        60 * 60));
+  ASSERT_FALSE(GameManager::GameOver);
+  m_driver->Lift();
+  Steps(2);
+  m_driver.reset();
+  GameManager::KillBall(GameManager::DangerType::TallTree, false);
+  ASSERT_TRUE(GameManager::GameOver);
+  // Far past the checkpoint, as a death at 81 per cent after a checkpoint at 40.
+  FinishManager::ProgressPercentage =
+      static_cast<int>(GameManager::m_archivingController->m_currentArchivingData->m_progress * 100.0f) + 30;
+  ASSERT_TRUE(StepUntil([] { return GameManager::gameOverTimeElapsed; }, 60 * 3));
+  Steps(2);
+  EXPECT_FALSE(Open(ViewsName::PurchaseSuperHeartViewModule)) << "an offer to buy super hearts that are not sold";
+  EXPECT_FALSE(Open(ViewsName::InSituResurrectionViewModule));
+  EXPECT_EQ(Open(ViewsName::ArchivePointResurrectionViewModule), checkpointRevive);
+  EXPECT_EQ(Open(ViewsName::ResultNormalViewModule), !checkpointRevive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoint, UnpaidReviveInPlace, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return std::string(param.param ? "ItsReviveCanBeTaken" : "NoReviveLeft");
+                         });
+
+// How the super-heart offer of the tower is declined, and where the player goes then.
 struct OfferCase {
   const char* name;
   bool climbing;
@@ -323,8 +363,7 @@ TEST_P(SuperHeartOffer, WithNoPrivilegeAndNoSuperHeartsTheOfferOpensAndDeclining
 }
 
 INSTANTIATE_TEST_SUITE_P(Declining, SuperHeartOffer,
-                         ::testing::Values(OfferCase{"ItsButton", false, false}, OfferCase{"TheBackKey", false, true},
-                                           OfferCase{"ItsButtonInTheTower", true, false},
+                         ::testing::Values(OfferCase{"ItsButtonInTheTower", true, false},
                                            OfferCase{"TheBackKeyInTheTower", true, true}),
                          [](const ::testing::TestParamInfo<OfferCase>& param) { return std::string(param.param.name); });
 

@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/app_components.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
+#include "app/run_report.h"
 #include "app/states/game_app.h"
 #include "ball/archiving_cushion.h"
 #include "ball/ball.h"
@@ -232,6 +235,27 @@ TEST_F(RunRules, LeavingFadesTheOverlayInBeforeTheWorldIsTakenBack) {
   ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::TopViewModule); }, 3));
   ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 10));
   EXPECT_EQ(engine::GameObject::Find("GameManager"), nullptr);
+}
+
+// A run left from the pause by its Home button ends as left, where the ball stood, and the exit summary
+// says so instead of a run still rolling.
+TEST_F(RunRules, ARunLeftFromThePauseIsReportedAsLeft) {
+  Press();
+  Steps(60);
+  Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
+  Steps(2);
+  ASSERT_TRUE(GameManager::GamePaused);
+  const int row = GameManager::BallRowNum;
+  auto* overlay = Views().GetViewModule<MainViewModule>(ViewsName::MainViewModule);
+  ASSERT_NE(overlay, nullptr);
+  overlay->OnClickHome();
+  ASSERT_TRUE(StepUntil([] { return Singleton<GameApp>::GetSingleton().Equals(std::string(StatesNames::Menu)); }, 60));
+  EXPECT_EQ(GameManager::LastRun.end, GameManager::RunEnd::Left);
+  EXPECT_EQ(GameManager::LastRun.row, row);
+  std::string report;
+  for (const std::string& line : DescribeRun()) report += line + "\n";
+  EXPECT_NE(report.find(fmt::format("world 1, the player left the run on row {0} at", row)), std::string::npos) << report;
+  EXPECT_EQ(report.find("still rolling"), std::string::npos) << report;
 }
 
 TEST_F(RunRules, TheLoadingOverlayClosedOffScreenAnimatesNothingDuringTheRun) {

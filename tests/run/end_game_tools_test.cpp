@@ -67,10 +67,26 @@ TEST(EndGameRouter, TheInPlaceReviveNeedsItsPriceOrThePrivilege) {
   Facts f = FailedNearCheckpoint();
   f.hasCheckpoint = false;
   f.superHearts = 1;
-  EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::PurchaseSuperHeartViewModule});
+  // Super hearts are not sold: an offer to buy them is no revive the player can take.
+  EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::ResultNormalViewModule});
   f.inSituPrivilege = true;
   EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::InSituResurrectionViewModule});
   f.hasInSitu = false;
+  EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::ResultNormalViewModule});
+}
+
+// A death far past the checkpoint without the super hearts for a revive in place (81 per cent, none held):
+// the checkpoint's revive is offered, never the revive that cannot be paid; without revives left, the
+// result.
+TEST(EndGameRouter, AnUnpaidReviveInPlaceGivesWayToTheCheckpointRevive) {
+  Facts f = FailedNearCheckpoint();
+  f.progressPercentage = 81;
+  f.superHearts = 0;
+  EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::ArchivePointResurrectionViewModule});
+  f.superHearts = 2;
+  EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::InSituResurrectionViewModule}) << "paid: the revive in place";
+  f.superHearts = 0;
+  f.archivingTime = 6;
   EXPECT_EQ(EndGameTools::Choose(f).screens, Screens{ViewsName::ResultNormalViewModule});
 }
 

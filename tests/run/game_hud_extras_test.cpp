@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "run/game_hud.h"
+#include "run/game_manager_tunables.h"
+#include "save/player_prefences.h"
+#include "save/records/lives_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/process_reset.h"
@@ -86,6 +90,22 @@ TEST_F(GameHudExtrasTest, PureOperations) {
       {"no paused prompt, nothing resumes", [&] { return prompt(GameHud::State::Gameplay, GameHud::UnpausePrompt); }, "2"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.what;
+}
+
+// Balls never run out, so a recharge that has run its time grants nothing, in the first session or later,
+// and the recharge is left running.
+TEST_F(GameHudExtrasTest, ACompletedRechargeGrantsNoBallsWhileBallsCannotRunOut) {
+  for (int sessions : {0, 1, 4}) {
+    SCOPED_TRACE(sessions);
+    PlayerPrefences::SetInt("MMIFSESSPLAY", sessions);
+    LivesManager::StartLivesRecharging();
+    Clock().ShiftWallClock(std::chrono::hours(1));
+    ASSERT_TRUE(LivesManager::HasCompletedRecharge(GameManagerTunables::SecondsPerRecharge));
+    const int before = LivesManager::LivesLeft();
+    GameHud::CheckBallsHaveRecharged();
+    EXPECT_EQ(LivesManager::LivesLeft(), before);
+    EXPECT_TRUE(LivesManager::LivesAreRechargingNow());
+  }
 }
 
 TEST_F(GameHudExtrasTest, TheEndButtonsShowReleasedOrHideAndAbsentOnesAreLeftAlone) {

@@ -996,7 +996,9 @@ def fragment_pieces(count, size, material, spin=False):
 def ball_look():
     high = box("BallGeo_HighPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere",
                children=[box("inner", (0.3, 0.3, 0.3), (0, 0, 0), "BallInner", "Sphere")])
-    low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Box")
+    # The low-detail ball is a sphere too (the mesh's coarser outlines serve it from afar): a box would
+    # read as a square wherever it is seen face on, as in the roles gallery.
+    low = box("BallGeo_LowPoly", (0.5, 0.5, 0.5), (0, 0, -0.25), "Ball", "Sphere")
     quad = box("BallQuad", (0.5, 0.02, 0.5), (0, 0, -0.25), "BallQuad", "Box")
     # The pieces of a broken ball fly up and ahead with a burst of sparks as it breaks.
     fragments = empty("FragmentsGroup", pos=(0, 0, -0.25),
@@ -1495,7 +1497,7 @@ def skin_template(name):
         node["children"] = [part_node(n, k, e, body, accent) for n, k, e in table["model"]]
         return node
     high = variant("BallGeo_HighPoly", shape, (0.5, 0.5, 0.5))
-    low = variant("BallGeo_LowPoly", "Box" if shape == "Sphere" else shape, (0.46, 0.46, 0.46))
+    low = variant("BallGeo_LowPoly", shape, (0.46, 0.46, 0.46))
     quad = variant("BallQuad", "Quad", (0.5, 0.5, 0.5))
     quad["components"][0]["properties"]["materials"] = [body]
     fragments = fragment_pieces(table.get("fragments", 0), (0.16, 0.16, 0.16), "Ball") + [death_burst()]

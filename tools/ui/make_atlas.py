@@ -227,12 +227,25 @@ SPRITES += [
     ("shezhi02", WHITE, SPEAKER),
     ("shezhi02_1", (150, 160, 180), SPEAKER + STRIKE),
 ]
+
+
+def quality_bars(filled):
+    """The quality row's icon of one tier: three rising bars, the first `filled` of them solid and the rest
+    drawn as outlines, so each tier has its own picture."""
+    steps = []
+    for i, (x, y, hh) in enumerate(((-0.55, -0.45, 0.3), (0.0, -0.25, 0.5), (0.55, 0.0, 0.75))):
+        steps.append(("+", ("box", x, y, 0.16, hh, 0.05)))
+        if i >= filled:
+            steps.append(("-", ("box", x, y, 0.07, hh - 0.09, 0.02)))
+    return steps
+
+
+# The quality row's icons, one a tier ("quality_" + the tier's number: 0 very low, 1 low, 2 high).
+SPRITES += [("quality_%d" % tier, WHITE, quality_bars(tier + 1)) for tier in range(3)]
 SPRITES += [
     ("globe", WHITE, [("+", ("ring", 0, 0, 0.78, 0.1)), ("+", ("line", -0.78, 0, 0.78, 0, 0.08)),
                       ("+", ("line", 0, -0.78, 0, 0.78, 0.08)), ("+", ("ring", 0, 0, 0.42, 0.08)),
                       ("-", ("box", -0.5, 0, 0.08, 0.3, 0.0)), ("-", ("box", 0.5, 0, 0.08, 0.3, 0.0))]),
-    ("quality", WHITE, [("+", ("box", -0.55, -0.45, 0.16, 0.3, 0.05)), ("+", ("box", 0.0, -0.25, 0.16, 0.5, 0.05)),
-                        ("+", ("box", 0.55, 0.0, 0.16, 0.75, 0.05))]),
     ("shield", WHITE, [("+", ("poly", [(-0.7, 0.6), (0.0, 0.85), (0.7, 0.6), (0.6, -0.2), (0.0, -0.85), (-0.6, -0.2)])),
                        ("-", ("poly", [(-0.45, 0.45), (0.0, 0.6), (0.45, 0.45), (0.38, -0.12), (0.0, -0.55),
                                        (-0.38, -0.12)]))]),

@@ -36,7 +36,7 @@ SettingUI panel d=0
           LanguageLabel label 60 0 t=@1 fs=50 d=3 w=600 h=80 shrink
       QualityObject node 0 -680
         QualityBgSprite sprite 0 0 s=b:round w=900 h=170 d=2 c=CARD hit btn
-          QualityIconSprite sprite -340 0 s=quality w=100 h=100 d=3
+          QualityIconSprite sprite -340 0 s=quality_2 w=100 h=100 d=3
           QualityLabel label 60 0 t=@187 fs=50 d=3 w=600 h=80 shrink
           QualityRedPoint sprite 400 50 s=redpoint w=36 h=36 d=4 off
       RedeemCode node 0 -880

@@ -26,7 +26,7 @@ ATLAS = "UI/Atlases/Interface"
 
 WHITE = "1,1,1,1"
 INK = "0.06,0.07,0.13,1"
-CARD = "0.11,0.13,0.24,0.94"
+CARD = "0.11,0.13,0.24,1"
 GOLD = "1,0.8,0.3,1"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).
@@ -190,7 +190,7 @@ worldNode node 0 0 comp=WorldNodeScript
   CountDown sprite 0 30 s=b:round w=380 h=96 d=8 c=0.95,0.55,0.2,1 off tween=pos:0,30,0,40,0.6,PingPong
     CountDownIcon sprite -140 0 s=clock w=56 h=56 d=9
     CountDownTime label 20 0 t=0:00:00 fs=48 bold d=9 c=WHITE
-  PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT
+  PageLabel label 0 -545 t=1/1 fs=34 d=6 c=SOFT outline
   PageAnchorNorm node 0 -545
   PageAnchorMusic node 0 -580
   BannerMusicRecommend sprite 0 560 s=b:round w=520 h=70 d=6 c=0.2,0.38,0.76,1 off

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as base  # noqa: E402
 import screen_table  # noqa: E402
 
-PANEL = "0.11,0.13,0.24,0.97"
+PANEL = "0.11,0.13,0.24,1"
 SHADE = "0,0,0,0.72"
 BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 VIOLET = "0.45,0.26,0.78,1"  # white captions read on it (over 4.5:1)

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
 
-CARD = "0.11,0.13,0.24,0.96"
+CARD = "0.11,0.13,0.24,1"
 ROW = "0.17,0.2,0.36,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
@@ -27,6 +27,9 @@ GREEN = "0.09,0.45,0.22,1"
 BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
+# The dark plate under the gold "AD" badge, a little larger than its body: its cut-out letters show the plate,
+# and its edge stands out from any button.
+AD_PLATE = "0.12,0.1,0.08,1"
 TRACK = "1,1,1,0.12"
 HISTORY = "1,1,1,0.3"
 PURPLE = "0.45,0.26,0.78,1"  # white captions read on it (over 4.5:1)
@@ -156,9 +159,10 @@ ResultRecommendItem node 0 0
   label_sale label 300 52 t=_ fs=24 d=6 c={GOLD} w=220 h=34 shrink
   btn_item sprite 300 0 s=b:round w=240 h=96 d=5 c=1,1,1,1 hit btn comp=UIDragScrollView
     label_normal label 0 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=220 h=60 shrink
-    label_video label 20 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=170 h=60 shrink
-      VideoIcon sprite -100 0 s=video w=44 h=44 d=7 c=0.08,0.1,0.2,1
-  corner_icon sprite 396 40 s=ad w=96 h=64 d=7
+    label_video label 30 0 t=_ fs=38 bold d=6 c=0.08,0.1,0.2,1 w=150 h=60 shrink
+      VideoIcon sprite -103 0 s=video w=44 h=44 d=7 c=0.08,0.1,0.2,1
+  corner_icon sprite 396 52 s=b:white w=74 h=34 d=7 c={AD_PLATE}
+    AdMark sprite 0 0 s=ad w=80 h=54 d=8
   pt_sprite_add node 300 0 pt=1
     AddGlow sprite 0 0 s=b:circle w=140 h=140 d=7 c=1,0.8,0.3,0 grp=1 tween=scale:0.2,1.4,0.5 tween=alpha:0.5,0,0.5
   pt_label_add node 300 0 pt=2

@@ -23,7 +23,7 @@ import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
 
 CARD = "0.11,0.13,0.24,1"
-DIM = "0.03,0.04,0.1,0.97"
+DIM = "0.03,0.04,0.1,1"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).
 GREEN = "0.09,0.45,0.22,1"

@@ -22,7 +22,7 @@ import screen_table  # noqa: E402
 
 HOME_WIDGET = home.widget
 
-CARD = "0.11,0.13,0.24,0.96"
+CARD = "0.11,0.13,0.24,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).
@@ -30,6 +30,9 @@ GREEN = "0.09,0.45,0.22,1"
 BLUE = "0.2,0.38,0.76,1"  # white captions read on it (over 4.5:1)
 GREY = "0.36,0.4,0.52,1"
 GOLD = "1,0.8,0.3,1"
+# The dark plate under the gold "AD" badge, a little larger than its body: its cut-out letters show the plate,
+# and its edge stands out from any button.
+AD_PLATE = "0.12,0.1,0.08,1"
 TRACK = "1,1,1,0.12"
 HISTORY = "1,1,1,0.3"
 PINK = "0.86,0.3,0.56,1"
@@ -57,9 +60,9 @@ MainView panel d=0
     HomeIcon sprite -180 0 s=tab_home w=64 h=64 d=12
     HomeLabel label 30 0 t=HOME key=run_home fs=54 bold d=12 w=380 h=80 shrink
   ShieldButton sprite 360 -700 s=b:circle w=190 h=190 d=3 c={CARD} hit btn sound=ShieldUse
-    ShieldGlyph sprite 0 8 s=shield_1 w=110 h=110 d=4
+    ShieldGlyph sprite 0 16 s=shield_1 w=110 h=110 d=4
     ShieldFree sprite 64 64 s=video w=64 h=64 d=6 off
-    ShieldNum label 0 -70 t=0 fs=40 bold d=6 effect
+    ShieldNum label 0 -64 t=0 fs=40 bold d=6 effect
     ShieldTitlePlate sprite 0 -140 s=b:round w=260 h=60 d=3 c={CARD}
     label_shield_title label 0 -140 t=@84 fs=34 bold d=4 w=236 h=50 shrink effect
   ShieldIcon node 0 240 off
@@ -203,7 +206,8 @@ ArchivePointResurrectionUI panel d=2
     buyoff_heart_explain label 0 -20 t=@127 fs=44 bold d=4 c={GOLD} w=800 h=70 shrink
   play sprite 0 -260 s=b:round w=600 h=150 d=3 c={GREEN} hit btn
     PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
-    ad sprite 230 40 s=ad w=70 h=50 d=5 off
+    ad sprite 230 40 s=b:white w=66 h=34 d=5 c={AD_PLATE} off
+      AdMark sprite 0 0 s=ad w=70 h=50 d=6
   explain_1 label 0 -355 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
   btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.45,0.26,0.78,1 hit btn
     DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_run_screens as run  # noqa: E402
 import screen_table  # noqa: E402
 
-CARD = "0.11,0.13,0.24,0.97"
+CARD = "0.11,0.13,0.24,1"
 BAR = "0.08,0.1,0.19,0.98"
 DIM = "0,0,0,0.66"
 SOFT = "0.75,0.8,0.92,1"

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import make_home_screens as home  # noqa: E402
 import make_run_screens as run  # noqa: E402
 
-CARD = "0.11,0.13,0.24,0.96"
+CARD = "0.11,0.13,0.24,1"
 DIM = "0,0,0,0.62"
 SOFT = "0.75,0.8,0.92,1"
 # A green dark enough for white captions to read on it (over 4.5:1).
@@ -66,7 +66,7 @@ UnlockView panel d=4
     # the screen places from the interface's height.
     "Prefab/UI/LevelInformationFlowUI": f"""
 LevelInformationFlowUI panel d=4
-  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,0.93 hit
+  Shade sprite 0 0 s=b:white w=1400 h=2400 d=0 c=0.02,0.03,0.08,1 hit
   close sprite 440 860 s=b:circle w=100 h=100 d=5 c={GREY} hit btn
     CloseGlyph sprite 0 0 s=close w=50 h=50 d=6
   label_title label 0 680 t=_ fs=84 bold d=3 effect w=900 h=110 shrink

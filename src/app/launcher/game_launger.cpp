@@ -35,6 +35,7 @@
 #include "data/table_color.h"
 #include "engine/app/application.h"
 #include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/display.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/localization.h"
@@ -51,7 +52,6 @@
 #include "save/cipher_settings.h"
 #include "save/encode_config.h"
 #include "save/exception_manager.h"
-#include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_manager.h"
 #include "save/system_safety.h"
@@ -287,6 +287,7 @@ void GameLaunger::Start() {
   ConnectServices();
   User::Collect::CollectDataManager::GetInstance().Init();
   Singleton<DiamondManager>::GetSingleton().Init();
+  // The reminders are set whenever the player leaves the game and cancelled when the player is back.
   LocalNotification::CancelAllNotifications();
   LoginDataModule::Get_Cloud_Hiden_LevelIds();
   GetBallCurrentTileByAudio::LoadMap();
@@ -311,7 +312,7 @@ void GameLaunger::Start() {
     const std::string stored = player->AppVersion();
     if (stored.empty()) {
       m_Is_New_User = true;
-      PlayerPrefences::SetInt(kResultPlayTimesKey, 0);
+      engine::Prefs().SetInt(kResultPlayTimesKey, 0);  // straight to the store: the gate's switch does not hold it back
     }
     if (stored.empty() || stored != m_appVersion) {
       player->SetAppVersion(m_appVersion);
@@ -376,13 +377,14 @@ void GameLaunger::LocalizationData() {
 
 void GameLaunger::LoadLanguageConfig() {
   std::string candidate = engine::Device::LanguageName();
-  const std::string cached = PlayerPrefences::GetString(kCacheLanguageKey, "");
+  // The toolkit's language lives in the store itself, outside the preference gate's switch.
+  const std::string cached = engine::Prefs().GetString(kCacheLanguageKey, "");
   if (!cached.empty()) candidate = cached;
   if (!candidate.empty()) {
     for (const std::string& entry : localizeConfig) {
       if (entry.find(candidate) == std::string::npos) continue;
       engine::Localization::SetLanguage(candidate);
-      PlayerPrefences::SetString(kCacheLanguageKey, candidate);
+      engine::Prefs().SetString(kCacheLanguageKey, candidate);
       return;
     }
   }

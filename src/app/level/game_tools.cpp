@@ -53,8 +53,10 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       const std::string message =
           FormatText(texts.GetInfoByID(161), {std::to_string(row ? row->unlock_level : 0),
                                               std::to_string(row ? row->unlock_process : 0) + "%"});
+      // Go brings the world the message names, the one whose progress opens this one.
+      const int named = row ? row->unlock_level : levelNumber;
       ViewTools::ShowYesOrNoDialog(message, texts.GetInfoByID(162), texts.GetInfoByID(92),
-                                   [levelNumber] { JumpToSelectViewInMenu(levelNumber); }, nullptr, false, false);
+                                   [named] { JumpToSelectViewInMenu(named); }, nullptr, false, false);
       return;
     }
     case S::TICKETS:

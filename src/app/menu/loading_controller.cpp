@@ -33,6 +33,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/player_profiler.h"
+#include "save/records/session_plays.h"
 #include "track/level_designer.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
@@ -284,9 +285,9 @@ engine::Routine LoadingController::WaitForRefreshTime() {
   }
 }
 
-void LoadingController::IncrementSessionsPlayerd() {
-  PlayerPrefences::SetInt(kSessionsKey, PlayerPrefences::GetInt(kSessionsKey, 0) + 1);
-}
+void LoadingController::IncrementSessionsPlayerd() { SessionPlays::Increment(); }
 
-bool LoadingController::IsFirstSessionPlay() { return PlayerPrefences::GetInt("", 0) == 0; }
+// The count it answers for is the one IncrementSessionsPlayerd keeps: an empty key, which nothing writes,
+// would call every session the first.
+bool LoadingController::IsFirstSessionPlay() { return SessionPlays::IsFirst(); }
 bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey("ADSFSS"); }

@@ -22,7 +22,6 @@ class LoadingController {
   static constexpr float kClockRoundSeconds = 30.0f;  // real seconds between clock checks
   static constexpr int kClockRoundsPerRefresh = 10;   // CC_REFRESH_TIME every this many rounds
   static constexpr const char* kGdprTemplatePath = "base/popup/GDPRPopUp";
-  static constexpr const char* kSessionsKey = "MMIFSESSPLAY";
 
   LoadingStage loadingStage = LoadingStage::Reading;
   bool setupComplete = false;

@@ -1,5 +1,7 @@
 #include "app/menu/menu_controller.h"
 
+#include <fmt/format.h>
+
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
@@ -76,7 +78,8 @@ void MenuController::Update() {
 }
 
 namespace {
-constexpr const char* kSavesRefusedText = "Your progress cannot be saved: the save file is read-only.";
+constexpr const char* kSavesRefusedText = "Your progress cannot be saved: {0}.";
+constexpr const char* kProgressUnreadText = "Your saved progress cannot be read ({0}); this session will not be saved.";
 constexpr float kSavesRefusedSeconds = 4.0f;
 }  // namespace
 
@@ -98,11 +101,17 @@ void MenuController::SwitchGameType(GameType type) {
       m_gameTypeEvent = [this] { UpdateReady(); };
       views.CloseView(ViewsName::LoadingViewModule);
       views.OpenView(ViewsName::LoginViewModule);
-      // A save file the game may not write shows its progress, and the player is told once that this
-      // session's progress will not be kept.
-      if (static bool told = false; !told && PlayerPrefences::SavesRefused()) {
-        told = true;
-        ViewTools::ShowToast(kSavesRefusedText, kSavesRefusedSeconds);
+      // A save file the game may not write shows its progress, and the player is told once, with the cause,
+      // that this session's progress will not be kept; saved progress that cannot be read is told of too.
+      if (static bool told = false; !told) {
+        const std::string problem = PlayerPrefences::SaveProblem();
+        if (PlayerPrefences::ProgressUnreadable()) {
+          told = true;
+          ViewTools::ShowToast(fmt::format(kProgressUnreadText, problem), kSavesRefusedSeconds);
+        } else if (PlayerPrefences::SavesRefused() && !problem.empty()) {
+          told = true;
+          ViewTools::ShowToast(fmt::format(kSavesRefusedText, problem), kSavesRefusedSeconds);
+        }
       }
       if (MaterialManager* materials = MaterialManager::m_materialManager; materials && materials->IsReadVxr()) {
         Singleton<ReplaceController>::GetSingleton().LoadThumbnails();

@@ -35,8 +35,8 @@ void DialogViewModule::SetShowClose(bool show) { ViewTools::SetActive(m_close.Ge
 
 void DialogViewModule::ChangeStyle(bool isBig) {
   const float y = isBig ? kBigButtonY : kSmallButtonY;
-  if (m_yesButton) m_yesButton->GetTransform()->SetLocalPosition({160, y, 0});
-  if (m_noButton) m_noButton->GetTransform()->SetLocalPosition({-160, y, 0});
+  if (m_yesButton) m_yesButton->GetTransform()->SetLocalPosition({kButtonX, y, 0});
+  if (m_noButton) m_noButton->GetTransform()->SetLocalPosition({-kButtonX, y, 0});
   if (m_message) m_message->SetHeight(isBig ? kBigMessageHeight : kSmallMessageHeight);
   if (m_bg) m_bg->SetHeight(isBig ? kBigBackgroundHeight : kSmallBackgroundHeight);
 }

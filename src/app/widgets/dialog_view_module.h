@@ -13,6 +13,9 @@
 class DialogViewModule : public DialogBase {
  public:
   static constexpr float kBigButtonY = -220.0f, kSmallButtonY = -80.0f;
+  // The buttons stand this far either side of the middle: wide enough for the longest captions
+  // ("Interrompi la condivisione") on two lines at a readable size.
+  static constexpr float kButtonX = 200.0f;
   static constexpr int kBigMessageHeight = 430, kSmallMessageHeight = 130;
   static constexpr int kBigBackgroundHeight = 600, kSmallBackgroundHeight = 300;
   // True while the two-button dialog is open.

@@ -29,12 +29,13 @@ void DialogYesViewModule::ChangeStyle(bool isBig) {
     }
     if (m_yesButton) m_yesButton->GetTransform()->SetLocalPosition({0, -280, 0});
   } else {
+    // The message keeps 20 units clear of the button, so no line of a long message touches it.
     if (m_bg) m_bg->SetHeight(290);
     if (m_message) {
-      m_message->SetHeight(145);
+      m_message->SetHeight(130);
       m_message->SetPivot(engine::UIPivot::Center);
-      m_message->GetTransform()->SetLocalPosition({0, 57, 0});
+      m_message->GetTransform()->SetLocalPosition({0, 65, 0});
     }
-    if (m_yesButton) m_yesButton->GetTransform()->SetLocalPosition({0, -67, 0});
+    if (m_yesButton) m_yesButton->GetTransform()->SetLocalPosition({0, -75, 0});
   }
 }

@@ -39,6 +39,15 @@ engine::GameObject* TutorialViewModule::OnCreate() {
 void TutorialViewModule::OnOpen() {
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   if (views.IsOpened(ViewsName::MainViewModule)) views.CloseView(ViewsName::MainViewModule);
+  if (views.IsOpened(ViewsName::PromptViewModule)) {
+    m_hiddenPrompt = views.GetViewGameObject(ViewsName::PromptViewModule);
+    ViewTools::SetActive(m_hiddenPrompt.Get(), false);
+  }
+}
+
+void TutorialViewModule::OnClose() {
+  ViewTools::SetActive(m_hiddenPrompt.Get(), true);
+  m_hiddenPrompt = nullptr;
 }
 
 void TutorialViewModule::OnButtonClick(engine::GameObject*) {

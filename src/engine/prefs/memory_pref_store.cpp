@@ -11,6 +11,9 @@ namespace {
 
 class MemoryPrefStore final : public PrefStore {
  public:
+  MemoryPrefStore() = default;
+  MemoryPrefStore(std::string problem, bool unread) : m_problem(std::move(problem)), m_unread(unread) {}
+
   bool HasKey(std::string_view key) override { return m_values.find(key) != m_values.end(); }
 
   int GetInt(std::string_view key, int defaultValue) override { return Get<int>(key, defaultValue); }
@@ -33,6 +36,10 @@ class MemoryPrefStore final : public PrefStore {
     return true;
   }
   void Save() override {}
+  // A stand-in refuses to keep anything beyond the session, and says why.
+  bool SavesRefused() const override { return !m_problem.empty(); }
+  std::string SaveProblem() const override { return m_problem; }
+  bool ProgressUnreadable() const override { return m_unread; }
   std::string Describe() const override { return "memory"; }
 
  private:
@@ -57,10 +64,16 @@ class MemoryPrefStore final : public PrefStore {
   }
 
   std::map<std::string, Value, std::less<>> m_values;
+  std::string m_problem;  // why the database it stands in for could not be used
+  bool m_unread = false;  // the saved progress it stands in for could not be read
 };
 
 }  // namespace
 
 std::unique_ptr<PrefStore> MakeMemoryPrefStore() { return std::make_unique<MemoryPrefStore>(); }
+
+std::unique_ptr<PrefStore> MakeStandInPrefStore(std::string why, bool progressUnread) {
+  return std::make_unique<MemoryPrefStore>(std::move(why), progressUnread);
+}
 
 }  // namespace engine

@@ -51,6 +51,20 @@ class PrefStore {
   // back, and this session's changes live in memory only.
   virtual bool SavesRefused() const { return false; }
 
+  // Why this session's changes are not being saved, in words for the player ("the disk is full", "the save
+  // file is read-only", ...); empty while every change is being saved.
+  virtual std::string SaveProblem() const { return {}; }
+
+  // True when the saved progress could not be read at all, so that this session started without it
+  // (SaveProblem says why).
+  virtual bool ProgressUnreadable() const { return false; }
+
+  // At the end of the session: commits the changes still waiting, waiting for another program's lock as long
+  // as at opening, and answers how many changes made while saving was expected could not be saved (logged
+  // once, with the cause); 0 when every one is on the disk. A store whose saves were refused from its opening
+  // (the player was told) answers 0. Writes after it are still taken, and committed or counted at closing.
+  virtual long long Finish() { return 0; }
+
   // How long this store has waited for other programs' locks so far, in milliseconds: opening and closing
   // may wait, a frame never does.
   virtual double LockWaitMilliseconds() const { return 0.0; }
@@ -81,20 +95,37 @@ inline constexpr const char* kPrefsFileName = "prefs.sqlite";
 // A store that keeps its values in memory for the life of the object.
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 
+// A memory store standing in for a database that could not be used: SaveProblem answers `why` (in the
+// player's words, without the file's name), ProgressUnreadable `progressUnread`.
+std::unique_ptr<PrefStore> MakeStandInPrefStore(std::string why, bool progressUnread);
+
 // The SQLite store on `file` (created with its folders when missing). A damaged database is moved aside
 // to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started with every row that could
 // still be read from it. A file the game may not write (or in a folder it may not write) is read whole,
 // from a private copy so that nothing is made beside it, and its values are served read-only with one
-// logged error saying that progress will not be saved. When the file cannot be opened at all, an error is
-// logged and a memory store is answered, so the game still runs.
+// logged error saying that progress will not be saved; so is a file that cannot be opened for writing (a
+// full disk, another program's exclusive lock). When the file cannot be read at all (a folder, a fifo or a
+// link to nothing in its place), an error is logged and a memory store is answered, so the game still runs;
+// that store's ProgressUnreadable and SaveProblem tell the player.
+//
+// A valid database that is not the game's own (anything but an empty database or one whose only table is the
+// game's (key, kind, value) table) is never changed: with ForeignFile::Refuse it is left as it is and the
+// memory store answered says why (SaveProblem); with ForeignFile::MoveAside it is moved to
+// "<file>.foreign-<UTC time>", said in the log, and a fresh database is started.
 //
 // For the crash tests the environment can make the store kill its own process: TILERUNNER_PREFS_KILL_AT_WRITE=N
 // raises SIGKILL as the N-th write (a set, a deletion) arrives, before it takes effect, and
-// TILERUNNER_PREFS_WRITE_LOG=FILE appends one line per write to FILE: its number, a tab and its key.
-std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file);
+// TILERUNNER_PREFS_WRITE_LOG=FILE appends one line per write to FILE: its number, its key and the number of
+// the outermost batch it came in (0 outside any), tab-separated. For the
+// full-disk tests TILERUNNER_PREFS_DISK_FULL_AT_WRITE=N (or N-M) makes every commit from the N-th write on
+// (until the M-th) fail as on a full disk, the file left untouched.
+enum class ForeignFile { Refuse, MoveAside };
+std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file,
+                                             ForeignFile foreign = ForeignFile::Refuse);
 
 // Chooses a store from the `--prefs` option: "memory" gives a memory store; an empty choice gives the
-// player's database in `persistentDataDir`; any other text is the path of a database file.
+// player's database in `persistentDataDir` (a foreign file there is moved aside); any other text is the path
+// of a database file (a foreign one is refused).
 std::unique_ptr<PrefStore> OpenPrefStore(std::string_view choice, const std::filesystem::path& persistentDataDir);
 
 // The process-wide store the game reads and writes. Until one is installed it is a memory store, so code

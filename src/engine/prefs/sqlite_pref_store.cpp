@@ -114,40 +114,165 @@ long long KillAtWriteFromEnvironment() {
   return end && *end == '\0' && n > 0 ? n : 0;
 }
 
+// The writes during which the disk is made to seem full: [first, last), last 0 for the rest of the session.
+std::pair<long long, long long> DiskFullFromEnvironment() {
+  const char* text = std::getenv("TILERUNNER_PREFS_DISK_FULL_AT_WRITE");
+  if (!text || !*text) return {0, 0};
+  char* end = nullptr;
+  const long long first = std::strtoll(text, &end, 10);
+  long long last = 0;
+  if (end && *end == '-') last = std::strtoll(end + 1, &end, 10);
+  if (!end || *end != '\0' || first <= 0 || (last != 0 && last <= first)) return {0, 0};
+  return {first, last};
+}
+
+// A failure's cause in words for the player.
+std::string CauseOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program holds the save file locked";
+    case SQLITE_READONLY: return "the save file is read-only";
+    case SQLITE_IOERR: return "the disk failed to write it (input-output error)";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "the game may not write the save file";
+    case SQLITE_CANTOPEN: return "the save file cannot be opened";
+    default: return sqlite3_errstr(code);
+  }
+}
+
+// Why a valid database is not the game's own, or empty when it is: an empty database, or one whose only table
+// is the game's (key, kind, value) table (with that table's own indexes), belongs to the game. The file is
+// only read, without locks or log files (immutable), so nothing beside it or in it changes; a file that cannot
+// be read so is left to the opening, which tells damage from the rest.
+std::string ForeignContent(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{0:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?mode=ro&immutable=1";
+  sqlite3* db = nullptr;
+  std::string foreign;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    std::vector<std::string> others;
+    bool prefsTable = false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_schema", -1, &stmt, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto text = [stmt](int column) {
+          const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+          return std::string(t ? t : "");
+        };
+        const std::string type = text(0), name = text(1), table = text(2);
+        if (type == "table" && name == "prefs") {
+          prefsTable = true;
+        } else if (!(type == "index" && table == "prefs")) {
+          others.push_back(type + " " + name);
+        }
+      }
+    }
+    sqlite3_finalize(stmt);
+    if (prefsTable) {
+      std::vector<std::string> columns;
+      if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs')", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+          const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+          columns.emplace_back(t ? t : "");
+        }
+      }
+      sqlite3_finalize(stmt);
+      if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+        others.insert(others.begin(), "a prefs table of another shape");
+      }
+    }
+    for (size_t i = 0; i < others.size() && i < 5; ++i) foreign += (i ? ", " : "") + others[i];
+    if (others.size() > 5) foreign += fmt::format(" and {0} more", others.size() - 5);
+  }
+  sqlite3_close_v2(db);
+  return foreign;
+}
+
 class SqlitePrefStore final : public PrefStore {
  public:
-  explicit SqlitePrefStore(fs::path file) : m_file(std::move(file)), m_killAtWrite(KillAtWriteFromEnvironment()) {
+  SqlitePrefStore(fs::path file, ForeignFile foreign)
+      : m_file(std::move(file)),
+        m_foreignFile(foreign),
+        m_killAtWrite(KillAtWriteFromEnvironment()),
+        m_diskFull(DiskFullFromEnvironment()) {
     if (const char* log = std::getenv("TILERUNNER_PREFS_WRITE_LOG"); log && *log) m_writeLog = std::fopen(log, "a");
   }
   ~SqlitePrefStore() override {
-    // The last chance for changes still waiting: wait as long as at opening.
-    m_batchDepth = 0;
-    if (HasPending() && m_db && !m_readOnly) {
-      Commit(kOpenBusyMilliseconds);
-      if (HasPending()) LogError(fmt::format("PREF: ERROR: {0} unsaved changes were lost: {1} stayed locked",
-                                             m_pending.size() + (m_pendingDeleteAll ? 1 : 0), m_file.string()));
-    }
+    Finish();
     Close();
     if (m_writeLog) std::fclose(m_writeLog);
   }
+
+  // The last chance for changes still waiting: wait as long as at opening. The loss is logged once for each
+  // new count, so writes made after the session's summary are still told of at closing.
+  long long Finish() override {
+    m_batchDepth = 0;
+    if (HasPending() && m_db && !m_readOnly) Commit(kOpenBusyMilliseconds);
+    const long long pending = static_cast<long long>(m_pending.size()) + (m_pendingDeleteAll ? 1 : 0);
+    const long long lost = m_refusedAtOpen ? 0 : pending;
+    if (lost > 0 && lost != m_lostLogged) {
+      LogError(fmt::format("PREF: ERROR: {0} unsaved changes to {1} were lost: {2}", lost, m_file.string(),
+                           SaveProblem().empty() ? std::string("they could not be written") : SaveProblem()));
+      m_lostLogged = lost;
+    }
+    return lost;
+  }
+
+  std::string SaveProblem() const override {
+    if (m_readOnly || m_failing || m_waiting) return m_problem;
+    return {};
+  }
+
+  // Why the file was refused at opening, in the player's words (not the game's own, unreadable, or it could
+  // not be made); empty when it was not. Unread: there was saved progress and it could not be read.
+  const std::string& OpenCause() const { return m_openCause; }
+  bool Unread() const { return m_unread; }
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
-  // Opens the database, moving a damaged one aside once. False when no usable database could be opened.
+  // Opens the database, moving a damaged one aside once. False when no usable database could be opened
+  // (OpenCause says why).
   bool Open() {
     std::string why;
+    std::error_code ec;
+    // Only a file is ever opened: a folder, a fifo or a link to nothing in its place is left as it is.
+    const fs::file_status status = fs::status(m_file, ec);
+    if (fs::is_symlink(fs::symlink_status(m_file, ec)) && !fs::exists(status)) {
+      return Unreadable("it is a link to a file that does not exist");
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      return Unreadable(fs::is_directory(status) ? "a folder is in its place" : "it is not a regular file");
+    }
+    bool existed = fs::exists(status);
     // A file the game may not write is only read, from a copy: opened in place, SQLite would leave log
     // files beside it that keep refusing writes once the file is writable again.
-    if (std::error_code ec; fs::exists(m_file, ec)) {
+    if (existed) {
       if (std::string notWritable = WhyNotWritable(m_file); !notWritable.empty()) {
-        if (!ReadSnapshot(why)) {
-          LogError(fmt::format("PREF: ERROR: cannot read the preference database {0}: {1}", m_file.string(), why));
-          return false;
-        }
-        BecomeReadOnly(notWritable);
+        if (!ReadSnapshot(why)) return Unreadable(why);
+        m_refusedAtOpen = true;
+        BecomeReadOnly(notWritable, notWritable == "the file is read-only" ? "the save file is read-only"
+                                                                           : "the save file's folder is read-only");
         return true;
       }
-      RecoverReadOnlySideFiles();
+      if (std::string foreign = ForeignContent(m_file); !foreign.empty()) {
+        existed = false;  // moved aside below, or refused
+        if (m_foreignFile == ForeignFile::Refuse || !MoveForeignAside(foreign)) {
+          m_openCause = fmt::format("it is not this game's progress file (it holds {0}); it is left as it is", foreign);
+          LogError(fmt::format("PREF: ERROR: {0}: {1}", m_file.string(), m_openCause));
+          return false;
+        }
+      } else {
+        RecoverReadOnlySideFiles();
+      }
     }
     OpenResult result = TryOpen(why);
     if (result == OpenResult::Damaged) {
@@ -156,11 +281,21 @@ class SqlitePrefStore final : public PrefStore {
       if (result == OpenResult::Ok) Salvage();
     }
     if (result != OpenResult::Ok) {
-      LogError(fmt::format("PREF: ERROR: cannot open the preference database {0}: {1}", m_file.string(), why));
+      LogError(fmt::format("PREF: ERROR: cannot open the preference database {0} for writing: {1}", m_file.string(),
+                           why));
       Close();
-      return false;
+      // The saved progress is still shown when the file can be read: from a private copy, read-only.
+      if (!existed) {
+        m_openCause = CauseOf(m_openCode);
+        return false;
+      }
+      std::string unread;
+      if (!fs::is_regular_file(m_file, ec) || !ReadSnapshot(unread)) return Unreadable(unread.empty() ? why : unread);
+      m_refusedAtOpen = true;
+      BecomeReadOnly(why, CauseOf(m_openCode));
+      return true;
     }
-    if (sqlite3_db_readonly(m_db, "main") == 1) BecomeReadOnly("the file is read-only");
+    if (sqlite3_db_readonly(m_db, "main") == 1) BecomeReadOnly("the file is read-only", "the save file is read-only");
     return true;
   }
 
@@ -196,7 +331,9 @@ class SqlitePrefStore final : public PrefStore {
     return CommitUnlessHeld();
   }
 
-  void BeginBatch() override { ++m_batchDepth; }
+  void BeginBatch() override {
+    if (m_batchDepth++ == 0) ++m_batches;
+  }
   void EndBatch() override {
     if (m_batchDepth == 0) return;
     if (--m_batchDepth == 0 && HasPending() && !m_waiting) Commit();
@@ -206,9 +343,12 @@ class SqlitePrefStore final : public PrefStore {
     if (HasPending() && m_batchDepth == 0) Commit();
   }
 
+  // Folds the log back into the file and cuts it to nothing, so that the log never holds more than the writes
+  // since the last save point (a run's end, a result): on a nearly full disk a long log could cost a run.
+  // Another program reading the file keeps the log as it is; nothing waits for it.
   void Save() override {
     if (HasPending() && m_batchDepth == 0) Commit();
-    if (m_db && !m_readOnly) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (m_db && !m_readOnly) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
 
   bool SavesRefused() const override { return m_readOnly; }
@@ -232,6 +372,7 @@ class SqlitePrefStore final : public PrefStore {
     rc = Query("PRAGMA journal_mode=WAL", &mode);
     if (rc != SQLITE_OK) return Fail(rc, why);
     if (mode != "wal") {
+      m_openCode = SQLITE_CANTOPEN;
       why = "the database refused WAL mode (" + mode + ")";
       return OpenResult::Failed;
     }
@@ -260,6 +401,7 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   OpenResult Fail(int rc, std::string& why) {
+    m_openCode = rc;
     why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
     return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
@@ -496,7 +638,8 @@ class SqlitePrefStore final : public PrefStore {
   void CountWrite(std::string_view key) {
     ++m_writes;
     if (m_writeLog) {
-      std::fprintf(m_writeLog, "%lld\t%.*s\n", m_writes, static_cast<int>(key.size()), key.data());
+      std::fprintf(m_writeLog, "%lld\t%.*s\t%lld\n", m_writes, static_cast<int>(key.size()), key.data(),
+                   m_batchDepth > 0 ? m_batches : 0);
       std::fflush(m_writeLog);
     }
     if (m_killAtWrite != 0 && m_writes == m_killAtWrite) ::raise(SIGKILL);
@@ -528,20 +671,27 @@ class SqlitePrefStore final : public PrefStore {
     if (m_readOnly) return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (!m_db) {
-        BecomeReadOnly("the preference database is not open");
+        BecomeReadOnly("the preference database is not open", "the save file is not open");
         return false;
       }
       m_waitBudget = waitMilliseconds;
-      int rc = CommitPending();
+      const auto [fullFrom, fullUntil] = m_diskFull;
+      const bool diskFull = fullFrom != 0 && m_writes >= fullFrom && (fullUntil == 0 || m_writes < fullUntil);
+      int rc = diskFull ? SQLITE_FULL : CommitPending();
       m_waitBudget = 0;
       if (rc == SQLITE_OK) {
         m_pending.clear();
         m_pendingDeleteAll = false;
         if (m_waiting) LogInfo(fmt::format("PREF: the waiting saves are committed to {0}", m_file.string()));
+        if (m_failing) {
+          LogInfo(fmt::format("PREF: saving to {0} works again; the changes kept since it failed are saved",
+                              m_file.string()));
+        }
         m_waiting = false;
         m_failing = false;
         return true;
       }
+      m_problem = CauseOf(rc);
       if (IsBusy(rc)) {
         if (!m_waiting) {
           LogWarning(fmt::format("PREF: {0} is locked by another program; saves are waiting and will be committed "
@@ -552,7 +702,7 @@ class SqlitePrefStore final : public PrefStore {
         return true;
       }
       if (IsReadOnly(rc)) {
-        BecomeReadOnly(sqlite3_errstr(rc));
+        BecomeReadOnly(sqlite3_errstr(rc), CauseOf(rc));
         return false;
       }
       if (!IsDamage(rc)) {
@@ -703,10 +853,12 @@ class SqlitePrefStore final : public PrefStore {
                            m_file.string()));
   }
 
-  // From now on this session's changes live in the pending view only; said once.
-  void BecomeReadOnly(const std::string& why) {
+  // From now on this session's changes live in the pending view only; said once. `cause` is why, in the
+  // player's words.
+  void BecomeReadOnly(const std::string& why, std::string cause) {
     if (m_readOnly) return;
     m_readOnly = true;
+    m_problem = std::move(cause);
     LogError(fmt::format("PREF: ERROR: the preference database {0} cannot be written ({1}); this session's "
                          "changes are kept in memory and will not be saved",
                          m_file.string(), why));
@@ -732,7 +884,46 @@ class SqlitePrefStore final : public PrefStore {
     return false;
   }
 
+  // The saved progress cannot be read at all: said in the log, and the store stands in memory.
+  bool Unreadable(const std::string& why) {
+    m_openCause = why;
+    m_unread = true;
+    LogError(fmt::format("PREF: ERROR: the saved progress in {0} cannot be read ({1}); this session will not be saved",
+                         m_file.string(), why));
+    return false;
+  }
+
+  // Moves a database of another program (and its log files) aside, untouched, for a fresh one of the game's.
+  bool MoveForeignAside(const std::string& foreign) {
+    fs::path aside = m_file;
+    aside += ".foreign-" + UtcStamp();
+    for (int n = 1; fs::exists(aside); ++n) {
+      aside = m_file;
+      aside += ".foreign-" + UtcStamp() + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(m_file, aside, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      fs::path side = m_file, sideAside = aside;
+      side += suffix;
+      sideAside += suffix;
+      if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
+    }
+    LogError(fmt::format("PREF: ERROR: {0} is not this game's progress file (it holds {1}); moved it to {2}, as "
+                         "it was, and started a fresh one",
+                         m_file.string(), foreign, aside.string()));
+    return true;
+  }
+
   fs::path m_file;
+  ForeignFile m_foreignFile = ForeignFile::Refuse;
+  std::string m_openCause;     // why the file was refused at opening
+  bool m_unread = false;       // there was saved progress, and it could not be read
+  int m_openCode = SQLITE_OK;  // the code of the step that failed at opening
+  bool m_refusedAtOpen = false;  // read-only from the opening, the player told
+  std::string m_problem;         // why saves are refused or failing, in the player's words
+  long long m_lostLogged = 0;
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_select = nullptr;
   sqlite3_stmt* m_upsert = nullptr;
@@ -744,28 +935,31 @@ class SqlitePrefStore final : public PrefStore {
   bool m_failing = false;           // a commit failed for another reason; said once until one succeeds
   bool m_readOnly = false;
   int m_batchDepth = 0;
+  long long m_batches = 0;  // outermost batches begun, for the write log
   double m_waitBudget = 0;  // milliseconds the statement running may still wait for a lock
   double m_waited = 0;      // milliseconds waited for locks in all
   // The rows of a file the game may not write, read once at opening; the database is never opened then.
   std::optional<std::map<std::string, Row, std::less<>>> m_snapshot;
   long long m_writes = 0;
   long long m_killAtWrite = 0;
+  std::pair<long long, long long> m_diskFull{0, 0};  // the writes during which the disk seems full (crash tests)
   std::FILE* m_writeLog = nullptr;
   fs::path m_salvageFrom;  // a damaged file just moved aside, to copy into the fresh database
 };
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file) {
-  auto store = std::make_unique<SqlitePrefStore>(file);
+std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file, ForeignFile foreign) {
+  auto store = std::make_unique<SqlitePrefStore>(file, foreign);
   if (store->Open()) return store;
   LogError("PREF: ERROR: keeping preferences in memory for this session; they will not be saved");
-  return MakeMemoryPrefStore();
+  return MakeStandInPrefStore(store->OpenCause().empty() ? "the save file cannot be opened" : store->OpenCause(),
+                              store->Unread());
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(std::string_view choice, const std::filesystem::path& persistentDataDir) {
   if (choice == "memory") return MakeMemoryPrefStore();
-  if (choice.empty()) return OpenPrefStoreFile(persistentDataDir / kPrefsFileName);
+  if (choice.empty()) return OpenPrefStoreFile(persistentDataDir / kPrefsFileName, ForeignFile::MoveAside);
   return OpenPrefStoreFile(std::filesystem::path(std::string(choice)));
 }
 

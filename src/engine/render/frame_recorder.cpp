@@ -459,7 +459,7 @@ void FrameRecorder::MixFrame(const CameraFrame& f) {
   MixValue(f.farClip);
   MixValue(f.lightDirection);
   MixValue(f.ambient);
-  const uint8_t flags = (f.clearColorBuffer ? 1 : 0) | (f.clearDepth ? 2 : 0) | (f.orthographic ? 4 : 0);
+  const uint8_t flags = (f.clearColorBuffer ? 1 : 0) | (f.clearDepth ? 2 : 0) | (f.orthographic ? 4 : 0) | (f.fog ? 8 : 0);
   MixValue(flags);
 }
 

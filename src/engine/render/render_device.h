@@ -44,6 +44,9 @@ struct CameraFrame {
   // scene's ambient (engine/render/render_settings.h); the interface pass has a light of its own.
   Vector3 lightDirection = WorldLightDirection();
   Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+  // Whether the scene's fog (render_settings.h) shades its draws. The interface pass takes none: its eye
+  // stands far in front of the tree, where the fog would paint a 3D preview in it one flat colour.
+  bool fog = true;
 
   // The world's light: from above, a little from the right and from in front of the run's camera.
   static Vector3 WorldLightDirection() { return glm::normalize(Vector3(0.3f, 0.8f, -0.5f)); }

@@ -155,6 +155,9 @@ void UILabel::ProcessText() {
     int height = static_cast<int>(std::ceil(m_layout->text.height));
     if (height != m_height) {
       m_height = std::max(height, MinWidth());
+      // Text is laid out as it is drawn, after the frame's layout: the next frame lays out again, so that
+      // what is anchored to the label (a plate round a hint) follows its new lines.
+      UIChanges::Note();
     }
   }
   m_changed = true;

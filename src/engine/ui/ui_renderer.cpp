@@ -201,6 +201,7 @@ int UIRenderer::Draw(RenderDevice* device) {
   frame.viewportPixels = {0, 0, static_cast<float>(device->Width()), static_cast<float>(device->Height())};
   frame.lightDirection = kInterfaceLight;
   frame.ambient = kInterfaceAmbient;
+  frame.fog = false;
   device->BeginCamera(frame);
 
   State& s = Drawing();

@@ -65,6 +65,7 @@ void DebugView::OnApply() {
   DebugConfig::DisableAdNetwork(DisableAdNetwork);
   DebugConfig::RoleDebug = ChangeRole;
   if (AddProp) {
+    const PlayerPrefences::Batch together;
     for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetProp_propModelInstance().GetAllElements()) {
       PropUtil::addProp(row->id, 1000);
     }

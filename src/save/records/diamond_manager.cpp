@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "save/encode_config.h"
 #include "save/number_format.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/record_services.h"
 
@@ -60,6 +61,10 @@ void DiamondManager::Buy() {
   const int price = mPrice;
   const BuyCallBack success = SuccessCall;
   const BuyCallBack failed = FailedCall;
+  // The new balance, the spend total and whatever the success callback stores for the goods (a level bought
+  // out, a level unlocked, a prop granted) are committed together: a purchase is on the disk whole or not at
+  // all, whenever the game is killed.
+  const PlayerPrefences::Batch together;
   RecordScreenServices::Current().SetBuyDiamondLevelNum(price);
   const int balance = PropUtil::Get_Diamond();
   if (balance < price) {

@@ -6,7 +6,8 @@
 // with the id and the success callback runs. A balance below the price runs only the failure callback.
 // An id that is not in the table writes "Levelid error" to the engine's error log and runs no callback
 // (every failure callback opens the diamond top-up, which would be wrong for a bad id). When the new balance
-// cannot be stored the purchase does not happen: logged, no callback.
+// cannot be stored the purchase does not happen: logged, no callback. The purchase's writes and those of
+// its callbacks are one batch of the preference store (committed together when Buy returns).
 // Reach it through Singleton<DiamondManager>::GetSingleton().
 
 #include <functional>

@@ -58,6 +58,9 @@ void PropUtil::TryInitialize() {
   if (m_Is_Init) return;
   m_Is_Init = true;
   engine::PrefStore& store = engine::Prefs();
+  // The first counts and their seeded marks are committed together: a start killed while seeding seeds
+  // again at the next launch, from nothing half done.
+  const engine::PrefBatch together(store);
   for (const auto& row : Singleton<LocalModelManager>::GetSingleton().GetProp_propModelInstance().GetAllElements()) {
     if (store.GetInt(row->back_up_key, -1) != -1) continue;
     int first = row->default_num < 0 ? 0 : row->default_num;
@@ -97,6 +100,8 @@ bool PropUtil::WriteCounter(int id, int value, bool announce) {
     Debuger::LogErrorFormat("PropUtil: ERROR: refused to set prop {0} to {1}; a count never goes below 0", id, value);
     return false;
   }
+  // What the announcement's listeners store for the change is committed with it.
+  const engine::PrefBatch together(engine::Prefs());
   if (!WriteEnciphered(row->key, save_format::IntText(value))) return false;
   if (announce) AnnounceProp(id);
   return true;
@@ -119,6 +124,7 @@ void PropUtil::addProp(int Prize_ID, int Prize_Count) {
     LogMissingRow(Prize_ID, fmt::format("prize of {0} not granted", std::to_string(Prize_Count)));
     return;
   }
+  const engine::PrefBatch together(engine::Prefs());  // the count and what its listeners store
   const long long total = static_cast<long long>(ReadCounter(Prize_ID, 0)) + Prize_Count;
   if (total > 2147483647LL) {
     Debuger::LogErrorFormat("PropUtil: ERROR: prize of {0} for prop {1} would overflow its count; not granted",
@@ -136,6 +142,7 @@ bool PropUtil::AddBall(int ID) {
     LogMissingRow(ID, "ball skin not granted");
     return false;
   }
+  const engine::PrefBatch together(engine::Prefs());  // the marker and what its listeners store
   RecordDeviceServices::Current().LogEventTwice(
       "quillmarch_games_checkbuy", "scenes=1&action=10&orderid=0&remark=0&productid=" + std::to_string(ID));
   if (!WriteEnciphered(row->key, HAS_BALL)) return false;
@@ -179,6 +186,7 @@ int PropUtil::Get_YaoShi() {
   return ReadCounter(ID_KEY, 0);
 }
 bool PropUtil::Set_YaoShi(int value) {
+  const engine::PrefBatch together(engine::Prefs());
   ReportKeyGain();
   return WriteCounter(ID_KEY, value, true);
 }
@@ -260,6 +268,8 @@ bool PropUtil::health(int value) {
     Debuger::LogErrorFormat("PropUtil: ERROR: refused to set health to {0}; health never goes below 0", value);
     return false;
   }
+  // The health, its restore time and what the listeners store are committed together.
+  const engine::PrefBatch together(engine::Prefs());
   if (!WriteEnciphered(healthKey, save_format::IntText(value))) return false;
   if (value < 1) {
     const DateTime restore = DateTimeTool::NowTime() + std::chrono::hours(1);

@@ -7,6 +7,7 @@
 #include "data/local_model_manager.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/time/time.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/record_services.h"
 #include "save/records/user_settings.h"
@@ -93,6 +94,7 @@ void PropsShield::AddShield(int numToAdd) {
 }
 
 void PropsShield::ShieldVideoCallback(bool rewardEarned) {
+  const PlayerPrefences::Batch together;  // the shield and the video count
   if (!rewardEarned) return;
   AddShield(1);
   engine::PrefStore& store = engine::Prefs();

@@ -33,6 +33,7 @@
 #include "render/look/world_texture_names.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/results/level_reward_view_module.h"
 
@@ -380,6 +381,7 @@ void ClimbingTowerViewModule::SetBottom() {
 }
 
 void ClimbingTowerViewModule::OnClickFill() {
+  const PlayerPrefences::Batch together;  // the keys spent and the health filled
   if (isCloseAniPlayed) return;
   if (PropUtil::Get_YaoShi() < kRefillKeys) return;
   PropUtil::addProp(4, -kRefillKeys);

@@ -9,6 +9,7 @@
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/home_shell.h"
 #include "util/math/parse_utils.h"
@@ -47,6 +48,7 @@ std::optional<DateTime> ReadTime(const std::string& text, std::string_view what)
 ClimbingTowerDataModule::ClimbingTowerDataModule() : PlainDataModule(DataNames::ClimbingTowerDataModule) {
   handPos = {{200, -290, 0}, {-80, -290, 0}, {-80, 30, 0}, {200, 30, 0}, {200, 350, 0}, {-80, 350, 0}};
   if (Plain(Key::KEY_INIT_HEALTH, "0") == "0") {
+    const PlayerPrefences::Batch together;  // the first health and its mark
     PropUtil::health(5);
     Store(Key::KEY_INIT_HEALTH, "1");
   }

@@ -187,7 +187,7 @@ void DownLoadViewModule::OnClickLoadButton() {
   const int attempt = ++m_attempt;
   // Without a content downloader nothing comes.
   HomeShell::Current().DownLoad(
-      level, [this, attempt] { OnDownloadSuccess(attempt); },
+      level, [this, attempt, level] { OnDownloadSuccess(attempt, level); },
       [this, attempt](const std::string&) { OnDownloadFailure(attempt); },
       [this, attempt](float percent) { OnDownloadProgress(attempt, percent); });
 }
@@ -200,17 +200,16 @@ void DownLoadViewModule::OnDownloadFailure(int attempt) {
   if (IsCurrent(attempt)) SetWindowActive(W::RETRY);
 }
 
-void DownLoadViewModule::OnDownloadSuccess(int attempt) {
+void DownLoadViewModule::OnDownloadSuccess(int attempt, int level) {
   if (!IsCurrent(attempt)) return;
-  LoginViewModule* home = HomeWithWorld();
-  if (!home) return;
-  const int level = home->m_worldNodes[home->m_currentKey]->m_levelNumber;
   if (auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule)) {
     login->SetIsPerfectForLevelNumber(level, true);
   }
   SetPausesLoadProgress(100.0f);
   Debuger::Log("下载完成 ---->");
   Views().CloseView(ViewsName::DownLoadViewModule);
+  LoginViewModule* home = HomeWithWorld();
+  if (!home) return;
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
                                                        MoveInfo(home->m_currentKey, false, 0.3f, false));
   if (home->m_selectView) home->m_selectView->OnLevel(false);

@@ -77,7 +77,9 @@ class DownLoadViewModule : public ViewModule {
   static LoginViewModule* HomeWithWorld();
   void SetButton(engine::GameObject* button, void (DownLoadViewModule::*handler)());
   void SetText(const engine::Handle<engine::UILabel>& label, int textId);
-  void OnDownloadSuccess(int attempt);
+  // Marks the level taken at the click present, though the carousel may have moved since, then redraws the
+  // world in view and enters it.
+  void OnDownloadSuccess(int attempt, int level);
   void OnDownloadFailure(int attempt);
   void OnDownloadProgress(int attempt, float percent);
   bool IsCurrent(int attempt) const;

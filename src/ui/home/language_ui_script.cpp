@@ -11,15 +11,15 @@
 #include "app/framework/views_name.h"
 #include "bridges/orbix_sdk_script.h"
 #include "data/language_type.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "save/player_prefences.h"
 
 namespace {
 
 // The selected and plain backgrounds (8-bit RGBA).
-const engine::Color kSelected{138 / 255.0f, 191 / 255.0f, 221 / 255.0f, 205 / 255.0f};
+const engine::Color kSelected{138 / 255.0f, 191 / 255.0f, 221 / 255.0f, 1.0f};
 const engine::Color kPlain{170 / 255.0f, 201 / 255.0f, 233 / 255.0f, 243 / 255.0f};
 
 }  // namespace
@@ -67,5 +67,5 @@ void LanguageUIScript::languageButtonHandler() {
     return;
   }
   engine::Localization::SetLanguage(*toolkit);
-  PlayerPrefences::SetString(kCacheLanguageKey, *toolkit);
+  engine::Prefs().SetString(kCacheLanguageKey, *toolkit);  // outside the preference gate, as the launcher reads it
 }

@@ -28,6 +28,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
@@ -256,6 +257,7 @@ engine::Routine LevelInformationFlowViewModule::WaitForRefreshAd(LevelInformatio
 }
 
 void LevelInformationFlowViewModule::OnClickGet() {
+  const PlayerPrefences::Batch together;  // the claim's count, its time and its fragments
   // The button may still show enabled from the last refresh: the claim is checked again.
   if (!Trials::CanGetFreeFrag()) {
     RefreshClaim(true);
@@ -311,6 +313,7 @@ engine::Routine LevelInformationFlowViewModule::CompleteReward(LevelInformationF
 }
 
 void LevelInformationFlowViewModule::OnClickItemUnlock() {
+  const PlayerPrefences::Batch together;  // the fragments spent, the prop and the level unlocked
   const int level = Level();
   const int needed = mData ? mData->CurrentData().fragNum : 0;
   // The fragments are checked again at the click, and the first click takes the button away.

@@ -1,5 +1,6 @@
 #include "ui/home/level_list_view_module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,7 +175,14 @@ void LevelListViewModule::MoveToItem(int index) {
   RefreshAllItem();
   if (index < 0 || index >= static_cast<int>(m_positions.size())) return;
   AddItem(index);
-  const engine::Vector3& position = m_positions[static_cast<std::size_t>(index)];
+  // The item comes to the middle of the window, but the list never scrolls past its last item: near the
+  // end the last one stands at the bottom edge instead.
+  engine::Vector3 position = m_positions[static_cast<std::size_t>(index)];
+  if (engine::UIPanel* panel = m_panel.Get()) {
+    const float count = static_cast<float>(m_levels.size());
+    const float furthest = std::max(0.0f, static_cast<float>(m_cellHeight) * (count - 0.5f) - panel->BaseClipRegion().w / 2.0f);
+    position.y = std::max(position.y, -furthest);
+  }
   if (engine::UIScrollView* view = m_scrollView.Get()) {
     view->DisableSpring();  // a running spring would undo the jump
     view->GetTransform()->SetLocalPosition(m_defaultScrollViewPositon - position);

@@ -13,6 +13,7 @@
 #include "app/framework/views_name.h"
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/unlock_data_module.h"
 #include "util/math/parse_utils.h"
@@ -74,6 +75,7 @@ void LevelSetDataModule::HandleEvent(const EventObject& eventObject) {
 }
 
 void LevelSetDataModule::Buy(int goodsId) {
+  const PlayerPrefences::Batch together;  // every level's set state and lock state
   for (const LevelInSetMessage& entry : Set()) {
     if (goodsId != kUnlockAllGoodsId && entry.productID != goodsId) continue;
     SetState(entry.level, S::Enable);
@@ -132,6 +134,7 @@ bool LevelSetDataModule::IsUnlocked(int level) {
 }
 
 void LevelSetDataModule::RefreshLevelStateInSet() {
+  const PlayerPrefences::Batch together;  // every level's set state and lock state
   const std::vector<LevelInSetMessage>& set = Set();
   for (std::size_t i = 0; i < set.size(); ++i) {
     const LevelInSetMessage& entry = set[i];

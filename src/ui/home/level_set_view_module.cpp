@@ -41,6 +41,7 @@
 #include "engine/ui/ui_template.h"
 #include "render/look/image_tools.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
@@ -629,6 +630,7 @@ void GetRoleDialogViewModule::SetName(int titleId, int abilityId, const std::str
 }
 
 void GetRoleDialogViewModule::OnClickGetRole() {
+  const PlayerPrefences::Batch together;  // the role and the ball in use
   PropUtil::AddBall(type + 99);
   BallManager::ChangeUseSwitchBall(static_cast<BallManager::BallType>(type));
   if (auto* roles = DataOf<RoleFragCollectDataModule>(DataNames::RoleFragCollectDataModule)) {

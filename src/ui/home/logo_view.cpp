@@ -298,11 +298,14 @@ void LogoView::refreshLogoGrid() {
   const int a = engine::Random::Range(4, n);
   int b = engine::Random::Range(4, n);
   if (b == a) b = a + 1;
+  // The right card is the world last played; a player who has played none gets the fallback world, which
+  // is not called "Last played".
   int last = SelectView::Last_Come_In_Level();
-  if (last <= 0) last = kFallbackLastLevel;
+  const bool played = last > 0;
+  if (!played) last = kFallbackLastLevel;
   if (LevelLogoGridItem* card = Card(1)) card->SetWorldLevelNumber(a, LevelLogoGridItem::CardType::Left, false);
   if (LevelLogoGridItem* card = Card(2)) card->SetWorldLevelNumber(b, LevelLogoGridItem::CardType::Center, false);
-  if (LevelLogoGridItem* card = Card(3)) card->SetWorldLevelNumber(last, LevelLogoGridItem::CardType::Right, true);
+  if (LevelLogoGridItem* card = Card(3)) card->SetWorldLevelNumber(last, LevelLogoGridItem::CardType::Right, played);
   const bool tall = NativeUtils::IsTallScreen();
   auto place = [](engine::GameObject* object, engine::Vector3 at) {
     if (object) object->GetTransform()->SetLocalPosition(at);

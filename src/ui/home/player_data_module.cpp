@@ -8,6 +8,7 @@
 #include "app/core/singleton.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
+#include "save/records/session_plays.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool PlayerDataModule::GetIsBuyOffGamesByWorld(int world) const {
 void PlayerDataModule::SetIsBuyOffGamesByWorld(int world, bool isBuyOff) {
   PlayerPrefences::SetInt(WorldKey(kBuyOffGamesKey, world), isBuyOff ? 1 : 0);
 }
-bool PlayerDataModule::IsFirstSessionPlay() const { return PlayerPrefences::GetInt(kSessionPlayKey, 0) == 0; }
+bool PlayerDataModule::IsFirstSessionPlay() const { return SessionPlays::IsFirst(); }
 
 bool PlayerDataModule::IsHaveLastLoginTime() const {
   return !PlayerPrefences::GetString(kLastLoginTimeKey, "").empty();

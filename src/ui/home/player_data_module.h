@@ -23,7 +23,6 @@ class PlayerDataModule : public DataModule {
   static constexpr const char* kNumberOfGamesKey = "NumberOfGamesByWorld";
   static constexpr const char* kWorldOverKey = "IsWorldOverByWorld";
   static constexpr const char* kBuyOffGamesKey = "IsBuyOffGamesByWorld";
-  static constexpr const char* kSessionPlayKey = "MMIFSESSPLAY";
 
   // Whether the last day check found the stamp on today (or later).
   bool m_isSameDay = true;

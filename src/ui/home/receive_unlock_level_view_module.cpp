@@ -18,6 +18,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_play_tween.h"
 #include "engine/ui/ui_template.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/receive_unlock_frag_data_module.h"
@@ -119,6 +120,7 @@ void ReceiveUnlockLevelViewModule::OnClickContinue() {
 }
 
 void ReceiveUnlockLevelViewModule::OnClickVideo() {
+  const PlayerPrefences::Batch together;  // the run's fragments and the pending doubling
   if (!VideoReady()) return;
   CreditRunFragments();
   mRewardPending = true;

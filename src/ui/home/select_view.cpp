@@ -343,6 +343,19 @@ void SelectView::OnLanguageChange() {
 
 // --- the countdown of a reward-temporary unlock ---
 
+bool SelectView::ShowsLock(LevelLockState state) {
+  using S = LevelLockState;
+  switch (state) {
+    case S::UNLOCK:
+    case S::VIDEO_TEMPORARY_UNLOCK:
+    case S::REWARD_TEMPORARY_UNLOCK:
+    case S::FREE_PLAY_ONCE:
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::string SelectView::CountDownText(int64_t remainingTicks) {
   const TimeSpan left(remainingTicks);
   return fmt::format("{0}:{1:02}:{2:02}", left.Hours(), left.Minutes(), left.Seconds());
@@ -377,7 +390,9 @@ void SelectView::RefreshLevelState(int level, bool fromCountDown) {
     }
     return;
   }
-  if (state == UnlockDataModule::eLockState::LOCK) card->SetLockActive(true);
+  // Every state that keeps the player out (bought, earned by progress, tickets, videos) shows the lock;
+  // the open ones (unlocked, for a while or for one play) do not.
+  if (SelectView::ShowsLock(state)) card->SetLockActive(true);
   stop();
 }
 
@@ -411,7 +426,13 @@ void SelectView::OnClickCloseButton() {
 
 // The list icon in the top-right corner opens the level list on the world in view.
 void SelectView::OnClickLevelListIcon() {
-  if (m_home) Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_home->m_currentKey);
+  if (m_home) {
+    Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, m_home->m_currentKey);
+    // The list opens on the world of the card (the Levels tab's own opening resets the select key).
+    if (const int level = m_home->GetCurrentLevelNumber(); level > 0) {
+      Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LEVELLISTVIEWNUMBER, level);
+    }
+  }
   Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelList);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level/level_entry_screens.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/handle.h"
@@ -101,6 +102,8 @@ class SelectView {
   engine::Routine CountDownRefresh(int level);
   // The countdown text of a remaining time in ticks: hours unpadded, minutes and seconds two digits.
   static std::string CountDownText(int64_t remainingTicks);
+  // Whether a card in that lock state shows its padlock: every state that keeps the player out does.
+  static bool ShowsLock(LevelLockState state);
 
   void OnClickRightButton();
   void OnClickLeftButton();

@@ -1,5 +1,8 @@
 #include "ui/home/setting_view_module.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/core/constants.h"
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
@@ -54,6 +57,7 @@ engine::GameObject* SettingViewModule::OnCreate() {
   soundIcon = w.Find<engine::UISprite>("SoundIconSprite");
   languageLabel = w.Find<engine::UILabel>("LanguageLabel");
   qualityLabel = w.Find<engine::UILabel>("QualityLabel");
+  qualityIcon = w.Find<engine::UISprite>("QualityIconSprite");
   privacyLabel = w.Find<engine::UILabel>("RedeemCodeLabel");
   notCollectDataObj = w.Find("NotCollectDataObj");
   notCollectDataLabel = w.Find<engine::UILabel>("NotCollectDataLabel");
@@ -88,8 +92,12 @@ void SettingViewModule::OnLanguageChange() {
   LanguageManager::SetUILabelText(1, languageLabel);
   LanguageManager::SetUILabelText(227, privacyLabel);
   LanguageManager::SetUILabelText(79, notCollectDataLabel);
-  if (engine::UILabel* label = qualityLabel.Get())
-    label->SetText(GetQualityString(static_cast<int>(DeviceQualityUtil::DefaultQuality())));
+  ShowQuality(static_cast<int>(DeviceQualityUtil::DefaultQuality()));
+}
+
+void SettingViewModule::ShowQuality(int quality) {
+  if (engine::UILabel* label = qualityLabel.Get()) label->SetText(GetQualityString(quality));
+  if (engine::UISprite* icon = qualityIcon.Get()) icon->SetSpriteName(GetQualityIcon(quality));
 }
 
 void SettingViewModule::ShowMusicTxt() {
@@ -113,6 +121,11 @@ std::string SettingViewModule::GetQualityString(int quality) {
   }
 }
 
+std::string SettingViewModule::GetQualityIcon(int quality) {
+  return "quality_" + std::to_string(std::clamp(quality, static_cast<int>(DeviceQualityChecker::Quality::Pour),
+                                                static_cast<int>(DeviceQualityChecker::Quality::High)));
+}
+
 void SettingViewModule::MusicBgSpriteOnClick() {
   UserSettings::ToggleMusic();
   if (UserSettings::IsMusicOn()) {
@@ -134,7 +147,7 @@ void SettingViewModule::LanguageBgSpriteOnClick() { Views().OpenView(ViewsName::
 void SettingViewModule::ClickQualityItem() {
   const auto quality = DeviceQualityUtil::NextQuality();
   DeviceQualityUtil::SetDefaultQuality(quality);
-  if (engine::UILabel* label = qualityLabel.Get()) label->SetText(GetQualityString(static_cast<int>(quality)));
+  ShowQuality(static_cast<int>(quality));
   if (Ball* ball = GameManager::theBall) ball->ResetByQuality();
   if (MaterialManager* materials = MaterialManager::m_materialManager) materials->ResetByQuality();
   MidgroundManager::TryClear();
@@ -198,6 +211,7 @@ void SettingViewModule::OnClose() {
   notCollectDataLabel = nullptr;
   musicIcon = nullptr;
   soundIcon = nullptr;
+  qualityIcon = nullptr;
   notCollectDataObj = nullptr;
   scrollView = nullptr;
   ViewTools::DestroyTemplateTree(m_gameobject, {kTemplatePath, kPrivacyPopUpPath});

@@ -69,13 +69,17 @@ class SettingViewModule : public ViewModule {
 
   void ShowMusicTxt();
   void ShowSoundTxt();
+  // The quality row of a tier: its text and its icon.
+  void ShowQuality(int quality);
   // Texts 189, 188 and 187 for Pour, Low and High; anything else logs and gives empty text.
   static std::string GetQualityString(int quality);
+  // The quality row's icon of a tier: "quality_" and the tier's number, so each tier has its own picture.
+  static std::string GetQualityIcon(int quality);
   static std::string PrivacyUrl();
 
   engine::Handle<engine::GameObject> m_gameobject;
   engine::Handle<engine::GameObject> notCollectDataObj;
   engine::Handle<engine::UILabel> musicLabel, soundLabel, languageLabel, qualityLabel, privacyLabel, notCollectDataLabel;
-  engine::Handle<engine::UISprite> musicIcon, soundIcon;
+  engine::Handle<engine::UISprite> musicIcon, soundIcon, qualityIcon;
   engine::Handle<engine::UIScrollView> scrollView;
 };

@@ -28,6 +28,8 @@ engine::GameObject* TopViewModule::OnCreate() {
   const auto names = ScreenWidgets::Of(root);
   m_label = names.Find("Label_process");
   m_loading = names.Find("Loading");
+  // Our overlay shows its bar ("BarsLoading"), so its "BarFill" follows the percent label instead of
+  // standing still at an arbitrary fill.
   m_bar = names.Find<engine::UISprite>("BarFill");
   return root;
 }
@@ -38,6 +40,8 @@ void TopViewModule::OnOpen() {
   setTopViewModuleStatue(false, -1, nullptr);
 }
 
+// A closed overlay only moves off screen and keeps its tree; left active, the indicator's bounce tween would
+// run on behind every frame of the run. Opening hides it anyway, so nothing else changes.
 void TopViewModule::OnClose() {
   if (engine::GameObject* loading = m_loading.Get()) ViewTools::SetActive(loading, false);
 }

@@ -22,6 +22,7 @@
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "save/player_prefences.h"
 #include "save/records/diamond_manager.h"
 #include "save/records/prop_util.h"
 #include "ui/home/unlock_data_module.h"
@@ -272,9 +273,12 @@ void UnlockViewModule::UnlockLevel() {
   Views().CloseView(GetName());
   const int level = Level();
   // The window is stored before the level starts, so that whatever the start asks of the level sees it open.
-  EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level),
-                                 std::to_string(Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime())));
-  UnlockDataModule::SetLockState(level, State::VIDEO_TEMPORARY_UNLOCK);
+  {
+    const PlayerPrefences::Batch together;  // the window's start and the state it opens
+    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level),
+                                   std::to_string(Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime())));
+    UnlockDataModule::SetLockState(level, State::VIDEO_TEMPORARY_UNLOCK);
+  }
   GameTools::EnterLevelInMenuImmediately(level);
   if (!ClockSettingOn()) mIsClickVideo = false;
 }
@@ -283,9 +287,12 @@ void UnlockViewModule::UnlockLevelReward() {
   if (!mIsClickVideo || !mRewardPending) return;
   mRewardPending = false;
   const int level = Level();
-  EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level),
-                                 std::to_string(Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime())));
-  UnlockDataModule::SetLockState(level, State::VIDEO_TEMPORARY_UNLOCK);
+  {
+    const PlayerPrefences::Batch together;  // the window's start and the state it opens
+    EncodeConfig::SetConfigUnecode(EncodeConfig::KeyName(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level),
+                                   std::to_string(Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime())));
+    UnlockDataModule::SetLockState(level, State::VIDEO_TEMPORARY_UNLOCK);
+  }
   GameTools::EnterLevelInMenuImmediately(level);
   if (!ClockSettingOn()) {
     mIsClickVideo = false;
@@ -294,6 +301,7 @@ void UnlockViewModule::UnlockLevelReward() {
 }
 
 void UnlockViewModule::OnClickUnlcok() {
+  const PlayerPrefences::Batch together;  // the keys spent and the level unlocked
   const int level = Level();
   const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(level);
   const int needed = row ? row->key : 0;

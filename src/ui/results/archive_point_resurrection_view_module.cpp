@@ -33,6 +33,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/diamond_manager.h"
 #include "save/records/lives_manager.h"
 #include "save/records/progress_manager.h"
@@ -282,6 +283,7 @@ void ArchivePointResurrectionViewModule::PlayAddAni() {
 }
 
 void ArchivePointResurrectionViewModule::OnClickHeartRevive() {
+  const PlayerPrefences::Batch together;  // the ball given and the hearts spent
   BallForARevive();
   PropUtil::Set_Fuhuo(PropUtil::Get_Fuhuo() - mConsumeHeart);
   DisableAnyClick();
@@ -303,6 +305,7 @@ void ArchivePointResurrectionViewModule::OnClickVideoRevive() {
 }
 
 void ArchivePointResurrectionViewModule::Ads_Call_Success(int) {
+  const PlayerPrefences::Batch together;  // the video's hearts and the ones the revive spends
   Rules::showVideo = true;
   PropUtil::addProp(PropUtil::ID_FUHUO, kVideoHearts);
   const bool open = Views().IsOpened(GetName());

@@ -28,6 +28,7 @@
 #include "run/game_manager.h"
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
@@ -130,6 +131,7 @@ void InSituResurrectionViewModule::GiveBackTheBall() {
 }
 
 void InSituResurrectionViewModule::OnClickUse() {
+  const PlayerPrefences::Batch together;  // the hearts spent and the ball given back
   if (m_chosen) return;
   // The hearts are spent before anything is given: a spend the inventory refuses (too few hearts, or the
   // store failing) grants nothing, and the screen stays as it is.

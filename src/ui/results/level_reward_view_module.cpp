@@ -24,6 +24,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 
 namespace {
@@ -169,6 +170,7 @@ void LevelRewardViewModule::SetGiftBox(bool isClose) {
 }
 
 void LevelRewardViewModule::SetReward(const ClimbingTowerDataModule::Reward& reward, bool isHalf) {
+  const PlayerPrefences::Batch together;  // every prop of the reward
   const std::string suffix = isHalf ? "_50" : "_100";
   m_w.Show(isHalf ? "percent50" : "percent100", true);
   m_w.SetText("label_explain" + suffix, FormatText(Text(330), {isHalf ? "50" : "100"}));

@@ -292,6 +292,7 @@ engine::Routine ResultDoubleRewardViewModule::BeginRefreshProp(ResultDoubleRewar
 // ---- The prize ----
 
 void ResultDoubleRewardViewModule::AddProp(bool isNeedAnim) {
+  const PlayerPrefences::Batch together;  // the prize and its key
   if (mIsAddProp) return;
   mIsAddProp = true;
   const auto [type, count] = ParsePrize(mRandomProp);

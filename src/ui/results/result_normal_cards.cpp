@@ -469,6 +469,7 @@ void ResultNormalViewModule::OnClickRecommendLevelNew() {
 }
 
 void ResultNormalViewModule::OnClickRecommendLevelNewGift() {
+  const PlayerPrefences::Batch together;  // the gift taken, its count and what it grants
   EncodeConfig::SetConfigUnecode(Key::KEY_GETED_RECOMMEND_LEVEL_GIFT, "1");
   const int k = IntKey(Key::KEY_RECOMMEND_LEVEL_REWARD_NUM);
   if (k <= 3) EncodeConfig::SetConfigUnecode(Key::KEY_RECOMMEND_LEVEL_REWARD_NUM, std::to_string(k + 1));
@@ -478,6 +479,7 @@ void ResultNormalViewModule::OnClickRecommendLevelNewGift() {
 }
 
 void ResultNormalViewModule::OnClickReceiveRoleFrag() {
+  const PlayerPrefences::Batch together;  // the fragments and the cleared count
   const int f = ResultStoreLinks::CanReceivedRoleFragNum();
   PropUtil::Role_Fragment(PropUtil::Role_Fragment() + f);
   ResultStoreLinks::ClearReceivedRoleFragNum();
@@ -528,6 +530,7 @@ void ResultNormalViewModule::ShowVideoReward(Item item, const std::string& text)
 }
 
 void ResultNormalViewModule::Ads_Call_Success(int scene) {
+  const PlayerPrefences::Batch together;  // the video's window or count and its reward
   if (scene == static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO_2)) {
     auto [first, count] = ReviveWindow();
     const std::string now = std::to_string(DateTimeTool::NowTime().time_since_epoch().count());

@@ -221,6 +221,7 @@ void ResultNormalViewModule::ShowTicketsView() {
 }
 
 void ResultNormalViewModule::SetSurpriseBox() {
+  const PlayerPrefences::Batch together;  // the box's balls and shields
   // A reopening for the same run shows the box again but grants it only once.
   if (mIsAddRoleNum) {
     if (GameManager::BallThisGame > 0) PropUtil::addProp(PropUtil::ID_BALL, GameManager::BallThisGame);

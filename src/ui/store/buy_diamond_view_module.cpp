@@ -13,6 +13,7 @@
 #include "app/framework/view_tools.h"
 #include "data/language_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/store/buy_diamond_data_module.h"
 #include "ui/store/store_screen_tree.h"
@@ -113,6 +114,7 @@ void BuyDiamondViewModule::OnClickBuyDiaVideo() {
 void BuyDiamondViewModule::Ads_Call_Success(int) { RewardSuccess(); }
 
 void BuyDiamondViewModule::RewardSuccess() {
+  const PlayerPrefences::Batch together;  // the totals and the balance
   AddToTotal(EncodeConfig::Key::KEY_DIAMOND_BUY, kVideoDiamonds);
   AddToTotal(EncodeConfig::Key::KEY_DIAMOND_CONSUME, kVideoDiamonds);
   Views().CloseView(GetName());

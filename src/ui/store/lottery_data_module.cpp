@@ -10,6 +10,7 @@
 #include "app/framework/data_module_manager.h"
 #include "bridges/native_utils.h"
 #include "data/local_model_manager.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
@@ -170,6 +171,7 @@ std::optional<LotteryUploadData> LotteryDataModule::JsonToLotteryUploadData(std:
 
 void LotteryDataModule::SetAddPropNumberData(const std::optional<PropNumberData>& data) {
   if (!data) return;
+  const PlayerPrefences::Batch together;  // every prize of the draw
   for (size_t i = 0; i < data->propDatas.size(); ++i) {
     const PropNumberNodeData& node = data->propDatas[i];
     Debuger::LogFormat("SetAddPropNumberData--{0}--> scene={1},id={2},count={3}", i, data->scene, node.id, node.count);
@@ -178,6 +180,7 @@ void LotteryDataModule::SetAddPropNumberData(const std::optional<PropNumberData>
 }
 
 void LotteryDataModule::SetLevelData(const std::optional<LevelData>& data) {
+  const PlayerPrefences::Batch together;  // every level's state
   if (!data) return;
   for (size_t i = 0; i < data->levelDatas.size(); ++i) {
     const LevelNodeData& node = data->levelDatas[i];

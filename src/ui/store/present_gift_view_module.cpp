@@ -20,6 +20,7 @@
 #include "render/material_name.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/home/login_view_module.h"
 #include "ui/store/present_gift_data_module.h"
@@ -210,6 +211,7 @@ void PresentGiftViewModule::SetGiftClickState() {
 }
 
 void PresentGiftViewModule::TakeGift(Tier tier) {
+  const PlayerPrefences::Batch together;  // the gift's mark and every grant
   const TierRow& row = kTiers[static_cast<int>(tier)];
   ShowOpened(tier);
   if (auto* popup = Views().GetViewModule<ReceiveCollectionRewardViewModule>(ViewsName::ReceiveCollectionRewardViewModule)) {

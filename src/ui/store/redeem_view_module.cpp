@@ -24,6 +24,7 @@
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_label.h"
 #include "save/json_reply.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 
 namespace {
@@ -188,6 +189,7 @@ engine::Routine RedeemViewModule::SendGet(std::string url) {
   if (www.Ok()) {
     std::string why;
     if (const auto prizes = ReadReply(www.Text(), why)) {
+      const PlayerPrefences::Batch together;  // every prize of the code
       for (const Prize& prize : *prizes) NativeUtils::sendPrize(fmt::format("1|{0}|{1}", prize.id, prize.count));
       granted = true;
     } else {

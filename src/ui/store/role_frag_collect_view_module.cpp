@@ -37,6 +37,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "ui/store/role_frag_collect_mono.h"
 #include "util/math/parse_utils.h"
@@ -77,6 +78,11 @@ constexpr std::array<const char*, RoleFragCollectDataModule::kRoleCount> kBallNa
 // How far from its pivot a skin's model reaches at its own size (a ball about a unit across, with its
 // hats and rings).
 constexpr float kModelReach = 4.0f;
+
+// The line under the fragment bar: "Collect role fragments to unlock this ball" under a locked role,
+// "Collect fragments to unlock a new role" under one the player owns or has on trial.
+constexpr int kExplainLocked = 312;
+constexpr int kExplainOwned = 299;
 
 // Where the icons are largest: this point of the UI root, on the carousel's axis.
 const engine::Vector3 kFocusPoint{0.0f, -490.0f, 0.0f};
@@ -260,7 +266,6 @@ void RoleFragCollectViewModule::OnOpen() {
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN);
   CoroutineManager::CreateCoroutine(CoroutineManagerType::WAIT_FOR_REFRESH_ROLE_FRAG_PAGE_AD_BTN,
                                     RefreshGetFragBtnLoop(this));
-  m_w.SetTextId("label_middle_explain", 312);
   m_w.SetTextId("label_tips", 313);
 
   // Bottom: the carousel in gallery order; each item's sort id is its key for the grid's order.
@@ -348,6 +353,8 @@ void RoleFragCollectViewModule::SetRoleButton(BallManager::BallType type) {
   const auto enable = [button](bool on) {
     if (button) button->SetIsEnabled(on);
   };
+  // The line under the bar: fragments unlock the role shown, or, for one the player has already, new roles.
+  m_w.SetTextId("label_middle_explain", IsOwnedOrOnTrial(BallManager::IsCanTestBall(type)) ? kExplainOwned : kExplainLocked);
   if (IsOwnedOrOnTrial(BallManager::IsCanTestBall(type))) {
     m_w.Show("btn_locked", false);
     m_w.Show("btn_unlock", true);
@@ -490,6 +497,7 @@ void RoleFragCollectViewModule::RefreshGetFragBtn() {
 }
 
 void RoleFragCollectViewModule::OnClickFreeFrag() {
+  const PlayerPrefences::Batch together;  // the fragments and the free claim
   RoleFragCollectDataModule::FragNum(RoleFragCollectDataModule::FragNum() + RoleFragCollectDataModule::FreeFragCount);
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_FREE, "1");
   RefreshGetFragBtn();
@@ -498,6 +506,7 @@ void RoleFragCollectViewModule::OnClickFreeFrag() {
 }
 
 void RoleFragCollectViewModule::OnClickAdFrag() {
+  const PlayerPrefences::Batch together;  // the video count and the tap's fragments
   EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_GET_ROLE_FRAG_BY_AD_COUNT,
                                  std::to_string(RoleFragCollectDataModule::AdFragCountInWindow() + 1));
   // Three at the tap; the video's completion brings the other two.
@@ -538,6 +547,7 @@ void RoleFragCollectViewModule::OnClickEquip() {
 }
 
 void RoleFragCollectViewModule::OnClickUnlock() {
+  const PlayerPrefences::Batch together;  // the fragments spent, the role and the ball in use
   if (!mData) return;
   const BallType centred = mData->CenterType();
   // A role already owned or on trial is never bought again.

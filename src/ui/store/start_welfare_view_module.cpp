@@ -17,6 +17,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "ui/store/start_welfare_data_module.h"
@@ -174,6 +175,7 @@ void StartWelfareViewModule::OnClickContinue() {
 }
 
 void StartWelfareViewModule::OnClickVideo() {
+  const PlayerPrefences::Batch together;  // the count of offers shown and the first shield
   isClickBtn = true;
   if (StartWelfareDataModule* data = Data()) {
     ++data->mShowDunAdInOneLaunch;
@@ -211,6 +213,7 @@ void StartWelfareViewModule::Ads_Call_Failure() {
 void StartWelfareViewModule::OnClickClose() { Views().CloseView(GetName()); }
 
 void StartWelfareViewModule::OnClickGet() {
+  const PlayerPrefences::Batch together;  // every grant and the day's mark
   for (const GiftRow& row : kGifts) {
     if (row.gift == type) PropUtil::addProp(row.prop, row.amount);
   }

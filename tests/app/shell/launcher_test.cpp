@@ -22,6 +22,7 @@
 #include "run/game_manager_services.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/unlock_data_module.h"
+#include "engine/prefs/pref_store.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
@@ -112,29 +113,36 @@ TEST_F(LauncherTest, ColourTextsAreFourHexadecimalBytesAndBadOnesAreWhite) {
 }
 
 TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBackToEnglish) {
+  // The stored name is the store's own, read and written past the preference gate's switch.
   struct Case {
     const char* stored;
     engine::SystemLanguage device;
     const char* language;
     bool notifications;
+    bool gateOn = true;
   };
   const Case cases[] = {
       {"German", engine::SystemLanguage::Portuguese, "German", false},  // through "German#Germany"
       {"", engine::SystemLanguage::Japanese, "Japanese", false},
       {"", engine::SystemLanguage::Portuguese, "English", true},
       {"Klingon", engine::SystemLanguage::French, "English", true},
+      {"German", engine::SystemLanguage::Portuguese, "German", false, false},
+      {"", engine::SystemLanguage::Japanese, "Japanese", false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << " " << c.language << (c.gateOn ? "" : " gate off"));
     engine::DeviceFacts facts = engine::DeviceFacts::Headless();
     facts.systemLanguage = c.device;
     engine::Device::Set(facts);
-    PlayerPrefences::SetString(GameLaunger::kCacheLanguageKey, c.stored);
+    engine::Prefs().SetString(GameLaunger::kCacheLanguageKey, c.stored);
     LocalNotification::CancelAllNotifications();
+    PlayerPrefences::m_Is_Enable = c.gateOn;
     launcher->LoadLanguageConfig();
-    EXPECT_EQ(engine::Localization::Language(), c.language) << c.stored << " " << c.language;
-    EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications) << c.stored << " " << c.language;
+    PlayerPrefences::m_Is_Enable = true;
+    EXPECT_EQ(engine::Localization::Language(), c.language);
+    EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications);
     if (!c.notifications) {
-      EXPECT_EQ(PlayerPrefences::GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+      EXPECT_EQ(engine::Prefs().GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
@@ -166,7 +167,19 @@ TEST_F(LevelEntryTest, TheContentCompleteFlagIsAPreferenceIntegerPerLevel) {
   EXPECT_FALSE(GameTools::GetIsPerfectForLevelNumber(4));
 }
 
-TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTheLockedWorld) {
+// The home carousel's side of level entry, as far as Go asks it: the level it scrolls to.
+struct CarouselScrolls : LevelEntryScreens {
+  LevelLockState LockState(int level) const override { return Installed().LockState(level); }
+  void ScrollCarouselTo(int level, float seconds) const override {
+    scrolledTo.push_back(level);
+    Installed().ScrollCarouselTo(level, seconds);
+  }
+  const LevelEntryScreens& Installed() const { return *installed; }
+  const LevelEntryScreens* installed = &LevelEntryScreens::Current();
+  mutable std::vector<int> scrolledTo;
+};
+
+TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTheWorldItNames) {
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // texts 161, 162, 92
   ProcessReset::Forget<LocalModelManager>();
   engine::RegisterUIComponents();
@@ -178,6 +191,8 @@ TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTh
   shell_test::EventLog carousel{{LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTTYPE, LocalMessageType::CC_REFRESH_LOGINKEY}};
 
   unlock->states[8] = S::UNFIFISH_lEVEL_LOCK;  // the shipped row of world 8 waits for 80 % in world 7
+  CarouselScrolls scrolls;
+  LevelEntryScreens::Install(&scrolls);
   GameTools::EnterLevelInMenuByState(8);
   EXPECT_TRUE(log.ids.empty());  // nothing is entered
   ASSERT_TRUE(views.IsOpened(ViewsName::DialogViewModule));
@@ -196,7 +211,9 @@ TEST_F(LevelEntryTest, AnUnfinishedPreviousWorldAsksThroughTheDialogAndGoShowsTh
   const auto& move = std::any_cast<const MoveInfo&>(carousel.payloads[1]);
   EXPECT_FLOAT_EQ(move.m_duration, 0.3f);
   EXPECT_FALSE(move.m_isEsc);
+  EXPECT_EQ(scrolls.scrolledTo, std::vector<int>{7}) << "Go brings world 7, which the message names, not the locked world 8";
   EXPECT_TRUE(log.ids.empty());
+  LevelEntryScreens::Install(scrolls.installed);
   ProcessReset::Forget<LocalModelManager>();
 }
 

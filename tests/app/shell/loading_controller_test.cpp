@@ -76,6 +76,17 @@ TEST_F(LoadingControllerTest, TheFirstLoadRunsEveryStageOnceAndIsReadyAfterThree
   EXPECT_FALSE(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_REVIVE_PRIVILEGE_START_TIME, "").empty());
 }
 
+// Both questions read the count the first load keeps: true before it, false once it has started.
+TEST_F(LoadingControllerTest, TheFirstSessionEndsWhenTheFirstLoadCountsIt) {
+  PlayerDataModule player;
+  EXPECT_TRUE(LoadingController::IsFirstSessionPlay());
+  EXPECT_TRUE(player.IsFirstSessionPlay());
+  LoadingController loading;
+  loading.Start();
+  EXPECT_FALSE(LoadingController::IsFirstSessionPlay());
+  EXPECT_FALSE(player.IsFirstSessionPlay());
+}
+
 TEST_F(LoadingControllerTest, ALaterLoadIsReadyAtOnceWithoutTheBar) {
   LoadingController::alreadyLoaded = true;
   GameManager::SetWorldNum(12);

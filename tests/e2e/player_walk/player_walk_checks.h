@@ -11,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "ball/ball.h"
 #include "engine/device/device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
+#include "run/game_manager.h"
 #include "support/text_contrast.h"
 #include "support/window_game.h"
 
@@ -190,17 +193,45 @@ inline bool IsIcon(const engine::UISprite& sprite, float unit) {
   return !IsBuiltin(sprite) && sprite.SpriteName() != "hand" && r.Width() < 260.0f * unit && r.Height() < 260.0f * unit;
 }
 
+// The rectangle a control's text is measured against: the control's backing sprite under the point (its
+// own sprite, or its largest built-in child sprite there), else its own widget's rectangle, else `fallback`.
+inline engine::UIRect BackingOf(engine::GameObject* control, engine::Vector2 at, const engine::UIRect& fallback) {
+  engine::UIRect back = control->GetComponent<engine::UIWidget>() ? control->GetComponent<engine::UIWidget>()->WorldRect()
+                                                                 : fallback;
+  float largest = 0.0f;
+  auto consider = [&](engine::UISprite* sprite) {
+    if (!Drawn(sprite) || !IsBuiltin(*sprite)) return;
+    const engine::UIRect r = sprite->WorldRect();
+    if (!r.Contains(at) || r.Width() * r.Height() <= largest) return;
+    largest = r.Width() * r.Height();
+    back = r;
+  };
+  consider(control->GetComponent<engine::UISprite>());
+  for (int i = 0; i < control->GetTransform()->ChildCount(); ++i) {
+    consider(control->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<engine::UISprite>());
+  }
+  return back;
+}
+
+inline engine::UIRect Grow(const engine::UIRect& r, float by) { return Inset(r, -by); }
+
 // Every shown text of the tree stays inside the control it sits on (with a margin, so no letter touches
-// its edge) and clear of the icons drawn beside it.
+// its edge) and clear of the icons drawn beside it; a text that belongs to no control (a message, a title)
+// keeps the same margin from every control of the tree, so that no line of it runs into a button, and
+// inside the plate it is written on.
 inline std::vector<std::string> TextFaults(engine::GameObject* root) {
   std::vector<std::string> faults;
   const float unit = UnitScale();
+  // No letter within 4 design units of a control's edge.
+  const float margin = 4.0f * unit;
   const std::vector<engine::GameObject*> shown = Shown(root);
   std::vector<engine::UISprite*> icons;
+  std::vector<engine::GameObject*> controls;
   for (engine::GameObject* object : shown) {
     for (engine::UISprite* sprite : object->GetComponents<engine::UISprite>()) {
       if (Drawn(sprite) && IsIcon(*sprite, unit)) icons.push_back(sprite);
     }
+    if (IsControl(object) && !InClippedPanel(object) && object->GetComponent<engine::UIWidget>()) controls.push_back(object);
   }
   for (engine::GameObject* object : shown) {
     auto* label = object->GetComponent<engine::UILabel>();
@@ -218,27 +249,60 @@ inline std::vector<std::string> TextFaults(engine::GameObject* root) {
       if (t->GetGameObject() == root) break;
     }
     if (control && !InClippedPanel(control)) {
-      engine::UIRect back = control->GetComponent<engine::UIWidget>() ? control->GetComponent<engine::UIWidget>()->WorldRect()
-                                                                     : printed;
-      float largest = 0.0f;
-      auto consider = [&](engine::UISprite* sprite) {
-        if (!Drawn(sprite) || !IsBuiltin(*sprite)) return;
-        const engine::UIRect r = sprite->WorldRect();
-        if (!r.Contains(printed.Center()) || r.Width() * r.Height() <= largest) return;
-        largest = r.Width() * r.Height();
-        back = r;
-      };
-      consider(control->GetComponent<engine::UISprite>());
-      for (int i = 0; i < control->GetTransform()->ChildCount(); ++i) {
-        consider(control->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<engine::UISprite>());
-      }
-      // No letter within 4 design units of the control's edge.
-      const float margin = 4.0f * unit;
+      const engine::UIRect back = BackingOf(control, printed.Center(), printed);
       // A caption beside its control (under a round icon button) neither touches nor leaves it.
       if (printed.Overlaps(back) && !Inside(printed, Inset(back, margin), 0.0f)) {
         faults.push_back(fmt::format("\"{0}\" ({1}) touches or leaves its control: text {2:.0f}x{3:.0f}, control {4:.0f}x{5:.0f}",
                                      label->Text(), path, printed.Width() / unit, printed.Height() / unit,
                                      back.Width() / unit, back.Height() / unit));
+      }
+    } else if (!control && !InClippedPanel(object)) {
+      // The plate it is written on, when it has one: a built-in shape of its own (an ancestor's, as a
+      // number on its badge) or one laid under it round its middle (a hint's plate), not the whole window.
+      const engine::UIRect view = ViewRect();
+      auto platelike = [&](const engine::UISprite* sprite) {
+        if (!Drawn(sprite) || !IsBuiltin(*sprite)) return false;
+        const engine::UIRect r = sprite->WorldRect();
+        return r.Contains(printed.Center()) && !(r.Width() >= 0.95f * view.Width() && r.Height() >= 0.95f * view.Height());
+      };
+      const engine::UISprite* plate = nullptr;
+      bool own = false;
+      for (engine::Transform* t = object->GetTransform()->Parent(); t && !plate; t = t->Parent()) {
+        if (platelike(t->GetGameObject()->GetComponent<engine::UISprite>())) plate = t->GetGameObject()->GetComponent<engine::UISprite>();
+        if (t->GetGameObject() == root) break;
+      }
+      own = plate != nullptr;
+      for (engine::GameObject* under : shown) {
+        if (own) break;
+        auto* sprite = under->GetComponent<engine::UISprite>();
+        if (!platelike(sprite)) continue;
+        const engine::UIRect r = sprite->WorldRect();
+        const engine::Vector2 d = r.Center() - printed.Center();
+        if (std::abs(d.x) > 0.25f * r.Width() || std::abs(d.y) > 0.25f * r.Height()) continue;
+        if (!plate || r.Width() * r.Height() < plate->WorldRect().Width() * plate->WorldRect().Height()) plate = sprite;
+      }
+      if (plate && !Inside(printed, Inset(plate->WorldRect(), margin), 0.0f)) {
+        const engine::UIRect r = plate->WorldRect();
+        faults.push_back(fmt::format("\"{0}\" ({1}) leaves its plate {2}: text {3:.0f}x{4:.0f}, plate {5:.0f}x{6:.0f}", label->Text(),
+                                     path, PathOf(plate->GetGameObject(), root), printed.Width() / unit,
+                                     printed.Height() / unit, r.Width() / unit, r.Height() / unit));
+      }
+      // A text on a badge of its own: the badge is what meets the controls round it.
+      const std::vector<engine::GameObject*> none;
+      for (engine::GameObject* other : own ? none : controls) {
+        // A label that is itself the control (a tappable caption), or lies under it.
+        if (other == object || object->GetTransform()->IsChildOf(other->GetTransform())) continue;
+        const engine::UIRect back = BackingOf(other, printed.Center(), other->GetComponent<engine::UIWidget>()->WorldRect());
+        // Laid over a control (a caption placed on a button beside it in the tree): it stays inside it.
+        const bool over = back.Contains(printed.Center());
+        if (over ? !Inside(printed, Inset(back, margin), 0.0f) : printed.Overlaps(Grow(back, margin))) {
+          faults.push_back(fmt::format("\"{0}\" ({1}) {2} the control {3}: text {4:.0f}x{5:.0f} at {6:.0f},{7:.0f}, control "
+                                       "{8:.0f}x{9:.0f} at {10:.0f},{11:.0f}",
+                                       label->Text(), path, over ? "leaves" : "touches", PathOf(other, root),
+                                       printed.Width() / unit, printed.Height() / unit, printed.Center().x / unit,
+                                       printed.Center().y / unit, back.Width() / unit, back.Height() / unit,
+                                       back.Center().x / unit, back.Center().y / unit));
+        }
       }
     }
     for (engine::UISprite* icon : icons) {
@@ -254,6 +318,56 @@ inline std::vector<std::string> TextFaults(engine::GameObject* root) {
   }
   return faults;
 }
+
+// Whether the object or one of its ancestors is moved or faded by a tween that is playing: a text or a
+// mark in motion, which a still measure would not find in one place.
+inline bool Moving(engine::GameObject* object) {
+  for (engine::Transform* t = object->GetTransform(); t; t = t->Parent()) {
+    for (engine::UITweener* tween : engine::UITweener::OfObject(t->GetGameObject(), -1, false)) {
+      if (tween->Enabled()) return true;
+    }
+  }
+  return false;
+}
+
+// A layer that does not take the whole window (a hint over the run, a toast) hides nothing the player
+// needs: no drawn part of `over` lies on a control, a text or a panel of `under`. Full-window parts (a shade, a
+// backdrop) and parts in motion (a guide hand) are left out: they are meant to lie over everything.
+inline std::vector<std::string> CoverFaults(engine::GameObject* over, engine::GameObject* under) {
+  std::vector<std::string> faults;
+  if (!over || !under) return faults;
+  const engine::UIRect view = ViewRect();
+  const float unit = UnitScale();
+  std::vector<std::pair<std::string, engine::UIRect>> needed;
+  for (engine::GameObject* object : Shown(under)) {
+    auto* label = object->GetComponent<engine::UILabel>();
+    if (Drawn(label) && label->Text().find_first_not_of(" \n") != std::string::npos) {
+      needed.emplace_back("\"" + label->Text() + "\" (" + PathOf(object, under) + ")", PrintedRect(*label));
+    } else if (IsControl(object) && object->GetComponent<engine::UIWidget>()) {
+      needed.emplace_back(PathOf(object, under), object->GetComponent<engine::UIWidget>()->WorldRect());
+    } else if (auto* plate = object->GetComponent<engine::UISprite>(); Drawn(plate) && IsBuiltin(*plate)) {
+      // A panel or plate of the screen under it: the hint would blur its edge and what is written there.
+      const engine::UIRect r = plate->WorldRect();
+      if (r.Width() < 0.95f * view.Width() || r.Height() < 0.95f * view.Height()) needed.emplace_back(PathOf(object, under), r);
+    }
+  }
+  for (engine::GameObject* object : Shown(over)) {
+    const auto* widget = object->GetComponent<engine::UIWidget>();
+    if (!Drawn(widget) || Moving(object)) continue;
+    const engine::UIRect r = widget->WorldRect();
+    if (r.Width() >= 0.95f * view.Width() && r.Height() >= 0.95f * view.Height()) continue;
+    for (const auto& [what, rect] : needed) {
+      if (r.Overlaps(Inset(rect, 1.0f * unit))) {
+        faults.push_back(fmt::format("{0}/{1} covers {2}/{3}", over->Name(), PathOf(object, over), under->Name(), what));
+      }
+    }
+  }
+  return faults;
+}
+
+// The marks that carry letters drawn as cut-outs of a coloured badge (the "AD" of a video offer): their
+// letters are what shows through the holes, so the badge must stand out from what lies under it.
+inline bool IsLetteredMark(const engine::UISprite& sprite) { return !IsBuiltin(sprite) && sprite.SpriteName() == "ad"; }
 
 // Every shown text of the trees reads against what is drawn behind it (text_contrast.h), all measured
 // in the same four frames. Texts drawn without ink (covered, scrolled away) and the captions of disabled
@@ -277,17 +391,65 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
       if (!disabled && !moving) labels.push_back(label);
     }
   }
-  if (labels.empty()) return {};
-  // The one measure of every window test (text_contrast.h), all texts from the same four frames.
-  const std::vector<text_contrast::Contrast> measured = text_contrast::MeasureLabels(game, labels);
   std::vector<std::string> faults;
-  for (size_t i = 0; i < labels.size(); ++i) {
-    const text_contrast::Contrast& c = measured[i];
-    if (c.inkPixels > 0 && !c.Readable()) {
-      faults.push_back(shot + ": " + c.Describe("\"" + labels[i]->Text() + "\" (" + labels[i]->GetGameObject()->Name() + ")"));
+  if (!labels.empty()) {
+    // The one measure of every window test (text_contrast.h), all texts from the same four frames.
+    const std::vector<text_contrast::Contrast> measured = text_contrast::MeasureLabels(game, labels);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const text_contrast::Contrast& c = measured[i];
+      if (c.inkPixels > 0 && !c.Readable()) {
+        faults.push_back(shot + ": " + c.Describe("\"" + labels[i]->Text() + "\" (" + labels[i]->GetGameObject()->Name() + ")"));
+      }
+    }
+  }
+  // A lettered mark, in four frames of its own (it may lie over a caption's rectangle): the badge is the
+  // measured ink, and what lies under it is what its cut-out letters show.
+  std::vector<engine::UISprite*> marks;
+  for (engine::GameObject* root : roots) {
+    for (engine::GameObject* object : Shown(root)) {
+      auto* sprite = object->GetComponent<engine::UISprite>();
+      if (Drawn(sprite) && IsLetteredMark(*sprite) && !Moving(object)) marks.push_back(sprite);
+    }
+  }
+  if (marks.empty()) return faults;
+  std::vector<text_contrast::PixelRect> rects;
+  std::vector<engine::Color> own;
+  for (engine::UISprite* mark : marks) {
+    rects.push_back(text_contrast::ScreenRect(*mark, 0));
+    own.push_back(mark->GetColor());
+  }
+  const std::vector<text_contrast::Contrast> measured =
+      text_contrast::MeasureMany(game, rects, [&](text_contrast::Paint mode) {
+        for (size_t i = 0; i < marks.size(); ++i) {
+          const engine::Color c = own[i];
+          switch (mode) {
+            case text_contrast::Paint::Drawn: marks[i]->SetColor(c); break;
+            case text_contrast::Paint::Hidden: marks[i]->SetColor({c.r, c.g, c.b, 0.0f}); break;
+            case text_contrast::Paint::White: marks[i]->SetColor({1, 1, 1, c.a}); break;
+            case text_contrast::Paint::Black: marks[i]->SetColor({0, 0, 0, c.a}); break;
+          }
+        }
+      });
+  for (size_t i = 0; i < marks.size(); ++i) {
+    if (measured[i].inkPixels > 0 && !measured[i].Readable()) {
+      faults.push_back(shot + ": the letters of " + measured[i].Describe(marks[i]->GetGameObject()->Name() + " (" + marks[i]->SpriteName() + ")"));
     }
   }
   return faults;
+}
+
+// Whether the run's ball draws its body (a mesh of its geometry shown where the ball is, of some size),
+// not only the ring and the shadow on the ground under it. A hidden part is moved far aside.
+inline bool BallBodyShown() {
+  Ball* ball = GameManager::theBall.Get();
+  engine::GameObject* geometry = ball ? ball->GeoGroup.Get() : nullptr;
+  if (!geometry || !geometry->ActiveInHierarchy()) return false;
+  const engine::Vector3 at = ball->GetTransform()->Position();
+  for (engine::MeshRenderer* mesh : geometry->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const engine::Bounds bounds = mesh->WorldBounds();
+    if (mesh->IsActiveAndEnabled() && glm::length(bounds.extents) > 0.05f && glm::length(bounds.center - at) < 1.5f) return true;
+  }
+  return false;
 }
 
 }  // namespace player_walk

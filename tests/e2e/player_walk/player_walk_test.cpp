@@ -453,6 +453,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   PlayerProfiler::OnTutorial();  // no tutorial screens over this walk's runs
   ASSERT_TRUE(Tap(ViewsName::LoginViewModule, "LevelButton"));
   ASSERT_TRUE(Await(RunWaiting, "world 1 waiting for its first press"));
+  EXPECT_TRUE(player_walk::BallBodyShown()) << "world 1's ball shows while the run waits";
   // The run's overlay at rest before the picture (its buttons fade in).
   ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("07_run_waiting");
@@ -500,6 +501,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   Check("09_checkpoint_revive", ViewsName::ArchivePointResurrectionViewModule);
   ASSERT_TRUE(Tap(ViewsName::ArchivePointResurrectionViewModule, "play"));
   ASSERT_TRUE(Await(RunWaiting, "the revived run waiting for its press"));
+  EXPECT_TRUE(player_walk::BallBodyShown()) << "the revived ball shows while the run waits";
   EXPECT_EQ(GameManager::GemsThisGame, gemsAtCheckpoint) << "the revived run goes on with the gems it had at the checkpoint";
   ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("10_revived");
@@ -563,6 +565,8 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
     ASSERT_TRUE(Tap(ViewsName::DialogViewModule, "noButton"));
   }
   ASSERT_TRUE(Await([] { return RunWaiting() && GameManager::WorldNum() == 2; }, "world 2 waiting for its press"));
+  // World 2 starts from a portal: the ball waits in it, shown from the run's first frame.
+  EXPECT_TRUE(player_walk::BallBodyShown()) << "world 2's ball shows while the run waits after world 1's result";
   ASSERT_TRUE(OpenAndSettle(ViewsName::MainViewModule));
   Mark("14_world_two_waiting");
   Game().Shot("walk_14_world_two_waiting.png");
@@ -587,6 +591,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // --- Play again, paused with Escape (one press pauses), and home with the second.
   ASSERT_TRUE(Tap(ViewsName::ResultNormalViewModule, "btn_play"));
   ASSERT_TRUE(Await(RunWaiting, "the play-again waiting for its press"));
+  EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows while the play-again waits";
   m_driver = std::make_unique<run_driver::Driver>();
   ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "the play-again started by the press"));
   Game().Steps(20);

@@ -89,6 +89,21 @@ class ReadmeExampleTest : public ::testing::TestWithParam<Example> {
   fs::path m_dir;
 };
 
+// The example's command: the play script on this build's game, run in the folder, with that data folder;
+// no display unless the example opens the window. Empty when the window example has no display to use.
+std::string CommandOf(const Example& example, const fs::path& dir, const fs::path& data) {
+  const std::string program = std::string(TR_BINARY_DIR) + "/src/tilerunner";
+  const std::string script = std::string(TR_SOURCE_DIR) + "/" + example.command;
+  std::string env = "cd '" + dir.string() + "' && XDG_DATA_HOME='" + data.string() + "' TR_PLAY_PROGRAM='" + program + "' ";
+  if (!example.window) return env + "env -u DISPLAY -u WAYLAND_DISPLAY " + script;
+  if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) return env + "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " + script;
+  if (RunCommand("command -v xvfb-run").exitCode == 0) {
+    // Mesa and the X libraries keep allocations for the process's life, which the leak checker would report.
+    return env + "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' " + script;
+  }
+  return {};
+}
+
 TEST_P(ReadmeExampleTest, PrintsWhatTheReadmeSays) {
   const Example& example = GetParam();
   const std::string program = std::string(TR_BINARY_DIR) + "/src/tilerunner";
@@ -98,23 +113,9 @@ TEST_P(ReadmeExampleTest, PrintsWhatTheReadmeSays) {
     EXPECT_NE(Readme().find(text), std::string::npos) << "the README does not say: " << text;
   }
 
-  // The game part of the command: the play script on this build's game, from a folder of its own, with its
-  // own data folder; no display unless the example opens the window.
-  const std::string script = std::string(TR_SOURCE_DIR) + "/" + example.command;
-  std::string env = "cd '" + m_dir.string() + "' && XDG_DATA_HOME='" + m_dir.string() + "/data' TR_PLAY_PROGRAM='" +
-                    program + "' ";
-  std::string command;
-  if (!example.window) {
-    command = env + "env -u DISPLAY -u WAYLAND_DISPLAY " + script;
-  } else if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) {
-    command = env + "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " + script;
-  } else if (RunCommand("command -v xvfb-run").exitCode == 0) {
-    // Mesa and the X libraries keep allocations for the process's life, which the leak checker would report.
-    command = env + "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' " +
-              script;
-  } else {
-    GTEST_SKIP() << "no display and no xvfb-run for the window example";
-  }
+  // The game part of the command, from a folder of its own, with its own data folder.
+  const std::string command = CommandOf(example, m_dir, m_dir / "data");
+  if (command.empty()) GTEST_SKIP() << "no display and no xvfb-run for the window example";
   const Output out = RunCommand(command);
   EXPECT_EQ(out.exitCode, 0) << command << "\n" << out.text;
   for (const std::string& text : example.prints) {
@@ -132,6 +133,35 @@ TEST_P(ReadmeExampleTest, PrintsWhatTheReadmeSays) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReadmeExampleTest, ::testing::ValuesIn(kExamples),
                          [](const ::testing::TestParamInfo<Example>& row) { return std::string(row.param.name); });
+
+// A returning player: the plain play command started again and again on one data folder plays its run to
+// the finish every time, whatever each start opens first (the newest-world pop-up and the tower on the
+// second, the tutorial once three games are played, a recommended world later), and then every example
+// without a window still prints what the README says there.
+TEST(ReadmeExamples, HoldOnADataFolderThatHasSeenEarlierStarts) {
+  const fs::path dir = fs::temp_directory_path() / ("tr-readme-" + std::to_string(::getpid()) + "-returning");
+  fs::create_directories(dir);
+  const fs::path data = dir / "data";
+  const Example& play = kExamples[0];
+  ASSERT_EQ(std::string(play.name), "Play");
+  for (int start = 1; start <= 6; ++start) {
+    const Output out = RunCommand(CommandOf(play, dir, data));
+    EXPECT_EQ(out.exitCode, 0) << "start " << start << "\n" << out.text;
+    EXPECT_NE(out.text.find(play.prints[0]), std::string::npos) << "start " << start << " played no run to the finish\n" << out.text;
+  }
+  for (const Example& example : kExamples) {
+    if (example.window) continue;
+    const Output out = RunCommand(CommandOf(example, dir, data));
+    EXPECT_EQ(out.exitCode, 0) << example.command << "\n" << out.text;
+    for (const std::string& text : example.prints) {
+      // The game time of a start depends on what it had to answer first; the run is the same.
+      if (text.starts_with("tilerunner: game time:")) continue;
+      EXPECT_NE(out.text.find(text), std::string::npos) << example.command << ": " << text << "\n" << out.text;
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
 
 // Every play command the README shows is one of the examples above.
 TEST(ReadmeExamples, EveryPlayCommandInTheReadmeIsChecked) {

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -144,15 +148,38 @@ TEST(PrefStoreFile, ChoiceFromTheCommandLine) {
   EXPECT_TRUE(fs::exists(other));
 }
 
-TEST(PrefStoreFile, UnopenableFileFallsBackToMemoryWithALoggedError) {
-  TempFolder folder;
-  fs::create_directories(folder.Path() / "is-a-folder");
-  testing_support::LogCapture log;
-  auto s = engine::OpenPrefStoreFile(folder.Path() / "is-a-folder");
-  EXPECT_EQ(s->Describe(), "memory");
-  EXPECT_TRUE(log.Contains("PREF: ERROR: cannot open the preference database"));
-  EXPECT_TRUE(s->SetInt("still", 1));
-  EXPECT_EQ(s->GetInt("still"), 1);
+// What lies at the path is not a file (a folder, a fifo, a link to nothing): it is never opened nor made,
+// the store stands in memory, and it says, for the player and in the log, that the saved progress cannot be
+// read. A fifo opened as a database would hang the start on its first read.
+TEST(PrefStoreFile, WhatIsNotAFileAtThePathIsLeftAsItIsAndThePlayerIsToldTheProgressCannotBeRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* cause;
+  };
+  const std::vector<Case> cases = {
+      {"folder", [](const fs::path& p) { fs::create_directories(p); }, "a folder is in its place"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"dangling link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone" / "prefs.sqlite", p); },
+       "a link to a file that does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.sqlite";
+    c.make(file);
+    const auto type = fs::symlink_status(file).type();
+    testing_support::LogCapture log;
+    auto s = engine::OpenPrefStoreFile(file);
+    EXPECT_EQ(s->Describe(), "memory");
+    EXPECT_TRUE(s->ProgressUnreadable());
+    EXPECT_NE(s->SaveProblem().find(c.cause), std::string::npos) << s->SaveProblem();
+    EXPECT_TRUE(log.Contains("PREF: ERROR: the saved progress in " + file.string() + " cannot be read"));
+    EXPECT_TRUE(s->SetInt("still", 1));
+    EXPECT_EQ(s->GetInt("still"), 1);
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << "what was at the path was changed";
+    EXPECT_FALSE(fs::exists(folder.Path() / "gone")) << "the link's target was made";
+  }
 }
 
 TEST(PrefStoreFile, ProcessWideStoreDefaultsToMemoryAndCanBeReplaced) {
@@ -663,6 +690,263 @@ TEST(PrefStoreReadOnly, ReadOnlyLogFilesLeftBesideAWritableFileAreRecovered) {
             }),
             0);
   EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("level"), 4);
+}
+
+// Another program holds the file in its exclusive locking mode, so it cannot be opened for writing: the saved
+// values are still shown (read from a private copy), the store says why this session is not saved, and the
+// file is left as the other program has it.
+TEST(PrefStoreOpening, AFileLockedByAnotherProgramStillShowsItsSavedProgressReadOnly) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  {
+    auto s = engine::OpenPrefStoreFile(file);
+    s->SetInt("level", 36);
+    s->SetString("UserConsent", "1");
+  }
+  int orders[2], answers[2];
+  ASSERT_EQ(pipe(orders), 0);
+  ASSERT_EQ(pipe(answers), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    sqlite3* db = nullptr;
+    char answer = 'x';
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;", nullptr,
+                     nullptr, nullptr) == SQLITE_OK) {
+      answer = 'l';
+    }
+    char order = 0;
+    if (write(answers[1], &answer, 1) == 1 && read(orders[0], &order, 1) == 1) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(read(answers[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'l');
+  {
+    testing_support::LogCapture log;
+    auto s = engine::OpenPrefStoreFile(file);
+    EXPECT_EQ(s->Describe(), file.string());
+    EXPECT_EQ(s->GetInt("level"), 36);
+    EXPECT_EQ(s->GetString("UserConsent"), "1");
+    EXPECT_TRUE(s->SavesRefused());
+    EXPECT_FALSE(s->ProgressUnreadable());
+    EXPECT_EQ(s->SaveProblem(), "another program holds the save file locked");
+    EXPECT_EQ(log.Count("will not be saved"), 1u);
+    s->SetInt("level", 37);
+    EXPECT_EQ(s->GetInt("level"), 37);
+    EXPECT_EQ(s->Finish(), 0) << "the player was told at the start; nothing is counted as lost";
+  }
+  const char order = 'c';
+  ASSERT_EQ(write(orders[1], &order, 1), 1);
+  int status = 0;
+  waitpid(holder, &status, 0);
+  for (int fd : {orders[0], orders[1], answers[0], answers[1]}) close(fd);
+  EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("level"), 36);
+}
+
+// A valid SQLite file of another program is never changed: no table added, no switch to WAL, nothing made
+// beside it. Named by the player it is refused with the reason; at the default place it is moved aside as it
+// was and a fresh database started. What the game made itself, or an empty database, is its own.
+struct Content {
+  const char* name;
+  const char* sql;  // run on a fresh file in rollback-journal mode
+  bool foreign;
+};
+
+class PrefStoreForeignFile : public testing::TestWithParam<Content> {};
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(PrefStoreForeignFile, OnlyTheGamesOwnDatabaseIsOpened) {
+  const Content& c = GetParam();
+  for (const engine::ForeignFile policy : {engine::ForeignFile::Refuse, engine::ForeignFile::MoveAside}) {
+    SCOPED_TRACE(policy == engine::ForeignFile::Refuse ? "named" : "at the default place");
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.sqlite";
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+      sqlite3_close(db);
+    }
+    const std::string before = Bytes(file);
+    testing_support::LogCapture log;
+    auto s = engine::OpenPrefStoreFile(file, policy);
+    if (!c.foreign) {
+      EXPECT_EQ(s->Describe(), file.string());
+      EXPECT_TRUE(s->SetInt("level", 2));
+      EXPECT_FALSE(log.Contains("not this game's progress file"));
+      continue;
+    }
+    std::vector<fs::path> beside;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) beside.push_back(entry.path());
+    if (policy == engine::ForeignFile::Refuse) {
+      EXPECT_EQ(s->Describe(), "memory");
+      EXPECT_NE(s->SaveProblem().find("not this game's progress file"), std::string::npos) << s->SaveProblem();
+      EXPECT_TRUE(log.Contains(file.string() + ": it is not this game's progress file"));
+      EXPECT_EQ(Bytes(file), before) << "the other program's file was changed";
+      EXPECT_EQ(beside, std::vector<fs::path>{file}) << "files were made beside it";
+    } else {
+      EXPECT_EQ(s->Describe(), file.string());
+      EXPECT_TRUE(s->SetInt("level", 2));
+      const auto aside = std::find_if(beside.begin(), beside.end(), [](const fs::path& p) {
+        return p.filename().string().rfind("prefs.sqlite.foreign-", 0) == 0;
+      });
+      ASSERT_NE(aside, beside.end()) << "the other program's file was not moved aside";
+      EXPECT_EQ(Bytes(*aside), before) << "the other program's file was changed";
+      EXPECT_TRUE(log.Contains("moved it to " + aside->string()));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, PrefStoreForeignFile,
+    testing::Values(
+        Content{"AnotherProgramsTables", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'x');", true},
+        Content{"ThePrefsTableBesideOthers",
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                "CREATE TABLE accounts(name TEXT);",
+                true},
+        Content{"APrefsTableOfAnotherShape", "CREATE TABLE prefs(name TEXT, colour TEXT);", true},
+        Content{"AnEmptyFile", "", false},
+        Content{"AnEmptyDatabase", "PRAGMA user_version = 0; VACUUM;", false},
+        Content{"TheGamesOwnTable",
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES('P0', 0, 100);",
+                false},
+        Content{"TheGamesTableWithRowids",
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);", false}),
+    [](const testing::TestParamInfo<Content>& param) { return std::string(param.param.name); });
+
+// A full disk (the store's own switch makes commits from the 3rd write fail as SQLite does on a full disk):
+// the store says the disk is full, never that the file is locked; the changes are kept, and committed with
+// the next write once there is room again, which is said once. Changes still waiting at the end are counted
+// as lost, with the cause.
+TEST(PrefStoreFullDisk, TheCauseIsNamedSavingResumesOnceThereIsRoomAndWhatIsLeftIsCountedLost) {
+  struct Case {
+    const char* name;
+    const char* full;  // the switch's writes
+    long long lost;
+  };
+  for (const Case& c : {Case{"room again at the 6th write", "3-6", 0}, Case{"full to the end", "3", 3}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.sqlite";
+    ASSERT_EQ(setenv("TILERUNNER_PREFS_DISK_FULL_AT_WRITE", c.full, 1), 0);
+    testing_support::LogCapture log;
+    {
+      auto s = engine::OpenPrefStoreFile(file);
+      unsetenv("TILERUNNER_PREFS_DISK_FULL_AT_WRITE");
+      EXPECT_TRUE(s->SetInt("a", 1));
+      EXPECT_TRUE(s->SetInt("b", 2));
+      EXPECT_EQ(s->SaveProblem(), "");
+      s->SetInt("c", 3);
+      s->SetInt("d", 4);
+      s->Update();
+      s->SetInt("e", 5);
+      EXPECT_EQ(s->SaveProblem(), "the disk is full");
+      EXPECT_EQ(s->GetInt("d"), 4) << "a change that could not be saved still reads back";
+      EXPECT_EQ(log.Count("write failed on " + file.string() + ": database or disk is full"), 1u);
+      if (c.lost == 0) {
+        EXPECT_TRUE(s->SetInt("f", 6));
+        EXPECT_EQ(s->SaveProblem(), "");
+        s->SetInt("g", 7);
+      }
+      EXPECT_EQ(s->Finish(), c.lost);
+    }
+    EXPECT_EQ(log.Count("works again"), c.lost ? 0u : 1u);
+    EXPECT_EQ(log.Count("were lost"), c.lost ? 1u : 0u);
+    if (c.lost) {
+      EXPECT_TRUE(log.Contains("3 unsaved changes to " + file.string() + " were lost: the disk is full"));
+    }
+    EXPECT_FALSE(log.Contains("locked"));
+    auto again = engine::OpenPrefStoreFile(file);
+    EXPECT_EQ(again->GetInt("b"), 2);
+    EXPECT_EQ(again->GetInt("e", -1), c.lost ? -1 : 5);
+    EXPECT_EQ(again->GetInt("g", -1), c.lost ? -1 : 7);
+  }
+}
+
+// Save folds the log back into the file and cuts it to nothing, so that a long session's log never grows.
+TEST(PrefStoreFile, SaveCutsTheWriteAheadLogToNothing) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  fs::path wal = file;
+  wal += "-wal";
+  auto s = engine::OpenPrefStoreFile(file);
+  for (int i = 0; i < 200; ++i) s->SetInt(fmt::format("key{0}", i), i);
+  ASSERT_GT(fs::file_size(wal), 100000u);
+  s->Save();
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  EXPECT_EQ(s->GetInt("key199"), 199);
+  s.reset();
+  EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("key150"), 150);
+}
+
+// A real full disk: a small file system of its own (a tmpfs mounted in a private mount namespace, so only a
+// process with root's rights runs it), nearly filled by another file. Saves fail with the disk named as the
+// cause; once the other file is removed, the next save commits everything kept, which is said once; and what
+// is still waiting at the end of a session on a full disk is counted lost with its cause, never as a lock.
+TEST(PrefStoreFullDisk, OnARealFullDiskTheCauseIsTheDiskAndSavingResumesWhenThereIsRoom) {
+  TempFolder folder;
+  const fs::path disk = folder.Path() / "disk";
+  fs::create_directories(disk);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+      _exit(77);
+    }
+    int bits = 0;
+    const fs::path file = disk / "prefs.sqlite";
+    const std::string page(6000, 'x');
+    for (const bool room : {true, false}) {
+      testing_support::LogCapture log;
+      auto s = engine::OpenPrefStoreFile(file);
+      s->SetInt("before", 1);
+      // The rest of the disk but a few kilobytes goes to another file.
+      {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 1024 && filler.write(block.data(), block.size()); ++i) {
+        }
+      }
+      int n = 0;
+      while (n < 200 && s->SaveProblem().empty()) s->SetString(fmt::format("big{0}", n++), page);
+      bits |= (s->SaveProblem() != "the disk is full") << 0;
+      bits |= (log.Count("disk is full; the changes are kept and tried again") != 1) << 1;
+      bits |= (s->GetString(fmt::format("big{0}", n - 1)) != page) << 2;
+      if (room) {
+        fs::remove(disk / "filler");
+        s->SetInt("after", 2);
+        bits |= !s->SaveProblem().empty() << 3;
+        bits |= (log.Count("works again") != 1) << 4;
+        bits |= (s->Finish() != 0) << 5;
+      } else {
+        bits |= (s->Finish() <= 0) << 6;
+        bits |= !log.Contains("were lost: the disk is full") << 7;
+      }
+      bits |= log.Contains("locked") << 8;
+      s.reset();
+      fs::remove(disk / "filler");
+      auto again = engine::OpenPrefStoreFile(file);
+      bits |= (again->GetInt("before") != 1) << 9;
+      if (room) bits |= (again->GetString(fmt::format("big{0}", n - 1)) != page || again->GetInt("after") != 2) << 10;
+      again.reset();
+      for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) fs::remove(disk / name);
+    }
+    _exit(bits);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private tmpfs can be mounted here (needs root's rights)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, as bits";
 }
 
 }  // namespace

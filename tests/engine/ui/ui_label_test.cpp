@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/ui/detail/text_engine.h"
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_sprite.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
 
@@ -138,6 +140,30 @@ TEST_F(UILabelTest, OverflowModes) {
 
   UILabel* lines = MakeLabel("one\ntwo\nthree", 32);
   EXPECT_EQ(lines->LineCount(), 3);
+}
+
+// A plate anchored round a label that grows with its lines follows the label when a new text wraps to more
+// lines than the last (a hint's plate, its second tip or another language).
+TEST_F(UILabelTest, APlateAnchoredToAWrappingLabelFollowsItsNewLines) {
+  UILabel* label = MakeLabel("Slide left", 40, UILabel::Overflow::ResizeHeight);
+  label->SetWidth(300);
+  auto* plate = engine::GameObject::Create("plate", m_panel->GetTransform())->AddComponent<engine::UISprite>();
+  plate->SetAtlas(engine::UIAtlas::Builtin());
+  plate->SetSpriteName("round");
+  plate->SetSize(340, 80);
+  plate->BottomAnchor() = {true, {}, "", 0.0f, -20.0f};
+  plate->TopAnchor() = {true, {}, "", 1.0f, 20.0f};
+  plate->BottomAnchor().target = label->GetTransform();
+  plate->TopAnchor().target = label->GetTransform();
+  plate->SetAnchorsEveryFrame(true);
+  Frame();
+  Frame();
+  EXPECT_EQ(plate->Height(), label->Height() + 40);
+  label->SetText("Slide left and right to steer the ball and stay on the tiles");
+  Frame();
+  Frame();
+  EXPECT_GT(label->LineCount(), 2);
+  EXPECT_EQ(plate->Height(), label->Height() + 40) << "the plate follows the label's new lines";
 }
 
 TEST_F(UILabelTest, InvalidUtf8IsReplacedAndLogged) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/prefs/pref_store.h"
 
 #include "records_fixture.h"
 #include "save/encode_config.h"
+#include "save/player_prefences.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/prop_util.h"
 #include "support/log_capture.h"
@@ -56,6 +61,54 @@ TEST_F(DiamondManagerTest, BalanceEqualToThePriceBuysAndOneBelowItDoesNot) {
   EXPECT_EQ(Consumed(), "100");
   EXPECT_TRUE(events.seen.empty());
   EXPECT_EQ(toldPrices, (std::vector<int>{100, 150}));
+}
+
+// A store that notes, for every write, the outermost batch it came in (0 outside any).
+class BatchNotingStore final : public engine::PrefStore {
+ public:
+  explicit BatchNotingStore(std::unique_ptr<engine::PrefStore> inner) : m_inner(std::move(inner)) {}
+  bool HasKey(std::string_view key) override { return m_inner->HasKey(key); }
+  int GetInt(std::string_view key, int d) override { return m_inner->GetInt(key, d); }
+  float GetFloat(std::string_view key, float d) override { return m_inner->GetFloat(key, d); }
+  std::string GetString(std::string_view key, std::string_view d) override { return m_inner->GetString(key, d); }
+  bool SetInt(std::string_view key, int v) override { return Note(key), m_inner->SetInt(key, v); }
+  bool SetFloat(std::string_view key, float v) override { return Note(key), m_inner->SetFloat(key, v); }
+  bool SetString(std::string_view key, std::string_view v) override { return Note(key), m_inner->SetString(key, v); }
+  bool DeleteKey(std::string_view key) override { return Note(key), m_inner->DeleteKey(key); }
+  bool DeleteAll() override { return m_inner->DeleteAll(); }
+  void BeginBatch() override {
+    if (m_depth++ == 0) ++m_batches;
+  }
+  void EndBatch() override { --m_depth; }
+  void Save() override {}
+  std::string Describe() const override { return "noting"; }
+
+  std::vector<std::pair<std::string, int>> writes;  // key, batch
+
+ private:
+  void Note(std::string_view key) { writes.emplace_back(std::string(key), m_depth > 0 ? m_batches : 0); }
+  std::unique_ptr<engine::PrefStore> m_inner;
+  int m_depth = 0;
+  int m_batches = 0;
+};
+
+// A purchase is on the disk whole or not at all: the new balance, the spend total and whatever the success
+// callback stores for the goods are written in one batch (a kill between them once kept the diamonds taken
+// and the goods not given).
+TEST_F(DiamondManagerTest, ThePurchaseAndWhatItsCallbackStoresAreWrittenInOneBatch) {
+  ASSERT_TRUE(PropUtil::Set_Diamond(100));
+  auto owned = std::make_unique<BatchNotingStore>(engine::SetPrefs(nullptr));
+  BatchNotingStore& store = *owned;
+  engine::SetPrefs(std::move(owned));
+  // Level 5, priced 80; the callback marks the level bought out, as the checkpoint revive screen's does.
+  Manager().BuyLevelWithDiamond(5, [](int) { PlayerPrefences::SetInt("IsBuyOffGamesByWorld1", 1); }, Failure());
+  std::string seen;
+  for (const auto& [key, batch] : store.writes) seen += " " + key + "@" + std::to_string(batch);
+  ASSERT_GE(store.writes.size(), 3u) << seen;
+  for (const auto& [key, batch] : store.writes) EXPECT_EQ(batch, 1) << "written apart:" << seen;
+  EXPECT_EQ(store.writes.back().first, "IsBuyOffGamesByWorld1") << seen;
+  EXPECT_EQ(PlayerPrefences::GetInt("IsBuyOffGamesByWorld1"), 1);
+  engine::SetPrefs(nullptr);
 }
 
 TEST_F(DiamondManagerTest, CallerPricesAndLevelPricesAndMissingCallbacks) {

@@ -136,6 +136,19 @@ TEST_F(DownloadDialogTest, ASuccessDuringTheConfirmWindowEntersTheWorld) {
   EXPECT_EQ(events.Ints(LocalMessageType::CC_REFRESH_COMEONWORLD), (std::vector<int>{1}));
 }
 
+// The carousel may move while the download runs: the level marked present is the one taken at the click.
+TEST_F(DownloadDialogTest, ASuccessMarksTheLevelDownloadedNotTheOneNowInView) {
+  PlayerPrefences::SetInt("IsPerfectForLevel7", 0);
+  DownLoadViewModule::Open(W::LOAD, true);
+  ASSERT_EQ(downloads.size(), 1u);
+  ASSERT_EQ(downloads[0].level, 1);
+  stub.At(3);  // level 7 in view now
+  downloads[0].success();
+  EXPECT_TRUE(Present());
+  EXPECT_EQ(PlayerPrefences::GetInt("IsPerfectForLevel7", 0), 0);
+  EXPECT_FALSE(Opened(ViewsName::DownLoadViewModule));
+}
+
 TEST_F(DownloadDialogTest, CancelStopsTheLevelsDownloadsAndLateReportsChangeNothing) {
   EventLog events({LocalMessageType::CC_REFRESH_LOGINKEY, LocalMessageType::CC_REFRESH_COMEONWORLD});
   DownLoadViewModule::Open(W::LOAD, true);

@@ -82,6 +82,16 @@ TEST_F(LanguagePickerTest, AClickStoresTheLanguageBeforeTheScreensHearItThenTheT
   EXPECT_EQ(LabelOf(ViewsName::SelectLanguageViewModule, "TitleLabel"), Singleton<LanguageManager>::GetSingleton().GetInfoByID(LanguageType::Korean, 1));
 }
 
+// The toolkit's language goes to the store itself, so the launcher finds it even with the gate switched off.
+TEST_F(LanguagePickerTest, TheToolkitLanguageIsStoredPastThePreferenceGate) {
+  auto& picker = Picker();
+  PlayerPrefences::m_Is_Enable = false;
+  Entry(picker, 12)->languageButtonHandler();
+  PlayerPrefences::m_Is_Enable = true;
+  EXPECT_EQ(engine::Localization::Language(), "Korean");
+  EXPECT_EQ(engine::Prefs().GetString("cache_language", ""), "Korean");
+}
+
 TEST_F(LanguagePickerTest, TheFifthClickOnOneEntryOpensTheRedeemScreenAndStillSwitches) {
   auto& picker = Picker();
   for (int i = 0; i < 4; ++i) Entry(picker, 2)->languageButtonHandler();

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "app/device/device_quality_checker.h"
 #include "app/device/device_quality_util.h"
 #include "ball/ball.h"
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/platform/ad_network.h"
 #include "home_screens_fixture.h"
 #include "net/advertisements.h"
@@ -104,6 +109,31 @@ TEST_F(SettingViewModuleTest, QualityPingPongsAndResetsTheBallWhenThereIsOne) {
   ClickOn(ViewsName::SettingsViewModule, "QualityBgSprite");
   EXPECT_EQ(DeviceQualityUtil::StoredQuality(), std::optional<Quality>(Quality::Low));
   EXPECT_EQ(ball->ballGeoNumber, static_cast<int>(Quality::Low));
+}
+
+// Each tier shows a picture of its own on the quality row (not one icon for all three), drawn from the
+// atlas the row's icon uses: at opening and after each step.
+TEST_F(SettingViewModuleTest, EachQualityTierHasItsOwnIcon) {
+  DeviceQualityUtil::SetDefaultQuality(Quality::Low);
+  Settings();
+  auto* icon = In(ViewsName::SettingsViewModule, "QualityIconSprite")->GetComponent<engine::UISprite>();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->Atlas(), nullptr);
+  // Low, then Pour, Low and High by the ping-pong: each tier's icon the same each time it comes back.
+  std::map<Quality, std::string> icons;
+  for (int step = 0; step < 4; ++step) {
+    const Quality tier = DeviceQualityUtil::DefaultQuality();
+    SCOPED_TRACE(static_cast<int>(tier));
+    EXPECT_NE(icon->Atlas()->GetSprite(icon->SpriteName()), nullptr) << icon->SpriteName() << " is in the atlas";
+    auto [known, fresh] = icons.try_emplace(tier, icon->SpriteName());
+    if (!fresh) {
+      EXPECT_EQ(known->second, icon->SpriteName());
+    }
+    ClickOn(ViewsName::SettingsViewModule, "QualityBgSprite");
+  }
+  ASSERT_EQ(icons.size(), 3u);
+  const std::set<std::string> distinct{icons[Quality::Pour], icons[Quality::Low], icons[Quality::High]};
+  EXPECT_EQ(distinct.size(), 3u) << "the three tiers' icons differ";
 }
 
 TEST_F(SettingViewModuleTest, QualityTextsOfEachTierAndOfANumberThatIsNone) {

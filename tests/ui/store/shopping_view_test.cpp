@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
+#include "app/core/singleton.h"
+#include "data/language_manager.h"
+#include "data/language_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
@@ -144,6 +148,19 @@ TEST_F(ShoppingViewTest, TheHelpButtonOpensTheOneButtonDialog) {
   OpenStore(false);
   Tap(shop->Widgets(), "FAQ");
   EXPECT_EQ(YesDialog(), "\n\n" + Text(190));
+}
+
+// The help sends the player to nothing the game lacks: the settings have no Restore row, so no language's
+// help names the restore button's word (text 174).
+TEST_F(ShoppingViewTest, TheHelpNamesNoRestoreTheSettingsLack) {
+  auto& texts = Singleton<LanguageManager>::GetSingleton();
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<LanguageType>(i);
+    const std::string help = texts.GetInfoByID(language, 190), restore = texts.GetInfoByID(language, 174);
+    ASSERT_FALSE(help.empty()) << LanguageTypeName(language);
+    ASSERT_FALSE(restore.empty()) << LanguageTypeName(language);
+    EXPECT_EQ(help.find(restore), std::string::npos) << LanguageTypeName(language) << ": " << help;
+  }
 }
 
 TEST_F(ShoppingViewTest, TheRoleButtonOpensTheGalleryOnTheFeaturedRoleAsFromTheStore) {

@@ -324,6 +324,7 @@ struct GlDevice::Impl {
   enum class Screen { Undecided, Image, Window };
   Screen screen = Screen::Undecided;
   bool windowUsable = false;  // the window's framebuffer has a depth buffer
+  int windowWidth = 0, windowHeight = 0;  // the window's drawable (SetWindowSize)
   // A kept picture lives in the frame image (copied whole into the window at Present), or in the window's
   // back buffer where the window shows rectangles of it without swapping (`inPlace`): then the back
   // buffer always holds the last picture, and Present copies only what the frame redrew.
@@ -349,11 +350,7 @@ struct GlDevice::Impl {
   bool CanShowInPlace(int frameWidth, int frameHeight) {
     if (!windowUsable || ScreenCapture::HasPending()) return false;
     if (!softwareRenderer && SDL_GL_GetSwapInterval() != 0) return false;
-    int w = 0, h = 0;
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    if (!window) return false;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    if (w != frameWidth || h != frameHeight) return false;
+    if (windowWidth != frameWidth || windowHeight != frameHeight) return false;
     return windowRects.Available();
   }
   // The camera depth texture and the framebuffer its pass draws into.
@@ -651,7 +648,7 @@ struct GlDevice::Impl {
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(projection));
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     glUniform4fv(p.fogColor, 1, glm::value_ptr(RenderSettings::FogColor()));
-    glUniform4f(p.fogParams, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
+    glUniform4f(p.fogParams, RenderSettings::Fog() && camera.fog ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
                 RenderSettings::FogEndDistance(), 0.0f);
     glUniform4fv(p.ambient, 1, glm::value_ptr(camera.ambient));
     glUniform3fv(p.light, 1, glm::value_ptr(camera.lightDirection));
@@ -680,10 +677,8 @@ struct GlDevice::Impl {
       // A capture reads the frame image, as it always has; the window's pixels may not be readable where
       // the window is hidden or covered.
       if (coversAll && windowUsable && !keepPicture && !ScreenCapture::HasPending()) {
-        int w = 0, h = 0;
-        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &w, &h);
         // A render scale below 1 or bars beside the picture need the scaling copy.
-        if (w == frameWidth && h == frameHeight) screen = Screen::Window;
+        if (windowWidth == frameWidth && windowHeight == frameHeight) screen = Screen::Window;
       }
     }
     return screen == Screen::Window ? 0 : frameFbo;
@@ -831,6 +826,11 @@ GlDevice::~GlDevice() {
     glDeleteRenderbuffers(1, &saved.color);
   }
   g_contextAlive = false;
+}
+
+void GlDevice::SetWindowSize(int width, int height) {
+  m_impl->windowWidth = width;
+  m_impl->windowHeight = height;
 }
 
 void GlDevice::SetFrameSize(int width, int height) {
@@ -1200,7 +1200,9 @@ void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit
   // The copy into the window is whole, whatever the frame was clipped to.
   d.clipped = false;
   glDisable(GL_SCISSOR_TEST);
-  d.presentedInPlace = drawnInWindow && d.inPlace && d.keepPicture;
+  // Rectangles are shown only of a window the frame's size: the window system refuses (and ends the
+  // program for) a copy reaching past the window, which a size change during the frame could bring.
+  d.presentedInPlace = drawnInWindow && d.inPlace && d.keepPicture && drawableWidth == m_width && drawableHeight == m_height;
   d.kept = !d.keepPicture ? Impl::Kept::None : d.presentedInPlace ? Impl::Kept::Window
                           : drawnInWindow                         ? Impl::Kept::None
                                                                   : Impl::Kept::Image;

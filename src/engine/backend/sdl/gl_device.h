@@ -32,6 +32,9 @@ class GlDevice final : public RenderDevice, public KeptPicture {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
+  // The window drawable's size, as the window system has it: a frame is drawn straight into the window,
+  // or kept there and shown by rectangles, only while the window is the frame's size.
+  void SetWindowSize(int width, int height);
   // Sets the frame image's size (made again when it changes).
   void SetFrameSize(int width, int height);
   // Draws the frame image into the window's drawable of that size, fitted into `fit` (x, y, w, h).

@@ -21,6 +21,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/backend/sdl/screenshot_name.h"
 #include "engine/backend/sdl/video_driver.h"
+#include "engine/backend/sdl/window_rects.h"
 #include "engine/backend/sdl/window_size.h"
 #include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/openal_device.h"
@@ -98,6 +99,7 @@ struct SdlBackend::Impl : InputSource {
   int windowedWidth = 1, windowedHeight = 1;  // the window's size before full screen
   Vector4 fit{0, 0, 1, 1};
   int drawableWidth = 1, drawableHeight = 1;
+  int windowWidth = 1, windowHeight = 1;  // the window's size in the units of its events' positions
   double lastTime = 0.0;
   FramePacer pacer;
 
@@ -118,9 +120,28 @@ struct SdlBackend::Impl : InputSource {
     mouseTouch = false;
   }
 
+  // The drawable's size: the window system's own where it can be asked (window_rects.h), else SDL's; and
+  // the size in the units of the window's mouse and touch positions.
+  void MeasureWindow() {
+    if (WindowSystemSize(window, drawableWidth, drawableHeight)) {
+      // X reports events in the window's pixels, which are the drawable's.
+      windowWidth = drawableWidth;
+      windowHeight = drawableHeight;
+      return;
+    }
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  }
+  // Whether the window's size is no longer the one the frame is laid out for.
+  bool SizeChanged() const {
+    int w = 0, h = 0;
+    return WindowSystemSize(window, w, h) && (w != drawableWidth || h != drawableHeight);
+  }
+
   void Layout() {
     if (recorder) recorder->Invalidate();
-    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    MeasureWindow();
+    device->SetWindowSize(drawableWidth, drawableHeight);
     const float logicalAspect = static_cast<float>(Device::ScreenWidth()) / std::max(1, Device::ScreenHeight());
     float w = static_cast<float>(drawableWidth), h = w / logicalAspect;
     if (h > drawableHeight) {
@@ -134,8 +155,7 @@ struct SdlBackend::Impl : InputSource {
 
   // Window pixels (origin top left) to the logical screen (origin bottom left).
   Vector2 ToLogical(float wx, float wy) const {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
+    const int ww = windowWidth, wh = windowHeight;
     const float px = wx * drawableWidth / std::max(1, ww), py = (wh - wy) * drawableHeight / std::max(1, wh);
     return Vector2((px - fit.x) / fit.z * Device::ScreenWidth(), (py - fit.y) / fit.w * Device::ScreenHeight());
   }
@@ -385,9 +405,7 @@ void SdlBackend::Step() {
       case SDL_FINGERUP: {
         // Fingers SDL makes from the mouse (where its hint allows it) are the mouse's copies.
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        int w = 1, h = 1;
-        SDL_GetWindowSize(d.window, &w, &h);
-        const Vector2 p = d.ToLogical(e.tfinger.x * w, e.tfinger.y * h);
+        const Vector2 p = d.ToLogical(e.tfinger.x * d.windowWidth, e.tfinger.y * d.windowHeight);
         int id;
         if (e.type == SDL_FINGERDOWN) {
           id = d.nextFinger++;
@@ -420,6 +438,9 @@ void SdlBackend::Step() {
     return;
   }
   d.ApplyDisplay();
+  // A size the window took without an event SDL passes on (a full-screen request carried out or left
+  // undone by the window manager, an outside resize not yet reported) is laid out before the frame.
+  if (d.SizeChanged()) d.Layout();
   const double now = Clock::Current().RealTime();
   const float dt =
       d.settings.frameTime > 0.0f ? d.settings.frameTime : static_cast<float>(std::max(0.0, now - d.lastTime));
@@ -428,7 +449,11 @@ void SdlBackend::Step() {
   m_loop.RunFrame(dt);
   // A frame that showed what the window shows already was not drawn: the window keeps its picture.
   if (d.drawn) {
-    d.device->Present(d.drawableWidth, d.drawableHeight, d.fit);
+    // The window may have changed size while the frame was drawn: the device then shows it by a swap,
+    // which never reaches past the window, and the next frame is laid out for the new size.
+    int w = d.drawableWidth, h = d.drawableHeight;
+    if (!WindowSystemSize(d.window, w, h)) w = d.drawableWidth, h = d.drawableHeight;
+    d.device->Present(w, h, d.fit);
     if (!d.device->PresentedInPlace()) SDL_GL_SwapWindow(d.window);
   }
   if (d.settings.uncapped) return;

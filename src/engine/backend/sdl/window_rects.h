@@ -5,7 +5,16 @@
 
 #include <memory>
 
+struct SDL_Window;
+
 namespace engine::sdl {
+
+// The window's size in pixels as the window system has it now (X: the server's geometry of the window),
+// false where it cannot be asked (not X). It can differ from SDL's own idea of the size: SDL takes a
+// full-screen request as done at once, while the window changes only when a window manager carries it out
+// (and never without one), and an outside resize reaches SDL only with its event. Drawing and showing
+// rectangles by a size the window does not have makes X refuse the copy and end the program.
+bool WindowSystemSize(SDL_Window* window, int& width, int& height);
 
 class WindowRects {
  public:
