@@ -364,9 +364,11 @@ void MusicPlayer::Arrived(int number, std::shared_ptr<engine::AudioClip> clip, b
     clip = number == DefaultTrack ? nullptr : DefaultMusic();
   } else if (number == DefaultTrack) {
     mDefaultMusic = clip;
-  } else {
+  } else if (play) {
     KeepMenuClip(number, clip);
   }
+  // A track the carousel has moved past since its decode began is not kept: what the menu holds is the
+  // tracks it played, whichever decodes happened to be done when the player paged on.
   // A menu paused meanwhile (the app in the background) stays silent.
   if (play && Ready() && m_Player->mState != Player::State::Paused) PlayMenuClip(number, std::move(clip), skip);
 }
@@ -395,16 +397,18 @@ void MusicPlayer::Update() {
   }
 }
 
-void MusicPlayer::FinishDecodingOf(int number) {
+std::shared_ptr<engine::AudioClip> MusicPlayer::FinishDecodingOf(int number) {
   auto& list = Decodings();
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->number != number) continue;
     std::unique_ptr<Decoding> done = std::move(*it);
     list.erase(it);
     Launch(*done);
-    Arrived(done->number, done->result.get(), done->play, done->skip);
-    return;
+    std::shared_ptr<engine::AudioClip> clip = done->result.get();
+    Arrived(done->number, clip, done->play, done->skip);
+    return clip;
   }
+  return nullptr;
 }
 
 void MusicPlayer::FinishDecoding() {
@@ -474,8 +478,8 @@ void MusicPlayer::loadGameMusic(int number) {
   }
   // A menu track decoded (or being decoded) for this world serves the run.
   DropPendingPlay();
-  if (PendingDecodeOf(number)) FinishDecodingOf(number);
-  mGameMusic = DecodedMenuClip(number);
+  std::shared_ptr<engine::AudioClip> decoded = PendingDecodeOf(number) ? FinishDecodingOf(number) : nullptr;
+  mGameMusic = decoded ? std::move(decoded) : DecodedMenuClip(number);
   if (!mGameMusic) mGameMusic = LoadClip(BuiltInPath(number));
   if (!mGameMusic) mGameMusic = DefaultMusic();
   mGameMusicNumber = number;

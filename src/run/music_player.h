@@ -11,8 +11,10 @@
 // Menu tracks stay decoded once played (the default track always, the latest others up to a memory
 // budget), so paging back and forth through the carousel decodes nothing again. Where a real decoder is
 // installed (the window), a menu track not yet decoded is decoded off the main thread once its world has
-// stayed in view a moment: the track playing keeps playing until the new one is ready, so a carousel move
-// never waits for a decode. Without one
+// stayed in view a moment (with the window's stream opener, "decoded" is the stream opened: the clip keeps
+// the track's encoded bytes): the track playing keeps playing until the new one is ready, so a carousel move
+// never waits for a decode, and a decode the carousel has moved past is dropped when it ends, so what the
+// menu holds does not depend on how fast decodes were. Without one
 // (headless) the clip is a silent one of the track's length, made at once.
 
 #include <functional>
@@ -85,7 +87,8 @@ class MusicPlayer : public engine::Component {
     engine::Handle<engine::AudioSource> m_Player;
   };
 
-  // Samples of decoded menu tracks kept beside the default track (about three tracks of three minutes).
+  // The sound of the menu tracks kept beside the default track (about three tracks of three minutes), held
+  // decoded, by the sound device or as a stream's encoded bytes (AudioClip::SoundBytes).
   static constexpr size_t kMenuClipBudget = 48u << 20;
   // How long a world stays in view before its menu track is decoded (real seconds): paging quickly past
   // worlds decodes none of them, and the track playing goes on meanwhile.
@@ -155,7 +158,8 @@ class MusicPlayer : public engine::Component {
   static void StartMenuDecode(int number, std::optional<float> skip, float wait);
   // A menu track still decoding stops waiting to be played (something else plays now).
   static void DropPendingPlay();
-  static void FinishDecodingOf(int number);
+  // The clip the decode of a track gave (null when none was under way or it failed).
+  static std::shared_ptr<engine::AudioClip> FinishDecodingOf(int number);
   static void Arrived(int number, std::shared_ptr<engine::AudioClip> clip, bool play, std::optional<float> skip);
   // A run plays its own track: the menu tracks kept decoded (the default one too, unless the run plays
   // it) are let go for the run, and decoded again when the menu asks for them (the default at once, in

@@ -4,8 +4,10 @@
 // unlocked world, the new player's jump and the Android bridge's level jump.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,6 +28,9 @@
 #include "app/level/level_entry_screens.h"
 #include "bridges/native_utils.h"
 #include "data/language_type.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sndfile_decoder.h"
+#include "engine/audio/vorbis_stream.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -62,6 +67,11 @@
 #include "ui/home/logo_view.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's: empties its quarantine and gives the memory it holds free back to the system.
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 namespace {
 
@@ -753,10 +763,38 @@ TEST_F(HomeScreenTest, TheHomeTextsHoldInEveryLanguage) {
 
 }  // namespace
 
+// The process's resident memory in MB. Under the address sanitizer freed memory waits in its quarantine
+// first, which would be counted as held: it is given back before reading.
+static double ResidentMb() {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_purge_allocator();
+#endif
+  long pages = 0, resident = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0.0;
+  const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(f);
+  return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0.0;
+}
+
 // A hundred steps of the carousel's right arrow, past the last world back to the logo page and on into a
-// second lap: what the pictures keep in memory stays what the three cards show, not a picture for every
-// world seen.
+// second lap, with the desktop's sound readers installed as the game has them and each world left in view
+// long enough for its menu music to load: what the pictures keep in memory stays what the three cards show,
+// not a picture for every world seen; the music holds no track decoded whole (tracks stream); and the
+// process's resident memory grows by less than 50 MB, whichever loads happened to be done when the carousel
+// moved on.
 TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemory) {
+  engine::AudioClip::SetDecoder([](std::string_view bytes, std::vector<int16_t>& samples, int& channels, int& frequency) {
+    return engine::DecodeWithSndfile(bytes, samples, channels, frequency);
+  });
+  engine::AudioClip::SetStreamOpener(engine::OpenVorbisStream);
+  struct Readers {
+    ~Readers() {
+      MusicPlayer::FinishDecoding();
+      engine::AudioClip::SetStreamOpener(nullptr);
+      engine::AudioClip::SetDecoder(nullptr);
+    }
+  } readers;
   const int n = home->LastKey();
   ASSERT_GT(n, 3);
   Jump(0);
@@ -768,9 +806,15 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
       home->MoveToRight(0.3f);
     }
     for (int i = 0; i < 120 && home->Moving(); ++i) Step();
-    Step();
+    // A player's pause before the next press: the world's music starts loading after a third of a second,
+    // and here has loaded before the carousel moves on, whatever the machine's speed (the most the menu's
+    // music can come to hold).
+    Steps(25);
+    MusicPlayer::FinishDecoding();
   };
   for (int i = 0; i < 3; ++i) stepRight();
+  const double residentAtStart = ResidentMb();
+  const int64_t samplesAtStart = engine::AudioClip::Live().bytes;
   // The text atlas is no card's picture: it grows with the words it has set (the world names), up to its
   // fixed size, so the pictures' memory is counted without it.
   auto cardImages = [] {
@@ -784,8 +828,10 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
   const engine::UIImage::StoreStats imagesAtStart = cardImages();
   const engine::Texture::StoreStats texturesAtStart = engine::Texture::Live();
   size_t largestCard = 0;
+  std::set<std::string> tracksPlayed;
   for (int i = 3; i < 100; ++i) {
     stepRight();
+    tracksPlayed.insert(MusicPlayer::m_Player->GetAudioSource()->ClipName());
     for (auto& card : home->m_worldNodeScripts) {
       if (card.Get() && card.Get()->Texture()) largestCard = std::max(largestCard, card.Get()->Texture()->Pixels().size());
     }
@@ -801,4 +847,9 @@ TEST_F(HomeScreenTest, AHundredCarouselStepsKeepOnlyTheShownCardsPicturesInMemor
   EXPECT_LE(textures.count, texturesAtStart.count + 3);
   EXPECT_LE(textures.bytes, texturesAtStart.bytes + slack) << textures.bytes / (1 << 20) << " MB of textures against "
                                                            << texturesAtStart.bytes / (1 << 20) << " MB at the start";
+  EXPECT_GT(tracksPlayed.size(), 20u) << "the menu played the worlds' tracks";
+  EXPECT_LE(engine::AudioClip::Live().bytes, samplesAtStart + (1 << 20)) << "samples decoded since the third step";
+  const double residentGrowth = ResidentMb() - residentAtStart;
+  EXPECT_LE(residentGrowth, 50.0) << "MB of resident memory more than after the third step";
+  RecordProperty("resident_growth_mb", std::to_string(residentGrowth));
 }

@@ -391,6 +391,168 @@ TEST_F(OpenAlTest, ATrackFromItsAssetIsHeldOnceAndHeardAgainOnANewDevice) {
   OpenDevice();
 }
 
+// A music track streamed: twelve seconds of stereo Ogg Vorbis from its asset (long enough to stream), played
+// from a queue of small buffers that the device refills once a frame; PlayFor calls the device's frame update
+// every 20 ms as the game's frames do. (The cases below are OpenAlTest's: OpenAL Soft reads the file its
+// backend writes once in a process.)
+constexpr double kTrackSeconds = 12.0;
+std::shared_ptr<engine::AudioClipAsset> TrackAsset() {
+  static const std::string bytes = [] {
+    testing_support::TempFolder folder("tr-stream");
+    const auto file = folder.Path() / "track.ogg";
+    return WriteSound(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 22050, kTrackSeconds) ? ReadFile(file) : std::string();
+  }();
+  return std::make_shared<engine::AudioClipAsset>(engine::AssetKind::AudioClip, "Music/track",
+                                                  engine::ResourceRoot::Package, "track.ogg", bytes);
+}
+std::shared_ptr<engine::AudioClip> Track() { return engine::AudioClip::Decode(TrackAsset(), "track"); }
+void PlayFor(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    engine::ActiveAudioDevice().Update(0.02f);
+    Sleep(0.02);
+  }
+}
+
+TEST_F(OpenAlTest, AStreamedTracksTimeSetReadsBackExactlyPlayingPausedOrStoppedAndPlayGoesOnFromIt) {
+  auto clip = Track();
+  ASSERT_NE(clip, nullptr);
+  ASSERT_TRUE(clip->Streams()) << "a long track from its asset streams";
+  const int64_t heldBefore = engine::AudioClip::Live().bytes;
+  source->SetClip(clip);
+  source->SetLoop(true);
+  struct Case {
+    const char* state;
+    float seconds;
+  };
+  const Case cases[] = {
+      {"stopped", 3.25f}, {"playing", 7.5f},  {"playing", 0.0f},   {"paused", 1.125f},
+      {"paused", 11.9f},  {"playing", 11.99f}, {"stopped", 0.001f}, {"playing", 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.seconds));
+    const std::string state = c.state;
+    if (state == "stopped") {
+      source->Stop();
+    } else {
+      source->Play();
+      PlayFor(0.1);
+      if (state == "paused") source->Pause();
+    }
+    source->SetTime(c.seconds);
+    EXPECT_EQ(source->IsPlaying(), state == "playing");
+    if (state == "playing") {
+      // The sound library's mixer may have moved on by one of its periods since.
+      EXPECT_GE(source->Time(), c.seconds) << "from the very time set";
+      EXPECT_LT(source->Time(), c.seconds + 0.05f);
+      PlayFor(0.2);
+      const float played = source->Time() - c.seconds;
+      EXPECT_GT(played < 0.0f ? played + clip->Length() : played, 0.1f) << "and it plays on from there";
+      EXPECT_LT(played < 0.0f ? played + clip->Length() : played, 0.45f);
+    } else {
+      EXPECT_EQ(source->Time(), c.seconds) << "read back as set";
+      PlayFor(0.1);
+      EXPECT_EQ(source->Time(), c.seconds) << "held while " << state;
+      source->Play();
+      EXPECT_GE(source->Time(), c.seconds) << "a play starts there";
+      EXPECT_LT(source->Time(), c.seconds + 0.1f);
+    }
+  }
+  source->Stop();
+  EXPECT_EQ(source->Time(), 0.0f) << "stopping rewinds";
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  EXPECT_LT(source->Time(), 0.05f) << "and the next play starts at the beginning";
+  EXPECT_TRUE(clip->Samples().empty());
+  EXPECT_EQ(engine::AudioClip::Live().bytes, heldBefore) << "no whole decode of the track is held";
+  ExpectNoAlError("after seeks, pauses and stops of a streamed track");
+}
+
+// A frame longer than the queue (a level loading): the sound breaks off where the queue ran out and the time
+// waits there, and the next frame's refill goes on from it, neither skipping nor starting over.
+TEST_F(OpenAlTest, AStreamedTrackRefilledAfterAStallGoesOnFromWhereTheSoundBrokeOff) {
+  source->SetClip(Track());
+  source->SetTime(2.0f);
+  source->Play();
+  PlayFor(0.2);
+  const float before = source->Time();
+  Sleep(2.5);  // no frame: nothing refills the second and a half queued
+  const float stalled = source->Time();
+  EXPECT_TRUE(source->IsPlaying()) << "the track is still meant to play";
+  EXPECT_GT(stalled, before + 1.0f) << "what was queued was played";
+  EXPECT_LT(stalled, before + 2.2f) << "and no more";
+  Sleep(0.2);
+  EXPECT_EQ(source->Time(), stalled) << "the time waits with the sound";
+  PlayFor(0.3);
+  EXPECT_GT(source->Time(), stalled + 0.15f) << "the refill plays on from there";
+  EXPECT_LT(source->Time(), stalled + 0.5f);
+  ExpectNoAlError("after a stall");
+}
+
+TEST_F(OpenAlTest, AtItsEndAStreamedOneShotTrackStopsAndALoopingOneGoesRound) {
+  struct Case {
+    bool loop;
+    float pitch;
+    float after;  // the time expected 0.8 s after a start 0.4 s (of the wall clock) before the track's end
+  };
+  for (const Case c : {Case{false, 1.0f, 0.0f}, Case{true, 1.0f, 0.4f}, Case{true, 2.0f, 0.8f}}) {
+    SCOPED_TRACE(std::string(c.loop ? "looping" : "one-shot") + " at pitch " + std::to_string(c.pitch));
+    auto clip = Track();
+    source->SetClip(clip);
+    source->SetLoop(c.loop);
+    source->SetPitch(c.pitch);
+    source->SetTime(clip->Length() - 0.4f * c.pitch);
+    source->Play();
+    PlayFor(0.8);
+    EXPECT_EQ(source->IsPlaying(), c.loop);
+    if (c.loop) {
+      EXPECT_NEAR(source->Time(), c.after, 0.15f) << "round past the end";
+    } else {
+      EXPECT_EQ(source->Time(), 0.0f) << "back at its start";
+      source->Play();
+      EXPECT_TRUE(source->IsPlaying()) << "and it plays again";
+      EXPECT_LT(source->Time(), 0.05f);
+    }
+    source->Stop();
+  }
+  ExpectNoAlError("at the ends of streamed tracks");
+}
+
+// The track streamed is heard as its whole decode is, also on devices opened after the clip was made (a clip
+// decoded before any device, then a second device): each voice streams from the track's bytes anew.
+TEST_F(OpenAlTest, AStreamedTrackIsHeardAsItsWholeDecodeOnEveryDeviceOpenedAfterIt) {
+  engine::SetAudioDevice(nullptr);
+  auto streamed = Track();
+  ASSERT_TRUE(streamed->Streams());
+  auto whole = engine::AudioClip::Decode(TrackAsset()->Bytes(), "whole");
+  ASSERT_FALSE(whole->Streams());
+  std::vector<float> heard[3];
+  const std::shared_ptr<engine::AudioClip> played[3] = {whole, streamed, streamed};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i == 0 ? "decoded whole" : i == 1 ? "streamed on a device opened after the clip" : "on a second device");
+    std::filesystem::remove(s_mixFile);
+    OpenDevice();
+    source->SetClip(played[i]);
+    source->SetTime(4.0f);
+    source->Play();
+    PlayFor(0.4);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_GT(source->Time(), 4.2f);
+    ExpectNoAlError("playing the track");
+    source->Stop();
+    engine::SetAudioDevice(nullptr);
+    heard[i] = MixPeaks(s_mixFile);
+    ASSERT_EQ(heard[i].size(), 2u);
+  }
+  EXPECT_GT(heard[0][0], 0.1f) << "the track is heard";
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_NEAR(heard[i][0], heard[0][0], 0.02f) << i;
+    EXPECT_NEAR(heard[i][1], heard[0][1], 0.02f) << i;
+  }
+  EXPECT_TRUE(streamed->Samples().empty());
+  OpenDevice();
+}
+
 TEST_F(OpenAlTest, OneShotsThatHaveEndedGiveTheirVoicesBack) {
   // OpenAL Soft has 255 sources; far more short one-shots than that over a game.
   auto blip = Sine("blip", 0.02);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -372,6 +374,26 @@ TEST_F(MusicMemoryTest, PagingOnWhileATrackDecodesStartsNoDecodePerWorldPassed) 
   EXPECT_EQ(ClipName(), "Music" + std::to_string(kWorlds));
 }
 
+// A track whose decode the carousel has moved past is dropped when it arrives, however late that is: the
+// menu holds the tracks it played, not whichever decodes happened to be done.
+TEST_F(MusicMemoryTest, ADecodeTheCarouselHasMovedPastIsNotKept) {
+  MusicPlayer::PlaySceneMenuMusic(36);
+  MusicPlayer::FinishDecoding();
+  const int64_t withTheDefault = engine::AudioClip::Live().bytes;
+  Hold();
+  MusicPlayer::PlaySceneMenuMusic(1);
+  Frames(40);
+  // The decode has begun on its own thread.
+  for (int i = 0; i < 5000 && running.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(running.load(), 1) << "world 1's track is decoding";
+  MusicPlayer::PlaySceneMenuMusic(2);
+  Frames(40);
+  Release();
+  MusicPlayer::FinishDecoding();
+  EXPECT_EQ(ClipName(), "Music2");
+  EXPECT_EQ(engine::AudioClip::Live().bytes, withTheDefault + static_cast<int64_t>(kClipBytes))
+      << "world 2's track beside the default one, and not world 1's";
+}
 
 // A run lets go of the menu tracks it does not play (the default one too, unless it plays it), and the menu
 // after the run gets each of them back: the world just played at once, the others and the default track

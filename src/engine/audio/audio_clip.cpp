@@ -19,6 +19,11 @@ AudioClip::Decoder& InstalledDecoder() {
   return decoder;
 }
 
+AudioClip::StreamOpener& InstalledOpener() {
+  static AudioClip::StreamOpener opener;
+  return opener;
+}
+
 uint32_t ReadU32(const char* p) {
   return static_cast<uint32_t>(static_cast<uint8_t>(p[0])) | static_cast<uint32_t>(static_cast<uint8_t>(p[1])) << 8 |
          static_cast<uint32_t>(static_cast<uint8_t>(p[2])) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(p[3])) << 24;
@@ -72,6 +77,16 @@ AudioClip::StoreStats AudioClip::Live() { return StoreStats{g_liveClips.load(), 
 void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }
 
 bool AudioClip::HasDecoder() { return static_cast<bool>(InstalledDecoder()); }
+
+void AudioClip::SetStreamOpener(StreamOpener opener) { InstalledOpener() = std::move(opener); }
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() const {
+  if (!m_streams || !m_source || !InstalledOpener()) return nullptr;
+  std::unique_ptr<AudioStream> stream = InstalledOpener()(m_source);
+  // Another opener installed since may read the bytes otherwise; a sound of another shape is not this clip's.
+  if (stream && (stream->Channels() != m_channels || stream->Frequency() != m_frequency)) return nullptr;
+  return stream;
+}
 
 bool AudioClip::ReadOggVorbisLength(std::string_view bytes, int64_t& frames, int& channels, int& frequency) {
   // A page: "OggS", version, flags, granule position (8), serial (4), sequence (4), checksum (4), the
@@ -169,6 +184,18 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::shared_ptr<const AudioClipAsset> asset, std::string name, bool logFailure) {
   if (!asset) return nullptr;
+  // A long sound is read as it plays: the clip keeps the bytes and the stream's shape, not its samples.
+  if (HasDecoder() && InstalledOpener()) {
+    if (std::unique_ptr<AudioStream> stream = InstalledOpener()(asset)) {
+      if (stream->Channels() > 0 && stream->Frequency() > 0 &&
+          static_cast<double>(stream->FrameCount()) >= static_cast<double>(kStreamFromSeconds) * stream->Frequency()) {
+        auto clip = std::make_shared<AudioClip>(std::move(name), stream->FrameCount(), stream->Channels(), stream->Frequency());
+        clip->m_source = std::move(asset);
+        clip->m_streams = true;
+        return clip;
+      }
+    }
+  }
   auto clip = Decode(asset->Bytes(), std::move(name), logFailure);
   if (clip && !clip->m_samples.empty()) clip->m_source = std::move(asset);
   return clip;
@@ -201,7 +228,7 @@ bool AudioClip::RestoreSamples() {
 }
 
 size_t AudioClip::SoundBytes() const {
-  return m_released ? static_cast<size_t>(m_frames) * static_cast<size_t>(m_channels) * sizeof(int16_t)
+  return m_released || m_streams ? static_cast<size_t>(m_frames) * static_cast<size_t>(m_channels) * sizeof(int16_t)
                     : m_samples.size() * sizeof(int16_t);
 }
 
