@@ -383,7 +383,7 @@ int main(int argc, char** argv) {
   uint64_t frames = 0;
   bool screenshotMissing = false;
   FrameLimit frameLimit = opt.frames >= 0 ? FrameLimit::Asked : FrameLimit::None;
-  bool demo = false;
+  bool demo = false, demoFramesOwn = false;
   if (window) {
     engine::sdl::SdlSettings windowSettings;
     windowSettings.frames = opt.frames;
@@ -408,7 +408,6 @@ int main(int argc, char** argv) {
       engine::AdNetwork::SetAnswer(engine::AdNetwork::Answer::NeverReady);
     }
   }
-  bool demo = false, demoFramesOwn = false;
   if (!window) {
     demo = !script;
     if (demo) input.SetInner(&demoInput);

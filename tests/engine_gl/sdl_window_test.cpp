@@ -14,6 +14,7 @@
 
 #include "engine/app/application.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/window_rects.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -418,19 +419,20 @@ TEST_F(SdlWindowTest, ResizingScalesThePictureAndNeverTheLogicalScreen) {
 }
 
 TEST_F(SdlWindowTest, F11SwitchesFullScreenAndBack) {
-  int displayW = 0, displayH = 0;
-  SDL_DisplayMode mode;
-  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
-  displayW = mode.w;
-  displayH = mode.h;
-  // The logical shape fitted into the whole screen.
-  int fitW = displayW, fitH = displayW * kHeight / kWidth;
-  if (fitH > displayH) {
-    fitH = displayH;
-    fitW = displayH * kWidth / kHeight;
-  }
   Key(SDL_KEYDOWN, SDLK_F11);
   Key(SDL_KEYUP, SDLK_F11);
+  m_backend->Step();
+  EXPECT_NE(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  // The frame takes the size the window system really gave the window: the whole screen where a window
+  // manager carries the request out; on a bare X server nobody does, and the window keeps its size.
+  int realW = 0, realH = 0;
+  ASSERT_TRUE(engine::sdl::WindowSystemSize(m_window, realW, realH));
+  // The logical shape fitted into that size.
+  int fitW = realW, fitH = realW * kHeight / kWidth;
+  if (fitH > realH) {
+    fitH = realH;
+    fitW = realH * kWidth / kHeight;
+  }
   ASSERT_TRUE(StepUntilFrameSize(fitW, fitH)) << "the frame image is " << engine::ActiveRenderDevice()->Width() << "x"
                                               << engine::ActiveRenderDevice()->Height();
   EXPECT_NE(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
