@@ -82,8 +82,9 @@ TEST_F(CommonScreensTest, TheDialogStylesSetTheButtonRowAndTheHeights) {
   for (const Case& c : {Case{true, -220, 430, 600}, Case{false, -80, 130, 300}}) {
     ViewTools::ShowYesOrNoDialog("m", "y", "n", nullptr, nullptr, false, c.big);
     engine::GameObject* root = pool->m_Dialog.Get();
-    EXPECT_EQ(Widget(root, "yesButton")->GetTransform()->LocalPosition(), engine::Vector3(160, c.buttonY, 0));
-    EXPECT_EQ(Widget(root, "noButton")->GetTransform()->LocalPosition(), engine::Vector3(-160, c.buttonY, 0));
+    EXPECT_EQ(Widget(root, "yesButton")->GetTransform()->LocalPosition(), engine::Vector3(DialogViewModule::kButtonX, c.buttonY, 0));
+    EXPECT_EQ(Widget(root, "noButton")->GetTransform()->LocalPosition(),
+              engine::Vector3(-DialogViewModule::kButtonX, c.buttonY, 0));
     EXPECT_EQ(Widget(root, "getfreeleabel")->GetComponent<engine::UIWidget>()->Height(), c.messageHeight);
     EXPECT_EQ(Widget(root, "bg")->GetComponent<engine::UIWidget>()->Height(), c.backgroundHeight);
   }

@@ -121,8 +121,11 @@ TEST(HomeWindow, TheLogoPageTheWorldCardsTheOverlayAndTheVideo) {
     GameManager::ActivityEnable = false;
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_SHOW_ACTIVITY_PAGE);
 
-    // A spot of world 3's picture on its track, below the lock icon, before the world is locked.
+    // A spot of world 3's picture on its track, below the lock icon, while the world is open: worlds 1 and 2
+    // finished, so world 2's progress no longer locks it.
     const int spotX = w / 2, spotY = h * 49 / 100;
+    ProgressManager::RestoreResult(1, 100, 0, 0);
+    ProgressManager::RestoreResult(2, 100, 0, 0);
     bus.DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY, MoveInfo(3, false, 0.3f, false));
     for (int i = 0; i < 40; ++i) backend.Step();
     frame = Capture(backend, screens / "home_world_unlocked_720x1280.png");

@@ -43,7 +43,7 @@ class LanguagePickerTest : public HomeScreensTest {
   static std::vector<int> Marked(SelectLanguageViewModule& picker) {
     std::vector<int> ids;
     for (auto& [id, entry] : picker.languageDic) {
-      if (entry->bgSprite->GetColor().a < 0.9f) ids.push_back(id);  // the selected colour is the less opaque one
+      if (entry->bgSprite->GetColor().r < 0.6f) ids.push_back(id);  // the selected colour is the darker blue
     }
     return ids;
   }
