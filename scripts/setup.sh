@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libglm-dev libx11-dev
-  libopenal-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
+  libopenal-dev libsndfile1-dev libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
   libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libfribidi-dev
   libstb-dev nlohmann-json3-dev libpugixml-dev libzip-dev nettle-dev libgmp-dev
   libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
