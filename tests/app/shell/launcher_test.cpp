@@ -25,6 +25,7 @@
 #include "run/game_manager_services.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/unlock_data_module.h"
+#include "util/scene/time_manager.h"
 #include "engine/prefs/pref_store.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
@@ -205,6 +206,19 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   RunLevelServices::Install(levelsBefore);
   RunScreenServices::Install(screensBefore);
   RunPlatformServices::Install(platformBefore);
+}
+
+// Once the shell is wired, the countdown's full texts end in the language table's unit words.
+TEST_F(LauncherTest, TheCountdownsUnitWordsAreTheGamesLanguageTexts) {
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the language table
+  ProcessReset::Forget<LocalModelManager>();
+  ConnectBridgesAndServices();
+  LanguageManager& texts = Singleton<LanguageManager>::GetSingleton();
+  ASSERT_FALSE(texts.GetInfoByID(36).empty());
+  EXPECT_NE(texts.GetInfoByID(36), "seconds");
+  EXPECT_EQ(TimeManager::ToCountdownStringFull(42.0f), "42 " + texts.GetInfoByID(36));
+  EXPECT_EQ(TimeManager::ToCountdownStringFull(125.7f), "2:05 " + texts.GetInfoByID(35));
+  ProcessReset::Forget<LocalModelManager>();
 }
 
 // A failed file operation on a device short of space shows the free-space dialog that the shipped error
