@@ -87,16 +87,17 @@ void ResultCountDownViewModule::OnClose() {
 
 engine::Routine ResultCountDownViewModule::WelfareCheck(ResultCountDownViewModule* view) {
   for (;;) {
-    if (!Views().IsOpened(ViewsName::ResultNormalViewModule) || !Views().IsOpened(view->GetName())) {
-      view->StopWelfareCheck();
-      co_return;
-    }
+    // Without both result screens no further step runs, but this one still makes its check: out of balls
+    // at a run's start the countdown stands alone, and its first step is the gift's one chance.
+    const bool lastStep = !Views().IsOpened(ViewsName::ResultNormalViewModule) || !Views().IsOpened(view->GetName());
+    if (lastStep) view->StopWelfareCheck();
     ResultDataModule* data = view->Data();
     if (data && ResultWelfareDataModule::ShouldPopUp(ResultWelfareDataModule::CurrentFacts(data->mCanShowResultWelfare))) {
       Views().OpenView(ViewsName::ResultWelfareViewModule);
       CoroutineManager::DestroyCoroutine(kWelfareSlot);
       co_return;
     }
+    if (lastStep) co_return;
     co_await engine::WaitForSeconds(1.0f);
   }
 }

@@ -2,6 +2,7 @@
 // count and the network, each card's test, faces and schemes, the actions, the video rewards (scenes 7
 // and 9 only, one video per card per opening), removals closing the gap and the drag feedback.
 
+#include "app/core/date_time_tool.h"
 #include "app/core/event_system.h"
 #include "app/framework/text_format.h"
 #include "engine/ui/ui_button.h"
@@ -10,10 +11,12 @@
 #include "results_fixture.h"
 #include "run/game_hud.h"
 #include "save/encode_config.h"
+#include "save/persistant_date_time.h"
 #include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
 #include "ui/results/level_reward_view_module.h"
 #include "ui/results/result_normal_view_module.h"
+#include "ui/store/shopping_view_module.h"
 
 namespace {
 
@@ -178,6 +181,37 @@ TEST_F(CardsTest, TwoReviveVideosWithin24HoursHideTheCardUntil24HoursAfterTheSec
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::ShowOutADs) << "the window restarted at the second video";
   Hours(2);
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::Ok_Revive);
+}
+
+TEST_F(CardsTest, TheReviveWindowIsKeptInTicksSinceYearOneAndTheStoreReadsItAlike) {
+  const auto ticksAgo = [](int hours) {
+    return Persistant::DateTime::TicksOf(DateTimeTool::NowTime() - std::chrono::hours(hours));
+  };
+  OpenAs(1);
+  screen->Ads_Call_Success(static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO_2));
+  EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, ""), std::to_string(ticksAgo(0)) + ",1");
+  EXPECT_TRUE(ShoppingViewModule::getCanShowFuHuoAd());
+  screen->Ads_Call_Success(static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO_2));
+  EXPECT_FALSE(ShoppingViewModule::getCanShowFuHuoAd()) << "the store counts the card's two videos";
+  // A window written in that form (as a restored save holds it) decides the card the same way.
+  struct Case {
+    const char* name;
+    int hoursAgo;
+    int videos;
+    Check expected;
+  };
+  const Case cases[] = {
+      {"an hour ago, at the limit", 1, 2, Check::ShowOutADs},
+      {"an hour ago, below the limit", 1, 1, Check::Ok_Revive},
+      {"a day and an hour ago, at the limit", 25, 2, Check::Ok_Revive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME,
+                                   std::to_string(ticksAgo(c.hoursAgo)) + "," + std::to_string(c.videos));
+    EXPECT_EQ(screen->CheckRecommendRevive(), c.expected);
+    EXPECT_EQ(ShoppingViewModule::getCanShowFuHuoAd(), c.expected == Check::Ok_Revive);
+  }
 }
 
 TEST_F(CardsTest, FacesCaptionsAndSchemes) {

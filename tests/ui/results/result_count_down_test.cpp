@@ -1,8 +1,9 @@
 // The out-of-balls countdown on simulated time: its clock before any opening, its texts, the welfare
-// check (once at a run's start, stopped by the charge event over the normal result), the events that close
-// it and the slide-down of a recharge.
+// check (once at a run's start, where it may still offer the gift, and stopped by the charge event over the
+// normal result), the events that close it and the slide-down of a recharge.
 
 #include "app/core/event_system.h"
+#include "bridges/ad_game.h"
 #include "app/framework/text_format.h"
 #include "engine/ui/tweens.h"
 #include "results_fixture.h"
@@ -14,6 +15,17 @@ namespace {
 using results_test::ResultsTest;
 using Screen = ResultCountDownViewModule;
 constexpr auto kWelfareSlot = CoroutineManagerType::WAIT_FOR_POP_RESULT_WELFARE;
+
+// An interstitial image ready and no rewarded video: the one case in which the welfare gift pops up.
+class ImageAdsOnly final : public AdGame {
+ public:
+  ImageAdsOnly() : m_previous(&AdGame::Current()) { AdGame::Install(this); }
+  ~ImageAdsOnly() override { AdGame::Install(m_previous); }
+  bool InterstitialReady() const override { return true; }
+
+ private:
+  const AdGame* m_previous;
+};
 
 class CountDownTest : public ResultsTest {
  protected:
@@ -52,6 +64,18 @@ TEST_F(CountDownTest, AtARunsStartTheWelfareCheckEndsAtItsFirstStep) {
   EXPECT_FALSE(Checking());
   EXPECT_FALSE(result->mIsInResultWelfareCoroutine);
   EXPECT_TRUE(result->mCanShowResultWelfare);
+}
+
+TEST_F(CountDownTest, TheFirstStepOffersTheGiftAloneOrOverTheNormalResult) {
+  const ImageAdsOnly ads;
+  for (bool overTheResult : {false, true}) {
+    SCOPED_TRACE(overTheResult ? "over the normal result" : "alone, at a run's start");
+    CloseAll();
+    if (overTheResult) Views().OpenView(ViewsName::ResultNormalViewModule);
+    Open();
+    EXPECT_TRUE(Opened(ViewsName::ResultWelfareViewModule));
+    EXPECT_FALSE(Checking());
+  }
 }
 
 TEST_F(CountDownTest, OverTheNormalResultTheCheckRunsUntilTheChargeEvent) {
