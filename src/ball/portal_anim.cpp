@@ -67,7 +67,11 @@ void PortalAnim::ConfigurePortal(bool isEnd, bool isAnim) {
   for (const auto& object : EndTransforms) {
     if (object) object->SetActive(ifEnd);
   }
-  if (ifEnd && ifAnim && CommonAnim) CommonAnim->Play(openClip);
+  if (ifEnd && ifAnim && CommonAnim) {
+    // The pooled portal that opened the run left this clip looping; at the end it plays once.
+    if (engine::AnimationState* open = CommonAnim->GetState(openClip)) open->SetWrap(engine::WrapMode::Once);
+    CommonAnim->Play(openClip);
+  }
 }
 
 void PortalAnim::Activate() {

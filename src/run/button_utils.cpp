@@ -58,6 +58,46 @@ void ButtonUtils::Button::SetRelativeToCorner(float defaultAspectRatio) {
   t->SetLocalPosition(p);
 }
 
+std::string ButtonUtils::NameText(Name name) {
+  switch (name) {
+    case Name::Null: return "Null";
+    case Name::Back: return "Back";
+    case Name::BackAlt: return "BackAlt";
+    case Name::Rate: return "Rate";
+    case Name::Play: return "Play";
+    case Name::Resume: return "Resume";
+    case Name::Pause: return "Pause";
+    case Name::GetLives: return "GetLives";
+    case Name::Next: return "Next";
+    case Name::Video: return "Video";
+    case Name::VideoAlt: return "VideoAlt";
+    case Name::Shop: return "Shop";
+    case Name::Settings: return "Settings";
+    case Name::Leaderboard: return "Leaderboard";
+    case Name::Music: return "Music";
+    case Name::Sound: return "Sound";
+    case Name::Record: return "Record";
+    case Name::Alerts: return "Alerts";
+    case Name::Restore: return "Restore";
+    case Name::Language: return "Language";
+    case Name::Left: return "Left";
+    case Name::Right: return "Right";
+    case Name::OK: return "OK";
+    case Name::Achievements: return "Achievements";
+    case Name::Gamepad: return "Gamepad";
+    case Name::GamepadActive: return "GamepadActive";
+    case Name::HomePageAd: return "HomePageAd";
+    case Name::Debug: return "Debug";
+    default: break;
+  }
+  const int value = static_cast<int>(name);
+  // Language0 to Language11 are the ids 20 to 31.
+  if (value >= static_cast<int>(Name::Language0) && value <= static_cast<int>(Name::Language11)) {
+    return "Language" + std::to_string(value - static_cast<int>(Name::Language0));
+  }
+  return std::to_string(value);
+}
+
 void ButtonUtils::Button::SetOffscreen(Coord coord, float offset, bool moveOffscreen) {
   Transform* t = transform.Get();
   if (IsNull || !t) return;
@@ -75,7 +115,7 @@ void ButtonUtils::Button::SetPosition(float offscreenPercent) {
     Debuger::LogErrorFormat(
         "BTUT: ERROR: Attempt to move button {0} on/off screen before any offscreenRange was set.  Please first call "
         "SetOffscreenX, SetOffscreenY or SetOffscreenZ to set an offscreenRange",
-        static_cast<int>(name));
+        NameText(name));
     return;
   }
   const float p = std::clamp(offscreenPercent, 0.0f, 1.0f);

@@ -29,6 +29,9 @@ class ButtonUtils {
     Achievements = 35, Gamepad = 36, GamepadActive = 37, HomePageAd = 38, Debug = 99,
   };
 
+  // The id's own name ("Pause"), as messages show it; an id between the named ones gives its number.
+  static std::string NameText(Name name);
+
   class Button {
    public:
     enum class Coord : int { X = 0, Y = 1, Z = 2 };

@@ -21,8 +21,8 @@
 // What the input asks of the run controller: where presses and targets go, the ball's x on the track (for
 // the re-anchoring), the run's smoothed frame time and whether the run resumes from an in-place revive. The
 // shell's wiring installs the run controller's side. Whether this frame's pointer is kept from the track by
-// the screens around the run is asked here too; no screen answers it yet, so only tests keep the pointer.
-// Each operation here is the answer while nobody is installed.
+// the screens around the run (a finger on their widgets, or one of the screens that take every touch open)
+// is asked here too. Each operation here is the answer while nobody is installed.
 class InputRun : public Seam<InputRun> {
  public:
   virtual ~InputRun() = default;

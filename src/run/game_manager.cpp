@@ -705,10 +705,10 @@ void GameManager::UpdateCurrentTile() {
     lastBallRowNum = BallRowNum;
     OnMovedToNextTile();
     if (ArchivingController* archiving = m_archivingController) {
-      const engine::Vector3 p = Ball::Position;
-      if (archiving->IsArchiving(p.x, p.y + ArchivingController::approachRows, p.z)) archiving->ReachBefore();
-      if (archiving->IsArchiving(p.x, p.y, p.z)) {
-        archiving->Reach();
+      // The controller plays each wall's approach once and reaches every checkpoint the ball has crossed.
+      const int reachedBefore = archiving->m_currentArchivingIndex;
+      archiving->OnRowChanged(Ball::Position.y);
+      if (archiving->m_currentArchivingIndex != reachedBefore) {
         GemsAtCheckpoint = GemsThisGame;
         CrownsAtCheckpoint = CrownsThisGame;
       }

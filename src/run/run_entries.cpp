@@ -1,7 +1,13 @@
 #include "run/run_entries.h"
 
+#include <array>
+
+#include "app/core/singleton.h"
+#include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
 #include "ball/ball.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/ui_camera.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
@@ -10,15 +16,38 @@
 
 namespace {
 
+// The screens over the run whose touches are theirs: while one is open the finger does not steer, so a drag
+// on a gallery or a shop before the first press cannot shift where that press puts the ball.
+constexpr std::array kScreensThatKeepTheFinger{
+    ViewsName::DialogYesViewModule,        ViewsName::ShoppingViewModule,          ViewsName::ResultNormalViewModule,
+    ViewsName::ResultCountDownViewModule,  ViewsName::ResultLevelViewModule,       ViewsName::ResultDoubleRewardViewModule,
+    ViewsName::StartWelfareViewModule,     ViewsName::RoleFragCollectViewModule,
+};
+
 // Presses and targets go to the run controller; the re-anchoring reads the ball's x, the holding the run's
 // own frame-time average.
 class RunForInput final : public InputRun {
  public:
   void OnPress() const override { GameManager::OnPress(); }
   void OnInput(float x) const override { GameManager::OnInput(x); }
+  // A finger on one of the screens' widgets (the bare UI root aside, as a press reads it), or any finger
+  // while one of the screens above is open.
+  bool PointerBlocked() const override {
+    if (engine::UICamera::IsOverUI()) {
+      const engine::GameObject* hovered = engine::UICamera::HoveredObject();
+      if (!hovered || hovered->Name() != GameManager::UIRootName) return true;
+    }
+    auto& views = Singleton<ViewModuleManager>::GetSingleton();
+    for (const char* screen : kScreensThatKeepTheFinger) {
+      if (views.IsOpened(screen)) return true;
+    }
+    return false;
+  }
   float BallX() const override { return Ball::Position.x; }
   float SmoothDeltaTime() const override { return GameManager::SmoothedFrameTime(); }
-  bool ResumingInSitu() const override { return GameManager::archivingInSituBeforePress; }
+  // A run revived in place: a press without a lift to carry on from (the first, or the first after a pause)
+  // starts from where the ball stands.
+  bool ResumingInSitu() const override { return GameManager::archivingType == EArchivingType::InSitu; }
 };
 
 class RunForHud final : public HudRun {

@@ -77,6 +77,22 @@ TEST_F(PortalTest, AnEndPortalShowsItsOwnPartsAndPlaysOnlyWhenPortalsAnimate) {
   EXPECT_TRUE(Clips(animated)->IsPlaying("Portal_Anim03"));
 }
 
+TEST_F(PortalTest, ThePortalThatOpenedTheRunPlaysItsOpenClipOnceWhenItStandsAtTheEnd) {
+  // One pooled portal serves both ends of a run: its opening left the open clip looping.
+  PortalAnim* portal = Make();
+  portal->Initialize(false, true);
+  portal->TryActivate();
+  Frames(70);
+  ASSERT_EQ(Clips(portal)->GetState("Portal_Anim03")->Wrap(), engine::WrapMode::Loop);
+  portal->Deactivate();
+
+  portal->Initialize(true, true);
+  EXPECT_EQ(Clips(portal)->GetState("Portal_Anim03")->Wrap(), engine::WrapMode::Once);
+  EXPECT_TRUE(Clips(portal)->IsPlaying("Portal_Anim03"));
+  Frames(150);  // the clip is two seconds long
+  EXPECT_FALSE(Clips(portal)->IsPlaying()) << "an end portal plays its open clip once";
+}
+
 // A procedural portal with two rings of pieces (65 pieces), two static sprites and three dials.
 class PortalAnimatorTest : public engine_test::EngineTest {
  protected:

@@ -46,6 +46,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/tweens.h"
 #include "engine/ui/ui_template.h"
 #include "run/camera_control.h"
 #include "run/collect_managers.h"
@@ -67,6 +68,7 @@
 #include "track/smart_board.h"
 #include "track/tile.h"
 #include "ui/home/login_view_module.h"
+#include "util/scene/transform_utils.h"
 #include "ui/home/logo_view.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "support/run_override.h"
@@ -204,6 +206,63 @@ TEST_F(Revives, TheInPlaceSnapshotWaitsForTheFirstCheckpointAndFollowsOnlyTheBal
   ASSERT_TRUE(StepUntil([&] { return snapshot.m_position.y != tileY || GameManager::GameOver; }, 60 * 5));
   EXPECT_NE(snapshot.m_time, -1.0f);
   EXPECT_EQ(snapshot.m_rowNumber, GameManager::BallTilePosition.y);
+}
+
+// The first checkpoint wall's approach lines play once as the ball comes within 8 rows, and grow to their full
+// width before the ball reaches the wall; they are not started over at every row of the approach.
+TEST_F(Revives, TheFirstCheckpointsLinesPlayOnceThroughTheApproach) {
+  Drive();
+  ASSERT_FALSE(ArchivingController::m_objects.empty());
+  engine::GameObject* wall = ArchivingController::m_objects.front().Get();
+  ASSERT_NE(wall, nullptr);
+  engine::Transform* line = TransformUtils::FindChild(wall->GetTransform(), "line (1)");
+  ASSERT_NE(line, nullptr);
+  auto* tween = line->GetGameObject()->GetComponent<engine::TweenScale>();
+  ASSERT_NE(tween, nullptr);
+  float last = tween->TweenFactor();
+  int restarts = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    const float now = tween->TweenFactor();
+    if (now < last) ++restarts;
+    last = now;
+    return Archiving().m_currentArchivingData != nullptr || GameManager::GameOver;
+  }, 60 * 60));
+  ASSERT_FALSE(GameManager::GameOver);
+  EXPECT_EQ(restarts, 0) << "the approach lines were started over as the ball came";
+  EXPECT_FLOAT_EQ(last, 1.0f) << "the lines stand at their full width when the ball reaches the wall";
+}
+
+// A drag on a screen open before the run's first press belongs to that screen: the first press on the track
+// still puts the ball's target on the track's centre, as a first press does.
+TEST_F(Revives, ADragOnTheShopBeforeTheFirstPressLeavesThatPressOnTheCentre) {
+  ASSERT_FALSE(GameManager::GameStarted);
+  Views().OpenView(ViewsName::ShoppingViewModule);
+  Steps(2);
+  ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
+  const float w = static_cast<float>(engine::Device::ScreenWidth());
+  const float h = static_cast<float>(engine::Device::ScreenHeight());
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, {w * 0.2f, h * 0.5f}));
+  Steps(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::Inject(engine::InputEvent::TouchMove(0, {w * (0.2f + 0.06f * static_cast<float>(i)), h * 0.5f}));
+    Steps(1);
+  }
+  engine::Input::Inject(engine::InputEvent::TouchUp(0, {w * 0.8f, h * 0.5f}));
+  Steps(1);
+  Views().CloseView(ViewsName::ShoppingViewModule);
+  Steps(2);
+  ASSERT_FALSE(GameManager::GameStarted) << "the drag on the shop started nothing";
+
+  const engine::Vector2 track(w * 0.4f, h * 0.5f);
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, track));
+  Steps(1);
+  engine::Input::Inject(engine::InputEvent::TouchMove(0, track));
+  Steps(1);
+  ASSERT_TRUE(GameManager::GameStarted);
+  ASSERT_NE(GameManager::theBall, nullptr);
+  EXPECT_NEAR(GameManager::theBall->currentTargetXPos, 2.5f, 1e-3f) << "the first press steers to the centre";
+  engine::Input::Inject(engine::InputEvent::TouchUp(0, track));
+  Steps(1);
 }
 
 TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFinish) {

@@ -21,6 +21,7 @@
 #include "run/clock_utils.h"
 #include "run/game_hud.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 #include "support/process_reset.h"
 
 namespace {
@@ -116,6 +117,26 @@ TEST_F(GameHudTest, AHitOnAButtonsChildColliderIsNoHit) {
   engine::Camera* camera = engine::Camera::Main();
   const engine::Vector3 screen = camera->WorldToScreenPoint(engine::Vector3(0, 4, 10));
   EXPECT_EQ(PressAt(screen.x, screen.y), ButtonUtils::Name::Null);
+}
+
+TEST_F(GameHudTest, AButtonSlidesAlongItsPathAndOneWithoutAPathSaysWhichButtonItIs) {
+  engine::GameObject* root = engine::GameObject::Create("Slider");
+  root->GetTransform()->SetLocalPosition(engine::Vector3(0, 2, 0));
+  ButtonUtils::Button button(ButtonUtils::Name::Pause, root->GetTransform());
+  {
+    testing_support::LogCapture log;
+    button.Onscreen();
+    EXPECT_TRUE(log.Contains("BTUT: ERROR: Attempt to move button Pause on/off screen before any offscreenRange was "
+                             "set.  Please first call SetOffscreenX, SetOffscreenY or SetOffscreenZ to set an "
+                             "offscreenRange"));
+    EXPECT_FLOAT_EQ(root->GetTransform()->LocalPosition().y, 2.0f) << "nothing moves without a path";
+  }
+  button.SetOffscreenY(-1.5f, true);
+  EXPECT_FLOAT_EQ(root->GetTransform()->LocalPosition().y, 0.5f);
+  button.SlideOnscreen(0.25f);
+  EXPECT_FLOAT_EQ(root->GetTransform()->LocalPosition().y, 0.875f);
+  button.Onscreen();
+  EXPECT_FLOAT_EQ(root->GetTransform()->LocalPosition().y, 2.0f);
 }
 
 TEST_F(GameHudTest, TheProgressTextStartsAtZeroAndShowsWholePerCent) {

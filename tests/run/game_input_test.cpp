@@ -10,7 +10,10 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "ball/ball.h"
 #include "run/game_input.h"
+#include "run/game_manager.h"
+#include "run/run_entries.h"
 
 namespace {
 
@@ -253,6 +256,50 @@ TEST_F(GameInputTest, AfterAKeyMoveTheNextTouchStartsFromTheBall) {
   Down(100);
   Hold();
   EXPECT_NEAR(Last(), 3.5f, 1e-4f);
+}
+
+// The input wired to the run controller itself: a run revived in place starts a press that has no lift to
+// carry on from (such as the first after a pause) from where the ball stands; any other run maps it to the
+// centre.
+TEST(GameInputOnTheRun, AfterAPauseARunRevivedInPlaceStartsTheNextPressFromTheBall) {
+  engine::Input::Reset();
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless();
+  facts.dpi = 0.0f;
+  engine::Device::Set(facts);
+  InputRun::Install(&RunSideForInput());
+  GameManager::GameStarted = true;  // a press only asks the HUD's buttons
+  Ball::Position = engine::Vector3(4.0f, 30.0f, -0.5f);
+  uint64_t frame = 0;
+  struct Case {
+    EArchivingType revive;
+    float startsAt;
+  } cases[] = {{EArchivingType::InSitu, 4.0f}, {EArchivingType::ArchivingPoint, 2.5f}, {EArchivingType::None, 2.5f}};
+  for (const Case& c : cases) {
+    GameManager::archivingType = c.revive;
+    GameInput::Initialize();
+    // A press and its lift, then a pause that forgets the lift.
+    for (const InputEvent& e : {InputEvent::TouchDown(0, {500, 500}), InputEvent::TouchUp(0, {500, 500})}) {
+      engine::Input::Inject(e);
+      engine::Input::BeginFrame(++frame, nullptr);
+      GameInput::UpdateInputs();
+    }
+    GameInput::OnPause(true);
+    GameInput::OnPause(false);
+    engine::Input::Inject(InputEvent::TouchDown(0, {100, 500}));
+    engine::Input::BeginFrame(++frame, nullptr);
+    GameInput::UpdateInputs();
+    EXPECT_NEAR(GameInput::TrackXForPressedX(GameInput::m_pressedPosition - GameInput::inputOffset), c.startsAt, 1e-4f)
+        << "revive kind " << static_cast<int>(c.revive);
+    engine::Input::Inject(InputEvent::TouchUp(0, {100, 500}));
+    engine::Input::BeginFrame(++frame, nullptr);
+    GameInput::UpdateInputs();
+  }
+  GameManager::archivingType = EArchivingType::None;
+  GameManager::GameStarted = false;
+  Ball::Position = engine::Vector3(0.0f);
+  InputRun::Reset();
+  engine::Input::Reset();
+  engine::Device::Reset();
 }
 
 }  // namespace
