@@ -317,7 +317,41 @@ Program Link(const std::string& defines, const std::string& declarations, const 
 }  // namespace
 
 struct GlDevice::Impl {
+  // The frame image's storage (two buffers of the frame's size) is made when a frame first draws into it
+  // or reads it, not when the size is set: a window the frame's size shows most frames without it (a run
+  // draws straight into the window), and a software GL holds those buffers in the process's memory.
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  int frameWidth = 0, frameHeight = 0;  // the size wanted (SetFrameSize)
+  int madeWidth = 0, madeHeight = 0;    // the size its storage was made at (0: not made)
+  // The frame image's framebuffer, its storage made at the wanted size first where it is not. The
+  // framebuffer, texture and renderbuffer bindings are left as they were.
+  GLuint FrameImage() {
+    if (madeWidth == frameWidth && madeHeight == frameHeight) return frameFbo;
+    GLint drawing = 0, reading = 0, texture = 0, renderbuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    glBindTexture(GL_TEXTURE_2D, frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameWidth, frameHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      LogError(fmt::format("RNDR: ERROR: the frame image of {0}x{1} cannot be made", frameWidth, frameHeight));
+    }
+    madeWidth = frameWidth;
+    madeHeight = frameHeight;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return frameFbo;
+  }
   // Where this frame's picture is drawn. The window's own framebuffer, when the frame is the window's
   // size and its first drawing covers all of it, saves the copy from the frame image at Present; the
   // frame image otherwise (scaled or barred windows, pending captures, frames that draw over leftovers).
@@ -681,7 +715,7 @@ struct GlDevice::Impl {
         if (windowWidth == frameWidth && windowHeight == frameHeight) screen = Screen::Window;
       }
     }
-    return screen == Screen::Window ? 0 : frameFbo;
+    return screen == Screen::Window ? 0 : FrameImage();
   }
 
   // Binds every property the program can read: the shader's declared ones (with their defaults), and any
@@ -845,17 +879,15 @@ void GlDevice::SetFrameSize(int width, int height) {
     glGenTextures(1, &m_impl->frameColor);
     glGenRenderbuffers(1, &m_impl->frameDepth);
   }
-  glBindTexture(GL_TEXTURE_2D, m_impl->frameColor);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_impl->frameDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_impl->frameFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_impl->frameColor, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_impl->frameDepth);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    LogError(fmt::format("RNDR: ERROR: the frame image of {0}x{1} cannot be made", width, height));
+  m_impl->frameWidth = width;
+  m_impl->frameHeight = height;
+  // A frame image made at an earlier size gives its memory back now; the new one is made when used.
+  if (m_impl->madeWidth != 0) {
+    glBindTexture(GL_TEXTURE_2D, m_impl->frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_impl->frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+    m_impl->madeWidth = m_impl->madeHeight = 0;
   }
 }
 
@@ -1060,7 +1092,7 @@ void GlDevice::Blit(Texture* source, RenderTexture* destination, const Material*
 
 bool GlDevice::ReadScreen(Texture& into) {
   // The picture is where this frame drew it (the window's back buffer before Present swaps it).
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->screen == Impl::Screen::Window ? 0 : m_impl->frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->screen == Impl::Screen::Window ? 0 : m_impl->FrameImage());
   into.Resize(m_width, m_height);
   std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -1073,7 +1105,7 @@ bool GlDevice::ReadScreen(Texture& into) {
 bool GlDevice::ReadKeptPicture(Texture& into) {
   Impl& d = *m_impl;
   if (d.kept == Impl::Kept::None) return false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.kept == Impl::Kept::Window ? 0 : d.frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.kept == Impl::Kept::Window ? 0 : d.FrameImage());
   into.Resize(m_width, m_height);
   std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -1225,7 +1257,7 @@ void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->FrameImage());
   glBlitFramebuffer(0, 0, m_width, m_height, static_cast<GLint>(fit.x), static_cast<GLint>(fit.y),
                     static_cast<GLint>(fit.x + fit.z), static_cast<GLint>(fit.y + fit.w), GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
