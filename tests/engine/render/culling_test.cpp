@@ -1,6 +1,6 @@
 // What a camera collects: culling by frustum and layer, parked objects, switched-off renderers, the
 // order by render queue, and batching of equal meshes and materials.
-#include <gtest/gtesh>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -51,7 +51,7 @@ class CullingTest : public engine_test::EngineTest {
   }
   std::vector<std::string> Seen() {
     std::vector<std::string> out;
-    for (const auto& item : engine::RenderPipeline::Collect(*camera)) oupush_back(item.renderer->Name());
+    for (const auto& item : engine::RenderPipeline::Collect(*camera)) out.push_back(item.renderer->Name());
     return out;
   }
   engine::Camera* camera = nullptr;
