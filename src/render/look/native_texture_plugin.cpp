@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -64,40 +61,23 @@ int NativeTexturePlugin::DoTexTick(int) { return 0; }
 int NativeTexturePlugin::StartMission(std::string_view) { return 0; }
 int NativeTexturePlugin::EndMission(std::string_view) { return 0; }
 
-namespace {
-
-// A decode's scratch (the file's bytes, the decoded pixels, the upload's copy) is freed when it ends, but the
-// allocator keeps such blocks in its heap: once a theme's textures are all in, it gives them back to the
-// system, so that a run does not hold every theme change's scratch for the rest of the run.
-void GiveBackDecodeScratch() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
-
 void NativeTexturePlugin::OnRenderEvent(int eventId) {
   auto& loads = Loads();
   if (eventId == kSyncEvent) {
     // Every synchronous load, in order; loads ahead stay queued.
-    bool decoded = false;
     for (auto it = loads.begin(); it != loads.end();) {
       if (it->sync) {
         Decode(*it);
-        decoded = true;
         it = loads.erase(it);
       } else {
         ++it;
       }
     }
-    if (decoded && loads.empty()) GiveBackDecodeScratch();
   } else if (eventId == kAheadEvent) {
     for (auto it = loads.begin(); it != loads.end(); ++it) {
       if (!it->sync) {
         Decode(*it);
         loads.erase(it);
-        if (loads.empty()) GiveBackDecodeScratch();
         return;
       }
     }
