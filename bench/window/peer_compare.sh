@@ -12,7 +12,8 @@
 #
 # Installs nothing: without neverball, Xvfb, xdotool, a C compiler or the Release benchmark it says so in one
 # line and stops. Usage: bench/window/peer_compare.sh [BUILD_DIR]   (default build/release); PEER_ROUNDS=N
-# sets the rounds (3).
+# sets the rounds (3); PEER_BEFORE=FILE runs that earlier build of the benchmark too in each round, beside
+# this one, for a before and after in one sitting. Each round's line ends with the machine's load average.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -28,11 +29,13 @@ if [ "${1:-}" != "--inside" ]; then
   command -v cc >/dev/null || skip "no C compiler for the frame counter"
   command -v python3 >/dev/null || skip "no python3 to read the benchmark's figures"
   [ -x "$ours" ] || skip "$ours is not built (cmake --build $build --target window_run_gl_bench)"
-  exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" --inside "$peer" "$ours"
+  if [ -n "${PEER_BEFORE:-}" ] && [ ! -x "$PEER_BEFORE" ]; then skip "PEER_BEFORE=$PEER_BEFORE is no benchmark to run"; fi
+  exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" --inside "$peer" "$ours" "${PEER_BEFORE:-}"
 fi
 
 peer=$2
 ours=$3
+before=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -shared -fPIC -O2 -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl || { echo "peer_compare: the frame counter does not build"; exit 1; }
@@ -98,11 +101,11 @@ frames = $f1 - $f0
 print(f'{frames / $took:.1f} {1000.0 * ($t1 - $t0) / $tick / max(frames, 1):.1f} {$sum / max($n, 1) / 1024:.0f} {$peak / 1024:.0f}')"
 }
 
-# Our run of a world: the same four figures from the benchmark's counters.
+# Our run of a world by the benchmark `bench` (ours unless given): the same four figures from its counters.
 run_ours() {
-  local world=$1 json=$work/ours.json
+  local world=$1 bench=${2:-$ours} json=$work/ours.json
   rm -f "$json"
-  "$ours" --benchmark_filter="/World$world/" --benchmark_format=json --benchmark_out="$json" >/dev/null 2>"$work/ours.err" || true
+  "$bench" --benchmark_filter="/World$world/" --benchmark_format=json --benchmark_out="$json" >/dev/null 2>"$work/ours.err" || true
   python3 - "$json" "$work/ours.err" <<'PY'
 import json, sys
 def last_words():
@@ -117,8 +120,12 @@ if run.get("error_occurred"):
 # A run that stopped before the finish (its time ran out, the ball was lost) is no figure of the world.
 if not run.get("finished"):
     print(f'- - - - the run stopped at {run.get("progress_percent", 0):.0f} % after {run["frames"]:.0f} frames'); sys.exit()
+extra = ""
+if "game_thread_cpu_ms_per_frame" in run:
+    extra = (f', game thread {run["game_thread_cpu_ms_per_frame"]:.2f} cpu-ms/frame, '
+             f'{run.get("renderers_visited", 0):.0f} renderers looked at a frame')
 print(f'{run["fps"]:.1f} {run["process_cpu_ms_per_frame"]:.1f} {run["rss_mb_mean"]:.0f} {run["rss_mb_peak"]:.0f} '
-      f'(frames {run["frames"]:.0f}, home page after {run.get("home_seconds", 0):.1f} s)')
+      f'(frames {run["frames"]:.0f}, home page after {run.get("home_seconds", 0):.1f} s{extra})')
 PY
 }
 
@@ -126,10 +133,15 @@ record_replay || { echo "peer_compare: the peer's replay was not recorded"; exit
 echo "round  who              fps   cpu-ms/frame  rss-MB mean  rss-MB peak"
 results=$work/results
 : > "$results"
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 for round in $(seq 1 "${PEER_ROUNDS:-3}"); do
-  p=$(run_peer); echo "$round      neverball        $p"; echo "$round peer $p" >> "$results"
-  o=$(run_ours 1); echo "$round      ours, world 1    $o"; echo "$round w1 $o" >> "$results"
-  o=$(run_ours 47); echo "$round      ours, world 47   $o"; echo "$round w47 $o" >> "$results"
+  p=$(run_peer); echo "$round      neverball        $p  [load $(load)]"; echo "$round peer $p" >> "$results"
+  o=$(run_ours 1); echo "$round      ours, world 1    $o  [load $(load)]"; echo "$round w1 $o" >> "$results"
+  o=$(run_ours 47); echo "$round      ours, world 47   $o  [load $(load)]"; echo "$round w47 $o" >> "$results"
+  if [ -n "$before" ]; then
+    o=$(run_ours 1 "$before"); echo "$round      before, world 1  $o  [load $(load)]"; echo "$round b1 $o" >> "$results"
+    o=$(run_ours 47 "$before"); echo "$round      before, world 47 $o  [load $(load)]"; echo "$round b47 $o" >> "$results"
+  fi
 done
 python3 - "$results" <<'PY'
 import sys, statistics
@@ -143,8 +155,10 @@ if "peer" not in rows:
     print("no peer figures"); sys.exit()
 med = lambda who, i: statistics.median(r[i] for r in rows[who])
 print("medians of the rounds, ours / peer (targets: fps >= 2x, cpu-ms/frame <= 0.25x, rss peak <= 200 MB):")
-for who, name in (("w1", "world 1"), ("w47", "world 47")):
+for who, name in (("w1", "world 1"), ("w47", "world 47"), ("b1", "before, world 1"), ("b47", "before, world 47")):
     if who not in rows:
+        if who.startswith("b"):
+            continue
         print(f"  {name}: no figures"); continue
     fps, cpu, rss = med(who, 0) / med("peer", 0), med(who, 1) / med("peer", 1), med(who, 3)
     ok = lambda good: "meets" if good else "MISSES"

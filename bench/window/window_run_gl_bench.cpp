@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_recorder.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "run/game_manager_shell.h"
@@ -34,11 +35,16 @@
 
 namespace {
 
-double ProcessSeconds() {
+double ClockSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+double ProcessSeconds() { return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+// The game thread's own processor time: the game, the draw lists and the GL calls made from it, without
+// the software rasteriser's threads.
+double GameThreadSeconds() { return ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // Resident memory of this process in MB (0 when /proc cannot be read).
 double ResidentMb() {
@@ -102,14 +108,18 @@ void BM_WindowRun(benchmark::State& state) {
         run_driver::Driver driver;
         for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
         int frames = 0;
-        double rssSum = 0.0, rssPeak = 0.0, cpu = 0.0, wall = 0.0;
+        double rssSum = 0.0, rssPeak = 0.0, cpu = 0.0, gameCpu = 0.0, wall = 0.0;
         int rssSamples = 0;
+        double visited = 0.0, culled = 0.0;
         for (auto _ : state) {
           const auto start = std::chrono::steady_clock::now();
           const double cpuStart = ProcessSeconds();
+          const double gameCpuStart = GameThreadSeconds();
           while (!GameManager::GameOver && frames < kMostFrames &&
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kMostSeconds) {
             backend.Step();
+            visited += engine::RenderPipeline::LastStats().renderersConsidered;
+            culled += engine::RenderPipeline::LastStats().renderersCulled;
             if (++frames % 30 == 0) {
               const double rss = ResidentMb();
               rssSum += rss;
@@ -118,11 +128,16 @@ void BM_WindowRun(benchmark::State& state) {
             }
           }
           cpu = ProcessSeconds() - cpuStart;
+          gameCpu = GameThreadSeconds() - gameCpuStart;
           wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         state.counters["frames"] = frames;
         state.counters["fps"] = frames / std::max(wall, 1e-9);
         state.counters["process_cpu_ms_per_frame"] = 1000.0 * cpu / std::max(frames, 1);
+        state.counters["game_thread_cpu_ms_per_frame"] = 1000.0 * gameCpu / std::max(frames, 1);
+        // What the draw's culling looks at each frame: the renderers it visits and those it culls.
+        state.counters["renderers_visited"] = visited / std::max(frames, 1);
+        state.counters["renderers_culled"] = culled / std::max(frames, 1);
         state.counters["rss_mb_mean"] = rssSum / std::max(rssSamples, 1);
         bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 200.0, "MB");
         state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;

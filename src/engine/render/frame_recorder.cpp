@@ -84,9 +84,12 @@ constexpr size_t kMostMatchSteps = 200000;
 constexpr int kGridCells = 8;
 // Frames between two sweeps of the opacity kept for textures that are gone.
 constexpr uint64_t kOpacitySweepFrames = 600;
-// Frames in a row that changed almost everywhere, after which the pieces rest for kRestFrames frames.
+// Frames in a row that changed almost everywhere, after which the pieces rest for kRestFrames frames. A
+// rest that ends in another such frame is followed at once by a rest twice as long, up to kMostRestFrames
+// (a run of the game changes everywhere for minutes: its frames are diffed about once in that many).
 constexpr int kWholeStreak = 30;
 constexpr int kRestFrames = 30;
+constexpr int kMostRestFrames = 240;
 
 }  // namespace
 
@@ -943,17 +946,24 @@ bool FrameRecorder::EndFrame() {
   bool part = false, keep = m_building;
   if (keep && m_piecesKnown && m_clearsFirst && m_settingsPrint == m_shownSettingsPrint) {
     damage = Damage(m_shownPieces, m_pieces);
+    ++m_counters.diffedFrames;
     int64_t area = 0;
     for (const Box& b : damage) area += b.Area();
     if (area > static_cast<int64_t>(kWholeShare * static_cast<double>(TargetBox().Area()))) {
       keep = false;
-      if (++m_wholeStreak >= kWholeStreak) {
+      if (m_lastRest > 0) {
+        // The first frame diffed after a rest changed everywhere again: a longer rest.
+        m_lastRest = std::min(2 * m_lastRest, kMostRestFrames);
+        m_restFrames = m_lastRest;
         m_wholeStreak = 0;
-        m_restFrames = kRestFrames;
+      } else if (++m_wholeStreak >= kWholeStreak) {
+        m_wholeStreak = 0;
+        m_restFrames = m_lastRest = kRestFrames;
       }
     } else {
       part = m_pictureKept;
       m_wholeStreak = 0;
+      m_lastRest = 0;
     }
   }
   const bool holds = m_kept && m_kept->KeepPicture(keep);

@@ -23,7 +23,8 @@
 // both frames, so it holds what a full drawing would give; inside, the frame's first clear starts it
 // afresh. Only frames that begin by clearing the whole target are drawn in part; a frame whose damage
 // covers most of the target is drawn whole, and then straight into the window where the device can;
-// after a long run of such frames (a run of the game) the pieces are not followed for a while.
+// after a long run of such frames (a run of the game) the pieces are not followed for a while, and for
+// longer each time the first frame followed again changed as much.
 
 #include <cstdint>
 #include <memory>
@@ -94,6 +95,7 @@ class FrameRecorder final : public RenderDevice {
     int64_t partPixels = 0;
     int64_t partRects = 0;  // rectangles redrawn in the frames drawn in part
     int64_t partDraws = 0;  // draws sent for them
+    int diffedFrames = 0;   // frames whose pieces were matched against the last frame's (Damage)
   };
   Counters TakeCounters();
   // Off: every frame that is sent is drawn whole (as a comparison).
@@ -245,6 +247,7 @@ class FrameRecorder final : public RenderDevice {
   bool m_building = false;  // this frame's pieces are followed
   int m_wholeStreak = 0;    // frames in a row whose damage covered most of the target
   int m_restFrames = 0;     // frames left whose pieces are not followed
+  int m_lastRest = 0;       // the length of the rest just ended, while no frame since was drawn in part
   uint64_t m_piecePrint = 0;  // the fingerprint of the draw being recorded
   uint64_t m_statePrint = 0;  // what every draw from here on depends on: its camera, the depth texture
   CameraFrame m_camera;

@@ -84,11 +84,10 @@ std::vector<VisibleItem> CollectWith(const Camera& camera, const Frustum& frustu
   std::vector<VisibleItem> items;
   const Vector3 eye = camera.GetTransform()->Position();
   const Vector3 forward = camera.GetTransform()->Forward();
-  const std::vector<Renderer*>& all = Renderer::All();
+  const std::vector<Renderer*>& all = Renderer::Drawn();
   const size_t count = all.size();
   for (size_t at = 0; at < count; ++at) {
-    // The scene's renderers lie scattered in memory, and most of them are culled (a run's pooled pieces
-    // wait in their parking group out of sight): each one's renderer, object and transform are asked
+    // The scene's renderers lie scattered in memory, and many of them are culled: each one's renderer, object and transform are asked
     // for from memory a few renderers ahead, so that the misses overlap instead of coming one by one.
     if (at + kAheadRenderer < count) FetchHead(all[at + kAheadRenderer]);
     if (at + kAheadObject < count) {
@@ -199,7 +198,8 @@ RenderStats RenderPipeline::RenderFrame(RenderDevice* device, bool finish) {
   // Copy: preparing a renderer may not enable or disable others, but be safe against it. The copy's
   // storage is kept from frame to frame (thousands of renderers).
   static std::vector<Renderer*> renderers;
-  renderers.assign(Renderer::All().begin(), Renderer::All().end());
+  // A parked renderer is neither prepared nor looked at (it stays not visible).
+  renderers.assign(Renderer::Drawn().begin(), Renderer::Drawn().end());
   for (Renderer* r : renderers) {
     r->SetVisibleForFrame(false);
     r->PrepareDraw();

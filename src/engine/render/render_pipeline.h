@@ -1,7 +1,8 @@
 #pragma once
 // One frame's drawing. For every enabled camera in depth order:
 //   1. collect: every enabled renderer of an active object whose layer the camera sees (PrepareDraw runs
-//      once per frame for each), culled against the camera's view frustum by its world bounds;
+//      once per frame for each), culled against the camera's view frustum by its world bounds; renderers
+//      under a parked transform (a pool's copies waiting out of sight) are not looked at at all;
 //   2. sort: by render queue, then opaque (queue < 2500) front to back by material and mesh so equal
 //      ones are adjacent, transparent back to front; sorting order breaks ties;
 //      a mesh with coarser versions (generated spheres) is drawn with the one that looks the same at its
@@ -12,7 +13,7 @@
 //      (engine/render/shader.h); a camera with the switch off draws no such pass and its shaders read
 //      depth 1 (far) everywhere;
 //   5. draw through the active RenderDevice (nothing without one), then the camera's image effects.
-// Parked and hidden objects (far along x, or at -1000) fall outside the frustum and cost one bounds test.
+// Other hidden objects (far along x, or at -1000) fall outside the frustum and cost one bounds test.
 
 #include <cstdint>
 #include <vector>

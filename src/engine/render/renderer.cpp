@@ -14,6 +14,10 @@ std::vector<Renderer*>& AllRenderers() {
   static std::vector<Renderer*> all;
   return all;
 }
+std::vector<Renderer*>& DrawnRenderers() {
+  static std::vector<Renderer*> drawn;
+  return drawn;
+}
 uint64_t g_listChanges = 0;
 }  // namespace
 
@@ -22,16 +26,18 @@ uint64_t RendererListChanges() { return g_listChanges; }
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
-  if (m_allIndex >= 0) OnDisable();
+  if (m_allIndex >= 0) Renderer::OnDisable();
 }
 
 const std::vector<Renderer*>& Renderer::All() { return AllRenderers(); }
+const std::vector<Renderer*>& Renderer::Drawn() { return DrawnRenderers(); }
 
 void Renderer::OnEnable() {
   if (m_allIndex >= 0) return;
   ++g_listChanges;
   m_allIndex = static_cast<int>(AllRenderers().size());
   AllRenderers().push_back(this);
+  OnParkedChanged();
 }
 
 void Renderer::OnDisable() {
@@ -43,7 +49,35 @@ void Renderer::OnDisable() {
   last->m_allIndex = m_allIndex;
   all.pop_back();
   m_allIndex = -1;
+  LeaveDrawn();
   m_visible = false;
+}
+
+void Renderer::OnParkedChanged() {
+  if (m_allIndex < 0) return;
+  const bool parked = !m_preparesWhileParked && GetTransform()->InParkedSubtree();
+  if (!parked) {
+    JoinDrawn();
+    return;
+  }
+  LeaveDrawn();
+  m_visible = false;  // no frame draws it while it is parked
+}
+
+void Renderer::JoinDrawn() {
+  if (m_drawnIndex >= 0) return;
+  m_drawnIndex = static_cast<int>(DrawnRenderers().size());
+  DrawnRenderers().push_back(this);
+}
+
+void Renderer::LeaveDrawn() {
+  if (m_drawnIndex < 0) return;
+  auto& drawn = DrawnRenderers();
+  Renderer* last = drawn.back();
+  drawn[m_drawnIndex] = last;
+  last->m_drawnIndex = m_drawnIndex;
+  drawn.pop_back();
+  m_drawnIndex = -1;
 }
 
 std::shared_ptr<Material> Renderer::GetSharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }

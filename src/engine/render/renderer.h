@@ -9,7 +9,8 @@
 // Overrides. SetPropertyBlock lays property values over the materials for this renderer only, without
 // copying them; GetPropertyBlock reads them back; an empty block removes them.
 // Switch. Component::SetEnabled(false) hides the renderer and it costs nothing in the draw; so does an
-// inactive object. A renderer outside every camera's view is culled before it is sorted or drawn.
+// inactive object. A renderer outside every camera's view is culled before it is sorted or drawn; one
+// under a parked transform (engine/scene/transform.h) is not even looked at: it is left out of Drawn().
 //
 // Template properties (all renderers): "materials" (array of shared material names), "enabled" via the
 // component's own flag, "castShadows" (kept, not drawn), "sortingOrder" (int, breaks ties in a queue).
@@ -76,9 +77,14 @@ class Renderer : public Component, public ColorTarget {
 
   // Every enabled renderer of active objects, in no fixed order (the draw sorts them).
   static const std::vector<Renderer*>& All();
+  // Those of All() that the draw looks at: all but the ones lying under a parked transform.
+  static const std::vector<Renderer*>& Drawn();
+  // Left out of Drawn() now (enabled and under a parked transform).
+  bool Parked() const { return m_allIndex >= 0 && m_drawnIndex < 0; }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnParkedChanged() override;
   void Properties(PropertyIO& io);
 
  protected:
@@ -89,7 +95,16 @@ class Renderer : public Component, public ColorTarget {
   bool m_visible = false;
   bool m_castShadows = false;
   int m_sortingOrder = 0;
+  // A renderer whose PrepareDraw keeps a record of where it stood (a trail) is looked at even when
+  // parked, so that the record is the same whether or not it was.
+  bool m_preparesWhileParked = false;
+
+ private:
+  void JoinDrawn();
+  void LeaveDrawn();
+
   int m_allIndex = -1;
+  int m_drawnIndex = -1;
 };
 
 // A renderer of a mesh: a generated primitive with its size, or any mesh set from code.

@@ -21,6 +21,8 @@ class TrailRenderer : public Renderer {
   Color endColor{1, 1, 1, 0};
   bool emitting = true;
 
+  TrailRenderer() { m_preparesWhileParked = true; }
+
   // Forgets every recorded point (a pooled object reused elsewhere starts without a trail).
   void Clear();
   int PositionCount() const { return static_cast<int>(m_points.size()); }

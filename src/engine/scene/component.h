@@ -73,6 +73,8 @@ class Component : public Object {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
+  // Whether the object lies under a parked transform (Transform::InParkedSubtree) may have changed.
+  virtual void OnParkedChanged() {}
 
   // A message by method name with one text argument (empty when none), as platform bridges deliver them
   // through GameObject::SendMessage. Answer true when this component handles the method.

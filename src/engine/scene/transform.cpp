@@ -86,6 +86,28 @@ void Transform::MarkWorldStale() {
   }
 }
 
+void Transform::Park() {
+  if (m_parked) return;
+  const bool before = InParkedSubtree();
+  m_parked = true;
+  if (!before) NoteParkedChanged();
+}
+
+void Transform::Unpark() {
+  if (!m_parked) return;
+  m_parked = false;
+  if (!InParkedSubtree()) NoteParkedChanged();
+}
+
+void Transform::NoteParkedChanged() {
+  GameObject* go = GetGameObject();
+  // By index: a component told may not add or remove others, but the list is read afresh each step.
+  for (size_t i = 0; i < go->m_components.size(); ++i) go->m_components[i]->OnParkedChanged();
+  for (Transform* c : m_children) {
+    if (c) c->NoteParkedChanged();
+  }
+}
+
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -177,6 +199,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion worldRot = Rotation();
   const Vector3 worldScale = LossyScale();
   const bool wasActive = go->ActiveInHierarchy();
+  // A parked transform given a new parent is taken out of the pool's keeping.
+  const bool parkedBefore = InParkedSubtree();
+  m_parked = false;
   // The world pose of this subtree changes, and so do two lists of children.
   HierarchyChanged(m_parent);
   HierarchyChanged(parent);
@@ -202,6 +227,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_localScale = Vector3(SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z));
   }
 
+  if (parkedBefore != InParkedSubtree()) NoteParkedChanged();
   if (go->IsDestroying()) return;
   const bool nowActive = go->ActiveSelf() && (!parent || parent->GetGameObject()->ActiveInHierarchy());
   if (nowActive && !wasActive) {

@@ -17,6 +17,12 @@
 // from, and a chain of parents' ChangedAt() with the count its result was made at, and redoes only the
 // work whose inputs moved. The mark stays for the transform's life: an object that leaves the interface
 // counts changes that are not needed, never misses one.
+//
+// Parking. A pool that keeps copies it is not lending far out of every camera's sight says so with
+// Park(): from then on the components of the transform's subtree are told (Component::OnParkedChanged),
+// and its renderers leave the draw, which never looks at them, until the transform is unparked: by
+// Unpark(), by a change of its own local pose or of its parent. The promise is the caller's: nothing under
+// a parked transform is moved into view while it stays parked.
 
 #include <cstring>
 #include <string_view>
@@ -114,6 +120,18 @@ class Transform final : public Component {
   // Moves every child to the root, keeping their world poses.
   void DetachChildren();
 
+  // See "Parking" above.
+  void Park();
+  void Unpark();
+  bool Parked() const { return m_parked; }
+  // This transform or one of its parents is parked.
+  bool InParkedSubtree() const {
+    for (const Transform* t = this; t; t = t->m_parent) {
+      if (t->m_parked) return true;
+    }
+    return false;
+  }
+
   // See "Watching" above. Watch is const: readers of world poses mark what they read.
   void Watch() const { m_watched = true; }
   bool Watched() const { return m_watched; }
@@ -152,7 +170,10 @@ class Transform final : public Component {
   // transform's descendants are all stale, so the marking stops at the first one already marked.
   void PoseChanged() {
     if (!m_worldStale) MarkWorldStale();
+    if (m_parked) Unpark();
   }
+  // Tells the components of the subtree that whether they lie under a parked transform may have changed.
+  void NoteParkedChanged();
   void MarkWorldStale();
   void Moved() { m_changedAt = ++s_watchedChanges; }
   // Its parent or children changed: counted when it or the other transform is watched.
@@ -179,6 +200,7 @@ class Transform final : public Component {
   mutable Matrix4 m_world{1.0f};
   mutable bool m_worldStale = true;
   mutable bool m_watched = false;
+  bool m_parked = false;
   uint64_t m_changedAt = 0;
   static inline uint64_t s_watchedChanges = 0;
   static inline uint64_t s_hierarchyChanges = 0;

@@ -310,6 +310,8 @@ void BufferManager::ParentToGroup(engine::Transform* geoToParent, bool moveGeo) 
   if (moveGeo) {
     geoToParent->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     geoToParent->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 0.0f));
+    // Out of every camera's sight until it is lent again: the draw does not look at it meanwhile.
+    geoToParent->Park();
   }
 }
 

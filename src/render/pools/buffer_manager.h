@@ -127,6 +127,8 @@ class BufferManager : public engine::Component {
   static void GiveGeoToBuffer(const PrefabID& geoType, engine::Transform* geoToAdd, bool hideGeo);
 
   // ---- parking ------------------------------------------------------------------------------------------
+  // Puts a copy under the parking group; hidden, it is moved to the group's place far from the track and
+  // parked there (engine/scene/transform.h: the draw does not look at it until it is lent again).
   static void HoldGeo(engine::Transform* geoToHold, bool hideHeldGeo);
   static void ParentToGroup(engine::Transform* geoToParent, bool moveGeo);
   // Copies are never switched on or off: they are moved.

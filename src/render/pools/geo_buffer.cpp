@@ -164,6 +164,8 @@ engine::Transform* BufferManager::GeoBuffer::Get() {
   if (!copy) return nullptr;
   ParkNestedCopies(copy);
   GuardReuse(copy, slot);
+  // The borrower places it where it is seen.
+  copy->Unpark();
   return copy;
 }
 

@@ -2,11 +2,16 @@
 // order by render queue, and batching of equal meshes and materials.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -69,6 +74,96 @@ TEST_F(CullingTest, ParkedHiddenAndOffRenderersAreNotDrawn) {
   // Brought back in front of the camera, the hidden object is drawn again.
   hiddenRow->GetTransform()->SetPosition({1, 0, 10});
   EXPECT_EQ(Seen().size(), 2u);
+}
+
+// A pool's parking group far from the view, holding one parked copy with a renderer of its own and one
+// on a child.
+class ParkingTest : public CullingTest {
+ protected:
+  void SetUp() override {
+    CullingTest::SetUp();
+    group = engine::GameObject::Create("parking")->GetTransform();
+    group->SetPosition({-1000, -1000, 0});
+    copy = Cube("copy", {0, 0, 0});
+    child = Cube("child", {0, 0, 0});
+    child->GetTransform()->SetParent(copy->GetTransform(), false);
+    copy->GetTransform()->SetParent(group, false);
+    copy->GetTransform()->Park();
+    Cube("ahead", {0, 0, 10});
+  }
+  // The renderers the frame's culling looked a
+  int Considered() {
+    engine::RenderStats stats;
+    engine::RenderPipeline::Collect(*camera, &stats);
+    return stats.renderersConsidered;
+  }
+  engine::Transform* group = nullptr;
+  engine::MeshRenderer* copy = nullptr;
+  engine::MeshRenderer* child = nullptr;
+};
+
+TEST_F(ParkingTest, AParkedSubtreeIsNotLookedAtUntilItIsTakenOrMoved) {
+  EXPECT_EQ(Considered(), 1) << "only the renderer in view is looked at";
+  EXPECT_TRUE(copy->Parked());
+  EXPECT_TRUE(child->Parked());
+  EXPECT_FALSE(copy->IsVisible());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> seen;  // by the camera afterwards
+    int considered;
+  };
+  const Case cases[] = {
+      {"parked again: nothing changes", [this] { copy->GetTransform()->Park(); }, {"ahead"}, 1},
+      {"its parent parked too, then it is unparked: still under a parked group",
+       [this] {
+         group->Park();
+         copy->GetTransform()->Unpark();
+       },
+       {"ahead"}, 1},
+      {"lent: unparked and placed", [this] {
+         copy->GetTransform()->Unpark();
+         copy->GetTransform()->SetPosition({0, 0, 12});
+       }, {"ahead", "copy", "child"}, 3},
+      {"moved where it stands parked: its own pose change unparks it",
+       [this] { copy->GetTransform()->SetPosition({0, 0, 12}); }, {"ahead", "copy", "child"}, 3},
+      {"given another parent where it stands", [this] { copy->GetTransform()->SetParent(nullptr, true); }, {"ahead"}, 3},
+      {"its child taken out of it", [this] {
+         child->GetTransform()->SetParent(nullptr, false);
+         child->GetTransform()->SetPosition({0, 0, 12});
+       }, {"ahead", "child"}, 2},
+      {"an object put under it, and one switched on under it",
+       [this] {
+         Cube("guest", {0, 0, 12})->GetTransform()->SetParent(child->GetTransform(), true);
+         child->SetEnabled(false);
+         child->SetEnabled(true);
+         child->GetGameObject()->SetActive(false);
+         child->GetGameObject()->SetActive(true);
+         auto* added = engine::GameObject::Create("added", copy->GetTransform());
+         added->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(opaque);
+       },
+       {"ahead"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    c.change();
+    EXPECT_EQ(Seen(), c.seen);
+    EXPECT_EQ(Considered(), c.considered);
+  }
+}
+
+TEST_F(ParkingTest, AParkedRendererIsNotPreparedButATrailKeepsItsRecord) {
+  auto* trail = engine::GameObject::Create("trail", child->GetTransform())->AddComponent<engine::TrailRenderer>();
+  trail->SetSharedMaterial(opaque);
+  EXPECT_FALSE(trail->Parked()) << "a trail records where it stood whether or not it is parked";
+  RecordingDevice device;
+  engine::RenderPipeline::RenderFrame(&device);
+  EXPECT_EQ(trail->PositionCount(), 1);
+  EXPECT_EQ(Considered(), 2);
 }
 
 TEST_F(CullingTest, ABoxReachingIntoTheViewIsKept) {

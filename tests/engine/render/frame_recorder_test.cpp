@@ -550,6 +550,32 @@ TEST_F(PartialFrameTest, FramesThatCannotBeDrawnInPartAreDrawnWhole) {
   }
 }
 
+TEST_F(PartialFrameTest, ARunOfFramesThatChangeEverywhereIsNotDiffedFrameByFrame) {
+  // A sphere as large as the target moving every frame, as a run of the game does: each frame is drawn
+  // whole, and matching its pieces against the last frame's would find as much.
+  int n = 0;
+  auto everywhere = [&] { return std::vector<Matrix4>{glm::scale(At(200.0f + static_cast<float>(++n % 7), 200), Vector3(40, 40, 1))}; };
+  constexpr int kFrames = 1200;
+  for (int i = 0; i < kFrames; ++i) EXPECT_TRUE(Frame(everywhere()));
+  const FrameRecorder::Counters run = recorder.TakeCounters();
+  EXPECT_EQ(run.wholeFrames, kFrames);
+  EXPECT_EQ(run.partFrames, 0);
+  EXPECT_LE(run.diffedFrames, 60) << "frames diffed in a run of " << kFrames << " that change everywhere";
+  EXPECT_GE(run.diffedFrames, 4) << "the frames are still looked at now and then";
+
+  // Once the frames change only in part, they are drawn in part again within a rest's length.
+  Forget();
+  int whole = 0;
+  const std::vector<Matrix4> still{At(100, 100)};
+  Frame(still);
+  for (int i = 0; i < 300 && device.clips.empty(); ++i) {
+    Frame({At(100.0f + static_cast<float>(i % 2), 100)});
+    ++whole;
+  }
+  EXPECT_FALSE(device.clips.empty()) << "a small change is drawn in part again";
+  EXPECT_LE(whole, 250);
+}
+
 TEST_F(PartialFrameTest, AWidgetQuadThatShowsNothingDamagesNothing) {
   // A tinted, blended widget shader: a quad whose vertex colours are transparent draws no pixel.
   material->SetShader(Shader::Parse(std::string("@blend alpha\n@tinted on\n") + kPlacedShader, "Test/Tinted"));

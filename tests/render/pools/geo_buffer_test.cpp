@@ -106,6 +106,29 @@ TEST_F(GeoBufferTest, CopiesAreTaggedAndParkedOutOfView) {
   EXPECT_TRUE(copy->GetGameObject()->ActiveSelf()) << "copies are moved, never switched off";
 }
 
+TEST_F(GeoBufferTest, OnlyCopiesMovedOutOfViewAreParked) {
+  GeoBuffer pool(PrefabID(PrefabType::Ground, PrefabName::TileX), 3);
+  pool.Fill();
+  GameManager::BallTilePosition.y = 0;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(pool.Slot(i)->Parked()) << "made and moved out of view: slot " << i;
+  engine::Transform* a = pool.Get();
+  engine::Transform* b = pool.Get();
+  EXPECT_FALSE(a->Parked()) << "a lent copy is the borrower's to place";
+  for (engine::Transform* copy : {a, b}) {
+    copy->SetParent(nullptr, true);
+    copy->SetPosition(engine::Vector3(1.5f, 20.5f, 0));
+  }
+  pool.Give(a, true);
+  EXPECT_TRUE(a->Parked());
+  pool.Give(b, false);
+  EXPECT_FALSE(b->Parked()) << "given back where it stands, it may still be seen";
+  pool.Reclaim(false);
+  EXPECT_FALSE(b->Parked());
+  EXPECT_TRUE(a->Parked());
+  pool.Reclaim(true);
+  EXPECT_TRUE(b->Parked());
+}
+
 TEST_F(GeoBufferTest, TheReuseGuardTakesACopyStillOnTheTrackOffIt) {
   struct Case {
     int ballRow;

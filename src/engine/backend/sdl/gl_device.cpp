@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -317,7 +322,41 @@ Program Link(const std::string& defines, const std::string& declarations, const 
 }  // namespace
 
 struct GlDevice::Impl {
+  // The frame image's storage (two buffers of the frame's size) is made when a frame first draws into it
+  // or reads it, not when the size is set: a window the frame's size shows most frames without it (a run
+  // draws straight into the window), and a software GL holds those buffers in the process's memory.
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  int frameWidth = 0, frameHeight = 0;  // the size wanted (SetFrameSize)
+  int madeWidth = 0, madeHeight = 0;    // the size its storage was made at (0: not made)
+  // The frame image's framebuffer, its storage made at the wanted size first where it is not. The
+  // framebuffer, texture and renderbuffer bindings are left as they were.
+  GLuint FrameImage() {
+    if (madeWidth == frameWidth && madeHeight == frameHeight) return frameFbo;
+    GLint drawing = 0, reading = 0, texture = 0, renderbuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    glBindTexture(GL_TEXTURE_2D, frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameWidth, frameHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      LogError(fmt::format("RNDR: ERROR: the frame image of {0}x{1} cannot be made", frameWidth, frameHeight));
+    }
+    madeWidth = frameWidth;
+    madeHeight = frameHeight;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return frameFbo;
+  }
   // Where this frame's picture is drawn. The window's own framebuffer, when the frame is the window's
   // size and its first drawing covers all of it, saves the copy from the frame image at Present; the
   // frame image otherwise (scaled or barred windows, pending captures, frames that draw over leftovers).
@@ -357,6 +396,63 @@ struct GlDevice::Impl {
   GLuint depthFbo = 0, depthTexture = 0;
   int depthWidth = 0, depthHeight = 0;
   bool depthPass = false;
+  // The counting mode (TR_COUNT_FRAGMENTS=1 in the environment): every draw's fragments that pass the
+  // depth test, and the time the rasteriser takes for it (each draw waits for the last to finish, so a
+  // frame costs far more than it does otherwise), by pass and shader, written to the error stream when
+  // the device goes. For measuring what the rasteriser is given; never on in the game.
+  struct FragmentRow {
+    int64_t draws = 0;
+    int64_t fragments = 0;
+    double seconds = 0.0;
+  };
+  bool countFragments = false;
+  GLuint fragmentQuery = 0;
+  int cameraInFrame = 0;
+  int64_t framesCounted = 0;
+  std::map<std::pair<std::string, std::string>, FragmentRow> fragmentRows;  // by (pass, shader)
+  std::chrono::steady_clock::time_point drawStart;
+  void BeginCounting() {
+    if (!countFragments) return;
+    glFinish();
+    drawStart = std::chrono::steady_clock::now();
+    glBeginQuery(GL_SAMPLES_PASSED, fragmentQuery);
+  }
+  void EndCounting(const std::string& pass, const std::string& shader) {
+    if (!countFragments) return;
+    glEndQuery(GL_SAMPLES_PASSED);
+    glFinish();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
+    GLuint64 passed = 0;
+    glGetQueryObjectui64v(fragmentQuery, GL_QUERY_RESULT, &passed);
+    FragmentRow& row = fragmentRows[{pass, shader}];
+    ++row.draws;
+    row.fragments += static_cast<int64_t>(passed);
+    row.seconds += took;
+  }
+  std::string PassName() const {
+    if (depthPass) return fmt::format("camera {0} depth", cameraInFrame + 1);
+    return fmt::format("camera {0}{1}", cameraInFrame, camera.target ? " offscreen" : "");
+  }
+  void WriteFragmentTable(int width, int height) const {
+    if (!countFragments || framesCounted == 0) return;
+    const double pixels = static_cast<double>(width) * height * static_cast<double>(framesCounted);
+    std::vector<std::pair<std::pair<std::string, std::string>, FragmentRow>> rows(fragmentRows.begin(), fragmentRows.end());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.fragments > b.second.fragments; });
+    double total = 0.0, seconds = 0.0;
+    std::fprintf(stderr, "fragments over %lld frames of %dx%d\n%-22s %-34s %10s %14s %12s %12s\n",
+                 static_cast<long long>(framesCounted), width, height, "pass", "shader", "draws/frame",
+                 "fragments/pixel", "ns/fragment", "ms/frame");
+    for (const auto& [key, row] : rows) {
+      total += static_cast<double>(row.fragments) / pixels;
+      seconds += row.seconds;
+      std::fprintf(stderr, "%-22s %-34s %10.1f %14.3f %12.2f %12.3f\n", key.first.c_str(), key.second.c_str(),
+                   static_cast<double>(row.draws) / static_cast<double>(framesCounted),
+                   static_cast<double>(row.fragments) / pixels,
+                   row.fragments > 0 ? 1e9 * row.seconds / static_cast<double>(row.fragments) : 0.0,
+                   1e3 * row.seconds / static_cast<double>(framesCounted));
+    }
+    std::fprintf(stderr, "%-57s %25.3f %25.3f\n", "all", total, 1e3 * seconds / static_cast<double>(framesCounted));
+  }
   GLuint instanceVbo = 0;
   size_t instanceCapacity = 0;
   GLuint quadVao = 0, quadVbo = 0;  // full-screen quad in clip space
@@ -681,7 +777,7 @@ struct GlDevice::Impl {
         if (windowWidth == frameWidth && windowHeight == frameHeight) screen = Screen::Window;
       }
     }
-    return screen == Screen::Window ? 0 : frameFbo;
+    return screen == Screen::Window ? 0 : FrameImage();
   }
 
   // Binds every property the program can read: the shader's declared ones (with their defaults), and any
@@ -809,9 +905,14 @@ GlDevice::GlDevice() : m_impl(std::make_unique<Impl>()) {
   // The engine's world is left-handed and the view flips z for GL, so front faces wind clockwise on screen.
   glFrontFace(GL_CW);
   SetFrameSize(1, 1);
+  const char* counting = std::getenv("TR_COUNT_FRAGMENTS");
+  m_impl->countFragments = counting && std::string_view(counting) == "1";
+  if (m_impl->countFragments) glGenQueries(1, &m_impl->fragmentQuery);
 }
 
 GlDevice::~GlDevice() {
+  m_impl->WriteFragmentTable(m_width, m_height);
+  if (m_impl->fragmentQuery) glDeleteQueries(1, &m_impl->fragmentQuery);
   glDeleteFramebuffers(1, &m_impl->frameFbo);
   glDeleteTextures(1, &m_impl->frameColor);
   glDeleteRenderbuffers(1, &m_impl->frameDepth);
@@ -845,17 +946,15 @@ void GlDevice::SetFrameSize(int width, int height) {
     glGenTextures(1, &m_impl->frameColor);
     glGenRenderbuffers(1, &m_impl->frameDepth);
   }
-  glBindTexture(GL_TEXTURE_2D, m_impl->frameColor);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_impl->frameDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_impl->frameFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_impl->frameColor, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_impl->frameDepth);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    LogError(fmt::format("RNDR: ERROR: the frame image of {0}x{1} cannot be made", width, height));
+  m_impl->frameWidth = width;
+  m_impl->frameHeight = height;
+  // A frame image made at an earlier size gives its memory back now; the new one is made when used.
+  if (m_impl->madeWidth != 0) {
+    glBindTexture(GL_TEXTURE_2D, m_impl->frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_impl->frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+    m_impl->madeWidth = m_impl->madeHeight = 0;
   }
 }
 
@@ -867,11 +966,13 @@ void GlDevice::BeginFrame() {
   d.frameClipped = false;
   d.redrawn.clear();
   d.BindDepthUnit(false);
+  d.cameraInFrame = -1;
 }
 
 void GlDevice::BeginCamera(const CameraFrame& frame) {
   Impl& d = *m_impl;
   d.camera = frame;
+  ++d.cameraInFrame;
   const bool coversAll = frame.clearColorBuffer && frame.viewportPixels.x <= 0 && frame.viewportPixels.y <= 0 &&
                          frame.viewportPixels.z >= m_width && frame.viewportPixels.w >= m_height;
   d.BindTarget(frame.target, m_width, m_height, coversAll);
@@ -914,6 +1015,14 @@ void GlDevice::Draw(const DrawBatch& batch) {
   if (!program) return;
   GlMesh* mesh = d.Upload(*batch.mesh);
   if (mesh->indexCount == 0) return;
+  d.BeginCounting();
+  struct Counted {
+    Impl& d;
+    const Shader& shader;
+    ~Counted() {
+      if (d.countFragments) d.EndCounting(d.PassName(), shader.Name());
+    }
+  } counted{d, shader};
   glUseProgram(program->id);
   d.SetEngineUniforms(*program, d.camera.view, d.camera.projection);
   d.BindProperties(*program, shader, batch.material, batch.overrides, nullptr);
@@ -1054,13 +1163,15 @@ void GlDevice::Blit(Texture* source, RenderTexture* destination, const Material*
   } else {
     d.BindProperties(*program, *shader, material, nullptr, source);
   }
+  d.BeginCounting();
   d.DrawQuad();
+  d.EndCounting("full-screen pass", shader ? shader->Name() : "copy");
   glDepthMask(GL_TRUE);
 }
 
 bool GlDevice::ReadScreen(Texture& into) {
   // The picture is where this frame drew it (the window's back buffer before Present swaps it).
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->screen == Impl::Screen::Window ? 0 : m_impl->frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->screen == Impl::Screen::Window ? 0 : m_impl->FrameImage());
   into.Resize(m_width, m_height);
   std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -1073,7 +1184,7 @@ bool GlDevice::ReadScreen(Texture& into) {
 bool GlDevice::ReadKeptPicture(Texture& into) {
   Impl& d = *m_impl;
   if (d.kept == Impl::Kept::None) return false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.kept == Impl::Kept::Window ? 0 : d.frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.kept == Impl::Kept::Window ? 0 : d.FrameImage());
   into.Resize(m_width, m_height);
   std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -1195,6 +1306,7 @@ void GlDevice::RestorePart(int slot, const Vector4& from, const Vector4& rect) {
 
 void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit) {
   Impl& d = *m_impl;
+  ++d.framesCounted;
   const bool drawnInWindow = d.screen == Impl::Screen::Window;
   d.screen = Impl::Screen::Undecided;
   // The copy into the window is whole, whatever the frame was clipped to.
@@ -1225,7 +1337,7 @@ void GlDevice::Present(int drawableWidth, int drawableHeight, const Vector4& fit
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->FrameImage());
   glBlitFramebuffer(0, 0, m_width, m_height, static_cast<GLint>(fit.x), static_cast<GLint>(fit.y),
                     static_cast<GLint>(fit.x + fit.z), static_cast<GLint>(fit.y + fit.w), GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
