@@ -21,6 +21,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "net/replace_controller.h"
@@ -154,7 +155,7 @@ void LoadingController::Complete() {
   if (localZindle && !GameLaunger::m_Is_New_User && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
                   "KEY_SHOW_LOCAL_ZINDLE") == 0) {
-    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, OpenNewestWorldOnTheHomePage());
   }
   if (localZindle && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
@@ -258,6 +259,37 @@ engine::Routine LoadingController::ShowGDPR() {
   if (!popup) co_return;
   if (engine::GameObject* uiRoot = engine::GameObject::Find("UI Root")) popup->GetTransform()->SetParent(uiRoot->GetTransform(), true);
   popup->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+bool LoadingController::AwayFromTheHome() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  return !views.IsOpened(ViewsName::LoginViewModule) || GameManager::isInitialized || views.IsOpened(ViewsName::TopViewModule);
+}
+
+bool LoadingController::HomePageInView() {
+  return !AwayFromTheHome() && !Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::ClimbingTowerViewModule);
+}
+
+engine::Routine LoadingController::OpenNewestWorldOnTheHomePage() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  // A frame first: the rest of this menu load's pages (the tower's among them) open before the look.
+  do {
+    co_await engine::WaitForNextFrame();
+  } while (!HomePageInView());
+  views.OpenView(ViewsName::LocalZindleViewModule);
+  // Until the player closes it: hidden while away from the home, shown again at the home's return (not
+  // closed and opened again, which would count another showing).
+  while (views.IsOpened(ViewsName::LocalZindleViewModule)) {
+    if (AwayFromTheHome()) {
+      engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
+      if (root) root->SetActive(false);
+      while (!HomePageInView()) co_await engine::WaitForNextFrame();
+      root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
+      if (root && views.IsOpened(ViewsName::LocalZindleViewModule)) root->SetActive(true);
+    }
+    co_await engine::WaitForNextFrame();
+  }
+  CoroutineManager::DestroyCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME);
 }
 
 engine::Routine LoadingController::WaitForRefreshTime() {

@@ -49,6 +49,14 @@ class LoadingController {
   void CheckGDPR();
   static engine::Routine ShowGDPR();
   static engine::Routine WaitForRefreshTime();
+  // The newest-world pop-up, due at this menu load, opens once the home page stands in view: not under the
+  // tower page opened with it, and not over a run the player starts from there. While it is open and a run
+  // starts (from a page opened over it), it is hidden for the run and shows again when the home returns.
+  static engine::Routine OpenNewestWorldOnTheHomePage();
+  // Whether a run is set up or being switched to, or the home screen is closed.
+  static bool AwayFromTheHome();
+  // Whether the home page is in view for the newest-world pop-up: no run, and no tower page over the home.
+  static bool HomePageInView();
   void IncrementSessionsPlayerd();
   // Asks the inventory which ball skins the player owns and logs the answer ("LDCT: owned ball skins: ...").
   // The completion walks it on the first launch of a new day and once more on the second launch ever, never
