@@ -54,11 +54,7 @@ using player_walk::WindowPicture;
 
 ViewModuleManager& Views() { return WindowGame::Views(); }
 
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  return text;
-}
+using player_walk::Lines;
 
 // The window's picture against the frame the game drew (bottom row first), both cut into a grid of blocks:
 // the frame fills the largest rectangle of its shape centred in the window (black bars beside it), so each
@@ -402,8 +398,10 @@ TEST_F(PlayerWalkWindow, TheBallShowsOnATowerFloorsFirstFrame) {
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows on the floor's first frame";
   ASSERT_TRUE(WaitFor(RunWaiting)) << "the floor waiting for its first press";
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows while the floor waits";
-  // The newest-world pop-up a returning player's start may bring stands over the run: closed for the picture.
-  Views().CloseView(ViewsName::LocalZindleViewModule);
+  // The newest-world pop-up this returning player's start brought stood under the tower page: it does not
+  // stand over the run, and shows again once the home is back.
+  engine::GameObject* newest = Views().GetViewGameObject(ViewsName::LocalZindleViewModule);
+  EXPECT_FALSE(newest && newest->ActiveInHierarchy()) << "the newest-world pop-up shows over the tower run";
   Game().Steps(40);
   Game().Shot("walk_window_tower_floor_waiting.png");
 }
@@ -413,16 +411,18 @@ TEST_F(PlayerWalkWindow, TheBallShowsOnATowerFloorsFirstFrame) {
 TEST_F(PlayerWalkWindow, AMouseDragOnTheLogoMovesToTheFirstWorld) {
   if (!Game().Ok()) GTEST_SKIP() << "no OpenGL window";
   ASSERT_TRUE(Game().Boot());
-  // A fresh install opens on the first world; the tab bar's home button brings the logo page.
-  ASSERT_TRUE(WaitFor([this] { return Home() && Home()->m_currentKey != 0 && !Home()->Moving(); }));
+  ASSERT_TRUE(WaitFor([this] { return Home() && !Home()->Moving(); }));
   Game().Steps(60);
+  // Whatever this start opened over the home is put away; the tab bar's home button brings the logo page.
+  Views().CloseView(ViewsName::LocalZindleViewModule);
   engine::GameObject* homeButton = WindowGame::FindUnder(TabBar(), "HomeButton");
   ASSERT_NE(homeButton, nullptr);
+  ASSERT_TRUE(WaitFor([homeButton] { return player_walk::Touchable(homeButton); }));
   Game().Tap(*homeButton);
-  ASSERT_TRUE(WaitFor([this] { return Home()->m_currentKey == 0 && !Home()->Moving(); }));
-  Game().Steps(60);
   engine::GameObject* logo = WindowGame::FindUnder(Home()->m_logoView->Root(), "LogeSprite");
   ASSERT_NE(logo, nullptr);
+  ASSERT_TRUE(WaitFor([this, logo] { return Home()->m_currentKey == 0 && !Home()->Moving() && player_walk::Touchable(logo); }));
+  Game().Steps(30);
   MouseDrag(*logo, {200.0f, 0.0f}, 40);
   Game().Steps(60);
   EXPECT_EQ(Home()->m_currentKey, 0) << "a drag to the right";
