@@ -155,7 +155,8 @@ void LoadingController::Complete() {
   if (localZindle && !GameLaunger::m_Is_New_User && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
                   "KEY_SHOW_LOCAL_ZINDLE") == 0) {
-    CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, OpenNewestWorldOnTheHomePage());
+    Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, KeepNewestWorldOnTheHomePage());
   }
   if (localZindle && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
@@ -270,22 +271,21 @@ bool LoadingController::HomePageInView() {
   return !AwayFromTheHome() && !Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::ClimbingTowerViewModule);
 }
 
-engine::Routine LoadingController::OpenNewestWorldOnTheHomePage() {
+bool LoadingController::NewestWorldShown() {
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
-  // A frame first: the rest of this menu load's pages (the tower's among them) open before the look.
-  do {
-    co_await engine::WaitForNextFrame();
-  } while (!HomePageInView());
-  views.OpenView(ViewsName::LocalZindleViewModule);
-  // Until the player closes it: hidden while away from the home, shown again at the home's return (not
-  // closed and opened again, which would count another showing).
+  if (!views.IsOpened(ViewsName::LocalZindleViewModule)) return false;
+  engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
+  return root && root->ActiveInHierarchy();
+}
+
+engine::Routine LoadingController::KeepNewestWorldOnTheHomePage() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  // Until the player closes it. It stays open throughout (closing and opening it again would count another
+  // showing); away from the home page only its tree is hidden.
   while (views.IsOpened(ViewsName::LocalZindleViewModule)) {
-    if (AwayFromTheHome()) {
-      engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
-      if (root) root->SetActive(false);
-      while (!HomePageInView()) co_await engine::WaitForNextFrame();
-      root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
-      if (root && views.IsOpened(ViewsName::LocalZindleViewModule)) root->SetActive(true);
+    if (engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule)) {
+      const bool show = HomePageInView();
+      if (root->ActiveSelf() != show) root->SetActive(show);
     }
     co_await engine::WaitForNextFrame();
   }

@@ -49,10 +49,12 @@ class LoadingController {
   void CheckGDPR();
   static engine::Routine ShowGDPR();
   static engine::Routine WaitForRefreshTime();
-  // The newest-world pop-up, due at this menu load, opens once the home page stands in view: not under the
-  // tower page opened with it, and not over a run the player starts from there. While it is open and a run
-  // starts (from a page opened over it), it is hidden for the run and shows again when the home returns.
-  static engine::Routine OpenNewestWorldOnTheHomePage();
+  // The newest-world pop-up, opened at this menu load, shows only while the home page stands in view: it
+  // waits under the tower page opened with it, and is hidden over a run started from there until the home
+  // is back.
+  static engine::Routine KeepNewestWorldOnTheHomePage();
+  // Whether the newest-world pop-up is open and shown (not waiting for the home page).
+  static bool NewestWorldShown();
   // Whether a run is set up or being switched to, or the home screen is closed.
   static bool AwayFromTheHome();
   // Whether the home page is in view for the newest-world pop-up: no run, and no tower page over the home.
