@@ -18,13 +18,30 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${TR_BENCH_NO
   TR_BENCH_NO_XVFB=1 exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" "$@"
 fi
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# shellcheck source=lib/progress.sh
+. scripts/lib/progress.sh
+mkdir -p build/release
 log=build/release/bench-build.log
-echo "bench: building the benchmark programs (log: $log)"
-if ! cmake --build build/release --target benchmarks >"$log" 2>&1; then
-  echo "bench: the build failed; the end of $log:" >&2
-  tail -n 25 "$log" >&2
+start=$SECONDS
+if ! cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+  echo "bench: configuring the build failed; $log:" >&2
+  cat "$log" >&2
   exit 1
+fi
+echo "bench: building the benchmark programs in build/release (the first build takes 10 to 20 minutes on 15" \
+     "cores, later ones only what changed; log: $log), then running each of them (about 15 minutes)"
+set +e
+cmake --build build/release --target benchmarks 2>&1 | tr_progress bench building "$log.part" ninja
+built=${PIPESTATUS[0]}
+set -e
+cat "$log.part" >>"$log" && rm -f "$log.part"
+if [ "$built" != 0 ]; then
+  echo "bench: the build failed; every compiler message (the whole log: $log):" >&2
+  tr_show_failures ninja "$log" >&2
+  exit 1
+fi
+if [ $((SECONDS - start)) -ge 10 ]; then
+  echo "bench: built the benchmark programs in $(tr_duration $((SECONDS - start)))"
 fi
 
 echo "bench: Google Benchmark's \"Library was built as DEBUG\" warning describes Debian's build of the library"

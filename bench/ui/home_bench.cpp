@@ -47,6 +47,9 @@ void BM_HomeFirstOpening(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    // Closed first, as the screen registry closes a screen before its tree is made again: the close stops the
+    // logo page's timed routines, which hold the page that the new opening replaces.
+    home->OnClose();
     home->DestroyWorldScripts();
     const auto start = std::chrono::steady_clock::now();
     home->OnCreate();

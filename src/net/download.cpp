@@ -106,6 +106,8 @@ void Download::OnLoad(const PathData& file, int timeOutMs, OnSuccess success, On
   const std::string temporary = TemporaryPath(file.m_savePath, m_downloadNumber);
   if (progress) progress(0.0f);
   NetworkSettings::Apply();
+  // The data's time-out bounds a stall, not the whole file: a level's bundles take longer than five seconds
+  // on a slow but steady line, and such a transfer must still arrive.
   engine::net::HttpRequest request{.url = file.m_url, .stallTimeoutMs = timeOutMs, .downloadFile = temporary};
   if (progress) {
     request.onProgress = [progress](std::int64_t got, std::int64_t total) {

@@ -535,6 +535,8 @@ void ReplaceController::DownLoad(int level, WWWEvent wwwEvent, OnSuccess onSucce
   const auto fail = [onFailure] {
     if (onFailure) onFailure(std::string());
   };
+  // Without a local manifest nothing could be downloaded; staying silent would leave the download dialog in
+  // its downloading state for good, so the caller hears of a failure and shows its retry state.
   if (!m_localData) {
     Debuger::LogError(fmt::format("DownLoad -> there is no local manifest; level {0} cannot be downloaded", level));
     fail();

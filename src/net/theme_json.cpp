@@ -21,6 +21,8 @@ std::optional<RepositorysData> ThemeJson::GetRepositorysDataByJson(std::string_v
     }
     const nlohmann::json root = nlohmann::json::parse(text);
     RepositorysData data;
+    // A version that is no text of three dot-separated parts names no content generation: the manifest is
+    // taken as damaged here, so the start-up check re-installs and a download gives up, as for any damage.
     const auto version = root.at("version");
     if (!version.is_string()) throw std::runtime_error("the member \"version\" is no text");
     data.m_version = version.get<std::string>();

@@ -422,6 +422,34 @@ TEST_F(MainCliTest, TheWindowTakesTheStartTimeAndEndsInOrderOnASignal) {
   }
 }
 
+// Closing the window as a player does (the desktop's close button) ends the game in order: the closing save, the
+// summary, and a last line that says the window was closed.
+TEST_F(MainCliTest, ClosingTheWindowEndsTheGameAndTheLastLineSaysSo) {
+  const std::string xvfb = std::string(TR_SOURCE_DIR) + "/tests/support/xvfb_run.sh";
+  const std::string closer = std::string(TR_BINARY_DIR) + "/tests/support/tr_close_window";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb to open a window on";
+  ASSERT_TRUE(std::filesystem::exists(closer)) << closer;
+  const std::string prefs = (m_dir / "closed.sqlite").string();
+  const std::string log = (m_dir / "closed.log").string();
+  const auto shell = m_dir / "close.sh";
+  std::ofstream(shell) << "'" << Program() << "' --network none --prefs '" << prefs << "' >'" << log
+                       << "' 2>&1 &\npid=$!\nsleep 3\n'" << closer << "' $pid 60\necho \"closer $?\"\n"
+                       // Should the close be missed, the game is stopped by a signal later, which the last line
+                       // then tells, rather than the test waiting for its time-out.
+                       << "(sleep 30; kill -TERM $pid) >/dev/null 2>&1 &\n"
+                       << "wait $pid\necho \"status $?\"\ncat '" << log << "'\n";
+  const ProgramRun run = RunProgram("", {}, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                                            "ASAN_OPTIONS=detect_leaks=0 '" +
+                                                xvfb + "' -a -s '-screen 0 720x1280x24' sh '" + shell.string() + "'");
+  EXPECT_NE(run.output.find("closer 0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("progress: kept in " + prefs), std::string::npos) << run.output;
+  std::string last = run.output.substr(0, run.output.find_last_not_of('\n') + 1);
+  last = last.substr(last.find_last_of('\n') + 1);
+  EXPECT_EQ(last, "tilerunner: stopped when the window was closed or the game quit") << run.output;
+}
+
 TEST_F(MainCliTest, PlayRunWithoutAWindowPlaysWorldOneStopsAndSaysWhatHappened) {
   const ProgramRun run = RunProgram("--prefs memory --dt 0.1");
   EXPECT_EQ(run.exitCode, 0) << run.output;
