@@ -120,6 +120,7 @@ ROWS = r"""
 223 ~ stop the download? ~ Stop the download? You can go on with it later. | ¿Detener la descarga? Podrás continuarla más tarde. | 要停止下载吗？之后可以继续。 | 要停止下載嗎？之後可以繼續。 | ダウンロードを中止しますか？後で再開できます。 | Arrêter le téléchargement ? Vous pourrez le reprendre plus tard. | Download anhalten? Du kannst später weitermachen. | Interrompere il download? Potrai riprenderlo più tardi. | De download stoppen? Je kunt later verdergaan. | Остановить загрузку? Её можно продолжить позже. | هل توقف التنزيل؟ يمكنك متابعته لاحقًا. | 다운로드를 중지할까요? 나중에 이어서 받을 수 있습니다.
 236 ~ tab caption: home ~ Home | Inicio | 首页 | 首頁 | ホーム | Accueil | Start | Home | Start | Главная | الرئيسية | 홈
 511 ~ name of a world whose name text is not set ~ World | Mundo | 世界 | 世界 | ワールド | Monde | Welt | Mondo | Wereld | Мир | عالم | 월드
+512 ~ toast when the desktop cannot open a link ~ This link could not be opened on this device. | No se pudo abrir este enlace en este dispositivo. | 无法在此设备上打开此链接。 | 無法在此裝置上開啟此連結。 | このリンクはこの端末では開けませんでした。 | Impossible d'ouvrir ce lien sur cet appareil. | Dieser Link konnte auf diesem Gerät nicht geöffnet werden. | Impossibile aprire questo link su questo dispositivo. | Deze link kan op dit apparaat niet worden geopend. | Не удалось открыть ссылку на этом устройстве. | تعذر فتح هذا الرابط على هذا الجهاز. | 이 기기에서 이 링크를 열 수 없습니다.
 """
 
 

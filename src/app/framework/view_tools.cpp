@@ -10,6 +10,8 @@
 #include "app/widgets/dialog_yes_view_module.h"
 #include "app/widgets/toast_view_module.h"
 #include "bridges/resources_manager.h"
+#include "data/language_manager.h"
+#include "engine/platform/url_opener.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 
@@ -86,6 +88,12 @@ void ViewTools::ShowYesDialog(const std::string& message, const std::string& yes
   dialog->SetYesText(yesText);
   dialog->ChangeStyle(big);
   dialog->m_yesCallback = std::move(yes);
+}
+
+bool ViewTools::OpenLink(const std::string& url) {
+  if (engine::OpenUrl(url)) return true;
+  ShowToast(Singleton<LanguageManager>::GetSingleton().GetInfoByID(kLinkNotOpenedText), 2.0f);
+  return false;
 }
 
 void ViewTools::ShowToast(const std::string& text, float seconds) {

@@ -52,4 +52,8 @@ class ViewTools {
   static void ShowYesDialog(const std::string& message, const std::string& yesText, Callback yes, bool big);
   // Opens the toast with the text for that many seconds.
   static void ShowToast(const std::string& text, float seconds);
+  // Opens a web address with the system's link opener; when it cannot be opened, a toast tells the player
+  // (text kLinkNotOpenedText) and the answer is false.
+  static bool OpenLink(const std::string& url);
+  static constexpr int kLinkNotOpenedText = 512;
 };

@@ -21,6 +21,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
 #include "net/replace_controller.h"
@@ -155,6 +156,7 @@ void LoadingController::Complete() {
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
                   "KEY_SHOW_LOCAL_ZINDLE") == 0) {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, KeepNewestWorldOnTheHomePage());
   }
   if (localZindle && localZindle->CanShow() &&
       ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
@@ -258,6 +260,36 @@ engine::Routine LoadingController::ShowGDPR() {
   if (!popup) co_return;
   if (engine::GameObject* uiRoot = engine::GameObject::Find("UI Root")) popup->GetTransform()->SetParent(uiRoot->GetTransform(), true);
   popup->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+bool LoadingController::AwayFromTheHome() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  return !views.IsOpened(ViewsName::LoginViewModule) || GameManager::isInitialized || views.IsOpened(ViewsName::TopViewModule);
+}
+
+bool LoadingController::HomePageInView() {
+  return !AwayFromTheHome() && !Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::ClimbingTowerViewModule);
+}
+
+bool LoadingController::NewestWorldShown() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  if (!views.IsOpened(ViewsName::LocalZindleViewModule)) return false;
+  engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule);
+  return root && root->ActiveInHierarchy();
+}
+
+engine::Routine LoadingController::KeepNewestWorldOnTheHomePage() {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  // Until the player closes it. It stays open throughout (closing and opening it again would count another
+  // showing); away from the home page only its tree is hidden.
+  while (views.IsOpened(ViewsName::LocalZindleViewModule)) {
+    if (engine::GameObject* root = views.GetViewGameObject(ViewsName::LocalZindleViewModule)) {
+      const bool show = HomePageInView();
+      if (root->ActiveSelf() != show) root->SetActive(show);
+    }
+    co_await engine::WaitForNextFrame();
+  }
+  CoroutineManager::DestroyCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME);
 }
 
 engine::Routine LoadingController::WaitForRefreshTime() {

@@ -49,6 +49,16 @@ class LoadingController {
   void CheckGDPR();
   static engine::Routine ShowGDPR();
   static engine::Routine WaitForRefreshTime();
+  // The newest-world pop-up, opened at this menu load, shows only while the home page stands in view: it
+  // waits under the tower page opened with it, and is hidden over a run started from there until the home
+  // is back.
+  static engine::Routine KeepNewestWorldOnTheHomePage();
+  // Whether the newest-world pop-up is open and shown (not waiting for the home page).
+  static bool NewestWorldShown();
+  // Whether a run is set up or being switched to, or the home screen is closed.
+  static bool AwayFromTheHome();
+  // Whether the home page is in view for the newest-world pop-up: no run, and no tower page over the home.
+  static bool HomePageInView();
   void IncrementSessionsPlayerd();
   // Asks the inventory which ball skins the player owns and logs the answer ("LDCT: owned ball skins: ...").
   // The completion walks it on the first launch of a new day and once more on the second launch ever, never

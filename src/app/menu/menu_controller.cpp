@@ -183,7 +183,8 @@ void MenuController::RouteBackKey() {
   if (open(ViewsName::ExperienceRuleViewModule)) return close(ViewsName::ExperienceRuleViewModule);
   if (open(ViewsName::AccumulateUnlockViewModule)) return close(ViewsName::AccumulateUnlockViewModule);
   if (open(ViewsName::VeylandSaleViewModule)) return close(ViewsName::VeylandSaleViewModule);
-  if (open(ViewsName::LocalZindleViewModule)) {
+  // The newest-world pop-up counts only while it shows: hidden, it waits for the home page under the tower.
+  if (LoadingController::NewestWorldShown()) {
     close(ViewsName::LocalZindleViewModule);
     auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(
         DataNames::ClimbingTowerDataModule);

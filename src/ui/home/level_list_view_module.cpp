@@ -106,7 +106,8 @@ void LevelListViewModule::Init() {
 void LevelListViewModule::OnOpen() {
   SetItemPool();
   if (m_isMatch) {
-    ScreenFitTool::SetArrangement(m_scrollView.Get(), 0, 0, 0, 80);
+    // The window ends at the tab bar's top edge, so that no card slides under the tab bar.
+    ScreenFitTool::SetArrangement(m_scrollView.Get(), 0, 0, 0, kTabBarHeight);
     // The fitted window is where every jump starts from.
     if (engine::UIScrollView* view = m_scrollView.Get()) m_defaultScrollViewPositon = view->GetTransform()->LocalPosition();
     if (engine::UIPanel* panel = m_panel.Get()) m_defaultScrollViewOffset = panel->ClipOffset();

@@ -32,6 +32,8 @@ class UpdateDelegate;
 class LevelListViewModule : public ViewModule {
  public:
   static constexpr const char* kItemTemplate = "Prefab/UI/LevelListItem";
+  // The height of the home screen's tab bar under the list ("TabBar"'s background), in screen units.
+  static constexpr int kTabBarHeight = 160;
   static constexpr float kParkedX = 10000.0f;
 
   int m_cellHeight = 500;

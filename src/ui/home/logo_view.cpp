@@ -22,7 +22,6 @@
 #include "bridges/orbix_sdk_script.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
-#include "engine/platform/url_opener.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -521,7 +520,7 @@ void LogoView::OnClickSocial() {
   engine::Scene* scene = engine::Scene::Active();
   const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
   const std::string& link = constants ? constants->SocialNormal : ServerSettings::Get().SocialNormal;
-  engine::OpenUrl(link);
+  ViewTools::OpenLink(link);
 }
 
 void LogoView::ShowHomePageButton(const std::string& picture, const std::string& redDot) {

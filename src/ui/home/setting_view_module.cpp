@@ -19,7 +19,6 @@
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/device/device.h"
-#include "engine/platform/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -164,7 +163,7 @@ std::string SettingViewModule::PrivacyUrl() {
   return site + kPrivacyPath;
 }
 
-void SettingViewModule::ClickRedeemCode() { engine::OpenUrl(PrivacyUrl()); }
+void SettingViewModule::ClickRedeemCode() { ViewTools::OpenLink(PrivacyUrl()); }
 
 void SettingViewModule::OnClickNotCollectData() {
   ViewTools::ShowYesOrNoDialog(
@@ -196,9 +195,9 @@ void SettingViewModule::ClickSocial() {
   const Constants* constants = scene ? scene->FindObjectOfType<Constants>(true) : nullptr;
   const ServerSettings& fallback = ServerSettings::Get();
   if (SocialInstalled(kSocialPackage)) {
-    engine::OpenUrl(constants ? constants->SocialAndroid : fallback.SocialAndroid);
+    ViewTools::OpenLink(constants ? constants->SocialAndroid : fallback.SocialAndroid);
   } else {
-    engine::OpenUrl(constants ? constants->SocialNormal : fallback.SocialNormal);
+    ViewTools::OpenLink(constants ? constants->SocialNormal : fallback.SocialNormal);
   }
 }
 

@@ -49,24 +49,8 @@ class PlayerWalkLocksAndList : public ::testing::Test {
   WindowGame& Game() { return *m_game; }
   LoginViewModule* Home() { return Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule); }
 
-  // Steps the game until `done` holds, for at most `seconds` of real time (a loaded machine draws only a
-  // few frames a second).
-  bool WaitFor(const std::function<bool()>& done, double seconds = 60.0) {
-    const double until = engine::Clock::Current().RealTime() + seconds;
-    while (!done()) {
-      if (engine::Clock::Current().RealTime() > until) return done();
-      Game().Steps(1);
-    }
-    return true;
-  }
-  // Whether a tap on the middle of the widget reaches it.
-  static bool Touchable(engine::GameObject* widget) {
-    engine::UICamera* camera = engine::UICamera::Main();
-    if (!widget || !widget->ActiveInHierarchy() || !camera || !engine::UICamera::InputEnabled()) return false;
-    engine::UIHit hit;
-    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
-    return camera->Raycast(at, hit) && hit.object && hit.object->GetTransform()->IsChildOf(widget->GetTransform());
-  }
+  bool WaitFor(const std::function<bool()>& done, double seconds = 60.0) { return player_walk::WaitFor(Game(), done, seconds); }
+  static bool Touchable(engine::GameObject* widget) { return player_walk::Touchable(widget); }
   bool TapWhenTouchable(engine::GameObject* widget) {
     if (!widget || !WaitFor([widget] { return Touchable(widget); })) return false;
     Game().Tap(*widget);
@@ -84,15 +68,7 @@ class PlayerWalkLocksAndList : public ::testing::Test {
   }
   // Every check of the walk on the screen's trees, and its picture.
   void Check(const std::string& step, std::vector<engine::GameObject*> roots) {
-    std::vector<std::string> faults;
-    for (engine::GameObject* root : roots) {
-      for (const std::string& f : player_walk::ControlFaults(root)) faults.push_back(f);
-      for (const std::string& f : player_walk::TextFaults(root)) faults.push_back(f);
-    }
-    for (const std::string& f : player_walk::ContrastFaults(Game(), roots, step)) faults.push_back(f);
-    std::string lines;
-    for (const std::string& f : faults) lines += "\n  " + f;
-    EXPECT_EQ(lines, "") << step;
+    EXPECT_EQ(player_walk::Lines(player_walk::ScreenFaults(Game(), roots, step)), "") << step;
     Game().Shot("walk_" + step + ".png");
   }
   std::vector<engine::GameObject*> CardTrees() {
@@ -202,6 +178,9 @@ TEST_F(PlayerWalkLocksAndList, TheListOpensOnTheWorldInViewAndWithinItsEnds) {
   WindowGame::FindUnder(list, "Scroll View")->GetComponent<engine::UIPanel>()->WorldCorners(corners);
   const float bottom = std::min(corners[0].y, corners[2].y);
   const float cell = 500.0f * player_walk::UnitScale();
+  // The list's window ends where the tab bar begins: no card slides under the tab bar.
+  const float tabTop = WindowGame::FindUnder(tabBar, "bg")->GetComponent<engine::UIWidget>()->WorldRect().yMax;
+  EXPECT_GE(bottom, tabTop - 0.5f * player_walk::UnitScale()) << "the list's window reaches under the tab bar";
   EXPECT_LT(card.yMin, bottom + cell) << "the list is scrolled past its end: below world 53 lies an empty stretch";
   EXPECT_GE(card.yMax, bottom) << "world 53's card lies below the list's window";
   Check("list_levels_tab_at_its_end", {list, tabBar});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/time/clock.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_panel.h"
@@ -450,6 +453,47 @@ inline bool BallBodyShown() {
     if (mesh->IsActiveAndEnabled() && glm::length(bounds.extents) > 0.05f && glm::length(bounds.center - at) < 1.5f) return true;
   }
   return false;
+}
+
+// Whether a tap on the middle of the widget reaches it: it is shown, the interface takes input, and the
+// first collider under the finger is the widget's own (or one of its children's).
+inline bool Touchable(engine::GameObject* widget) {
+  engine::UICamera* camera = engine::UICamera::Main();
+  if (!widget || !widget->ActiveInHierarchy() || !camera || !engine::UICamera::InputEnabled()) return false;
+  engine::UIHit hit;
+  const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
+  return camera->Raycast(at, hit) && hit.object && hit.object->GetTransform()->IsChildOf(widget->GetTransform());
+}
+
+// Steps the game until `done` holds, for at most `seconds` of real time. The walk's waits count time, not
+// frames: a loaded machine draws only a few frames a second, and its frames' game time is capped, so a
+// wait of game seconds takes longer in frames there.
+inline bool WaitFor(window_game::WindowGame& game, const std::function<bool()>& done, double seconds) {
+  const double until = engine::Clock::Current().RealTime() + seconds;
+  while (!done()) {
+    if (engine::Clock::Current().RealTime() > until) return done();
+    game.Steps(1);
+  }
+  return true;
+}
+
+// Faults as one text, a line each (empty when there are none), for one readable expectation.
+inline std::string Lines(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
+}
+
+// The faults of the controls and texts of the trees and of their texts' contrast on the drawn frame.
+inline std::vector<std::string> ScreenFaults(window_game::WindowGame& game, const std::vector<engine::GameObject*>& roots,
+                                             const std::string& step) {
+  std::vector<std::string> faults;
+  for (engine::GameObject* root : roots) {
+    for (const std::string& f : ControlFaults(root)) faults.push_back(f);
+    for (const std::string& f : TextFaults(root)) faults.push_back(f);
+  }
+  for (const std::string& f : ContrastFaults(game, roots, step)) faults.push_back(f);
+  return faults;
 }
 
 }  // namespace player_walk

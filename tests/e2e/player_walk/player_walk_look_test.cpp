@@ -66,11 +66,7 @@ ViewModuleManager& Views() { return WindowGame::Views(); }
 EventSystem& Bus() { return Singleton<EventSystem>::GetSingleton(); }
 std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  return text;
-}
+using player_walk::Lines;
 
 // The languages whose pictures are kept for a person to look at: English, the two that run longest, and
 // the one written right to left.
@@ -138,15 +134,7 @@ class PlayerWalkLook : public ::testing::Test {
     }, 300);
   }
   bool Open(const char* screen) { return Until([screen] { return Root(screen) != nullptr; }, 300); }
-  // Whether a tap on the middle of the widget reaches it: it is shown, the interface takes input, and the
-  // first collider under the finger is the widget's own (or one of its children's).
-  static bool Touchable(engine::GameObject* widget) {
-    engine::UICamera* camera = engine::UICamera::Main();
-    if (!widget || !widget->ActiveInHierarchy() || !camera || !engine::UICamera::InputEnabled()) return false;
-    engine::UIHit hit;
-    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
-    return camera->Raycast(at, hit) && hit.object && hit.object->GetTransform()->IsChildOf(widget->GetTransform());
-  }
+  static bool Touchable(engine::GameObject* widget) { return player_walk::Touchable(widget); }
   // Taps the shown widget of that name under the root once a tap reaches it; false when none is shown.
   bool TapNow(engine::GameObject* root, const char* name) {
     engine::GameObject* widget = WindowGame::FindUnder(root, name);

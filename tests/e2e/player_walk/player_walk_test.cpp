@@ -67,11 +67,7 @@ using window_game::WindowGame;
 ViewModuleManager& Views() { return WindowGame::Views(); }
 std::string Text(int id) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id); }
 
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  return text;
-}
+using player_walk::Lines;
 
 // The screens open now, for a failure message.
 std::string OpenScreens() {
@@ -166,14 +162,7 @@ class PlayerWalk : public ::testing::Test {
   // Steps the game until `done` holds, for at most `seconds` of real time. The walk's waits count time, not
   // frames, and are generous: a loaded machine draws only a few frames a second, and its frames' game time
   // is capped, so a wait of game seconds takes longer in frames there.
-  bool WaitFor(const std::function<bool()>& done, double seconds = kPatience) {
-    const double until = engine::Clock::Current().RealTime() + seconds;
-    while (!done()) {
-      if (engine::Clock::Current().RealTime() > until) return done();
-      Game().Steps(1);
-    }
-    return true;
-  }
+  bool WaitFor(const std::function<bool()>& done, double seconds = kPatience) { return player_walk::WaitFor(Game(), done, seconds); }
   // Waits for `done`; when it does not come, a failure naming what was awaited and the screens open.
   bool Await(const std::function<bool()>& done, const std::string& what, double seconds = kPatience) {
     if (WaitFor(done, seconds)) return true;
@@ -267,15 +256,7 @@ class PlayerWalk : public ::testing::Test {
   LoginViewModule* Home() { return Views().GetViewModule<LoginViewModule>(ViewsName::LoginViewModule); }
   engine::GameObject* TabBar() { return engine::GameObject::Find("TabBar"); }
 
-  // Whether a tap on the middle of the widget reaches it: it is shown, the interface takes input, and the
-  // first collider under the finger is the widget's own (or one of its children's).
-  static bool Touchable(engine::GameObject* widget) {
-    engine::UICamera* camera = engine::UICamera::Main();
-    if (!widget || !widget->ActiveInHierarchy() || !camera || !engine::UICamera::InputEnabled()) return false;
-    engine::UIHit hit;
-    const engine::Vector2 at = camera->WorldToScreenPoint(widget->GetTransform()->Position());
-    return camera->Raycast(at, hit) && hit.object && hit.object->GetTransform()->IsChildOf(widget->GetTransform());
-  }
+  static bool Touchable(engine::GameObject* widget) { return player_walk::Touchable(widget); }
   // Taps the widget once a tap reaches it; a failure saying where the finger lands when none does.
   bool TapWidget(engine::GameObject* widget, const std::string& what) {
     if (!widget) {
@@ -350,13 +331,7 @@ class PlayerWalk : public ::testing::Test {
       EXPECT_EQ(Lines(player_walk::PlacementFaults(screen)), "") << step;
       if (screen != ViewsName::LoginViewModule) roots.insert(roots.begin(), Views().GetViewGameObject(screen));
     }
-    std::vector<std::string> faults;
-    for (engine::GameObject* root : roots) {
-      for (const std::string& f : player_walk::ControlFaults(root)) faults.push_back(f);
-      for (const std::string& f : player_walk::TextFaults(root)) faults.push_back(f);
-    }
-    EXPECT_EQ(Lines(faults), "") << step;
-    EXPECT_EQ(Lines(player_walk::ContrastFaults(Game(), roots, step)), "") << step;
+    EXPECT_EQ(Lines(player_walk::ScreenFaults(Game(), roots, step)), "") << step;
     Game().Shot("walk_" + step + ".png");
   }
   // The home screen's own trees: the home panel, the level-select controls, the tab bar.

@@ -54,11 +54,7 @@ using player_walk::WindowPicture;
 
 ViewModuleManager& Views() { return WindowGame::Views(); }
 
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  return text;
-}
+using player_walk::Lines;
 
 // The window's picture against the frame the game drew (bottom row first), both cut into a grid of blocks:
 // the frame fills the largest rectangle of its shape centred in the window (black bars beside it), so each
@@ -156,6 +152,46 @@ class PlayerWalkWindow : public ::testing::Test {
     Game().Steps(30);  // past the screen's opening, when it takes touches
     Game().Tap(*widget);
     return true;
+  }
+  // A press of the mouse's left button over the widget, a slow drag by (dx, dy) window pixels in `frames`
+  // frames and the release, as the window system gives them to the game.
+  void MouseDrag(const engine::GameObject& widget, engine::Vector2 by, int frames) {
+    SDL_Window* window = Game().Backend().Window();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(widget.GetTransform()->Position());
+    const float x0 = at.x * width / engine::Device::ScreenWidth();
+    const float y0 = height - at.y * height / engine::Device::ScreenHeight();
+    const auto button = [&](Uint32 type, float x, float y) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.windowID = SDL_GetWindowID(window);
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = static_cast<Sint32>(x);
+      e.button.y = static_cast<Sint32>(y);
+      SDL_PushEvent(&e);
+    };
+    button(SDL_MOUSEBUTTONDOWN, x0, y0);
+    Game().Steps(1);
+    float lastX = x0, lastY = y0;
+    for (int i = 1; i <= frames; ++i) {
+      const float x = x0 + by.x * static_cast<float>(i) / frames, y = y0 + by.y * static_cast<float>(i) / frames;
+      SDL_Event e{};
+      e.type = SDL_MOUSEMOTION;
+      e.motion.windowID = SDL_GetWindowID(window);
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = static_cast<Sint32>(x);
+      e.motion.y = static_cast<Sint32>(y);
+      e.motion.xrel = static_cast<Sint32>(x - lastX);
+      e.motion.yrel = static_cast<Sint32>(y - lastY);
+      lastX = x;
+      lastY = y;
+      SDL_PushEvent(&e);
+      Game().Steps(1);
+    }
+    button(SDL_MOUSEBUTTONUP, lastX, lastY);
+    Game().Steps(1);
   }
   bool Opened(const std::string& screen) {
     if (!WaitFor([&] { return Views().IsOpened(screen) && Views().GetViewGameObject(screen); })) return false;
@@ -362,10 +398,36 @@ TEST_F(PlayerWalkWindow, TheBallShowsOnATowerFloorsFirstFrame) {
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows on the floor's first frame";
   ASSERT_TRUE(WaitFor(RunWaiting)) << "the floor waiting for its first press";
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows while the floor waits";
-  // The newest-world pop-up a returning player's start may bring stands over the run: closed for the picture.
-  Views().CloseView(ViewsName::LocalZindleViewModule);
+  // The newest-world pop-up this returning player's start brought stood under the tower page: it does not
+  // stand over the run, and shows again once the home is back.
+  engine::GameObject* newest = Views().GetViewGameObject(ViewsName::LocalZindleViewModule);
+  EXPECT_FALSE(newest && newest->ActiveInHierarchy()) << "the newest-world pop-up shows over the tower run";
   Game().Steps(40);
   Game().Shot("walk_window_tower_floor_waiting.png");
+}
+
+// A drag with the mouse on the logo page's logo moves on to the first world, as a finger's swipe does, however
+// slowly the mouse sets off; a drag to the right stays on the logo page.
+TEST_F(PlayerWalkWindow, AMouseDragOnTheLogoMovesToTheFirstWorld) {
+  if (!Game().Ok()) GTEST_SKIP() << "no OpenGL window";
+  ASSERT_TRUE(Game().Boot());
+  ASSERT_TRUE(WaitFor([this] { return Home() && !Home()->Moving(); }));
+  Game().Steps(60);
+  // Whatever this start opened over the home is put away; the tab bar's home button brings the logo page.
+  Views().CloseView(ViewsName::LocalZindleViewModule);
+  engine::GameObject* homeButton = WindowGame::FindUnder(TabBar(), "HomeButton");
+  ASSERT_NE(homeButton, nullptr);
+  ASSERT_TRUE(WaitFor([homeButton] { return player_walk::Touchable(homeButton); }));
+  Game().Tap(*homeButton);
+  engine::GameObject* logo = WindowGame::FindUnder(Home()->m_logoView->Root(), "LogeSprite");
+  ASSERT_NE(logo, nullptr);
+  ASSERT_TRUE(WaitFor([this, logo] { return Home()->m_currentKey == 0 && !Home()->Moving() && player_walk::Touchable(logo); }));
+  Game().Steps(30);
+  MouseDrag(*logo, {200.0f, 0.0f}, 40);
+  Game().Steps(60);
+  EXPECT_EQ(Home()->m_currentKey, 0) << "a drag to the right";
+  MouseDrag(*logo, {-200.0f, 0.0f}, 100);
+  EXPECT_TRUE(WaitFor([this] { return Home()->m_currentKey == 1 && !Home()->Moving(); }, 10.0)) << "a slow drag to the left";
 }
 
 }  // namespace

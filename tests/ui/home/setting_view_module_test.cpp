@@ -11,6 +11,7 @@
 
 #include "app/device/device_quality_checker.h"
 #include "app/device/device_quality_util.h"
+#include "app/widgets/toast_view_module.h"
 #include "ball/ball.h"
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_sprite.h"
@@ -151,6 +152,20 @@ TEST_F(SettingViewModuleTest, PrivacyOpensThePublishersPolicyPage) {
   ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
   EXPECT_EQ(engine::UrlOpener::Opened()[0], "https://www.tilerunner.example/en/policies/privacy-policy?hl=en");
   EXPECT_FALSE(SettingViewModule::SocialInstalled(SettingViewModule::kSocialPackage));
+}
+
+// A desktop that cannot open the page says so on screen: the toast tells the player, in their language.
+TEST_F(SettingViewModuleTest, APrivacyPageTheDesktopCannotOpenIsToldInAToast) {
+  RegisteredView<ToastViewModule>(ViewsName::ToastViewModule);
+  Settings();
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens);
+    engine::UrlOpener::SetHandler([opens](const std::string&) { return opens; });
+    ClickOn(ViewsName::SettingsViewModule, "RedeemCodeBgSprite");
+    EXPECT_EQ(Views().IsOpened(ViewsName::ToastViewModule), !opens);
+  }
+  engine::UrlOpener::SetHandler(nullptr);
+  EXPECT_EQ(LabelOf(ViewsName::ToastViewModule, "label_content"), "This link could not be opened on this device.");
 }
 
 TEST_F(SettingViewModuleTest, TheDataRowFollowsTheRegionAnswer) {

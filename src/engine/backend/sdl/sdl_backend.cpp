@@ -29,6 +29,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/platform/desktop_link_opener.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_recorder.h"
@@ -75,8 +76,18 @@ std::string ScreenshotName() {
 
 void InstallDesktopServices() {
   InstallSndfileDecoder();
-  // The link opener has already refused everything but https; SDL hands the address to the desktop's browser.
+  // The link opener has already refused everything but https.
+#ifdef __linux__
+  // SDL's own opener reports success whatever xdg-open answers, so a desktop without a browser would look
+  // as if it had opened the link; the desktop opener reads the answer.
+  UrlOpener::SetHandler([](const std::string& url) {
+    const DesktopOpenResult result = DesktopLinkOpener::Open(url);
+    if (!result.opened) LogWarning(fmt::format("LINK: {0}", result.why));
+    return result.opened;
+  });
+#else
   UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+#endif
 }
 
 struct SdlBackend::Impl : InputSource {
