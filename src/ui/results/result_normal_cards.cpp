@@ -35,6 +35,7 @@
 #include "run/game_hud.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
+#include "save/persistant_date_time.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
@@ -64,12 +65,21 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 
 int IntKey(Key key) { return static_cast<int>(ParseUtils::ParseWholeLong(EncodeConfig::GetConfigUnecode(key, "0")).value_or(0)); }
 
-// The revive card's window: its start in ticks and the videos granted in it ("0,0" when unset).
+// The local now in ticks since 0001-01-01, as the window's start is stored (the store reads it so too).
+int64_t NowTicks() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
+
+// The revive card's window: its start in ticks and the videos granted in it ("0,0" when unset). A start after
+// now (stored while the clock ran ahead) is taken as now and stored so, instead of keeping the window open
+// until the clock reaches it.
 std::pair<std::string, int64_t> ReviveWindow() {
   const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "0,0");
   const size_t comma = text.find(',');
-  const std::string first = comma == std::string::npos ? text : text.substr(0, comma);
+  std::string first = comma == std::string::npos ? text : text.substr(0, comma);
   const int64_t count = comma == std::string::npos ? 0 : ParseUtils::ParseWholeLong(text.substr(comma + 1)).value_or(0);
+  if (const auto then = ParseUtils::ParseWholeLong(first); then && *then > NowTicks()) {
+    first = std::to_string(NowTicks());
+    EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, first + "," + std::to_string(count));
+  }
   return {first, count};
 }
 
@@ -78,8 +88,7 @@ bool WindowOpen(const std::string& first) {
   if (first == "0") return false;
   const auto then = ParseUtils::ParseWholeLong(first);
   if (!then) return false;
-  const int64_t now = DateTimeTool::NowTime().time_since_epoch().count();
-  return TimeManager::DateDiff2(*then, now).TotalHours() <= 24.0;
+  return TimeManager::DateDiff2(*then, NowTicks()).TotalHours() <= 24.0;
 }
 
 void SetScheme(engine::GameObject* button, const ResultNormalViewModule::ButtonScheme& scheme) {
@@ -533,7 +542,7 @@ void ResultNormalViewModule::Ads_Call_Success(int scene) {
   const PlayerPrefences::Batch together;  // the video's window or count and its reward
   if (scene == static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO_2)) {
     auto [first, count] = ReviveWindow();
-    const std::string now = std::to_string(DateTimeTool::NowTime().time_since_epoch().count());
+    const std::string now = std::to_string(NowTicks());
     if (!WindowOpen(first)) {
       first = now;
       count = 1;
