@@ -949,6 +949,8 @@ class SqlitePrefStore final : public PrefStore {
     if (sum[0] != big(24) || sum[1] != big(28)) return;
     std::map<uint32_t, size_t> committed, pending;  // page number to the offset of its newest content
     uint32_t pages = 0;                              // the database's size after the last commit
+    // A commit can grow the database by no more than the pages the log holds: a larger size is damage.
+    const size_t mostPages = image.size() / page + (log.size() - kHeader) / (kFrameHeader + page);
     for (size_t at = kHeader; at + kFrameHeader + page <= log.size(); at += kFrameHeader + page) {
       if (big(at + 8) != big(16) || big(at + 12) != big(20)) break;
       checksum(at, 8);
@@ -957,6 +959,7 @@ class SqlitePrefStore final : public PrefStore {
       if (big(at) == 0) break;
       pending[big(at)] = at + kFrameHeader;
       if (const uint32_t size = big(at + 4); size != 0) {
+        if (size > mostPages) break;
         for (const auto& [number, offset] : pending) committed[number] = offset;
         pending.clear();
         pages = size;
