@@ -107,6 +107,7 @@
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
 #include "ui/store/store_modules.h"
+#include "util/scene/time_manager.h"
 
 namespace {
 
@@ -614,6 +615,8 @@ void ConnectLowerLayersToTheShell() {
   RunShellServices::Install(&GameApp::RunSide());
   // The ball's preview holder drives the store's role gallery while the gallery's tree stands.
   BallGallery::Install(&RoleFragCollectViewModule::GallerySide());
+  // The countdown's unit words are language texts 35 and 36 in the current language.
+  TimeManager::SetTextLookup([](int textId) { return Singleton<LanguageManager>::GetSingleton().GetInfoByID(textId); });
 }
 
 void ConnectTrackAndBall() {

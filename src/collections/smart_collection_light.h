@@ -517,13 +517,15 @@ class ClassTypeSmartCollectionLight {
     return false;
   }
 
+  // The game's own texts: only the write at an index closes with the type's default value; the read and the
+  // two key forms end at the index or key.
   std::string GetErrorString(const std::string& indexString, Function operation, const T& value) const {
     switch (operation) {
       case Function::Get:
         return fmt::format(
             "{0}: attempt to get value from {1} using the invalid index: {2} (outside of current index range 0 to {3} "
-            "({4}).  Returning default {5} value of {6}",
-            m_classCode, m_className, indexString, Length(), m_length, TypeName<T>::Get(), DefaultText<T>());
+            "({4})",
+            m_classCode, m_className, indexString, Length(), m_length);
       case Function::Set:
         return fmt::format(
             "{0}: attempt to set value of {1} for {2} using the invalid index: {3} (outside of current index range 0 "

@@ -41,7 +41,8 @@ class Persistant::DateTime : public Persistant::ClassTypePersistant {
   void ConfigureDateTime(std::string_view key, std::string_view variableName, std::string_view ownerName,
                          std::optional<Time> startingValue);
 
-  // Loads first, then stores the time when its ticks differ from the held time.
+  // Loads first, then stores the time when its ticks differ from the held time: compared with a held value
+  // not yet loaded, a write equal to the starting value would be dropped and the stored time read back later.
   void Set(Time newValue);
   void SetAsNow() { Set(DateTimeTool::NowGreenTime()); }
 

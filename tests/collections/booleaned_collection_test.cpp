@@ -40,7 +40,7 @@ TEST(BooleanedList, FreshListReportsCompanionErrorAndIsNull) {
   ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[0].text,
             "SMCL: attempt to get value from Smart Collection using the invalid index: 0 (outside of current index "
-            "range 0 to 0 (0).  Returning default bool value of False");
+            "range 0 to 0 (0)");
   EXPECT_EQ(list.ToString(), "Null");
 }
 

@@ -92,18 +92,23 @@ TEST(ValueRecords, TextForms) {
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
-TEST(ValueRecords, FailedReadNamesTheRecordTypeAndItsDefault) {
+// A failed read ends at the range; a failed write closes with the record type's name and its default.
+TEST(ValueRecords, FailedWriteNamesTheRecordTypeAndItsDefault) {
   List<SegmentTracker::SegmentID> segments{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
   LogCapture log;
   EXPECT_EQ(segments.Item(5), SegmentTracker::SegmentID{});
-  EXPECT_EQ(log.Texts(),
-            std::vector<std::string>{
-                "LIST: attempt to get value from List using the invalid index: 5 (outside of current index "
-                "range 0 to 2 (2).  Returning default SegmentTracker+SegmentID value of 0"});
+  EXPECT_EQ(log.Texts(), std::vector<std::string>{"LIST: attempt to get value from List using the invalid index: 5 "
+                                                  "(outside of current index range 0 to 2 (2)"});
+  log.Clear();
+  segments.SetItem(5, SegmentTracker::SegmentID{});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("range 0 to 2 (2).  Returning default SegmentTracker+SegmentID value of 0"),
+            std::string::npos)
+      << log.Lines()[0].text;
 
   List<MathUtils::IntTrio> cells;
   log.Clear();
-  (void)cells.Item(0);
+  cells.SetItem(0, MathUtils::IntTrio{});
   EXPECT_NE(log.Lines()[0].text.find("Returning default MathUtils+IntTrio value of 0, 0, 0"), std::string::npos);
 }
 
@@ -121,7 +126,7 @@ TEST(ValueRecords, FloatsAndArraysOfRecords) {
   EXPECT_TRUE(rows.Contains(std::nanf("")));
   EXPECT_TRUE(rows.Contains(-0.0f));
   LogCapture log;
-  (void)rows.Item(3);
+  rows.SetItem(3, 1.0f);
   EXPECT_NE(log.Lines()[0].text.find("Returning default float value of 0"), std::string::npos);
 
   Array<Tile::IndexedTransform> sets(4);
@@ -143,6 +148,6 @@ TEST(ValueRecords, EnumerationsPrintTheirNames) {
   List<Unnamed> plain{Unnamed::One};
   EXPECT_EQ(plain.ToString(), "1");
   LogCapture log;
-  (void)types.Item(4);
+  types.SetItem(4, SegmentType::Normal);
   EXPECT_NE(log.Lines()[0].text.find("Returning default SegmentType value of Start"), std::string::npos);
 }

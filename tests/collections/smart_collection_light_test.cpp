@@ -78,8 +78,7 @@ TEST(CollectionLifecycle, FreshListIsNullThenEmptyAfterABadRead) {
   EXPECT_EQ(list.ToArray().size(), 1u);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text,
-            "LIST: attempt to get value from List using the invalid index: 0 (outside of current index range 0 to 0 (0)"
-            ".  Returning default int value of 0");
+            "LIST: attempt to get value from List using the invalid index: 0 (outside of current index range 0 to 0 (0)");
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Info);  // errors are written at the information level
 }
 
@@ -91,8 +90,7 @@ TEST(CollectionLifecycle, InvalidIndexMessagesNameOperationValueAndRange) {
   };
   const std::vector<Case> cases = {
       {"read", [](List<int>& l) { (void)l.Item(5); },
-       "LIST: attempt to get value from List using the invalid index: 5 (outside of current index range 0 to 3 (3)"
-       ".  Returning default int value of 0"},
+       "LIST: attempt to get value from List using the invalid index: 5 (outside of current index range 0 to 3 (3)"},
       {"write", [](List<int>& l) { l.SetItem(5, 7); },
        "LIST: attempt to set value of 7 for List using the invalid index: 5 (outside of current index range 0 to 3 (3)"
        ".  Returning default int value of 0"},
@@ -103,8 +101,7 @@ TEST(CollectionLifecycle, InvalidIndexMessagesNameOperationValueAndRange) {
        "LIST: attempt to insert new value of 9 into List using the invalid index: 3 (outside of current index range 0 "
        "to 3 (3)"},
       {"negative read", [](List<int>& l) { (void)l.Item(-1); },
-       "LIST: attempt to get value from List using the invalid index: -1 (outside of current index range 0 to 3 (3)"
-       ".  Returning default int value of 0"},
+       "LIST: attempt to get value from List using the invalid index: -1 (outside of current index range 0 to 3 (3)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

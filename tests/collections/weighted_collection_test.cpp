@@ -122,7 +122,7 @@ TEST(WeightedList, OutOfRangeLogicalIndexAnswersDefaultAndRefusesTheWrite) {
   EXPECT_EQ(log.Count("LIST: attempt to get value from List using the invalid index: "), 3u);
   EXPECT_TRUE(
       log.Contains("WTLT: attempt to get value from Weighted List using the invalid index: 3 (outside of "
-                   "current index range 0 to 3 (2).  Returning default int value of 0"));
+                   "current index range 0 to 3 (2)"));
   EXPECT_TRUE(log.Contains("WTLT: attempt to set value of 1 for Weighted List using the invalid index: 5"));
 }
 

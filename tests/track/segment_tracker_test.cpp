@@ -128,7 +128,7 @@ TEST_F(SegmentTrackerTest, OffsetsAreKeptBySegmentNumber) {
 TEST(SegmentIdNames, AListOfSegmentIdsNamesTheirTypeInItsMessages) {
   ArrayUtils::List<SegmentTracker::SegmentID> segments{{1, SegmentType::Start, 2, 3, 4}};
   testing_support::LogCapture log;
-  EXPECT_EQ(segments.Item(3).Number, 0);
+  segments.SetItem(3, SegmentTracker::SegmentID{});
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].text.find("Returning default SegmentTracker+SegmentID value of 0"), std::string::npos)
       << log.Lines()[0].text;

@@ -172,6 +172,14 @@ class ScreensForStorage final : public StorageScreens {
     if (!Live()) return StorageScreens::IsYesDialogOpen();
     return Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::DialogYesViewModule);
   }
+  // The dialog's row of the error table that ships with the game.
+  std::optional<ExceptionManager::ErrorRow> ErrorRow(int id) const override {
+    if (!Live()) return StorageScreens::ErrorRow(id);
+    const Error_errorTable* row =
+        Singleton<LocalModelManager>::GetSingleton().GetError_errorTableModelInstance().GetElementById(id);
+    if (!row) return std::nullopt;
+    return ExceptionManager::ErrorRow{row->id, row->notes, row->titleId, row->contentId, row->yesId, row->count};
+  }
   std::string Text(int id) const override {
     if (!Live()) return StorageScreens::Text(id);
     return Singleton<LanguageManager>::GetSingleton().GetInfoByID(id);

@@ -45,7 +45,9 @@ float TimeManager::GetCountdown() {
     inCountdown = false;
     return 0.0f;
   }
-  // A clock set back puts the start in the future; the wait never grows beyond the countdown's length.
+  // A wait of more than 120 s is answered as it is: read as 0 it would look finished, and the recharge clock
+  // that reads it fires its end-of-countdown callback at 0. A clock set back puts the start in the future;
+  // the wait never grows beyond the countdown's length.
   return MathUtils::Min(countdownTime - elapsed, countdownTime);
 }
 

@@ -12,6 +12,9 @@
 #include "app/core/constants.h"
 #include "app/run_connection.h"
 #include "data/local_model_manager.h"
+#include "save/exception_manager.h"
+#include "data/language_manager.h"
+#include "app/launcher/launcher_sides.h"
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/localization.h"
@@ -22,9 +25,11 @@
 #include "run/game_manager_services.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/unlock_data_module.h"
+#include "util/scene/time_manager.h"
 #include "engine/prefs/pref_store.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
+#include "support/fake_storage.h"
 #include "support/log_capture.h"
 #include "support/process_reset.h"
 
@@ -201,6 +206,55 @@ TEST_F(LauncherTest, TheRunRouterOpensTheLevelSetsLevelsForGood) {
   RunLevelServices::Install(levelsBefore);
   RunScreenServices::Install(screensBefore);
   RunPlatformServices::Install(platformBefore);
+}
+
+// Once the shell is wired, the countdown's full texts end in the language table's unit words.
+TEST_F(LauncherTest, TheCountdownsUnitWordsAreTheGamesLanguageTexts) {
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the language table
+  ProcessReset::Forget<LocalModelManager>();
+  ConnectBridgesAndServices();
+  LanguageManager& texts = Singleton<LanguageManager>::GetSingleton();
+  ASSERT_FALSE(texts.GetInfoByID(36).empty());
+  EXPECT_NE(texts.GetInfoByID(36), "seconds");
+  EXPECT_EQ(TimeManager::ToCountdownStringFull(42.0f), "42 " + texts.GetInfoByID(36));
+  EXPECT_EQ(TimeManager::ToCountdownStringFull(125.7f), "2:05 " + texts.GetInfoByID(35));
+  ProcessReset::Forget<LocalModelManager>();
+}
+
+// A failed file operation on a device short of space shows the free-space dialog that the shipped error
+// table describes: the launcher's side finds the row, and the dialog's texts are the row's language texts.
+TEST_F(LauncherTest, TheStorageCheckShowsTheDialogOfTheShippedErrorTable) {
+  const StorageDevice* deviceBefore = &StorageDevice::Current();
+  const StorageScreens* screensBefore = &StorageScreens::Current();
+  engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);  // the error table
+  ProcessReset::Forget<LocalModelManager>();
+  ProcessReset::Forget<ExceptionManager>();
+  testing_support::FakeStorage& device = testing_support::FakeStorage::Get();
+  StorageScreens::Install(&LauncherSideForStorage());
+  device.checkSelfPermission = [] { return true; };
+  device.getPathMemory = [](const std::string&, const std::string&) { return std::int64_t{30} * 1048576; };
+  std::vector<std::string> shown;
+  device.showDialog = [&shown](const std::string& title, const std::string& content, const std::string& button,
+                               const std::string& id) { shown = {title, content, button, id}; };
+
+  const Error_errorTable* row =
+      Singleton<LocalModelManager>::GetSingleton().GetError_errorTableModelInstance().GetElementById(1000);
+  ASSERT_NE(row, nullptr);
+  Singleton<ExceptionManager>::GetSingleton().Handle();
+  ASSERT_EQ(shown.size(), 4u) << "no dialog was shown";
+  LanguageManager& texts = Singleton<LanguageManager>::GetSingleton();
+  EXPECT_EQ(shown[0], texts.GetInfoByID(row->titleId));
+  EXPECT_FALSE(shown[0].empty());
+  EXPECT_NE(shown[1].find("20"), std::string::npos) << shown[1];  // 50 MB needed, 30 MB free
+  EXPECT_EQ(shown[1].find("{0}"), std::string::npos) << shown[1];
+  EXPECT_EQ(shown[2], texts.GetInfoByID(row->yesId));
+  EXPECT_EQ(shown[3], "1000");
+
+  testing_support::FakeStorage::Reset();
+  StorageDevice::Install(deviceBefore);
+  StorageScreens::Install(screensBefore);
+  ProcessReset::Forget<ExceptionManager>();
+  ProcessReset::Forget<LocalModelManager>();
 }
 
 }  // namespace
