@@ -101,12 +101,12 @@ std::unique_ptr<PrefStore> MakeStandInPrefStore(std::string why, bool progressUn
 
 // The SQLite store on `file` (created with its folders when missing). A damaged database is moved aside
 // to "<file>.damaged-<UTC time>" with a logged error and a fresh one is started with every row that could
-// still be read from it. A file the game may not write (or in a folder it may not write) is read whole,
-// from a private copy so that nothing is made beside it, and its values are served read-only with one
-// logged error saying that progress will not be saved; so is a file that cannot be opened for writing (a
-// full disk, another program's exclusive lock). When the file cannot be read at all (a folder, a fifo or a
-// link to nothing in its place), an error is logged and a memory store is answered, so the game still runs;
-// that store's ProgressUnreadable and SaveProblem tell the player.
+// still be read from it. A file the game may not write (or in a folder it may not write) is read whole, from
+// a private copy so nothing is made beside it (or its and its log's bytes in memory where no copy can be made)
+// and served read-only with one logged error saying that progress will not be saved; so is a file that cannot
+// be opened for writing (a full disk, also where SQLite calls it an I/O error; another program's lock). When
+// the file cannot be read at all (a folder, a fifo or a link to nothing in its place), an error is logged and
+// a memory store is answered, so the game still runs; its ProgressUnreadable and SaveProblem tell the player.
 //
 // A valid database that is not the game's own (anything but an empty database or one whose only table is the
 // game's (key, kind, value) table) is never changed: with ForeignFile::Refuse it is left as it is and the

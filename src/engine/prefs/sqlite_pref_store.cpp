@@ -7,11 +7,14 @@
 // committed without waiting for a lock; when another process holds the write lock, the pending changes
 // are committed together on a later frame (Update), in order, the last value of a key winning. Only
 // opening and closing wait for a lock, as long as a player waits for the game to start. A file the store
-// may not write is read whole from a private copy and keeps this session's changes in the pending view.
+// may not write is read whole from a private copy (or, where no copy can be made, from its bytes read into
+// memory) and keeps this session's changes in the pending view.
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -19,8 +22,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -78,6 +84,18 @@ std::string UtcStamp() {
   char buffer[32];
   std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &tm);
   return buffer;
+}
+
+// Below this much free room on its disk an input-output error is taken for a full disk: SQLite needs 32 KiB
+// for the log's index and a page or more for each commit, and a disk that cannot give them fails its writes
+// with an I/O error as often as with "full".
+constexpr std::uintmax_t kNearlyFullBytes = 64 * 1024;
+
+// True when the disk that holds `folder` has (nearly) no room left for the game.
+bool DiskIsFull(const fs::path& folder) {
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return false;
+  return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes;
 }
 
 // Outcome of opening a database file.
@@ -401,9 +419,22 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   OpenResult Fail(int rc, std::string& why) {
-    m_openCode = rc;
+    m_openCode = NameFullDisk(rc);
     why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+    if (m_openCode != rc) why += " (the disk is full)";
     return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+
+  // SQLite reports a full disk as an input-output error where the system's "no space" met it outside a
+  // write of the file itself (making room for the log's index at opening, most often): such a failure, or
+  // any input-output error on a disk with no room left, is named a full disk, so the player is told the real
+  // cause.
+  int NameFullDisk(int rc) const {
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return rc;
+    const int error = m_db ? sqlite3_system_errno(m_db) : 0;
+    if (error == ENOSPC || error == EDQUOT) return SQLITE_FULL;
+    return DiskIsFull(m_file.has_parent_path() ? m_file.parent_path() : fs::path(".")) ? SQLITE_FULL : rc;
   }
 
   // Runs one statement, keeping the first column of its first row in `firstValue` when given.
@@ -677,7 +708,7 @@ class SqlitePrefStore final : public PrefStore {
       m_waitBudget = waitMilliseconds;
       const auto [fullFrom, fullUntil] = m_diskFull;
       const bool diskFull = fullFrom != 0 && m_writes >= fullFrom && (fullUntil == 0 || m_writes < fullUntil);
-      int rc = diskFull ? SQLITE_FULL : CommitPending();
+      int rc = diskFull ? SQLITE_FULL : NameFullDisk(CommitPending());
       m_waitBudget = 0;
       if (rc == SQLITE_OK) {
         m_pending.clear();
@@ -771,9 +802,28 @@ class SqlitePrefStore final : public PrefStore {
     return 1;
   }
 
-  // Reads every row of a file the game may not write, from a private copy of it and its log (the log's
-  // index is rebuilt from the log), so nothing is made or changed beside the file.
+  using Rows = std::map<std::string, Row, std::less<>>;
+
+  // Reads every row of a file the game may not write, or cannot open for writing, so that its saved progress
+  // is still shown. Nothing is made or changed beside the file: the rows are read from a private copy of it
+  // and its log in the temporary folder; where no copy can be made there (that folder on the same full disk,
+  // or unusable), from the file's and the log's bytes read into memory.
   bool ReadSnapshot(std::string& why) {
+    std::string copyWhy;
+    if (ReadFromCopy(copyWhy)) return true;
+    if (!ReadInMemory(why)) {
+      LogError(fmt::format("PREF: ERROR: {0} could not be read from a private copy ({1}) nor in memory ({2})",
+                           m_file.string(), copyWhy, why));
+      return false;
+    }
+    LogWarning(fmt::format("PREF: no private copy of {0} could be read ({1}); its saved progress was read in memory",
+                           m_file.string(), copyWhy));
+    return true;
+  }
+
+  // The copy in a private temporary folder, opened by SQLite, which applies the log itself (its index is
+  // rebuilt from it).
+  bool ReadFromCopy(std::string& why) {
     std::error_code ec;
     std::string pattern = (fs::temp_directory_path(ec) / "tilerunner-prefs-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
@@ -787,33 +837,154 @@ class SqlitePrefStore final : public PrefStore {
       fs::path from = m_file, to = copy;
       from += suffix;
       to += suffix;
-      if (fs::exists(from, ec) && !fs::copy_file(from, to, ec)) {
+      if (ok && fs::exists(from, ec) && !fs::copy_file(from, to, ec)) {
         why = "cannot copy " + from.string() + ": " + ec.message();
         ok = false;
       }
     }
-    std::map<std::string, Row, std::less<>> rows;
+    Rows rows;
     sqlite3* db = nullptr;
     if (ok) {
-      sqlite3_stmt* select = nullptr;
-      int rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-      if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kSalvageForward, -1, &select, nullptr);
-      while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* k = static_cast<const char*>(sqlite3_column_blob(select, 0));
-        rows.emplace(std::string(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0))),
-                     ReadRow(select, 1));
-        rc = SQLITE_OK;
-      }
-      if (rc != SQLITE_DONE) {
-        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      if (const int rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+          rc != SQLITE_OK) {
+        why = sqlite3_errstr(rc);
         ok = false;
+      } else {
+        ok = ReadRows(db, rows, why);
       }
-      sqlite3_finalize(select);
     }
     sqlite3_close_v2(db);
     fs::remove_all(folder, ec);
     if (ok) m_snapshot = std::move(rows);
     return ok;
+  }
+
+  // The file's bytes in memory with the transactions its log has committed laid over them, read by SQLite
+  // as a database of its own in memory.
+  bool ReadInMemory(std::string& why) {
+    std::string image;
+    if (!ReadWhole(m_file, image)) {
+      why = "cannot read " + m_file.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    Rows rows;
+    if (!image.empty()) {
+      if (image.size() < 100 || image.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) {
+        why = "it is not a database";
+        return false;
+      }
+      const unsigned raw = static_cast<unsigned char>(image[16]) << 8 | static_cast<unsigned char>(image[17]);
+      const size_t page = raw == 1 ? 65536 : raw;
+      if (page < 512 || (page & (page - 1)) != 0) {
+        why = "its page size is damaged";
+        return false;
+      }
+      fs::path log = m_file;
+      log += "-wal";
+      std::string logBytes;
+      std::error_code ec;
+      if (fs::exists(log, ec) && !ReadWhole(log, logBytes)) {
+        why = "cannot read " + log.string() + ": " + std::strerror(errno);
+        return false;
+      }
+      ApplyLog(logBytes, page, image);
+      image.resize(image.size() - image.size() % page);  // a page cut short reads as damage, not as zeros
+      if (image.empty()) {
+        why = "it is cut short";
+        return false;
+      }
+      // Marked as a file without a log, which is how SQLite reads a database held in memory.
+      image[18] = image[19] = 1;
+      sqlite3* db = nullptr;
+      bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+      auto* bytes = ok ? static_cast<unsigned char*>(sqlite3_malloc64(image.size())) : nullptr;
+      if (bytes) {
+        std::memcpy(bytes, image.data(), image.size());
+        // SQLite owns the bytes from here on, also when it refuses them.
+        ok = sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(image.size()),
+                                 static_cast<sqlite3_int64>(image.size()),
+                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+      }
+      ok = ok && bytes && ReadRows(db, rows, why);
+      if (!ok && why.empty()) why = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close_v2(db);
+      if (!ok) return false;
+    }
+    m_snapshot = std::move(rows);
+    return true;
+  }
+
+  static bool ReadWhole(const fs::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+  }
+
+  // Lays the pages of every transaction the log `log` holds, up to its last whole committed one, over the
+  // database image: what SQLite itself reads. A frame belongs to the log while it carries the log's salts and
+  // its checksum, which runs on from the header's through every frame, holds; the first that does not ends it.
+  static void ApplyLog(const std::string& log, size_t page, std::string& image) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());
+    const auto big = [bytes](size_t at) {
+      return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+             static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    constexpr size_t kHeader = 32, kFrameHeader = 24;
+    if (log.size() < kHeader) return;
+    const uint32_t magic = big(0);
+    if ((magic & ~1u) != 0x377f0682u || big(8) != page) return;
+    // The checksum reads the bytes as pairs of 32-bit words, big-endian when the magic number's low bit is set.
+    const bool bigEndian = (magic & 1u) != 0;
+    uint32_t sum[2] = {0, 0};
+    const auto checksum = [&](size_t at, size_t length) {
+      for (size_t i = at; i + 8 <= at + length; i += 8) {
+        const uint32_t a = bigEndian ? big(i) : __builtin_bswap32(big(i));
+        const uint32_t b = bigEndian ? big(i + 4) : __builtin_bswap32(big(i + 4));
+        sum[0] += a + sum[1];
+        sum[1] += b + sum[0];
+      }
+    };
+    checksum(0, 24);
+    if (sum[0] != big(24) || sum[1] != big(28)) return;
+    std::map<uint32_t, size_t> committed, pending;  // page number to the offset of its newest content
+    uint32_t pages = 0;                              // the database's size after the last commit
+    // A commit can grow the database by no more than the pages the log holds: a larger size is damage.
+    const size_t mostPages = image.size() / page + (log.size() - kHeader) / (kFrameHeader + page);
+    for (size_t at = kHeader; at + kFrameHeader + page <= log.size(); at += kFrameHeader + page) {
+      if (big(at + 8) != big(16) || big(at + 12) != big(20)) break;
+      checksum(at, 8);
+      checksum(at + kFrameHeader, page);
+      if (sum[0] != big(at + 16) || sum[1] != big(at + 20)) break;
+      if (big(at) == 0) break;
+      pending[big(at)] = at + kFrameHeader;
+      if (const uint32_t size = big(at + 4); size != 0) {
+        if (size > mostPages) break;
+        for (const auto& [number, offset] : pending) committed[number] = offset;
+        pending.clear();
+        pages = size;
+      }
+    }
+    if (pages == 0) return;
+    image.resize(static_cast<size_t>(pages) * page, '\0');
+    for (const auto& [number, offset] : committed) {
+      if (number <= pages) std::memcpy(image.data() + (number - 1) * page, log.data() + offset, page);
+    }
+  }
+
+  // Every row of the game's table in `db`; false (with why) when they cannot all be read.
+  static bool ReadRows(sqlite3* db, Rows& rows, std::string& why) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSalvageForward, -1, &select, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+      const auto* k = static_cast<const char*>(sqlite3_column_blob(select, 0));
+      rows.emplace(std::string(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(select, 0))), ReadRow(select, 1));
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(select);
+    if (rc == SQLITE_DONE) return true;
+    why = sqlite3_errmsg(db);
+    return false;
   }
 
   // A start on a read-only file by an older build, or by another program, can leave log files beside it
@@ -939,7 +1110,7 @@ class SqlitePrefStore final : public PrefStore {
   double m_waitBudget = 0;  // milliseconds the statement running may still wait for a lock
   double m_waited = 0;      // milliseconds waited for locks in all
   // The rows of a file the game may not write, read once at opening; the database is never opened then.
-  std::optional<std::map<std::string, Row, std::less<>>> m_snapshot;
+  std::optional<Rows> m_snapshot;
   long long m_writes = 0;
   long long m_killAtWrite = 0;
   std::pair<long long, long long> m_diskFull{0, 0};  // the writes during which the disk seems full (crash tests)

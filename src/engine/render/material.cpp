@@ -58,7 +58,9 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& doc, const std::str
     why = "it is not a JSON object";
     return nullptr;
   }
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& item : doc.items()) {
+    // A named copy, not a structured binding: clang 14 (the fuzz build) cannot capture those in a lambda.
+    const std::string& key = item.key();
     if (std::none_of(std::begin(kMembers), std::end(kMembers), [&](const char* m) { return key == m; })) {
       why = fmt::format("\"{0}\" is not a member of a material (those are {1})", key, fmt::join(kMembers, ", "));
       return nullptr;

@@ -29,11 +29,13 @@ void DiamondManager::BuyGoodsWithDiamond(int id, BuyCallBack successResultCallba
     engine::LogError("Levelid error");
     return;
   }
+  mIsLevel = false;
   SetData(id, it->second, std::move(successResultCallback), std::move(failedResultCallback));
 }
 
 void DiamondManager::BuyGoodsWithDiamond(int id, int price, BuyCallBack successResultCallback,
                                          BuyCallBack failedResultCallback) {
+  mIsLevel = false;
   SetData(id, price, std::move(successResultCallback), std::move(failedResultCallback));
 }
 
@@ -44,6 +46,7 @@ void DiamondManager::BuyLevelWithDiamond(int id, BuyCallBack successResultCallba
     engine::LogError("Levelid error");
     return;
   }
+  mIsLevel = true;
   SetData(id, it->second.Diamond_Price(), std::move(successResultCallback), std::move(failedResultCallback));
 }
 

@@ -8,6 +8,8 @@
 // (every failure callback opens the diamond top-up, which would be wrong for a bad id). When the new balance
 // cannot be stored the purchase does not happen: logged, no callback. The purchase's writes and those of
 // its callbacks are one batch of the preference store (committed together when Buy returns).
+// CC_REFRESH_PROP_BY_DIAMOND carries a goods id or a level number alike; CurrentIsLevel tells a listener
+// which (goods 1 to 7 are the level set's, and worlds 1 to 7 can be bought out too).
 // Reach it through Singleton<DiamondManager>::GetSingleton().
 
 #include <functional>
@@ -43,6 +45,8 @@ class DiamondManager {
 
   int CurrentId() const { return mId; }
   int CurrentPrice() const { return mPrice; }
+  // True while the purchase is a level's (BuyLevelWithDiamond), whose id is a level number, not a goods id.
+  bool CurrentIsLevel() const { return mIsLevel; }
 
  private:
   friend class Singleton<DiamondManager>;
@@ -54,6 +58,7 @@ class DiamondManager {
   std::map<int, LevelUnlimited> mDicLevelUnlimited;
   int mId = 0;
   int mPrice = 0;
+  bool mIsLevel = false;
   BuyCallBack SuccessCall;
   BuyCallBack FailedCall;
 };

@@ -14,6 +14,7 @@
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
+#include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/unlock_data_module.h"
 #include "util/math/parse_utils.h"
@@ -67,6 +68,8 @@ void LevelSetDataModule::HandleEvent(const EventObject& eventObject) {
   const int* value = eventObject.PayloadAs<int>();
   if (!value) return;
   if (eventObject.Is(LocalMessageType::CC_REFRESH_PROP_BY_DIAMOND)) {
+    // A level bought out (unlimited revives in a world) sends its level number, not the set's goods id.
+    if (Singleton<DiamondManager>::GetSingleton().CurrentIsLevel()) return;
     Buy(*value);
   } else if (eventObject.Is(LocalMessageType::CC_REFRESH_COMEONWORLD)) {
     if (!Singleton<ViewModuleManager>::GetSingleton().IsOpened(ViewsName::LevelSetViewModule)) return;

@@ -14,7 +14,8 @@
 // parse or lies outside the set as 0, and an unreadable wait start restarts the wait from now.
 //
 // Events: CC_REFRESH_PROP_BY_DIAMOND (a goods id, after the price is taken and before the buyer's success
-// callback) and CC_REFRESH_COMEONWORLD (a level being entered; heard only while the level-set screen is open).
+// callback; the same event of a level's buy-out carries its level number and is not heard) and
+// CC_REFRESH_COMEONWORLD (a level being entered; heard only while the level-set screen is open).
 
 #include <map>
 #include <string>

@@ -415,7 +415,10 @@ void LogoView::UpdateShoppingVisit() {
   }
   const int64_t now = LocalTicksNow();
   const int days = DateDiff(last, now);
-  if (last == 0) {
+  if (last > now) {
+    // A visit stored while the clock ran ahead counts as a visit now: the next day counts on from it.
+    PlayerPrefences::SetString(kShoppingTimeKey, std::to_string(now));
+  } else if (last == 0) {
     PlayerPrefences::SetString(kShoppingTimeKey, std::to_string(now));
     PlayerPrefences::SetInt(kShoppingCountKey, 1);
   } else if (days == 1) {

@@ -80,7 +80,15 @@ UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) const {
   Debuger::LogFormat("CurrentLevelIsLock currentLevel = {0} == lock_state == {1}", level, stored);
   if (stored == 2) return S::UNLOCK;
   if (stored == 3) {
-    const double seconds = DateDiff(ReadTicks(PerLevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level)), UtcTicksNow());
+    const std::string startKey = PerLevelKey(EncodeConfig::Key::KEY_UNLOCK_TIME_Level_, level);
+    int64_t start = ReadTicks(startKey);
+    const int64_t now = UtcTicksNow();
+    if (start > now) {
+      // Unlocked while the clock ran ahead: the window runs from now, not until the clock reaches that time.
+      start = now;
+      EncodeConfig::SetConfigUnecode(startKey, std::to_string(now));
+    }
+    const double seconds = DateDiff(start, now);
     Debuger::LogFormat("temp 1111 ==   {0}", seconds);
     if (seconds <= kVideoUnlockSeconds) return S::VIDEO_TEMPORARY_UNLOCK;
     SetLockState(level, S::LOCK);

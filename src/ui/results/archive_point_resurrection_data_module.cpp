@@ -118,7 +118,14 @@ ArchivePointResurrectionDataModule::Window ArchivePointResurrectionDataModule::P
 }
 
 ArchivePointResurrectionDataModule::Window ArchivePointResurrectionDataModule::ReadWindow(EncodeConfig::Key key) {
-  return ParseWindow(EncodeConfig::GetConfigUnecode(key, "0,0"), EncodeConfig::KeyName(key));
+  Window window = ParseWindow(EncodeConfig::GetConfigUnecode(key, "0,0"), EncodeConfig::KeyName(key));
+  // A window started while the clock ran ahead starts now, with what it counted, instead of staying open
+  // until the clock reaches that time.
+  if (const int64_t now = NowTicks(); window.ticks > now) {
+    window.ticks = now;
+    WriteWindow(key, window);
+  }
+  return window;
 }
 
 void ArchivePointResurrectionDataModule::WriteWindow(EncodeConfig::Key key, Window window) {

@@ -6,7 +6,8 @@
 // The two offer windows live in the preference store as "ticks,count": the local-time ticks (100 ns since
 // 0001-01-01) of the window's start and a count; "0,0" stands for never. The video window
 // (KEY_ARCHIVING_SHOW_AD_TIME) is written by the revive screen's video button; the offer window
-// (KEY_ARCHIVING_SHOW_BUY_TIME) is only read. A damaged window text is logged and read as "0,0".
+// (KEY_ARCHIVING_SHOW_BUY_TIME) is only read. A damaged window text is logged and read as "0,0"; a start
+// after now (stored while the clock ran ahead) is read as now and stored so.
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,7 @@ class ArchivePointResurrectionDataModule : public DataModule {
   // Checkpoint-revive videos allowed in one window ("key_archiving_dialog_count", 5 when unreadable).
   static int VideoLimit();
 
+  // The stored window, its start no later than now (see above).
   static Window ReadWindow(EncodeConfig::Key key);
   static Window ParseWindow(std::string_view text, std::string_view keyName);
   static void WriteWindow(EncodeConfig::Key key, Window window);

@@ -176,8 +176,7 @@ ArchivePointResurrectionViewModule::ButtonType ArchivePointResurrectionViewModul
   if (BoughtOut(GameManager::WorldNum())) return ButtonType::HAVE_INFINITEBUYOFF;
   if (PropUtil::Unlimited_Revive() > 0) return ButtonType::HAVE_INFINITE;
   if (PropUtil::Get_Fuhuo() >= mConsumeHeart) return ButtonType::HAVEPROP;
-  const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_SHOW_AD_TIME, "0,0");
-  const Rules::Window window = Rules::ParseWindow(text, EncodeConfig::KeyName(Key::KEY_ARCHIVING_SHOW_AD_TIME));
+  const Rules::Window window = Rules::ReadWindow(Key::KEY_ARCHIVING_SHOW_AD_TIME);
   const bool windowOpen = window.ticks == 0 || Rules::HoursSince(window.ticks) > Rules::kWindowHours ||
                           window.count < Rules::VideoLimit();
   const bool videoPossible = ADUtils::HasInternet() &&
@@ -293,8 +292,7 @@ void ArchivePointResurrectionViewModule::OnClickHeartRevive() {
 }
 
 void ArchivePointResurrectionViewModule::OnClickVideoRevive() {
-  const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_SHOW_AD_TIME, "0,0");
-  Rules::Window window = Rules::ParseWindow(text, EncodeConfig::KeyName(Key::KEY_ARCHIVING_SHOW_AD_TIME));
+  Rules::Window window = Rules::ReadWindow(Key::KEY_ARCHIVING_SHOW_AD_TIME);
   if (window.ticks == 0 || Rules::HoursSince(window.ticks) > Rules::kWindowHours) {
     window = {Rules::NowTicks(), 1};
   } else if (window.count < Rules::VideoLimit()) {

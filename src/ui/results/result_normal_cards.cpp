@@ -65,16 +65,21 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 
 int IntKey(Key key) { return static_cast<int>(ParseUtils::ParseWholeLong(EncodeConfig::GetConfigUnecode(key, "0")).value_or(0)); }
 
-// The local time now as the revive window keeps it: ticks (100-ns units) since 0001-01-01, the form the
-// store's revive-video allowance reads too.
+// The local now in ticks since 0001-01-01, as the window's start is stored (the store reads it so too).
 int64_t NowTicks() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
 
-// The revive card's window: its start in ticks and the videos granted in it ("0,0" when unset).
+// The revive card's window: its start in ticks and the videos granted in it ("0,0" when unset). A start after
+// now (stored while the clock ran ahead) is taken as now and stored so, instead of keeping the window open
+// until the clock reaches it.
 std::pair<std::string, int64_t> ReviveWindow() {
   const std::string text = EncodeConfig::GetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, "0,0");
   const size_t comma = text.find(',');
-  const std::string first = comma == std::string::npos ? text : text.substr(0, comma);
+  std::string first = comma == std::string::npos ? text : text.substr(0, comma);
   const int64_t count = comma == std::string::npos ? 0 : ParseUtils::ParseWholeLong(text.substr(comma + 1)).value_or(0);
+  if (const auto then = ParseUtils::ParseWholeLong(first); then && *then > NowTicks()) {
+    first = std::to_string(NowTicks());
+    EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, first + "," + std::to_string(count));
+  }
   return {first, count};
 }
 

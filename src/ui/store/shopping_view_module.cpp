@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -267,7 +268,11 @@ int ShoppingViewModule::GetFreeBallCount() const {
   }
   if (*ticks == 0) return kFreeBallsDefault;
   const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
-  if (TimeManager::DateDiff2(*ticks, now).Days() <= 1) {
+  if (*ticks > now) {
+    // A day stored while the clock ran ahead is today's, and the next day comes after it as usual.
+    EncodeConfig::SetConfigUnecode(Key::KEY_SHOPPING_GET_FREE_BALL_COUNT, fmt::format("{0},{1}", now, countText));
+  }
+  if (TimeManager::DateDiff2(std::min(*ticks, now), now).Days() <= 1) {
     if (const auto count = ParseUtils::ParseWholeLong(countText)) return static_cast<int>(*count);
     return kFreeBallsDefault;
   }
@@ -280,7 +285,12 @@ bool ShoppingViewModule::getCanShowFuHuoAd() {
   const auto ticks = ParseUtils::ParseWholeLong(ticksText);
   if (!ticks) return true;  // no readable window: none recorded
   const int64_t now = Persistant::DateTime::TicksOf(DateTimeTool::NowTime());
-  if (TimeSpan(now - *ticks).TotalHours() > 24.0) return true;
+  if (*ticks > now) {
+    // A window started while the clock ran ahead starts now, with what it counted.
+    EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, fmt::format("{0},{1}", now, countText));
+  } else if (TimeSpan(now - *ticks).TotalHours() > 24.0) {
+    return true;
+  }
   const std::string limitText =
       CloudUtils::GameCloudValue(CloudUtils::KEY_ARCHIVING_RESULT_COUNT, std::to_string(kReviveVideosDefault));
   int limit = kReviveVideosDefault;

@@ -63,7 +63,8 @@ class ShoppingViewModule : public ViewModule {
   // answer is true; otherwise whether shield videos are left today.
   static bool getCanShowShieldAd();
   // The free balls left of the day stored in KEY_SHOPPING_GET_FREE_BALL_COUNT ("ticks,count"): the stored
-  // count while its day is at most one day old, else 3.
+  // count while its day is at most one day old, else 3. A day after now (stored while the clock ran ahead) is
+  // taken as today and stored so; so is the start of the revive videos' window.
   int GetFreeBallCount() const;
   // Whether a revive video may be offered: none recorded yet, more than 24 hours since the first of the
   // stored window, or fewer shown in it than "key_archiving_result_count" allows.

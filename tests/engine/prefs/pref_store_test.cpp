@@ -1,6 +1,7 @@
 #include "engine/prefs/pref_store.h"
 
 #include <fmt/format.h>
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -19,7 +20,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/log_capture.h"
@@ -950,3 +953,222 @@ TEST(PrefStoreFullDisk, OnARealFullDiskTheCauseIsTheDiskAndSavingResumesWhenTher
 }
 
 }  // namespace
+
+namespace {
+
+// A progress file whose saves reach two places: "kept" is folded into the file itself, "inLog" and "last" are
+// two later commits a killed game left in its write-ahead log. `damageLastCommit` spoils a byte of the last
+// commit's page, as a write cut by a power loss would, so that only what came before it is the progress.
+void MakeProgressWithALog(const fs::path& file, bool damageLastCommit) {
+  engine::OpenPrefStoreFile(file)->SetInt("kept", 1);
+  const pid_t child = fork();
+  if (child == 0) {
+    auto s = engine::OpenPrefStoreFile(file);
+    s->SetInt("inLog", 2);
+    s->SetInt("last", 3);
+    _exit(0);  // killed: the log is never folded back into the file
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::path log = file;
+  log += "-wal";
+  ASSERT_GT(fs::file_size(log), 2u * 4096u) << "the two commits are in the log";
+  if (damageLastCommit) {
+    std::fstream bytes(log, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekg(-100, std::ios::end);
+    const char c = static_cast<char>(bytes.get() ^ 0x5a);
+    bytes.seekp(-100, std::ios::end);
+    bytes.put(c);
+  }
+}
+
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (m_old) {
+      setenv(m_name, m_old->c_str(), 1);
+    } else {
+      unsetenv(m_name);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
+// A disk that is full for the files below one folder, as SQLite meets a full disk at opening: the log's
+// index is made but cannot be given its room, and the system says there is no space. It is SQLite's default
+// file system while it lives; files elsewhere are served as usual.
+class FullDiskBelow {
+ public:
+  explicit FullDiskBelow(const fs::path& folder) {
+    s_folder = folder.string() + "/";
+    s_real = sqlite3_vfs_find(nullptr);
+    m_vfs = *s_real;
+    m_vfs.zName = "full-disk-below";
+    m_vfs.xOpen = &Open;
+    sqlite3_vfs_register(&m_vfs, 1);
+  }
+  ~FullDiskBelow() {
+    sqlite3_vfs_unregister(&m_vfs);
+    sqlite3_vfs_register(s_real, 1);
+  }
+  FullDiskBelow(const FullDiskBelow&) = delete;
+  FullDiskBelow& operator=(const FullDiskBelow&) = delete;
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int rc = s_real->xOpen(s_real, name, file, flags, outFlags);
+    // The index belongs to the database file (the log and journals have methods of their own).
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && name && file->pMethods &&
+        std::string_view(name).starts_with(s_folder)) {
+      s_realMethods = file->pMethods;
+      s_methods = *file->pMethods;
+      s_methods.xShmMap = &ShmMap;
+      file->pMethods = &s_methods;
+    }
+    return rc;
+  }
+  static int ShmMap(sqlite3_file* file, int region, int size, int, void volatile** mapped) {
+    s_realMethods->xShmMap(file, region, size, 0, mapped);  // made, never grown
+    *mapped = nullptr;
+    errno = ENOSPC;
+    return SQLITE_IOERR_SHMSIZE;
+  }
+
+  sqlite3_vfs m_vfs{};
+  static inline std::string s_folder;
+  static inline sqlite3_vfs* s_real = nullptr;
+  static inline const sqlite3_io_methods* s_realMethods = nullptr;
+  static inline sqlite3_io_methods s_methods{};
+};
+
+}  // namespace
+
+// The progress file cannot be written (a full disk at the start, a read-only file), and a private copy of it
+// may not be possible either (the temporary folder on the same full disk, or unusable): the saved progress is
+// still shown, with what the log had committed and without a commit that was cut, the player is told only
+// why this session is not saved, and the file and its log are left exactly as they were.
+TEST(PrefStoreOpening, ProgressThatCannotBeWrittenIsShownWhereverItsCopyCanBeRead) {
+  enum class Why { FullDisk, ReadOnly };
+  enum class Copy { InTheTemporaryFolder, NoTemporaryFolder, OnTheSameFullDisk };
+  struct Case {
+    const char* name;
+    Why why;
+    Copy copy;
+    bool damageLastCommit;
+  };
+  for (const Case& c : {Case{"full disk, copy in the temporary folder", Why::FullDisk, Copy::InTheTemporaryFolder, false},
+                        Case{"full disk, no temporary folder", Why::FullDisk, Copy::NoTemporaryFolder, false},
+                        Case{"full disk, temporary folder on it", Why::FullDisk, Copy::OnTheSameFullDisk, false},
+                        Case{"full disk, copy, a commit cut", Why::FullDisk, Copy::InTheTemporaryFolder, true},
+                        Case{"full disk, temporary folder on it, a commit cut", Why::FullDisk, Copy::OnTheSameFullDisk,
+                             true},
+                        Case{"read-only file, no temporary folder", Why::ReadOnly, Copy::NoTemporaryFolder, false},
+                        Case{"read-only file, no temporary folder, a commit cut", Why::ReadOnly,
+                             Copy::NoTemporaryFolder, true}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const fs::path file = data / "prefs.sqlite";
+    MakeProgressWithALog(file, c.damageLastCommit);
+    fs::path log = file;
+    log += "-wal";
+    const std::string fileBefore = Bytes(file), logBefore = Bytes(log);
+    // Where the copy would go: the temporary folder, a plain file in its place, or a folder on the full disk.
+    std::string temporary = folder.Path() / "tmp";
+    if (c.copy == Copy::NoTemporaryFolder) temporary = folder.Write("not-a-folder", "x");
+    if (c.copy == Copy::OnTheSameFullDisk) temporary = data / "tmp";
+    if (c.copy != Copy::NoTemporaryFolder) fs::create_directories(temporary);
+    if (c.why == Why::ReadOnly) {
+      for (const fs::path& f : {file, log}) fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      fs::permissions(folder.Path(), fs::perms::all);
+      fs::permissions(temporary, fs::perms::all);
+    }
+    const ScopedEnvironment tmpdir("TMPDIR", temporary);
+    const auto check = [&] {
+      // Bits: 0-2 a saved value shown wrong, 3 saves not refused, 4 the progress called unreadable, 5 the
+      // cause not the real one, 6 a write does not read back, 7 "cannot be read" in the log, 8 not read from the
+      // private copy where one can be made, or from memory where none can.
+      testing_support::LogCapture lines;
+      auto s = engine::OpenPrefStoreFile(file);
+      int bits = (s->GetInt("kept") != 1) | (s->GetInt("inLog") != 2) << 1;
+      bits |= (s->GetInt("last", -1) != (c.damageLastCommit ? -1 : 3)) << 2;
+      bits |= !s->SavesRefused() << 3;
+      bits |= s->ProgressUnreadable() << 4;
+      bits |= (s->SaveProblem() != (c.why == Why::FullDisk ? "the disk is full" : "the save file is read-only")) << 5;
+      s->SetInt("kept", 9);
+      bits |= (s->GetInt("kept") != 9) << 6;
+      bits |= lines.Contains("cannot be read") << 7;
+      bits |= (lines.Contains("read in memory") != (c.copy != Copy::InTheTemporaryFolder)) << 8;
+      return bits;
+    };
+    if (c.why == Why::FullDisk) {
+      const FullDiskBelow full(data);
+      EXPECT_EQ(check(), 0) << "failed checks, as bits";
+    } else {
+      EXPECT_EQ(AsPlainUser(check), 0) << "failed checks, as bits";
+    }
+    EXPECT_EQ(Bytes(file), fileBefore);
+    EXPECT_EQ(Bytes(log), logBefore);
+    if (c.copy != Copy::NoTemporaryFolder) {
+      EXPECT_TRUE(fs::is_empty(temporary)) << "the private copy is removed";
+    }
+  }
+}
+
+// A real disk full at the start (a tmpfs of its own in a private mount namespace, so only with root's rights),
+// with the temporary folder on it too: the progress is shown and the cause is the full disk, not an
+// input-output error.
+TEST(PrefStoreFullDisk, ADiskFullAtTheStartShowsTheProgressAndNamesTheDisk) {
+  TempFolder folder;
+  const fs::path disk = folder.Path() / "disk";
+  fs::create_directories(disk);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+      _exit(77);
+    }
+    int bits = 0;
+    const fs::path file = disk / "prefs.sqlite";
+    {
+      auto s = engine::OpenPrefStoreFile(file);
+      s->SetInt("level", 36);
+      s->SetString("UserConsent", "1");
+    }
+    fs::create_directories(disk / "tmp");
+    {
+      std::ofstream filler(disk / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      for (int i = 0; i < 1024 && filler.write(block.data(), block.size()); ++i) {
+      }
+    }
+    for (const bool tmpOnTheDisk : {false, true}) {
+      const std::optional<ScopedEnvironment> tmpdir =
+          tmpOnTheDisk ? std::make_optional<ScopedEnvironment>("TMPDIR", (disk / "tmp").string()) : std::nullopt;
+      testing_support::LogCapture log;
+      auto s = engine::OpenPrefStoreFile(file);
+      bits |= (s->GetInt("level") != 36 || s->GetString("UserConsent") != "1") << (0 + 4 * tmpOnTheDisk);
+      bits |= (s->SaveProblem() != "the disk is full") << (1 + 4 * tmpOnTheDisk);
+      bits |= (s->ProgressUnreadable() || log.Contains("cannot be read")) << (2 + 4 * tmpOnTheDisk);
+      bits |= log.Contains("input-output") << (3 + 4 * tmpOnTheDisk);
+    }
+    _exit(bits);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private tmpfs can be mounted here (needs root's rights)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, as bits";
+}

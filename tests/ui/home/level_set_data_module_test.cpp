@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "ui/home/home_tabs_fixture.h"
+#include "app/core/singleton.h"
 #include "save/encode_config.h"
+#include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
+#include "save/records/prop_util.h"
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/unlock_data_module.h"
 
@@ -161,6 +164,33 @@ TEST_F(LevelSetModelTest, PurchasesOpenTheLevelsTheyPayFor) {
   EXPECT_TRUE(model->UnlockAll());
   EXPECT_EQ(model->UnlockAllNeedNum(), 0);
   EXPECT_EQ(model->LatestUnlock(), nullptr);
+}
+
+// A world bought out with diamonds (unlimited revives in it) sends the purchase event with its level number,
+// which is no goods id of the set even where it equals one (worlds 1 to 7): every level of the set keeps its
+// lock and set state. The set's own goods, bought the same way, still open theirs.
+TEST_F(LevelSetModelTest, AWorldsBuyOutLeavesTheSetAsItWas) {
+  auto* model = Data<LevelSetDataModule>(DataNames::LevelSetDataModule);
+  auto& diamonds = Singleton<DiamondManager>::GetSingleton();
+  for (int level : kSetLevels) UnlockDataModule::SetLockState(level, Lock::VIDEO_TOKENS);
+  for (const int world : {1, 4, 7}) {
+    SCOPED_TRACE(world);
+    PropUtil::Set_Diamond(100000);
+    int bought = 0;
+    diamonds.BuyLevelWithDiamond(world, [&](int) { ++bought; }, nullptr);
+    ASSERT_EQ(bought, 1);
+    for (int level : kSetLevels) {
+      EXPECT_FALSE(Unlocked(level)) << level;
+      EXPECT_EQ(EncodeConfig::GetConfigUnecode(EncodeConfig::KeyName(Key::KEY_LEVEL_IN_SET_STATE_, level), "<none>"),
+                "<none>")
+          << level;
+    }
+  }
+  PropUtil::Set_Diamond(100000);
+  diamonds.BuyGoodsWithDiamond(1, nullptr, nullptr);
+  EXPECT_TRUE(Unlocked(53));
+  EXPECT_EQ(model->GetSetState(53), St::Enable);
+  EXPECT_FALSE(Unlocked(52));
 }
 
 TEST_F(LevelSetModelTest, TheLastEnteredPlaceIsKeptOnlyWhileTheSetScreenIsOpen) {

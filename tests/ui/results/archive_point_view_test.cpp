@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <string>
+
+#include "app/core/date_time_tool.h"
 #include "ball/archiving_controller.h"
 #include "ball/archiving_data.h"
 #include "ball/finish_manager.h"
@@ -12,10 +16,16 @@
 #include "results_fixture.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
+#include "save/player_prefences.h"
+#include "engine/templates/instantiate.h"
 #include "support/log_capture.h"
+#include "ui/home/logo_view.h"
 #include "ui/home/player_data_module.h"
+#include "ui/home/unlock_data_module.h"
 #include "ui/results/archive_point_resurrection_view_module.h"
 #include "ui/results/result_progress_bar_mono.h"
+#include "ui/store/shopping_view_module.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -332,6 +342,91 @@ TEST_F(ReviveTest, ATurnedBackClockEndsTheUnlimitedReviveAndRedraws) {
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_CHANGE_TIME_FORWARD);
   EXPECT_EQ(PropUtil::Unlimited_Revive(), 0);
   EXPECT_EQ(screen->mButtonType, Layout::BUY);
+}
+
+// Stamps made while the clock ran ahead (a start dated 2099, then the real date) are taken as now and stored
+// so: each limit then runs its own time from now, instead of holding until the clock reaches the stamp.
+TEST_F(ReviveTest, StampsInTheFutureAreTakenAsNow) {
+  VideosReady(true);
+  Online(true);
+  UnlockDataModule unlock;
+  engine::GameObject* page = engine::InstantiatePath("UI/Screens/LogoPage");
+  engine::GameObject* tab = engine::InstantiatePath("UI/Screens/TabBar");
+  ASSERT_TRUE(page && tab);
+  LogoView logo(nullptr, page, tab);
+  const auto shop = results_test::View<ShoppingViewModule>(ViewsName::ShoppingViewModule);
+  const auto local = [] { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); };
+  const auto universal = [] { return Persistant::DateTime::TicksOf(DateTimeTool::NowGreenTime()); };
+  const int64_t ahead = 73LL * 365 * TimeSpan::TicksPerDay;
+  const auto plain = [](Key key) { return EncodeConfig::GetConfigUnecode(key, ""); };
+  // The stamp of a "ticks,count" text, or of plain ticks.
+  const auto stampOf = [](const std::string& text) {
+    return ParseUtils::ParseWholeLong(text.substr(0, text.find(','))).value_or(-1);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> store;         // the stamp, far ahead of the clock
+    std::function<std::string()> meet;   // what the player meets (the game reads the stamp)
+    std::function<int64_t()> stamp;      // the stored stamp
+    bool universalTime;                  // stamped in universal rather than local time
+    std::string atFirst;
+    int hoursLater;
+    std::string later;
+  };
+  const Case cases[] = {
+      {"a video's temporary unlock of level 50",
+       [&] {
+         UnlockDataModule::SetLockState(50, UnlockDataModule::eLockState::VIDEO_TEMPORARY_UNLOCK);
+         EncodeConfig::SetConfigUnecode("KEY_UNLOCK_TIME_Level_50", std::to_string(universal() + ahead));
+       },
+       [&] { return std::string(UnlockDataModule::LockStateName(unlock.GetLockState(50))); },
+       [&] { return UnlockDataModule::ReadTicks("KEY_UNLOCK_TIME_Level_50"); }, true, "VIDEO_TEMPORARY_UNLOCK", 1,
+       "LOCK"},
+      {"the checkpoint revive's videos of 24 hours, all shown",
+       [&] { EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_SHOW_AD_TIME, fmt::format("{0},5", local() + ahead)); },
+       [&] {
+         Open();
+         const Layout layout = screen->mButtonType;
+         CloseScreen(ViewsName::ArchivePointResurrectionViewModule);
+         return std::string(layout == Layout::HAVEVIDEO ? "video" : layout == Layout::BUY ? "buy" : "other");
+       },
+       [&] { return stampOf(plain(Key::KEY_ARCHIVING_SHOW_AD_TIME)); }, false, "buy", 25, "video"},
+      {"the result's revive videos of 24 hours, as the store counts them",
+       [&] {
+         EncodeConfig::SetConfigUnecode(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME, fmt::format("{0},2", local() + ahead));
+       },
+       [] { return std::string(ShoppingViewModule::getCanShowFuHuoAd() ? "offered" : "used up"); },
+       [&] { return stampOf(plain(Key::KEY_ARCHIVING_Result_SHOW_AD_TIME)); }, false, "used up", 25, "offered"},
+      {"the store's free balls of the day, all taken",
+       [&] {
+         EncodeConfig::SetConfigUnecode(Key::KEY_SHOPPING_GET_FREE_BALL_COUNT, fmt::format("{0},0", local() + ahead));
+       },
+       [&] { return std::to_string(shop->GetFreeBallCount()); },
+       [&] { return stampOf(plain(Key::KEY_SHOPPING_GET_FREE_BALL_COUNT)); }, false, "0", 49, "3"},
+      {"the store visits counted by the day",
+       [&] {
+         PlayerPrefences::SetString(LogoView::kShoppingTimeKey, std::to_string(local() + ahead));
+         PlayerPrefences::SetInt(LogoView::kShoppingCountKey, 2);
+       },
+       [&] {
+         logo.UpdateShoppingVisit();
+         return std::to_string(PlayerPrefences::GetInt(LogoView::kShoppingCountKey, -1));
+       },
+       [&] { return stampOf(PlayerPrefences::GetString(LogoView::kShoppingTimeKey, "")); }, false, "2", 25, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.store();
+    EXPECT_EQ(c.meet(), c.atFirst);
+    // Back to now (a screen that opens runs a frame of its own).
+    const int64_t behind = (c.universalTime ? universal() : local()) - c.stamp();
+    EXPECT_GE(behind, 0);
+    EXPECT_LE(behind, TimeSpan::TicksPerSecond);
+    Hours(c.hoursLater);
+    EXPECT_EQ(c.meet(), c.later);
+  }
+  engine::Object::DestroyImmediate(page);
+  engine::Object::DestroyImmediate(tab);
 }
 
 }  // namespace

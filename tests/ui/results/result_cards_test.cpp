@@ -177,10 +177,14 @@ TEST_F(CardsTest, TwoReviveVideosWithin24HoursHideTheCardUntil24HoursAfterTheSec
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::Ok_Revive);
   screen->Ads_Call_Success(static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_FUHUO_2));
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::ShowOutADs);
+  // The store reads the same window, its start in ticks since 0001-01-01, and agrees.
+  EXPECT_FALSE(ShoppingViewModule::getCanShowFuHuoAd());
   Hours(23);
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::ShowOutADs) << "the window restarted at the second video";
+  EXPECT_FALSE(ShoppingViewModule::getCanShowFuHuoAd());
   Hours(2);
   EXPECT_EQ(screen->CheckRecommendRevive(), Check::Ok_Revive);
+  EXPECT_TRUE(ShoppingViewModule::getCanShowFuHuoAd());
 }
 
 TEST_F(CardsTest, TheReviveWindowIsKeptInTicksSinceYearOneAndTheStoreReadsItAlike) {
