@@ -35,9 +35,11 @@
 #include "bridges/ad_utils.h"
 #include "bridges/bridge_game.h"
 #include "bridges/cloud_utils.h"
+#include "bridges/orbix_sdk_script.h"
 #include "data/language_manager.h"
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
+#include "data/localizer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
@@ -610,6 +612,8 @@ void ConnectLowerLayersToTheShell() {
   HomeBackdrop::Install(&MenuController::BackdropSide());
   // The storage check asks the device bridge and shows the screens' dialogs.
   StorageDevice::Install(&StorageBridge::Device());
+  // On a device that reports Chinese without a script, the phrase table asks the native bridge which one.
+  Localizer::SetSystemLanguageCodeSource([] { return OrbixSDKScript::m_builder.GetSystemLanguage(); });
   StorageScreens::Install(&LauncherSideForStorage());
   // The run leaves through the transition overlay and enters through the state machine.
   RunShellServices::Install(&GameApp::RunSide());

@@ -86,6 +86,8 @@ void GameManagerShell::EndGame(int level) {
 
 void GameManagerShell::Restart(bool reloadScene) {
   GameManager::debugBallKilled = false;
+  // The walls beside the track belong to the run that built them; the next run appends its own.
+  GameManager::mOutTileDanger.Clear();
   RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   SceneSwitcher* switcher = SceneSwitcher::Find();
@@ -109,6 +111,7 @@ void GameManagerShell::Restart(bool reloadScene) {
 
 void GameManagerShell::ExitGame() {
   ClearRunObjects();
+  GameManager::mOutTileDanger.Clear();
   GameManager::isInitialized = false;
   if (SceneSwitcher* switcher = SceneSwitcher::Find()) {
     switcher->SwitchToSceneMenu();
@@ -126,6 +129,8 @@ void GameManagerShell::ArchivingEndGame(bool) {
 
 void GameManagerShell::ArchivingRestart(bool) {
   GameManager::debugBallKilled = false;
+  // The track is built again from the restart row, with the walls it holds.
+  GameManager::mOutTileDanger.Clear();
   RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   GameManager::reusingScene = true;

@@ -24,7 +24,9 @@ constexpr float kSoftJumpVolume = 0.25f;
 bool SoundsAllowed() { return UserSettings::IsSoundOn() && !RunView::DisableSounds(); }
 
 // One limiter slot: up to maxCount sounds back to back; once the window has passed since the latest
-// accepted sound the count starts again at 1, whatever it had reached.
+// accepted sound the count starts again at 1, whatever it had reached. The window is looked at first on
+// purpose: counting on below the limit regardless of time would let a lone sound of long ago use up half
+// of the next burst, so a row of two risers firing together would be heard as one.
 bool Admit(int& count, float& last, int maxCount, float window, float now) {
   if (now - last > window) {
     count = 1;

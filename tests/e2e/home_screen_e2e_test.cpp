@@ -48,6 +48,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "render/look/material_manager.h"
 #include "run/game_input.h"
@@ -247,6 +248,57 @@ TEST_F(HomeScreenTest, TheBackdropRecoloursForPresentWorldsOnly) {
   Jump(7);  // to a present world from an absent one: from the stand-in theme
   EXPECT_EQ(lerps, (std::vector<std::pair<int, int>>{{LoginViewModule::m_defaultThemeLevel, home->GetLevelNumberByKey(7)}}));
   testing_support::FakeHomeShell::Restore();
+}
+
+// The backdrop sprite over the menu world takes the overlay of the world in view, of world 1 on the logo
+// page and of the stand-in world for an absent one; between two absent worlds it stays as it was.
+TEST_F(HomeScreenTest, TheBackdropTakesTheOverlayOfTheWorldInView) {
+  ViewPool* pool = Views().GetViewPool();
+  ASSERT_NE(pool, nullptr);
+  engine::Transform* found = pool->m_login.Get()->GetTransform()->Find("loginBackGround");
+  ASSERT_NE(found, nullptr);
+  auto* backdrop = found->GetGameObject()->GetComponent<engine::UISprite>();
+  ASSERT_NE(backdrop, nullptr);
+  auto overlayOf = [](int level) {
+    engine::Color colour = MaterialManager::GetStartingGuiOverlayColor(level);
+    colour.a = MaterialManager::GetStartingGuiOverlayAlpha(level);
+    return colour;
+  };
+  auto expectBackdrop = [&](const engine::Color& want, const char* what) {
+    const engine::Color got = backdrop->GetColor();
+    EXPECT_FLOAT_EQ(got.r, want.r) << what;
+    EXPECT_FLOAT_EQ(got.g, want.g) << what;
+    EXPECT_FLOAT_EQ(got.b, want.b) << what;
+    EXPECT_FLOAT_EQ(got.a, want.a) << what;
+  };
+  const engine::Color untouched{0.9f, 0.1f, 0.2f, 0.3f};
+  const int a = home->GetLevelNumberByKey(5), b = home->GetLevelNumberByKey(6);
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int key;
+    std::function<engine::Color()> want;
+  };
+  const Case cases[] = {
+      {"the logo page", [] {}, 0, [&] { return overlayOf(1); }},
+      {"the first world from the logo page", [] {}, 1, [&] { return overlayOf(home->GetLevelNumberByKey(1)); }},
+      {"a present world from a present one", [] {}, 5, [&] { return overlayOf(a); }},
+      {"an absent world from an absent one",
+       [&] {
+         Login()->SetIsPerfectForLevelNumber(a, false);
+         Login()->SetIsPerfectForLevelNumber(b, false);
+         backdrop->SetColor(untouched);
+       },
+       6, [&] { return untouched; }},
+      {"a present world from an absent one", [] {}, 7, [&] { return overlayOf(home->GetLevelNumberByKey(7)); }},
+      {"an absent world from a present one", [] {}, 6,
+       [&] { return overlayOf(LoginViewModule::m_defaultThemeLevel); }},
+  };
+  for (const Case& c : cases) {
+    c.arrange();
+    Jump(c.key);
+    expectBackdrop(c.want(), c.what);
+  }
 }
 
 // A tab asked for while a world is in view first jumps to the logo page; its window opens on the logo page

@@ -144,6 +144,27 @@ TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
   GameManager::TileBoard = previous;
 }
 
+// The walls beside the track that a run's builder noted belong to that run: every way out of it (a
+// restart, a checkpoint restart, leaving for the menu) forgets them, so runs do not pile them up.
+TEST(RunState, EveryWayOutOfARunForgetsItsWallsBesideTheTrack) {
+  struct Case {
+    const char* name;
+    void (*leave)();
+  } cases[] = {
+      {"restart", [] { GameManager::Restart(false); }},
+      {"checkpoint restart", [] { GameManager::ArchivingRestart(false); }},
+      {"exit", [] { GameManager::ExitGame(); }},
+  };
+  for (const Case& c : cases) {
+    GameManager::mOutTileDanger.Add(engine::Vector3(0.5f, 40.5f, 0.0f));
+    GameManager::mOutTileDanger.Add(engine::Vector3(4.5f, 40.5f, 0.0f));
+    c.leave();
+    EXPECT_EQ(GameManager::mOutTileDanger.Length(), 0) << c.name;
+    GameManager::mOutTileDanger.Clear();
+  }
+  GameManager::reusingScene = false;
+}
+
 TEST(RunState, TheRatingPageOpensOnlyWhenThePlayerAgrees) {
   engine::UrlOpener::ClearOpened();
   testing_support::RunOverride::Get().rateGameUrl = [] {

@@ -1,7 +1,7 @@
 #pragma once
 // The one-button dialog ("DialogYesViewModule"), opened through ViewTools::ShowYesDialog. Its tree is the
-// scene's m_dialogYes of the view pool, with only the shared widgets of DialogBase. It is only ever shown
-// over the home screen: opened while the home screen is closed, it closes itself at once.
+// scene's m_dialogYes of the view pool, with only the shared widgets of DialogBase. Until the home screen
+// has opened once in this process it closes itself at once; from then on it shows wherever it is asked for.
 
 #include <string>
 
@@ -9,8 +9,8 @@
 
 class DialogYesViewModule : public DialogBase {
  public:
-  // True while the home screen is open, which keeps it (LoginViewModule::mIsOpenLoginView); the dialog
-  // shows only over the home screen.
+  // Set at the home screen's first opening and never cleared (LoginViewModule::mIsOpenLoginView): the
+  // dialog shows only once the home screen has been opened, in the menu or in a later run.
   static inline bool s_homeScreenOpen = false;
 
   std::string GetName() const override;

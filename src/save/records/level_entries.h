@@ -1,6 +1,7 @@
 #pragma once
 // LevelEntries: which levels the player has entered at least once. Each level keeps one integer preference
-// under "HAS_ENTER_" followed by its level number, 1 once the level was entered; the key is made here alone.
+// under "HAS_ENTER_" followed by its level number, 1 once the level was entered; the key is made here alone
+// and lives in the engine's store itself, outside the preference gate.
 
 #include <string>
 

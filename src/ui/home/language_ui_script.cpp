@@ -18,7 +18,8 @@
 
 namespace {
 
-// The selected and plain backgrounds (8-bit RGBA).
+// The selected and plain backgrounds (8-bit RGBA). The selected one is opaque rather than 205/255: seen
+// through, it came out almost as light as the plain entries, and the chosen language did not stand out.
 const engine::Color kSelected{138 / 255.0f, 191 / 255.0f, 221 / 255.0f, 1.0f};
 const engine::Color kPlain{170 / 255.0f, 201 / 255.0f, 233 / 255.0f, 243 / 255.0f};
 

@@ -25,6 +25,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
+#include "render/look/material_manager.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "save/encode_config.h"
@@ -385,6 +386,16 @@ void LoginViewModule::MoveTo(int key, bool isSmooth, float duration, bool isEsc)
   m_currentKey = key;
 }
 
+void LoginViewModule::SetBackgroundOverlay(int level) {
+  auto* sprite = m_background.Get() ? m_background.Get()->GetComponent<engine::UISprite>() : nullptr;
+  if (!sprite) return;
+  // Below world 2 the first world's overlay stands in (the logo page has none of its own).
+  const int world = std::max(level, 1);
+  engine::Color colour = MaterialManager::GetStartingGuiOverlayColor(world);
+  colour.a = MaterialManager::GetStartingGuiOverlayAlpha(world);
+  sprite->SetColor(colour);
+}
+
 void LoginViewModule::Recolour(int c, int k) {
   const int lc = GetLevelNumberByKey(c) ? GetLevelNumberByKey(c) : 1;
   const int lk = GetLevelNumberByKey(k);
@@ -393,6 +404,7 @@ void LoginViewModule::Recolour(int c, int k) {
     HomeBackdrop::Current().StartLerp(from, to, 0.0f);
   };
   if (k == 0) {
+    SetBackgroundOverlay(1);
     if (c <= 1) {
       lerp(0, 0);
       lerp(lc, 0);
@@ -402,14 +414,20 @@ void LoginViewModule::Recolour(int c, int k) {
     return;
   }
   if (c == 0) {
+    SetBackgroundOverlay(lk);
     lerp(1, k == 1 || Present(lk) ? lk : d);
     return;
   }
+  // A world whose content is absent shows the stand-in world's overlay; between two absent worlds the
+  // backdrop stays as it is.
   if (Present(lk)) {
+    SetBackgroundOverlay(lk);
     lerp(Present(lc) ? lc : d, lk);
   } else if (Present(lc)) {
+    SetBackgroundOverlay(d);
     lerp(lc, d);
   } else if (c == k) {
+    SetBackgroundOverlay(d);
     Debuger::LogFormat("key--->{0} , current--->{1}", k, k);
     lerp(0, d);
   }

@@ -128,6 +128,8 @@ class LoginViewModule : public PlainViewModule, public AdVideoReceiver {
   void RefreshActivityPage();
   void HideActivityPage();
   void Recolour(int current, int key);
+  // The backdrop sprite takes the overlay colour and alpha of the world's starting colour theme.
+  void SetBackgroundOverlay(int level);
   engine::Routine WaitEnableColliders();
   bool Present(int level) const;
   engine::GameObject* ActivityWidget(const char* name) const;

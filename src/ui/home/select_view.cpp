@@ -14,6 +14,7 @@
 #include "app/level/game_tools.h"
 #include "app/level/scene_switcher.h"
 #include "data/language_manager.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_box_collider.h"
 #include "engine/ui/ui_event_listener.h"
 #include "engine/ui/ui_image.h"
@@ -27,7 +28,6 @@
 #include "run/music_player.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
-#include "save/player_prefences.h"
 #include "save/records/level_entries.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
@@ -132,8 +132,8 @@ void SelectView::EnableLevelListBtnCollider(bool enable) { SetColliderEnabled("L
 void SelectView::PageRight() {
   if (m_home) m_home->MoveToRight(kArrowSeconds);
   const std::string today = DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
-  if (PlayerPrefences::GetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, "") != today) {
-    PlayerPrefences::SetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, today);
+  if (engine::Prefs().GetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, "") != today) {
+    engine::Prefs().SetString(KEY_QUILLMARCH_GAMES_CHOOSELEVEL, today);
   }
 }
 
@@ -277,13 +277,14 @@ void SelectView::Load(int level) {
   MusicPlayer::loadGameMusic(level);
 }
 
-int SelectView::Last_Come_In_Level() { return PlayerPrefences::GetInt(kLastComeInLevelKey, -1); }
+// The last entered levels live in the engine's store itself, outside the preference gate.
+int SelectView::Last_Come_In_Level() { return engine::Prefs().GetInt(kLastComeInLevelKey, -1); }
 void SelectView::Last_Come_In_Level(int value) {
-  PlayerPrefences::SetInt(kLastLastComeInLevelKey, PlayerPrefences::GetInt(kLastComeInLevelKey, -1));
-  PlayerPrefences::SetInt(kLastComeInLevelKey, value);
+  engine::Prefs().SetInt(kLastLastComeInLevelKey, engine::Prefs().GetInt(kLastComeInLevelKey, -1));
+  engine::Prefs().SetInt(kLastComeInLevelKey, value);
 }
-int SelectView::Last_Last_Come_In_Level() { return PlayerPrefences::GetInt(kLastLastComeInLevelKey, -1); }
-void SelectView::Last_Last_Come_In_Level(int value) { PlayerPrefences::SetInt(kLastLastComeInLevelKey, value); }
+int SelectView::Last_Last_Come_In_Level() { return engine::Prefs().GetInt(kLastLastComeInLevelKey, -1); }
+void SelectView::Last_Last_Come_In_Level(int value) { engine::Prefs().SetInt(kLastLastComeInLevelKey, value); }
 
 // --- cards ---
 

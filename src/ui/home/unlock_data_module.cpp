@@ -8,10 +8,10 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
 #include "bridges/cloud_utils.h"
+#include "engine/prefs/pref_store.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
-#include "save/player_prefences.h"
 #include "save/records/debug_config.h"
 #include "save/records/progress_manager.h"
 #include "ui/home/home_data_modules.h"
@@ -61,7 +61,7 @@ int64_t UnlockDataModule::ReadTicks(std::string_view key) {
 }
 
 void UnlockDataModule::SetLockState(int level, eLockState state) {
-  if (const UnlockRow* row = GetPropItem(level)) PlayerPrefences::SetInt(row->name, static_cast<int>(state));
+  if (const UnlockRow* row = GetPropItem(level)) engine::Prefs().SetInt(row->name, static_cast<int>(state));
 }
 
 UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) const {
@@ -75,7 +75,8 @@ UnlockDataModule::eLockState UnlockDataModule::GetLockState(int level) const {
   }
   const UnlockRow* row = GetPropItem(level);
   if (!row) return S::UNLOCK;
-  const int stored = PlayerPrefences::GetInt(row->name, 1);
+  // The stored state lives in the engine's store itself, outside the preference gate.
+  const int stored = engine::Prefs().GetInt(row->name, 1);
   Debuger::LogFormat("CurrentLevelIsLock currentLevel = {0} == lock_state == {1}", level, stored);
   if (stored == 2) return S::UNLOCK;
   if (stored == 3) {

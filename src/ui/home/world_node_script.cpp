@@ -120,6 +120,8 @@ void WorldNodeScript::SetCrownNum(int current, int max) {
   if (!container) return;
   engine::GameObject* anchor = Widget("TimeShow");
   auto* anchorTween = Get<engine::TweenPosition>(anchor);
+  // Placed in the card's own space: a position in the world would put the anchor of a card that is not in
+  // view at the screen's centre, away from its card, and in the UI root's scaled units.
   const float y = max < 1 ? -200.0f : -220.0f;
   if (anchor) anchor->GetTransform()->SetLocalPosition({0, y, 0});
   if (anchorTween) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "anim/tile_animator.h"
 #include "app/core/constants.h"
@@ -19,6 +20,9 @@
 #include "ball/ball_run_services.h"
 #include "bridges/ad_game.h"
 #include "bridges/bridge_game.h"
+#include "bridges/native_utils.h"
+#include "data/localizer.h"
+#include "engine/device/device.h"
 #include "engine/scene/game_object.h"
 #include "net/content_home.h"
 #include "net/path_manager.h"
@@ -148,6 +152,26 @@ TEST_F(ShellWiringTest, ATestsOwnTileRulesStayWhenTheWiringRuns) {
   TileActs::Install(&own);
   ConnectAsTheLauncherDoes();
   EXPECT_EQ(&TileActs::Current(), &own);
+}
+
+// A device that reports Chinese without a script is told apart by the native bridge's language code: the
+// wiring gives the phrase table that question.
+TEST_F(ShellWiringTest, ThePhraseTableAsksTheNativeBridgeWhichChinese) {
+  Localizer::SetSystemLanguageCodeSource(nullptr);
+  ConnectAsTheLauncherDoes();
+  engine::DeviceFacts facts = engine::DeviceFacts::Headless();
+  facts.systemLanguage = engine::SystemLanguage::Chinese;
+  engine::Device::Set(facts);
+  const struct {
+    const char* code;
+    Localizer::Language language;
+  } cases[] = {{"cn", Localizer::Language::ChineseSimplified}, {"tw", Localizer::Language::ChineseTraditional}};
+  for (const auto& c : cases) {
+    NativeUtils::SetAnswer("getSystemLanguage", std::string(c.code));
+    EXPECT_EQ(Localizer::DeviceSystemLanguageToLanguage(), c.language) << c.code;
+  }
+  NativeUtils::ResetAnswers();
+  engine::Device::Reset();
 }
 
 // The sides installed once stand for objects made later: they answer from the object while it stands and

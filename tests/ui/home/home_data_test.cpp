@@ -21,6 +21,7 @@
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
 #include "save/player_prefences.h"
+#include "save/records/level_entries.h"
 #include "save/records/progress_manager.h"
 #include "engine/resources/resources.h"
 #include "ui/home/home_data_modules.h"
@@ -204,6 +205,36 @@ TEST_F(HomeDataTest, LockStatesFollowTheirSourcesInOrder) {
     EXPECT_EQ(unlock.GetLockState(c.level), c.state) << c.what;
   }
   EXPECT_FALSE(engine::Prefs().HasKey(stored2)) << "only a lapsed window or deadline writes the lock";
+}
+
+// The lock states, the last entered levels and the entered marks live in the engine's store itself: the
+// preference gate switched off neither hides nor drops them.
+TEST_F(HomeDataTest, KeysKeptOutsideThePreferenceGate) {
+  UnlockDataModule unlock;
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    std::function<bool()> readsBack;
+  };
+  const Case cases[] = {
+      {"lock state", [] { UnlockDataModule::SetLockState(11, S::UNLOCK); },
+       [&] { return unlock.GetLockState(11) == S::UNLOCK; }},
+      {"last entered level",
+       [] {
+         SelectView::Last_Come_In_Level(3);
+         SelectView::Last_Come_In_Level(7);
+       },
+       [] { return SelectView::Last_Come_In_Level() == 7 && SelectView::Last_Last_Come_In_Level() == 3; }},
+      {"entered mark", [] { LevelEntries::MarkEntered(12); }, [] { return LevelEntries::HasEntered(12); }},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefences::m_Is_Enable = false;
+    c.write();
+    const bool offReads = c.readsBack();
+    PlayerPrefences::m_Is_Enable = true;
+    EXPECT_TRUE(offReads) << c.what << " while the gate is off";
+    EXPECT_TRUE(c.readsBack()) << c.what << " once the gate is on again";
+  }
 }
 
 TEST_F(HomeDataTest, AVideoWindowLastsSixHundredSecondsThenLocksOnce) {
