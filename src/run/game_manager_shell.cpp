@@ -91,7 +91,11 @@ void GameManagerShell::Restart(bool reloadScene) {
   RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   SceneSwitcher* switcher = SceneSwitcher::Find();
-  if (GameManager::PausedStart || !reloadScene || !switcher) {
+  // A start screen holding the run (the tutorial, the lives screen) restarts it in place, but only in the
+  // world whose templates and pools are loaded: another world's run would be built from the last world's
+  // pieces, so it reloads the run set like any other world change.
+  const bool heldInSameWorld = GameManager::PausedStart && BufferManager::MergedWorld() == GameManager::WorldNum();
+  if (heldInSameWorld || !reloadScene || !switcher) {
     if (reloadScene && !switcher) Debuger::LogError("GMMN: ERROR: no SceneSwitcher to reload the run; it restarts in place");
     GameManager::reusingScene = true;
     if (GameManager* run = GameManager::thisScript) run->Initialize();

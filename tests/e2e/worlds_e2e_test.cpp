@@ -65,6 +65,37 @@ TEST_P(WorldsEndToEnd, TheRecordedTouchesFinishTheWorld) {
 INSTANTIATE_TEST_SUITE_P(Shipped, WorldsEndToEnd, ::testing::Range(1, 54),
                          [](const ::testing::TestParamInfo<int>& param) { return "World" + std::to_string(param.param); });
 
+// The next world asked while a start screen holds the run (the tutorial shown at the start of the fourth game
+// of a sitting, or the lives screen): the next world's run is built from its own templates and pools, not
+// from those of the world before, and its recorded touches still finish it.
+TEST(HeldStartWorldChange, TheNextWorldAskedWhileAStartScreenHoldsTheRunIsBuiltFromItsOwnPools) {
+  autoplay::GameSession game(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
+  ASSERT_TRUE(game.Loaded());
+  ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10));
+  ASSERT_EQ(game.PlayFromHome(), "");
+  for (const int world : {4, 5}) {
+    GameManager::PausedStart = true;
+    ASSERT_EQ(game.SwitchTo(world), "");
+    EXPECT_EQ(BufferManager::MergedWorld(), world);
+    std::string wrong;
+    const BufferManager::PoolMap listedPools = BufferManager::GetLevelBufferByLevelOnLoad(world);
+    for (const auto& [name, listed] : listedPools.Entries()) {
+      const BufferManager::GeoBuffer* pool = BufferManager::geoBuffers().Find(name);
+      if (!pool) {
+        wrong += fmt::format("{0} missing; ", listed->Name());
+      } else if (pool->Size() != listed->Size()) {
+        wrong += fmt::format("{0} holds {1}, listed {2}; ", listed->Name(), pool->Size(), listed->Size());
+      }
+      if (!BufferManager::FindPrefab(listed->Type().prefabType, name)) wrong += fmt::format("{0} has no template; ", listed->Name());
+    }
+    EXPECT_EQ(wrong, "") << "world " << world;
+  }
+  std::vector<std::string> errors;
+  const std::string ended = game.Replay(TraceOf(5), errors);
+  EXPECT_TRUE(GameHud::worldJustCompleted) << "world 5, replayed: " << ended;
+  EXPECT_EQ(OverlentPools(), "") << "world 5: pools too small for the run";
+}
+
 // A finished run's world reloaded by the shell's end of game, as Play again does: the worlds whose scenery
 // pools go with the world leave the scenery beside the track standing on copies the reload destroys.
 class WorldReload : public ::testing::TestWithParam<int> {};

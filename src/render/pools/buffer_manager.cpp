@@ -139,6 +139,7 @@ void BufferManager::ForgetSetUp() {
   prefabPathsOnLoad.clear();
   levelPrefabs.clear();
   levGeoBuffers.Clear();
+  s_mergedWorld = 0;
   ReportedMissing().clear();
   // The named parts of the copies went with them; a copy of a later boot may be made at the address of
   // one of these and must not be taken for it.

@@ -171,6 +171,9 @@ class BufferManager : public engine::Component {
   static TemplatePtr ApplyPrefabMaterials(const TemplatePtr& obj);
   static inline NameTypes levelPrefabs;
   static PoolMap levGeoBuffers;
+  // The world whose templates and pools are added beside the core ones (0: none): a run of another world
+  // needs the run object set left and entered again.
+  static int MergedWorld() { return s_mergedWorld; }
 
   // Tests put the process back to its start through ProcessReset (tests/support/process_reset.h).
   friend struct ProcessReset;
@@ -188,6 +191,7 @@ class BufferManager : public engine::Component {
   static inline engine::Handle<engine::GameObject> bufferedGeoParent;
   // The names of the core list: a world list repeating one leaves its template and pool alone.
   static inline std::vector<bool> s_coreNames;
+  static inline int s_mergedWorld = 0;
 };
 
 #include "render/pools/geo_buffer.h"

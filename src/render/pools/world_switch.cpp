@@ -79,6 +79,7 @@ void BufferManager::mergeBuffers() {
   const int world = RunView::WorldNum();
   LoadPrefabByLevel(world);
   levGeoBuffers = GetLevelBufferByLevelOnLoad(world);
+  s_mergedWorld = world;
   for (const auto& [name, pool] : levGeoBuffers.Entries()) {
     if (geoBuffers().ContainsKey(name)) {
       engine::LogError(fmt::format("Buffer Conflict:{0}", prefab_names::Name(name)));
@@ -102,5 +103,6 @@ void BufferManager::splitBuffers() {
     if (PrefabGroup* group = FindGroup(type)) group->erase(name);
   }
   levelPrefabs.clear();
+  s_mergedWorld = 0;
   engine::Resources::Instance().UnloadUnused();
 }
