@@ -242,6 +242,12 @@ def main():
         if name in defined:
             continue
         scope = scope_of(pretty[name])
+        own = short_name(pretty[name])
+        # A template's name starts with its return type; a library's template is not the game's, and a
+        # constructor or destructor that only a check emits is the compiler's, not one the game wrote.
+        unscoped = re.split(r"\s(?![^<]*>)", scope)[-1]
+        if FOREIGN.match(unscoped + "::") or own.lstrip("~") == re.sub(r"<.*$", "", unscoped.split("::")[-1]):
+            continue
         if scope and scope in game_scopes:
             defined[name] = "inline, used in " + emitted[name]
     # Group constructor and destructor variants (and overload sets never: the parameters stay in the name).
