@@ -18,9 +18,10 @@ What it cannot see:
   - functions of the game referenced only through others that are themselves uncalled: run it again after a
     removal.
 
-Usage: python3 tools/callers/find_uncalled.py [build-dir] [--list none|tests|all] [--counts] [--symbols-only]
-  --counts   only the two counts (functions with no caller; functions called only from tests, tools,
-             benchmarks or fuzz targets)
+Usage: python3 tools/callers/find_uncalled.py [build-dir] [--list none|tests|kept|all] [--counts] [--symbols-only]
+  --counts   only the counts: functions with no caller; functions called only from tests, tools,
+             benchmarks or fuzz targets; functions kept without a caller on purpose (a comment line
+             "Kept without a caller: <why>" right above the declaration in the header)
   --list     the functions of one kind, one a line: kind, name, source file
   --symbols-only  the objects' word alone, without the sources' (it overcounts what the optimiser inlined)
 """
@@ -38,6 +39,8 @@ SOURCE_DIRS = ("src", "tests", "tools", "bench", "fuzz")
 FOREIGN = re.compile(r"^(?:std::|__gnu_cxx::|__cxxabiv1|fmt::|nlohmann::|testing::|pugi::|CLI::|benchmark::|httplib::|"
                      r"engine::|glm::|typeinfo|vtable|VTT|guard variable|construction vtable|non-virtual thunk|"
                      r"virtual thunk|transaction clone|TLS |__|_GLOBAL__)")
+# The comment that marks a function kept without a caller on purpose, with its reason after it.
+KEPT = "Kept without a caller:"
 CLONE = re.compile(r"^(_Z[^.]*)\..*$")
 
 
@@ -159,9 +162,11 @@ def source_kind(path):
 def text_uses(names):
     """Where the sources name each of the given functions other than to declare or define it.
 
-    Returns name -> set of kinds (game, check) of the files that do. A line of a header that declares the
-    name, a definition line (it starts at the left margin) and a comment do not count."""
+    Returns name -> set of kinds (game, check) of the files that do, and the names whose declaration in a
+    header follows a line with KEPT (kept on purpose, with the reason on that line). A line of a header that
+    declares the name, a definition line (it starts at the left margin) and a comment do not count."""
     uses = collections.defaultdict(set)
+    kept = set()
     word = re.compile(r"~?[A-Za-z_][A-Za-z_0-9]*")
     declaration = re.compile(r"^\s*(?:(?:static|virtual|inline|constexpr|explicit|friend|\[\[nodiscard\]\])\s+)*"
                              r"[A-Za-z_][\w:<>,\s*&]*?[\s*&]~?(\w+)\s*\(")
@@ -173,8 +178,12 @@ def text_uses(names):
                 path = os.path.join(folder, f)
                 kind = source_kind(os.path.relpath(path, ROOT))
                 with open(path, encoding="utf-8", errors="replace") as text:
+                    previous = ""
                     for line in text:
-                        code = line.split("//", 1)[0]
+                        # Neither a comment nor a text (a log line naming its function) is a call.
+                        code = re.sub(r'"(?:\\.|[^"\\])*"', '""', line).split("//", 1)[0]
+                        after = previous
+                        previous = line
                         found = [w for w in word.findall(code) if w in names]
                         if not found:
                             continue
@@ -189,15 +198,17 @@ def text_uses(names):
                             if m and not code.lstrip().startswith("return") and f.endswith(".h"):
                                 if m.group(1) in found:
                                     found.remove(m.group(1))
+                                    if KEPT in after:
+                                        kept.add(m.group(1))
                         for w in found:
                             uses[w].add(kind)
-    return uses
+    return uses, kept
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("build", nargs="?", default=os.path.join(ROOT, "build", "asan"))
-    ap.add_argument("--list", choices=("none", "tests", "all"))
+    ap.add_argument("--list", choices=("none", "tests", "kept", "all"))
     ap.add_argument("--counts", action="store_true")
     ap.add_argument("--symbols-only", action="store_true")
     args = ap.parse_args()
@@ -263,19 +274,20 @@ def main():
         kinds = set().union(*(referrers.get(n, set()) for n in names))
         if not kinds & {"game", "engine"}:
             candidates[text] = kinds
-    uses = {} if args.symbols_only else text_uses({short_name(text) for text in candidates})
-    found = {"none": [], "tests": []}
+    uses, kept = ({}, set()) if args.symbols_only else text_uses({short_name(text) for text in candidates})
+    found = {"none": [], "tests": [], "kept": []}
     for text, kinds in sorted(candidates.items()):
         named = uses.get(short_name(text), set())
         if "game" in named:
             continue
-        which = "tests" if kinds or named else "none"
+        which = "tests" if kinds or named else "kept" if short_name(text) in kept else "none"
         found[which].append((text, defined[next(iter(groups[text]))]))
     if args.counts or not args.list:
         print(f"functions with no caller: {len(found['none'])}")
         print(f"functions called only from tests, tools, benchmarks or fuzz targets: {len(found['tests'])}")
+        print(f"functions kept without a caller on purpose (\"{KEPT}\" above the declaration): {len(found['kept'])}")
     if args.list:
-        for which in ("none", "tests"):
+        for which in ("none", "tests", "kept"):
             if args.list in (which, "all"):
                 for text, src in found[which]:
                     print(f"{which}\t{text}\t{src}")
