@@ -52,6 +52,7 @@ class OrbixSDKScript {
   // Whether any of the packages (names separated by ";") is installed, asked of the Java side one name at a
   // time; empty names are skipped.
   bool IsInstalled(const std::string& packageNames);
+  // Kept without a caller: one of the operations OrbixSDKScript offers; nothing in the game uses it yet.
   void OpenApp(const std::string& packageName);
   // 1 web view, 2 store page, 4 browser, 10 the lottery page with the snapshot of the player's props and
   // lock states for `showType`. The close-button flag is not used.
