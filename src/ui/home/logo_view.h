@@ -95,6 +95,7 @@ class LogoView {
   void OnClickDebugButton();
   // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLocalHomePageBtn();
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLotteryButton();
   // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLeaderboardButton();
