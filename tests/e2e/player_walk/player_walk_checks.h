@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,20 @@
 #include "support/window_game.h"
 
 namespace player_walk {
+
+// The walk's window: 720 x 1280, or the size the environment's TR_WALK_WINDOW names ("540x960"), so that
+// its pictures can be taken on a display of that size, where the window fills the whole screen (a display
+// without a window manager carries out no full screen of its own).
+struct WindowSize {
+  int width = 720, height = 1280;
+};
+inline WindowSize WalkWindowSize() {
+  WindowSize size;
+  const char* asked = std::getenv("TR_WALK_WINDOW");
+  int width = 0, height = 0;
+  if (asked && std::sscanf(asked, "%dx%d", &width, &height) == 2 && width >= 200 && height >= 200) size = {width, height};
+  return size;
+}
 
 // The window's rectangle in the UI tree's world units.
 inline engine::UIRect ViewRect() {

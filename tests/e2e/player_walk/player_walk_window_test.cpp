@@ -36,6 +36,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "player_walk_checks.h"
+#include "window_input.h"
 #include "window_picture.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
@@ -119,17 +120,7 @@ class PlayerWalkWindow : public ::testing::Test {
   // The trees the home screen shows on its logo page.
   std::vector<engine::GameObject*> HomeTrees() { return {TabBar(), Home()->m_logoView->Root()}; }
   // A key of the window system pressed and let go, as SDL gives it to the game.
-  void PressKey(SDL_Keycode key) {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.key.keysym.sym = key;
-      e.key.windowID = SDL_GetWindowID(Game().Backend().Window());
-      SDL_PushEvent(&e);
-      Game().Steps(1);
-    }
-  }
+  void PressKey(SDL_Keycode key) { player_walk::PressKey(Game(), key); }
   // The checks of one window size: the home screen's controls on screen, and the window showing the
   // whole frame the game drew.
   void CheckWindow(const std::string& step) {
@@ -156,42 +147,7 @@ class PlayerWalkWindow : public ::testing::Test {
   // A press of the mouse's left button over the widget, a slow drag by (dx, dy) window pixels in `frames`
   // frames and the release, as the window system gives them to the game.
   void MouseDrag(const engine::GameObject& widget, engine::Vector2 by, int frames) {
-    SDL_Window* window = Game().Backend().Window();
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(widget.GetTransform()->Position());
-    const float x0 = at.x * width / engine::Device::ScreenWidth();
-    const float y0 = height - at.y * height / engine::Device::ScreenHeight();
-    const auto button = [&](Uint32 type, float x, float y) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.windowID = SDL_GetWindowID(window);
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = static_cast<Sint32>(x);
-      e.button.y = static_cast<Sint32>(y);
-      SDL_PushEvent(&e);
-    };
-    button(SDL_MOUSEBUTTONDOWN, x0, y0);
-    Game().Steps(1);
-    float lastX = x0, lastY = y0;
-    for (int i = 1; i <= frames; ++i) {
-      const float x = x0 + by.x * static_cast<float>(i) / frames, y = y0 + by.y * static_cast<float>(i) / frames;
-      SDL_Event e{};
-      e.type = SDL_MOUSEMOTION;
-      e.motion.windowID = SDL_GetWindowID(window);
-      e.motion.state = SDL_BUTTON_LMASK;
-      e.motion.x = static_cast<Sint32>(x);
-      e.motion.y = static_cast<Sint32>(y);
-      e.motion.xrel = static_cast<Sint32>(x - lastX);
-      e.motion.yrel = static_cast<Sint32>(y - lastY);
-      lastX = x;
-      lastY = y;
-      SDL_PushEvent(&e);
-      Game().Steps(1);
-    }
-    button(SDL_MOUSEBUTTONUP, lastX, lastY);
-    Game().Steps(1);
+    player_walk::MouseDrag(Game(), widget, by, frames);
   }
   bool Opened(const std::string& screen) {
     if (!WaitFor([&] { return Views().IsOpened(screen) && Views().GetViewGameObject(screen); })) return false;
