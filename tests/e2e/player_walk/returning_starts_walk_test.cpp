@@ -22,6 +22,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -430,6 +431,14 @@ TEST_F(PlayerWalkStarts, TheSecondToSixthStartsAreAnsweredInTheWindowAndPlayed) 
     ASSERT_EQ(out.text.find("[  SKIPPED ]"), std::string::npos) << out.text;
     const std::string run = Finishes(start) ? "a run to the finish" : "a run to a death";
     EXPECT_NE(std::find(met[start].begin(), met[start].end(), run), met[start].end()) << "start " << start << " played no run";
+  }
+  // What the game's rules open on these starts: the consent question on the first (a fresh install in the
+  // consent region), the newest-world pop-up and the tower on the second, the tutorial once three games are
+  // played. (The walk fails on whatever it meets and cannot answer.)
+  const std::pair<int, const char*> expected[] = {
+      {1, "the consent question"}, {2, "newest_world"}, {2, "tower"}, {2, "halloween_tab"}, {4, "the tutorial"}};
+  for (const auto& [start, what] : expected) {
+    EXPECT_NE(std::find(met[start].begin(), met[start].end(), what), met[start].end()) << "start " << start << " did not show " << what;
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
