@@ -283,6 +283,10 @@ class PlayerWalkStarts : public ::testing::Test {
       std::vector<engine::GameObject*> roots{Views().GetViewGameObject(ViewsName::TutorialViewModule)};
       if (Showing(ViewsName::PromptViewModule)) roots.push_back(Views().GetViewGameObject(ViewsName::PromptViewModule));
       Check("tutorial", roots, ViewsName::TutorialViewModule);
+      // Its panel hides the run under it.
+      const std::shared_ptr<engine::Texture> frame = Game().Shot(fmt::format("walk_start{0}_tutorial_panel.png", m_start));
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(player_walk::SeeThrough(*frame, ViewsName::TutorialViewModule, "TutorBg"), "") << "start " << m_start;
       ASSERT_TRUE(ClickOn(ViewsName::TutorialViewModule, "btn_yes"));
       ASSERT_TRUE(Await([] { return !Showing(ViewsName::TutorialViewModule); }, "the tutorial put away"));
     }
