@@ -166,6 +166,7 @@ function(tr_bench)
   # The `benchmarks` target (bench/CMakeLists.txt) builds every program, and nothing else, for scripts/bench.sh.
   set_property(GLOBAL APPEND PROPERTY TR_BENCH_TARGETS ${ARG_NAME})
   # bench_support (bench/support/) holds the main: it fails a benchmark that logs an error, and keeps the held figures.
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} bench_support benchmark::benchmark)
+  # It stands on the engine, so it comes first: the libraries a benchmark names then bring the engine after it.
+  target_link_libraries(${ARG_NAME} PRIVATE bench_support ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${ARG_NAME} PRIVATE TR_PACKAGE_DIR="${TR_PACKAGE_DIR}")
 endfunction()

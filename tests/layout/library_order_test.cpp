@@ -66,10 +66,7 @@ struct Exception {
   std::string_view why;
 };
 const std::vector<Exception>& Exceptions() {
-  static const std::vector<Exception> exceptions = {
-      {"track", "render_names",
-       "the template, template-kind and material names every tile carries, pending their move below the track"},
-  };
+  static const std::vector<Exception> exceptions = {};
   return exceptions;
 }
 
@@ -218,11 +215,12 @@ TEST(LibraryOrderTest, APlantedFaultIsNamedWithItsLibraries) {
       {"a circle in one layer", "engine\tengine/a.cpp\tengine_sdl\nengine_sdl\tengine/backend/sdl/a.cpp\tengine\n",
        "a circle of 2 libraries that depend on one another: engine, engine_sdl"},
       {"a library on itself", "save\tsave/a.cpp\tsave\n", "save depends on itself"},
-      {"named exception", "track\ttrack/a.cpp\trender_names\nrender_names\trender/a.cpp\t\n", ""},
+      {"named exception", "track\ttrack/a.cpp\trender\nrender\trender/a.cpp\t\n", ""},
   };
+  // One exception of the planted lists' own, so that the cases do not depend on the source tree's list.
   for (const PlantedCase& c : cases) {
     const std::vector<std::string> faults = LibraryFaults(layout::Layers(), ParseLibraries(c.list),
-                                                          {{"track", "render_names", "a planted exception"}});
+                                                          {{"track", "render", "a planted exception"}});
     if (c.fault.empty()) {
       EXPECT_TRUE(faults.empty()) << c.name << ":\n" << Joined(faults);
     } else {
