@@ -2,8 +2,10 @@
 // frames written by two builds, then compared pixel by pixel.
 //
 //   window_run_frames shots WORLD FOLDER   plays the world in a 720 x 1280 window on a fixed clock (each frame
-//                                          a 60th of a second, the automatic player steering), and writes five
-//                                          of its frames as FOLDER/world<WORLD>_frame<N>.png
+//                                          a 60th of a second, the automatic player steering), writes five
+//                                          of its frames as FOLDER/world<WORLD>_frame<N>.png and tells the
+//                                          process's processor time a frame over them (the same frames in
+//                                          every build: a like-for-like figure of what drawing them costs)
 //   window_run_frames compare BEFORE AFTER for every picture of BEFORE that AFTER has too: the share of pixels
 //                                          whose colour differs by more than 2 levels in a channel, and the
 //                                          largest difference; exits 1 when a share passes 1 % or a picture
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,6 +46,12 @@ constexpr int kShotFrames[] = {60, 900, 1800, 3000, 4800};
 constexpr double kMostEntrySeconds = 60.0;
 constexpr int kLevels = 2;           // a channel may differ by this much and count as the same
 constexpr double kMostShare = 0.01;  // of the pixels that may differ by more
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::string ShotName(int world, int frame) { return fmt::format("world{0}_frame{1}.png", world, frame); }
 
@@ -79,6 +88,7 @@ int Shots(int world, const std::filesystem::path& folder) {
       run_driver::Driver driver;
       for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
       int frame = 0;
+      const double start = ProcessSeconds();
       for (const int shot : kShotFrames) {
         while (frame < shot - 1 && !GameManager::GameOver) {
           backend.Step();
@@ -100,6 +110,8 @@ int Shots(int world, const std::filesystem::path& folder) {
         std::printf("%s\n", path.c_str());
         ++written;
       }
+      std::printf("world %d: %d frames, %.2f processor ms a frame\n", world, frame,
+                  1000.0 * (ProcessSeconds() - start) / std::max(frame, 1));
     }
   }
   scene.Clear();
