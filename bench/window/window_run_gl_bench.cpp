@@ -7,8 +7,8 @@
 // /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24". TR_WHOLE_FRAMES=1 draws every
 // frame whole (no frame redrawn only where it changed), for comparison; TR_SOUND=1 runs it with sound.
 //
-// Held: rss_mb_peak <= 200 during the run; fps at least twice the peer's and process CPU per frame at most a
-// quarter of the peer's are held by peer_compare.sh, which runs the peer beside it.
+// Held: rss_mb_peak <= 180 during the run; fps at least four times the peer's and process CPU per frame at
+// most 0.15 of the peer's are held by peer_compare.sh, which runs the peer beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -118,7 +118,7 @@ void BM_WindowRun(benchmark::State& state) {
       state.counters["renderers_visited"] = visited / std::max(frames, 1);
       state.counters["renderers_culled"] = culled / std::max(frames, 1);
       state.counters["rss_mb_mean"] = rssSum / std::max(rssSamples, 1);
-      bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 200.0, "MB");
+      bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 180.0, "MB");
       state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
       state.counters["progress_percent"] = FinishManager::ProgressPercentage;
       state.counters["home_steps"] = run_bench::homeSteps;
