@@ -65,6 +65,7 @@
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/game_manager_tunables.h"
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
 #include "run/run_entries.h"
@@ -284,6 +285,7 @@ void ConnectRunServices() {
   RunLevelServices::Install(&levels);
   RunScreenServices::Install(&screens);
   RunPlatformServices::Install(&platform);
+  GameManagerTunables::ServerReaders::Install(&ServerConfigs::ReadersForTheRun());
   static const LauncherForMenuSet menuSet;
   MenuSetShell::Install(&menuSet);
   ConnectRunSides();

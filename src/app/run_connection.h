@@ -2,7 +2,8 @@
 // Connects the run (src/run, through its interfaces in run/game_manager_services.h) to the parts of the game
 // built after it: the home data modules (the playable levels, completion and play counts, the player's day,
 // unlocking, the tower), the first level of the level table, the result, revive and store screens, the
-// remote settings, the ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
+// remote settings (and their typed readers for the run's tunables, GameManagerTunables::ServerReaders), the
+// ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
 // the data modules are registered. An operation whose module is missing gives the interface's own
 // answer. It connects the launcher's
 // return to the menu state once the menu set is back (MenuSetShell) and the run's own sides
