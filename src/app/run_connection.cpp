@@ -60,6 +60,7 @@
 #include "render/look/downloaded_textures.h"
 #include "render/look/look_game.h"
 #include "render/look/next_world.h"
+#include "render/pools/buffer_manager.h"
 #include "run/ball_run_services.h"
 #include "run/ball_skin_tier_side.h"
 #include "run/game_hud.h"
@@ -80,6 +81,7 @@
 #include "track/course_services.h"
 #include "track/crown_lottery.h"
 #include "track/crown_table.h"
+#include "track/geometry_pools.h"
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
 #include "track/track_run_services.h"
@@ -626,6 +628,8 @@ void ConnectLowerLayersToTheShell() {
 }
 
 void ConnectTrackAndBall() {
+  // The track lends its pieces from the geometry pools while their manager stands.
+  GeometryPools::Install(&BufferManager::Pools());
   // The track registers and binds its animated tiles through the animation engine, whose routines score
   // and sound a tile through the tile's own rules; a test that installed its own tile rules keeps them.
   TileAnimationRegistry::Install(&TileAnimatorForTrack());

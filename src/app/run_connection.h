@@ -45,7 +45,8 @@ void ConnectLowerLayersToTheRun();
 // (RunShellServices) and the store's role gallery the ball's preview drives (BallGallery). Each answers as its interface does while its object is not there.
 void ConnectLowerLayersToTheShell();
 
-// Installs the track's doors to the later layers: the animation engine (TileAnimationRegistry) and the
+// Installs the track's doors to the later layers: the geometry pools, which lend from the pools while their
+// manager stands (GeometryPools), the animation engine (TileAnimationRegistry) and the
 // tile's rules it calls back (TileActs, unless a test installed its own), the run's ball (CourseServices),
 // the finish wall (BoardFinish), the run's crown pool and the level table's crowns types (CrownLottery,
 // CrownLevels); and the records' shield on the connected ball (RecordShield).

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/core/seam.h"
 #include "app/device/device_quality_checker.h"
@@ -44,6 +45,7 @@ class Ball;
 // install their own skins here.
 class BallSkins : public Seam<BallSkins> {
  public:
+  static constexpr std::string_view kWhyBuiltIn = "the ball's own folder makes the skins; tests install simpler ones";
   virtual ~BallSkins() = default;
   virtual std::unique_ptr<BallBase> Make(DeviceQualityChecker::Quality quality, Ball& ball) const;
 };

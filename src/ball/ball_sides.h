@@ -17,4 +17,4 @@ const RecordShield& BallSideForShield();
 // The finish wall the board shows where it reaches the world's length (finish_manager.cpp).
 const BoardFinish& FinishSideForBoard();
 // The run's crown pool as the track draws from it (crown_random.cpp).
-CrownLottery& CrownPoolForTrack();
+const CrownLottery& CrownPoolForTrack();
