@@ -595,8 +595,6 @@ void ConnectTrackAndBall() {
   BoardFinish::Install(&FinishSideForBoard());
   CrownLottery::Install(&CrownPoolForTrack());
   CrownLevels::Install(&LevelTableCrowns());
-  // The records' shield shows on the connected ball.
-  RecordShield::Install(&BallSideForShield());
 }
 
 void ConnectScreenRulesToTheRun() {
@@ -606,7 +604,10 @@ void ConnectScreenRulesToTheRun() {
   MusicTrackSource::Install(&CatalogueForMusic());
 }
 
-void ConnectRecordScreens() { RecordScreenServices::Install(&ScreensSideForRecords()); }
+void ConnectRecordScreens() {
+  RecordScreenServices::Install(&ScreensSideForRecords());
+  ListenToTheRecords();
+}
 
 void ConnectRecordServices() {
   ConnectRecordScreens();

@@ -49,7 +49,7 @@ void ConnectLowerLayersToTheShell();
 // manager stands (GeometryPools), the animation engine (TileAnimationRegistry) and the
 // tile's rules it calls back (TileActs, unless a test installed its own), the run's ball (CourseServices),
 // the finish wall (BoardFinish), the run's crown pool and the level table's crowns types (CrownLottery,
-// CrownLevels); and the records' shield on the connected ball (RecordShield).
+// CrownLevels).
 void ConnectTrackAndBall();
 
 // Installs the home and revive data modules' rules as the run asks them (RunTrialServices,
@@ -57,9 +57,10 @@ void ConnectTrackAndBall();
 // (MusicTrackSource).
 void ConnectScreenRulesToTheRun();
 
-// Installs the records' sides (record_connection.h): the screens' first (the launcher connects them early
-// at its start), then the run's and the device bridges' once the data modules are registered (the screens
-// again, so that a test that connects only the services, as the screen tests do, has them too).
+// Installs the records' sides (record_connection.h): the screens' first, with the listener of what the
+// records announce (the launcher connects them early at its start), then the run's and the device bridges'
+// once the data modules are registered (the screens again, so that a test that connects only the services,
+// as the screen tests do, has them too).
 void ConnectRecordScreens();
 void ConnectRecordServices();
 

@@ -180,8 +180,8 @@ class Ball : public engine::Component, public BallTileHooks {
   engine::Vector3 UpdateSecondFloor(engine::Vector3 p, const engine::Vector3& v);
   engine::Vector3 UpdateColumnChange(engine::Vector3 p, const engine::Vector3& v);
 
-  // The records' shield then shows, hides and sounds on this ball (BallSideForShield, ball_sides.h); null
-  // disconnects. A connected ball disconnects itself when it is destroyed.
+  // The records' shield then shows, hides and sounds on this ball (the shell's listener of the records'
+  // shield events, app/record_connection.cpp); null disconnects. A connected ball disconnects itself when it is destroyed.
   static void ConnectShield(Ball* ball);
   static Ball* ShieldBall() { return s_connected; }
   void OnDestroy() override;

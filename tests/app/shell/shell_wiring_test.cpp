@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@
 #include "run/music_player.h"
 #include "run/run_shell_services.h"
 #include "save/exception_manager.h"
-#include "save/records/record_services.h"
+#include "save/records/record_events.h"
 #include "shell_fixture.h"
 #include "track/course_services.h"
 #include "track/crown_lottery.h"
@@ -94,17 +94,62 @@ std::vector<SourceLine> GameSourceLines() {
   return lines;
 }
 
-// The doors the sources declare: each class derived from Seam of itself.
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The name that starts at `at`.
+std::string NameAt(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsNameCharacter(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
+// The name that ends just before `end`.
+std::string NameBefore(const std::string& text, size_t end) {
+  size_t start = end;
+  while (start > 0 && IsNameCharacter(text[start - 1])) --start;
+  return text.substr(start, end - start);
+}
+
+// The door a line declares ("class X : public Seam<X>", or a struct, or final), or "".
+std::string DeclaredDoor(const std::string& text) {
+  static const std::string base = "public Seam<";
+  const size_t seam = text.find(base);
+  if (seam == std::string::npos) return "";
+  const std::string name = NameAt(text, seam + base.size());
+  for (const std::string keyword : {"class ", "struct "}) {
+    const size_t at = text.find(keyword);
+    if (at < seam && NameAt(text, at + keyword.size()) == name) return name;
+  }
+  return "";
+}
+
+// The doors the sources declare, each with where.
 std::map<std::string, std::string> DeclaredDoors(const std::vector<SourceLine>& lines) {
-  static const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*public\s+Seam<\s*(\w+)\s*>)");
-  std::map<std::string, std::string> doors;  // name, where
+  std::map<std::string, std::string> doors;
   for (const SourceLine& line : lines) {
-    std::smatch match;
-    if (std::regex_search(line.text, match, declaration) && match[1] == match[2]) {
-      doors[match[1]] = line.file + ":" + std::to_string(line.number);
-    }
+    const std::string name = DeclaredDoor(line.text);
+    if (!name.empty()) doors[name] = line.file + ":" + std::to_string(line.number);
   }
   return doors;
+}
+
+// The classes a line installs or resets a side of ("X::Install(", "X::Reset(").
+std::vector<std::string> InstalledOn(const std::string& text) {
+  std::vector<std::string> names;
+  for (const std::string call : {"::Install(", "::Reset("}) {
+    for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+      names.push_back(NameBefore(text, at));
+    }
+  }
+  return names;
+}
+
+// A line that declares a static Install of its own.
+bool DeclaresItsOwnInstall(const std::string& text) {
+  const size_t install = text.find("Install(");
+  const size_t keyword = text.find("static ");
+  return install != std::string::npos && keyword < install &&
+         text.find_first_of("(;", keyword) == install + std::string("Install").size();
 }
 
 // What the launcher connects: the registration of the app's components at the boot, then its start.
@@ -145,9 +190,8 @@ TEST_F(ShellWiringTest, TheLaunchersConnectInstallsEveryDoor) {
 // class that keeps its own installed side is a door of another kind, outside the list.
 TEST_F(ShellWiringTest, EveryDoorTheSourcesDeclareIsOnTheList) {
   const std::vector<SourceLine> lines = GameSourceLines();
-  static const std::regex ownInstall(R"(\bstatic\b[^;(]*\bInstall\s*\()");
   for (const SourceLine& line : lines) {
-    if (line.file != "app/core/seam.h" && std::regex_search(line.text, ownInstall)) {
+    if (line.file != "app/core/seam.h" && DeclaresItsOwnInstall(line.text)) {
       ADD_FAILURE() << line.file << ":" << line.number << ": a door of another kind; every door is a Seam";
     }
   }
@@ -163,13 +207,12 @@ TEST_F(ShellWiringTest, EveryDoorTheSourcesDeclareIsOnTheList) {
 TEST_F(ShellWiringTest, DoorsAreInstalledOnlyFromTheWiringPlace) {
   const std::vector<SourceLine> lines = GameSourceLines();
   const std::map<std::string, std::string> declared = DeclaredDoors(lines);
-  static const std::regex install(R"(\b(\w+)::(?:Install|Reset)\s*\()");
   int installs = 0;
   for (const SourceLine& line : lines) {
-    for (std::sregex_iterator it(line.text.begin(), line.text.end(), install), end; it != end; ++it) {
-      if (!declared.contains((*it)[1])) continue;
+    for (const std::string& name : InstalledOn(line.text)) {
+      if (!declared.contains(name)) continue;
       ++installs;
-      EXPECT_EQ(line.file, "app/run_connection.cpp") << line.file << ":" << line.number << ": " << (*it)[1]
+      EXPECT_EQ(line.file, "app/run_connection.cpp") << line.file << ":" << line.number << ": " << name
                                                      << " is installed outside the wiring place";
     }
   }
@@ -227,9 +270,9 @@ TEST_F(ShellWiringTest, TheStandingSidesFollowTheirObjectsLife) {
   HomeBackdrop::Current().StartLerp(1, 2, 0.5f);
   HomeBackdrop::Current().EndLerp(1, 2);
   ASSERT_EQ(Ball::ShieldBall(), nullptr);
-  RecordShield::Current().ShowShield();
-  RecordShield::Current().HideShield();
-  RecordShield::Current().PlayShieldSound();
+  record_events::Announce(RecordEvent::ShieldShown);
+  record_events::Announce(RecordEvent::ShieldHidden);
+  record_events::Announce(RecordEvent::ShieldSounded);
   // No role gallery built: the preview's centring and drags reach nothing.
   BallGallery::Current().CenterOn();
   BallGallery::Current().OnDragMove();
