@@ -72,7 +72,9 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
   ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
 
   for (const DoorEntry& door : DoorList::All()) {
-    if (door.whyBuiltIn.empty()) EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
+    if (door.whyBuiltIn.empty()) {
+      EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
+    }
   }
   const TrackRunServices& services = TrackRunServices::Current();
 
