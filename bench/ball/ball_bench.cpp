@@ -65,7 +65,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   BufferManager::mergeBuffers();
   BufferManager::Initialize();
   SmartBoard board;
-  GeometryPools::Install(BufferManager::Pools());
+  GeometryPools::Install(&BufferManager::Pools());
   GameManager::TileBoard = &board;
   static const FixedFrameRun fixedFrames;
   BallRunServices::Install(&fixedFrames);

@@ -47,7 +47,7 @@ struct WorldOneBoard {
     BufferManager::Initialize();
     BufferManager::mergeBuffers();
     BufferManager::Initialize();
-    GeometryPools::Install(BufferManager::Pools());
+    GeometryPools::Install(&BufferManager::Pools());
     GameManager::TileBoard = &board;
   }
   ~WorldOneBoard() {

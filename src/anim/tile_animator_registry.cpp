@@ -52,26 +52,26 @@ class Registry final : public TileAnimationRegistry {
   using TileAnimationRegistry::Add;
   using TileAnimationRegistry::TryRemove;
   void Add(MathUtils::IntTrio tileIndex, AnimType animType, MathUtils::Tri alt, Direction dir,
-           std::optional<float> offset) override {
+           std::optional<float> offset) const override {
     TileAnimator::Add(tileIndex, animType, alt, dir, offset);
   }
-  void AddSpecial(AnimType animType) override { TileAnimator::AddSpecial(animType); }
-  void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType) override { TileAnimator::Alter(tileIndex, newAnimType); }
+  void AddSpecial(AnimType animType) const override { TileAnimator::AddSpecial(animType); }
+  void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType) const override { TileAnimator::Alter(tileIndex, newAnimType); }
   void Alter(MathUtils::IntTrio tileIndex, AnimType newAnimType, MathUtils::Tri alt, Direction dir,
-             std::optional<float> offset) override {
+             std::optional<float> offset) const override {
     TileAnimator::Alter(tileIndex, newAnimType, alt, dir, offset);
   }
-  void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement) override {
+  void TryRemove(MathUtils::IntTrio tileIndex, bool allowReplacement) const override {
     TileAnimator::TryRemove(tileIndex, allowReplacement);
   }
-  void BindRig(Tile& tile) override;
+  void BindRig(Tile& tile) const override;
 };
 
 }  // namespace
 
 // The binding lives with the rig tables (tile_rig_binding.cpp).
 void BindTileRig(Tile& tile);
-void Registry::BindRig(Tile& tile) { BindTileRig(tile); }
+void Registry::BindRig(Tile& tile) const { BindTileRig(tile); }
 
 namespace {
 
@@ -84,8 +84,8 @@ class RulesOfTheTile final : public TileActs {
 
 }  // namespace
 
-TileAnimationRegistry& TileAnimatorForTrack() {
-  static Registry registry;
+const TileAnimationRegistry& TileAnimatorForTrack() {
+  static const Registry registry;
   return registry;
 }
 

@@ -7,6 +7,6 @@ class TileAnimationRegistry;
 
 // This engine as the track's animation registry: the track registers, changes and binds its animated
 // tiles through it.
-TileAnimationRegistry& TileAnimatorForTrack();
+const TileAnimationRegistry& TileAnimatorForTrack();
 // The tile's own rules, through which the routines score a collected pickup and play a tile's sounds.
 const TileActs& TileRulesForAnimation();

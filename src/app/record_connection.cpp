@@ -5,9 +5,13 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/view_module_manager.h"
+#include "app/framework/views_name.h"
+#include "ball/ball.h"
 #include "render/look/material_manager.h"
 #include "run/game_hud.h"
 #include "run/game_manager.h"
+#include "save/records/props_shield.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 #include "track/level_designer.h"
 #include "track/segment_tracker.h"
@@ -17,22 +21,13 @@
 
 namespace {
 
-// The run state, its HUD, the world look's ball material, the device tier, the segment tracker and the
-// world catalogue's crown colours, as the records ask for them.
+// The run state, the segment tracker and the world catalogue's crown colours, as the records ask for them.
 class RunForRecords final : public RecordRunServices {
  public:
   int WorldNum() const override { return GameManager::WorldNum(); }
   int BallRowNum() const override { return GameManager::BallRowNum; }
   int StartingLives() const override { return GameManager::StartingLives; }
   bool DisableSounds() const override { return GameManager::DisableSounds; }
-  void SetNotDeath(bool on) const override { GameManager::Not_Death = on; }
-  void SetSaves(float saves, int savesAsInt) const override { GameHud::SetSaves(saves, savesAsInt); }
-
-  void SetBallIndex(int index) const override { MaterialManager::SetBallIndex(index); }
-  void SetBallColor(const engine::Color& color) const override { MaterialManager::setBallColor(color); }
-  int CurrentBallIndex() const override { return MaterialManager::currentBallIndex; }
-  engine::Color CurrentBallColor() const override { return MaterialManager::currentBallColor; }
-  bool QualityIsPour() const override { return DeviceQualityChecker::QualityIsPour(); }
 
   int CurrentSegmentType() const override { return SegmentTracker::CurrentSegmentTypeAsInt(); }
   int CurrentSegmentCount() const override { return SegmentTracker::CurrentSegmentCount; }
@@ -44,19 +39,59 @@ class RunForRecords final : public RecordRunServices {
   engine::Color CrownFrontColor(int level) const override { return LevelDesigner::CrownFrontColor(level); }
 };
 
-// The home screen's login day, the gem top-up page and the screen registry.
+// The home screen's login day.
 class ScreensForRecords final : public RecordScreenServices {
  public:
   bool IsSameDay() const override {
     auto* player = Singleton<DataModuleManager>::GetSingleton().GetDataModule<PlayerDataModule>(DataNames::PlayerDataModule);
     return player ? player->m_isSameDay : true;
   }
-  void SetBuyDiamondLevelNum(int price) const override {
-    auto* topUp = Singleton<DataModuleManager>::GetSingleton().GetDataModule<BuyDiamondDataModule>(
-        DataNames::BuyDiamondDataModule);
-    if (topUp) topUp->m_CurrLevelNum = price;
+};
+
+// What the records announce, as the connected ball, the world look's ball material, the run's debug switch,
+// its HUD and the screens show it.
+class RecordsOnScreen final : public EventObserver {
+ public:
+  void HandleEvent(const EventObject& e) override {
+    using record_events::Is;
+    Ball* ball = Ball::ShieldBall();
+    if (Is(e, RecordEvent::ShieldShown)) {
+      if (ball) ball->ShowShield();
+    } else if (Is(e, RecordEvent::ShieldHidden)) {
+      if (ball) ball->HideShield();
+    } else if (Is(e, RecordEvent::ShieldSounded)) {
+      if (ball && ball->ShieldSound) ball->ShieldSound->Play();
+    } else if (Is(e, RecordEvent::ShieldBlink)) {
+      // The lowest device quality blinks by texture index, the others by the blink's colour.
+      const int* index = e.PayloadAs<int>();
+      if (!index || *index < 0 || *index >= static_cast<int>(PropsShield::colorSet.size())) return;
+      if (DeviceQualityChecker::QualityIsPour()) {
+        MaterialManager::SetBallIndex(*index);
+      } else {
+        MaterialManager::setBallColor(PropsShield::colorSet[static_cast<size_t>(*index)]);
+      }
+    } else if (Is(e, RecordEvent::ShieldBlinkOver)) {
+      if (DeviceQualityChecker::QualityIsPour()) {
+        MaterialManager::SetBallIndex(MaterialManager::currentBallIndex);
+      } else {
+        MaterialManager::setBallColor(MaterialManager::currentBallColor);
+      }
+    } else if (Is(e, RecordEvent::NotDeathChanged)) {
+      if (const bool* on = e.PayloadAs<bool>()) GameManager::Not_Death = *on;
+    } else if (Is(e, RecordEvent::SavesChanged)) {
+      if (const SavesShown* saves = e.PayloadAs<SavesShown>()) GameHud::SetSaves(saves->saves, saves->savesAsInt);
+    } else if (Is(e, RecordEvent::RechargeStarted)) {
+      GameHud::EnsureNotificationsAreSet();
+    } else if (Is(e, RecordEvent::DiamondPriceAsked)) {
+      // The gem top-up page hears the price of each purchase.
+      auto* topUp = Singleton<DataModuleManager>::GetSingleton().GetDataModule<BuyDiamondDataModule>(
+          DataNames::BuyDiamondDataModule);
+      const int* price = e.PayloadAs<int>();
+      if (topUp && price) topUp->m_CurrLevelNum = *price;
+    } else if (e.Is(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE)) {
+      Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ShoppingViewModule);
+    }
   }
-  void OpenView(const std::string& name) const override { Singleton<ViewModuleManager>::GetSingleton().OpenView(name); }
 };
 
 }  // namespace
@@ -69,4 +104,12 @@ const RecordScreenServices& ScreensSideForRecords() {
 const RecordRunServices& RunSideForRecords() {
   static const RunForRecords run;
   return run;
+}
+
+void ListenToTheRecords() {
+  static RecordsOnScreen listener;
+  record_events::ListenToAll(&listener);
+  EventSystem& bus = Singleton<EventSystem>::GetSingleton();
+  bus.UnSubscribeEvent(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, &listener);
+  bus.SubscribeEvent(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE, &listener);
 }

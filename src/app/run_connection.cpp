@@ -1,6 +1,5 @@
 #include "app/run_connection.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,11 +59,13 @@
 #include "render/look/downloaded_textures.h"
 #include "render/look/look_game.h"
 #include "render/look/next_world.h"
+#include "render/pools/buffer_manager.h"
 #include "run/ball_run_services.h"
 #include "run/ball_skin_tier_side.h"
 #include "run/game_hud.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
+#include "run/game_manager_tunables.h"
 #include "run/game_manager_services.h"
 #include "run/music_player.h"
 #include "run/run_entries.h"
@@ -79,9 +80,11 @@
 #include "track/course_services.h"
 #include "track/crown_lottery.h"
 #include "track/crown_table.h"
+#include "track/geometry_pools.h"
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
 #include "track/track_run_services.h"
+#include "ui/ad_video_routes.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/gdpr_controller.h"
@@ -284,6 +287,7 @@ void ConnectRunServices() {
   RunLevelServices::Install(&levels);
   RunScreenServices::Install(&screens);
   RunPlatformServices::Install(&platform);
+  GameManagerTunables::ServerReaders::Install(&ServerConfigs::ReadersForTheRun());
   static const LauncherForMenuSet menuSet;
   MenuSetShell::Install(&menuSet);
   ConnectRunSides();
@@ -378,54 +382,8 @@ class HomeForContent final : public ContentHome {
   }
 };
 
-// Who gets the end of a video of each scene.
-enum class Receiver {
-  None,       // the event alone
-  RunReward,  // the run's reward for a video
-  Shield,     // the shield offer of the run
-  Screen,     // a screen's Ads_Call_Success / Ads_Call_Failure
-};
-struct AdRoute {
-  Receiver receiver = Receiver::None;
-  const char* screen = nullptr;  // the screen's registry name
-  int argument = 0;              // the scene number the screen is called with
-  bool failure = false;          // the screen also hears a video that was not completed
-};
-// One row per scene, in scene order.
-constexpr std::array<AdRoute, ADUtils::kSceneCount> kRoutes = {{
-    /* 0 */ {},
-    /* 1 */ {Receiver::RunReward},
-    /* 2 */ {},
-    /* 3 */ {},
-    /* 4 */ {Receiver::Shield},
-    /* 5 */ {Receiver::Screen, ViewsName::UnlockViewModule, 5, true},
-    /* 6 */ {Receiver::Screen, ViewsName::ResultDoubleRewardViewModule, 6, true},
-    /* 7 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 7, true},
-    /* 8 */ {Receiver::Screen, ViewsName::ArchivePointResurrectionViewModule, 8, false},
-    /* 9 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 9, true},
-    /* 10 */ {},
-    /* 11 */ {},
-    /* 12 */ {Receiver::RunReward},
-    /* 13 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 13, true},
-    /* 14 */ {Receiver::Screen, ViewsName::ResultNormalViewModule, 14, true},
-    /* 15 */ {},
-    /* 16 */ {Receiver::Screen, ViewsName::StartWelfareViewModule, 16, true},
-    /* 17 */ {},
-    /* 18 */ {Receiver::RunReward},
-    /* 19 */ {Receiver::Screen, ViewsName::ArchivePointResurrectionViewModule, 8, false},
-    /* 20 */ {Receiver::RunReward},
-    /* 21 */ {},
-    /* 22 */ {Receiver::Screen, ViewsName::RoleFragCollectViewModule, 22, false},
-    /* 23 */ {Receiver::Screen, ViewsName::LevelInformationFlowViewModule, 23, false},
-    /* 24 */ {Receiver::Screen, ViewsName::TicketsUseUpViewModule, 24, false},
-    /* 25 */ {Receiver::Screen, ViewsName::ReceiveUnlockLevelFragViewModule, 25, true},
-    /* 26 */ {Receiver::Screen, ViewsName::LoginViewModule, 26, false},
-    /* 27 */ {},
-    /* 28 */ {Receiver::Screen, ViewsName::BuyDiamondViewModule, 28, false},
-}};
-
 // The screen's receiver, or null with a log line when the screen does not take video outcomes yet.
-AdVideoReceiver* ReceiverOf(const AdRoute& route, int scene) {
+AdVideoReceiver* ReceiverOf(const AdVideoRoute& route, int scene) {
   std::shared_ptr<ViewModule> screen = Singleton<ViewModuleManager>::GetSingleton().GetViewModule(route.screen);
   auto* receiver = dynamic_cast<AdVideoReceiver*>(screen.get());
   if (!receiver) Debuger::LogFormat("ADUtils: {0} takes no video outcome yet (scene {1})", route.screen, scene);
@@ -452,7 +410,8 @@ class GameForAds final : public AdGame {
   }
 
   void VideoEnded(int scene, bool completed) const override {
-    const AdRoute route = scene >= 0 && scene < ADUtils::kSceneCount ? kRoutes[static_cast<size_t>(scene)] : AdRoute{};
+    const AdVideoRoute route = AdVideoRouteOf(scene);
+    using Receiver = AdVideoRoute::Receiver;
     if (completed) {
       switch (route.receiver) {
         case Receiver::None: break;
@@ -624,6 +583,8 @@ void ConnectLowerLayersToTheShell() {
 }
 
 void ConnectTrackAndBall() {
+  // The track lends its pieces from the geometry pools while their manager stands.
+  GeometryPools::Install(&BufferManager::Pools());
   // The track registers and binds its animated tiles through the animation engine, whose routines score
   // and sound a tile through the tile's own rules; a test that installed its own tile rules keeps them.
   TileAnimationRegistry::Install(&TileAnimatorForTrack());
@@ -634,8 +595,6 @@ void ConnectTrackAndBall() {
   BoardFinish::Install(&FinishSideForBoard());
   CrownLottery::Install(&CrownPoolForTrack());
   CrownLevels::Install(&LevelTableCrowns());
-  // The records' shield shows on the connected ball.
-  RecordShield::Install(&BallSideForShield());
 }
 
 void ConnectScreenRulesToTheRun() {
@@ -645,7 +604,10 @@ void ConnectScreenRulesToTheRun() {
   MusicTrackSource::Install(&CatalogueForMusic());
 }
 
-void ConnectRecordScreens() { RecordScreenServices::Install(&ScreensSideForRecords()); }
+void ConnectRecordScreens() {
+  RecordScreenServices::Install(&ScreensSideForRecords());
+  ListenToTheRecords();
+}
 
 void ConnectRecordServices() {
   ConnectRecordScreens();

@@ -2,7 +2,8 @@
 // Connects the run (src/run, through its interfaces in run/game_manager_services.h) to the parts of the game
 // built after it: the home data modules (the playable levels, completion and play counts, the player's day,
 // unlocking, the tower), the first level of the level table, the result, revive and store screens, the
-// remote settings, the ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
+// remote settings (and their typed readers for the run's tunables, GameManagerTunables::ServerReaders), the
+// ad layer and the video-sharing bridge. The launcher calls it once at start-up, after
 // the data modules are registered. An operation whose module is missing gives the interface's own
 // answer. It connects the launcher's
 // return to the menu state once the menu set is back (MenuSetShell) and the run's own sides
@@ -44,10 +45,11 @@ void ConnectLowerLayersToTheRun();
 // (RunShellServices) and the store's role gallery the ball's preview drives (BallGallery). Each answers as its interface does while its object is not there.
 void ConnectLowerLayersToTheShell();
 
-// Installs the track's doors to the later layers: the animation engine (TileAnimationRegistry) and the
+// Installs the track's doors to the later layers: the geometry pools, which lend from the pools while their
+// manager stands (GeometryPools), the animation engine (TileAnimationRegistry) and the
 // tile's rules it calls back (TileActs, unless a test installed its own), the run's ball (CourseServices),
 // the finish wall (BoardFinish), the run's crown pool and the level table's crowns types (CrownLottery,
-// CrownLevels); and the records' shield on the connected ball (RecordShield).
+// CrownLevels).
 void ConnectTrackAndBall();
 
 // Installs the home and revive data modules' rules as the run asks them (RunTrialServices,
@@ -55,9 +57,10 @@ void ConnectTrackAndBall();
 // (MusicTrackSource).
 void ConnectScreenRulesToTheRun();
 
-// Installs the records' sides (record_connection.h): the screens' first (the launcher connects them early
-// at its start), then the run's and the device bridges' once the data modules are registered (the screens
-// again, so that a test that connects only the services, as the screen tests do, has them too).
+// Installs the records' sides (record_connection.h): the screens' first, with the listener of what the
+// records announce (the launcher connects them early at its start), then the run's and the device bridges'
+// once the data modules are registered (the screens again, so that a test that connects only the services,
+// as the screen tests do, has them too).
 void ConnectRecordScreens();
 void ConnectRecordServices();
 

@@ -16,7 +16,6 @@
 #include "engine/scene/transform.h"
 #include "engine/templates/component_registry.h"
 #include "runstate/run_state.h"
-#include "save/records/record_services.h"
 #include "save/records/user_settings.h"
 #include "track/ball_tile_hooks.h"
 #include "track/get_ball_current_tile_by_audio.h"
@@ -316,29 +315,6 @@ void Ball::OnDestroy() {
   if (s_connected == this) ConnectShield(nullptr);
   RunView::ForgetBall(this);
   if (m_ballBase) m_ballBase->DestoryCloneBall();
-}
-
-namespace {
-
-// The records' side of the shield: the connected ball's; nothing happens while no ball is connected.
-class ConnectedBallShield final : public RecordShield {
- public:
-  void ShowShield() const override {
-    if (Ball* ball = Ball::ShieldBall()) ball->ShowShield();
-  }
-  void HideShield() const override {
-    if (Ball* ball = Ball::ShieldBall()) ball->HideShield();
-  }
-  void PlayShieldSound() const override {
-    if (Ball* ball = Ball::ShieldBall(); ball && ball->ShieldSound) ball->ShieldSound->Play();
-  }
-};
-
-}  // namespace
-
-const RecordShield& BallSideForShield() {
-  static const ConnectedBallShield shield;
-  return shield;
 }
 
 void Ball::ConnectShield(Ball* ball) { s_connected = ball; }

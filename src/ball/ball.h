@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/core/seam.h"
 #include "app/device/device_quality_checker.h"
@@ -44,6 +45,7 @@ class Ball;
 // install their own skins here.
 class BallSkins : public Seam<BallSkins> {
  public:
+  static constexpr std::string_view kWhyBuiltIn = "the ball's own folder makes the skins; tests install simpler ones";
   virtual ~BallSkins() = default;
   virtual std::unique_ptr<BallBase> Make(DeviceQualityChecker::Quality quality, Ball& ball) const;
 };
@@ -180,8 +182,8 @@ class Ball : public engine::Component, public BallTileHooks {
   engine::Vector3 UpdateSecondFloor(engine::Vector3 p, const engine::Vector3& v);
   engine::Vector3 UpdateColumnChange(engine::Vector3 p, const engine::Vector3& v);
 
-  // The records' shield then shows, hides and sounds on this ball (BallSideForShield, ball_sides.h); null
-  // disconnects. A connected ball disconnects itself when it is destroyed.
+  // The records' shield then shows, hides and sounds on this ball (the shell's listener of the records'
+  // shield events, app/record_connection.cpp); null disconnects. A connected ball disconnects itself when it is destroyed.
   static void ConnectShield(Ball* ball);
   static Ball* ShieldBall() { return s_connected; }
   void OnDestroy() override;

@@ -9,6 +9,7 @@
 // test stands in for any side by installing its own.
 
 #include <string>
+#include <string_view>
 
 #include "app/core/seam.h"
 #include "ball/prop_state.h"
@@ -124,6 +125,8 @@ class BallRunViewServices : public Seam<BallRunViewServices> {
 // The screens the ball's choices open.
 class BallScreenServices : public Seam<BallScreenServices> {
  public:
+  static constexpr std::string_view kWhyBuiltIn =
+      "the screen registry sits below the ball, so its own answer opens the shop itself; tests watch it";
   virtual ~BallScreenServices() = default;
   // Opens the native lottery page for a show type; this platform has no lottery page, so it opens the shop
   // ("ShoppingViewModule").

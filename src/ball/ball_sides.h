@@ -6,15 +6,11 @@
 class BoardFinish;
 class CourseServices;
 class CrownLottery;
-class RecordShield;
 
 // What the tile rules ask of the ball (track/course_services.h): the run's ball, its snow mode and shock
 // wave, the bursts, the progress and the reversed steering the revive keeps (ball_track_hooks.cpp).
 const CourseServices& BallSideForCourse();
-// The shield the records show, hide and sound: the connected ball's (Ball::ConnectShield), nothing while
-// no ball is connected (ball.cpp).
-const RecordShield& BallSideForShield();
 // The finish wall the board shows where it reaches the world's length (finish_manager.cpp).
 const BoardFinish& FinishSideForBoard();
 // The run's crown pool as the track draws from it (crown_random.cpp).
-CrownLottery& CrownPoolForTrack();
+const CrownLottery& CrownPoolForTrack();

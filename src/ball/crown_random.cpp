@@ -12,8 +12,8 @@ namespace {
 // The track's view of the run's pool.
 class RunCrownLottery : public CrownLottery {
  public:
-  bool DrawsCrowns() override { return CrownRandom::getCrownRandomEanble(); }
-  Draw TakeSlot(int& slot) override {
+  bool DrawsCrowns() const override { return CrownRandom::getCrownRandomEanble(); }
+  Draw TakeSlot(int& slot) const override {
     return static_cast<Draw>(static_cast<int>(CrownRandom::RunPool.GetCrownTypeOnCreate(slot)));
   }
 };
@@ -21,8 +21,8 @@ static_assert(static_cast<int>(CrownLottery::Draw::Crown) == static_cast<int>(Cr
               static_cast<int>(CrownLottery::Draw::Box) == static_cast<int>(CrownRandom::CrownType::BOX));
 }  // namespace
 
-CrownLottery& CrownPoolForTrack() {
-  static RunCrownLottery lottery;
+const CrownLottery& CrownPoolForTrack() {
+  static const RunCrownLottery lottery;
   return lottery;
 }
 

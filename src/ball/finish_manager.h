@@ -32,6 +32,7 @@ class Transform;
 // the high-score wall: the records' answer (FinishManager::BestProgressOnRecord). Tests install their own.
 class BestProgress : public Seam<BestProgress> {
  public:
+  static constexpr std::string_view kWhyBuiltIn = "the records sit below the ball and answer it; tests set the best";
   virtual ~BestProgress() = default;
   virtual float Fraction() const;
 };

@@ -15,7 +15,6 @@
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "app/core/whole_number.h"
-#include "app/device/video_sharing_manager.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/resources.h"
@@ -60,19 +59,17 @@ std::optional<float> ParseFloat(const std::string& stored) {
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
-// The refresh callback reads the run's tunables through the getters below.
-void InstallReaders() {
-  GameManager::m_serverReaders = {
-      .getInt = &ServerConfigs::GetIntFromPreferences,
-      .getFloat = &ServerConfigs::GetFloatFromPreferences,
-      .getBool = &ServerConfigs::GetBoolFromPreferences,
-      .readLater =
-          [] {
-            VideoSharingManager::videoSharingEnabled =
-                ServerConfigs::GetBoolFromPreferences(VideoSharingManager::videoSharingEnabled, "VideoSharing_Enabled");
-          },
-  };
-}
+// The typed getters below, as the run's tunables read them.
+class ReadersFromPreferences final : public GameManagerTunables::ServerReaders {
+ public:
+  int GetInt(int current, const std::string& name) const override { return ServerConfigs::GetIntFromPreferences(current, name); }
+  float GetFloat(float current, const std::string& name) const override {
+    return ServerConfigs::GetFloatFromPreferences(current, name);
+  }
+  bool GetBool(bool current, const std::string& name) const override {
+    return ServerConfigs::GetBoolFromPreferences(current, name);
+  }
+};
 
 std::string NowStamp() {
   const auto now = std::chrono::floor<std::chrono::seconds>(DateTimeTool::NowGreenTime());
@@ -93,8 +90,12 @@ std::string ServerConfigs::serverConfigDirectory() {
   return {};
 }
 
+const GameManagerTunables::ServerReaders& ServerConfigs::ReadersForTheRun() {
+  static const ReadersFromPreferences readers;
+  return readers;
+}
+
 void ServerConfigs::Refresh() {
-  InstallReaders();
   if (initialGlobalParametersRefreshCompleted) return;
   initialGlobalParametersRefreshCompleted = true;
   GlobalParameters::Current().Refresh();
@@ -207,10 +208,7 @@ void ServerConfigs::ParseSettingsText(const std::string& settingsText, const std
     PlayerPrefences::SetString(serverVariablePreferencesPrefix + name, Trim(pieces[3]));
     ++stored;
   }
-  if (stored > 0) {
-    InstallReaders();
-    GlobalParameters::Current().Refresh();
-  }
+  if (stored > 0) GlobalParameters::Current().Refresh();
 }
 
 bool ServerConfigs::DataWasRefreshedInPeriod() {

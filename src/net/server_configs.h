@@ -15,11 +15,13 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "run/game_manager_tunables.h"
 
 // Applies the stored settings to the run's tunables: GameManager::RefreshServerParameters. Tests install
 // their own to count the refreshes.
 class GlobalParameters : public Seam<GlobalParameters> {
  public:
+  static constexpr std::string_view kWhyBuiltIn = "the run sits below the remote settings and applies them; tests count";
   virtual ~GlobalParameters() = default;
   virtual void Refresh() const;
 };
@@ -51,6 +53,8 @@ class ServerConfigs : public engine::Component {
   // "true" or "false" in any letter case, or the integers 0 and 1.
   static bool GetBoolFromPreferences(bool currentValue, const std::string& variableName);
   static bool TryGetStringFromPreferences(const std::string& variableName, std::string& variableStringValue);
+  // The typed getters as the run's tunables read them; the shell's wiring installs them.
+  static const GameManagerTunables::ServerReaders& ReadersForTheRun();
 
   // Fetches and stores the settings text; the refresh date is stamped whether or not the fetch worked.
   static engine::Routine RefreshData();

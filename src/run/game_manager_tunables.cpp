@@ -1,27 +1,27 @@
 #include "run/game_manager_tunables.h"
 
 #include "app/device/device_quality_checker.h"
+#include "app/device/video_sharing_manager.h"
 #include "run/game_manager.h"
 
 void GameManagerTunables::RefreshServerParameters() {
-  const ServerReaders& r = m_serverReaders;
-  if (!r.getInt || !r.getFloat || !r.getBool) return;
-  GameManager::StartingLives = r.getInt(GameManager::StartingLives, "LivesStarting");
-  LivesPerVideo = r.getInt(LivesPerVideo, "LivesPerVideo");
-  LivesPerRecharge = r.getInt(LivesPerRecharge, "LivesPerRecharge");
-  SecondsPerRecharge = r.getFloat(SecondsPerRecharge, "SecondsPerRecharge");
-  SecondsPerRechargeShort = r.getFloat(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
-  GamesBeforeFirstTutorial = r.getInt(GamesBeforeFirstTutorial, "GamesBeforeFirstTutorial");
-  CompetantPercentage = r.getInt(CompetantPercentage, "CompetantPercentage");
-  if (r.readLater) r.readLater();
+  const ServerReaders& r = ServerReaders::Current();
+  GameManager::StartingLives = r.GetInt(GameManager::StartingLives, "LivesStarting");
+  LivesPerVideo = r.GetInt(LivesPerVideo, "LivesPerVideo");
+  LivesPerRecharge = r.GetInt(LivesPerRecharge, "LivesPerRecharge");
+  SecondsPerRecharge = r.GetFloat(SecondsPerRecharge, "SecondsPerRecharge");
+  SecondsPerRechargeShort = r.GetFloat(SecondsPerRechargeShort, "SecondsPerRechargeNoVideo");
+  GamesBeforeFirstTutorial = r.GetInt(GamesBeforeFirstTutorial, "GamesBeforeFirstTutorial");
+  CompetantPercentage = r.GetInt(CompetantPercentage, "CompetantPercentage");
+  VideoSharingManager::videoSharingEnabled = r.GetBool(VideoSharingManager::videoSharingEnabled, "VideoSharing_Enabled");
   DeviceQualityChecker::androidHighQualityMemoryMinimum =
-      r.getInt(DeviceQualityChecker::androidHighQualityMemoryMinimum, "Android_HighQualityMemoryMinimum");
+      r.GetInt(DeviceQualityChecker::androidHighQualityMemoryMinimum, "Android_HighQualityMemoryMinimum");
   RateGameEnabled = true;
-  ShowInterstitialFirstSession = r.getBool(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
-  SecsPerRechargePoorQualityDevice = r.getFloat(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
+  ShowInterstitialFirstSession = r.GetBool(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
+  SecsPerRechargePoorQualityDevice = r.GetFloat(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
   GameManager::DontShowVideosPoorQualityDevice =
-      r.getBool(GameManager::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
-  SecondsPerFakeRecharge = r.getFloat(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
-  GameOverDelay = r.getFloat(GameOverDelay, "GameOverDelay");
-  GameOverDelayForInterstitial = r.getFloat(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
+      r.GetBool(GameManager::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
+  SecondsPerFakeRecharge = r.GetFloat(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
+  GameOverDelay = r.GetFloat(GameOverDelay, "GameOverDelay");
+  GameOverDelayForInterstitial = r.GetFloat(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The run's remotely tunable values and the refresh that reads them. The remote settings, a later
-// subsystem, install their typed readers here at start-up (each read gives the current value back when the
-// setting is missing or unparsable); without readers every value keeps its start value.
+// subsystem, answer the typed reads through ServerReaders, which the shell's wiring installs; each read gives
+// the current value back when the setting is missing or unparsable, as the readers' own answers do while
+// none is installed.
 
-#include <functional>
 #include <string>
+
+#include "app/core/seam.h"
 
 class GameManagerTunables {
  public:
@@ -21,14 +23,15 @@ class GameManagerTunables {
   static inline int CompetantPercentage = 50;
   static inline bool RateGameEnabled = true;
 
-  struct ServerReaders {
-    std::function<int(int current, const std::string& name)> getInt;
-    std::function<float(float current, const std::string& name)> getFloat;
-    std::function<bool(bool current, const std::string& name)> getBool;
-    // Reads the values of later subsystems that ride on the same refresh ("VideoSharing_Enabled").
-    std::function<void()> readLater;
+  // The remote settings' typed readers: a setting by name, with the current value as the answer when it is
+  // missing or does not parse; the current value while no readers are installed.
+  class ServerReaders : public Seam<ServerReaders> {
+   public:
+    virtual ~ServerReaders() = default;
+    virtual int GetInt(int current, const std::string& name) const { return current; }
+    virtual float GetFloat(float current, const std::string& name) const { return current; }
+    virtual bool GetBool(bool current, const std::string& name) const { return current; }
   };
-  static inline ServerReaders m_serverReaders;
 
   // Applies the remote values in their fixed order, each with the current value as its default.
   static void RefreshServerParameters();

@@ -68,8 +68,8 @@ const PrefabID kRootKey(PrefabType::Root, PrefabName::Root);
 
 engine::GameObject* LendRoot() {
   if (Lender()) return Lender()();
-  if (GeometryPools* pools = GeometryPools::Current()) {
-    engine::Transform* root = pools->GetGeo(kRootKey);
+  if (const GeometryPools& pools = GeometryPools::Current(); pools.HasPools()) {
+    engine::Transform* root = pools.GetGeo(kRootKey);
     return root ? root->GetGameObject() : nullptr;
   }
   engine::GameObject* root = engine::GameObject::Create("Root");
@@ -90,14 +90,14 @@ void LevelConstructor::OpenWorldParent() {
     engine::GameObject* oldObject = old->GetGameObject();
     oldObject->SetName(oldObject->Name() + "OLD");
     // Tiles still under the old parent go back to the pools first, so destroying it takes no pooled root.
-    GeometryPools* pools = GeometryPools::Current();
+    const GeometryPools& pools = GeometryPools::Current();
     for (int i = old->ChildCount() - 1; i >= 0; --i) {
       engine::Transform* child = old->GetChild(i);
       Tile* tile = child->GetGameObject()->GetComponent<Tile>();
-      if (!tile || !pools) continue;
+      if (!tile || !pools.HasPools()) continue;
       tile->ResetTile();
       child->SetParent(nullptr, true);
-      pools->GiveGeo(child, kRootKey, true);
+      pools.GiveGeo(child, kRootKey, true);
     }
     engine::Object::Destroy(oldObject);
   }
@@ -137,7 +137,7 @@ Tile* LevelConstructor::DecideType(int tileTypeVal, float segmentOffset, int seg
 
   // The slot is taken before the tile is built, so a failed build still uses it up.
   std::optional<int> crownIndex;
-  CrownLottery& lottery = CrownLottery::Current();
+  const CrownLottery& lottery = CrownLottery::Current();
   if (columns->crownRule && lottery.DrawsCrowns()) {
     int slot = 0;
     if (lottery.TakeSlot(slot) == CrownLottery::Draw::Nothing) {

@@ -161,13 +161,13 @@ void SmartBoard::Empty() {
 void SmartBoard::Reset() {
   Empty();
   pendingStartRow.reset();
-  if (GeometryPools* pools = GeometryPools::Current()) pools->DisplayStartingRows(0);
+  GeometryPools::Current().DisplayStartingRows(0);
 }
 
 void SmartBoard::ArchivingReset(int startRowNumber) {
   Empty();
   pendingStartRow = startRowNumber + RestartRowsBehindBall;
-  if (GeometryPools* pools = GeometryPools::Current()) pools->DisplayStartingRows(startRowNumber);
+  GeometryPools::Current().DisplayStartingRows(startRowNumber);
 }
 
 void SmartBoard::AddSegment(std::optional<SegmentType> forcedType, bool /*res*/) {

@@ -253,9 +253,9 @@ void Tile::ClearRig() {
 void Tile::ReturnBorrowedPieces() {
   // Left under this root, the pieces would ride along to the root's next cell, and a tile displaying no
   // ground there would still move, colour and test copies that the pools meanwhile lent to other tiles.
-  GeometryPools* pools = GeometryPools::Current();
-  if (m_AdditionTransform && pools) pools->GiveGeo(m_AdditionTransform, m_additionKey, false);
-  if (m_GeoTransform && pools) pools->GiveGeo(m_GeoTransform, m_geoKey, false);
+  const GeometryPools& pools = GeometryPools::Current();
+  if (m_AdditionTransform) pools.GiveGeo(m_AdditionTransform, m_additionKey, false);
+  if (m_GeoTransform) pools.GiveGeo(m_GeoTransform, m_geoKey, false);
   m_AdditionTransform = m_GeoTransform = nullptr;
   AudioPlayer = AltAudioPlayer = nullptr;
 }

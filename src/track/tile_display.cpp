@@ -102,8 +102,7 @@ void Tile::Display() {
   const bool switchMaterials = !RunView::DisableMaterialSwitching();
 
   if (key.IsNotNull() && !IsGeoHidden) {
-    GeometryPools* pools = GeometryPools::Current();
-    m_GeoTransform = pools ? pools->GetGeo(key) : nullptr;
+    m_GeoTransform = GeometryPools::Current().GetGeo(key);
     m_geoKey = key;
     if (!m_GeoTransform) {
       ReportDisplayFailure(2, fmt::format("the pools lent no ground piece for {0}", key.ToString()));
@@ -163,8 +162,7 @@ void Tile::DisplayAddition(engine::Transform* /*geoToUse*/) {
   if (!HasAddition || IsAdditionDisplayed) return;
   IsAdditionDisplayed = true;
   if (PrefabID.prefabName == N::Null && HangsFromRoot(AdditionPrefabID.prefabName)) m_GeoTransform = nullptr;
-  GeometryPools* pools = GeometryPools::Current();
-  m_AdditionTransform = pools ? pools->GetGeo(AdditionPrefabID) : nullptr;
+  m_AdditionTransform = GeometryPools::Current().GetGeo(AdditionPrefabID);
   m_additionKey = AdditionPrefabID;
   if (!m_AdditionTransform) {
     Debuger::LogError(fmt::format("TILE: ERROR: Recieved null addition transform for {0}, with Addition PrefabID {1}",

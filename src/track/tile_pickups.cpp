@@ -77,7 +77,7 @@ void Tile::ScorePickup() {
   if (IsScored) return;
   TrackRunServices::Current().ApplyScoreFor(pickupType, CrownIndex);
   if (m_AdditionTransform) {
-    if (GeometryPools* pools = GeometryPools::Current()) pools->HoldGeo(m_AdditionTransform, true);
+    GeometryPools::Current().HoldGeo(m_AdditionTransform, true);
   }
   IsScored = true;
   IsAdditionDisplayed = false;

@@ -94,8 +94,7 @@ bool Tile::PlayAltSound() {
 
 bool Tile::PlayNewSound(AudioName soundName) {
   if (!SoundsAllowed()) return false;
-  GeometryPools* pools = GeometryPools::Current();
-  engine::Transform* lent = pools ? pools->GetGeo(::PrefabID(PrefabType::General, PrefabName::Sound)) : nullptr;
+  engine::Transform* lent = GeometryPools::Current().GetGeo(::PrefabID(PrefabType::General, PrefabName::Sound));
   engine::AudioSource* source = lent ? lent->GetGameObject()->GetComponent<engine::AudioSource>() : nullptr;
   if (!source) return false;
   lent->SetParent(RootTransform, false);

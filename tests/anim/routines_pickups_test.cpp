@@ -18,8 +18,8 @@ using V3 = engine::Vector3;
 // A crown lottery that draws its crowns (boxes and crowns are not turned).
 class DrawingLottery : public CrownLottery {
  public:
-  bool DrawsCrowns() override { return true; }
-  Draw TakeSlot(int& slot) override {
+  bool DrawsCrowns() const override { return true; }
+  Draw TakeSlot(int& slot) const override {
     slot = 0;
     return Draw::Crown;
   }

@@ -303,7 +303,7 @@ TEST_F(RegistryTest, AFramesPassReadsTheStoredTierOnceForAllItsTiles) {
 }
 
 TEST_F(RegistryTest, TheTrackReachesTheEngineOnceInstalled) {
-  TileAnimationRegistry* previous = TileAnimationRegistry::Install(nullptr);
+  const TileAnimationRegistry* previous = TileAnimationRegistry::Install(nullptr);
   testing_support::InstallAnimationSides();
   TileAnimationRegistry::Current().Add(Trio(0, 6, 2), A::Riser);
   TileAnimationRegistry::Current().Alter(Trio(0, 6, 2), A::Tower);

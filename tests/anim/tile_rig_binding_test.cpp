@@ -55,7 +55,7 @@ class BindingTest : public AnimTest {
     }
     return false;
   }
-  TileAnimationRegistry* m_previous = nullptr;
+  const TileAnimationRegistry* m_previous = nullptr;
 };
 
 TEST_F(BindingTest, TheMainPartRestsAtZeroTurnedExceptAPyramidsWhichKeepsItsPose) {

@@ -7,9 +7,9 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 #include "app/app_components.h"
+#include "app/core/seam.h"
 #include "app/core/singleton.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/views_name.h"
@@ -51,47 +51,9 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
   engine::Device::Set(engine::DeviceFacts::Headless(TR_PACKAGE_DIR));
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  // Every door starts empty; the boot's wiring (the components' registration, then the launcher) installs each.
-  struct Seam {
-    const char* name;
-    std::function<bool()> installed;
-    std::function<void()> reset;
-  };
-  const auto seam = [](const char* name, auto* tag) {
-    using Interface = std::remove_pointer_t<decltype(tag)>;
-    return Seam{name, [] { return Interface::IsInstalled(); }, [] { Interface::Reset(); }};
-  };
-  const Seam seams[] = {
-      seam("TrackRunServices", static_cast<TrackRunServices*>(nullptr)),
-      seam("BallRunServices", static_cast<BallRunServices*>(nullptr)),
-      seam("BallRunViewServices", static_cast<BallRunViewServices*>(nullptr)),
-      seam("RecordRunServices", static_cast<RecordRunServices*>(nullptr)),
-      seam("RecordShield", static_cast<RecordShield*>(nullptr)),
-      seam("RecordScreenServices", static_cast<RecordScreenServices*>(nullptr)),
-      seam("RecordDeviceServices", static_cast<RecordDeviceServices*>(nullptr)),
-      seam("RunLevelServices", static_cast<RunLevelServices*>(nullptr)),
-      seam("RunScreenServices", static_cast<RunScreenServices*>(nullptr)),
-      seam("RunPlatformServices", static_cast<RunPlatformServices*>(nullptr)),
-      seam("RunTrialServices", static_cast<RunTrialServices*>(nullptr)),
-      seam("RunInSituServices", static_cast<RunInSituServices*>(nullptr)),
-      seam("RunArchivePointServices", static_cast<RunArchivePointServices*>(nullptr)),
-      seam("RunShellServices", static_cast<RunShellServices*>(nullptr)),
-      seam("MusicTrackSource", static_cast<MusicTrackSource*>(nullptr)),
-      seam("InputRun", static_cast<InputRun*>(nullptr)),
-      seam("HudRun", static_cast<HudRun*>(nullptr)),
-      seam("RunTileEntries", static_cast<RunTileEntries*>(nullptr)),
-      seam("HomeShell", static_cast<HomeShell*>(nullptr)),
-      seam("LookGame", static_cast<LookGame*>(nullptr)),
-      seam("MenuSetShell", static_cast<MenuSetShell*>(nullptr)),
-      seam("StorageDevice", static_cast<StorageDevice*>(nullptr)),
-      seam("StorageScreens", static_cast<StorageScreens*>(nullptr)),
-      seam("CrownLevels", static_cast<CrownLevels*>(nullptr)),
-      seam("BoardFinish", static_cast<BoardFinish*>(nullptr)),
-      seam("CourseServices", static_cast<CourseServices*>(nullptr)),
-      seam("DownloadedTextures", static_cast<DownloadedTextures*>(nullptr)),
-      seam("HomeBackdrop", static_cast<HomeBackdrop*>(nullptr)),
-  };
-  for (const Seam& s : seams) s.reset();
+  // Every door starts empty; the boot's wiring (the components' registration, then the launcher) installs
+  // each, except those that keep their own answers.
+  for (const DoorEntry& door : DoorList::All()) door.reset();
   engine::Time::Reset();
   engine::RegisterRenderComponents();
   engine::RegisterUIComponents();
@@ -109,7 +71,11 @@ TEST(TrackRunServicesInRun, EverySideIsInstalledAndTheTracksActsOnTheRunsCameraA
   GameTools::EnterLevelInMenuByState(1);
   ASSERT_TRUE(stepUntil([] { return GameManager::isInitialized && GameInput::m_isListen; }, 60 * 3));
 
-  for (const Seam& s : seams) EXPECT_TRUE(s.installed()) << s.name << " is left without its side";
+  for (const DoorEntry& door : DoorList::All()) {
+    if (door.whyBuiltIn.empty()) {
+      EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
+    }
+  }
   const TrackRunServices& services = TrackRunServices::Current();
 
   // Each operation acts on the run's own camera and input.

@@ -163,10 +163,13 @@ TEST_F(ServerConfigsTest, TheFloatAndTextGettersFallBackWithTheirLines) {
   EXPECT_EQ(text, "2.25");
 }
 
+// The run's tunables read the stored settings through the remote settings' typed readers, as the wiring
+// installs them; the video-sharing switch rides on the same refresh.
 TEST_F(ServerConfigsTest, TheRefreshRunsOncePerProcessAndFeedsTheRunsTunables) {
   const int lives = GameManager::StartingLives;
   const float delay = GameManager::GameOverDelay;
   const bool sharing = VideoSharingManager::videoSharingEnabled;
+  const auto* readers = GameManagerTunables::ServerReaders::Install(&ServerConfigs::ReadersForTheRun());
   Store("SC_livesstarting", "5");
   Store("SC_gameoverdelay", "oops");
   Store("SC_videosharing_enabled", "false");
@@ -183,6 +186,20 @@ TEST_F(ServerConfigsTest, TheRefreshRunsOncePerProcessAndFeedsTheRunsTunables) {
   EXPECT_EQ(calls, 0);
   GameManager::StartingLives = lives;
   VideoSharingManager::videoSharingEnabled = sharing;
+  GameManagerTunables::ServerReaders::Install(readers);
+}
+
+// Without the remote settings' readers every tunable keeps its value, the video-sharing switch included.
+TEST_F(ServerConfigsTest, WithoutTheReadersTheRefreshKeepsEveryValue) {
+  const auto* readers = GameManagerTunables::ServerReaders::Install(nullptr);
+  const int lives = GameManager::StartingLives;
+  const bool sharing = VideoSharingManager::videoSharingEnabled;
+  Store("SC_livesstarting", "5");
+  Store("SC_videosharing_enabled", sharing ? "false" : "true");
+  ServerConfigs::Refresh();
+  EXPECT_EQ(GameManager::StartingLives, lives);
+  EXPECT_EQ(VideoSharingManager::videoSharingEnabled, sharing);
+  GameManagerTunables::ServerReaders::Install(readers);
 }
 
 TEST_F(ServerConfigsTest, TheStampIsRecentForFiveWholeMinutes) {

@@ -20,15 +20,15 @@ namespace {
 class FakePools : public GeometryPools {
  public:
   bool empty = false;
-  int lent = 0, given = 0;
-  engine::Transform* GetGeo(const PrefabID& key) override {
+  mutable int lent = 0, given = 0;
+  engine::Transform* GetGeo(const PrefabID& key) const override {
     if (empty) return nullptr;
     ++lent;
     return engine::GameObject::Create("block")->GetTransform();
   }
-  void GiveGeo(engine::Transform*, const PrefabID&, bool) override { ++given; }
-  void HoldGeo(engine::Transform*, bool) override {}
-  void DisplayStartingRows(int) override {}
+  void GiveGeo(engine::Transform*, const PrefabID&, bool) const override { ++given; }
+  void HoldGeo(engine::Transform*, bool) const override {}
+  void DisplayStartingRows(int) const override {}
 };
 
 class MidgroundManagerTest : public engine_test::EngineTest {
@@ -60,7 +60,7 @@ class MidgroundManagerTest : public engine_test::EngineTest {
   FakePools pools;
 
  private:
-  GeometryPools* m_previous = nullptr;
+  const GeometryPools* m_previous = nullptr;
 };
 
 TEST_F(MidgroundManagerTest, TheLowestTierBuildsNothingAndDrawsNoRandomNumber) {

@@ -98,13 +98,9 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
 TEST(RunState, RemoteTunablesThatDoNotParseKeepTheirValues) {
   testing_support::LogCapture log;
   auto previous = engine::SetPrefs(engine::MakeMemoryPrefStore());
-  const auto savedReaders = GameManager::m_serverReaders;
   const float savedDelay = GameManager::GameOverDelay;
   const int savedLives = GameManager::StartingLives;
-  GameManager::m_serverReaders = {.getInt = &ServerConfigs::GetIntFromPreferences,
-                                  .getFloat = &ServerConfigs::GetFloatFromPreferences,
-                                  .getBool = &ServerConfigs::GetBoolFromPreferences,
-                                  .readLater = nullptr};
+  const auto* readers = GameManagerTunables::ServerReaders::Install(&ServerConfigs::ReadersForTheRun());
   engine::Prefs().SetString("SC_gameoverdelay", "2.5");
   engine::Prefs().SetString("SC_livesstarting", "abc");
   engine::Prefs().SetString("SC_livespervideo", "99999");  // beyond a 16-bit number
@@ -115,7 +111,7 @@ TEST(RunState, RemoteTunablesThatDoNotParseKeepTheirValues) {
   EXPECT_EQ(GameManager::StartingLives, 15);
   EXPECT_EQ(GameManager::LivesPerVideo, 10);
   EXPECT_TRUE(GameManager::RateGameEnabled);
-  GameManager::m_serverReaders = savedReaders;
+  GameManagerTunables::ServerReaders::Install(readers);
   GameManager::GameOverDelay = savedDelay;
   GameManager::StartingLives = savedLives;
   engine::SetPrefs(std::move(previous));

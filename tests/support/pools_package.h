@@ -67,7 +67,7 @@ class PoolsPackage {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_folder.Path());
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
-    GeometryPools::Install(BufferManager::Pools());
+    GeometryPools::Install(&BufferManager::Pools());
   }
 
  private:

@@ -14,7 +14,7 @@ inline void StartShippedPools(int level = 0) {
   BufferManager::LoadPrefabByLevel(level);
   BufferManager::mergeBuffers();
   BufferManager::Initialize();
-  GeometryPools::Install(BufferManager::Pools());
+  GeometryPools::Install(&BufferManager::Pools());
 }
 
 }  // namespace testing_support

@@ -35,21 +35,21 @@ class RecordingAnimations : public TileAnimationRegistry {
   using TileAnimationRegistry::Add;
   using TileAnimationRegistry::TryRemove;
   void Add(MathUtils::IntTrio index, AnimType kind, MathUtils::Tri alternate, Direction direction,
-           std::optional<float> offset) override {
+           std::optional<float> offset) const override {
     added.push_back({index, kind, alternate.Value(), direction, offset});
   }
-  void AddSpecial(AnimType kind) override { specials.push_back(kind); }
-  void Alter(MathUtils::IntTrio index, AnimType kind) override { altered.push_back({index, kind}); }
-  void Alter(MathUtils::IntTrio index, AnimType kind, MathUtils::Tri, Direction, std::optional<float>) override {
+  void AddSpecial(AnimType kind) const override { specials.push_back(kind); }
+  void Alter(MathUtils::IntTrio index, AnimType kind) const override { altered.push_back({index, kind}); }
+  void Alter(MathUtils::IntTrio index, AnimType kind, MathUtils::Tri, Direction, std::optional<float>) const override {
     altered.push_back({index, kind});
   }
-  void TryRemove(MathUtils::IntTrio, bool) override {}
-  void BindRig(Tile& tile) override { bound.push_back(&tile); }
+  void TryRemove(MathUtils::IntTrio, bool) const override {}
+  void BindRig(Tile& tile) const override { bound.push_back(&tile); }
 
-  std::vector<Added> added;
-  std::vector<std::pair<MathUtils::IntTrio, AnimType>> altered;
-  std::vector<AnimType> specials;
-  std::vector<Tile*> bound;
+  mutable std::vector<Added> added;
+  mutable std::vector<std::pair<MathUtils::IntTrio, AnimType>> altered;
+  mutable std::vector<AnimType> specials;
+  mutable std::vector<Tile*> bound;
 };
 
 class BoardTest : public TrackTest {
@@ -100,7 +100,7 @@ class BoardTest : public TrackTest {
   Tile* At(int row, int column) const { return m_board.Get(row, column); }
 
   RecordingAnimations m_animations;
-  TileAnimationRegistry* m_previousAnimations = nullptr;
+  const TileAnimationRegistry* m_previousAnimations = nullptr;
   testing_support::PoolsPackage m_package;
   SmartBoard m_board;
   Ball* m_ball = nullptr;

@@ -16,26 +16,26 @@ class RecordingRegistry final : public TileAnimationRegistry {
  public:
   using TileAnimationRegistry::Add;
   using TileAnimationRegistry::TryRemove;
-  void Add(MathUtils::IntTrio index, AnimType type, MathUtils::Tri, Direction, std::optional<float>) override {
+  void Add(MathUtils::IntTrio index, AnimType type, MathUtils::Tri, Direction, std::optional<float>) const override {
     added.push_back({index, type});
   }
-  void AddSpecial(AnimType) override {}
-  void Alter(MathUtils::IntTrio, AnimType) override {}
-  void Alter(MathUtils::IntTrio, AnimType, MathUtils::Tri, Direction, std::optional<float>) override {}
-  void TryRemove(MathUtils::IntTrio index, bool allowReplacement) override {
+  void AddSpecial(AnimType) const override {}
+  void Alter(MathUtils::IntTrio, AnimType) const override {}
+  void Alter(MathUtils::IntTrio, AnimType, MathUtils::Tri, Direction, std::optional<float>) const override {}
+  void TryRemove(MathUtils::IntTrio index, bool allowReplacement) const override {
     removed.push_back(index);
     lastAllowReplacement = allowReplacement;
   }
-  void BindRig(Tile& tile) override { bound.push_back(&tile); }
+  void BindRig(Tile& tile) const override { bound.push_back(&tile); }
 
   struct Added {
     MathUtils::IntTrio index;
     AnimType type;
   };
-  std::vector<Added> added;
-  std::vector<MathUtils::IntTrio> removed;
-  std::vector<Tile*> bound;
-  bool lastAllowReplacement = true;
+  mutable std::vector<Added> added;
+  mutable std::vector<MathUtils::IntTrio> removed;
+  mutable std::vector<Tile*> bound;
+  mutable bool lastAllowReplacement = true;
 };
 
 class TileAnimationRegistryTest : public TrackTest {
@@ -49,7 +49,7 @@ class TileAnimationRegistryTest : public TrackTest {
     TrackTest::TearDown();
   }
   RecordingRegistry m_registry;
-  TileAnimationRegistry* m_previous = nullptr;
+  const TileAnimationRegistry* m_previous = nullptr;
 };
 
 TEST_F(TileAnimationRegistryTest, ResettingATileDropsItsRegistrationWithoutReplacement) {
@@ -71,9 +71,9 @@ TEST_F(TileAnimationRegistryTest, TheBindingGoesToTheInstalledEngine) {
 }
 
 TEST(TileAnimationRegistryNone, WithoutAnEngineEveryCallDoesNothing) {
-  TileAnimationRegistry* previous = TileAnimationRegistry::Install(nullptr);
+  const TileAnimationRegistry* previous = TileAnimationRegistry::Install(nullptr);
   EXPECT_FALSE(TileAnimationRegistry::IsInstalled());
-  TileAnimationRegistry& none = TileAnimationRegistry::Current();
+  const TileAnimationRegistry& none = TileAnimationRegistry::Current();
   none.Add(MathUtils::IntTrio(0, 1, 2), A::Riser);
   none.AddSpecial(A::Riser);
   none.Alter(MathUtils::IntTrio(0, 1, 2), A::Jump);

@@ -69,15 +69,15 @@ bool HeldLonger(const Key& key) {
 // Lends a fresh object for every key and notes the ball's row at each lend.
 class CountingPools : public GeometryPools {
  public:
-  engine::Transform* GetGeo(const PrefabID& key) override {
+  engine::Transform* GetGeo(const PrefabID& key) const override {
     m_lends[KeyOf(key)].push_back(GameManager::BallRowNum);
     engine::GameObject* made = engine::GameObject::Create(key.ToString());
     if (key.prefabType == PrefabType::Root) made->AddComponent<Tile>();
     return made->GetTransform();
   }
-  void GiveGeo(engine::Transform*, const PrefabID&, bool) override {}
-  void HoldGeo(engine::Transform*, bool) override {}
-  void DisplayStartingRows(int number) override { BufferManager::DisplayStartingRows(number); }
+  void GiveGeo(engine::Transform*, const PrefabID&, bool) const override {}
+  void HoldGeo(engine::Transform*, bool) const override {}
+  void DisplayStartingRows(int number) const override { BufferManager::DisplayStartingRows(number); }
 
   // The most lends of each key while the ball crossed any window of rows.
   std::map<Key, int> Needs() const {
@@ -96,7 +96,7 @@ class CountingPools : public GeometryPools {
   }
 
  private:
-  std::map<Key, std::vector<int>> m_lends;
+  mutable std::map<Key, std::vector<int>> m_lends;
 };
 
 int CellsHeld(const SmartBoard& board) {
@@ -122,7 +122,7 @@ bool Measure(int world, std::map<Key, int>& needs) {
   auto scene = std::make_unique<engine::Scene>("Sizing");
   engine::Scene::SetActive(scene.get());
   CountingPools pools;
-  GeometryPools* previous = GeometryPools::Install(&pools);
+  const GeometryPools* previous = GeometryPools::Install(&pools);
   SmartBoard board;
   GameManager::TileBoard = &board;
   GameManager::BallRowNum = 0;

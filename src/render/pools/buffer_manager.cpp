@@ -27,13 +27,24 @@ TR_REGISTER_COMPONENT(Tile, "Tile");
 
 namespace {
 
-// The track's door to the static pools.
+// The track's door to the static pools: it answers from the pools while they stand (from the loading of
+// their templates at the set-up to the end of the manager that set them up), and as the interface does
+// before and after.
 class PoolsDoor : public GeometryPools {
  public:
-  engine::Transform* GetGeo(const PrefabID& key) override { return BufferManager::GetGeo(key); }
-  void GiveGeo(engine::Transform* geo, const PrefabID& key, bool hide) override { BufferManager::GiveGeo(geo, key, hide); }
-  void HoldGeo(engine::Transform* geo, bool hide) override { BufferManager::HoldGeo(geo, hide); }
-  void DisplayStartingRows(int number) override { BufferManager::DisplayStartingRows(number); }
+  bool HasPools() const override { return BufferManager::RegistryExists(); }
+  engine::Transform* GetGeo(const PrefabID& key) const override {
+    return BufferManager::RegistryExists() ? BufferManager::GetGeo(key) : GeometryPools::GetGeo(key);
+  }
+  void GiveGeo(engine::Transform* geo, const PrefabID& key, bool hide) const override {
+    if (BufferManager::RegistryExists()) BufferManager::GiveGeo(geo, key, hide);
+  }
+  void HoldGeo(engine::Transform* geo, bool hide) const override {
+    if (BufferManager::RegistryExists()) BufferManager::HoldGeo(geo, hide);
+  }
+  void DisplayStartingRows(int number) const override {
+    if (BufferManager::RegistryExists()) BufferManager::DisplayStartingRows(number);
+  }
 };
 
 // Templates whose missing template was reported: once per pool.
@@ -90,9 +101,9 @@ std::vector<PrefabName> BufferManager::PoolMap::Keys() const {
 
 // ---- set-up -----------------------------------------------------------------------------------------------
 
-GeometryPools* BufferManager::Pools() {
-  static PoolsDoor door;
-  return &door;
+const GeometryPools& BufferManager::Pools() {
+  static const PoolsDoor door;
+  return door;
 }
 
 void BufferManager::OnEnable() {
@@ -111,9 +122,6 @@ void BufferManager::OnEnable() {
   LoadPrefabByLevel(0);
   bufferManager = GetTransform();
   setup = true;
-  // The pools are this object's: their copies are parked under it and go with it, so the track reaches
-  // them from the set-up to the object's destruction, not through the wiring's start-up installs.
-  GeometryPools::Install(Pools());
 }
 
 void BufferManager::OnDestroy() {
@@ -127,7 +135,6 @@ void BufferManager::OnDestroy() {
 
 
 void BufferManager::ForgetSetUp() {
-  if (GeometryPools::Current() == Pools()) GeometryPools::Install(nullptr);
   m_bufferManager = nullptr;
   bufferManager = {};
   setup = false;

@@ -98,8 +98,10 @@ class BufferManager : public engine::Component {
   // The one-time set-up of the first manager object enabled; later ones destroy themselves.
   void OnEnable() override;
   void OnDestroy() override;
-  // The pools as the track's door (GeometryPools); the set-up installs it.
-  static GeometryPools* Pools();
+  // The pools as the track's door (GeometryPools), which the shell's wiring installs: the pools' copies are
+  // parked under the manager object and go with it, so the door answers from the pools only while their
+  // templates are loaded (RegistryExists: from the set-up to ForgetSetUp) and lends nothing before or after.
+  static const GeometryPools& Pools();
   static inline BufferManager* m_bufferManager = nullptr;
   static inline engine::Handle<engine::Transform> bufferManager;
   static inline bool setup = false;

@@ -107,8 +107,7 @@ void MidgroundManager::Block::init() {
   ID = PrefabID(PrefabType::Midground, PrefabName::Null, true);
   if (hasBlock) {
     const PrefabID key(PrefabType::Midground, name);
-    GeometryPools* pools = GeometryPools::Current();
-    engine::Transform* geo = pools ? pools->GetGeo(key) : nullptr;
+    engine::Transform* geo = GeometryPools::Current().GetGeo(key);
     if (geo) {
       ID = key;
       transform = geo;
@@ -152,7 +151,7 @@ void MidgroundManager::Block::StartLowering() {
 
 void MidgroundManager::Block::Clear() {
   if (engine::Transform* alive = transform.Get(); HasTransform && alive) {
-    if (GeometryPools* pools = GeometryPools::Current()) pools->GiveGeo(alive, ID, true);
+    GeometryPools::Current().GiveGeo(alive, ID, true);
   }
   transform = nullptr;
   HasTransform = false;

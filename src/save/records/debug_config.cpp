@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 #include "save/type_utils.h"
 
@@ -19,7 +20,7 @@ void DebugConfig::DebugLog(bool on) {
 
 void DebugConfig::NotDeath(bool on) {
   notDeath = on;
-  RecordRunServices::Current().SetNotDeath(on);
+  record_events::Announce(RecordEvent::NotDeathChanged, on);
 }
 
 bool DebugConfig::DisableNeitui() { return engine::Prefs().GetInt("debug_disable_neitui", 0) != 0; }

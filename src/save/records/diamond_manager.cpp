@@ -8,7 +8,7 @@
 #include "save/number_format.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "save/records/record_services.h"
+#include "save/records/record_events.h"
 
 void DiamondManager::Init() {
   if (m_initialized) return;
@@ -68,7 +68,7 @@ void DiamondManager::Buy() {
   // out, a level unlocked, a prop granted) are committed together: a purchase is on the disk whole or not at
   // all, whenever the game is killed.
   const PlayerPrefences::Batch together;
-  RecordScreenServices::Current().SetBuyDiamondLevelNum(price);
+  record_events::Announce(RecordEvent::DiamondPriceAsked, price);
   const int balance = PropUtil::Get_Diamond();
   if (balance < price) {
     if (failed) failed(id);

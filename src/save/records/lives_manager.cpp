@@ -3,6 +3,7 @@
 #include "app/core/date_time_tool.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 
 int LivesManager::StartingLives() {
@@ -40,7 +41,7 @@ void LivesManager::StartLivesRecharging() {
   TryInitialize();
   rechargeStartTime().SetAsNow();
   isRecharging().Set(true);
-  RecordRunServices::Current().EnsureNotificationsAreSet();
+  record_events::Announce(RecordEvent::RechargeStarted);
 }
 
 namespace {

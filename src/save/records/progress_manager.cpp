@@ -15,6 +15,7 @@
 #include "save/number_format.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_crown_util.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 
 namespace {
@@ -318,7 +319,7 @@ void ScoreManager::SetVita(float newVitaAmmount) {
   Lives = Vita / static_cast<float>(vitaForLife);
   VitaAsInt = static_cast<int>(std::floor(Vita));
   LivesAsInt = static_cast<int>(std::floor(Lives));
-  RecordRunServices::Current().SetSaves(Lives, LivesAsInt);
+  record_events::Announce(RecordEvent::SavesChanged, SavesShown{Lives, LivesAsInt});
 }
 
 void ScoreManager::AddScore(int n) {

@@ -4,6 +4,7 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "save/player_prefences.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 
 namespace User::Props::Data {
@@ -80,9 +81,7 @@ void PropsDataModule::SubscribeEvents() {
 }
 
 void PropsDataModule::HandleEvent(const EventObject& eventObject) {
-  if (eventObject.Is(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE)) {
-    RecordScreenServices::Current().OpenView("ShoppingViewModule");
-    return;
-  }
+  // The shop opens on this event by its own listener (the shell's wiring); the revive counters are not told.
+  if (eventObject.Is(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE)) return;
   m_archiving.HandleEvent(eventObject);
 }

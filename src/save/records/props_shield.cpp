@@ -9,14 +9,13 @@
 #include "engine/time/time.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
+#include "save/records/record_events.h"
 #include "save/records/record_services.h"
 #include "save/records/user_settings.h"
 
 namespace {
 
-void Show() {
-  RecordShield::Current().ShowShield();
-}
+void Show() { record_events::Announce(RecordEvent::ShieldShown); }
 
 // The world shown first in the world list: the level of the world-list row 1.
 int FirstListedWorld() {
@@ -46,7 +45,7 @@ void PropsShield::TriggerShield() {
   State = ShieldState::Trigger;
   if (!IsFreeShield) TakeShield();
   if (UserSettings::IsSoundOn() && !RecordRunServices::Current().DisableSounds()) {
-    RecordShield::Current().PlayShieldSound();
+    record_events::Announce(RecordEvent::ShieldSounded);
   }
   RecordDeviceServices::Current().ShakePhone();
   SaveShieldUse();
@@ -55,26 +54,16 @@ void PropsShield::TriggerShield() {
 
 void PropsShield::UpdateProps() {
   if (State != ShieldState::Trigger) return;
-  const RecordRunServices& services = RecordRunServices::Current();
-  const bool byTexture = services.QualityIsPour();
   if (interval % kFramesPerColour == 0) {
-    if (byTexture) {
-      services.SetBallIndex(color_index);
-    } else {
-      services.SetBallColor(colorSet[static_cast<size_t>(color_index)]);
-    }
+    record_events::Announce(RecordEvent::ShieldBlink, color_index);
     color_index = (color_index + 1) % static_cast<int>(colorSet.size());
   }
   ++interval;
   shieldDuration -= engine::Time::DeltaTime();
   if (shieldDuration <= 0.0f) {
     shieldDuration = 0.0f;
-    if (byTexture) {
-      services.SetBallIndex(services.CurrentBallIndex());
-    } else {
-      services.SetBallColor(services.CurrentBallColor());
-    }
-    RecordShield::Current().HideShield();
+    record_events::Announce(RecordEvent::ShieldBlinkOver);
+    record_events::Announce(RecordEvent::ShieldHidden);
     State = ShieldState::Over;
   }
 }

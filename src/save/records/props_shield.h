@@ -5,6 +5,8 @@
 // vibrates and the world's use counter ("SHIELDKEY_" + world number, an integer entry of the store) counts
 // up. The ball then blinks for half a second: every fourth frame it takes the next colour of colorSet (or,
 // on the lowest device quality, the next texture index), and its own look comes back when the time is up.
+// The shield announces each of these on the event bus (record_events.h: shown, sounded, each blink index,
+// the blink's end, hidden); the ball and its look are the listeners'.
 
 #include <array>
 

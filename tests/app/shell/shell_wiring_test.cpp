@@ -1,15 +1,23 @@
 // The shell's wiring place installs every door that a lower layer declares for a later one, and the sides
 // it installs for objects that come and go (the launcher, the menu controller, the run's ball, the role
-// gallery) answer from the object that stands, or as the interface does while none stands. Each door is
-// reset first, so a door left to be installed somewhere else shows as not installed.
+// gallery, the geometry pools' manager) answer from the object that stands, or as the interface does while
+// none stands. The doors are the list of doors the game fills itself (DoorList), checked against the doors
+// the sources declare; each is reset first, so a door left to be installed somewhere else shows as not
+// installed.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "anim/tile_animator.h"
 #include "app/core/constants.h"
+#include "app/core/seam.h"
 #include "app/level/level_entry_screens.h"
 #include "app/level/scene_switcher.h"
 #include "app/launcher/game_launger.h"
@@ -40,7 +48,7 @@
 #include "run/music_player.h"
 #include "run/run_shell_services.h"
 #include "save/exception_manager.h"
-#include "save/records/record_services.h"
+#include "save/records/record_events.h"
 #include "shell_fixture.h"
 #include "track/course_services.h"
 #include "track/crown_lottery.h"
@@ -52,64 +60,97 @@
 
 namespace {
 
-struct Door {
-  const char* name;
-  std::function<bool()> installed;
-  std::function<void()> reset;
-};
+namespace fs = std::filesystem;
 
-template <class Interface>
-Door DoorOf(const char* name) {
-  return {name, [] { return Interface::IsInstalled(); }, [] { Interface::Reset(); }};
+// The door's class name without its enclosing classes ("GameManagerTunables::ServerReaders" is "ServerReaders").
+std::string ShortName(const std::string& name) {
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-// Every door of the Seam kind the wiring answers, from the bridges' up to the run's own sides.
-const Door kDoors[] = {
-    DoorOf<BridgeGame>("BridgeGame"),
-    DoorOf<AdGame>("AdGame"),
-    DoorOf<ContentHome>("ContentHome"),
-    DoorOf<ProgressBackup>("ProgressBackup"),
-    DoorOf<NewAddressSwitch>("NewAddressSwitch"),
-    DoorOf<DownloadedTemplates>("DownloadedTemplates"),
-    DoorOf<LeaderboardService>("LeaderboardService"),
-    DoorOf<DataConsent>("DataConsent"),
-    DoorOf<NoticePictures>("NoticePictures"),
-    DoorOf<LevelEntryScreens>("LevelEntryScreens"),
-    DoorOf<LevelContentCheck>("LevelContentCheck"),
-    DoorOf<NextWorld>("NextWorld"),
-    DoorOf<TutorialRun>("TutorialRun"),
-    DoorOf<RunControllerCheck>("RunControllerCheck"),
-    DoorOf<MenuSetShell>("MenuSetShell"),
-    DoorOf<LookGame>("LookGame"),
-    DoorOf<HomeShell>("HomeShell"),
-    DoorOf<HomeBackdrop>("HomeBackdrop"),
-    DoorOf<DownloadedTextures>("DownloadedTextures"),
-    DoorOf<StorageDevice>("StorageDevice"),
-    DoorOf<StorageScreens>("StorageScreens"),
-    DoorOf<RunShellServices>("RunShellServices"),
-    DoorOf<BallGallery>("BallGallery"),
-    DoorOf<TileActs>("TileActs"),
-    DoorOf<CourseServices>("CourseServices"),
-    DoorOf<BoardFinish>("BoardFinish"),
-    DoorOf<CrownLevels>("CrownLevels"),
-    DoorOf<RecordShield>("RecordShield"),
-    DoorOf<RunTrialServices>("RunTrialServices"),
-    DoorOf<RunInSituServices>("RunInSituServices"),
-    DoorOf<RunArchivePointServices>("RunArchivePointServices"),
-    DoorOf<MusicTrackSource>("MusicTrackSource"),
-    DoorOf<RecordScreenServices>("RecordScreenServices"),
-    DoorOf<RecordRunServices>("RecordRunServices"),
-    DoorOf<RecordDeviceServices>("RecordDeviceServices"),
-    DoorOf<RunLevelServices>("RunLevelServices"),
-    DoorOf<RunScreenServices>("RunScreenServices"),
-    DoorOf<RunPlatformServices>("RunPlatformServices"),
-    DoorOf<BallRunServices>("BallRunServices"),
-    DoorOf<BallRunViewServices>("BallRunViewServices"),
-    DoorOf<TrackRunServices>("TrackRunServices"),
-    DoorOf<InputRun>("InputRun"),
-    DoorOf<HudRun>("HudRun"),
-    DoorOf<RunTileEntries>("RunTileEntries"),
+struct SourceLine {
+  std::string file;  // relative to src/
+  int number;
+  std::string text;
 };
+
+// Every line of the game's sources outside the platform layer, comments left out.
+std::vector<SourceLine> GameSourceLines() {
+  std::vector<SourceLine> lines;
+  const fs::path root = fs::path(TR_SOURCE_DIR) / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+    const std::string relative = fs::relative(path, root).generic_string();
+    if (relative.starts_with("engine/")) continue;
+    std::ifstream in(path);
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+      const size_t comment = text.find("//");
+      if (comment != std::string::npos) text.erase(comment);
+      if (text.find_first_not_of(" \t") != std::string::npos) lines.push_back({relative, number, text});
+    }
+  }
+  return lines;
+}
+
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The name that starts at `at`.
+std::string NameAt(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsNameCharacter(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
+// The name that ends just before `end`.
+std::string NameBefore(const std::string& text, size_t end) {
+  size_t start = end;
+  while (start > 0 && IsNameCharacter(text[start - 1])) --start;
+  return text.substr(start, end - start);
+}
+
+// The door a line declares ("class X : public Seam<X>", or a struct, or final), or "".
+std::string DeclaredDoor(const std::string& text) {
+  static const std::string base = "public Seam<";
+  const size_t seam = text.find(base);
+  if (seam == std::string::npos) return "";
+  const std::string name = NameAt(text, seam + base.size());
+  for (const std::string keyword : {"class ", "struct "}) {
+    const size_t at = text.find(keyword);
+    if (at < seam && NameAt(text, at + keyword.size()) == name) return name;
+  }
+  return "";
+}
+
+// The doors the sources declare, each with where.
+std::map<std::string, std::string> DeclaredDoors(const std::vector<SourceLine>& lines) {
+  std::map<std::string, std::string> doors;
+  for (const SourceLine& line : lines) {
+    const std::string name = DeclaredDoor(line.text);
+    if (!name.empty()) doors[name] = line.file + ":" + std::to_string(line.number);
+  }
+  return doors;
+}
+
+// The classes a line installs or resets a side of ("X::Install(", "X::Reset(").
+std::vector<std::string> InstalledOn(const std::string& text) {
+  std::vector<std::string> names;
+  for (const std::string call : {"::Install(", "::Reset("}) {
+    for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+      names.push_back(NameBefore(text, at));
+    }
+  }
+  return names;
+}
+
+// A line that declares a static Install of its own.
+bool DeclaresItsOwnInstall(const std::string& text) {
+  const size_t install = text.find("Install(");
+  const size_t keyword = text.find("static ");
+  return install != std::string::npos && keyword < install &&
+         text.find_first_of("(;", keyword) == install + std::string("Install").size();
+}
 
 // What the launcher connects: the registration of the app's components at the boot, then its start.
 void ConnectAsTheLauncherDoes() {
@@ -122,29 +163,60 @@ class ShellWiringTest : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    for (const Door& door : kDoors) door.reset();
-    m_previousAnimations = TileAnimationRegistry::Install(nullptr);
-    m_previousLottery = CrownLottery::Install(nullptr);
+    for (const DoorEntry& door : DoorList::All()) door.reset();
   }
   void TearDown() override {
     ConnectAsTheLauncherDoes();  // as the rest of the process expects it
-    TileAnimationRegistry::Install(m_previousAnimations);
-    CrownLottery::Install(m_previousLottery);
     ShellTest::TearDown();
   }
-  TileAnimationRegistry* m_previousAnimations = nullptr;
-  CrownLottery* m_previousLottery = nullptr;
 };
 
+// Each door the game has is on the list; the wiring installs every one except those whose own answers are
+// the game's, which it leaves alone.
 TEST_F(ShellWiringTest, TheLaunchersConnectInstallsEveryDoor) {
-  for (const Door& door : kDoors) EXPECT_FALSE(door.installed()) << door.name << " was installed before the wiring";
-  EXPECT_FALSE(TileAnimationRegistry::IsInstalled());
+  ASSERT_FALSE(DoorList::All().empty());
+  for (const DoorEntry& door : DoorList::All()) EXPECT_FALSE(door.installed()) << door.name << " was installed before the wiring";
   ConnectAsTheLauncherDoes();
-  for (const Door& door : kDoors) EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
-  EXPECT_TRUE(TileAnimationRegistry::IsInstalled()) << "the track registers its tiles with the animation engine";
-  CrownLottery* pool = CrownLottery::Install(nullptr);
-  EXPECT_NE(pool, nullptr) << "the track draws from the crown pool";
-  CrownLottery::Install(pool);
+  for (const DoorEntry& door : DoorList::All()) {
+    if (door.whyBuiltIn.empty()) {
+      EXPECT_TRUE(door.installed()) << door.name << " is left without its side";
+    } else {
+      EXPECT_FALSE(door.installed()) << door.name << " keeps its own answers (" << door.whyBuiltIn << ") but was installed";
+    }
+  }
+}
+
+// A door declared in the sources but missing from the list is one nothing in the game asks or installs; a
+// class that keeps its own installed side is a door of another kind, outside the list.
+TEST_F(ShellWiringTest, EveryDoorTheSourcesDeclareIsOnTheList) {
+  const std::vector<SourceLine> lines = GameSourceLines();
+  for (const SourceLine& line : lines) {
+    if (line.file != "app/core/seam.h" && DeclaresItsOwnInstall(line.text)) {
+      ADD_FAILURE() << line.file << ":" << line.number << ": a door of another kind; every door is a Seam";
+    }
+  }
+  const std::map<std::string, std::string> declared = DeclaredDoors(lines);
+  ASSERT_GT(declared.size(), 1u) << "no door declarations found under " << TR_SOURCE_DIR;
+  std::set<std::string> listed;
+  for (const DoorEntry& door : DoorList::All()) listed.insert(ShortName(door.name));
+  for (const auto& [name, where] : declared) EXPECT_TRUE(listed.contains(name)) << where << ": " << name << " is outside the list of doors";
+  for (const std::string& name : listed) EXPECT_TRUE(declared.contains(name)) << name << " is listed but its declaration was not found";
+}
+
+// Sides are installed (and taken back) only in the wiring place; tests install their own.
+TEST_F(ShellWiringTest, DoorsAreInstalledOnlyFromTheWiringPlace) {
+  const std::vector<SourceLine> lines = GameSourceLines();
+  const std::map<std::string, std::string> declared = DeclaredDoors(lines);
+  int installs = 0;
+  for (const SourceLine& line : lines) {
+    for (const std::string& name : InstalledOn(line.text)) {
+      if (!declared.contains(name)) continue;
+      ++installs;
+      EXPECT_EQ(line.file, "app/run_connection.cpp") << line.file << ":" << line.number << ": " << name
+                                                     << " is installed outside the wiring place";
+    }
+  }
+  EXPECT_GT(installs, 0) << "the wiring place installs no door";
 }
 
 TEST_F(ShellWiringTest, ATestsOwnTileRulesStayWhenTheWiringRuns) {
@@ -198,9 +270,9 @@ TEST_F(ShellWiringTest, TheStandingSidesFollowTheirObjectsLife) {
   HomeBackdrop::Current().StartLerp(1, 2, 0.5f);
   HomeBackdrop::Current().EndLerp(1, 2);
   ASSERT_EQ(Ball::ShieldBall(), nullptr);
-  RecordShield::Current().ShowShield();
-  RecordShield::Current().HideShield();
-  RecordShield::Current().PlayShieldSound();
+  record_events::Announce(RecordEvent::ShieldShown);
+  record_events::Announce(RecordEvent::ShieldHidden);
+  record_events::Announce(RecordEvent::ShieldSounded);
   // No role gallery built: the preview's centring and drags reach nothing.
   BallGallery::Current().CenterOn();
   BallGallery::Current().OnDragMove();

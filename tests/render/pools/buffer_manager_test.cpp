@@ -148,10 +148,10 @@ TEST_F(BufferManagerTest, HoldingParksWithOrWithoutMoving) {
   Use();
   engine::Transform* geo = engine::GameObject::Create("gem")->GetTransform();
   geo->SetPosition(engine::Vector3(2.5f, 30.5f, 0));
-  GeometryPools::Current()->HoldGeo(geo, false);
+  GeometryPools::Current().HoldGeo(geo, false);
   EXPECT_EQ(geo->Parent(), BufferManager::BufferedGeoParent());
   EXPECT_EQ(geo->Position(), engine::Vector3(2.5f, 30.5f, 0));
-  GeometryPools::Current()->HoldGeo(geo, true);
+  GeometryPools::Current().HoldGeo(geo, true);
   EXPECT_EQ(geo->Position(), engine::Vector3(-1000, -1000, 0));
   testing_support::LogCapture log;
   BufferManager::HoldGeo(nullptr, true);
@@ -215,12 +215,38 @@ TEST_F(BufferManagerTest, ASecondManagerObjectRemovesItselfAndTheFirstStays) {
   auto* first = engine::GameObject::Create("BufferManager")->AddComponent<BufferManager>();
   ASSERT_TRUE(BufferManager::setup);
   EXPECT_EQ(BufferManager::m_bufferManager, first);
-  EXPECT_EQ(GeometryPools::Current(), BufferManager::Pools());
   engine::Handle<engine::GameObject> second(engine::GameObject::Create("BufferManager"));
   second->AddComponent<BufferManager>();
   m_scene->RunEndOfFrame();
   EXPECT_FALSE(second);
   EXPECT_EQ(BufferManager::m_bufferManager, first);
+}
+
+// The wiring installs the pools' door once, at start-up, before any manager stands: it lends nothing until
+// the manager's set-up loads the templates, lends from the pools while that manager stands, and nothing once
+// it is gone (its copies went with it).
+TEST_F(BufferManagerTest, ThePoolsDoorLendsOnlyWhileTheManagerThatSetThemUpStands) {
+  m_package.Use();
+  ProcessReset::Forget<BufferManager>();
+  const GeometryPools* previous = GeometryPools::Install(&BufferManager::Pools());
+  const PrefabID root(PrefabType::Root, PrefabName::Root);
+  const GeometryPools& door = GeometryPools::Current();
+  EXPECT_FALSE(door.HasPools());
+  EXPECT_EQ(door.GetGeo(root), nullptr) << "before the set-up";
+
+  engine::GameObject* manager = engine::GameObject::Create("BufferManager");
+  manager->AddComponent<BufferManager>();
+  ASSERT_TRUE(BufferManager::setup);
+  EXPECT_TRUE(door.HasPools());
+  engine::Transform* lent = door.GetGeo(root);
+  ASSERT_NE(lent, nullptr) << "while the manager stands";
+  door.GiveGeo(lent, root, true);
+
+  engine::Object::DestroyImmediate(manager);
+  EXPECT_FALSE(BufferManager::setup);
+  EXPECT_FALSE(door.HasPools());
+  EXPECT_EQ(door.GetGeo(root), nullptr) << "after the manager is gone";
+  GeometryPools::Install(previous);
 }
 
 // The row display: the board grows to the row 25 ahead of the ball, one segment at a time.

@@ -16,7 +16,6 @@ class PropsDataModuleTest : public RecordsFixture {
   void SetUp() override {
     RecordsFixture::SetUp();
     records.isSameDay = [this] { return sameDay; };
-    records.openView = [this](const std::string& name) { opened.push_back(name); };
     module.SubscribeEvents();
   }
   void Send(LocalMessageType type, std::any payload = {}) {
@@ -25,7 +24,6 @@ class PropsDataModuleTest : public RecordsFixture {
   User::Props::Data::Archiving& Archiving() { return module.GetArchiving(); }
 
   bool sameDay = true;
-  std::vector<std::string> opened;
   PropsDataModule module;
 };
 
@@ -68,9 +66,9 @@ TEST_F(PropsDataModuleTest, PurchaseCountResetsOnANewDayOrOnRequest) {
   EXPECT_EQ(Archiving().BuyCount(), 0);
 }
 
-TEST_F(PropsDataModuleTest, OfferOfARevivePurchaseOpensTheShop) {
+// The shop opens on the offer by its own listener (the shell's wiring); the revive counters are not told.
+TEST_F(PropsDataModuleTest, OfferOfARevivePurchaseLeavesTheCountersAlone) {
   Send(LocalMessageType::CC_SET_SHOWBUYREVIVEONCE);
-  EXPECT_EQ(opened, std::vector<std::string>{"ShoppingViewModule"});
   EXPECT_EQ(Archiving().BuyCount(), 0);
   EXPECT_EQ(module.GetName(), "PropsDataModule");
 }

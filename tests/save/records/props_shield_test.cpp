@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/time/time.h"
@@ -14,7 +15,7 @@ namespace {
 using records_test::EventRecorder;
 using records_test::RecordsFixture;
 
-// Records what the shield does to the ball, its sound and the phone.
+// Records what the shield announces for the ball, its look and its sound, and what it asks of the phone.
 class PropsShieldTest : public RecordsFixture {
  protected:
   void SetUp() override {
@@ -22,13 +23,17 @@ class PropsShieldTest : public RecordsFixture {
     testing_support::FakeRecords& s = records;
     s.worldNum = [this] { return world; };
     s.showShield = [this] { ++shown; };
-    s.hideShield = [this] { ++hidden; };
+    s.hideShield = [this] {
+      ++hidden;
+      order.push_back("hide");
+    };
     s.playShieldSound = [this] { ++sounds; };
     s.shakePhone = [this] { ++shakes; };
-    s.setBallColor = [this](const engine::Color& c) { colours.push_back(c); };
-    s.setBallIndex = [this](int i) { indices.push_back(i); };
-    s.currentBallColor = [] { return engine::Color(0.25f, 0.5f, 0.75f, 1.0f); };
-    s.currentBallIndex = [] { return 9; };
+    s.blink = [this](int i) {
+      blinks.push_back(i);
+      order.push_back("blink");
+    };
+    s.blinkOver = [this] { order.push_back("own look"); };
   }
   // One frame of the run with the given frame time.
   void Frame(float seconds) {
@@ -38,8 +43,8 @@ class PropsShieldTest : public RecordsFixture {
 
   int world = 7;
   int shown = 0, hidden = 0, sounds = 0, shakes = 0;
-  std::vector<engine::Color> colours;
-  std::vector<int> indices;
+  std::vector<int> blinks;
+  std::vector<std::string> order;
 };
 
 TEST_F(PropsShieldTest, FiresOncePerRunAndTakesOneShieldFromTheStock) {
@@ -97,29 +102,24 @@ TEST_F(PropsShieldTest, BlinksEveryFourthFrameForHalfASecondThenRestoresTheBall)
   EXPECT_EQ(PropsShield::State, PropsShield::ShieldState::Trigger);
   EXPECT_EQ(hidden, 0);
   Frame(0.0625f);
-  ASSERT_EQ(colours.size(), 3u);
-  EXPECT_EQ(colours[0], PropsShield::colorSet[0]);
-  EXPECT_EQ(colours[1], PropsShield::colorSet[1]);
-  EXPECT_EQ(colours[2], engine::Color(0.25f, 0.5f, 0.75f, 1.0f));  // the ball's own colour
+  EXPECT_EQ(blinks, (std::vector<int>{0, 1}));
+  // The ball's own look comes back before the shield leaves it.
+  EXPECT_EQ(order, (std::vector<std::string>{"blink", "blink", "own look", "hide"}));
   EXPECT_EQ(PropsShield::State, PropsShield::ShieldState::Over);
   EXPECT_EQ(PropsShield::shieldDuration, 0.0f);
   EXPECT_EQ(hidden, 1);
   Frame(0.0625f);
-  EXPECT_EQ(colours.size(), 3u);  // over: nothing more
-  EXPECT_TRUE(indices.empty());
+  EXPECT_EQ(order.size(), 4u);  // over: nothing more
 }
 
-TEST_F(PropsShieldTest, LowQualityDevicesBlinkByTextureAndColoursWrapAround) {
-  records.qualityIsPour = [] { return true; };
+TEST_F(PropsShieldTest, TheBlinkColoursWrapAround) {
   PropsShield::UseShield();
   PropsShield::TriggerShield();
   for (int frame = 0; frame < 40; ++frame) Frame(0.01f);
   const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
-  EXPECT_EQ(indices, expected);
+  EXPECT_EQ(blinks, expected);
   for (int frame = 0; frame < 20; ++frame) Frame(0.01f);
-  ASSERT_FALSE(indices.empty());
-  EXPECT_EQ(indices.back(), 9);  // the ball's own texture index
-  EXPECT_TRUE(colours.empty());
+  EXPECT_EQ(order.back(), "hide");
 }
 
 TEST_F(PropsShieldTest, AddedShieldsAndVideoRewardsAreAnnounced) {

@@ -163,14 +163,14 @@ std::vector<LevelLoader::Segment::Row> PlayRows(SegmentType type, const std::str
 // Root objects for the board's tiles, nothing displayed.
 class RootPools : public GeometryPools {
  public:
-  engine::Transform* GetGeo(const PrefabID& key) override {
+  engine::Transform* GetGeo(const PrefabID& key) const override {
     engine::GameObject* made = engine::GameObject::Create(key.ToString());
     if (key.prefabType == PrefabType::Root) made->AddComponent<Tile>();
     return made->GetTransform();
   }
-  void GiveGeo(engine::Transform*, const PrefabID&, bool) override {}
-  void HoldGeo(engine::Transform*, bool) override {}
-  void DisplayStartingRows(int) override {}
+  void GiveGeo(engine::Transform*, const PrefabID&, bool) const override {}
+  void HoldGeo(engine::Transform*, bool) const override {}
+  void DisplayStartingRows(int) const override {}
 };
 
 bool SafeGround(const Tile* tile) {
@@ -194,7 +194,7 @@ std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level,
   auto scene = std::make_unique<engine::Scene>("Checkpoints");
   engine::Scene::SetActive(scene.get());
   RootPools pools;
-  GeometryPools* previous = GeometryPools::Install(&pools);
+  const GeometryPools* previous = GeometryPools::Install(&pools);
   {
     SmartBoard board;
     GameManager::TileBoard = &board;
