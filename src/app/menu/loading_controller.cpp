@@ -47,12 +47,13 @@
 
 namespace {
 
-// An integer text written by the game; anything else is logged and read as the default.
-int ReadIntText(const std::string& text, int defaultValue, const char* what) {
-  const std::optional<int> value = ParseUtils::ParseToNullableInt(text);
+// The plain value stored under a catalogue key as a whole number (defaultText when nothing is stored);
+// anything else is logged and read as the default.
+int ReadIntText(EncodeConfig::Key key, std::string_view defaultText, int defaultValue) {
+  const std::optional<int> value = ParseUtils::ParseToNullableInt(EncodeConfig::GetConfigUnecode(key, defaultText));
   if (!value) {
-    Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used", what,
-                            defaultValue);
+    Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used",
+                            EncodeConfig::KeyName(key), defaultValue);
   }
   return value.value_or(defaultValue);
 }
@@ -153,21 +154,18 @@ void LoadingController::Complete() {
 
   // The newest-world pop-up's first showing (its opening counts it); the level-set tab then follows below.
   if (localZindle && !GameLaunger::m_Is_New_User && localZindle->CanShow() &&
-      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
-                  "KEY_SHOW_LOCAL_ZINDLE") == 0) {
+      ReadIntText(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0", 0) == 0) {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
     CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, KeepNewestWorldOnTheHomePage());
   }
   if (localZindle && localZindle->CanShow() &&
-      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
-                  "KEY_SHOW_LOCAL_ZINDLE") != 0) {
+      ReadIntText(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0", 0) != 0) {
     localZindle->SetShowed();
     Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
   }
   auto* tower = Modules().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
   if (tower && tower->CanShow()) {
-    if (ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2,
-                    "KEY_SHOW_CLIMB_TOWER_DAYS") == 2) {
+    if (ReadIntText(EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2", 2) == 2) {
       Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
     } else {
       Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ClimbingTowerViewModule);
@@ -322,4 +320,4 @@ void LoadingController::IncrementSessionsPlayerd() { SessionPlays::Increment(); 
 // The count it answers for is the one IncrementSessionsPlayerd keeps: an empty key, which nothing writes,
 // would call every session the first.
 bool LoadingController::IsFirstSessionPlay() { return SessionPlays::IsFirst(); }
-bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey("ADSFSS"); }
+bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey(kAdsFirstSessionKey); }

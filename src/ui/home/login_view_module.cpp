@@ -177,7 +177,7 @@ WorldNodeScript* LoginViewModule::CardAtKey(int key) const {
 }
 
 bool LoginViewModule::Present(int level) const {
-  return Login() ? Login()->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 bool LoginViewModule::Moving() const {

@@ -7,7 +7,6 @@
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
-#include "app/level/game_tools.h"
 #include "data/local_model_manager.h"
 #include "data/table_color.h"
 #include "render/look/downloaded_textures.h"
@@ -60,8 +59,7 @@ engine::Color Colour(const std::string& text) {
 }
 
 bool IsContentOnDevice(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 // In downloaded-content mode a world whose content is not here is offered only with its thumbnail on the device.

@@ -6,7 +6,6 @@
 #include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
-#include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "engine/scene/game_object.h"
@@ -26,8 +25,7 @@
 namespace {
 
 bool IsContentHere(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 // A downloaded picture of the level from one of the look's lists, when its file is here.

@@ -29,6 +29,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "run/collect_managers.h"
+#include "run/end_game_tools.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "save/player_prefences.h"
@@ -139,7 +140,7 @@ void ResultDoubleRewardViewModule::OnOpen() {
   ShowPrize();
   ShowProgress();
   ShowCollectionEntry();
-  PlayerPrefences::SetInt(ResultDataModule::kPassLevelKey + std::to_string(level), 1);
+  PlayerPrefences::SetInt(EndGameTools::PassLevelKey + std::to_string(level), 1);
 }
 
 void ResultDoubleRewardViewModule::OnClose() {

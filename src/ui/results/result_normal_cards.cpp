@@ -58,7 +58,6 @@ using Check = ResultNormalViewModule::eRecommendState;
 using Key = EncodeConfig::Key;
 
 constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_A_SECOND;
-constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 constexpr int kSaleDays = 3;
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
@@ -554,7 +553,8 @@ void ResultNormalViewModule::Ads_Call_Success(int scene) {
     PropUtil::addProp(PropUtil::ID_FUHUO, 2);
     ShowVideoReward(Item::ReviveAd, "+2");
   } else if (scene == static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_SHIED)) {
-    PlayerPrefences::SetInt(kShieldAdCountKey, std::max(PlayerPrefences::GetInt(kShieldAdCountKey, 0) - 1, 0));
+    const std::string_view count = EncodeConfig::KeyName(Key::key_show_shield_ad_count);
+    PlayerPrefences::SetInt(count, std::max(PlayerPrefences::GetInt(count, 0) - 1, 0));
     PropsShield::AddShield(1);
     ShowVideoReward(Item::ShieldAd, "+1");
   }

@@ -24,6 +24,7 @@
 #include "net/replace_controller.h"
 #include "run/game_manager_services.h"
 #include "ui/home/home_shell.h"
+#include "ui/home/language_ui_script.h"
 #include "ui/home/unlock_data_module.h"
 #include "util/scene/time_manager.h"
 #include "engine/prefs/pref_store.h"
@@ -139,7 +140,7 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     engine::DeviceFacts facts = engine::DeviceFacts::Headless();
     facts.systemLanguage = c.device;
     engine::Device::Set(facts);
-    engine::Prefs().SetString(GameLaunger::kCacheLanguageKey, c.stored);
+    engine::Prefs().SetString(LanguageUIScript::kCacheLanguageKey, c.stored);
     LocalNotification::CancelAllNotifications();
     PlayerPrefences::m_Is_Enable = c.gateOn;
     launcher->LoadLanguageConfig();
@@ -147,7 +148,7 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     EXPECT_EQ(engine::Localization::Language(), c.language);
     EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications);
     if (!c.notifications) {
-      EXPECT_EQ(engine::Prefs().GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+      EXPECT_EQ(engine::Prefs().GetString(LanguageUIScript::kCacheLanguageKey, ""), c.language);
     }
   }
 }
