@@ -40,6 +40,7 @@
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
 #include "data/localizer.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
@@ -470,7 +471,7 @@ class GameForAds final : public AdGame {
   }
   void ShowOffline() const override {
     auto& texts = Singleton<LanguageManager>::GetSingleton();
-    ViewTools::ShowYesDialog(texts.GetInfoByID(72), texts.GetInfoByID(58), nullptr, false);
+    ViewTools::ShowYesDialog(texts.GetInfoByID(TextId::NoVideoReady), texts.GetInfoByID(TextId::NoticeOk), nullptr, false);
   }
   void StampInterstitialClock() const override {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_INTERSTITIAL_SHOW_TIME,

@@ -21,6 +21,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -224,7 +225,7 @@ void LoadingController::SetupAll() {
 
 void LoadingController::DisplayLoadingStage() {
   if (!setupComplete) {
-    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, Singleton<LanguageManager>::GetSingleton().GetInfoByID(15));
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, Singleton<LanguageManager>::GetSingleton().GetInfoByID(TextId::Loading));
   } else {
     Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT);
   }

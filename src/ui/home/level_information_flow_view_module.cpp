@@ -18,6 +18,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -220,7 +221,7 @@ void LevelInformationFlowViewModule::RefreshProgress() {
 void LevelInformationFlowViewModule::RefreshClaim(bool withButton) {
   const int claims = Trials::ClaimsMade();
   const bool canClaim = Trials::CanGetFreeFrag();
-  m_w.SetText("label_item_2_explain", FormatText(Text(357), {std::to_string(claims)}));
+  m_w.SetText("label_item_2_explain", FormatText(Text(TextId::FreeFragmentClaims), {std::to_string(claims)}));
   if (claims >= Trials::kMaxFreeClaims) {
     m_w.Show("label_item_2_num", false);
     m_w.SetTextId("label_get", 262);
@@ -276,7 +277,7 @@ void LevelInformationFlowViewModule::OnClickGet() {
   } else {
     m_w.Show("label_item_2_num", false);
   }
-  m_w.SetText("label_item_2_explain", FormatText(Text(357), {std::to_string(n)}));
+  m_w.SetText("label_item_2_explain", FormatText(Text(TextId::FreeFragmentClaims), {std::to_string(n)}));
   m_w.SetTextId("label_get", 89);
   Bus().DispatchEvent(LocalMessageType::CC_PROP_REFRESH, PropUtil::ID_LEVEL_FRAG);
 }

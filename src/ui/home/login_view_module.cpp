@@ -16,6 +16,7 @@
 #include "bridges/native_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -297,7 +298,7 @@ void LoginViewModule::RefreshWorldsData() {
     const int level = node->m_levelNumber;
     card->SetLevelName(texts.GetInfoByID(node->m_skinFonts.m_levelNameLanguageID), node->m_skinFonts.m_levelNameFontSize);
     card->SetLockActive(false);
-    card->setFlag(node->m_skinColors.m_levelName, texts.GetInfoByID(145));
+    card->setFlag(node->m_skinColors.m_levelName, texts.GetInfoByID(TextId::NewWorldFlag));
     card->SetScore(ProgressManager::GetProgress(level - 1));
     card->SetDiamond(std::to_string(ProgressManager::GetGems(level - 1)), std::to_string(totals.GetDiamondsByWorld(level)));
     card->SetCrownNum(ProgressManager::GetCrowns(level - 1), totals.GetCrownsByWorld(level));

@@ -22,6 +22,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -107,7 +108,7 @@ void LevelLogoGridItem::OnLanguageChange() {
   if (!caption) return;
   ShowObject(names.Find("Lock"), false);
   ShowObject(caption, true);
-  SetLabel(caption, Text(mIsLastLevel ? 368 : 162));
+  SetLabel(caption, Text(mIsLastLevel ? TextId::LastPlayed : TextId::Go));
 }
 
 void LevelLogoGridItem::OnClick() {
@@ -268,10 +269,10 @@ void LogoView::OnLanguageChange() {
   for (int i = 1; i <= 3; ++i) {
     if (LevelLogoGridItem* card = Card(i)) card->OnLanguageChange();
   }
-  SetLabel(Widget("label_activity"), Text(367));
-  SetLabel(Widget("Label_btn_try"), Text(354));
-  SetLabel(Widget("Label_btn_play"), Text(355));
-  SetLabel(Widget("label_without_video"), Text(149));
+  SetLabel(Widget("label_activity"), Text(TextId::Events));
+  SetLabel(Widget("Label_btn_try"), Text(TextId::Try));
+  SetLabel(Widget("Label_btn_play"), Text(TextId::PlayNow));
+  SetLabel(Widget("label_without_video"), Text(TextId::Play));
   for (const TabNode& node : m_tabNodes) SetLabel(node.m_buttonLabel.Get(), Text(node.m_buttonLabelLanguageId));
 }
 
@@ -571,7 +572,7 @@ void LogoView::OnClickHomepageButton() {
 void LogoView::OnClickLotteryButton() { Debuger::Log("OnClickLotteryButton"); }
 void LogoView::OnClickLeaderboardButton() {
   if (m_currentTabName == TabNames::Leaderboard) return;
-  ViewTools::ShowYesDialog(Text(319), Text(30), nullptr, false);
+  ViewTools::ShowYesDialog(Text(TextId::LeaderboardTabNotChosen), Text(TextId::DialogOk), nullptr, false);
 }
 void LogoView::SetLogoColliderEnable(bool enable) {
   if (auto* collider = Widget("LogeSprite") ? Widget("LogeSprite")->GetComponent<engine::UIBoxCollider>() : nullptr) {

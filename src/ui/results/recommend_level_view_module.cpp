@@ -8,6 +8,7 @@
 #include "app/framework/view_tools.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_image.h"
@@ -80,9 +81,9 @@ void RecommendLevelViewModule::OnOpen() {
   }
   if (!picture) picture = engine::UIImage::Load(kDefaultPicture);
   if (auto* texture = m_w.Component<engine::UITexture>("texture_level")) texture->SetTexture(picture);
-  m_w.SetText("label_title", Text(326));
-  m_w.SetText("label_explain", Text(327));
-  m_w.SetText("label_go", Text(149));
+  m_w.SetText("label_title", Text(TextId::RecommendedWorldTitle));
+  m_w.SetText("label_explain", Text(TextId::RecommendedWorldExplanation));
+  m_w.SetText("label_go", Text(TextId::Play));
   if (!mData) return;
   const auto it = mData->levelAttributeDic.find(mLevel);
   if (it == mData->levelAttributeDic.end()) return;

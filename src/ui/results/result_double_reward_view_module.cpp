@@ -20,6 +20,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -357,7 +358,7 @@ void ResultDoubleRewardViewModule::Ads_Call_Failure() {
 
 void ResultDoubleRewardViewModule::OnClickQuit() {
   ViewTools::ShowYesOrNoDialog(
-      Text(112), Text(92), Text(110), nullptr,
+      Text(TextId::QuitWithoutDoubling), Text(TextId::DialogCancel), Text(TextId::Quit), nullptr,
       [this] {
         AddProp(true);
         m_w.SetCollider("btn_quit", false);
@@ -425,7 +426,7 @@ void ResultDoubleRewardViewModule::AskForRating() {
   }
   ResultDataModule::FlagHasRatedGame();
   ViewTools::ShowYesOrNoDialog(
-      Text(33), Text(32), Text(24),
+      Text(TextId::RateMessage), Text(TextId::RateNow), Text(TextId::RateNotNow),
       [this] {
         TryRateGame(true);
         MoveToNextLevel();

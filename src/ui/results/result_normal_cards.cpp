@@ -22,6 +22,7 @@
 #include "bridges/cloud_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
@@ -145,8 +146,8 @@ Check ResultNormalViewModule::CheckRecommendRevive() {
 Check ResultNormalViewModule::CheckRecommendLevel() {
   if (GameManager::WorldNum() == 53) return Check::NotConfig;
   if (mData) {
-    mData->mRecommendLevelTitle = Text(185);
-    mData->mRecommendLevelSubTitle = Text(186);
+    mData->mRecommendLevelTitle = Text(TextId::RecommendTitle);
+    mData->mRecommendLevelSubTitle = Text(TextId::NewWorldCard);
     mData->mRecommendLevelIconPath = "Icon/newlevel";
   }
   return Check::Ok_Level;
@@ -367,8 +368,8 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
       face(-1, -1, "label_normal", full ? 262 : 162, kBlue);
       w.Show("label_title", false);
       w.Show("level_container", true);
-      w.SetText("label_title_level", FormatText(Text(340), {Text(10000 + r)}));
-      w.SetText("label_explain_level", Text(341));
+      w.SetText("label_title_level", FormatText(Text(TextId::RecommendedWorldCard), {Text(TextId::WorldNameBase + r)}));
+      w.SetText("label_explain_level", Text(TextId::RecommendedWorldCardExplanation));
       w.SetText("label_level_num", fmt::format("{0}/10", c));
       if (auto* bar = w.Component<engine::UIBasicSprite>("sprite_progress_front_level")) bar->SetFillAmount(std::min(c, 10) / 10.0f);
       if (full) {
@@ -381,7 +382,7 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
     case Item::ReceiveRoleFrag:
       picture(mData->mRecommendReceiveRoleFragPath);
       face(-1, -1, "label_normal", 262, kBlue);
-      w.SetText("label_title", FormatText(Text(310), {std::to_string(ResultStoreLinks::CanReceivedRoleFragNum())}));
+      w.SetText("label_title", FormatText(Text(TextId::RoleFragmentsReceived), {std::to_string(ResultStoreLinks::CanReceivedRoleFragNum())}));
       action = [this] { OnClickReceiveRoleFrag(); };
       break;
     case Item::ClimbTower:
@@ -393,7 +394,7 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
       picture(mData->mRecommendLevelNewClosePath);
       face(382, -1, "label_normal", 275, kGold);
       w.Show("sprite_time", true);
-      w.SetText("label_sale", Text(385));
+      w.SetText("label_sale", Text(TextId::SaleEndsIn));
       if (engine::GameObject* label = w.Get("label_time")) {
         auto* countdown = label->GetComponent<TweenTime>();
         if (!countdown) countdown = label->AddComponent<TweenTime>();

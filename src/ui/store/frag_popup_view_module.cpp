@@ -13,6 +13,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/property_io.h"
@@ -62,8 +63,8 @@ engine::GameObject* FragPopupViewModule::OnCreate() {
 }
 
 void FragPopupViewModule::OnOpen() {
-  m_w.SetText("label_title", FormatText(Text(310), {std::to_string(mFragAddNum)}));
-  m_w.SetText("btn_text", Text(262));
+  m_w.SetText("label_title", FormatText(Text(TextId::RoleFragmentsReceived), {std::to_string(mFragAddNum)}));
+  m_w.SetText("btn_text", Text(TextId::Claim));
 }
 
 void FragPopupViewModule::OnClickGet() { Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName()); }
