@@ -61,6 +61,7 @@ const std::vector<Layer>& Layers() {
        "what the screens ask of the online services: the leaderboard's row record and board interface, the "
        "requests the screens make and the answers they read, as interfaces that net implements and the shell "
        "installs"},
+      {{"ui/shared"}, "what the screen folders share: data modules, requests and the home screens' door to the shell"},
       {{"ui"}, "the screens: home and level selection, results and revives, store"},
       {{"net"}, "HTTP, downloads, server requests, the game server's services and hot update"},
       {{"app/menu", "app/states", "app/launcher", "app", "main"},

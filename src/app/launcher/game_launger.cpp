@@ -60,11 +60,11 @@
 #include "track/level_designer.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/language_data_module.h"
 #include "ui/home/language_ui_script.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/select_view.h"
+#include "ui/shared/home_shell.h"
 
 
 GameLaunger::GameLaunger()

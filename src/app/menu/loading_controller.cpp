@@ -42,7 +42,7 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/player_data_module.h"
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "util/math/math_utils.h"
 #include "util/math/parse_utils.h"
 

@@ -36,7 +36,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "ui/results/level_reward_view_module.h"
+#include "ui/shared/level_reward_message.h"
 
 namespace {
 
@@ -319,7 +319,7 @@ void ClimbingTowerViewModule::PlayReward() {
   if (mMono) mMono->StopShake();
   const Phase phase = mData->CurrentPhase();
   Bus().DispatchEvent(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW,
-                      OpenLevelRewardMessage{LevelRewardViewModule::EOpenType::ClimbTower, f});
+                      OpenLevelRewardMessage{LevelRewardOpenType::ClimbTower, f});
   Views().OpenView(ViewsName::LevelRewardViewModule);
   if (phase == Phase::Reward_100 || phase == Phase::Reward_Double) {
     mData->CurrentLevelIndex(f + 1);

@@ -21,8 +21,8 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 

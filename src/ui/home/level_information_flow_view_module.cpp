@@ -34,13 +34,13 @@
 #include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/unlock_screens.h"
-#include "ui/store/redeem_present_view_module.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/redeem_present_request.h"
 
 namespace {
 
@@ -328,7 +328,7 @@ void LevelInformationFlowViewModule::OnClickItemUnlock() {
     PropUtil::addProp(row->unlock_prop, 1);
     UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
   }
-  RedeemPresentViewModule::CelebrateLevel([this] { AniCallBack(); });
+  RedeemPresentRequest::CelebrateLevel([this] { AniCallBack(); });
   Trials::Statly(0, 0, 0);
 }
 

@@ -51,7 +51,8 @@
 #include "ui/home/home_data_modules.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/login_view_module.h"
-#include "ui/store/store_modules.h"
+#include "ui/shared/buy_diamond_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 #include "util/math/parse_utils.h"
 
 namespace {

@@ -35,10 +35,10 @@
 #include "save/records/progress_manager.h"
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/unlock_data_module.h"
-#include "ui/store/shopping_view_module.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/tab_window.h"
 
 namespace {
 
@@ -581,9 +581,7 @@ void LoginViewModule::OnOpenTabWindow(int tab) {
 
 void LoginViewModule::OnOpenTabViewModule(const std::string& name) {
   if (name.empty()) return;
-  if (name == ViewsName::ShoppingViewModule) {
-    if (auto* shop = Views().GetViewModule<ShoppingViewModule>(ViewsName::ShoppingViewModule)) shop->m_isTabOpen = true;
-  }
+  if (auto* tab = dynamic_cast<TabWindow*>(Views().GetViewModule(name).get())) tab->m_isTabOpen = true;
   Views().OpenView(name);
   std::shared_ptr<ViewModule> view = Views().GetViewModule(name);
   engine::GameObject* tree = Views().GetViewGameObject(name);

@@ -45,9 +45,9 @@
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {

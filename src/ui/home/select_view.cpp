@@ -31,12 +31,12 @@
 #include "save/records/level_entries.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 

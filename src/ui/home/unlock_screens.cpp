@@ -15,8 +15,8 @@
 #include "data/language_manager.h"
 #include "data/text_ids.h"
 #include "engine/ui/ui_button.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace unlock_screens {
 

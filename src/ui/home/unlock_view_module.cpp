@@ -28,7 +28,7 @@
 #include "save/records/prop_util.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/unlock_screens.h"
-#include "ui/store/store_modules.h"
+#include "ui/shared/buy_diamond_data_module.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "save/encode_config.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 namespace {
 

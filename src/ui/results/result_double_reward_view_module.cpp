@@ -41,10 +41,10 @@
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_progress_bar_mono.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "ui/store/store_modules.h"
 
 namespace {

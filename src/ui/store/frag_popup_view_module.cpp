@@ -21,7 +21,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/records/progress_manager.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 TR_REGISTER_COMPONENT(FragPopupMono, "FragPopupMono");
 

@@ -20,7 +20,7 @@
 #include "engine/ui/ui_template.h"
 #include "render/effects/render_queue_modifier.h"
 #include "ui/home/level_information_data_module.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 namespace {
 }  // namespace
@@ -113,8 +113,3 @@ void RedeemPresentViewModule::OnClose() {
   s_levelDone = nullptr;
 }
 
-void RedeemPresentViewModule::CelebrateLevel(std::function<void()> done) {
-  unlockLevel = true;
-  s_levelDone = std::move(done);
-  Views().OpenView(ViewsName::RedeemPresentViewModule);
-}

@@ -1,4 +1,4 @@
-#include "ui/home/climbing_tower_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {
