@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,30 +95,95 @@ struct Declaration {
   std::string where;  // "file:line"
 };
 
-// The key constants of a text that holds no comments: `constexpr const char* kSomethingKey = "...";` and
-// its forms (string_view, char[]), one to a line.
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool HasWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    const bool before = at == 0 || !IsWordChar(text[at - 1]);
+    const bool after = at + word.size() == text.size() || !IsWordChar(text[at + word.size()]);
+    if (before && after) return true;
+  }
+  return false;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at;
+}
+
+// The key constant on one line of code, if it holds one: `constexpr const char* kSomethingKey = "...";` and
+// its forms (string_view, char[]): a constant whose name holds "Key" or "key", set to one literal.
+std::optional<std::string> KeyConstant(std::string_view line) {
+  for (std::size_t eq = line.find('='); eq != std::string_view::npos; eq = line.find('=', eq + 1)) {
+    std::size_t open = SkipSpaces(line, eq + 1);
+    if (open >= line.size() || line[open] != '"') continue;
+    std::size_t close = open + 1;
+    for (; close < line.size() && line[close] != '"'; ++close) {
+      if (line[close] == '\\') ++close;
+    }
+    if (close >= line.size() || SkipSpaces(line, close + 1) >= line.size() || line[SkipSpaces(line, close + 1)] != ';') {
+      continue;
+    }
+    std::size_t end = eq;
+    while (end > 0 && line[end - 1] == ' ') --end;
+    if (end >= 2 && line.substr(end - 2, 2) == "[]") end -= 2;
+    while (end > 0 && line[end - 1] == ' ') --end;
+    std::size_t begin = end;
+    while (begin > 0 && IsWordChar(line[begin - 1])) --begin;
+    const std::string_view name = line.substr(begin, end - begin);
+    const std::string_view before = line.substr(0, begin);
+    if (name.find("Key") == std::string_view::npos && name.find("key") == std::string_view::npos) continue;
+    if (before.find_first_of("=;\"") != std::string_view::npos) continue;
+    if (!HasWord(before, "constexpr") && !HasWord(before, "const")) continue;
+    return std::string(line.substr(open + 1, close - open - 1));
+  }
+  return std::nullopt;
+}
+
+// The key constants of a text that holds no comments, one to a line.
 std::vector<Declaration> KeyConstants(const std::string& path, std::string_view code) {
-  static const std::regex constant(
-      R"(\b(?:constexpr|const)\b[^=;"]*?\b\w*[Kk]ey\w*\s*(?:\[\s*\])?\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)");
   std::vector<Declaration> found;
   std::istringstream in{std::string(code)};
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
-    std::smatch match;
-    if (std::regex_search(line, match, constant)) found.push_back({match[1].str(), path + ":" + std::to_string(n)});
+    if (const auto key = KeyConstant(line)) found.push_back({*key, path + ":" + std::to_string(n)});
   }
   return found;
 }
 
+// Whether a line of code calls the preference store (PlayerPrefences, the engine's Prefs(), EncodeConfig) with
+// a literal as the key.
+bool CallsStoreWithLiteralKey(std::string_view line) {
+  for (std::string_view store : {"PlayerPrefences::", "Prefs()", "EncodeConfig::"}) {
+    for (std::size_t at = line.find(store); at != std::string_view::npos; at = line.find(store, at + 1)) {
+      if (at > 0 && IsWordChar(line[at - 1])) continue;
+      std::size_t name = at + store.size();
+      if (store == "Prefs()") {
+        name = SkipSpaces(line, name);
+        if (name >= line.size() || line[name] != '.') continue;
+        name = SkipSpaces(line, name + 1);
+      }
+      std::size_t end = name;
+      while (end < line.size() && IsWordChar(line[end])) ++end;
+      const std::string_view function = line.substr(name, end - name);
+      static constexpr std::string_view kVerbs[] = {"Get", "Set", "Has", "Delete", "get", "set"};
+      const bool keyed = std::any_of(std::begin(kVerbs), std::end(kVerbs),
+                                     [&](std::string_view verb) { return function.substr(0, verb.size()) == verb; });
+      if (!keyed || end >= line.size() || line[end] != '(') continue;
+      const std::size_t argument = SkipSpaces(line, end + 1);
+      if (argument < line.size() && line[argument] == '"') return true;
+    }
+  }
+  return false;
+}
+
 // Preference-store calls whose key is written as a literal right there.
 std::vector<std::string> LiteralKeyCalls(const std::string& path, std::string_view code) {
-  static const std::regex call(
-      R"(\b(?:PlayerPrefences::|Prefs\(\)\s*\.\s*|EncodeConfig::)(?:Get|Set|Has|Delete|get|set)\w*\(\s*")");
   std::vector<std::string> faults;
   std::istringstream in{std::string(code)};
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
-    if (std::regex_search(line, call)) {
+    if (CallsStoreWithLiteralKey(line)) {
       faults.push_back(path + ":" + std::to_string(n) +
                        ": hands the preference store a literal key; declare the key once and use its name");
     }

@@ -59,9 +59,6 @@ void ShowTabWindows(engine::GameObject* move, bool show) {
   }
 }
 
-LoginDataModule* Login() {
-  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-}
 ViewPool* Pool() { return Views().GetViewPool(); }
 
 engine::Vector3 Negated(const engine::Vector3& v) { return {-v.x, -v.y, -v.z}; }
