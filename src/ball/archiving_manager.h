@@ -32,6 +32,7 @@ class ArchivingManager {
   // The table of a layout asset: per level, one record per checkpoint in order, only the position set.
   static std::map<int, Checkpoints> GetDatasByArchivingScriptable(const ArchivingScriptable& scripttable);
   // Builds the table afresh: from the loaded layouts, or after loading them.
+  // Kept without a caller: one of the operations ArchivingManager offers; nothing in the game uses it yet.
   static void LoadArchivingDatas();
   // Empties the table, forgets the layouts and lets the resource layer release what nothing uses.
   static void UnLoadArchivingDatas();

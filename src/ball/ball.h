@@ -119,7 +119,9 @@ class Ball : public engine::Component, public BallTileHooks {
   engine::Vector3 ChangeBallSpeed(engine::Vector3 normalSpeed);
   void SetTargetHorizontalWorldXPos(float worldPosXTarget);
   void StopMovingLeftRight();
+  // Kept without a caller: one of the operations Ball offers; nothing in the game uses it yet.
   void SetMovingLeft();
+  // Kept without a caller: one of the operations Ball offers; nothing in the game uses it yet.
   void SetMovingRight();
   void CalculateDestinationDistanceFactor();
   void Jump(Tile* currentTile, bool forceJump, bool smartJump) override;

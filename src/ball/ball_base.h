@@ -66,6 +66,7 @@ class BallBase {
     void UpdateExploding();
     void SetPos(float newPosZ);
     // The inner master material.
+    // Kept without a caller: one of the operations Fragment offers; nothing in the game uses it yet.
     void Energize();
     // Local z 0 and the ball's master material again.
     void Reset();

@@ -67,6 +67,7 @@ class CrownRandom {
 
   // The pool in one line, "2-2-0-..." (a debugging aid).
   std::string PoolText() const;
+  // Kept without a caller: one of the operations CrownRandom offers; nothing in the game uses it yet.
   void LogE() const;
 
  private:

@@ -150,6 +150,7 @@ class PortalAnimator : public engine::Component {
   void TryActivate();
   void Activate();
   void Deactivate();
+  // Kept without a caller: one of the operations PortalAnimator offers; nothing in the game uses it yet.
   void SwitchPortal();
   void ShowCurrentPortal();
   void FindPortalParts();

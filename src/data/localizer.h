@@ -43,6 +43,7 @@ class Localizer {
   static std::string GetLine(std::string_view englishLine);
   static std::string GetNumber(int englishNumber);
   static std::string GetTermCapitalized(std::string_view englishTerm);
+  // Kept without a caller: one of the operations Localizer offers; nothing in the game uses it yet.
   static std::string GetLineCapitalized(std::string_view englishLine);
 
   // The chosen index; any value outside 0..11 reads as English in every lookup.

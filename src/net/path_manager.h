@@ -39,5 +39,6 @@ class PathManager {
   // The manifest's address: "Repository.txt" while the launcher's new-address switch is on.
   static std::string m_httpRepositorysDataPath();
   static std::string m_httpAssetBundlePath();
+  // Kept without a caller: one of the operations PathManager offers; nothing in the game uses it yet.
   static std::string StreamingURL();
 };

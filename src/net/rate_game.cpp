@@ -15,6 +15,4 @@ Persistant::Bool& hasRatedGame() {
 
 bool RateGame::HasRatedGame() { return hasRatedGame().Get(); }
 
-void RateGame::SetHasRatedGame(bool rated) { hasRatedGame().Set(rated); }
-
 bool RateGame::HasInternet() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }

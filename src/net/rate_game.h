@@ -8,11 +8,14 @@ class RateGame {
  public:
   static constexpr const char* kRatedKey = "RatedGame";
 
+  // Kept without a caller: the has-rated flag's reading; the rating prompt keeps its own record.
   static bool HasRatedGame();
+  // Kept without a caller: the has-rated flag's reading; the rating prompt keeps its own record.
   static bool HasNotRatedGame() { return !HasRatedGame(); }
-  static void SetHasRatedGame(bool rated);
+  // Kept without a caller: the store page is opened by the run from the launcher's constants.
   static void SetUrl(const std::string& rateGameUrl) { rateUrl = rateGameUrl; }
   static const std::string& Url() { return rateUrl; }
+  // Kept without a caller: one of the operations RateGame offers; nothing in the game uses it yet.
   static bool HasInternet();
 
  private:

@@ -80,6 +80,7 @@ class ButtonUtils {
     void Reset() { offscreenRangeSet = false; }
     void SetText(const std::string& textToDisplay);
     void SetText(const std::string& onTextToDisplay, const std::string& offTextToDisplay);
+    // Kept without a caller: one of the operations Button offers; nothing in the game uses it yet.
     void SetTextColor(const engine::Color& textColor);
     std::string ToString() const;
 
@@ -104,6 +105,7 @@ class ButtonUtils {
   static bool ButtonWasHit(const engine::Transform* buttonToCheck);
   static bool ButtonWasNotHit(const engine::Transform* buttonToCheck) { return !ButtonWasHit(buttonToCheck); }
   // Whether the nearest hit along the ray is that transform.
+  // Kept without a caller: one of the operations ButtonUtils offers; nothing in the game uses it yet.
   static bool CheckButtonHit(const engine::Transform* buttonToCheck);
   // The negation of ButtonWasHit (any hit along the ray), not of CheckButtonHit.
   static bool CheckButtonNotHit(const engine::Transform* buttonToCheck) { return !ButtonWasHit(buttonToCheck); }

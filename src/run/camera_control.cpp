@@ -55,11 +55,6 @@ void CameraControl::ResetCameraValue() {
   if (engine::Transform* bg = background.Get()) bg->SetLocalScale(engine::Vector3(BackgroundScale));
 }
 
-float CameraControl::FieldOfView() {
-  engine::Camera* camera = m_camera.Get();
-  return camera ? camera->fieldOfView : 0.0f;
-}
-
 void CameraControl::UpdateCamera(bool trackable, float ballX, float ballY) {
   if (!isInitialized) return;
   const float smoothDt = engine::Time::SmoothDeltaTime();

@@ -144,9 +144,6 @@ class CameraControl {
   static void TurnOnFog();
   static void TurnOffFog();
 
-  // The camera's field of view; 0 without a camera.
-  static float FieldOfView();
-
  private:
   static void PostEffectShake();
   static void UpdateShake(float smoothedDeltaTime);

@@ -100,6 +100,7 @@ class CollectDataManager {
   static std::array<int, 3> GetRandomThreeNumber(int level);
   // The stage stored for the level; 0 when absent or not a whole number.
   static int CollectPropNumber(int level);
+  // Kept without a caller: one of the operations CollectDataManager offers; nothing in the game uses it yet.
   static void AddCollectPropNumber(int level, int count);
   std::string GetActivityNumber() const { return m_scriptable ? m_scriptable->m_Number : std::string(); }
   static void UnLoadArchivingDatas();

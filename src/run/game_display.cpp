@@ -35,11 +35,6 @@ std::optional<GameDisplay::Size> GameDisplay::DesignSize(int screenWidth, int sc
   return design;
 }
 
-float GameDisplay::RenderScaleFor(int screenWidth, int screenHeight) {
-  const std::optional<Size> design = DesignSize(screenWidth, screenHeight);
-  return design ? static_cast<float>(design->width) / static_cast<float>(screenWidth) : 1.0f;
-}
-
 void GameDisplay::setDesignContentScale(int& scaleWidth, int& scaleHeight) {
   const int screenWidth = engine::Device::ScreenWidth();
   if (scaleWidth == 0 && scaleHeight == 0) {

@@ -26,8 +26,6 @@ class GameDisplay {
   // The design size for a screen: 1280 x 720 widened (wider than 16:9) or heightened (narrower) to the
   // screen's shape; nothing when the screen is not larger than it (the picture is drawn at full size).
   static std::optional<Size> DesignSize(int screenWidth, int screenHeight);
-  // The share of the window's pixels drawn for that design size: design width / screen width, or 1.
-  static float RenderScaleFor(int screenWidth, int screenHeight);
   // At each scene start: the design size is worked out from the window's size when none is stored yet
   // (scaleWidth and scaleHeight both 0; they stay 0 when the window is not larger than it), and the engine's
   // render scale is set from the stored size (1 without one). The run's scene component keeps the two.

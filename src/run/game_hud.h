@@ -176,6 +176,7 @@ class GameHud {
   static bool EndsWith(std::string_view text, std::string_view query);
   // The material's main texture from a picture resource, or from a byte resource decoded into a new
   // texture (a missing resource is logged).
+  // Kept without a caller: one of the operations GameHud offers; nothing in the game uses it yet.
   static void LoadTextureNativePNG(const std::string& resourceFilePath, engine::Material* targetMaterial);
   static void LoadTextureNativeBytes(const std::string& resourceFilePath, engine::Material* targetMaterial);
   static void AnimateGameOver() {}

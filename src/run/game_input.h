@@ -82,6 +82,7 @@ class GameInput {
   // Stops (true) or resumes (false) the listening, and clears the relative steering.
   static void OnPause(bool pause);
   static void ChangeMouseXPos(bool isStart) { mInitiativeChangeX = isStart; }
+  // Kept without a caller: one of the operations GameInput offers; nothing in the game uses it yet.
   static float GetSmoothed(float value);
 
   // The touch x that maps to the track x given, with no offset (the inverse of the mapping).

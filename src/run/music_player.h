@@ -121,6 +121,7 @@ class MusicPlayer : public engine::Component {
   static void Pause();
   static void Unpause();
   static void Stop();
+  // Kept without a caller: one of the operations MusicPlayer offers; nothing in the game uses it yet.
   static void setPitch(float newPitch);
   static void setMute(bool IsMute);
   static void setVolume(float v);

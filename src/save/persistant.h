@@ -147,7 +147,9 @@ class Persistant::ClassTypePersistant {
   // Writes the held value through.
   void SaveValue();
 
+  // Kept without a caller: one of the operations ClassTypePersistant offers; nothing in the game uses it yet.
   std::string GetDebugWritingString(std::string_view debugValue, bool success) const;
+  // Kept without a caller: one of the operations ClassTypePersistant offers; nothing in the game uses it yet.
   std::string GetDebugReadingString(bool storeSuccess, bool localSuccess) const;
 
  protected:

@@ -15,16 +15,6 @@ std::optional<SystemSafety::Bytes> SystemSafety::FromBase64(std::string_view tex
   return engine::Base64::Decode(text);
 }
 
-std::optional<SystemSafety::Bytes> SystemSafety::BytesEncryptByDES(const Bytes& plain, std::string_view key,
-                                                                   std::string_view iv) {
-  return engine::DesCbc::Encrypt(plain, key, iv);
-}
-
-std::optional<SystemSafety::Bytes> SystemSafety::BytesDecryptByDES(const Bytes& cipher, std::string_view key,
-                                                                   std::string_view iv) {
-  return engine::DesCbc::Decrypt(cipher, key, iv);
-}
-
 std::optional<std::string> SystemSafety::StringEncryptByDES(std::string_view encryptInfo, std::string_view key,
                                                             std::string_view iv) {
   auto cipher = engine::DesCbc::Encrypt(

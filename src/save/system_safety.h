@@ -28,10 +28,6 @@ class SystemSafety {
   static std::optional<std::string> StringEncryptByDES(std::string_view encryptInfo);
   static std::optional<std::string> StringDecryptByDES(std::string_view encryptedString);
 
-  // Raw cipher bytes, for files whose form is not Base64 text.
-  static std::optional<Bytes> BytesEncryptByDES(const Bytes& plain, std::string_view key, std::string_view iv);
-  static std::optional<Bytes> BytesDecryptByDES(const Bytes& cipher, std::string_view key, std::string_view iv);
-
   // Base64 MD5 digest of the file (24 characters ending "=="); empty text when no file is there; nothing when
   // the file could not be read (logged).
   static std::optional<std::string> PathEncryptToStringByMD5(const std::filesystem::path& path, int bufferSize);

@@ -114,6 +114,7 @@ class LevelConstructor {
   // row and z the column; in the pair x is the row and y the column.
   static MathUtils::IntTrio AdjacentIndex(MathUtils::IntTrio index, Direction direction);
   static MathUtils::IntPair AdjacentIndex(MathUtils::IntPair index, Direction direction);
+  // Kept without a caller: one of the operations LevelConstructor offers; nothing in the game uses it yet.
   static Tile* AdjacentTile(Direction side, const Tile* queryTile, const TileGrid& tileBoard);
   static bool IsValidIndex(int rowNum, int tileNum, const TileGrid& tileBoard);
   static bool IsValidIndex(MathUtils::IntPair index, const TileGrid& tileBoard);

@@ -64,6 +64,7 @@ class LevelDesigner {
   static WorldData& CurrentWorldData();
   static int WorldLength();
   static float WorldLengthAsFloat();
+  // Kept without a caller: one of the operations LevelDesigner offers; nothing in the game uses it yet.
   static bool WorldIsEndless();
   static bool WorldIsNotEndless();
   static bool RandomStart();
@@ -83,6 +84,7 @@ class LevelDesigner {
   static int CurrentWorldThemeNumber();
   static int CurrentWorldThemeIndex();
   static int NextWorldThemeIndex();
+  // Kept without a caller: one of the operations LevelDesigner offers; nothing in the game uses it yet.
   static float CurrentWorldThemeTransition();
   // Switches of the generating theme.
   static bool GenerateTrees();

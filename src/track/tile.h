@@ -247,6 +247,7 @@ class Tile : public engine::Component {
   bool IsReset() const { return !IsInUse; }
   bool IsGeoNotDisplayed() const { return !IsGeoDisplayed; }
   bool IsAdditionNotDisplayed() const { return !IsAdditionDisplayed; }
+  // Kept without a caller: one of the operations Tile offers; nothing in the game uses it yet.
   Tile* thisTile() const;
 
   // "{template key} @ ({row}, {column})", the form of every tile log message.
@@ -269,6 +270,7 @@ class Tile : public engine::Component {
   void ConfigureBean();
   void ConfigureBackwardQuery();
   void ConfigureJump();
+  // Kept without a caller: one of the operations Tile offers; nothing in the game uses it yet.
   void ConfigureSpeeder();
   void ConfigureFinish() { groundType = GroundType::Finish; }
   void ConfigureSlider();
@@ -335,6 +337,7 @@ class Tile : public engine::Component {
   bool IsAdditionNotSwitched() const { return !IsAdditionSwitched(); }
   // A beam-switchable tile advances its beam one frame, or hides every frame.
   void SwitchBeam();
+  // Kept without a caller: one of the operations Tile offers; nothing in the game uses it yet.
   void HideBeam();
 
   // ---- Pickups ----
@@ -384,6 +387,7 @@ class Tile : public engine::Component {
   // Opens the tiles of that code in the nearest row ahead that has any.
   void QueryBackTile(int tileID, std::string_view animName) const;
   // Registers a save animation bound to no tile.
+  // Kept without a caller: one of the operations Tile offers; nothing in the game uses it yet.
   void AnimateSaveTile();
 
   // ---- Display ----

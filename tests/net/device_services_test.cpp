@@ -71,10 +71,10 @@ TEST_F(DeviceServicesTest, LeavingTwiceLeavesTheTwoRemindersOnceAndComingBackCan
 TEST_F(DeviceServicesTest, TheRatingFlagIsKept) {
   EXPECT_FALSE(RateGame::HasRatedGame());
   EXPECT_TRUE(RateGame::HasNotRatedGame());
-  RateGame::SetHasRatedGame(true);
+  engine::Prefs().SetInt(RateGame::kRatedKey, 1);
   Persistant::SimulateRestart();
   EXPECT_TRUE(RateGame::HasRatedGame());
-  EXPECT_EQ(engine::Prefs().GetInt(RateGame::kRatedKey, 0), 1);
+  EXPECT_FALSE(RateGame::HasNotRatedGame());
   RateGame::SetUrl("https://store.example/app");
   EXPECT_EQ(RateGame::Url(), "https://store.example/app");
 }

@@ -18,19 +18,17 @@ TEST(GameDisplay, TheDesignSizeFollowsTheWindowsShapeAndOnlyScalesDown) {
   struct Case {
     int width, height;
     std::optional<Size> design;
-    float scale;
   };
   for (const Case& c : std::vector<Case>{
-           {1920, 1080, Size{1280, 720}, 1280.0f / 1920.0f},
-           {2340, 1080, Size{1560, 720}, 1560.0f / 2340.0f},
-           {1024, 768, std::nullopt, 1.0f},        // 1280 x 960 would be larger than the window
-           {1280, 720, std::nullopt, 1.0f},        // exactly the design size
-           {720, 1280, std::nullopt, 1.0f},        // the portrait window of the desktop
-           {1440, 2560, Size{1280, 2275}, 1280.0f / 1440.0f},
-           {0, 720, std::nullopt, 1.0f},
+           {1920, 1080, Size{1280, 720}},
+           {2340, 1080, Size{1560, 720}},
+           {1024, 768, std::nullopt},   // 1280 x 960 would be larger than the window
+           {1280, 720, std::nullopt},   // exactly the design size
+           {720, 1280, std::nullopt},   // the portrait window of the desktop
+           {1440, 2560, Size{1280, 2275}},
+           {0, 720, std::nullopt},
        }) {
     EXPECT_EQ(GameDisplay::DesignSize(c.width, c.height), c.design) << c.width << " x " << c.height;
-    EXPECT_FLOAT_EQ(GameDisplay::RenderScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
   }
 }
 

@@ -1,6 +1,7 @@
 // The screen folders (ui/home, ui/results, ui/store) include one another in one direction only: what more
-// than one of them needs stands below them in ui/shared. A file of one folder that includes a header of a
-// second folder is an edge between the folders; the check reads src/ui/ and names an edge of every circle.
+// than one of them needs stands below them in ui/shared, which includes none of them. A file of one folder
+// that includes a header of a second folder is an edge between the folders; the check reads src/ui/ and
+// names an edge of every circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct Edge {
 
 // The screen folder of a path under src/ ("ui/home"), or "" for a path outside them.
 std::string ScreenFolder(const std::string& path) {
-  for (const char* folder : {"ui/home/", "ui/results/", "ui/store/"}) {
+  for (const char* folder : {"ui/home/", "ui/results/", "ui/shared/", "ui/store/"}) {
     if (path.rfind(folder, 0) == 0) return std::string(folder, std::char_traits<char>::length(folder) - 1);
   }
   return "";
@@ -103,11 +104,13 @@ TEST(ScreenFoldersTest, APlantedCircleIsNamedByItsIncludes) {
       {"ui/shared/x.h", "#include \"ui/home/e.h\"\n"},
   };
   const std::vector<std::string> circles = EdgesOnCircles(FolderEdges(tree));
-  ASSERT_EQ(circles.size(), 2u) << Joined(circles);
+  ASSERT_EQ(circles.size(), 4u) << Joined(circles);
   EXPECT_EQ(circles[0], "ui/home -> ui/results (ui/home/c.cpp:3)");
   EXPECT_EQ(circles[1], "ui/results -> ui/home (ui/results/a.cpp:1)");
-  // Without the home screen's include the folders stand in one order.
-  EXPECT_TRUE(EdgesOnCircles(FolderEdges({tree[0], tree[1], tree[3]})).empty());
+  EXPECT_EQ(circles[2], "ui/results -> ui/shared (ui/results/a.cpp:2)");
+  EXPECT_EQ(circles[3], "ui/shared -> ui/home (ui/shared/x.h:1)");
+  // Without the home screen's and the shared header's includes the folders stand in one order.
+  EXPECT_TRUE(EdgesOnCircles(FolderEdges({tree[0], tree[1]})).empty());
 }
 
 }  // namespace

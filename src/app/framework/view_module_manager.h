@@ -66,8 +66,10 @@ class ViewModuleManager : public RegisterAble<std::string, std::shared_ptr<ViewM
 
   void OpenView(const std::string& name);
   void CloseView(const std::string& name);
+  // Kept without a caller: one of the operations ViewModuleManager offers; nothing in the game uses it yet.
   void ToggleView(const std::string& name);
   void CloseAllView();
+  // Kept without a caller: one of the operations ViewModuleManager offers; nothing in the game uses it yet.
   void CloseAllTips();
   // True only when the screen is registered, has a tree that still exists and an open flag that is set.
   bool IsOpened(const std::string& name) const;

@@ -46,6 +46,7 @@ class ViewTools {
   static void ShowYesOrNoDialog(const std::string& message, const std::string& yesText, const std::string& noText,
                                 Callback yes, Callback no, bool showClose, bool big);
   // The same without the yes button's background and without changing the style.
+  // Kept without a caller: one of the operations ViewTools offers; nothing in the game uses it yet.
   static void ShowYesOrNoDialogNoBtnBg(const std::string& message, const std::string& yesText,
                                        const std::string& noText, Callback yes, Callback no, bool showClose);
   // Opens the one-button dialog, then sets message, button text, style and callback.

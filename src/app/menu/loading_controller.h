@@ -46,6 +46,7 @@ class LoadingController {
   void SetupAll();
   void DisplayLoadingStage();
   void DisplayCurrentLoadingStage() { DisplayLoadingStage(); }
+  // Kept without a caller: one of the operations LoadingController offers; nothing in the game uses it yet.
   void QueueSetup();
   void ShowZindelWindow(bool isMainView);
   void CheckGDPR();
@@ -67,6 +68,7 @@ class LoadingController {
   // on the first: the inventory is loaded (and seeded) before the home screen needs it.
   static void CheckOwnedBalls();
   static bool IsFirstSessionPlay();
+  // Kept without a caller: one of the operations LoadingController offers; nothing in the game uses it yet.
   static bool AdsIsFirstSession();
 
   // The completion of the timed sequence (time up); public for tests.

@@ -28,7 +28,9 @@ struct StatesNames {
 class StateContainer : public RegisterAble<std::string, std::shared_ptr<State>> {
  public:
   void RegisterState(std::shared_ptr<State> state);
+  // Kept without a caller: one of the operations StateContainer offers; nothing in the game uses it yet.
   void UnRegisterState(const std::shared_ptr<State>& state);
+  // Kept without a caller: one of the operations StateContainer offers; nothing in the game uses it yet.
   void UnRegisterStateByName(const std::string& name);
 
   void ActiveState(const std::string& name);

@@ -1,6 +1,8 @@
 #pragma once
-// Small helpers that nothing in the game calls any more: a fixed key text, a colour from 0..255 channels,
-// the network test, placing a transform at a corner of a camera's view, and an analytics event stub.
+// Small helpers: a fixed key text, a colour from 0..255 channels, the network test, placing a transform at
+// a corner of a camera's view, and an analytics event stub. Kept without a caller: they belong to the screen
+// framework's small layout pieces and stay registered as a component type, though nothing in the game calls
+// them; their tests keep them honest.
 // MinMaxRangeAttribute marks a float-range field with its limits for the editor; it does nothing at run time.
 
 #include <map>
@@ -30,6 +32,7 @@ class Helpers : public engine::Component {
   static void SetTransformRelativeToCorner(GUICorner corner, float xPadding, float yPadding, engine::Transform* transform,
                                            const engine::Camera* camera);
   // Builds the one-entry parameter map of an analytics event and sends it nowhere.
+  // Kept without a caller: one of the helpers this class offers.
   static void RegisterAppEventWithParameters(const std::string& eventName, const std::string& parameterName,
                                              const std::string& value);
 };

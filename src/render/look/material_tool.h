@@ -14,6 +14,7 @@ class MaterialTool {
  public:
   static void SetMaterialColor(engine::Renderer& renderer, std::string_view name, const engine::Color& color);
   static void SetMaterialFloat(engine::Renderer& renderer, std::string_view name, float value);
+  // Kept without a caller: one of the operations MaterialTool offers; nothing in the game uses it yet.
   static engine::Color GetMaterialColor(const engine::Renderer& renderer, std::string_view name);
   static float GetMaterialFloat(const engine::Renderer& renderer, std::string_view name);
 };

@@ -27,8 +27,11 @@ class NativeTexturePlugin {
   static engine::RenderEvents::Callback GetRenderEventFunc();
   // The library's other entries, which the game never calls: a line tick and the start and end of a text
   // builder's job. They do nothing and answer 0.
+  // Kept without a caller: one of the operations NativeTexturePlugin offers; nothing in the game uses it yet.
   static int DoTexTick(int nLineNum);
+  // Kept without a caller: one of the operations NativeTexturePlugin offers; nothing in the game uses it yet.
   static int StartMission(std::string_view textBuilderInfo);
+  // Kept without a caller: one of the operations NativeTexturePlugin offers; nothing in the game uses it yet.
   static int EndMission(std::string_view textBuilderInfo);
   static int PendingCount() { return static_cast<int>(Loads().size()); }
 

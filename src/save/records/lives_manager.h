@@ -33,7 +33,9 @@ class LivesManager {
   static bool LivesAreRechargingNow();
 
   // The marker "LMHASRECLIVE" (through the preference gate).
+  // Kept without a caller: one of the operations LivesManager offers; nothing in the game uses it yet.
   static bool HasRechargeLives();
+  // Kept without a caller: one of the operations LivesManager offers; nothing in the game uses it yet.
   static void SetRechargeLives();
 
   static void TryInitialize();

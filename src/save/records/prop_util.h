@@ -88,10 +88,12 @@ class PropUtil {
   static bool Unlimited_Ball_24h(int value);
   static int Get_Fragment();
   static bool Set_Fragment(int value);
+  // Kept without a caller: one of the operations PropUtil offers; nothing in the game uses it yet.
   static int Get_Collect_Fragment();
   // These four seed first, store only when the row exists and announce nothing.
   static int Super_Heart();
   static bool Super_Heart(int value);
+  // Kept without a caller: one of the operations PropUtil offers; nothing in the game uses it yet.
   static bool Revive_Privilege(int value);
   static int Role_Fragment();
   static bool Role_Fragment(int value);

@@ -1,4 +1,6 @@
 #pragma once
+// Kept unregistered on purpose: no player reaches it (the home screen's leaderboard tab shows a notice
+// instead); the screen stays whole, with its tests, for the day the leaderboards open.
 // The leaderboard profile dialog ("DialogChangeNameViewModule", not registered at start-up): a nickname
 // input and a country chooser. Template "Prefab/UI/DialogChangeName" (close "All_close", captions
 // "Label_pic" (text 193) and "Label_name" (text 194), code label "Label_country_code", flag "icon", the

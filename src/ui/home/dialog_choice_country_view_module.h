@@ -1,4 +1,6 @@
 #pragma once
+// Kept unregistered on purpose: no player reaches it (the home screen's leaderboard tab shows a notice
+// instead); the screen stays whole, with its tests, for the day the leaderboards open.
 // The country list ("DialogChoiceCountryViewModule", not registered at start-up): one entry
 // ("Prefab/UI/ChoiceCountryItem", a CountryCodeItem) per code of the country table, in two columns 250
 // apart (x -125 and 125) and rows 110 apart from y 280 downward, under the scroll view "Scroll View" of

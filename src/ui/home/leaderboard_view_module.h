@@ -1,4 +1,6 @@
 #pragma once
+// Kept unregistered on purpose: no player reaches it (the home screen's leaderboard tab shows a notice
+// instead); the screen stays whole, with its tests, for the day the leaderboards open.
 // The global leaderboard ("LeaderboardViewModule", not registered at start-up): the player's totals
 // (crowns, gems, passed levels) and the ranked rows the leaderboard service hands over (addItem), one
 // LeaderboardItem each, from y 340 down in steps of 140 (180 before the player's own row unless it ranks

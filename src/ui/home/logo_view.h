@@ -89,8 +89,11 @@ class LogoView {
   void OnClickBtnTry();
   void OnClickActivity();
   void OnClickDebugButton();
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLocalHomePageBtn();
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLotteryButton();
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void OnClickLeaderboardButton();
   // Opens the game's social page (the launcher's SocialNormal) with the system's link opener.
   static void OnClickSocial();
@@ -100,6 +103,7 @@ class LogoView {
   // The notice button of this page: shown with an icon and a red dot, or hidden.
   void ShowNotice(const std::shared_ptr<engine::Texture>& icon, bool redDot);
   void HideNotice();
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   void SetLogoColliderEnable(bool enable);
   void UpdateShoppingVisit();
   engine::Routine WaitForRefreshAd();
@@ -111,6 +115,7 @@ class LogoView {
   // Nothing happens while the home screen is not open.
   static void ShowHomePageButton(const std::string& picture, const std::string& redDot);
   static void ShowNewLevelIcon() {}
+  // Kept without a caller: one of the handlers LogoView offers; no button or event reaches it yet.
   static void HideHomePageButton();
   static void ShowHomePagePointButton() {}
   static void ShowHomePagePoint1Button() {}

@@ -53,7 +53,9 @@ class SettingViewModule : public ViewModule {
   void OnClickNotCollectData();
 
   // Handlers a template may bind.
+  // Kept without a caller: one of the handlers SettingViewModule offers; no button or event reaches it yet.
   void ResumeProgressBgSpriteOnClick();
+  // Kept without a caller: one of the handlers SettingViewModule offers; no button or event reaches it yet.
   void ClickSocial();
   // Whether an Android package is installed; the desktop bridge has none.
   static bool SocialInstalled(const std::string& package);

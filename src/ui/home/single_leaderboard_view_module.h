@@ -1,4 +1,6 @@
 #pragma once
+// Kept unregistered on purpose: no player reaches it (the home screen's leaderboard tab shows a notice
+// instead); the screen stays whole, with its tests, for the day the leaderboards open.
 // A level's leaderboard ("SingleLeaderboardViewModule", not registered at start-up). At opening it takes
 // the world in view on the home screen; a level without a board closes it (and the busy spinner) at once.
 // Otherwise it shows the player's own record of the level in the own block "MyItem", asks the leaderboard

@@ -45,6 +45,7 @@ class TicketsUseUpViewModule : public ViewModule, public AdVideoReceiver {
   // loading overlay; a level that cannot be entered goes back to the menu with the level shown.
   static void EnterSpecialLevel(int level);
   static void EnterLevel(int level);
+  // Kept without a caller: one of the handlers TicketsUseUpViewModule offers; no button or event reaches it yet.
   static void GotoSelectView(int level);
 
   // The diamond goods of a level: 46 -> 15, 47 -> 2001, 48 -> 2002, any other -> 2003.

@@ -181,8 +181,6 @@ void UnlockViewModule::refreshAdsButton() {
   m_w.Show("btn_video_prepare", !mIsShowVideo);
 }
 
-bool UnlockViewModule::ClockShown() const { return m_w.Shown("unlock_clock"); }
-
 void UnlockViewModule::ShowClock() {
   m_w.Show("unlock_clock", true);
   refreshClock();

@@ -82,7 +82,6 @@ class UnlockViewModule : public ViewModule, public AdVideoReceiver {
   static engine::Routine RefreshAds(UnlockViewModule* view);
   static engine::Routine CompleteReward(UnlockViewModule* view);
   engine::GameObject* PooledRoot();
-  bool ClockShown() const;
   void ShowClock();
 
   UnlockDataModule* mData = nullptr;

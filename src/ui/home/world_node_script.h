@@ -97,6 +97,7 @@ class WorldNodeScript : public engine::Component {
   void setCountDownActive(bool active);
   void SetCountDownText(const std::string& text);
   void SetWindowActive(WindowState state);
+  // Kept without a caller: one of the handlers WorldNodeScript offers; no button or event reaches it yet.
   void SetFrontRendererActive(bool active);
   void UpdateUITransform(TryMusicType musicTry, RecommendVideoType recommendation);
   void SetSingleMusicDisk(bool active);

@@ -48,16 +48,6 @@ void LevelRewardViewModule::HandleEvent(const EventObject& eventObject) {
   }
 }
 
-std::vector<ClimbingTowerDataModule::Reward> LevelRewardViewModule::DueRows(Phase phase,
-                                                                             const std::vector<ClimbingTowerDataModule::Reward>& rows) {
-  std::vector<ClimbingTowerDataModule::Reward> due;
-  const bool half = phase == Phase::Reward_50 || phase == Phase::Reward_Double;
-  const bool finish = phase == Phase::Reward_100 || phase == Phase::Reward_Double;
-  if (half && !rows.empty()) due.push_back(rows.front());
-  if (finish && rows.size() >= 2) due.push_back(rows[1]);
-  return due;
-}
-
 engine::GameObject* LevelRewardViewModule::OnCreate() {
   engine::GameObject* root =
       ViewTools::InstantiateTemplate(kTemplate, "LRVM: ERROR: no template for the gift box at {0}");

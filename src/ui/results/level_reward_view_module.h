@@ -43,9 +43,6 @@ class LevelRewardViewModule : public ViewModule {
   void OnClose() override;
   const ScreenWidgets& Widgets() const { return m_w; }
 
-  // The rows a phase pays out of a floor's rows (half-way first, finish second).
-  static std::vector<ClimbingTowerDataModule::Reward> DueRows(ClimbingTowerDataModule::EPhase phase,
-                                                              const std::vector<ClimbingTowerDataModule::Reward>& rows);
   // The box picture of a floor's colour, closed or open; "" for a floor outside 1..6.
   static std::string BoxPath(int floor, bool isClose);
   void SetGiftBox(bool isClose);

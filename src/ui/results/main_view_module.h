@@ -71,7 +71,6 @@ class MainViewModule : public ViewModule {
   const std::string& CountdownText() const { return m_countdown; }
 
  private:
-  void ShowPauseControls(bool paused);
   void RefreshShieldCount();
   void ShowToast();
   void ToggleBallPanel();

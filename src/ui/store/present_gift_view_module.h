@@ -70,8 +70,10 @@ class PresentGiftViewModule : public ViewModule {
 
   void OnClickClose();
   void OnClickFree();
+  // Kept without a caller: one of the handlers PresentGiftViewModule offers; no button or event reaches it yet.
   void OnClickLowGift();
   void OnClickMediumGift();
+  // Kept without a caller: one of the handlers PresentGiftViewModule offers; no button or event reaches it yet.
   void OnClickHighGift();
   void OnClickFAQ();
 

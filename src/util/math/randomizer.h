@@ -62,9 +62,11 @@ class Randomizer {
   static float GetRandomSigned(float maximum);
   // The value is drawn before the sign.
   static float GetRandomSigned(float minimum, float maximum);
+  // Kept without a caller: one of the operations Randomizer offers; nothing in the game uses it yet.
   static float GetRandomWeight(float deviation, float center = 1.0f);
   static float GetMinimumAppetite(float foldpoint, float margin, float weight);
   static float GetRandomAppetite(float foldpoint, float margin, float weight);
+  // Kept without a caller: one of the operations Randomizer offers; nothing in the game uses it yet.
   static float GetRandomSignedAppetite(float foldpoint, float margin, float weight);
   static float GetTrustReward(float weight, float targetWeight, float forgiveness = 0.2f);
 

@@ -101,8 +101,10 @@ class FrameAnim {
     void SetX(float x, bool localCoordinates = false);
     void SetY(float y, bool localCoordinates = false);
     void SetZ(float z, bool localCoordinates = false);
+    // Kept without a caller: one of the operations Frame offers; nothing in the game uses it yet.
     float GetX(bool localCoordinates = false) const;
     float GetY(bool localCoordinates = false) const;
+    // Kept without a caller: one of the operations Frame offers; nothing in the game uses it yet.
     float GetZ(bool localCoordinates = false) const;
     // Sets newTexture as the main texture of the frame's materials (the shared ones with
     // useSharedMaterial, else each renderer's own copy), skipping a material equal to the one retextured

@@ -681,6 +681,7 @@ class TransformUtils {
   }
   // The straight-line distance in one plane; 0 for a missing transform.
   static float DistanceXY(engine::Transform* firstTransform, engine::Transform* secondTransform);
+  // Kept without a caller: one of the operations TransformUtils offers; nothing in the game uses it yet.
   static float DistanceXZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
   static float DistanceYZ(engine::Transform* firstTransform, engine::Transform* secondTransform);
 

@@ -260,11 +260,6 @@ TEST(ClimbingTowerMonoTest, TheClockAndTheGiftBoxShake) {
                        Gift{4, 7, "Icon/blue_box_open"}, Gift{5, 5, "Icon/red_box_close"}, Gift{6, 7, "Icon/red_box_open"}}) {
     EXPECT_STREQ(ClimbingTowerViewModule::GiftPicture(g.floor, g.current), g.picture) << g.floor << " on " << g.current;
   }
-  const std::vector<ClimbingTowerDataModule::Reward> rows = {{1, 0, 0, 0, 0, false}, {2, 0, 0, 0, 0, false}};
-  EXPECT_EQ(LevelRewardViewModule::DueRows(Phase::Reward_50, rows).size(), 1u);
-  EXPECT_EQ(LevelRewardViewModule::DueRows(Phase::Reward_100, rows).front().roleFrag, 2);
-  EXPECT_EQ(LevelRewardViewModule::DueRows(Phase::Reward_Double, rows).size(), 2u);
-  EXPECT_TRUE(LevelRewardViewModule::DueRows(Phase::Play, rows).empty());
 }
 
 }  // namespace
