@@ -24,7 +24,7 @@
 #include "engine/ui/ui_template.h"
 #include "support/booted_game.h"
 #include "support/targets.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
 
 namespace {

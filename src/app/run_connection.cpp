@@ -39,6 +39,7 @@
 #include "data/language_type.h"
 #include "data/local_model_manager.h"
 #include "data/localizer.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "net/advertisements.h"
@@ -89,25 +90,25 @@
 #include "ui/home/download_view_module.h"
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/level_set_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
-#include "ui/home/top_view_module.h"
 #include "ui/home/progress_backup.h"
 #include "ui/home/rules_for_run.h"
+#include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/world_node_script.h"
 #include "ui/home/zindle_data_module.h"
 #include "ui/results/archive_point_resurrection_data_module.h"
 #include "ui/results/main_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_double_reward_view_module.h"
 #include "ui/results/revive_rules.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/recommend_level_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 #include "ui/store/lottery_data_module.h"
 #include "ui/store/purchase_super_heart_view_module.h"
-#include "ui/store/role_frag_collect_data_module.h"
 #include "ui/store/role_frag_collect_view_module.h"
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
@@ -429,7 +430,7 @@ class GameForAds final : public AdGame {
   }
   void ShowOffline() const override {
     auto& texts = Singleton<LanguageManager>::GetSingleton();
-    ViewTools::ShowYesDialog(texts.GetInfoByID(72), texts.GetInfoByID(58), nullptr, false);
+    ViewTools::ShowYesDialog(texts.GetInfoByID(TextId::NoVideoReady), texts.GetInfoByID(TextId::NoticeOk), nullptr, false);
   }
   void StampInterstitialClock() const override {
     EncodeConfig::SetConfigUnecode(EncodeConfig::Key::KEY_LAST_INTERSTITIAL_SHOW_TIME,

@@ -18,6 +18,7 @@
 #include "bridges/ad_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/archive/zip_archive.h"
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
@@ -118,7 +119,7 @@ std::string LeaderboardDataManager::FlagPath(std::string_view code) {
 std::string LeaderboardDataManager::DefaultName() {
   const std::string device = Sync::getInstance().GetAId();
   const std::string digest = FileManager::GetMD5String(FileManager::Bytes(device.begin(), device.end()));
-  return Text(196) + digest.substr(0, 3);
+  return Text(TextId::DefaultPlayerName) + digest.substr(0, 3);
 }
 
 bool LeaderboardDataManager::IsPassOneLevel() const {
@@ -417,7 +418,7 @@ void LeaderboardDataManager::ParseJson(OnEventStatue, const std::string& json, b
   }
   if (rankcode != "-1") return fallBack();
   Sync::CloseBusy();
-  ViewTools::ShowYesDialog(Text(206), Text(30), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
+  ViewTools::ShowYesDialog(Text(TextId::NotRankedYet), Text(TextId::DialogOk), [] { Views().CloseView(ViewsName::LeaderboardViewModule); }, false);
 }
 
 void LeaderboardDataManager::showOldLeaderboard() {
@@ -429,7 +430,7 @@ void LeaderboardDataManager::showOldLeaderboard() {
 void LeaderboardDataManager::ShowFailDialog(int scene) {
   Sync::CloseBusy();
   ViewTools::ShowYesDialog(
-      Text(201), Text(30),
+      Text(TextId::LeaderboardFailed), Text(TextId::DialogOk),
       [scene] {
         if (scene == AllLeaderboardScene && Views().IsOpened(ViewsName::LeaderboardViewModule)) {
           if (LeaderboardBoard* board = Views().GetViewModule<LeaderboardBoard>(ViewsName::LeaderboardViewModule)) {

@@ -18,6 +18,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/statly_table.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/asset.h"
 #include "engine/resources/resources.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kFrontKey = 0;
 
-void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Text(textId), Text(58), nullptr, false); }
+void ShowResultDialog(int textId) { ViewTools::ShowYesDialog(Text(textId), Text(TextId::NoticeOk), nullptr, false); }
 
 }  // namespace
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bridges/cloud_utils.h"
+
 class EndGameTools {
  public:
   static constexpr const char* ResultPlayTimesKey = "result_play_times";
   static constexpr const char* PassLevelKey = "Pass_Level";
-  static constexpr const char* ArchivingCountKey = "key_archiving_count";
+  static constexpr const char* ArchivingCountKey = CloudUtils::KEY_ARCHIVING_COUNT;  // the remote revive limit
   static constexpr int MaxCountedResults = 16;
   static constexpr int DefaultMaxRevives = 6;
   static constexpr int CheckpointRangePoints = 10;

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for what the home screens ask of the launcher and the menu controller (ui/home/home_shell.h):
+// A stand-in for what the home screens ask of the launcher and the menu controller (ui/shared/home_shell.h):
 // each operation calls the test's function of the same name when one is set, else passes the question on
 // to the side installed before Get() (the launcher's in a booted game, the interface's own answer in a bare
 // test). Get() puts it in and hands it out; Restore() empties its functions and puts the earlier sides back.
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/home/home_shell.h"
+#include "ui/shared/home_shell.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the recommended-level pop-up's colours, one row per level, as src/ui/results/recommend_level_colours.inc.
+"""Writes the recommended-level pop-up's colours, one row per level, as src/ui/shared/recommend_level_colours.inc.
 
 Each row is (level, outline, mid, title, subtitle, front background, subtitle text id) with the colours as
 RRGGBBAA texts. The designed rows are kept as they are; every other level gets a palette from its own hue:
@@ -38,7 +38,7 @@ def main():
         colours = DESIGNED.get(level) or palette(level)
         assert all(c[6:].lower() == "ff" for c in colours[:4]), level
         rows.append('    {%d, "%s", "%s", "%s", "%s", "%s", %d},' % ((level,) + colours + (10000 + level,)))
-    out = os.path.join(os.path.dirname(__file__), "..", "..", "src", "ui", "results", "recommend_level_colours.inc")
+    out = os.path.join(os.path.dirname(__file__), "..", "..", "src", "ui", "shared", "recommend_level_colours.inc")
     with open(out, "w", encoding="utf-8") as f:
         f.write("// Written by tools/tables/make_recommend_colours.py; edit the generator, not this file.\n")
         f.write("// level, outline, mid, title, subtitle, front background (RRGGBBAA), subtitle text id\n")

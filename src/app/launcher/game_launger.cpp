@@ -48,6 +48,7 @@
 #include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
+#include "run/end_game_tools.h"
 #include "run/game_stop_run_manager.h"
 #include "save/cipher_settings.h"
 #include "save/encode_config.h"
@@ -59,10 +60,11 @@
 #include "track/level_designer.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/language_data_module.h"
+#include "ui/home/language_ui_script.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/select_view.h"
+#include "ui/shared/home_shell.h"
 
 
 GameLaunger::GameLaunger()
@@ -320,7 +322,7 @@ void GameLaunger::Start() {
     const std::string stored = player->AppVersion();
     if (stored.empty()) {
       m_Is_New_User = true;
-      engine::Prefs().SetInt(kResultPlayTimesKey, 0);  // straight to the store: the gate's switch does not hold it back
+      engine::Prefs().SetInt(EndGameTools::ResultPlayTimesKey, 0);  // straight to the store: the gate's switch does not hold it back
     }
     if (stored.empty() || stored != m_appVersion) {
       player->SetAppVersion(m_appVersion);
@@ -386,13 +388,13 @@ void GameLaunger::LocalizationData() {
 void GameLaunger::LoadLanguageConfig() {
   std::string candidate = engine::Device::LanguageName();
   // The toolkit's language lives in the store itself, outside the preference gate's switch.
-  const std::string cached = engine::Prefs().GetString(kCacheLanguageKey, "");
+  const std::string cached = engine::Prefs().GetString(LanguageUIScript::kCacheLanguageKey, "");
   if (!cached.empty()) candidate = cached;
   if (!candidate.empty()) {
     for (const std::string& entry : localizeConfig) {
       if (entry.find(candidate) == std::string::npos) continue;
       engine::Localization::SetLanguage(candidate);
-      engine::Prefs().SetString(kCacheLanguageKey, candidate);
+      engine::Prefs().SetString(LanguageUIScript::kCacheLanguageKey, candidate);
       return;
     }
   }

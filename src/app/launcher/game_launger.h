@@ -31,8 +31,6 @@ class ViewPool;
 class GameLaunger : public engine::Component, public ConstantsApplier {
  public:
   static constexpr const char* kPathPrefixBase64 = "T3Jyb3dlbi9RdWlsbG1hcmNoLw==";
-  static constexpr const char* kResultPlayTimesKey = "result_play_times";
-  static constexpr const char* kCacheLanguageKey = "cache_language";
   static constexpr const char* kLocalizationResource = "Localization";
 
   static inline engine::Handle<GameLaunger> m_gameLaunger;

@@ -17,6 +17,7 @@
 #include "app/level/level_entry_screens.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
@@ -51,11 +52,11 @@ void GameTools::EnterLevelInMenuByState(int levelNumber) {
       const Prop_unlock* row = Singleton<LocalModelManager>::GetSingleton().GetProp_unlockModelInstance().GetElementById(levelNumber);
       auto& texts = Singleton<LanguageManager>::GetSingleton();
       const std::string message =
-          FormatText(texts.GetInfoByID(161), {std::to_string(row ? row->unlock_level : 0),
+          FormatText(texts.GetInfoByID(TextId::LockedWorld), {std::to_string(row ? row->unlock_level : 0),
                                               std::to_string(row ? row->unlock_process : 0) + "%"});
       // Go brings the world the message names, the one whose progress opens this one.
       const int named = row ? row->unlock_level : levelNumber;
-      ViewTools::ShowYesOrNoDialog(message, texts.GetInfoByID(162), texts.GetInfoByID(92),
+      ViewTools::ShowYesOrNoDialog(message, texts.GetInfoByID(TextId::Go), texts.GetInfoByID(TextId::DialogCancel),
                                    [named] { JumpToSelectViewInMenu(named); }, nullptr, false, false);
       return;
     }

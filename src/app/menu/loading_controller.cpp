@@ -21,6 +21,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -41,18 +42,19 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/player_data_module.h"
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "util/math/math_utils.h"
 #include "util/math/parse_utils.h"
 
 namespace {
 
-// An integer text written by the game; anything else is logged and read as the default.
-int ReadIntText(const std::string& text, int defaultValue, const char* what) {
-  const std::optional<int> value = ParseUtils::ParseToNullableInt(text);
+// The plain value stored under a catalogue key as a whole number (defaultText when nothing is stored);
+// anything else is logged and read as the default.
+int ReadIntText(EncodeConfig::Key key, std::string_view defaultText, int defaultValue) {
+  const std::optional<int> value = ParseUtils::ParseToNullableInt(EncodeConfig::GetConfigUnecode(key, defaultText));
   if (!value) {
-    Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used", what,
-                            defaultValue);
+    Debuger::LogErrorFormat("LDCT: ERROR: the stored value of {0} is not a whole number; {1} is used",
+                            EncodeConfig::KeyName(key), defaultValue);
   }
   return value.value_or(defaultValue);
 }
@@ -153,21 +155,18 @@ void LoadingController::Complete() {
 
   // The newest-world pop-up's first showing (its opening counts it); the level-set tab then follows below.
   if (localZindle && !GameLaunger::m_Is_New_User && localZindle->CanShow() &&
-      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
-                  "KEY_SHOW_LOCAL_ZINDLE") == 0) {
+      ReadIntText(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0", 0) == 0) {
     Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::LocalZindleViewModule);
     CoroutineManager::CreateCoroutine(CoroutineManagerType::ZINDLE_VIEWMODULE_CLOSE_TIME, KeepNewestWorldOnTheHomePage());
   }
   if (localZindle && localZindle->CanShow() &&
-      ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0"), 0,
-                  "KEY_SHOW_LOCAL_ZINDLE") != 0) {
+      ReadIntText(EncodeConfig::Key::KEY_SHOW_LOCAL_ZINDLE, "0", 0) != 0) {
     localZindle->SetShowed();
     Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
   }
   auto* tower = Modules().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
   if (tower && tower->CanShow()) {
-    if (ReadIntText(EncodeConfig::GetConfigUnecode(EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2,
-                    "KEY_SHOW_CLIMB_TOWER_DAYS") == 2) {
+    if (ReadIntText(EncodeConfig::Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2", 2) == 2) {
       Bus().DispatchEvent(LocalMessageType::CC_REFRESH_TABNAME, LogoView::TabNames::LevelSet);
     } else {
       Singleton<ViewModuleManager>::GetSingleton().OpenView(ViewsName::ClimbingTowerViewModule);
@@ -226,7 +225,7 @@ void LoadingController::SetupAll() {
 
 void LoadingController::DisplayLoadingStage() {
   if (!setupComplete) {
-    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, Singleton<LanguageManager>::GetSingleton().GetInfoByID(15));
+    Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT, Singleton<LanguageManager>::GetSingleton().GetInfoByID(TextId::Loading));
   } else {
     Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOADING_TXT);
   }
@@ -322,4 +321,4 @@ void LoadingController::IncrementSessionsPlayerd() { SessionPlays::Increment(); 
 // The count it answers for is the one IncrementSessionsPlayerd keeps: an empty key, which nothing writes,
 // would call every session the first.
 bool LoadingController::IsFirstSessionPlay() { return SessionPlays::IsFirst(); }
-bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey("ADSFSS"); }
+bool LoadingController::AdsIsFirstSession() { return !PlayerPrefences::HasKey(kAdsFirstSessionKey); }

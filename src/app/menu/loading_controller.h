@@ -22,6 +22,8 @@ class LoadingController {
   static constexpr float kClockRoundSeconds = 30.0f;  // real seconds between clock checks
   static constexpr int kClockRoundsPerRefresh = 10;   // CC_REFRESH_TIME every this many rounds
   static constexpr const char* kGdprTemplatePath = "base/popup/GDPRPopUp";
+  // Present in the preference store once the ad network has had its first session.
+  static constexpr const char* kAdsFirstSessionKey = "ADSFSS";
 
   LoadingStage loadingStage = LoadingStage::Reading;
   bool setupComplete = false;

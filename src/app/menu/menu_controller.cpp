@@ -21,9 +21,9 @@
 #include "save/player_prefences.h"
 #include "track/level_designer.h"
 #include "ui/home/climbing_tower.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
+#include "ui/shared/home_shell.h"
 #include "ui/store/shopping_view_module.h"
 #include "util/scene/transform_utils.h"
 

@@ -7,6 +7,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
 
@@ -29,8 +30,8 @@ void PromptViewModule::OnOpen() {
     m_finger->PlayForward();
   }
   auto& texts = Singleton<LanguageManager>::GetSingleton();
-  const std::string text = mShowFirst ? texts.GetInfoByID(285) + "\n" + texts.GetInfoByID(286)
-                                      : texts.GetInfoByID(293) + "\n" + texts.GetInfoByID(294);
+  const std::string text = mShowFirst ? texts.GetInfoByID(TextId::TutorialTip1First) + "\n" + texts.GetInfoByID(TextId::TutorialTip1Second)
+                                      : texts.GetInfoByID(TextId::TutorialTip2First) + "\n" + texts.GetInfoByID(TextId::TutorialTip2Second);
   if (m_tips) m_tips->SetText(text);
   mShowFirst = !mShowFirst;
 }

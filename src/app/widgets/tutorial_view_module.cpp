@@ -8,6 +8,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/ui/ui_label.h"
 
 std::string TutorialViewModule::GetName() const { return ViewsName::TutorialViewModule; }
@@ -30,9 +31,9 @@ engine::GameObject* TutorialViewModule::OnCreate() {
   ViewTools::subscribeButtonEvent(m_button.Get(), [this] { OnButtonClick(m_button.Get()); });
   ViewTools::SetActive(m_button.Get(), false);
   auto& texts = Singleton<LanguageManager>::GetSingleton();
-  if (auto* title = widgets.Find<engine::UILabel>("Label_prompt")) title->SetText(texts.GetInfoByID(27));
-  if (auto* info = widgets.Find<engine::UILabel>("Label_info")) info->SetText(texts.GetInfoByID(282));
-  if (auto* yes = widgets.Find<engine::UILabel>("label_yes")) yes->SetText(texts.GetInfoByID(58));
+  if (auto* title = widgets.Find<engine::UILabel>("Label_prompt")) title->SetText(texts.GetInfoByID(TextId::TutorialDoneTitle));
+  if (auto* info = widgets.Find<engine::UILabel>("Label_info")) info->SetText(texts.GetInfoByID(TextId::TutorialDoneMessage));
+  if (auto* yes = widgets.Find<engine::UILabel>("label_yes")) yes->SetText(texts.GetInfoByID(TextId::NoticeOk));
   return root;
 }
 

@@ -23,15 +23,15 @@ void DebugConfig::NotDeath(bool on) {
   record_events::Announce(RecordEvent::NotDeathChanged, on);
 }
 
-bool DebugConfig::DisableNeitui() { return engine::Prefs().GetInt("debug_disable_neitui", 0) != 0; }
+bool DebugConfig::DisableNeitui() { return engine::Prefs().GetInt(kDisableNeituiKey, 0) != 0; }
 void DebugConfig::DisableNeitui(bool on) {
-  engine::Prefs().SetInt("debug_disable_neitui", on ? 1 : 0);
+  engine::Prefs().SetInt(kDisableNeituiKey, on ? 1 : 0);
   PlayerPrefences::Save();
 }
 
-bool DebugConfig::DisableAdNetwork() { return engine::Prefs().GetInt("debug_disable_ad_network", 0) != 0; }
+bool DebugConfig::DisableAdNetwork() { return engine::Prefs().GetInt(kDisableAdNetworkKey, 0) != 0; }
 void DebugConfig::DisableAdNetwork(bool on) {
-  engine::Prefs().SetInt("debug_disable_ad_network", on ? 1 : 0);
+  engine::Prefs().SetInt(kDisableAdNetworkKey, on ? 1 : 0);
   PlayerPrefences::Save();
 }
 

@@ -2,7 +2,7 @@
 // DebugConfig: the developer switches. IsRelease decides whether the debug panel can be reached and whether
 // the record override (DebugDeath100) applies; it is true from start-up, so in the shipped game the panel
 // stays hidden and every switch keeps its default (off). Two switches persist as integer entries of the
-// preference store ("debug_disable_neitui", "debug_disable_ad_network"); the others live in memory.
+// preference store (kDisableNeituiKey, kDisableAdNetworkKey); the others live in memory.
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,8 @@
 class DebugConfig {
  public:
   static inline bool IsRelease = true;
+  static constexpr const char* kDisableNeituiKey = "debug_disable_neitui";
+  static constexpr const char* kDisableAdNetworkKey = "debug_disable_ad_network";
 
   static bool DebugLog() { return debugLog; }
   // Also switches the logging gate.

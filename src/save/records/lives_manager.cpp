@@ -76,9 +76,9 @@ bool LivesManager::LivesAreRechargingNow() {
   return isRecharging().Get();
 }
 
-bool LivesManager::HasRechargeLives() { return PlayerPrefences::HasKey("LMHASRECLIVE"); }
+bool LivesManager::HasRechargeLives() { return PlayerPrefences::HasKey(kRechargedLivesKey); }
 
 void LivesManager::SetRechargeLives() {
-  PlayerPrefences::SetInt("LMHASRECLIVE", 1);
+  PlayerPrefences::SetInt(kRechargedLivesKey, 1);
   PlayerPrefences::Save();
 }

@@ -11,6 +11,8 @@
 class LivesManager {
  public:
   static constexpr int MaximumLives = 9999999;
+  // Present once the lives have been recharged for the first time.
+  static constexpr const char* kRechargedLivesKey = "LMHASRECLIVE";
   // The run controller's starting-lives setting, taken once when first asked for.
   static int StartingLives();
 

@@ -7,6 +7,7 @@
 #include "data/local_model_manager.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/time/time.h"
+#include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/record_events.h"
@@ -87,7 +88,8 @@ void PropsShield::ShieldVideoCallback(bool rewardEarned) {
   if (!rewardEarned) return;
   AddShield(1);
   engine::PrefStore& store = engine::Prefs();
-  store.SetInt("key_show_shield_ad_count", store.GetInt("key_show_shield_ad_count", 0) - 1);
+  const std::string_view key = EncodeConfig::KeyName(EncodeConfig::Key::key_show_shield_ad_count);
+  store.SetInt(key, store.GetInt(key, 0) - 1);
 }
 
 void PropsShield::TakeShield() { PropUtil::Set_Shield(PropUtil::Get_Shield() - 1); }

@@ -10,6 +10,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "run/game_manager.h"
@@ -40,7 +41,7 @@ void AccumulateUnlockViewModule::OnOpen() {
   m_w.OnClick("btn_buy", [this] { OnClickBuy(); });
   m_w.OnClick("btn_try", [this] { OnClickTry(); });
   m_w.SetText("label_play_num", fmt::format("{0}/{1}", GameManager::EnterLevelNum(), UnlockDataModule::reachNum));
-  m_w.SetText("label_explain", FormatText(Text(390), {std::to_string(UnlockDataModule::reachNum)}));
+  m_w.SetText("label_explain", FormatText(Text(TextId::AccumulateUnlockRule), {std::to_string(UnlockDataModule::reachNum)}));
   m_w.SetTextId("label_explain_1", 391);
   m_w.SetTextId("label_try", 149);
   m_w.SetTextId("label_price", 105);

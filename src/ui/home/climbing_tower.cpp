@@ -19,6 +19,7 @@
 #include "ball/finish_manager.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -35,7 +36,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "ui/results/level_reward_view_module.h"
+#include "ui/shared/level_reward_message.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ void ClimbingTowerViewModule::PlayReward() {
   if (mMono) mMono->StopShake();
   const Phase phase = mData->CurrentPhase();
   Bus().DispatchEvent(LocalMessageType::CC_OPEN_LEVEL_REWARD_VIEW,
-                      OpenLevelRewardMessage{LevelRewardViewModule::EOpenType::ClimbTower, f});
+                      OpenLevelRewardMessage{LevelRewardOpenType::ClimbTower, f});
   Views().OpenView(ViewsName::LevelRewardViewModule);
   if (phase == Phase::Reward_100 || phase == Phase::Reward_Double) {
     mData->CurrentLevelIndex(f + 1);
@@ -359,7 +360,7 @@ void ClimbingTowerViewModule::SetBottom() {
     if (healthGroup) healthGroup->SetActive(false);
     m_w.Show("btn_fill", false);
     m_w.Show("label_explain", true);
-    m_w.SetText("label_explain", Text(376));
+    m_w.SetText("label_explain", Text(TextId::TowerFinished));
     if (engine::GameObject* explain = m_w.Get("label_explain")) explain->GetTransform()->SetLocalPosition(engine::Vector3(0, -480, 0));
     m_w.Show("time", false);
     return;
@@ -368,7 +369,7 @@ void ClimbingTowerViewModule::SetBottom() {
   m_w.SetText("health_num", HealthLine(health));
   if (health > 0) {
     m_w.Show("label_explain", true);
-    m_w.SetText("label_explain", Text(369) + "\n" + Text(370));
+    m_w.SetText("label_explain", Text(TextId::TowerExplanationFirst) + "\n" + Text(TextId::TowerExplanationSecond));
     m_w.Show("btn_fill", false);
     m_w.Show("time", false);
   } else {
@@ -376,7 +377,7 @@ void ClimbingTowerViewModule::SetBottom() {
     m_w.Show("label_explain", false);
     m_w.Show("btn_fill", true);
     m_w.Show("time", true);
-    m_w.SetText("label_key_explain", Text(374));
+    m_w.SetText("label_key_explain", Text(TextId::RefillTowerHealth));
   }
 }
 
@@ -499,10 +500,10 @@ engine::GameObject* ClimbTowerRetainViewModule::OnCreate() {
 
 void ClimbTowerRetainViewModule::OnOpen() {
   if (mOpenType != eOpenType::ClimbTower) return;
-  m_w.SetText("label_play", Text(110));
-  m_w.SetText("label_think_again", Text(348));
+  m_w.SetText("label_play", Text(TextId::Quit));
+  m_w.SetText("label_think_again", Text(TextId::ThinkAgain));
   m_w.SetText("health_num", HealthLine(PropUtil::health() + 1));
-  m_w.SetText("title", Text(378) + "\n" + Text(379));
+  m_w.SetText("title", Text(TextId::LeaveTowerFirst) + "\n" + Text(TextId::LeaveTowerSecond));
 }
 
 void ClimbTowerRetainViewModule::OnClickLeave() {

@@ -14,7 +14,7 @@
 #include "app/framework/views_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "ui/home/climbing_tower_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 namespace engine {
 class GameObject;

@@ -10,6 +10,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_input.h"
@@ -63,8 +64,8 @@ void DialogChangeNameViewModule::OnOpen() {
 
 void DialogChangeNameViewModule::OnLanguageChange() {
   if (!m_gameobject) return;
-  if (engine::UILabel* l = picCaption.Get()) l->SetText(Text(193) + ":");
-  if (engine::UILabel* l = nameCaption.Get()) l->SetText(Text(194) + ":");
+  if (engine::UILabel* l = picCaption.Get()) l->SetText(Text(TextId::CountryCaption) + ":");
+  if (engine::UILabel* l = nameCaption.Get()) l->SetText(Text(TextId::NameCaption) + ":");
   LanguageManager::SetUILabelText(195, yesLabel);
 }
 
@@ -85,7 +86,7 @@ void DialogChangeNameViewModule::OnClickClose() {
 void DialogChangeNameViewModule::OnClickOk() {
   const std::string name = input ? input->Value() : std::string();
   if (name.empty()) {
-    ViewTools::ShowYesDialog(Text(207), Text(30), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::EmptyName), Text(TextId::DialogOk), nullptr, false);
     return;
   }
   if (m_CountryCode.empty()) m_CountryCode = LeaderboardFlag::kDefaultCode;

@@ -13,6 +13,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_button.h"
@@ -20,8 +21,8 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void DownLoadViewModule::SetWindowActive(WindowState state) {
       Show(m_cancelButton, false);
       Show(m_waitButton, false);
       SetText(m_progressButtonLabel, 110);
-      if (engine::UILabel* tip = m_progressTip.Get()) tip->SetText(Text(124) + "\n" + Text(133));
+      if (engine::UILabel* tip = m_progressTip.Get()) tip->SetText(Text(TextId::DownloadTip) + "\n" + Text(TextId::DownloadTipSecondLine));
       SetButton(m_progressButton, &DownLoadViewModule::OnClickPausesloadbutton);
       break;
     case W::PAUSESLOADCONFIRM:

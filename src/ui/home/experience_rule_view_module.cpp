@@ -9,6 +9,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
 #include "run/game_manager.h"
@@ -33,8 +34,8 @@ void ExperienceRuleViewModule::OnOpen() {
   m_w.ClearClicks("btn_know");
   m_w.OnClick("btn_know", [this] { OnClickClose(); });
   m_w.SetTextId("title", 389);
-  m_w.SetText("explain", fmt::format("{0}\n{1}", FormatText(Text(390), {std::to_string(UnlockDataModule::reachNum)}),
-                                     Text(391)));
+  m_w.SetText("explain", fmt::format("{0}\n{1}", FormatText(Text(TextId::AccumulateUnlockRule), {std::to_string(UnlockDataModule::reachNum)}),
+                                     Text(TextId::BuyToPlayUnlimited)));
   m_w.SetText("label_play_num", fmt::format("{0}/{1}", GameManager::EnterLevelNum(), UnlockDataModule::reachNum));
   m_w.SetTextId("label_know", 30);
 }

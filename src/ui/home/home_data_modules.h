@@ -46,11 +46,10 @@ struct VideoRecommendItem {
 };
 
 // The level catalogue: which levels ship inside the app and which are downloaded, whether a level's
-// content is on the device ("IsPerfectForLevel" + level, 1 present), which levels the home carousel shows
-// and in which order, and the video recommendations.
+// content is on the device (the level-entry flag GameTools keeps, 1 present), which levels the home carousel
+// shows and in which order, and the video recommendations.
 class LoginDataModule : public PlainDataModule {
  public:
-  static constexpr const char* kPerfectKey = "IsPerfectForLevel";
   static constexpr int kNewestLevel = 53;
 
   std::vector<int> m_buildLevels;    // rows of the level table with isbuild 1, in table order
@@ -63,8 +62,9 @@ class LoginDataModule : public PlainDataModule {
   LoginDataModule();
   void LoadBuildLevels();
   bool IsBuildLevelByLevelNumber(int level) const;
-  bool GetIsPerfectForLevelNumber(int level) const;
-  void SetIsPerfectForLevelNumber(int level, bool isPerfect);
+  // The screens' road to the content-present flag; level entry reads and writes the same stored flag.
+  static bool GetIsPerfectForLevelNumber(int level);
+  static void SetIsPerfectForLevelNumber(int level, bool isPerfect);
   // With isHaveBuild: every present level of 1..53, ascending; without: the present downloadable levels.
   std::vector<int> GetAllPerfectLevelNumbers(bool isHaveBuild) const;
   // Copies the remote hidden-id setting; the launcher calls it once at start-up.

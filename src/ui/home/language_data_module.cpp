@@ -5,6 +5,7 @@
 #include "app/core/debuger.h"
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
+#include "data/localizer.h"
 #include "save/player_prefences.h"
 
 LanguageDataModule::~LanguageDataModule() {
@@ -15,13 +16,13 @@ void LanguageDataModule::SubscribeEvents(EventSystem& eventSystem) {
   eventSystem.SubscribeEvent(LocalMessageType::CC_REFRESH_LANGUAGE, this);
 }
 
-int LanguageDataModule::CurrentLanguage() { return PlayerPrefences::GetInt(kChosenLanguageKey, 0); }
+int LanguageDataModule::CurrentLanguage() { return PlayerPrefences::GetInt(Localizer::kLanguageKey, 0); }
 
-void LanguageDataModule::SetCurrentLanguage(int language) { PlayerPrefences::SetInt(kChosenLanguageKey, language); }
+void LanguageDataModule::SetCurrentLanguage(int language) { PlayerPrefences::SetInt(Localizer::kLanguageKey, language); }
 
 bool LanguageDataModule::IsFirstLogin() {
-  if (PlayerPrefences::HasKey(kFirstLoginKey)) return false;
-  PlayerPrefences::SetInt(kFirstLoginKey, 1);
+  if (PlayerPrefences::HasKey(Localizer::kFirstLaunchKey)) return false;
+  PlayerPrefences::SetInt(Localizer::kFirstLaunchKey, 1);
   PlayerPrefences::Save();
   return true;
 }

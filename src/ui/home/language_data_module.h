@@ -12,8 +12,6 @@
 
 class LanguageDataModule : public LanguageDataSource, public DataModule {
  public:
-  static constexpr const char* kChosenLanguageKey = "Chosen Language";
-  static constexpr const char* kFirstLoginKey = "l_idlc";
 
   LanguageDataModule() = default;
   // Leaves the bus, so a module made for a while (tests) never stays subscribed.

@@ -16,6 +16,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/device/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -133,12 +134,12 @@ void LeaderboardViewModule::ChangeUserName(const std::string& pic, const std::st
 
 void LeaderboardViewModule::OnClickRefresh() {
   if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {
-    ViewTools::ShowYesDialog(Text(46), Text(30), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::NoNetwork), Text(TextId::DialogOk), nullptr, false);
     return;
   }
   const DateTime now = DateTimeTool::NowTime();
   if (m_Time && DateTimeTool::TimeSpanForDateTime(*m_Time, now).TotalSeconds() <= kRefreshSeconds) {
-    ViewTools::ShowYesDialog(Text(200), Text(30), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::RefreshTooOften), Text(TextId::DialogOk), nullptr, false);
     return;
   }
   Views().OpenView(ViewsName::ProcessViewModule);
@@ -146,7 +147,7 @@ void LeaderboardViewModule::OnClickRefresh() {
 }
 
 void LeaderboardViewModule::OnClickQuestion() {
-  ViewTools::ShowYesDialog(std::string(13, ' ') + Text(203) + " \n\n" + Text(204), Text(30), nullptr, true);
+  ViewTools::ShowYesDialog(std::string(13, ' ') + Text(TextId::LeaderboardHelpFirst) + " \n\n" + Text(TextId::LeaderboardHelpSecond), Text(TextId::DialogOk), nullptr, true);
 }
 
 std::vector<int> LeaderboardViewModule::SharePicks() const {
@@ -197,9 +198,9 @@ void LeaderboardViewModule::OnClickShare() {
       Debuger::LogWarning("LDBD: the board's capture was not written; nothing is shared");
       return;
     }
-    const std::string message = Singleton<LanguageManager>::GetSingleton().GetInfoByID(205);
+    const std::string message = Singleton<LanguageManager>::GetSingleton().GetInfoByID(TextId::ShareRank);
     NativeUtils::Instance().Call("clickShareBtn",
-                                 {"1", "3", Text(192), FormatText(message, {LabelText(mine->m_GlobalNum)}),
+                                 {"1", "3", Text(TextId::GlobalBoardTitle), FormatText(message, {LabelText(mine->m_GlobalNum)}),
                                   ShareViewModule::SharePath(ShareViewModule::LeaderboardSharePicName), json});
   });
 }

@@ -18,6 +18,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/time/time.h"
@@ -33,13 +34,13 @@
 #include "save/records/diamond_manager.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/unlock_screens.h"
-#include "ui/store/redeem_present_view_module.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/redeem_present_request.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ void LevelInformationFlowViewModule::RefreshProgress() {
 void LevelInformationFlowViewModule::RefreshClaim(bool withButton) {
   const int claims = Trials::ClaimsMade();
   const bool canClaim = Trials::CanGetFreeFrag();
-  m_w.SetText("label_item_2_explain", FormatText(Text(357), {std::to_string(claims)}));
+  m_w.SetText("label_item_2_explain", FormatText(Text(TextId::FreeFragmentClaims), {std::to_string(claims)}));
   if (claims >= Trials::kMaxFreeClaims) {
     m_w.Show("label_item_2_num", false);
     m_w.SetTextId("label_get", 262);
@@ -276,7 +277,7 @@ void LevelInformationFlowViewModule::OnClickGet() {
   } else {
     m_w.Show("label_item_2_num", false);
   }
-  m_w.SetText("label_item_2_explain", FormatText(Text(357), {std::to_string(n)}));
+  m_w.SetText("label_item_2_explain", FormatText(Text(TextId::FreeFragmentClaims), {std::to_string(n)}));
   m_w.SetTextId("label_get", 89);
   Bus().DispatchEvent(LocalMessageType::CC_PROP_REFRESH, PropUtil::ID_LEVEL_FRAG);
 }
@@ -327,7 +328,7 @@ void LevelInformationFlowViewModule::OnClickItemUnlock() {
     PropUtil::addProp(row->unlock_prop, 1);
     UnlockDataModule::SetLockState(level, UnlockDataModule::eLockState::UNLOCK);
   }
-  RedeemPresentViewModule::CelebrateLevel([this] { AniCallBack(); });
+  RedeemPresentRequest::CelebrateLevel([this] { AniCallBack(); });
   Trials::Statly(0, 0, 0);
 }
 

@@ -36,8 +36,7 @@ bool ReadsDownloads() {
 }
 
 bool Present(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login && login->GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 // The packaged picture of index k of a list of paths; null when the list has no such entry or it is absent.

@@ -26,6 +26,7 @@
 #include "bridges/statly_table.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -50,7 +51,8 @@
 #include "ui/home/home_data_modules.h"
 #include "ui/home/local_zindle_play_shake_mono.h"
 #include "ui/home/login_view_module.h"
-#include "ui/store/store_modules.h"
+#include "ui/shared/buy_diamond_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -311,18 +313,18 @@ void LevelSetViewModule::RefreshTop() {
     SetActive(m_unlock.Get(), true);
     SetActive(m_unlockOne.Get(), false);
     SetActive(m_unlockAll.Get(), false);
-    SetLabel(Child(unlock, "label_unlock_title"), Text(410));
-    SetLabel(Child(unlock, "label_unlock_explain"), Text(416));
+    SetLabel(Child(unlock, "label_unlock_title"), Text(TextId::LevelSetTitle));
+    SetLabel(Child(unlock, "label_unlock_explain"), Text(TextId::LevelSetUnlocked));
     return;
   }
-  SetLabel(Child(lock, "label_lock_title"), Text(410));
+  SetLabel(Child(lock, "label_lock_title"), Text(TextId::LevelSetTitle));
   SetActive(m_lock.Get(), true);
   SetActive(m_unlockOne.Get(), true);
   SetActive(m_unlockAll.Get(), true);
   OnClick(m_unlockOne.Get(), [this] { OnClickUnlockOne(); });
   OnClick(m_unlockAll.Get(), [this] { OnClickUnlockAll(); });
-  SetLabel(Child(all, "label_unlock_all"), Text(415));
-  SetLabel(Child(lock, "label_lock_explain2"), Text(413));
+  SetLabel(Child(all, "label_unlock_all"), Text(TextId::UnlockAll));
+  SetLabel(Child(lock, "label_lock_explain2"), Text(TextId::LevelSetOrBuy));
   engine::GameObject* line = m_conditionLine.Get();
   auto* lineLabel = line ? line->GetComponent<engine::UILabel>() : nullptr;
   StopCountdown(lineLabel);
@@ -331,7 +333,7 @@ void LevelSetViewModule::RefreshTop() {
   const Entry* target = waiting ? waiting : mData->LatestUnlock();
   if (target) {
     SetPrice(Child(one, "label_diamond_num"), LevelSetDataModule::PriceOf(target->productID));
-    SetLabel(Child(one, "label_unlock_one"), FormatText(Text(414), {std::to_string(target->index + 1)}));
+    SetLabel(Child(one, "label_unlock_one"), FormatText(Text(TextId::UnlockOneWorld), {std::to_string(target->index + 1)}));
   }
   if (!waiting) {
     SetActive(line, false);
@@ -344,7 +346,7 @@ void LevelSetViewModule::RefreshTop() {
   } else if (const int percent = state == S::Pre_Level_Percent30 ? 30 : state == S::Pre_Level_Percent10 ? 10
                                                                    : state == S::Pre_Level_Percent20 ? 20 : 0;
              percent > 0) {
-    SetLabel(line, FormatText(Text(412), {std::to_string(waiting->index), std::to_string(waiting->index + 1),
+    SetLabel(line, FormatText(Text(TextId::LevelSetCondition), {std::to_string(waiting->index), std::to_string(waiting->index + 1),
                                          std::to_string(percent)}));
   }
 }
@@ -406,29 +408,29 @@ void LevelSetViewModule::SetLevelItem(const Entry& entry, engine::Transform* ite
       OnClick(play, [this, itemName] { OnClickPlayNow(itemName); });
       if (!play->GetComponent<LocalZindlePlayShakeMono>()) play->AddComponent<LocalZindlePlayShakeMono>();
     }
-    SetLabel(find("label_level_can_unlock"), FormatText(Text(419), {std::to_string(entry.index + 1)}));
-    SetLabel(find("label_play_now"), Text(149));
+    SetLabel(find("label_level_can_unlock"), FormatText(Text(TextId::WorldCanBeOpened), {std::to_string(entry.index + 1)}));
+    SetLabel(find("label_play_now"), Text(TextId::Play));
   } else {
     SetActive(find("lock"), true);
-    SetLabel(find("level_name"), Text(417));
+    SetLabel(find("level_name"), Text(TextId::WorldWaiting));
     engine::GameObject* button = find("btn_unlock_level");
     if (waiting && waiting->level != entry.level) {
       OnClick(button, [this] { OnClickUnlockAll(); });
       SetPrice(find("label_diamond_level_num"), mData->UnlockAllNeedNum());
-      SetLabel(find("label_unlock_level"), Text(415));
-      SetLabel(condition, FormatText(Text(418), {std::to_string(waiting->index + 1)}));
+      SetLabel(find("label_unlock_level"), Text(TextId::UnlockAll));
+      SetLabel(condition, FormatText(Text(TextId::OpenWorldBeforeFirst), {std::to_string(waiting->index + 1)}));
     } else {
       if (state == S::Time_1min) {
         StartCountdown(condition ? condition->GetComponent<engine::UILabel>() : nullptr, entry.index + 1, true);
       } else {
         const int percent = state == S::Pre_Level_Percent30 ? 30 : state == S::Pre_Level_Percent10 ? 10 : 20;
-        SetLabel(condition, FormatText(Text(412), {std::to_string(entry.index), std::to_string(entry.index + 1),
+        SetLabel(condition, FormatText(Text(TextId::LevelSetCondition), {std::to_string(entry.index), std::to_string(entry.index + 1),
                                                   std::to_string(percent)}));
       }
       OnClick(button, [this] { OnClickUnlockOne(); });
       const Entry* target = waiting ? waiting : &entry;
       SetPrice(find("label_diamond_level_num"), LevelSetDataModule::PriceOf(target->productID));
-      SetLabel(find("label_unlock_level"), FormatText(Text(414), {std::to_string(target->index + 1)}));
+      SetLabel(find("label_unlock_level"), FormatText(Text(TextId::UnlockOneWorld), {std::to_string(target->index + 1)}));
     }
   }
   if (auto* icon = find("level_icon") ? find("level_icon")->GetComponent<engine::UITexture>() : nullptr) {
@@ -611,7 +613,7 @@ void GetRoleDialogViewModule::SetContent() {
   SetName(titleId, abilityId, percent);
   const int size = mLevelData ? static_cast<int>(mLevelData->Set().size()) : 0;
   if (engine::UILabel* count = m_count.Get()) {
-    count->SetText(FormatText(Text(430), {std::to_string(UnLockNum), std::to_string(size)}));
+    count->SetText(FormatText(Text(TextId::RolesUnlocked), {std::to_string(UnLockNum), std::to_string(size)}));
   }
   if (isUnLockAll) {
     SetActive(m_claim.Get(), true);

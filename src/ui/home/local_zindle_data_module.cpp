@@ -5,7 +5,7 @@
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
 #include "save/encode_config.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {

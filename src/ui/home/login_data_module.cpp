@@ -10,6 +10,7 @@
 #include "app/core/debuger.h"
 #include "app/core/singleton.h"
 #include "app/framework/data_module_manager.h"
+#include "app/level/game_tools.h"
 #include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
@@ -68,12 +69,10 @@ bool LoginDataModule::IsBuildLevelByLevelNumber(int level) const {
   return std::find(m_buildLevels.begin(), m_buildLevels.end(), level) != m_buildLevels.end();
 }
 
-bool LoginDataModule::GetIsPerfectForLevelNumber(int level) const {
-  return PlayerPrefences::GetInt(kPerfectKey + std::to_string(level), 0) != 0;
-}
+bool LoginDataModule::GetIsPerfectForLevelNumber(int level) { return GameTools::GetIsPerfectForLevelNumber(level); }
 
 void LoginDataModule::SetIsPerfectForLevelNumber(int level, bool isPerfect) {
-  PlayerPrefences::SetInt(kPerfectKey + std::to_string(level), isPerfect ? 1 : 0);
+  GameTools::SetIsPerfectForLevelNumber(level, isPerfect ? 1 : 0);
 }
 
 std::vector<int> LoginDataModule::GetAllPerfectLevelNumbers(bool isHaveBuild) const {

@@ -16,6 +16,7 @@
 #include "bridges/native_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -34,10 +35,10 @@
 #include "save/records/progress_manager.h"
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/unlock_data_module.h"
-#include "ui/store/shopping_view_module.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/tab_window.h"
 
 namespace {
 
@@ -58,9 +59,6 @@ void ShowTabWindows(engine::GameObject* move, bool show) {
   }
 }
 
-LoginDataModule* Login() {
-  return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-}
 ViewPool* Pool() { return Views().GetViewPool(); }
 
 engine::Vector3 Negated(const engine::Vector3& v) { return {-v.x, -v.y, -v.z}; }
@@ -177,7 +175,7 @@ WorldNodeScript* LoginViewModule::CardAtKey(int key) const {
 }
 
 bool LoginViewModule::Present(int level) const {
-  return Login() ? Login()->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 bool LoginViewModule::Moving() const {
@@ -297,7 +295,7 @@ void LoginViewModule::RefreshWorldsData() {
     const int level = node->m_levelNumber;
     card->SetLevelName(texts.GetInfoByID(node->m_skinFonts.m_levelNameLanguageID), node->m_skinFonts.m_levelNameFontSize);
     card->SetLockActive(false);
-    card->setFlag(node->m_skinColors.m_levelName, texts.GetInfoByID(145));
+    card->setFlag(node->m_skinColors.m_levelName, texts.GetInfoByID(TextId::NewWorldFlag));
     card->SetScore(ProgressManager::GetProgress(level - 1));
     card->SetDiamond(std::to_string(ProgressManager::GetGems(level - 1)), std::to_string(totals.GetDiamondsByWorld(level)));
     card->SetCrownNum(ProgressManager::GetCrowns(level - 1), totals.GetCrownsByWorld(level));
@@ -580,9 +578,7 @@ void LoginViewModule::OnOpenTabWindow(int tab) {
 
 void LoginViewModule::OnOpenTabViewModule(const std::string& name) {
   if (name.empty()) return;
-  if (name == ViewsName::ShoppingViewModule) {
-    if (auto* shop = Views().GetViewModule<ShoppingViewModule>(ViewsName::ShoppingViewModule)) shop->m_isTabOpen = true;
-  }
+  if (auto* tab = dynamic_cast<TabWindow*>(Views().GetViewModule(name).get())) tab->m_isTabOpen = true;
   Views().OpenView(name);
   std::shared_ptr<ViewModule> view = Views().GetViewModule(name);
   engine::GameObject* tree = Views().GetViewGameObject(name);

@@ -22,6 +22,7 @@
 #include "bridges/orbix_sdk_script.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -44,9 +45,9 @@
 #include "ui/home/climbing_tower.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/home_page_manager.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -61,7 +62,8 @@ void Tint(engine::GameObject* object, const engine::Color& color) {
   if (auto* widget = object ? object->GetComponent<engine::UIWidget>() : nullptr) widget->SetColor(color);
 }
 bool IsNewUser() { return HomeShell::Current().IsNewUser(); }
-std::string Plain(const char* key, const char* fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
+using Key = EncodeConfig::Key;
+std::string Plain(Key key, const char* fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
 int64_t LocalTicksNow() { return Persistant::DateTime::TicksOf(DateTimeTool::NowTime()); }
 
 // The tab bar, node by node: tab, icon, background, label, caption text, button.
@@ -106,7 +108,7 @@ void LevelLogoGridItem::OnLanguageChange() {
   if (!caption) return;
   ShowObject(names.Find("Lock"), false);
   ShowObject(caption, true);
-  SetLabel(caption, Text(mIsLastLevel ? 368 : 162));
+  SetLabel(caption, Text(mIsLastLevel ? TextId::LastPlayed : TextId::Go));
 }
 
 void LevelLogoGridItem::OnClick() {
@@ -187,7 +189,7 @@ LogoView::LogoView(LoginViewModule* home, engine::GameObject* logoRoot, engine::
     for (auto* collider : logoRoot->GetComponentsInChildren<engine::UIBoxCollider>(true)) m_colliders.emplace_back(collider);
   }
   ShowObject(Widget("DebugButton"), !DebugConfig::IsRelease);
-  SetRedPointEnable(Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser());
+  SetRedPointEnable(Plain(Key::KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser());
   m_isRefreshTabBg = true;
 }
 
@@ -209,11 +211,11 @@ int LogoView::PanelDepth() const {
 }
 
 void LogoView::RefreshClimbTowerRedPoint() {
-  if (Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") != "0") return;
-  const std::string first = Plain(KEY_INIT_CLIMB_TOWER_RED_TIME, "");
+  if (Plain(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") != "0") return;
+  const std::string first = Plain(Key::KEY_INIT_CLIMB_TOWER_RED_TIME, "");
   const DateTime now = DateTimeTool::NowTime();
   if (first.empty()) {
-    EncodeConfig::SetConfigUnecode(KEY_INIT_CLIMB_TOWER_RED_TIME, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
+    EncodeConfig::SetConfigUnecode(Key::KEY_INIT_CLIMB_TOWER_RED_TIME, DateTimeTool::DateTimeToString(now, DateTimeTool::DefaultPattern));
     return;
   }
   const auto since = DateTimeTool::StringToDateTime(first, DateTimeTool::DefaultPattern);
@@ -221,11 +223,11 @@ void LogoView::RefreshClimbTowerRedPoint() {
     Debuger::LogErrorFormat("LGVW: ERROR: the tower's red-point date \"{0}\" is not a date; it is left as it is", first);
     return;
   }
-  if (now > *since + std::chrono::hours(24 * 6)) EncodeConfig::SetConfigUnecode(KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
+  if (now > *since + std::chrono::hours(24 * 6)) EncodeConfig::SetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
 }
 
 void LogoView::Open() {
-  ShowObject(Widget("point_activity"), Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0");
+  ShowObject(Widget("point_activity"), Plain(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0");
   auto* tower = Singleton<DataModuleManager>::GetSingleton().GetDataModule<ClimbingTowerDataModule>(DataNames::ClimbingTowerDataModule);
   if (!tower || !tower->IsOver()) {
     for (engine::UITweener* tween : engine::UITweener::OfObject(Widget("activitybutton"), -1, false)) {
@@ -267,10 +269,10 @@ void LogoView::OnLanguageChange() {
   for (int i = 1; i <= 3; ++i) {
     if (LevelLogoGridItem* card = Card(i)) card->OnLanguageChange();
   }
-  SetLabel(Widget("label_activity"), Text(367));
-  SetLabel(Widget("Label_btn_try"), Text(354));
-  SetLabel(Widget("Label_btn_play"), Text(355));
-  SetLabel(Widget("label_without_video"), Text(149));
+  SetLabel(Widget("label_activity"), Text(TextId::Events));
+  SetLabel(Widget("Label_btn_try"), Text(TextId::Try));
+  SetLabel(Widget("Label_btn_play"), Text(TextId::PlayNow));
+  SetLabel(Widget("label_without_video"), Text(TextId::Play));
   for (const TabNode& node : m_tabNodes) SetLabel(node.m_buttonLabel.Get(), Text(node.m_buttonLabelLanguageId));
 }
 
@@ -369,9 +371,9 @@ void LogoView::OnClickHomeButton() {
 void LogoView::OnClickLevelListButton() {
   if (m_currentTabName == TabNames::LevelList) return;
   Bus().DispatchEvent(LocalMessageType::CC_LOGINVIEW_REFRESH_SELECTKEY, 0);
-  if (Plain(KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser()) Bus().DispatchEvent(LocalMessageType::CC_LEVELLIST_FIRSTCLICK);
+  if (Plain(Key::KEY_LevelList_RedPoint, "1") == "1" && !IsNewUser()) Bus().DispatchEvent(LocalMessageType::CC_LEVELLIST_FIRSTCLICK);
   SetRedPointEnable(false);
-  EncodeConfig::SetConfigUnecode(KEY_LevelList_RedPoint, "0");
+  EncodeConfig::SetConfigUnecode(Key::KEY_LevelList_RedPoint, "0");
   SelectTab(TabNames::LevelList, ViewsName::LevelListViewModule);
 }
 
@@ -387,7 +389,7 @@ void LogoView::OnClickSettingButton() {
   if (m_currentTabName == TabNames::Setting) return;
   SelectTab(TabNames::Setting, ViewsName::SettingsViewModule);
   Debuger::Log("----------> OnClickSelectButton");
-  if (!IsNewUser()) EncodeConfig::SetConfigUnecode(KEY_QUALITY_SELECT_RED_POINT, "1");
+  if (!IsNewUser()) EncodeConfig::SetConfigUnecode(Key::KEY_QUALITY_SELECT_RED_POINT, "1");
 }
 
 void LogoView::OnClickLevelSetButton() {
@@ -500,8 +502,8 @@ engine::Routine LogoView::WaitForRefreshAd() {
 }
 
 void LogoView::OnClickActivity() {
-  if (Plain(KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0") {
-    EncodeConfig::SetConfigUnecode(KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
+  if (Plain(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "0") == "0") {
+    EncodeConfig::SetConfigUnecode(Key::KEY_HIDE_CLIMB_TOWER_RED_POINT, "1");
     ShowObject(Widget("point_activity"), false);
   }
   Views().OpenView(ViewsName::ClimbingTowerViewModule);
@@ -573,7 +575,7 @@ void LogoView::OnClickHomepageButton() {
 void LogoView::OnClickLotteryButton() { Debuger::Log("OnClickLotteryButton"); }
 void LogoView::OnClickLeaderboardButton() {
   if (m_currentTabName == TabNames::Leaderboard) return;
-  ViewTools::ShowYesDialog(Text(319), Text(30), nullptr, false);
+  ViewTools::ShowYesDialog(Text(TextId::LeaderboardTabNotChosen), Text(TextId::DialogOk), nullptr, false);
 }
 void LogoView::SetLogoColliderEnable(bool enable) {
   if (auto* collider = Widget("LogeSprite") ? Widget("LogeSprite")->GetComponent<engine::UIBoxCollider>() : nullptr) {

@@ -54,10 +54,6 @@ class LogoView {
     engine::Handle<engine::GameObject> m_buttonIcon, m_buttonLabel, m_buttonBg, m_button;
   };
 
-  static constexpr const char* KEY_HIDE_CLIMB_TOWER_RED_POINT = "KEY_HIDE_CLIMB_TOWER_RED_POINT";
-  static constexpr const char* KEY_INIT_CLIMB_TOWER_RED_TIME = "KEY_INIT_CLIMB_TOWER_RED_TIME";
-  static constexpr const char* KEY_LevelList_RedPoint = "KEY_LevelList_RedPoint";
-  static constexpr const char* KEY_QUALITY_SELECT_RED_POINT = "KEY_QUALITY_SELECT_RED_POINT";
   static constexpr const char* kShoppingTimeKey = "key_come_into_shopping_time";
   static constexpr const char* kShoppingCountKey = "key_come_into_shopping_count";
   static constexpr int kTryLevel = 50;

@@ -13,6 +13,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_button.h"
@@ -60,7 +61,7 @@ void ReceiveUnlockLevelViewModule::OnOpen() {
     if (LockState(entry.level) == UnlockDataModule::eLockState::UNLOCK) continue;
     Bus().DispatchEvent(LocalMessageType::CC_SET_LEVEL_INFORMATION_UI_OPEN_STATE, entry.level);
     if (const Trials::LevelExperienceData* trial = Trials::Find(entry.level)) {
-      m_w.SetText("title_sub", FormatText(Text(362), {fmt::format("{0}-{1}", trial->title, trial->subTitle)}));
+      m_w.SetText("title_sub", FormatText(Text(TextId::WorldFragments), {fmt::format("{0}-{1}", trial->title, trial->subTitle)}));
     }
     source = entry.level;
     break;

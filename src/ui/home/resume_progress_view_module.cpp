@@ -11,6 +11,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_label.h"
@@ -62,7 +63,7 @@ void ResumeProgressViewModule::ResumeProgress(engine::GameObject*) {
   auto& views = Singleton<ViewModuleManager>::GetSingleton();
   if (!ADUtils::HasInternet()) {
     auto& texts = Singleton<LanguageManager>::GetSingleton();
-    ViewTools::ShowYesDialog(texts.GetInfoByID(46), texts.GetInfoByID(58), nullptr, false);
+    ViewTools::ShowYesDialog(texts.GetInfoByID(TextId::NoNetwork), texts.GetInfoByID(TextId::NoticeOk), nullptr, false);
     return;
   }
   views.CloseView(ViewsName::ResumeProgressViewModule);

@@ -12,6 +12,7 @@
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_image.h"
@@ -91,8 +92,8 @@ void RewardLevelGuideViewModule::OnLanguageChange() {
   m_w.SetTextId("Label_flag", 145);
   const SelectView::WorldNode* node = ExtendedView::GetWorldNodeByRewardLevelNumber(SelectView::m_worlds, m_levelNum);
   const int level = node ? node->m_levelNumber : 0;
-  m_w.SetText("Label_info", FormatText(Text(146), {std::to_string(level)}) + "\n" +
-                                FormatText(Text(147), {std::to_string(level + 1)}));
+  m_w.SetText("Label_info", FormatText(Text(TextId::RewardGuideFirstLine), {std::to_string(level)}) + "\n" +
+                                FormatText(Text(TextId::RewardGuideSecondLine), {std::to_string(level + 1)}));
   m_w.SetTextId("Label_guide", 149);
   m_w.SetTextId("Label_Level_Name", 10000 + m_levelNum);
 }

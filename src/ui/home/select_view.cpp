@@ -31,12 +31,12 @@
 #include "save/records/level_entries.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/logo_view.h"
 #include "ui/home/top_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ LoginDataModule* Login() {
   return Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
 }
 bool IsBuilt(int level) { return Login() && Login()->IsBuildLevelByLevelNumber(level); }
-bool IsPresent(int level) {
-  return Login() ? Login()->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
-}
+bool IsPresent(int level) { return LoginDataModule::GetIsPerfectForLevelNumber(level); }
 bool ReadsDownloads() {
   MaterialManager* materials = MaterialManager::m_materialManager;
   return materials && materials->IsReadVxr();
@@ -224,7 +222,7 @@ void SelectView::OnLevel(bool) {
             return;
           case Content::Unmarked:
             // The content ships in the package: mark it present and redraw the world with its full picture.
-            if (Login()) Login()->SetIsPerfectForLevelNumber(level, true);
+            LoginDataModule::SetIsPerfectForLevelNumber(level, true);
             if (m_home) {
               Bus().DispatchEvent(LocalMessageType::CC_REFRESH_LOGINKEY,
                                   MoveInfo(m_home->m_currentKey, false, kArrowSeconds, false));

@@ -18,6 +18,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -113,9 +114,9 @@ void SettingViewModule::ShowSoundTxt() {
 
 std::string SettingViewModule::GetQualityString(int quality) {
   switch (quality) {
-    case static_cast<int>(DeviceQualityChecker::Quality::Pour): return Text(189);
-    case static_cast<int>(DeviceQualityChecker::Quality::Low): return Text(188);
-    case static_cast<int>(DeviceQualityChecker::Quality::High): return Text(187);
+    case static_cast<int>(DeviceQualityChecker::Quality::Pour): return Text(TextId::QualityLowest);
+    case static_cast<int>(DeviceQualityChecker::Quality::Low): return Text(TextId::QualityLow);
+    case static_cast<int>(DeviceQualityChecker::Quality::High): return Text(TextId::QualityHigh);
     default: Debuger::LogError("BC === Quality Enum Error."); return {};
   }
 }
@@ -167,14 +168,14 @@ void SettingViewModule::ClickRedeemCode() { ViewTools::OpenLink(PrivacyUrl()); }
 
 void SettingViewModule::OnClickNotCollectData() {
   ViewTools::ShowYesOrNoDialog(
-      Text(328), Text(79), Text(30), [] { DataConsent::Current().SetGDPRCensent(); }, nullptr, /*showClose=*/false, /*big=*/true);
+      Text(TextId::DataCollectionOptOutQuestion), Text(TextId::DataCollectionOptOut), Text(TextId::DialogOk), [] { DataConsent::Current().SetGDPRCensent(); }, nullptr, /*showClose=*/false, /*big=*/true);
 }
 
 void SettingViewModule::ResumeProgressBgSpriteOnClick() {
   if (CloudUtils::Get_Cloud_Close_Rusume_Progress() == "1") {
     Views().OpenView(ViewsName::ResumeProgressViewModule);
   } else {
-    ViewTools::ShowYesDialog(Text(171), Text(58), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::OfflineForSocial), Text(TextId::NoticeOk), nullptr, false);
   }
 }
 
@@ -188,7 +189,7 @@ bool SettingViewModule::SocialInstalled(const std::string& package) {
 
 void SettingViewModule::ClickSocial() {
   if (!HasInternet()) {
-    ViewTools::ShowYesDialog(Text(46), Text(58), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::NoNetwork), Text(TextId::NoticeOk), nullptr, false);
     return;
   }
   engine::Scene* scene = engine::Scene::Active();

@@ -14,6 +14,7 @@
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -156,13 +157,13 @@ void SingleLeaderboardViewModule::addItem(const std::vector<LeaderboardRow>& row
   if (mine && row && mine->m_Data.continuity_num >= 1 &&
       EncodeConfig::GetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "0") == "0" &&
       mine->m_Data.crowns_num >= row->crowns && mine->m_Data.diamonds_num >= row->diamonds && mine->m_Data.score_num >= 100) {
-    ViewTools::ShowYesDialog(Text(231), Text(30), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::MadeWorldBoard), Text(TextId::DialogOk), nullptr, false);
     EncodeConfig::SetConfigUnecode(Key::KEY_SINGLE_LEADERBOARD_SHOW_DIALOG, "1");
   }
 }
 
 void SingleLeaderboardViewModule::OnClickMyItem() { Views().OpenView(ViewsName::DialogChangeNameViewModule); }
-void SingleLeaderboardViewModule::OnClickQuestion() { ViewTools::ShowYesDialog(Text(232), Text(30), nullptr, true); }
+void SingleLeaderboardViewModule::OnClickQuestion() { ViewTools::ShowYesDialog(Text(TextId::WorldBoardHelp), Text(TextId::DialogOk), nullptr, true); }
 void SingleLeaderboardViewModule::OnClickClose() { Views().CloseView(ViewsName::SingleLeaderboardViewModule); }
 
 void SingleLeaderboardViewModule::OnClose() {

@@ -12,6 +12,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_template.h"
@@ -79,7 +80,7 @@ void TicketsUseUpViewModule::OnOpen() {
       if (state == EOpenState::USEUP) {
         m_w.SetTextId("label_content", 358);
       } else {
-        m_w.SetText("label_content", FormatText(Text(360), {Percent(trial ? trial->experienceProgress : 0.0f)}));
+        m_w.SetText("label_content", FormatText(Text(TextId::TrialTarget), {Percent(trial ? trial->experienceProgress : 0.0f)}));
       }
       break;
     case EOpenState::PASS: {
@@ -92,7 +93,7 @@ void TicketsUseUpViewModule::OnOpen() {
                  free != UnlockDataModule::freeExperienceLevel.end()) {
         target = free->second;
       }
-      m_w.SetText("label_content", FormatText(Text(360), {Percent(target)}));
+      m_w.SetText("label_content", FormatText(Text(TextId::TrialTarget), {Percent(target)}));
       break;
     }
   }

@@ -16,7 +16,7 @@
 #include "save/records/progress_manager.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "util/math/parse_utils.h"
 
 namespace {

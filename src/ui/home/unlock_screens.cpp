@@ -13,9 +13,10 @@
 #include "bridges/analytics_helper.h"
 #include "bridges/statly_table.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/ui/ui_button.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
+#include "ui/shared/home_shell.h"
 
 namespace unlock_screens {
 
@@ -61,7 +62,7 @@ engine::Routine WatchForVideo(const ScreenWidgets& widgets, int& time, int cycle
     if (auto* button = widgets.Component<engine::UIButton>("btn_try")) button->SetIsEnabled(enabled);
   };
   const auto showCountdown = [&widgets, &time] {
-    const std::string text = Text(90);
+    const std::string text = Text(TextId::VideoPreparing);
     widgets.SetText("label_without_video", time >= 1 ? text + std::to_string(time) : text);
   };
   while (true) {

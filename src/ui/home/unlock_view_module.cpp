@@ -16,6 +16,7 @@
 #include "app/framework/views_name.h"
 #include "app/level/game_tools.h"
 #include "bridges/cloud_utils.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_sprite.h"
@@ -27,7 +28,7 @@
 #include "save/records/prop_util.h"
 #include "ui/home/unlock_data_module.h"
 #include "ui/home/unlock_screens.h"
-#include "ui/store/store_modules.h"
+#include "ui/shared/buy_diamond_data_module.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void UnlockViewModule::OnLanguageChange() {
   m_w.SetTextId("Label_Unlock", 105);
   m_w.SetTextId("Label_Forever", 106);
   m_w.SetTextId("label_tokens", 106);
-  m_w.SetText("Label_prepare", FormatText(Text(114), {std::to_string(mCountDownTime)}));
+  m_w.SetText("Label_prepare", FormatText(Text(TextId::VideoCountdown), {std::to_string(mCountDownTime)}));
   m_w.SetTextId("Label_unlock_content", 104);
   const UnlockDataModule::UnlockRow* row = UnlockDataModule::GetPropItem(Level());
   m_w.SetText("Label_x3", fmt::format("X{0}", row ? row->key : 0));
@@ -204,7 +205,7 @@ engine::Routine UnlockViewModule::UpdatePrepare(UnlockViewModule* view) {
       CoroutineManager::CreateCoroutine(kAdsSlot, RefreshAds(view));
       co_return;
     }
-    view->m_w.SetText("Label_prepare", FormatText(Text(114), {std::to_string(view->mCountDownTime)}));
+    view->m_w.SetText("Label_prepare", FormatText(Text(TextId::VideoCountdown), {std::to_string(view->mCountDownTime)}));
   }
 }
 
@@ -222,7 +223,7 @@ void UnlockViewModule::refreshClock() {
     CoroutineManager::CreateCoroutine(kClockSlot, UpdateLockTime(this));
   }
   if (m_w.Get("label_counting_b")) {
-    m_w.SetText("label_counting_b", Text(105) + " : " + std::to_string(mCountDownTimeClock) + Text(36));
+    m_w.SetText("label_counting_b", Text(TextId::Unlock) + " : " + std::to_string(mCountDownTimeClock) + Text(TextId::SecondsUnit));
   }
 }
 
@@ -313,7 +314,7 @@ void UnlockViewModule::OnClickUnlcok() {
     return;
   }
   ViewTools::ShowYesOrNoDialog(
-      Text(108), Text(164), Text(30), [] { Views().OpenView(ViewsName::ShoppingViewModule); }, nullptr, false, false);
+      Text(TextId::NotEnoughKeys), Text(TextId::ShopButton), Text(TextId::DialogOk), [] { Views().OpenView(ViewsName::ShoppingViewModule); }, nullptr, false, false);
 }
 
 void UnlockViewModule::OnClickClose() { Views().CloseView(GetName()); }

@@ -25,6 +25,7 @@
 #include "bridges/statly_table.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
@@ -105,7 +106,7 @@ void ArchivePointResurrectionViewModule::OnOpen() {
   ShowProgress();
   RefreshUI();
   m_w.SetTextId("title", 345);
-  m_w.SetText("explain", FormatText(Text(346), {std::to_string(CheckpointPercent())}));
+  m_w.SetText("explain", FormatText(Text(TextId::CheckpointReviveExplanation), {std::to_string(CheckpointPercent())}));
   m_w.SetTextId("explain_1", 364);
   m_w.ClearClicks("return");
   m_w.OnClick("return", [this] { OnClickReturn(); });
@@ -191,7 +192,7 @@ void ArchivePointResurrectionViewModule::RefreshUI() {
     m_w.Show(name, false);
   }
   m_w.ClearClicks("play");
-  const std::string revive = Text(211);
+  const std::string revive = Text(TextId::Revive);
   switch (mButtonType) {
     case ButtonType::HAVEPROP:
       for (const char* name : {"unlimited_resurrection", "other", "the_heart", "the_heart_explain", "heart_num"}) {
@@ -209,7 +210,7 @@ void ArchivePointResurrectionViewModule::RefreshUI() {
       }
       m_w.Show("heart_num", false);
       // The video gives the hearts, one of which the revive takes: the label says what the +3 is.
-      m_w.SetText("the_heart_explain", FormatText(Text(431), {std::to_string(kVideoHearts)}));
+      m_w.SetText("the_heart_explain", FormatText(Text(TextId::CheckpointReviveByVideo), {std::to_string(kVideoHearts)}));
       m_w.OnClick("play", [this] { OnClickVideoRevive(); });
       break;
     case ButtonType::BUY:
@@ -238,7 +239,7 @@ void ArchivePointResurrectionViewModule::RefreshUI() {
     case ButtonType::HAVE_INFINITEBUYOFF:
       m_w.Show("unlimitedbuyoffdes", true);
       m_w.Show("ad", false);
-      m_w.SetText("buyoffexplain", FormatText(Text(346), {std::to_string(CheckpointPercent())}));
+      m_w.SetText("buyoffexplain", FormatText(Text(TextId::CheckpointReviveExplanation), {std::to_string(CheckpointPercent())}));
       m_w.SetTextId("buyoffexplain_1", 425);
       m_w.SetTextId("buyoff_heart_explain", 127);
       m_w.OnClick("play", [this] { OnClickFreeRevive(); });
@@ -329,7 +330,7 @@ void ArchivePointResurrectionViewModule::OnClickFreeRevive() {
 
 void ArchivePointResurrectionViewModule::OnClickGiveUpQuestion() {
   ViewTools::ShowYesOrNoDialog(
-      Text(347), Text(349), Text(348),
+      Text(TextId::GiveUpQuestion), Text(TextId::ConfirmOk), Text(TextId::ThinkAgain),
       [this] {
         Views().OpenView(ViewsName::ResultNormalViewModule);
         Views().CloseView(GetName());

@@ -18,6 +18,7 @@
 #include "app/framework/view_tools.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -93,10 +94,10 @@ void LevelRewardViewModule::OpenLevelGift() {
   if (auto* light = m_w.Tween<engine::TweenScale>("light")) {
     light->OnFinishedList().Clear();
     light->OnFinishedList().Add([this] {
-      m_w.SetText("label_guidence", Text(342));
+      m_w.SetText("label_guidence", Text(TextId::TapToOpen));
       m_w.Show("label_guidence", true);
       m_w.Show("btn_go", true);
-      m_w.SetText("label_go", Text(262));
+      m_w.SetText("label_go", Text(TextId::Claim));
     }, true);
     ScreenWidgets::Restart(light);
   }
@@ -140,7 +141,7 @@ void LevelRewardViewModule::OpenTowerGift() {
     block->OnFinishedList().Clear();
     block->OnFinishedList().Add([this] {
       m_w.Show("btn_go", true);
-      m_w.SetText("label_go", Text(262));
+      m_w.SetText("label_go", Text(TextId::Claim));
     }, true);
     ScreenWidgets::Restart(block);
   }
@@ -163,7 +164,7 @@ void LevelRewardViewModule::SetReward(const ClimbingTowerDataModule::Reward& rew
   const PlayerPrefences::Batch together;  // every prop of the reward
   const std::string suffix = isHalf ? "_50" : "_100";
   m_w.Show(isHalf ? "percent50" : "percent100", true);
-  m_w.SetText("label_explain" + suffix, FormatText(Text(330), {isHalf ? "50" : "100"}));
+  m_w.SetText("label_explain" + suffix, FormatText(Text(TextId::WorldShareReached), {isHalf ? "50" : "100"}));
   struct Field {
     const char* icon;
     const char* label;

@@ -13,12 +13,13 @@
 #include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
 #include "engine/routines/routine.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/level_reward_message.h"
 
 class LevelRewardViewModule : public ViewModule {
  public:
-  enum class EOpenType : int { Level = 0, ClimbTower = 1 };
+  using EOpenType = LevelRewardOpenType;
   static constexpr const char* kTemplate = "Prefab/UI/LevelRewardUI";
   // The horizontal step between the reward items of a tower panel.
   static constexpr float intervalPos = 180.0f;
@@ -54,12 +55,4 @@ class LevelRewardViewModule : public ViewModule {
   void OpenLevelGift();
   void OpenTowerGift();
   ScreenWidgets m_w;
-};
-
-// The payload of CC_OPEN_LEVEL_REWARD_VIEW: who opens the gift box and, for the tower, the floor 1..6.
-struct OpenLevelRewardMessage {
-  LevelRewardViewModule::EOpenType mType = LevelRewardViewModule::EOpenType::Level;
-  int mLevelIndex = 0;
-  explicit OpenLevelRewardMessage(LevelRewardViewModule::EOpenType type, int levelIndex = 0)
-      : mType(type), mLevelIndex(levelIndex) {}
 };

@@ -21,6 +21,7 @@
 #include "bridges/ad_utils.h"
 #include "data/language_manager.h"
 #include "data/local_model_manager.h"
+#include "data/text_ids.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
@@ -395,7 +396,7 @@ void MainViewModule::OnClickShield() {
   if (PropsShield::OutOfShield()) {
     if (ShoppingViewModule::getCanShowShieldAd() && SceneFourVideoReady()) {
       ViewTools::ShowYesOrNoDialog(
-          Text(91), Text(93), Text(164), [this] { FreeShieldOffer(); },
+          Text(TextId::FreeDiamondsOffer), Text(TextId::DialogYes), Text(TextId::ShopButton), [this] { FreeShieldOffer(); },
           [] { Views().OpenView(ViewsName::ShoppingViewModule); }, true, false);
     } else {
       Views().OpenView(ViewsName::ShoppingViewModule);
@@ -441,7 +442,7 @@ void MainViewModule::FreeShieldOffer() {
     ADUtils::showAd(ADUtils::AD_SENCE::SENCE_GAME, ADUtils::AD_TYPE::TYPE_AD_VIDEO);
     return;
   }
-  ViewTools::ShowYesDialog(Text(online ? 72 : 94), Text(58), nullptr, false);
+  ViewTools::ShowYesDialog(Text(online ? TextId::NoVideoReady : TextId::OfflineForVideo), Text(TextId::NoticeOk), nullptr, false);
 }
 
 // ---- The other buttons ----
@@ -455,7 +456,7 @@ void MainViewModule::OnClickRecord() {
   GameManager::SetRecording(true);
   m_w.SetSprite("RecordSprite", "录像02");
   if (PlayerProfiler::HaveNotExplainedRecording()) {
-    ViewTools::ShowYesDialog(Text(71), Text(58), nullptr, false);
+    ViewTools::ShowYesDialog(Text(TextId::RecordExplained), Text(TextId::NoticeOk), nullptr, false);
     PlayerProfiler::OnExplainedRecording();
   }
 }

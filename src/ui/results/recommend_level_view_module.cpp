@@ -6,9 +6,9 @@
 #include "app/framework/screen_access.h"
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
-#include "app/level/game_tools.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/game_object.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/ui_image.h"
@@ -21,13 +21,12 @@
 #include "save/encode_config.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 namespace {
 
 bool IsContentHere(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
+  return LoginDataModule::GetIsPerfectForLevelNumber(level);
 }
 
 // A downloaded picture of the level from one of the look's lists, when its file is here.
@@ -82,9 +81,9 @@ void RecommendLevelViewModule::OnOpen() {
   }
   if (!picture) picture = engine::UIImage::Load(kDefaultPicture);
   if (auto* texture = m_w.Component<engine::UITexture>("texture_level")) texture->SetTexture(picture);
-  m_w.SetText("label_title", Text(326));
-  m_w.SetText("label_explain", Text(327));
-  m_w.SetText("label_go", Text(149));
+  m_w.SetText("label_title", Text(TextId::RecommendedWorldTitle));
+  m_w.SetText("label_explain", Text(TextId::RecommendedWorldExplanation));
+  m_w.SetText("label_go", Text(TextId::Play));
   if (!mData) return;
   const auto it = mData->levelAttributeDic.find(mLevel);
   if (it == mData->levelAttributeDic.end()) return;

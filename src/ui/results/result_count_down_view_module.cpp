@@ -16,6 +16,7 @@
 #include "bridges/cloud_utils.h"
 #include "bridges/native_utils.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
@@ -72,8 +73,8 @@ void ResultCountDownViewModule::OnOpen() {
   ResultDataModule* data = Data();
   if (data) data->EnsureBackground();
   m_w.Show("btn_video_free", ADUtils::adCanShow(ADUtils::AD_SENCE::SENCE_RESLUT, ADUtils::AD_TYPE::TYPE_AD_VIDEO));
-  m_w.SetText("label_remain_ball", FormatText(Text(12), {"0"}));
-  m_w.SetText("label_for_video_free", FormatText(Text(20), {std::to_string(GameManager::LivesPerVideo)}));
+  m_w.SetText("label_remain_ball", FormatText(Text(TextId::BallsCount), {"0"}));
+  m_w.SetText("label_for_video_free", FormatText(Text(TextId::VideoForBalls), {std::to_string(GameManager::LivesPerVideo)}));
   if (data) {
     data->mCanShowResultWelfare = true;
     data->mIsInResultWelfareCoroutine = true;
@@ -113,7 +114,7 @@ void ResultCountDownViewModule::OnClickVideo() {
     NativeUtils::InsideDownload(false);
     return;
   }
-  ViewTools::ShowYesDialog(Text(72), Text(58), nullptr, false);
+  ViewTools::ShowYesDialog(Text(TextId::NoVideoReady), Text(TextId::NoticeOk), nullptr, false);
 }
 
 void ResultCountDownViewModule::OnClickMenu() {

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
+#include "run/end_game_tools.h"
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
@@ -63,7 +64,7 @@ bool ResultDataModule::IsOpenResult() {
 }
 
 bool ResultDataModule::IsPassedLevel() {
-  return PlayerPrefences::GetInt(kPassLevelKey + std::to_string(GameManager::WorldNum()), 0) == 1;
+  return PlayerPrefences::GetInt(EndGameTools::PassLevelKey + std::to_string(GameManager::WorldNum()), 0) == 1;
 }
 
 bool ResultDataModule::ShowCrown() {

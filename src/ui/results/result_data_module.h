@@ -20,7 +20,6 @@ class RoleFragCollectDataModule;
 class ResultDataModule : public DataModule {
  public:
   static constexpr const char* kBackgroundTemplate = "Prefab/UI/ResultBackground";
-  static constexpr const char* kPassLevelKey = "Pass_Level";
   static constexpr const char* kRateGameKey = "PPHRG_RateGame";
 
   ResultDataModule();

@@ -20,6 +20,7 @@
 #include "bridges/native_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "run/collect_managers.h"
+#include "run/end_game_tools.h"
 #include "run/game_manager.h"
 #include "run/music_player.h"
 #include "save/player_prefences.h"
@@ -39,10 +41,10 @@
 #include "save/records/user_settings.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_progress_bar_mono.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "ui/store/store_modules.h"
 
 namespace {
@@ -139,7 +141,7 @@ void ResultDoubleRewardViewModule::OnOpen() {
   ShowPrize();
   ShowProgress();
   ShowCollectionEntry();
-  PlayerPrefences::SetInt(ResultDataModule::kPassLevelKey + std::to_string(level), 1);
+  PlayerPrefences::SetInt(EndGameTools::PassLevelKey + std::to_string(level), 1);
 }
 
 void ResultDoubleRewardViewModule::OnClose() {
@@ -356,7 +358,7 @@ void ResultDoubleRewardViewModule::Ads_Call_Failure() {
 
 void ResultDoubleRewardViewModule::OnClickQuit() {
   ViewTools::ShowYesOrNoDialog(
-      Text(112), Text(92), Text(110), nullptr,
+      Text(TextId::QuitWithoutDoubling), Text(TextId::DialogCancel), Text(TextId::Quit), nullptr,
       [this] {
         AddProp(true);
         m_w.SetCollider("btn_quit", false);
@@ -424,7 +426,7 @@ void ResultDoubleRewardViewModule::AskForRating() {
   }
   ResultDataModule::FlagHasRatedGame();
   ViewTools::ShowYesOrNoDialog(
-      Text(33), Text(32), Text(24),
+      Text(TextId::RateMessage), Text(TextId::RateNow), Text(TextId::RateNotNow),
       [this] {
         TryRateGame(true);
         MoveToNextLevel();

@@ -22,6 +22,7 @@
 #include "bridges/cloud_utils.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/scene/transform.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
@@ -39,14 +40,14 @@
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/login_view_module.h"
 #include "ui/results/level_reward_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_store_links.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "ui/store/shopping_view_module.h"
 #include "util/math/parse_utils.h"
 #include "util/scene/time_manager.h"
@@ -58,7 +59,6 @@ using Check = ResultNormalViewModule::eRecommendState;
 using Key = EncodeConfig::Key;
 
 constexpr auto kSlot = CoroutineManagerType::WAIT_FOR_A_SECOND;
-constexpr const char* kShieldAdCountKey = "key_show_shield_ad_count";
 constexpr int kSaleDays = 3;
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
@@ -146,8 +146,8 @@ Check ResultNormalViewModule::CheckRecommendRevive() {
 Check ResultNormalViewModule::CheckRecommendLevel() {
   if (GameManager::WorldNum() == 53) return Check::NotConfig;
   if (mData) {
-    mData->mRecommendLevelTitle = Text(185);
-    mData->mRecommendLevelSubTitle = Text(186);
+    mData->mRecommendLevelTitle = Text(TextId::RecommendTitle);
+    mData->mRecommendLevelSubTitle = Text(TextId::NewWorldCard);
     mData->mRecommendLevelIconPath = "Icon/newlevel";
   }
   return Check::Ok_Level;
@@ -368,8 +368,8 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
       face(-1, -1, "label_normal", full ? 262 : 162, kBlue);
       w.Show("label_title", false);
       w.Show("level_container", true);
-      w.SetText("label_title_level", FormatText(Text(340), {Text(10000 + r)}));
-      w.SetText("label_explain_level", Text(341));
+      w.SetText("label_title_level", FormatText(Text(TextId::RecommendedWorldCard), {Text(TextId::WorldNameBase + r)}));
+      w.SetText("label_explain_level", Text(TextId::RecommendedWorldCardExplanation));
       w.SetText("label_level_num", fmt::format("{0}/10", c));
       if (auto* bar = w.Component<engine::UIBasicSprite>("sprite_progress_front_level")) bar->SetFillAmount(std::min(c, 10) / 10.0f);
       if (full) {
@@ -382,7 +382,7 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
     case Item::ReceiveRoleFrag:
       picture(mData->mRecommendReceiveRoleFragPath);
       face(-1, -1, "label_normal", 262, kBlue);
-      w.SetText("label_title", FormatText(Text(310), {std::to_string(ResultStoreLinks::CanReceivedRoleFragNum())}));
+      w.SetText("label_title", FormatText(Text(TextId::RoleFragmentsReceived), {std::to_string(ResultStoreLinks::CanReceivedRoleFragNum())}));
       action = [this] { OnClickReceiveRoleFrag(); };
       break;
     case Item::ClimbTower:
@@ -394,7 +394,7 @@ void ResultNormalViewModule::SetRecommendItem(engine::GameObject* card, Item ite
       picture(mData->mRecommendLevelNewClosePath);
       face(382, -1, "label_normal", 275, kGold);
       w.Show("sprite_time", true);
-      w.SetText("label_sale", Text(385));
+      w.SetText("label_sale", Text(TextId::SaleEndsIn));
       if (engine::GameObject* label = w.Get("label_time")) {
         auto* countdown = label->GetComponent<TweenTime>();
         if (!countdown) countdown = label->AddComponent<TweenTime>();
@@ -554,7 +554,8 @@ void ResultNormalViewModule::Ads_Call_Success(int scene) {
     PropUtil::addProp(PropUtil::ID_FUHUO, 2);
     ShowVideoReward(Item::ReviveAd, "+2");
   } else if (scene == static_cast<int>(ADUtils::AD_SENCE::SCENCE_RESULT_SHIED)) {
-    PlayerPrefences::SetInt(kShieldAdCountKey, std::max(PlayerPrefences::GetInt(kShieldAdCountKey, 0) - 1, 0));
+    const std::string_view count = EncodeConfig::KeyName(Key::key_show_shield_ad_count);
+    PlayerPrefences::SetInt(count, std::max(PlayerPrefences::GetInt(count, 0) - 1, 0));
     PropsShield::AddShield(1);
     ShowVideoReward(Item::ShieldAd, "+1");
   }

@@ -37,15 +37,15 @@
 #include "save/records/prop_util.h"
 #include "save/records/user_settings.h"
 #include "track/get_ball_current_tile_by_audio.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/tickets_use_up_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_progress_bar_mono.h"
 #include "ui/results/result_store_links.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 #include "ui/store/store_modules.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "bridges/ad_utils.h"
 #include "bridges/cloud_utils.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "save/encode_config.h"
 #include "util/math/parse_utils.h"
 
@@ -28,9 +29,9 @@ ResultWelfareDataModule::ResultWelfareDataModule() {
 
 std::string ResultWelfareDataModule::GetName() const { return DataNames::ResultWelfareDataModule; }
 
-std::string ResultWelfareDataModule::TitleMain() const { return Text(260); }
-std::string ResultWelfareDataModule::TitleSub() const { return Text(264); }
-std::string ResultWelfareDataModule::LabelGet() const { return Text(262); }
+std::string ResultWelfareDataModule::TitleMain() const { return Text(TextId::WelfareTitle); }
+std::string ResultWelfareDataModule::TitleSub() const { return Text(TextId::WelfareSubtitle); }
+std::string ResultWelfareDataModule::LabelGet() const { return Text(TextId::Claim); }
 
 int ResultWelfareDataModule::LimitFrom(const std::string& remoteText) {
   return ParseUtils::ParseWholeInt(remoteText).value_or(kDefaultShowNumPerDay);

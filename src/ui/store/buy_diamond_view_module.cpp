@@ -15,7 +15,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "ui/store/buy_diamond_data_module.h"
+#include "ui/shared/buy_diamond_data_module.h"
 #include "ui/store/store_screen_tree.h"
 #include "util/math/parse_utils.h"
 

@@ -13,6 +13,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/property_io.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_template.h"
 #include "save/records/progress_manager.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 TR_REGISTER_COMPONENT(FragPopupMono, "FragPopupMono");
 
@@ -62,8 +63,8 @@ engine::GameObject* FragPopupViewModule::OnCreate() {
 }
 
 void FragPopupViewModule::OnOpen() {
-  m_w.SetText("label_title", FormatText(Text(310), {std::to_string(mFragAddNum)}));
-  m_w.SetText("btn_text", Text(262));
+  m_w.SetText("label_title", FormatText(Text(TextId::RoleFragmentsReceived), {std::to_string(mFragAddNum)}));
+  m_w.SetText("btn_text", Text(TextId::Claim));
 }
 
 void FragPopupViewModule::OnClickGet() { Singleton<ViewModuleManager>::GetSingleton().CloseView(GetName()); }

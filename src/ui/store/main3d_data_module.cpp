@@ -9,8 +9,8 @@
 #include "app/framework/data_names.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
-#include "ui/home/home_shell.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/home_shell.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/core/local_message_type.h"
 #include "run/collect_managers.h"
 #include "save/encode_config.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_template.h"
 #include "run/game_manager_services.h"
 #include "save/records/prop_util.h"
-#include "ui/results/in_situ_resurrection_view_module.h"
+#include "ui/home/climbing_tower.h"
 
 std::string PurchaseSuperHeartViewModule::GetName() const { return ViewsName::PurchaseSuperHeartViewModule; }
 
@@ -49,8 +49,8 @@ void PurchaseSuperHeartViewModule::OnClose() {
 
 void PurchaseSuperHeartViewModule::OnClickClose() {
   if (RunLevelServices::Current().IsClimbing()) {
-    Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_OPEN_RETAIN_VIEW,
-                                                         InSituResurrectionViewModule::kRetainFromClimbTower);
+    Singleton<EventSystem>::GetSingleton().DispatchEvent(
+        LocalMessageType::CC_OPEN_RETAIN_VIEW, static_cast<int>(ClimbTowerRetainViewModule::eOpenType::ClimbTower));
     return;
   }
   Views().OpenView(ViewsName::ResultNormalViewModule);

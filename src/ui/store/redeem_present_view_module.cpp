@@ -11,6 +11,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/resources_manager.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/render/particle_system.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/tweens.h"
@@ -19,7 +20,7 @@
 #include "engine/ui/ui_template.h"
 #include "render/effects/render_queue_modifier.h"
 #include "ui/home/level_information_data_module.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 namespace {
 }  // namespace
@@ -69,7 +70,7 @@ void RedeemPresentViewModule::OnOpen() {
       }
     }
     const int level = trials ? trials->currentLevel : 0;
-    m_w.SetText("label_title", FormatText(Text(311), {Text(level + 10000)}));
+    m_w.SetText("label_title", FormatText(Text(TextId::Unlocked), {Text(TextId::WorldNameBase + level)}));
     return;
   }
   const RoleFragCollectDataModule::BallMessage* role = mRoleFragData ? mRoleFragData->Message(mRoleFragData->CenterType()) : nullptr;
@@ -80,7 +81,7 @@ void RedeemPresentViewModule::OnOpen() {
   }
   m_w.Show("sprite_role", true);
   m_w.SetSprite("sprite_role", role->mAltasRoleName);
-  m_w.SetText("label_title", FormatText(Text(311), {role->mTitleID == -1 ? std::string() : Text(role->mTitleID)}));
+  m_w.SetText("label_title", FormatText(Text(TextId::Unlocked), {role->mTitleID == -1 ? std::string() : Text(role->mTitleID)}));
 }
 
 void RedeemPresentViewModule::OnStarScaleFinished() {
@@ -112,8 +113,3 @@ void RedeemPresentViewModule::OnClose() {
   s_levelDone = nullptr;
 }
 
-void RedeemPresentViewModule::CelebrateLevel(std::function<void()> done) {
-  unlockLevel = true;
-  s_levelDone = std::move(done);
-  Views().OpenView(ViewsName::RedeemPresentViewModule);
-}

@@ -7,29 +7,24 @@
 //
 // Openers: the role gallery after a role is bought with fragments and the role dialog of a completed level
 // set show the role in the gallery's centre (RoleFragCollectDataModule::CenterType); the trial-level screen
-// opens it through CelebrateLevel, whose callback runs once when that level's celebration ends, never for a
+// opens it through CelebrateLevel (RedeemPresentRequest), whose callback runs once when that level's celebration ends, never for a
 // role and never when the pop-up is closed before. Its tree comes from "Prefab/UI/RedeemRolePresentUI" at each opening and is destroyed at each
 // closing; the template's tweens set the timing (the star ends first, the fade last).
 
-#include <functional>
 #include <string>
 
 #include "app/framework/module.h"
 #include "app/framework/screen_widgets.h"
 #include "engine/routines/routine.h"
+#include "ui/shared/redeem_present_request.h"
 
 class RoleFragCollectDataModule;
 
-class RedeemPresentViewModule : public ViewModule {
+class RedeemPresentViewModule : public ViewModule, public RedeemPresentRequest {
  public:
   static constexpr const char* kTemplate = "Prefab/UI/RedeemRolePresentUI";
   // The banner waits this long after the star before it slides back.
   static constexpr float kBannerBackSeconds = 2.0f;
-
-  // The next opening celebrates a level (else a role); cleared when it closes.
-  static inline bool unlockLevel = false;
-  // Opens the celebration of a newly unlocked level; `done` runs once when it ends.
-  static void CelebrateLevel(std::function<void()> done);
 
   std::string GetName() const override;
   void SubscribeEvents(EventSystem&) override {}
@@ -47,8 +42,6 @@ class RedeemPresentViewModule : public ViewModule {
   RoleFragCollectDataModule* mRoleFragData = nullptr;
 
  private:
-  // The end of the level celebration being shown; one opening's answer.
-  static inline std::function<void()> s_levelDone;
   static engine::Routine MoveBannerBack(RedeemPresentViewModule* view);
   ScreenWidgets m_w;
 };

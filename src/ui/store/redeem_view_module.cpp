@@ -17,6 +17,7 @@
 #include "app/framework/views_name.h"
 #include "bridges/native_utils.h"
 #include "data/language_manager.h"
+#include "data/text_ids.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
 #include "engine/resources/asset.h"
@@ -153,7 +154,7 @@ void RedeemViewModule::RedeemClick() {
   if (m_requestRunning) return;
   if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {
     auto& texts = Singleton<LanguageManager>::GetSingleton();
-    ViewTools::ShowYesDialog(texts.GetInfoByID(46), texts.GetInfoByID(58), nullptr, false);
+    ViewTools::ShowYesDialog(texts.GetInfoByID(TextId::NoNetwork), texts.GetInfoByID(TextId::NoticeOk), nullptr, false);
     return;
   }
   const std::string code = RedeemUIInput ? RedeemUIInput->Value() : std::string();

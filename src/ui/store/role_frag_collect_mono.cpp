@@ -14,7 +14,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 TR_REGISTER_COMPONENT(RoleFragCollectMono, "RoleFragCollectMono");
 

@@ -242,7 +242,7 @@ void ShoppingViewModule::RefreshTimeLimitProduct() {
 
 bool ShoppingViewModule::getCanShowShieldAd() {
   const std::string today = DateTimeTool::DateTimeToString(DateTimeTool::NowTime(), "yyyy-MM-dd");
-  if (PlayerPrefences::GetString("key_show_shield_ad", "") != today) {
+  if (PlayerPrefences::GetString(EncodeConfig::KeyName(Key::key_show_shield_ad), "") != today) {
     const std::string text =
         CloudUtils::GameCloudValue(CloudUtils::KEY_RESULT_SHIELD_AD_TIME, std::to_string(kDefaultShieldVideos));
     int count = kDefaultShieldVideos;
@@ -252,11 +252,11 @@ bool ShoppingViewModule::getCanShowShieldAd() {
       Debuger::LogWarning(fmt::format("SHOP: the shield video count \"{0}\" is no number, {1} a day instead", text,
                                       kDefaultShieldVideos));
     }
-    PlayerPrefences::SetInt("key_show_shield_ad_count", count);
-    PlayerPrefences::SetString("key_show_shield_ad", today);
+    PlayerPrefences::SetInt(EncodeConfig::KeyName(Key::key_show_shield_ad_count), count);
+    PlayerPrefences::SetString(EncodeConfig::KeyName(Key::key_show_shield_ad), today);
     return true;
   }
-  return PlayerPrefences::GetInt("key_show_shield_ad_count", 0) > 0;
+  return PlayerPrefences::GetInt(EncodeConfig::KeyName(Key::key_show_shield_ad_count), 0) > 0;
 }
 
 int ShoppingViewModule::GetFreeBallCount() const {

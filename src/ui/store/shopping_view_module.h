@@ -20,6 +20,7 @@
 #include "app/framework/plain_modules.h"
 #include "app/framework/screen_widgets.h"
 #include "app/framework/views_name.h"
+#include "ui/shared/tab_window.h"
 
 // Stamps the start of the unlimited-revive prop's window whenever that prop changes (CC_PROP_REFRESH with 8).
 class ShopDataModule : public DataModule {
@@ -29,7 +30,7 @@ class ShopDataModule : public DataModule {
   void HandleEvent(const EventObject& eventObject) override;
 };
 
-class ShoppingViewModule : public ViewModule {
+class ShoppingViewModule : public ViewModule, public TabWindow {
  public:
   static constexpr int kDefaultShieldVideos = 5;
   static constexpr const char* kTabTemplate = "Prefab/UI/Shopping_UI_Tab";
@@ -37,7 +38,6 @@ class ShoppingViewModule : public ViewModule {
   // The featured role of the role-fragment section: the last ball type.
   static constexpr int kFeaturedRole = 13;
 
-  bool m_isTabOpen = false;
   bool m_IsTallScreen = false;
 
   std::string GetName() const override { return ViewsName::ShoppingViewModule; }

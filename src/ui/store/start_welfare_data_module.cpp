@@ -9,8 +9,8 @@
 #include "run/game_manager_services.h"
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
-#include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "save/encode_config.h"
 #include "save/records/diamond_manager.h"
 #include "save/records/prop_util.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/unlock_data_module.h"
+#include "ui/shared/home_shell.h"
 #include "ui/store/store_screen_tree.h"
 
 namespace {

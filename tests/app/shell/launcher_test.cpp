@@ -8,30 +8,31 @@
 #include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 
-#include "app/core/singleton.h"
 #include "app/core/constants.h"
-#include "app/run_connection.h"
-#include "data/local_model_manager.h"
-#include "save/exception_manager.h"
-#include "data/language_manager.h"
+#include "app/core/singleton.h"
 #include "app/launcher/launcher_sides.h"
+#include "app/run_connection.h"
+#include "data/language_manager.h"
+#include "data/local_model_manager.h"
 #include "engine/device/device.h"
+#include "engine/platform/local_notifications.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/localization.h"
 #include "net/config_manager.h"
-#include "engine/platform/local_notifications.h"
 #include "net/local_notification.h"
 #include "net/replace_controller.h"
 #include "run/game_manager_services.h"
-#include "ui/home/home_shell.h"
-#include "ui/home/unlock_data_module.h"
-#include "util/scene/time_manager.h"
-#include "engine/prefs/pref_store.h"
+#include "save/exception_manager.h"
 #include "save/player_prefences.h"
 #include "shell_fixture.h"
 #include "support/fake_storage.h"
 #include "support/log_capture.h"
 #include "support/process_reset.h"
+#include "ui/home/language_ui_script.h"
+#include "ui/home/unlock_data_module.h"
+#include "ui/shared/home_shell.h"
+#include "util/scene/time_manager.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     engine::DeviceFacts facts = engine::DeviceFacts::Headless();
     facts.systemLanguage = c.device;
     engine::Device::Set(facts);
-    engine::Prefs().SetString(GameLaunger::kCacheLanguageKey, c.stored);
+    engine::Prefs().SetString(LanguageUIScript::kCacheLanguageKey, c.stored);
     LocalNotification::CancelAllNotifications();
     PlayerPrefences::m_Is_Enable = c.gateOn;
     launcher->LoadLanguageConfig();
@@ -147,7 +148,7 @@ TEST_F(LauncherTest, TheInterfaceLanguageComesFromTheStoreOrTheDeviceAndFallsBac
     EXPECT_EQ(engine::Localization::Language(), c.language);
     EXPECT_EQ(!engine::LocalNotifications::Pending().empty(), c.notifications);
     if (!c.notifications) {
-      EXPECT_EQ(engine::Prefs().GetString(GameLaunger::kCacheLanguageKey, ""), c.language);
+      EXPECT_EQ(engine::Prefs().GetString(LanguageUIScript::kCacheLanguageKey, ""), c.language);
     }
   }
 }

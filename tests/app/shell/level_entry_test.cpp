@@ -11,9 +11,9 @@
 #include "app/framework/data_module_manager.h"
 #include "app/framework/data_names.h"
 #include "app/framework/game_type.h"
-#include "app/framework/views_name.h"
 #include "app/framework/view_pool.h"
 #include "app/framework/view_tools.h"
+#include "app/framework/views_name.h"
 #include "app/level/level_entry_screens.h"
 #include "app/run_connection.h"
 #include "app/widgets/dialog_view_module.h"
@@ -23,13 +23,13 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_template.h"
-#include "ui/home/login_view_module.h"
 #include "save/encode_config.h"
 #include "shell_fixture.h"
-#include "ui/home/home_view_modules.h"
-#include "ui/home/unlock_data_module.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "support/process_reset.h"
+#include "ui/home/home_view_modules.h"
+#include "ui/home/login_view_module.h"
+#include "ui/home/unlock_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "anim/tile_animator.h"
 #include "app/core/constants.h"
 #include "app/core/seam.h"
+#include "app/launcher/game_launger.h"
 #include "app/level/level_entry_screens.h"
 #include "app/level/scene_switcher.h"
-#include "app/launcher/game_launger.h"
 #include "app/menu/menu_controller.h"
 #include "app/run_connection.h"
 #include "app/widgets/tutorial_view_module.h"
@@ -55,8 +55,8 @@
 #include "track/smart_board.h"
 #include "track/tile_animation_registry.h"
 #include "track/track_run_services.h"
-#include "ui/home/home_shell.h"
 #include "ui/home/progress_backup.h"
+#include "ui/shared/home_shell.h"
 
 namespace {
 

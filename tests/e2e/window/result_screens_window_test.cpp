@@ -27,15 +27,15 @@
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
+#include "support/real_track_sides.h"
 #include "support/window_game.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/world_node_script.h"
 #include "ui/results/level_reward_view_module.h"
 #include "ui/results/result_data_module.h"
 #include "ui/results/result_level_view_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_welfare_view_module.h"
-#include "support/real_track_sides.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 namespace {
 

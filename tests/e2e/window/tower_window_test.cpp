@@ -31,11 +31,11 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_template.h"
 #include "save/records/prop_util.h"
+#include "support/real_track_sides.h"
+#include "support/window_game.h"
 #include "ui/home/climbing_tower.h"
 #include "ui/results/level_reward_view_module.h"
-#include "ui/results/recommend_level_data_module.h"
-#include "support/window_game.h"
-#include "support/real_track_sides.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 namespace {
 

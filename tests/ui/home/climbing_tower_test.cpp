@@ -18,9 +18,9 @@
 #include "engine/time/clock.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "support/fake_home_shell.h"
 #include "support/process_reset.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "app/core/event_system.h"
+#include "app/framework/text_format.h"
 #include "engine/ui/ui_sprite.h"
 #include "results_fixture.h"
 #include "save/encode_config.h"
 #include "support/test_seeds.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
 #include "ui/results/level_reward_view_module.h"
-#include "app/framework/text_format.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 namespace {
 

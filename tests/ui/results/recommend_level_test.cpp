@@ -25,10 +25,10 @@
 #include "save/persistant.h"
 #include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "support/fake_home_shell.h"
-#include "ui/results/recommend_level_data_module.h"
 #include "support/process_reset.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 namespace {
 

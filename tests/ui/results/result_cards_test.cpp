@@ -12,10 +12,10 @@
 #include "run/game_hud.h"
 #include "save/encode_config.h"
 #include "save/persistant_date_time.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/results/level_reward_data_module.h"
 #include "ui/results/level_reward_view_module.h"
 #include "ui/results/result_normal_view_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
 #include "ui/store/shopping_view_module.h"
 
 namespace {

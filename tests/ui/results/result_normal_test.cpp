@@ -14,7 +14,6 @@
 #include "save/encode_config.h"
 #include "save/records/diamond_crown_util.h"
 #include "save/records/user_settings.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "ui/home/home_data_modules.h"
 #include "ui/home/level_information_data_module.h"
 #include "ui/home/login_view_module.h"
@@ -22,6 +21,7 @@
 #include "ui/results/level_reward_data_module.h"
 #include "ui/results/result_normal_view_module.h"
 #include "ui/results/result_welfare_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "app/core/event_system.h"
 #include "save/encode_config.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "support/fake_home_shell.h"
 #include "ui/results/results_fixture.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 namespace role_test {
 

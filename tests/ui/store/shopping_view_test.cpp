@@ -17,7 +17,7 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "store_fixture.h"
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "store_fixture.h"
-#include "ui/home/climbing_tower_data_module.h"
 #include "support/fake_home_shell.h"
+#include "support/run_override.h"
+#include "ui/shared/climbing_tower_data_module.h"
 #include "ui/store/start_welfare_data_module.h"
 #include "ui/store/start_welfare_view_module.h"
-#include "support/run_override.h"
 
 namespace {
 

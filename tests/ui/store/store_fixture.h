@@ -18,7 +18,7 @@
 #include "app/framework/screen_widgets.h"
 #include "engine/ui/ui_label.h"
 #include "save/encode_config.h"
-#include "ui/store/buy_diamond_data_module.h"
+#include "ui/shared/buy_diamond_data_module.h"
 #include "ui/store/buy_diamond_view_module.h"
 #include "ui/store/shopping_view_module.h"
 

@@ -1,4 +1,4 @@
-#include "ui/home/climbing_tower_data_module.h"
+#include "ui/shared/climbing_tower_data_module.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@
 #include "save/encode_config.h"
 #include "save/player_prefences.h"
 #include "save/records/prop_util.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {
@@ -37,7 +37,8 @@ int ReadInt(const std::string& text, int fallback, std::string_view what) {
 }
 
 // A stored showing time; one after now (stored while the clock ran ahead) is taken as now and stored so.
-std::optional<DateTime> ReadTime(Key key, std::string_view what) {
+std::optional<DateTime> ReadTime(Key key) {
+  const std::string_view what = EncodeConfig::KeyName(key);
   const std::string text = Plain(key, "");
   if (text.empty()) return std::nullopt;
   auto time = DateTimeTool::StringToDateTime(text, DateTimeTool::DefaultPattern);
@@ -75,7 +76,7 @@ ClimbingTowerDataModule::ClimbingTowerDataModule() : PlainDataModule(DataNames::
 }
 
 int ClimbingTowerDataModule::CurrentLevelIndex() const {
-  const int index = ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL, "1"), 1, "KEY_CLIMBING_TOWER_CURRENT_LEVEL");
+  const int index = ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL, "1"), 1, EncodeConfig::KeyName(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL));
   return index >= 1 && index <= kOverIndex ? index : 1;
 }
 
@@ -84,12 +85,12 @@ void ClimbingTowerDataModule::CurrentLevelIndex(int index) {
 }
 
 ClimbingTowerDataModule::EPhase ClimbingTowerDataModule::CurrentPhase() const {
-  const int phase = ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_STATE, "1"), 1, "KEY_CLIMBING_TOWER_CURRENT_STATE");
+  const int phase = ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_STATE, "1"), 1, EncodeConfig::KeyName(Key::KEY_CLIMBING_TOWER_CURRENT_STATE));
   return phase >= 1 && phase <= 4 ? static_cast<EPhase>(phase) : EPhase::Play;
 }
 
 int ClimbingTowerDataModule::CurrentLevelMaxProgress() const {
-  return ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS, "0"), 0, "KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS");
+  return ReadInt(Plain(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS, "0"), 0, EncodeConfig::KeyName(Key::KEY_CLIMBING_TOWER_CURRENT_LEVEL_PROGRESS));
 }
 
 int ClimbingTowerDataModule::Level() const {
@@ -130,7 +131,7 @@ void ClimbingTowerDataModule::StoreMaxProgress(int progress) {
 }
 
 int ClimbingTowerDataModule::RewardBits(int floor) {
-  return ReadInt(Plain(Key::KEY_CLIMB_TOWER_LEVEL_REWARD_STATE, floor, "3"), 3, "KEY_CLIMB_TOWER_LEVEL_REWARD_STATE");
+  return ReadInt(Plain(Key::KEY_CLIMB_TOWER_LEVEL_REWARD_STATE, floor, "3"), 3, EncodeConfig::KeyName(Key::KEY_CLIMB_TOWER_LEVEL_REWARD_STATE));
 }
 
 void ClimbingTowerDataModule::StoreRewardBits(int floor, int bits) {
@@ -180,15 +181,15 @@ void ClimbingTowerDataModule::ShowToast() {
 
 bool ClimbingTowerDataModule::CanShow() {
   if (HomeShell::Current().IsNewUser() || IsOver()) return false;
-  const auto promotion = ReadTime(Key::KEY_SHOW_LOCAL_ZINDLE_TIME, "KEY_SHOW_LOCAL_ZINDLE_TIME");
+  const auto promotion = ReadTime(Key::KEY_SHOW_LOCAL_ZINDLE_TIME);
   if (!promotion) return false;
   const DateTime now = DateTimeTool::NowTime();
   if (DateTimeTool::IsSameDay(*promotion, now)) return false;
-  int days = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2, "KEY_SHOW_CLIMB_TOWER_DAYS");
+  int days = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER_DAYS, "2"), 2, EncodeConfig::KeyName(Key::KEY_SHOW_CLIMB_TOWER_DAYS));
   if (days <= 0) return false;
-  if (const auto shown = ReadTime(Key::KEY_SHOW_CLIMB_TOWER_TIME, "KEY_SHOW_CLIMB_TOWER_TIME")) {
+  if (const auto shown = ReadTime(Key::KEY_SHOW_CLIMB_TOWER_TIME)) {
     if (DateTimeTool::IsSameDay(*shown, now)) {
-      const int times = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER, "0"), 0, "KEY_SHOW_CLIMB_TOWER");
+      const int times = ReadInt(Plain(Key::KEY_SHOW_CLIMB_TOWER, "0"), 0, EncodeConfig::KeyName(Key::KEY_SHOW_CLIMB_TOWER));
       if (times > 1) return false;
       Store(Key::KEY_SHOW_CLIMB_TOWER, std::to_string(times + 1));
       return true;

@@ -1,4 +1,4 @@
-#include "ui/results/recommend_level_data_module.h"
+#include "ui/shared/recommend_level_data_module.h"
 
 #include <string_view>
 #include <vector>
@@ -15,9 +15,9 @@
 #include "run/game_manager.h"
 #include "save/encode_config.h"
 #include "save/records/progress_manager.h"
-#include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_data_modules.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/home_shell.h"
+#include "util/math/parse_utils.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ struct ColourRow {
   int languageId;
 };
 constexpr ColourRow kColours[] = {
-#include "ui/results/recommend_level_colours.inc"
-#include "util/math/parse_utils.h"
+#include "ui/shared/recommend_level_colours.inc"
 };
 
 std::string Plain(Key key, std::string_view fallback) { return EncodeConfig::GetConfigUnecode(key, fallback); }
@@ -59,10 +58,7 @@ engine::Color Colour(const std::string& text) {
   return colour;
 }
 
-bool IsContentOnDevice(int level) {
-  auto* login = Singleton<DataModuleManager>::GetSingleton().GetDataModule<LoginDataModule>(DataNames::LoginDataModule);
-  return login ? login->GetIsPerfectForLevelNumber(level) : GameTools::GetIsPerfectForLevelNumber(level);
-}
+bool IsContentOnDevice(int level) { return GameTools::GetIsPerfectForLevelNumber(level); }
 
 // In downloaded-content mode a world whose content is not here is offered only with its thumbnail on the device.
 bool ThumbnailMissing(int level) {

@@ -1,4 +1,4 @@
-#include "ui/store/role_frag_collect_data_module.h"
+#include "ui/shared/role_frag_collect_data_module.h"
 
 #include <set>
 
@@ -11,8 +11,8 @@
 #include "data/local_model_manager.h"
 #include "save/encode_config.h"
 #include "save/records/prop_util.h"
-#include "ui/home/climbing_tower_data_module.h"
-#include "ui/home/home_shell.h"
+#include "ui/shared/climbing_tower_data_module.h"
+#include "ui/shared/home_shell.h"
 #include "util/math/parse_utils.h"
 
 namespace {
