@@ -22,9 +22,9 @@ namespace {
 class RunForRecords final : public RecordRunServices {
  public:
   int WorldNum() const override { return GameManager::WorldNum(); }
-  int BallRowNum() const override { return GameManager::BallRowNum; }
+  int BallRowNum() const override { return RunView::BallRowNum(); }
   int StartingLives() const override { return GameManager::StartingLives; }
-  bool DisableSounds() const override { return GameManager::DisableSounds; }
+  bool DisableSounds() const override { return RunView::DisableSounds(); }
   void SetNotDeath(bool on) const override { GameManager::Not_Death = on; }
   void SetSaves(float saves, int savesAsInt) const override { GameHud::SetSaves(saves, savesAsInt); }
 

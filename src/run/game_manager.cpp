@@ -15,11 +15,13 @@
 #include "app/framework/view_module_manager.h"
 #include "app/framework/view_tools.h"
 #include "app/framework/views_name.h"
+#include "app/widgets/dialog_view_module.h"
 #include "ball/archiving_controller.h"
 #include "ball/archiving_cushion.h"
 #include "ball/ball.h"
 #include "ball/ball_base.h"
 #include "ball/collection_text_animator.h"
+#include "ball/crown_random.h"
 #include "ball/finish_manager.h"
 #include "ball/gems_manager.h"
 #include "ball/particle_manager.h"
@@ -62,6 +64,7 @@
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
 #include "save/records/user_settings.h"
+#include "track/ball_tile_hooks.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
@@ -118,7 +121,7 @@ engine::TextMesh* TextOf(engine::Transform* t) {
 }
 
 void Play(engine::AudioSource* source) {
-  if (source && UserSettings::IsSoundOn() && !GameManager::DisableSounds) source->Play();
+  if (source && UserSettings::IsSoundOn() && !RunView::DisableSounds()) source->Play();
 }
 
 // The post-effects of the theme being generated, each on only above the lowest device tier; the tiles' flags
@@ -159,11 +162,11 @@ engine::Routine WaitArchivingInSitu() {
 // The tiles of the in-place snapshot's clip grid: seven rows from the row behind firstRow + 1, five columns.
 template <typename Visit>
 void ForEachSnapshotTile(int firstRow, Visit visit) {
-  if (!GameManager::TileBoard) return;
+  if (!RunView::Board()) return;
   for (int i = 0; i < ArchivingInSituData::saveRowNum; ++i) {
     const int row = firstRow - 1 + i;
     for (int j = 0; j < ArchivingInSituData::columns; ++j) {
-      Tile* tile = GameManager::TileBoard->IsValid(row, j) ? GameManager::TileBoard->Get(row, j) : nullptr;
+      Tile* tile = RunView::Board()->IsValid(row, j) ? RunView::Board()->Get(row, j) : nullptr;
       visit(i, j, tile && tile->newAnimTrasFromAnimation ? tile->newAnimTrasFromAnimation : nullptr);
     }
   }
@@ -196,9 +199,9 @@ RestartPoint PointOf(const Snapshot& snapshot) {
 // The pending revive's restart point: the checkpoint's snapshot for a checkpoint revive, the in-place one
 // for an in-place revive; nothing for a new run or a revive without its snapshot.
 std::optional<RestartPoint> PendingRestart() {
-  if (GameManager::archivingType == EArchivingType::ArchivingPoint) {
+  if (RunView::ArchivingType() == EArchivingType::ArchivingPoint) {
     if (const ArchivingData* checkpoint = GameManager::CheckpointSnapshot()) return PointOf(*checkpoint);
-  } else if (GameManager::archivingType == EArchivingType::InSitu) {
+  } else if (RunView::ArchivingType() == EArchivingType::InSitu) {
     if (const ArchivingInSituData* inSitu = GameManager::InSituSnapshot()) return PointOf(*inSitu);
   }
   return std::nullopt;
@@ -235,7 +238,7 @@ void ReadyInputHudAndCamera(bool buildHud, bool fromPortal) {
 
 // The bursts on the ball, the video sharing, the flight overlay shown clear, and the run's clock at 0.
 void ReadyEffectsAndClock() {
-  ParticleManager::Initialize(GameManager::theBall->GetTransform());
+  ParticleManager::Initialize(RunView::TheBall()->GetTransform());
   RunPlatformServices::Current().InitializeVideoSharing();
   GameDisplay::OpenOrCloseBallFlyTx(true);
   GameDisplay::BallFlyTxAlpha(0.0f);
@@ -246,8 +249,8 @@ void ReadyEffectsAndClock() {
 void ClearTheRunsEnd() {
   GameManager::GameOver = GameManager::GamePaused = GameManager::endGame = GameManager::gameOverTimeElapsed =
       GameManager::transitioningWorldNow = GameManager::reusingScene = false;
-  GameManager::StartOffset =
-      GameManager::DebugStart ? *GameManager::DebugStart - LevelLoader::ChosenSegmentStart() : 0;
+  GameManager::Record().startOffset =
+      RunView::DebugStart() ? *RunView::DebugStart() - LevelLoader::ChosenSegmentStart() : 0;
 }
 
 // The first screens of a run, half a second after its set-up: the input listens, the lives screen when the
@@ -274,9 +277,9 @@ bool OpenFirstScreens() {
 void GameManager::Start() {
   s_archivingCushion = std::make_unique<ArchivingCushion>();
   m_archivingCushion = s_archivingCushion.get();
-  debugBallKilled = false;
+  GameManager::Record().debugBallKilled = false;
   GameDisplay::setDesignContentScale(scaleWidth, scaleHeight);
-  if (!TileBoard) TileBoard = &Board();
+  if (!RunView::Board()) GameManager::Record().board = &Board();
   scoreText = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/ScoreText");
   pauseButton = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/PauseButton");
   inGameAchieve = FindPart("MainCamGroup/MainCamShaker/Run Camera/HUD/InGameAchieve");
@@ -309,12 +312,12 @@ bool GameManager::SetUpLookAndBall(int themeNumber) {
   BufferManager::Initialize();
   WorldCenter = 2.5f;
   engine::Transform* ballGeo = BufferManager::GetGeo(ballPrefabID);
-  theBall = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
-  if (!theBall) {
+  GameManager::Record().ball = ballGeo ? ballGeo->GetGameObject()->GetComponent<Ball>() : nullptr;
+  if (!RunView::TheBall()) {
     RefuseRun(fmt::format("World {0} cannot be played: the ball's template is missing.", WorldNum()));
     return false;
   }
-  Ball::ConnectShield(theBall);
+  Ball::ConnectShield(RunView::TheBall());
   return true;
 }
 
@@ -326,19 +329,19 @@ void GameManager::RefuseRun(const std::string& message) {
 }
 
 void GameManager::PreStartRun() {
-  DebugWorldNum.reset();
-  DebugStart.reset();
-  DebugSegmentType.reset();
+  GameManager::Record().debugWorldNum.reset();
+  GameManager::Record().debugStart.reset();
+  GameManager::Record().debugSegmentType.reset();
   DebugDifficulty.reset();
-  DebugSegmentNum.reset();
-  DebugQuality.reset();
+  GameManager::Record().debugSegmentNum.reset();
+  DeviceQualityChecker::DebugQuality.reset();
   PreStart();
 }
 
 void GameManager::Initialize() {
   thisScript = this;
   ArchivingInSituData::stateList.clear();
-  archivingType = EArchivingType::None;
+  GameManager::Record().archivingType = EArchivingType::None;
   m_Archiving_Time = 0;
   s_archivingController = std::make_unique<ArchivingController>(WorldNum());
   m_archivingController = s_archivingController.get();
@@ -364,8 +367,8 @@ void GameManager::Initialize() {
     RefuseRun(fmt::format("World {0} cannot be played: its level files are missing or damaged.", WorldNum()));
     return;
   }
-  GameStarted = false;
-  m_CrownRandom.Initialize();
+  GameManager::Record().gameStarted = false;
+  CrownRandom::RunPool.Initialize();
   TryClearWorld();
   Ball::ResetStoredPosition();
   if (!isInitializedStatic) {
@@ -382,12 +385,12 @@ void GameManager::Initialize() {
   LevelLoader::Reset();
   const int startingColorNum = LevelDesigner::GetStartingThemeNumberFor(WorldNum());
   if (!SetUpLookAndBall(startingColorNum)) return;
-  const float startY = DebugStart ? 0.0f : static_cast<float>(StartingRowOffset);
-  theBall->Initialize(2.5f, startY, 0.0f);
+  const float startY = RunView::DebugStart() ? 0.0f : static_cast<float>(StartingRowOffset);
+  RunView::TheBall()->Initialize(2.5f, startY, 0.0f);
   ReadBallPosition();
   ballActive = true;
-  lastBallRowNum = BallRowNum;
-  TileBoard->Reset();
+  lastBallRowNum = RunView::BallRowNum();
+  RunView::Board()->Reset();
   animatePortals = true;
   // A run from a portal shows the ball waiting in it, which it jumps out of at the first press: hidden
   // until then, the player would see only its ground ring while the run waits.
@@ -420,7 +423,7 @@ void GameManager::OnInitialize() {
   if (!outOfBalls && RunScreenServices::Current().RoleFragOpensAtStart() && !RunLevelServices::Current().IsClimbing()) {
     Views().OpenView(ViewsName::RoleFragCollectViewModule);
   }
-  m_CrownRandom.RandomPool();
+  CrownRandom::RunPool.RandomPool();
   showTutorial();
   RunLevelServices::Current().TowerToast();
   DebugPanel::Show();
@@ -463,7 +466,7 @@ void GameManager::CreatePortal(bool endingPortal, int portalRow) {
 void GameManager::StartGame() {
   const RunLevelServices& levels = RunLevelServices::Current();
   if (!levels.IsWorldOver(WorldNum())) levels.SetGamesOfWorld(WorldNum(), levels.GamesOfWorld(WorldNum()) + 1);
-  if (theBall) theBall->StartRolling();
+  if (RunView::TheBall()) RunView::TheBall()->StartRolling();
   CameraControl::StartCamera();
   Views().CloseView(ViewsName::PromptViewModule);
   GetBallCurrentTileByAudio::StartPlay();
@@ -471,7 +474,7 @@ void GameManager::StartGame() {
   PlayerProfiler::OnGameplayStart();
   if (portal) {
     portal->Deactivate();
-    if (PropsShield::IsUseingShield() && theBall) theBall->ShowShield();
+    if (PropsShield::IsUseingShield() && RunView::TheBall()) RunView::TheBall()->ShowShield();
   }
   if (IsRecording) {
     RunPlatformServices::Current().StartRecordingVideo();
@@ -480,11 +483,11 @@ void GameManager::StartGame() {
   MusicPlayer::setVolume(1.0f);
   if (UserSettings::IsMusicOn()) MusicPlayer::PlayScencGameMusic(WorldNum());
   PlayTime = 0.0f;
-  GameStarted = true;
+  GameManager::Record().gameStarted = true;
   ++RunsStarted;
-  LastRun = RunSummary{WorldNum(), RunEnd::None, 0, BallRowNum, 0, 0, 0};
+  LastRun = RunSummary{WorldNum(), RunEnd::None, 0, RunView::BallRowNum(), 0, 0, 0};
   if (PortalStart) {
-    if (theBall) theBall->Jump(nullptr, true, false);
+    if (RunView::TheBall()) RunView::TheBall()->Jump(nullptr, true, false);
     ParticleManager::Detonate(PrefabName::PortalStart);
   }
   // A revived run takes its music time and progress from its snapshot again and opens the cushion.
@@ -510,15 +513,15 @@ void GameManager::UpdateArchivingInSituData() {
   const bool checkpointReached = archiving && archiving->m_currentArchivingData;
   if (!checkpointReached && FinishManager::ProgressPercentage < 10) return;
   if (!archiving || GameOver || !canSaveInSituData || !currentTile || currentTile->CanKillBall()) return;
-  if (!theBall || (theBall->state != Ball::State::Rolling && theBall->state != Ball::State::SecondFloorRolling)) return;
+  if (!RunView::TheBall() || (RunView::TheBall()->state != Ball::State::Rolling && RunView::TheBall()->state != Ball::State::SecondFloorRolling)) return;
   if (!archiving->m_archivingInSituData) archiving->m_archivingInSituData = std::make_shared<ArchivingInSituData>();
   ArchivingInSituData& snapshot = *archiving->m_archivingInSituData;
   const engine::Vector3 delta = currentTile->position - snapshot.m_position;
   if (glm::length(delta) < std::numeric_limits<float>::denorm_min()) return;
-  snapshot.m_floor = theBall->state == Ball::State::Rolling ? EFloor::One : EFloor::Two;
+  snapshot.m_floor = RunView::TheBall()->state == Ball::State::Rolling ? EFloor::One : EFloor::Two;
   snapshot.m_position = currentTile->position;
   snapshot.m_time = MusicPlayer::GetCurrentTime();
-  snapshot.m_rowNumber = BallTilePosition.y;
+  snapshot.m_rowNumber = RunView::BallTilePosition().y;
   snapshot.m_progress = FinishManager::ProgressPercent;
   snapshot.m_startingDistance = static_cast<float>(LevelDesigner::WorldLength());
   snapshot.m_themeIndexCurrent = LevelDesigner::CurrentWorldTheme().themeIndexCurrent;
@@ -546,7 +549,7 @@ void GameManager::UpdateArchivingInSituData() {
 
 void GameManager::ArchivingInitialize() {
   thisScript = this;
-  const bool atCheckpoint = archivingType == EArchivingType::ArchivingPoint;
+  const bool atCheckpoint = RunView::ArchivingType() == EArchivingType::ArchivingPoint;
   ArchivingController* archiving = m_archivingController;
   const ArchivingInSituData* inSitu = InSituSnapshot();
   const std::optional<RestartPoint> restart = PendingRestart();
@@ -571,9 +574,9 @@ void GameManager::ArchivingInitialize() {
   const int startRow = restart->row - 3;
   if (atCheckpoint) ArchivingInSituData::stateList.clear();
   LoadTheSegments(true, startRow);
-  GameStarted = false;
+  GameManager::Record().gameStarted = false;
   TryClearWorld();
-  m_CrownRandom.RandomPool();
+  CrownRandom::RunPool.RandomPool();
   Ball::ResetStoredPosition();
   PromptStart = true;
   PortalStart = false;
@@ -586,19 +589,19 @@ void GameManager::ArchivingInitialize() {
   if (!SetUpLookAndBall(themeNumber)) return;
   const bool secondFloor = !atCheckpoint && inSitu->m_floor == EFloor::Two;
   const engine::Vector3 at = restart->position;
-  theBall->Initialize(at.x, at.y, secondFloor ? -6.5f : 0.0f);
+  RunView::TheBall()->Initialize(at.x, at.y, secondFloor ? -6.5f : 0.0f);
   ReadBallPosition();
   ballActive = true;
-  lastBallRowNum = BallRowNum;
+  lastBallRowNum = RunView::BallRowNum();
   FinishManager::Initialize(2.5f);
-  TileBoard->ArchivingReset(startRow);
+  RunView::Board()->ArchivingReset(startRow);
   animatePortals = true;
   ReadyInputHudAndCamera(false, false);
   if (secondFloor && CameraControl::MainCamera) {
     const engine::Vector3 p = CameraControl::MainCamera->LocalPosition();
     CameraControl::MainCamera->SetLocalPosition(engine::Vector3(p.x, p.y, -6.0f));
   }
-  MidgroundManager::Initialize(themeNumber - 1, theBall->GetTransform()->Position().y - 2.0f);
+  MidgroundManager::Initialize(themeNumber - 1, RunView::TheBall()->GetTransform()->Position().y - 2.0f);
   FinishManager::StartingDistance = restart->startingDistance;
   ShowProgress(restart->progress);
   MusicPlayer::SetCurrentTime(restart->time);
@@ -614,9 +617,9 @@ void GameManager::ArchivingInitialize() {
   if (atCheckpoint) {
     archivingPointBeforePress = true;
   } else {
-    restoreAnimInSitu = true;
+    TileAnimator::restoreAnimInSitu = true;
     // The clips around the ball go on from the times the snapshot kept; a time of about 0 keeps the clip's.
-    ForEachSnapshotTile(BallTilePosition.y, [&](int i, int j, engine::Animation* clips) {
+    ForEachSnapshotTile(RunView::BallTilePosition().y, [&](int i, int j, engine::Animation* clips) {
       if (!clips) return;
       clips->Stop();
       const float saved = inSitu->m_animationTime[static_cast<size_t>(i)][static_cast<size_t>(j)];
@@ -625,12 +628,12 @@ void GameManager::ArchivingInitialize() {
     });
     const int beanRow = static_cast<int>(std::floor(inSitu->m_position.y));
     const int beanColumn = static_cast<int>(std::floor(inSitu->m_position.x));
-    Tile* bean = TileBoard->IsValid(beanRow, beanColumn) ? TileBoard->Get(beanRow, beanColumn) : nullptr;
+    Tile* bean = RunView::Board()->IsValid(beanRow, beanColumn) ? RunView::Board()->Get(beanRow, beanColumn) : nullptr;
     ArchivingInSituData::EatBean(bean && bean->type == Tile::Type::Bean ? ArchivingInSituData::GetBallState(bean->TypeVal)
                                                                          : EBallState::None);
     StartRoutine(WaitArchivingInSitu());
     archivingInSituBeforePress = true;
-    theBall->ShowReviveEffect(true);
+    RunView::TheBall()->ShowReviveEffect(true);
   }
   m_isCanListen = false;
   StartRoutine(WaitArchivingInitialize());
@@ -658,7 +661,7 @@ void GameManager::Update() {
   if (!isInitialized) return;
   if (!GamePaused) {
     UpdateMovement();
-    if (GameStarted) {
+    if (RunView::GameStarted()) {
       if (GameOver) {
         UpdateGameOver();
       } else {
@@ -667,7 +670,7 @@ void GameManager::Update() {
         Props().OnUpdate();
         if (m_archivingCushion) m_archivingCushion->OnUpdate();
         UpdateCollisions(currentTile, false);
-        if (theBall && theBall->m_IsCloneMode) UpdateCollisions(cloneCurrentTile, true);
+        if (RunView::TheBall() && RunView::TheBall()->m_IsCloneMode) UpdateCollisions(cloneCurrentTile, true);
         UpdateArchivingInSituData();
       }
     }
@@ -682,14 +685,14 @@ void GameManager::Update() {
 void GameManager::onPressBackKey() { BackKey::OnFrame(engine::Input::BackKeyDown()); }
 
 void GameManager::ReadBallPosition() {
-  BallPosition = Ball::Position;
-  BallRowNum = Ball::RowNum();
-  BallTilePosition = MathUtils::IntTrio(BallTilePosition.x, Ball::TilePosition.y, Ball::TilePosition.x);
+  GameManager::Record().ballPosition = Ball::Position;
+  GameManager::Record().ballRowNum = Ball::RowNum();
+  GameManager::Record().ballTilePosition = MathUtils::IntTrio(RunView::BallTilePosition().x, Ball::TilePosition.y, Ball::TilePosition.x);
 }
 
 void GameManager::UpdateMovement() {
-  if (GameStarted) PlayTime += engine::Time::DeltaTime();
-  if (ballActive && theBall) theBall->UpdateBall();
+  if (RunView::GameStarted()) PlayTime += engine::Time::DeltaTime();
+  if (ballActive && RunView::TheBall()) RunView::TheBall()->UpdateBall();
   ReadBallPosition();
 }
 
@@ -701,8 +704,8 @@ void GameManager::UpdateCurrentTile() {
   canSaveInSituData = false;
   currentTile = nullptr;
   const bool forwardOnly = ForwardOnlyTheme(LevelDesigner::CurrentWorldThemeNumber());
-  if (BallRowNum != lastBallRowNum && (!forwardOnly || BallRowNum >= lastBallRowNum)) {
-    lastBallRowNum = BallRowNum;
+  if (RunView::BallRowNum() != lastBallRowNum && (!forwardOnly || RunView::BallRowNum() >= lastBallRowNum)) {
+    lastBallRowNum = RunView::BallRowNum();
     OnMovedToNextTile();
     if (ArchivingController* archiving = m_archivingController) {
       // The controller plays each wall's approach once and reaches every checkpoint the ball has crossed.
@@ -730,8 +733,8 @@ void GameManager::UpdateCurrentTile() {
   }
   const int row = Ball::TilePosition.y;
   const int column = Ball::TilePosition.x;
-  if (TileBoard && TileBoard->IsValid(row, column)) {
-    currentTile = TileBoard->Get(row, column);
+  if (RunView::Board() && RunView::Board()->IsValid(row, column)) {
+    currentTile = RunView::Board()->Get(row, column);
     canSaveInSituData = true;
     if (currentTile && currentTile->IsHidden) {
       currentTile = nullptr;
@@ -739,10 +742,10 @@ void GameManager::UpdateCurrentTile() {
     }
   }
   cloneCurrentTile = nullptr;
-  if (theBall && theBall->m_IsCloneMode && TileBoard) {
+  if (RunView::TheBall() && RunView::TheBall()->m_IsCloneMode && RunView::Board()) {
     const MathUtils::IntPair clone = Ball::CloneTilePosition;
-    if (TileBoard->IsValid(clone.y, clone.x)) {
-      cloneCurrentTile = TileBoard->Get(clone.y, clone.x);
+    if (RunView::Board()->IsValid(clone.y, clone.x)) {
+      cloneCurrentTile = RunView::Board()->Get(clone.y, clone.x);
       if (cloneCurrentTile && cloneCurrentTile->IsHidden) cloneCurrentTile = nullptr;
     }
   }
@@ -750,18 +753,18 @@ void GameManager::UpdateCurrentTile() {
 
 void GameManager::OnMovedToNextTile() {
   BufferManager::DisplayRow();
-  if (TileBoard) TileBoard->UpdateCurrentSegment(BallRowNum);
-  if (LevelDesigner::ShouldRecolorWorld(BallRowNum)) {
+  if (RunView::Board()) RunView::Board()->UpdateCurrentSegment(RunView::BallRowNum());
+  if (LevelDesigner::ShouldRecolorWorld(RunView::BallRowNum())) {
     MaterialManager::StartRecolorTo(LevelDesigner::CurrentWorldThemeIndex());
     SwitchPostEffects();
     EndWorldTransition();
   }
   SegmentTracker::OnMoveForward();
-  if (Ball::IsLv4OHiddenMode && TileBoard) {
-    const int row = BallTilePosition.y + 6;
+  if (Ball::IsLv4OHiddenMode && RunView::Board()) {
+    const int row = RunView::BallTilePosition().y + 6;
     for (int column = 0; column < 5; ++column) {
-      if (!TileBoard->IsValid(row, column)) continue;
-      Tile* t = TileBoard->Get(row, column);
+      if (!RunView::Board()->IsValid(row, column)) continue;
+      Tile* t = RunView::Board()->Get(row, column);
       if (t && t->IsHidden) t->HideRoot(false);
     }
   }
@@ -770,9 +773,9 @@ void GameManager::OnMovedToNextTile() {
 void GameManager::UpdateCollisions(Tile* tile, bool isClone) {
   if (tile && tile->CanKillBall() && !tile->IsHidden) {
     DangerType killing = DangerType::Null;
-    const bool jumping = theBall && theBall->IsJumping();
-    if (tile->ShouldKillBall(jumping, BallPosition, killing)) {
-      debugBallKilled = true;
+    const bool jumping = RunView::TheBall() && RunView::TheBall()->IsJumping();
+    if (tile->ShouldKillBall(jumping, RunView::BallPosition(), killing)) {
+      GameManager::Record().debugBallKilled = true;
       KillBall(killing, isClone);
     }
   }
@@ -787,13 +790,13 @@ void GameManager::UpdateCollisions(Tile* tile, bool isClone) {
       tile->QueryEnd();
     }
   }
-  const bool canFall = theBall && theBall->CanFall(tile);
-  if ((canFall || (tile && tile->IsHidden)) && !Not_Death && !Game_Not_Death) FallToDeath(isClone);
+  const bool canFall = RunView::TheBall() && RunView::TheBall()->CanFall(tile);
+  if ((canFall || (tile && tile->IsHidden)) && !Not_Death && !BallTileHooks::GameNotDeath) FallToDeath(isClone);
 }
 
 void GameManager::LateUpdate() {
   if (DebugConfig::RoleDebug) DebugPanel::Refresh();
-  if (isInitialized && !GamePaused && GameStarted && !GameOver) {
+  if (isInitialized && !GamePaused && RunView::GameStarted() && !GameOver) {
     UpdateWorldTransition();
     UpdateVelocity();
   }
@@ -802,7 +805,7 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::UpdateVelocity() {
-  if (LevelDesigner::VelocityIsNotMaxed()) Ball::SetVelocity(LevelDesigner::GetVelocity(BallRowNum));
+  if (LevelDesigner::VelocityIsNotMaxed()) Ball::SetVelocity(LevelDesigner::GetVelocity(RunView::BallRowNum()));
 }
 
 void GameManager::StartWorldTransition(float transitionTime) {
@@ -827,8 +830,8 @@ void GameManager::EndWorldTransition() {
 }
 
 void GameManager::OnPress() {
-  if (isDialogShow) return;
-  if (GameStarted) {
+  if (DialogViewModule::isDialogShow) return;
+  if (RunView::GameStarted()) {
     GameHud::CheckButtons(gameOverButtonPressed);
     endGame = false;
     return;
@@ -841,18 +844,18 @@ void GameManager::OnPress() {
   }
   if (archivingPointBeforePress) {
     archivingPointBeforePress = false;
-    if (theBall) theBall->ShowInvincibleEffect(true);
+    if (RunView::TheBall()) RunView::TheBall()->ShowInvincibleEffect(true);
   }
   if (archivingInSituBeforePress) {
     UnpauseGame();
     archivingInSituBeforePress = false;
-    if (theBall) theBall->ShowInvincibleEffect(true);
+    if (RunView::TheBall()) RunView::TheBall()->ShowInvincibleEffect(true);
   }
   StartGame();
 }
 
 void GameManager::OnInput(float worldPositionPressed) {
-  if (GameStarted && !GameOver && theBall) theBall->SetTargetHorizontalWorldXPos(worldPositionPressed);
+  if (RunView::GameStarted() && !GameOver && RunView::TheBall()) RunView::TheBall()->SetTargetHorizontalWorldXPos(worldPositionPressed);
 }
 
 // ---- Death, finish and game over ----
@@ -860,12 +863,12 @@ void GameManager::OnInput(float worldPositionPressed) {
 bool GameManager::CushionIsOpen() { return m_archivingCushion && m_archivingCushion->IsOpen; }
 
 void GameManager::KillBallNow(DangerType killingDangerType, bool isClone) {
-  if (Not_Death || Game_Not_Death || CushionIsOpen()) return;
-  if (theBall && theBall->state == Ball::State::SecondFloorJumping) return;
+  if (Not_Death || BallTileHooks::GameNotDeath || CushionIsOpen()) return;
+  if (RunView::TheBall() && RunView::TheBall()->state == Ball::State::SecondFloorJumping) return;
   PropManager& props = Props();
   // The snowman form takes the hit itself and its prop absorbs the kill.
-  if (!props.IsUsing(PropNames::PropSnowManShield) && theBall && theBall->m_SnowMode.IsSnowMan()) {
-    theBall->m_SnowMode.HitBall();
+  if (!props.IsUsing(PropNames::PropSnowManShield) && RunView::TheBall() && RunView::TheBall()->m_SnowMode.IsSnowMan()) {
+    RunView::TheBall()->m_SnowMode.HitBall();
     props.SwitchPropState(PropNames::PropSnowManShield, PropState::Using);
   }
   if (props.IsUsing(PropNames::PropSnowManShield)) {
@@ -876,7 +879,7 @@ void GameManager::KillBallNow(DangerType killingDangerType, bool isClone) {
     PropsShield::TriggerShield();
     return;
   }
-  BallBase* skin = theBall ? theBall->GetBallBase() : nullptr;
+  BallBase* skin = RunView::TheBall() ? RunView::TheBall()->GetBallBase() : nullptr;
   if (skin && !props.IsUsing(PropNames::PropPassiveShield) && skin->IsCanKillBall()) {
     props.SwitchPropState(PropNames::PropPassiveShield, PropState::Using);
   }
@@ -886,15 +889,15 @@ void GameManager::KillBallNow(DangerType killingDangerType, bool isClone) {
   }
   LastRun.end = RunEnd::Killed;
   LastRun.danger = static_cast<int>(killingDangerType);
-  if (theBall) theBall->Destroy(killingDangerType);
+  if (RunView::TheBall()) RunView::TheBall()->Destroy(killingDangerType);
   OnDeath(isClone);
 }
 
 void GameManager::FallToDeathNow(bool isClone) {
-  if (Not_Death || Game_Not_Death) return;
-  if (CushionIsOpen() && archivingType != EArchivingType::None) return;
+  if (Not_Death || BallTileHooks::GameNotDeath) return;
+  if (CushionIsOpen() && RunView::ArchivingType() != EArchivingType::None) return;
   PropManager& props = Props();
-  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) {
+  if (BallBase* skin = RunView::TheBall() ? RunView::TheBall()->GetBallBase() : nullptr) {
     if (!props.IsUsing(PropNames::PropPassiveFloating) && skin->IsCanFallBall()) {
       props.SwitchPropState(PropNames::PropPassiveFloating, PropState::Using);
     }
@@ -904,9 +907,9 @@ void GameManager::FallToDeathNow(bool isClone) {
     }
   }
   LastRun.end = RunEnd::Fell;
-  if (theBall) theBall->Fall();
+  if (RunView::TheBall()) RunView::TheBall()->Fall();
   OnDeath(isClone);
-  if (theBall) theBall->StartFakingWorldAnimations();
+  if (RunView::TheBall()) RunView::TheBall()->StartFakingWorldAnimations();
 }
 
 void GameManager::OnDeath(bool isClone) {
@@ -921,7 +924,7 @@ void GameManager::OnDeath(bool isClone) {
 }
 
 void GameManager::OnGameplayEnd() {
-  LastRun.row = BallRowNum;
+  LastRun.row = RunView::BallRowNum();
   LastRun.percent = FinishManager::ProgressPercentage;
   LastRun.gems = GemsThisGame;
   LastRun.crowns = CrownsThisGame;
@@ -956,7 +959,7 @@ void GameManager::OnGameOver() {
 }
 
 void GameManager::StartEndingWorld() {
-  if (theBall) theBall->StartWorldEnd(WorldEndLength);
+  if (RunView::TheBall()) RunView::TheBall()->StartWorldEnd(WorldEndLength);
   GameHud::OnGameplayEnd();
 }
 
@@ -976,20 +979,20 @@ void GameManager::ApplyScoreForNow(PickupType pickupType, int crownIndex) {
     if (!CrownRandom::getCrownRandomEanble()) {
       ++CrownsThisGame;
       ParticleManager::Detonate(PrefabName::Particles_PickupBig);
-      if (theBall) Play(theBall->CrownSound);
+      if (RunView::TheBall()) Play(RunView::TheBall()->CrownSound);
       return;
     }
-    switch (m_CrownRandom.GetCrownType(crownIndex)) {
+    switch (CrownRandom::RunPool.GetCrownType(crownIndex)) {
       case CrownRandom::CrownType::CROWN:
         ++CrownsThisGame;
         GameHud::DisplayCrowns(CrownsThisGame);
         ParticleManager::Detonate(PrefabName::Particles_PickupCrown);
-        if (theBall) Play(theBall->CrownSound);
+        if (RunView::TheBall()) Play(RunView::TheBall()->CrownSound);
         break;
       case CrownRandom::CrownType::BOX:
         ParticleManager::Detonate(PrefabName::Particles_PickupBox);
-        if (theBall) Play(theBall->BoxSound);
-        if (m_CrownRandom.GetRewardType() == CrownRandom::RewardType::SHIELD) {
+        if (RunView::TheBall()) Play(RunView::TheBall()->BoxSound);
+        if (CrownRandom::RunPool.GetRewardType() == CrownRandom::RewardType::SHIELD) {
           if (!PropsShield::IsUseingShield()) {
             PropsShield::UseShieldFree();
           } else {
@@ -1010,7 +1013,7 @@ void GameManager::ApplyScoreForNow(PickupType pickupType, int crownIndex) {
   ++GemsThisGame;
   ScoreManager::AddVita(1);
   ParticleManager::Detonate(PrefabName::Particles_PickupBig);
-  if (theBall) Play(theBall->PickupSound);
+  if (RunView::TheBall()) Play(RunView::TheBall()->PickupSound);
   ShowScoreFor(1);
 }
 
@@ -1020,17 +1023,17 @@ void GameManager::ShowScoreFor(int value) {
   if (!text) return;
   auto* animator = text->GetGameObject()->GetComponent<CollectionTextAnimator>();
   if (!animator) animator = text->GetGameObject()->AddComponent<CollectionTextAnimator>();
-  animator->Initialize(theBall ? theBall->GetTransform() : nullptr, key, value, 0.0f);
+  animator->Initialize(RunView::TheBall() ? RunView::TheBall()->GetTransform() : nullptr, key, value, 0.0f);
 }
 
 void GameManager::HandleProp(const std::string& name, PropState state) {
-  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->HandleProp(name, state);
+  if (BallBase* skin = RunView::TheBall() ? RunView::TheBall()->GetBallBase() : nullptr) skin->HandleProp(name, state);
 }
 
 void GameManager::PauseGame() {
   GamePaused = true;
   TileAnimator::AnimationPause(true);
-  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->PauseGame();
+  if (BallBase* skin = RunView::TheBall() ? RunView::TheBall()->GetBallBase() : nullptr) skin->PauseGame();
 }
 
 void GameManager::UnpauseGame() {
@@ -1038,12 +1041,12 @@ void GameManager::UnpauseGame() {
   TileAnimator::AnimationPause(false);
   GameHud::HidePause();
   MusicPlayer::Unpause();
-  if (BallBase* skin = theBall ? theBall->GetBallBase() : nullptr) skin->UnPauseGame();
+  if (BallBase* skin = RunView::TheBall() ? RunView::TheBall()->GetBallBase() : nullptr) skin->UnPauseGame();
   if (RunPlatformServices::Current().IsRecordingVideoPaused()) RunPlatformServices::Current().ResumeRecordingVideo();
 }
 
 void GameManager::TryPauseGame() {
-  if (GameStarted && !GameOver) Bus().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
+  if (RunView::GameStarted() && !GameOver) Bus().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
 }
 
 // Every write is committed already; this folds the store's log back into its file, so that the log holds no

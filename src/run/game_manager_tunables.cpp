@@ -19,8 +19,8 @@ void GameManagerTunables::RefreshServerParameters() {
   RateGameEnabled = true;
   ShowInterstitialFirstSession = r.getBool(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
   SecsPerRechargePoorQualityDevice = r.getFloat(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
-  GameManager::DontShowVideosPoorQualityDevice =
-      r.getBool(GameManager::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
+  DeviceQualityChecker::DontShowVideosPoorQualityDevice =
+      r.getBool(DeviceQualityChecker::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
   SecondsPerFakeRecharge = r.getFloat(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
   GameOverDelay = r.getFloat(GameOverDelay, "GameOverDelay");
   GameOverDelayForInterstitial = r.getFloat(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");

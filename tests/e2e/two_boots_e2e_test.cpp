@@ -14,6 +14,7 @@
 #include "engine/ui/ui_camera.h"
 #include "run/game_manager.h"
 #include "track/smart_board.h"
+#include "track/tile_pool.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ TEST(TwoBoots, TheSecondBootsPoolsLendLiveCopiesToItsRun) {
     ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "boot " << boot;
     ASSERT_EQ(game.PlayFromHome(), "") << "boot " << boot;
     EXPECT_EQ(StalePools(), "") << "boot " << boot << ": pools holding destroyed copies";
-    ASSERT_NE(GameManager::TileBoard, nullptr);
-    EXPECT_NE(GameManager::TileBoard->Get(3, 2), nullptr) << "boot " << boot << ": no tile where the ball starts";
+    ASSERT_NE(RunView::Board(), nullptr);
+    EXPECT_NE(RunView::Board()->Get(3, 2), nullptr) << "boot " << boot << ": no tile where the ball starts";
   }
 }
 
@@ -53,7 +54,7 @@ int RecordsOfCopiesGone() {
     }
   }
   int gone = 0;
-  for (const auto& [copy, record] : GameManager::additionDic) gone += held.contains(copy) ? 0 : 1;
+  for (const auto& [copy, record] : TilePool::additionDic) gone += held.contains(copy) ? 0 : 1;
   return gone;
 }
 
@@ -75,7 +76,7 @@ TEST(TwoBoots, ABootAfterARunThatDiedMidwayStartsItsOwnRunFromTheHomeCard) {
     ASSERT_TRUE(GameManager::GameOver) << "boot " << boot;
     game.Steps(2);
   }
-  EXPECT_TRUE(GameManager::additionDic.empty()) << "the named parts of the last boot's copies outlive them";
+  EXPECT_TRUE(TilePool::additionDic.empty()) << "the named parts of the last boot's copies outlive them";
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ class ResultsTest : public engine_test::EngineTest {
     BallGallery::Install(&RoleFragCollectViewModule::GallerySide());
     ArchivePointResurrectionDataModule::reviveNum = 0;
     ArchivePointResurrectionDataModule::showVideo = false;
-    GameManager::m_WorldNum = 2;
+    GameManager::Record().worldNumStored = 2;
     AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       std::string line = name;
       for (const auto& [key, value] : p) line += "|" + key + "=" + value;
@@ -152,7 +152,7 @@ class ResultsTest : public engine_test::EngineTest {
     AnalyticsHelper::Instance().SetSink(nullptr);
     DialogYesViewModule::s_homeScreenOpen = false;
     engine::AdNetwork::Reset();
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
     PropsShield::State = PropsShield::ShieldState::None;
     ProcessReset::Forget<LocalModelManager>();
     PropUtil::SimulateRestart();
