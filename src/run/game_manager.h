@@ -46,8 +46,8 @@ class Transform;
 
 // GameManagerShell carries the flags and entry points the menu, the dialogs and level entry use,
 // GameManagerTunables the remotely tunable values, GameManagerTileRules what the tile rules use,
-// GameManagerRun the state the run's own steps write. The scene component's steps (set-up, frame loop,
-// death and finish) are in game_manager.cpp.
+// GameManagerRun the state the run's own steps write. The scene component's steps: set-up, frame, death
+// and revive, end, each in its game_manager_<step>.cpp (game_manager_steps.h holds what they share).
 //
 // The state the layers below the run read lives in one record (runstate/run_state.h), written through
 // Record() and read through RunView; a value a lower folder keeps itself (the crown pool, the outside-danger
@@ -92,7 +92,7 @@ class GameManager : public engine::Component,
     RunTileEntries::Current().PlaceEndPortal(ExitPortalRow);
   }
 
-  // ---- The scene component (game_manager.cpp) ----
+  // ---- The scene component (game_manager_setup.cpp, _frame.cpp, _revive.cpp, _end.cpp) ----
   // The run's scene parts, found by name under the run's objects at the scene start.
   engine::Transform* scoreText = nullptr;
   engine::Transform* pauseButton = nullptr;
