@@ -48,12 +48,15 @@
 #include "render/look/look_game.h"
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
 #include "run/game_stop_run_manager.h"
 #include "save/cipher_settings.h"
 #include "save/encode_config.h"
 #include "save/exception_manager.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_manager.h"
+#include "save/records/stored_records.h"
 #include "save/system_safety.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
@@ -61,6 +64,7 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/home_shell.h"
 #include "ui/home/language_data_module.h"
+#include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/select_view.h"
 
@@ -108,6 +112,18 @@ bool GameLaunger::ParseTruth(const std::string& text, bool& value) {
 }
 
 namespace {
+
+// A launch starts from nothing an earlier launch in the same process left (a test program launches the game
+// once a case, each over a store of its own; the game itself launches once): the stored records read the
+// store afresh, and the held start of the last run, its finished world, the new player's jump to the first
+// world and the object set the scene shows stand as at a first launch.
+void StartFromNothing() {
+  stored_records::ReadAnew();
+  GameManager::PausedStart = false;
+  GameHud::worldJustCompleted = false;
+  LoginViewModule::mNewUserShowFirstLevel = false;
+  SceneSwitcher::currentScene = SceneSwitcher::SceneEnum::Menu;
+}
 
 // The live launcher, or null while none stands. The sides below answer as their interfaces do while there
 // is none, as in a test of the screens that starts no launcher.
@@ -217,6 +233,7 @@ void GameLaunger::OnEnable() {
     return;
   }
   m_gameLaunger = this;
+  StartFromNothing();
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();
