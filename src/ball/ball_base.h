@@ -20,9 +20,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
-#include "render/material_name.h"
 #include "track/ball_state.h"
 #include "track/ball_tile_hooks.h"
+#include "track/material_name.h"
 
 class Ball;
 class Tile;

@@ -11,7 +11,7 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "render/prefab_name.h"
+#include "track/prefab_name.h"
 #include "util/scene/time_peices.h"
 
 namespace engine {

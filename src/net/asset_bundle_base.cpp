@@ -12,7 +12,7 @@
 #include "app/core/whole_number.h"
 #include "data/local_model_manager.h"
 #include "engine/resources/resources.h"
-#include "render/prefab_name.h"
+#include "track/prefab_name.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // each operation gives the answer written beside it. The functions below are the tiles' short way to ask.
 
 #include "app/core/seam.h"
-#include "render/prefab_name.h"
+#include "track/prefab_name.h"
 
 class BallTileHooks;
 namespace engine {

@@ -15,8 +15,8 @@
 
 #include "collections/list.h"
 #include "engine/scene/handle.h"
-#include "render/prefab_name.h"
 #include "track/direction.h"
+#include "track/prefab_name.h"
 #include "track/segment_type.h"
 #include "track/tile.h"
 #include "track/tile_grid.h"

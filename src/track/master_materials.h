@@ -7,7 +7,7 @@
 
 #include "collections/smart_dict.h"
 #include "engine/render/material.h"
-#include "render/material_name.h"
+#include "track/material_name.h"
 
 class MasterMaterials {
  public:

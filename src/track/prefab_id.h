@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "render/prefab_name.h"
-#include "render/prefab_type.h"
+#include "track/prefab_name.h"
+#include "track/prefab_type.h"
 
 struct PrefabID {
   PrefabType prefabType = PrefabType::Ground;

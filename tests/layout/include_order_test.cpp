@@ -48,7 +48,9 @@ const std::vector<Layer>& Layers() {
       {{"runstate"},
        "the run's state as a value: world and level, the ball's row and distance, run flags, tunables and "
        "developer switches; the run controller alone writes it, the layers below the run read it"},
-      {{"track"}, "level files, world catalogue, level construction, tiles and board"},
+      {{"track"},
+       "level files, world catalogue, level construction, tiles and board, and the template, template-kind "
+       "and material names every tile carries, which the layers above key their pools and looks by"},
       {{"render"}, "geometry pools, scenery, themes and materials, which draw the track's tiles"},
       {{"anim"}, "the tile animation engine, which moves the track's displayed tiles"},
       {{"app/framework", "app/widgets", "app/level/scene_switcher"},
@@ -70,18 +72,14 @@ const std::vector<Layer>& Layers() {
 }
 
 // Headers every layer may include; each must itself include nothing above the lowest layer that uses it.
-// A pattern ending in '*' names every header that begins with it.
+// A pattern ending in '*' names every header that begins with it. None is needed today: the list stays for
+// the day a header truly belongs to every layer.
 struct OpenHeader {
   std::string_view pattern;
   std::string_view why;
 };
 const std::vector<OpenHeader>& OpenHeaders() {
-  static const std::vector<OpenHeader> headers = {
-      {"render/prefab_name.h", "the template names that every tile carries; a plain enumeration"},
-      {"render/prefab_name_list.h", "the one list behind the template names"},
-      {"render/prefab_type.h", "the template kinds that every tile carries; a plain enumeration"},
-      {"render/material_name.h", "the material names that every tile carries; a plain enumeration"},
-  };
+  static const std::vector<OpenHeader> headers = {};
   return headers;
 }
 
@@ -159,8 +157,8 @@ std::string Folders(int layer) {
   return text;
 }
 
-bool IsOpen(std::string_view header) {
-  return std::any_of(OpenHeaders().begin(), OpenHeaders().end(), [header](const OpenHeader& open) {
+bool IsOpen(const std::vector<OpenHeader>& openHeaders, std::string_view header) {
+  return std::any_of(openHeaders.begin(), openHeaders.end(), [header](const OpenHeader& open) {
     const std::string_view p = open.pattern;
     const std::size_t star = p.find('*');
     if (star == std::string_view::npos) return header == p;
@@ -180,7 +178,8 @@ const Exception* ExceptionFor(const std::vector<Exception>& exceptions, std::str
 // Every include that reaches up the order outside the open headers and the exceptions, and every file
 // that belongs to no layer, as "file:line: what".
 std::vector<std::string> OrderFaults(const std::vector<SourceFile>& files,
-                                     const std::vector<Exception>& exceptions = Exceptions()) {
+                                     const std::vector<Exception>& exceptions = Exceptions(),
+                                     const std::vector<OpenHeader>& openHeaders = OpenHeaders()) {
   std::vector<std::string> faults;
   std::map<std::string, int> lowestUser;  // open header -> the lowest layer that includes it
   for (const SourceFile& file : files) {
@@ -192,7 +191,7 @@ std::vector<std::string> OrderFaults(const std::vector<SourceFile>& files,
     for (const Include& inc : file.includes) {
       const std::optional<int> to = LayerOf(inc.target);
       if (!to || *to <= *from) continue;
-      if (IsOpen(inc.target)) {
+      if (IsOpen(openHeaders, inc.target)) {
         auto [it, added] = lowestUser.emplace(inc.target, *from);
         if (!added) it->second = std::min(it->second, *from);
         continue;
@@ -208,7 +207,7 @@ std::vector<std::string> OrderFaults(const std::vector<SourceFile>& files,
     if (user == lowestUser.end()) continue;
     for (const Include& inc : file.includes) {
       const std::optional<int> to = LayerOf(inc.target);
-      if (!to || *to <= user->second || IsOpen(inc.target) ||
+      if (!to || *to <= user->second || IsOpen(openHeaders, inc.target) ||
           ExceptionFor(exceptions, file.path, inc.target)) {
         continue;
       }
@@ -267,6 +266,15 @@ TEST(IncludeOrderTest, EveryLayerSaysWhyItStandsWhereItDoes) {
   for (const Exception& e : Exceptions()) EXPECT_FALSE(e.why.empty()) << e.from;
 }
 
+// Open headers of the planted trees' own: one by its full name, and a family by a prefix.
+const std::vector<OpenHeader>& PlantedOpenHeaders() {
+  static const std::vector<OpenHeader> headers = {
+      {"render/open_names.h", "a planted open header"},
+      {"render/open_k*.h", "a planted family of open headers"},
+  };
+  return headers;
+}
+
 // Planted trees: what the check answers for one file of one include.
 struct PlantedCase {
   std::string_view name;
@@ -280,7 +288,8 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
       {"downward", "ui/home/a.cpp", "#include \"track/tile.h\"\n", ""},
       {"own layer", "app/framework/a.cpp", "#include \"app/widgets/toast_view_module.h\"\n", ""},
       {"library headers", "track/a.cpp", "#include <vector>\n#include <gtest/gtest.h>\n", ""},
-      {"open header", "track/a.cpp", "#include \"render/prefab_type.h\"\n", ""},
+      {"open header", "track/a.cpp", "#include \"render/open_names.h\"\n", ""},
+      {"open header by prefix", "save/a.cpp", "#include \"render/open_kinds.h\"\n", ""},
       {"the run's state", "track/a.cpp", "#include \"runstate/run_state.h\"\n", ""},
       {"the run's controller", "ball/a.cpp", "#include \"run/game_manager.h\"\n",
        "ball/a.cpp:1: includes \"run/game_manager.h\": ball may not reach up to run"},
@@ -303,11 +312,13 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
        "save/records may not reach up to app/menu"},
       {"unplaced folder", "newthing/a.cpp", "", "newthing/a.cpp:1: belongs to no layer"},
   };
-  // One exception of the planted trees' own, so that the cases do not depend on the source tree's list.
+  // One exception and open headers of the planted trees' own, so that the cases do not depend on the source
+  // tree's lists.
   const std::vector<Exception> planted = {
       {"render/pools/world_switch.cpp", "net/asset_bundle_manager.h", "a planted exception"}};
   for (const PlantedCase& c : cases) {
-    const std::vector<std::string> faults = OrderFaults({{std::string(c.file), ReadIncludes(c.text)}}, planted);
+    const std::vector<std::string> faults =
+        OrderFaults({{std::string(c.file), ReadIncludes(c.text)}}, planted, PlantedOpenHeaders());
     if (c.fault.empty()) {
       EXPECT_TRUE(faults.empty()) << c.name << ":\n" << Joined(faults);
     } else {
@@ -318,14 +329,14 @@ TEST(IncludeOrderTest, APlantedUpwardIncludeIsNamedByFileAndLine) {
 }
 
 TEST(IncludeOrderTest, AnOpenHeaderThatPullsInAHigherLayerIsNamed) {
-  // The app's core includes the template kinds; they may then include nothing above the app's core.
+  // The app's core includes an open header; it may then include nothing above the app's core.
   const std::vector<SourceFile> tree = {
-      {"app/core/a.cpp", ReadIncludes("#include \"render/prefab_type.h\"\n")},
-      {"render/prefab_type.h", ReadIncludes("#include \"app/core/debuger.h\"\n#include \"track/tile.h\"\n")},
+      {"app/core/a.cpp", ReadIncludes("#include \"render/open_names.h\"\n")},
+      {"render/open_names.h", ReadIncludes("#include \"app/core/debuger.h\"\n#include \"track/tile.h\"\n")},
   };
-  const std::vector<std::string> faults = OrderFaults(tree);
+  const std::vector<std::string> faults = OrderFaults(tree, {}, PlantedOpenHeaders());
   ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_NE(faults[0].find("render/prefab_type.h:2: includes \"track/tile.h\", above app/core"), std::string::npos)
+  EXPECT_NE(faults[0].find("render/open_names.h:2: includes \"track/tile.h\", above app/core"), std::string::npos)
       << faults[0];
 }
 

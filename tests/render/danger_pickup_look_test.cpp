@@ -23,9 +23,9 @@
 #include "engine/scene/game_object.h"
 #include "render/look/color_set.h"
 #include "render/look/material_manager.h"
-#include "render/material_name.h"
 #include "run/game_manager.h"
 #include "support/engine_fixture.h"
+#include "track/material_name.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/device/device_quality_checker.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/resources/resources.h"
 #include "render/look/material_manager.h"
-#include "render/material_name.h"
-#include "app/device/device_quality_checker.h"
 #include "run/game_manager.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
+#include "track/material_name.h"
 
 namespace look_test {
 

@@ -8,8 +8,8 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/resources/resources.h"
-#include "render/material_name.h"
 #include "support/log_capture.h"
+#include "track/material_name.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "engine/resources/resources.h"
 #include "render/pools/buffer_manager.h"
-#include "render/prefab_name.h"
-#include "render/prefab_type.h"
+#include "support/process_reset.h"
 #include "support/temp_folder.h"
 #include "track/geometry_pools.h"
-#include "support/process_reset.h"
+#include "track/prefab_name.h"
+#include "track/prefab_type.h"
 
 namespace testing_support {
 

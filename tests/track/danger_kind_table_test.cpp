@@ -13,8 +13,8 @@
 
 #include "anim/anim_routes.h"
 #include "anim/danger_marks.h"
-#include "render/prefab_name.h"
 #include "support/log_capture.h"
+#include "track/prefab_name.h"
 #include "track/tile_anim_type.h"
 #include "track/tile_code_table.h"
 #include "track/tile_enemy_rules.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "render/material_name.h"
-#include "render/prefab_name.h"
-#include "render/prefab_type.h"
+#include "track/material_name.h"
+#include "track/prefab_name.h"
+#include "track/prefab_type.h"
 #include "track/tile_types.h"
 #include "track/tile_val.h"
 #include "track/tile_val_enum.h"

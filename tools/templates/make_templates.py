@@ -31,7 +31,7 @@ CONTENT = os.path.join(ROOT, "content")
 
 
 def read_names():
-    text = open(os.path.join(ROOT, "src", "render", "prefab_name_list.h"), encoding="utf-8").read()
+    text = open(os.path.join(ROOT, "src", "track", "prefab_name_list.h"), encoding="utf-8").read()
     names = re.findall(r"^PREFAB_NAME\(([A-Za-z0-9_]+), (\d+)\)", text, re.M)
     out = [n for n, v in sorted(names, key=lambda nv: int(nv[1]))]
     assert len(out) == 589 and out[588] == "Null", len(out)

@@ -123,6 +123,12 @@ enum class ForeignFile { Refuse, MoveAside };
 std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file,
                                              ForeignFile foreign = ForeignFile::Refuse);
 
+// The saved progress in a database file's bytes with the transactions its write-ahead log's bytes commit laid
+// over them (a commit cut short or damaged left out), read without touching any file, as a memory store
+// holding those rows; null, with why, when the bytes are not a readable database of the game's. This is how a
+// file that cannot be copied is read (OpenPrefStoreFile); the fuzz target feeds it outside bytes.
+std::unique_ptr<PrefStore> ReadPrefStoreImage(std::string fileBytes, const std::string& logBytes, std::string& why);
+
 // Chooses a store from the `--prefs` option: "memory" gives a memory store; an empty choice gives the
 // player's database in `persistentDataDir` (a foreign file there is moved aside); any other text is the path
 // of a database file (a foreign one is refused).

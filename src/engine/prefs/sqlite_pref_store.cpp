@@ -867,53 +867,73 @@ class SqlitePrefStore final : public PrefStore {
       why = "cannot read " + m_file.string() + ": " + std::strerror(errno);
       return false;
     }
-    Rows rows;
-    if (!image.empty()) {
-      if (image.size() < 100 || image.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) {
-        why = "it is not a database";
-        return false;
-      }
-      const unsigned raw = static_cast<unsigned char>(image[16]) << 8 | static_cast<unsigned char>(image[17]);
-      const size_t page = raw == 1 ? 65536 : raw;
-      if (page < 512 || (page & (page - 1)) != 0) {
-        why = "its page size is damaged";
-        return false;
-      }
-      fs::path log = m_file;
-      log += "-wal";
-      std::string logBytes;
-      std::error_code ec;
-      if (fs::exists(log, ec) && !ReadWhole(log, logBytes)) {
-        why = "cannot read " + log.string() + ": " + std::strerror(errno);
-        return false;
-      }
-      ApplyLog(logBytes, page, image);
-      image.resize(image.size() - image.size() % page);  // a page cut short reads as damage, not as zeros
-      if (image.empty()) {
-        why = "it is cut short";
-        return false;
-      }
-      // Marked as a file without a log, which is how SQLite reads a database held in memory.
-      image[18] = image[19] = 1;
-      sqlite3* db = nullptr;
-      bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
-      auto* bytes = ok ? static_cast<unsigned char*>(sqlite3_malloc64(image.size())) : nullptr;
-      if (bytes) {
-        std::memcpy(bytes, image.data(), image.size());
-        // SQLite owns the bytes from here on, also when it refuses them.
-        ok = sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(image.size()),
-                                 static_cast<sqlite3_int64>(image.size()),
-                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
-      }
-      ok = ok && bytes && ReadRows(db, rows, why);
-      if (!ok && why.empty()) why = db ? sqlite3_errmsg(db) : "out of memory";
-      sqlite3_close_v2(db);
-      if (!ok) return false;
+    fs::path log = m_file;
+    log += "-wal";
+    std::string logBytes;
+    std::error_code ec;
+    if (!image.empty() && fs::exists(log, ec) && !ReadWhole(log, logBytes)) {
+      why = "cannot read " + log.string() + ": " + std::strerror(errno);
+      return false;
     }
+    Rows rows;
+    if (!ReadImage(std::move(image), logBytes, rows, why)) return false;
     m_snapshot = std::move(rows);
     return true;
   }
 
+  // The rows of a database file's bytes `image` with its write-ahead log's bytes `logBytes` laid over it; no
+  // file is touched. An empty image is an empty database. False, with why, when the bytes are no database.
+  static bool ReadImage(std::string image, const std::string& logBytes, Rows& rows, std::string& why) {
+    if (image.empty()) return true;
+    if (image.size() < 100 || image.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) {
+      why = "it is not a database";
+      return false;
+    }
+    const unsigned raw = static_cast<unsigned char>(image[16]) << 8 | static_cast<unsigned char>(image[17]);
+    const size_t page = raw == 1 ? 65536 : raw;
+    if (page < 512 || (page & (page - 1)) != 0) {
+      why = "its page size is damaged";
+      return false;
+    }
+    ApplyLog(logBytes, page, image);
+    image.resize(image.size() - image.size() % page);  // a page cut short reads as damage, not as zeros
+    if (image.empty()) {
+      why = "it is cut short";
+      return false;
+    }
+    // Marked as a file without a log, which is how SQLite reads a database held in memory.
+    image[18] = image[19] = 1;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    auto* bytes = ok ? static_cast<unsigned char*>(sqlite3_malloc64(image.size())) : nullptr;
+    if (bytes) {
+      std::memcpy(bytes, image.data(), image.size());
+      // SQLite owns the bytes from here on, also when it refuses them.
+      ok = sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(image.size()),
+                               static_cast<sqlite3_int64>(image.size()),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+    }
+    ok = ok && bytes && ReadRows(db, rows, why);
+    if (!ok && why.empty()) why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    return ok;
+  }
+
+ public:
+  // ReadPrefStoreImage below: the rows of the bytes in a memory store.
+  static std::unique_ptr<PrefStore> StoreOfImage(std::string image, const std::string& logBytes, std::string& why) {
+    Rows rows;
+    if (!ReadImage(std::move(image), logBytes, rows, why)) return nullptr;
+    auto store = MakeMemoryPrefStore();
+    for (const auto& [key, row] : rows) {
+      if (row.kind == static_cast<int>(Kind::Int)) store->SetInt(key, row.number);
+      if (row.kind == static_cast<int>(Kind::Float)) store->SetFloat(key, row.real);
+      if (row.kind == static_cast<int>(Kind::Text)) store->SetString(key, row.text);
+    }
+    return store;
+  }
+
+ private:
   static bool ReadWhole(const fs::path& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
@@ -1126,6 +1146,10 @@ std::unique_ptr<PrefStore> OpenPrefStoreFile(const std::filesystem::path& file, 
   LogError("PREF: ERROR: keeping preferences in memory for this session; they will not be saved");
   return MakeStandInPrefStore(store->OpenCause().empty() ? "the save file cannot be opened" : store->OpenCause(),
                               store->Unread());
+}
+
+std::unique_ptr<PrefStore> ReadPrefStoreImage(std::string fileBytes, const std::string& logBytes, std::string& why) {
+  return SqlitePrefStore::StoreOfImage(std::move(fileBytes), logBytes, why);
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(std::string_view choice, const std::filesystem::path& persistentDataDir) {

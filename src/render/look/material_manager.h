@@ -17,15 +17,15 @@
 #include "collections/smart_dict.h"
 #include "engine/math/types.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 #include "engine/render/shader.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "render/look/color_set.h"
 #include "render/look/texture_entry.h"
-#include "render/material_name.h"
 #include "track/master_materials.h"
+#include "track/material_name.h"
 
 namespace engine {
 class PropertyIO;

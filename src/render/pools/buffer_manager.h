@@ -26,9 +26,9 @@
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "render/prefab_name.h"
-#include "render/prefab_type.h"
 #include "track/prefab_id.h"
+#include "track/prefab_name.h"
+#include "track/prefab_type.h"
 
 namespace engine {
 class GameObject;

@@ -13,8 +13,8 @@
 
 #include "engine/math/types.h"
 #include "engine/scene/handle.h"
-#include "render/prefab_name.h"
 #include "track/prefab_id.h"
+#include "track/prefab_name.h"
 #include "util/math/range.h"
 
 namespace engine {

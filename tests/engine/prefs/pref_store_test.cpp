@@ -890,6 +890,46 @@ TEST(PrefStoreFile, SaveCutsTheWriteAheadLogToNothing) {
   EXPECT_EQ(engine::OpenPrefStoreFile(file)->GetInt("key150"), 150);
 }
 
+// The bytes of a live store's file and log read in memory hold what the store holds, each commit whole: a log
+// cut inside its last commit gives the values before that commit; bytes that are no database are refused.
+TEST(PrefStoreImage, AFilesAndLogsBytesReadInMemoryHoldEveryWholeCommit) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.sqlite";
+  const auto bytes = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto s = engine::OpenPrefStoreFile(file);
+  s->SetInt("level", 12);
+  s->SetString("lang", "English");
+  const std::string logBeforeLast = bytes(file.string() + "-wal");
+  s->SetInt("level", 13);
+  const std::string db = bytes(file), log = bytes(file.string() + "-wal");
+  ASSERT_GT(log.size(), logBeforeLast.size());
+
+  struct Case {
+    const char* what;
+    std::string log;
+    int level;
+  };
+  const Case cases[] = {
+      {"the whole log", log, 13},
+      {"the last commit cut short", log.substr(0, log.size() - 10), 12},
+      {"the log before the last commit", logBeforeLast, 12},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    const auto read = engine::ReadPrefStoreImage(db, c.log, why);
+    ASSERT_TRUE(read) << c.what << ": " << why;
+    EXPECT_EQ(read->GetInt("level"), c.level) << c.what;
+    EXPECT_EQ(read->GetString("lang"), "English") << c.what;
+  }
+  std::string why;
+  EXPECT_FALSE(engine::ReadPrefStoreImage(std::string(200, 'x'), log, why));
+  EXPECT_EQ(why, "it is not a database");
+  EXPECT_TRUE(engine::ReadPrefStoreImage({}, {}, why)) << "an empty file is an empty database";
+}
+
 // A real full disk: a small file system of its own (a tmpfs mounted in a private mount namespace, so only a
 // process with root's rights runs it), nearly filled by another file. Saves fail with the disk named as the
 // cause; once the other file is removed, the next save commits everything kept, which is said once; and what

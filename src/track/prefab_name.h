@@ -1,13 +1,13 @@
 #pragma once
 // The template names: the keys of the geometry pools, of the template registry and of the template path
-// lists, listed once in render/prefab_name_list.h. The pool and path lists write a name as its decimal
+// lists, listed once in track/prefab_name_list.h. The pool and path lists write a name as its decimal
 // value, so these values are part of those file formats and must never be renumbered.
 
 #include <string_view>
 
 enum class PrefabName : int {
 #define PREFAB_NAME(name, value) name = value,
-#include "render/prefab_name_list.h"
+#include "track/prefab_name_list.h"
 #undef PREFAB_NAME
 };
 

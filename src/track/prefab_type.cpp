@@ -1,4 +1,4 @@
-#include "render/prefab_type.h"
+#include "track/prefab_type.h"
 
 #include <array>
 

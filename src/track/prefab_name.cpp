@@ -1,4 +1,4 @@
-#include "render/prefab_name.h"
+#include "track/prefab_name.h"
 
 #include "util/math/dense_enum_names.h"
 
@@ -9,7 +9,7 @@ using Names = DenseEnumNames<PrefabName, prefab_names::Count>;
 constexpr bool ListIsDense() {
   constexpr int values[] = {
 #define PREFAB_NAME(name, value) value,
-#include "render/prefab_name_list.h"
+#include "track/prefab_name_list.h"
 #undef PREFAB_NAME
   };
   for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -22,7 +22,7 @@ static_assert(ListIsDense());
 // One entry per value, in value order.
 constexpr Names::Table kNames = {
 #define PREFAB_NAME(name, value) #name,
-#include "render/prefab_name_list.h"
+#include "track/prefab_name_list.h"
 #undef PREFAB_NAME
 };
 }  // namespace

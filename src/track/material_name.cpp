@@ -1,4 +1,4 @@
-#include "render/material_name.h"
+#include "track/material_name.h"
 
 #include <array>
 
