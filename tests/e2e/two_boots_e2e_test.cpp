@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "anim/animated_row.h"
+#include "anim/tile_animator.h"
 #include "render/pools/buffer_manager.h"
 #include "support/auto_player_game.h"
 #include "engine/ui/ui_camera.h"
@@ -83,8 +86,13 @@ TEST(TwoBoots, ABootAfterARunThatDiedMidwayStartsItsOwnRunFromTheHomeCard) {
 }
 
 // What a launch finds of an earlier launch in the same process: the played and tutorial counts of the last
-// launch's store, a start screen still holding its run, and its finished world. Each boot here plays on a
+// launch's store, a start screen still holding its run, its finished world, and the animated rows of its run,
+// whose tiles went with its scene (a refused run's leave walked them). Each boot here plays on a
 // store of its own, so each starts where the first did.
+int AnimatedRows() {
+  return static_cast<int>(std::ranges::count_if(TileAnimator::animatedRows, [](const auto& row) { return !row.IsEmpty(); }));
+}
+
 TEST(TwoBoots, ABootStartsFromNothingTheLastBootLeft) {
   struct AtHome {
     int games = 0;
@@ -92,6 +100,7 @@ TEST(TwoBoots, ABootStartsFromNothingTheLastBootLeft) {
     int tutorials = 0;
     bool pausedStart = false;
     bool worldJustCompleted = false;
+    int animatedRows = 0;
   };
   std::optional<AtHome> first;
   for (int boot = 1; boot <= 3; ++boot) {
@@ -99,7 +108,8 @@ TEST(TwoBoots, ABootStartsFromNothingTheLastBootLeft) {
     ASSERT_TRUE(game.Loaded()) << "boot " << boot;
     ASSERT_TRUE(game.StepUntil(autoplay::GameSession::HomeOpen, 60 * 10)) << "boot " << boot;
     const AtHome now{PlayerProfiler::GameNumber(), RunLevelServices::Current().GamesOfWorld(1),
-                     PlayerProfiler::TutorialNumber(), GameManager::PausedStart, GameHud::worldJustCompleted};
+                     PlayerProfiler::TutorialNumber(), GameManager::PausedStart, GameHud::worldJustCompleted,
+                     AnimatedRows()};
     if (!first) {
       first = now;
     } else {
@@ -108,11 +118,13 @@ TEST(TwoBoots, ABootStartsFromNothingTheLastBootLeft) {
       EXPECT_EQ(now.tutorials, first->tutorials) << "boot " << boot << ": the last boot's tutorial count";
       EXPECT_EQ(now.pausedStart, first->pausedStart) << "boot " << boot << ": the last boot's held start";
       EXPECT_EQ(now.worldJustCompleted, first->worldJustCompleted) << "boot " << boot << ": the last boot's finish";
+      EXPECT_EQ(now.animatedRows, first->animatedRows) << "boot " << boot << ": the last boot's animated rows";
     }
     // The boot plays a run, is shown the tutorial and holds its start, and ends with a world finished.
     ASSERT_EQ(game.PlayFromHome(), "") << "boot " << boot;
     GameManager::TryStartGame();
-    game.Steps(10);
+    game.Steps(60);
+    EXPECT_GT(AnimatedRows(), 0) << "boot " << boot << ": the run animates no row";
     PlayerProfiler::OnTutorial();
     GameManager::PausedStart = true;
     GameHud::worldJustCompleted = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "anim/tile_animator.h"
 #include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -115,10 +116,13 @@ namespace {
 
 // A launch starts from nothing an earlier launch in the same process left (a test program launches the game
 // once a case, each over a store of its own; the game itself launches once): the stored records read the
-// store afresh, and the held start of the last run, its finished world, the new player's jump to the first
-// world and the object set the scene shows stand as at a first launch.
+// store afresh; the held start of the last run, its finished world, the new player's jump to the first
+// world and the object set the scene shows stand as at a first launch; and the animated rows of the last
+// launch's run, whose tiles went with its scene, are forgotten before anything walks them.
 void StartFromNothing() {
   stored_records::ReadAnew();
+  TileAnimator::animatedRows.clear();
+  TileAnimator::completedTiles.clear();
   GameManager::PausedStart = false;
   GameHud::worldJustCompleted = false;
   LoginViewModule::mNewUserShowFirstLevel = false;
