@@ -116,11 +116,13 @@ namespace {
 
 // A launch starts from nothing an earlier launch in the same process left (a test program launches the game
 // once a case, each over a store of its own; the game itself launches once): the stored records read the
-// store afresh; the held start of the last run, its finished world, the new player's jump to the first
-// world and the object set the scene shows stand as at a first launch; and the animated rows of the last
-// launch's run, whose tiles went with its scene, are forgotten before anything walks them.
+// store afresh, and whether the player is new is read again at the start; the held start of the last run, its
+// finished world, the new player's jump to the first world and the object set the scene shows stand as at a
+// first launch; and the animated rows of the last launch's run, whose tiles went with its scene, are
+// forgotten before anything walks them.
 void StartFromNothing() {
   stored_records::ReadAnew();
+  GameLaunger::m_Is_New_User = false;  // this launch's store says it again at the start
   TileAnimator::animatedRows.clear();
   TileAnimator::completedTiles.clear();
   GameManager::PausedStart = false;
