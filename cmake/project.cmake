@@ -60,11 +60,20 @@ endif()
 # The package folder the content tool builds; the engine reads it at run time.
 set(TR_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 
-# tr_library(NAME <target> [DEPS <targets...>])
-# Builds every .cpp below the calling folder into one static library. Includes are written from src/.
+# tr_library(NAME <target> [SOURCES <globs...>] [EXCLUDE <regexes...>] [DEPS <targets...>])
+# Builds one layer's sources into one static library: every .cpp below the calling folder, or those the SOURCES
+# globs (relative to the calling folder) name, less those EXCLUDE matches. A folder of headers alone is an
+# interface library. Includes are written from src/. DEPS names what the layer's code uses, the highest first:
+# only layers below it or its own (tests/layout/library_order_test.cpp holds every library to the layers'
+# order and fails on a cycle), so each library comes once on a link line and none needs repeating.
 function(tr_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS;EXCLUDE" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ex}")
   endforeach()
@@ -73,13 +82,47 @@ function(tr_library)
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${ARG_NAME} PRIVATE ${TR_WARNINGS})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
-    # The subsystems call each other both ways through their small interfaces, so the static libraries
-    # form cycles; repeating each cycle a few times lets the linker find a symbol wherever it first asks.
-    set_property(TARGET ${ARG_NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${ARG_NAME} INTERFACE)
     target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TR_LIBRARIES ${ARG_NAME})
+endfunction()
+
+# tr_write_libraries(<file>)
+# Writes every library tr_library declared, one a line: its name, its sources under src/ (an interface
+# library: its folder) and the libraries it declares, the three tab-separated and each a ;-list. The layout
+# tests read it against the layers' order. Called once every folder has declared its libraries.
+function(tr_write_libraries file)
+  get_property(libraries GLOBAL PROPERTY TR_LIBRARIES)
+  set(text "")
+  foreach(lib IN LISTS libraries)
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${lib} SOURCE_DIR)
+      get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(sources ${lib} SOURCES)
+      get_target_property(deps ${lib} LINK_LIBRARIES)
+    endif()
+    set(where "")
+    foreach(source IN LISTS sources)
+      file(RELATIVE_PATH source ${CMAKE_SOURCE_DIR}/src ${source})
+      list(APPEND where ${source})
+    endforeach()
+    if(NOT deps)
+      set(deps "")
+    endif()
+    string(APPEND text "${lib}\t${where}\t${deps}\n")
+  endforeach()
+  # Written only when it changes, so a configure that changes nothing leaves it as it was.
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${file} "${text}")
   endif()
 endfunction()
 
@@ -123,6 +166,7 @@ function(tr_bench)
   # The `benchmarks` target (bench/CMakeLists.txt) builds every program, and nothing else, for scripts/bench.sh.
   set_property(GLOBAL APPEND PROPERTY TR_BENCH_TARGETS ${ARG_NAME})
   # bench_support (bench/support/) holds the main: it fails a benchmark that logs an error, and keeps the held figures.
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} bench_support benchmark::benchmark)
+  # It stands on the engine, so it comes first: the libraries a benchmark names then bring the engine after it.
+  target_link_libraries(${ARG_NAME} PRIVATE bench_support ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${ARG_NAME} PRIVATE TR_PACKAGE_DIR="${TR_PACKAGE_DIR}")
 endfunction()

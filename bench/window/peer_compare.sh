@@ -3,17 +3,19 @@
 # ball-rolling game neverball playing back a replay of a level of its first set, in one sitting under Xvfb's
 # software GL at 720 x 1280 (Mesa llvmpipe, vsync off), interleaved, three rounds. For each: frames a second
 # (ours without the 60 Hz cap), processor time per frame of the whole process, and resident memory, with the
-# ratios ours / peer; the targets are at least twice the peer's frame rate, at most a quarter of its processor
-# time per frame, and at most 200 MB resident during a run.
+# ratios ours / peer; the targets are at least four times the peer's frame rate, at most 0.15 of its processor
+# time per frame, and at most 180 MB resident during a run.
 #
 # The peer is run as a black box: its window, its keys and its clock only. Its frames are counted by
 # swap_counter.c (preloaded, it counts SDL's buffer swaps); its processor time and memory are read from /proc.
 # Ours reports the same three from bench/window/window_run_gl_bench.
 #
-# Installs nothing: without neverball, Xvfb, xdotool, a C compiler or the Release benchmark it says so in one
-# line and stops. Usage: bench/window/peer_compare.sh [BUILD_DIR]   (default build/release); PEER_ROUNDS=N
-# sets the rounds (3); PEER_BEFORE=FILE runs that earlier build of the benchmark too in each round, beside
-# this one, for a before and after in one sitting. Each round's line ends with the machine's load average.
+# Installs nothing: without neverball, Xvfb, xdotool, a C compiler or cmake it says so in one line and stops.
+# Usage: bench/window/peer_compare.sh [BUILD_DIR]   (default build/release); a folder without the Release
+# benchmark is configured (Release) and the benchmark built into it first, so one command runs it from a fresh
+# folder. PEER_ROUNDS=N sets the rounds (3); PEER_BEFORE=FILE runs that earlier build of the benchmark too in
+# each round, beside this one, for a before and after in one sitting (a benchmark of another checkout's build
+# folder, which reads that checkout's package). Each round's line ends with the machine's load average.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -28,7 +30,13 @@ if [ "${1:-}" != "--inside" ]; then
   command -v xdotool >/dev/null || skip "xdotool is not installed (it presses the peer's keys)"
   command -v cc >/dev/null || skip "no C compiler for the frame counter"
   command -v python3 >/dev/null || skip "no python3 to read the benchmark's figures"
-  [ -x "$ours" ] || skip "$ours is not built (cmake --build $build --target window_run_gl_bench)"
+  if [ ! -x "$ours" ]; then
+    command -v cmake >/dev/null || skip "cmake is not installed to build $ours"
+    echo "peer_compare: building the Release benchmark in $build"
+    { [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null; } &&
+      cmake --build "$build" -j 4 --target window_run_gl_bench >/dev/null ||
+      { echo "peer_compare: the benchmark does not build (cmake --build $build --target window_run_gl_bench)"; exit 1; }
+  fi
   if [ -n "${PEER_BEFORE:-}" ] && [ ! -x "$PEER_BEFORE" ]; then skip "PEER_BEFORE=$PEER_BEFORE is no benchmark to run"; fi
   exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" --inside "$peer" "$ours" "${PEER_BEFORE:-}"
 fi
@@ -154,7 +162,7 @@ for line in open(sys.argv[1]):
 if "peer" not in rows:
     print("no peer figures"); sys.exit()
 med = lambda who, i: statistics.median(r[i] for r in rows[who])
-print("medians of the rounds, ours / peer (targets: fps >= 2x, cpu-ms/frame <= 0.25x, rss peak <= 200 MB):")
+print("medians of the rounds, ours / peer (targets: fps >= 4x, cpu-ms/frame <= 0.15x, rss peak <= 180 MB):")
 for who, name in (("w1", "world 1"), ("w47", "world 47"), ("b1", "before, world 1"), ("b47", "before, world 47")):
     if who not in rows:
         if who.startswith("b"):
@@ -162,6 +170,6 @@ for who, name in (("w1", "world 1"), ("w47", "world 47"), ("b1", "before, world 
         print(f"  {name}: no figures"); continue
     fps, cpu, rss = med(who, 0) / med("peer", 0), med(who, 1) / med("peer", 1), med(who, 3)
     ok = lambda good: "meets" if good else "MISSES"
-    print(f"  {name}: fps {fps:.2f}x ({ok(fps >= 2)}), cpu per frame {cpu:.2f}x ({ok(cpu <= 0.25)}), "
-          f"rss peak {rss:.0f} MB ({ok(rss <= 200)})")
+    print(f"  {name}: fps {fps:.2f}x ({ok(fps >= 4)}), cpu per frame {cpu:.2f}x ({ok(cpu <= 0.15)}), "
+          f"rss peak {rss:.0f} MB ({ok(rss <= 180)})")
 PY

@@ -7,8 +7,8 @@
 // /World47/. Run it under a display: xvfb-run -a -s "-screen 0 720x1280x24". TR_WHOLE_FRAMES=1 draws every
 // frame whole (no frame redrawn only where it changed), for comparison; TR_SOUND=1 runs it with sound.
 //
-// Held: rss_mb_peak <= 200 during the run; fps at least twice the peer's and process CPU per frame at most a
-// quarter of the peer's are held by peer_compare.sh, which runs the peer beside it.
+// Held: rss_mb_peak <= 180 during the run; fps at least four times the peer's and process CPU per frame at
+// most 0.15 of the peer's are held by peer_compare.sh, which runs the peer beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +26,9 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
-#include "run/game_manager_shell.h"
-#include "run/run_bench_game.h"
 #include "support/run_driver.h"
 #include "support/targets.h"
-#include "ui/home/level_information_data_module.h"
-#include "ui/home/unlock_data_module.h"
+#include "window/enter_world.h"
 
 namespace {
 
@@ -84,82 +81,63 @@ void BM_WindowRun(benchmark::State& state) {
     auto step = [&] { backend.Step(); };
     if (!backend.Ok()) {
       bench_support::SkipWithoutDisplay(state, "no OpenGL 3.3 window");
-    } else if (!run_bench::EnterWorldOne(step, why, kMostEntrySeconds)) {
+    } else if (!window_bench::EnterWorld(world, step, why, kMostEntrySeconds)) {
       state.SkipWithError(why);
     } else {
-      if (world != 1) {
-        if (LevelInformationDataModule::Find(world) || UnlockDataModule::freeExperienceLevel.contains(world)) {
-          UnlockDataModule::SetLockState(world, UnlockDataModule::eLockState::UNLOCK);
-        }
-        GameManagerShell::EndGame(world);
-        // As for the home page: frames or wall time, whichever lasts longer, for the world's entry.
-        const auto switched = std::chrono::steady_clock::now();
-        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - switched).count(); };
-        for (int i = 0; !(GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver &&
-                          GameManager::WorldNum() == world) &&
-                        (i < 600 || since() < kMostEntrySeconds);
-             ++i) {
+      run_driver::Driver driver;
+      for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
+      int frames = 0;
+      double rssSum = 0.0, rssPeak = 0.0, cpu = 0.0, gameCpu = 0.0, wall = 0.0;
+      int rssSamples = 0;
+      double visited = 0.0, culled = 0.0;
+      for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessSeconds();
+        const double gameCpuStart = GameThreadSeconds();
+        while (!GameManager::GameOver && frames < kMostFrames &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kMostSeconds) {
           backend.Step();
-        }
-      }
-      if (GameManager::WorldNum() != world || !GameInput::m_isListen) {
-        state.SkipWithError("the world's run did not start");
-      } else {
-        run_driver::Driver driver;
-        for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
-        int frames = 0;
-        double rssSum = 0.0, rssPeak = 0.0, cpu = 0.0, gameCpu = 0.0, wall = 0.0;
-        int rssSamples = 0;
-        double visited = 0.0, culled = 0.0;
-        for (auto _ : state) {
-          const auto start = std::chrono::steady_clock::now();
-          const double cpuStart = ProcessSeconds();
-          const double gameCpuStart = GameThreadSeconds();
-          while (!GameManager::GameOver && frames < kMostFrames &&
-                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kMostSeconds) {
-            backend.Step();
-            visited += engine::RenderPipeline::LastStats().renderersConsidered;
-            culled += engine::RenderPipeline::LastStats().renderersCulled;
-            if (++frames % 30 == 0) {
-              const double rss = ResidentMb();
-              rssSum += rss;
-              rssPeak = std::max(rssPeak, rss);
-              ++rssSamples;
-            }
+          visited += engine::RenderPipeline::LastStats().renderersConsidered;
+          culled += engine::RenderPipeline::LastStats().renderersCulled;
+          if (++frames % 30 == 0) {
+            const double rss = ResidentMb();
+            rssSum += rss;
+            rssPeak = std::max(rssPeak, rss);
+            ++rssSamples;
           }
-          cpu = ProcessSeconds() - cpuStart;
-          gameCpu = GameThreadSeconds() - gameCpuStart;
-          wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        state.counters["frames"] = frames;
-        state.counters["fps"] = frames / std::max(wall, 1e-9);
-        state.counters["process_cpu_ms_per_frame"] = 1000.0 * cpu / std::max(frames, 1);
-        state.counters["game_thread_cpu_ms_per_frame"] = 1000.0 * gameCpu / std::max(frames, 1);
-        // What the draw's culling looks at each frame: the renderers it visits and those it culls.
-        state.counters["renderers_visited"] = visited / std::max(frames, 1);
-        state.counters["renderers_culled"] = culled / std::max(frames, 1);
-        state.counters["rss_mb_mean"] = rssSum / std::max(rssSamples, 1);
-        bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 200.0, "MB");
-        state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
-        state.counters["progress_percent"] = FinishManager::ProgressPercentage;
-        state.counters["home_steps"] = run_bench::homeSteps;
-        state.counters["home_seconds"] = run_bench::homeSeconds;
-        // Where the memory goes: the pixels the texture store and the widget toolkit's images keep in memory.
-        const auto textures = engine::Texture::Live();
-        const auto images = engine::UIImage::Live();
-        state.counters["textures"] = textures.count;
-        state.counters["texture_mb"] = static_cast<double>(textures.bytes) / (1024.0 * 1024.0);
-        state.counters["ui_images"] = images.count;
-        state.counters["ui_image_mb"] = static_cast<double>(images.bytes) / (1024.0 * 1024.0);
-        // The sound clips and the samples they hold (a device that keeps its own copy holds the rest).
-        const auto clips = engine::AudioClip::Live();
-        state.counters["sound_clips"] = static_cast<double>(clips.count);
-        state.counters["sound_clip_mb"] = static_cast<double>(clips.bytes) / (1024.0 * 1024.0);
-        // The allocator's heap: what the program holds, and what it freed but the process still keeps.
-        const struct mallinfo2 heap = mallinfo2();
-        state.counters["heap_used_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
-        state.counters["heap_free_kept_mb"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
+        cpu = ProcessSeconds() - cpuStart;
+        gameCpu = GameThreadSeconds() - gameCpuStart;
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       }
+      state.counters["frames"] = frames;
+      state.counters["fps"] = frames / std::max(wall, 1e-9);
+      state.counters["process_cpu_ms_per_frame"] = 1000.0 * cpu / std::max(frames, 1);
+      state.counters["game_thread_cpu_ms_per_frame"] = 1000.0 * gameCpu / std::max(frames, 1);
+      // What the draw's culling looks at each frame: the renderers it visits and those it culls.
+      state.counters["renderers_visited"] = visited / std::max(frames, 1);
+      state.counters["renderers_culled"] = culled / std::max(frames, 1);
+      state.counters["rss_mb_mean"] = rssSum / std::max(rssSamples, 1);
+      bench_support::HoldTo(state, "rss_mb_peak", rssPeak, 180.0, "MB");
+      state.counters["finished"] = GameHud::worldJustCompleted ? 1.0 : 0.0;
+      state.counters["progress_percent"] = FinishManager::ProgressPercentage;
+      state.counters["home_steps"] = run_bench::homeSteps;
+      state.counters["home_seconds"] = run_bench::homeSeconds;
+      // Where the memory goes: the pixels the texture store and the widget toolkit's images keep in memory.
+      const auto textures = engine::Texture::Live();
+      const auto images = engine::UIImage::Live();
+      state.counters["textures"] = textures.count;
+      state.counters["texture_mb"] = static_cast<double>(textures.bytes) / (1024.0 * 1024.0);
+      state.counters["ui_images"] = images.count;
+      state.counters["ui_image_mb"] = static_cast<double>(images.bytes) / (1024.0 * 1024.0);
+      // The sound clips and the samples they hold (a device that keeps its own copy holds the rest).
+      const auto clips = engine::AudioClip::Live();
+      state.counters["sound_clips"] = static_cast<double>(clips.count);
+      state.counters["sound_clip_mb"] = static_cast<double>(clips.bytes) / (1024.0 * 1024.0);
+      // The allocator's heap: what the program holds, and what it freed but the process still keeps.
+      const struct mallinfo2 heap = mallinfo2();
+      state.counters["heap_used_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+      state.counters["heap_free_kept_mb"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
     }
   }
   scene.Clear();

@@ -132,10 +132,12 @@ Table DesktopAnswers() {
     NativeUtils::CallDialog(*id);
     return R();
   };
+  // Each link answers whether the desktop opened it, so that the screen that asked can tell the player.
   t["openFeedback"] = [](const A& args) {
     const std::string* address = TextArg(args, 0);
-    if (!address || !engine::OpenUrl(*address)) Debuger::LogError("NTUT: ERROR: the feedback page was not opened");
-    return R();
+    const bool opened = address && engine::OpenUrl(*address);
+    if (!opened) Debuger::LogError("NTUT: ERROR: the feedback page was not opened");
+    return R(opened);
   };
   t["openApp"] = [](const A& args) {
     const std::string* package = TextArg(args, 0);
@@ -159,8 +161,9 @@ Table DesktopAnswers() {
   for (const char* link : {"startWebView", "jumpToGp", "jumpToBrowser"}) {
     t[link] = [link](const A& args) {
       const std::string* address = TextArg(args, 0);
-      if (!address || !engine::OpenUrl(*address)) Debuger::LogFormat("NTUT: {0} did not open its address", link);
-      return R();
+      const bool opened = address && engine::OpenUrl(*address);
+      if (!opened) Debuger::LogFormat("NTUT: {0} did not open its address", link);
+      return R(opened);
     };
   }
   t["isInstalled"] = [](const A& args) {

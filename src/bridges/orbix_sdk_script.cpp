@@ -69,24 +69,24 @@ bool OrbixSDKScript::IsInstalled(const std::string& packageNames) {
 
 void OrbixSDKScript::OpenApp(const std::string& packageName) { NativeUtils::Instance().Call("openApp", {packageName}); }
 
-void OrbixSDKScript::JumpToGp(const std::string& link, int jumpType, bool showClose, int showType) {
+bool OrbixSDKScript::JumpToGp(const std::string& link, int jumpType, bool showClose, int showType) {
   (void)showClose;
   Debuger::Log("Jump GP");
   NativeUtils& bridge = NativeUtils::Instance();
   switch (jumpType) {
-    case kWebView: bridge.Call("startWebView", {link}); break;
-    case kStorePage: bridge.Call("jumpToGp", {link}); break;
-    case kBrowser: bridge.Call("jumpToBrowser", {link}); break;
+    case kWebView: return bridge.Call_bool("startWebView", {link});
+    case kStorePage: return bridge.Call_bool("jumpToGp", {link});
+    case kBrowser: return bridge.Call_bool("jumpToBrowser", {link});
     case kLottery: {
       std::optional<std::string> snapshot = BridgeGame::Current().LotterySnapshot(showType);
       if (!snapshot) {
         Debuger::LogError("ORBX: ERROR: no lottery data module; the lottery page is not opened");
-        return;
+        return true;
       }
       bridge.Call("jumpToLottery", {link, std::move(*snapshot)});
-      break;
+      return true;
     }
-    default: break;
+    default: return true;
   }
 }
 

@@ -55,7 +55,9 @@ class OrbixSDKScript {
   void OpenApp(const std::string& packageName);
   // 1 web view, 2 store page, 4 browser, 10 the lottery page with the snapshot of the player's props and
   // lock states for `showType`. The close-button flag is not used.
-  void JumpToGp(const std::string& link, int jumpType, bool showClose, int showType);
+  // False when a link of the web view, store page or browser types was not opened (the desktop could not);
+  // true otherwise, also for the types that open no link.
+  bool JumpToGp(const std::string& link, int jumpType, bool showClose, int showType);
   // The share result "scene|result": result 0 or 2 reports action 4, result 1 action 3, any other an
   // empty report line. A text without "|" is logged and reports nothing.
   static void GMSystemShareCallback(std::string_view sceneAndResult);

@@ -1,10 +1,11 @@
 // Tile::ConfigureEnemy: turns an enemy tile's danger type into its animation kind, addition template,
 // display, sound and play flags, and the shape in which it makes its neighbours dangerous.
 //
-// One rule row per group of danger types, in this order: own-name hazards, fixed hazards, hazards chosen
-// by the tile code, hazards chosen by the world's theme and switches, and the danger types this step does
-// not know. "Own name" links a danger type to the animation kind and template spelled exactly like it;
-// the links go by spelling because the three enumerations number their values differently.
+// The enemy rules by name, in this order: own-name hazards, fixed hazards, hazards chosen by the tile code,
+// hazards chosen by the world's theme and switches, and the danger types this step does not know; the
+// table of danger kinds names the rule of each kind. "Own name" links a danger type to the animation kind
+// and template spelled exactly like it; the links go by spelling because the three enumerations number
+// their values differently.
 
 #include <array>
 #include <initializer_list>
@@ -64,16 +65,15 @@ struct TemplateChoice {
   N value = N::Null;
 };
 
-AnimChoice Kind(A a) { return {Choice::Fixed, a}; }
+constexpr AnimChoice Kind(A a) { return {Choice::Fixed, a}; }
 constexpr AnimChoice kOwnKind{Choice::OwnName, A::Null};
 constexpr AnimChoice kKeepKind{Choice::Unchanged, A::Null};
-TemplateChoice Template(N n) { return {Choice::Fixed, n}; }
+constexpr TemplateChoice Template(N n) { return {Choice::Fixed, n}; }
 constexpr TemplateChoice kOwnTemplate{Choice::OwnName, N::Null};
 constexpr TemplateChoice kNoAddition{Choice::None, N::Null};
 
 struct EnemyRule {
   Rule rule;
-  std::vector<D> dangers;
   Settings settings;
   AnimChoice anim = kOwnKind;
   TemplateChoice addition = kOwnTemplate;
@@ -478,264 +478,143 @@ void ConfigureTurretOffset(Tile& t) {
   }
 }
 
-// The whole enemy configuration, one row per group of danger types.
-const std::vector<EnemyRule>& Rules() {
-  static const std::vector<EnemyRule> rules = {
-    // Own-name hazards: kind and template spelled like the danger type.
-    {Rule::OwnName,
-     {D::EnemyRedLaserH, D::EnemyGreenLaserH, D::EnemeyLaserBlock, D::EnemyVerticalCannon, D::EnemyLeaningRiser,
-      D::EnemyMiracle, D::EnemyLeaningTower, D::EnemyCollapseTower, D::EnemyWitchSoup, D::EnemySkeletonL,
-      D::EnemySkeletonR, D::EnemySkeleton1, D::EnemySkeleton2, D::EnemyGhostFormation1, D::EnemyGhostFormation2,
-      D::EnemyChrisCard_Tree, D::GiftBallnoon, D::EnemyPoker1, D::EnemyMagicDove, D::EnemyPoker1Lean,
-      D::EnemyPokerTree, D::EnemyUmbrellaLeft, D::EnemyUmbrellaRight, D::EnemyBigJoker, D::EnemySmallJoker,
-      D::EnemySoldierLeft, D::EnemySoldierRight, D::EnemyLv25Brigde, D::EnemyLv25Sound, D::EnemyLv25SoundLeft,
-      D::EnemyLv25SoundRight, D::EnemyLv25XiaoBianLeft, D::EnemyLv25XiaoBianRight, D::EnemyLv25AirEye,
-      D::EnemyLv25Tape, D::EnemyLv25Sound3, D::EnemyLv25CocountTree, D::EnemyLv25DownLightning,
-      D::EnemyLv25Gyroscope, D::EnemyLv25Spring, D::EnemyLv26Door, D::EnemyLv26Pillars1, D::EnemyLv26God1,
-      D::EnemyLv26Castle, D::EnemyLv26Pillars2, D::EnemyLv26God2, D::EnemyLv26Owl, D::EnemyLv26Tree,
-      D::EnemyLv28Wall, D::EnemyLv28Wall2, D::EnemyLv28BlackPlayer, D::EnemyLv28PlayerLeft, D::EnemyLv28PlayerRight,
-      D::EnemyLv28HatPlayer, D::EnemyLv28Tyre, D::EnemyLv28Doors, D::EnemyLv28Doors2, D::EnemyLv28NetDie,
-      D::EnemyLv30Frankenstein, D::EnemyLv30Corpse, D::EnemyLv30WitchRight, D::EnemyLv30SpiderDie,
-      D::EnemyLv30SpiderLife, D::EnemyLv30Pumpkin, D::EnemyLv30Tombstone, D::EnemyLv30Vampire, D::EnemyLv30Pumpkin2,
-      D::EnemyLv30Vampire2, D::EnemyLv30WitchLeft, D::EnemyLv32VerticalLever, D::BeanLv32Button, D::EnemyLv32Door,
-      D::EnemyLv32AirWheel, D::EnemyLv32LightLeft, D::EnemyLv32LightRight, D::EnemyLv32HorizontalLever,
-      D::EnemyLv37Frisbee, D::EnemyLv37Sound, D::EnemyLv37RobotLeft, D::EnemyLv37RobotRight, D::EnemyLv37Door,
-      D::EnemyLv37KeyboardRight, D::EnemyLv37Gear, D::EnemyLv37KeyboardLeft, D::EnemyLv40PyramidBack,
-      D::EnemyLv40PyramidRight, D::EnemyLv40PyramidLeft, D::EnemyLv40Bug, D::EnemyLv40Door, D::EnemyLv40Column1,
-      D::EnemyLv40Column2, D::EnemyLv40Eye, D::EnemyLv40BackTriangle, D::EnemyLv40Triangle, D::EnemyLv40Snake,
-      D::EnemyLv40_CrossLeft, D::EnemyLv40_CrossRight, D::EnemyLv42ThreeGlass, D::EnemyLv42Column, D::EnemyLv42Rise,
-      D::EnemyLv42FieryRings, D::EnemyLv42PendulumLeft, D::EnemyLv42PendulumRight, D::EnemyLv42MonocycleRight,
-      D::EnemyLv42MonocycleLeft, D::EnemyLv42TrojanLeft, D::EnemyLv42TrojanRight, D::EnemyLv42Door,
-      D::EnemyLv42Circle, D::EnemyLv44SlowPlayer, D::EnemyLv44AD, D::EnemyLv44Flag, D::EnemyLv44Trophy,
-      D::EnemyLv44Triangular, D::EnemyLv44TriangularLeft, D::EnemyLv44TriangularRight, D::EnemyLv44Red,
-      D::ParticlesLv44Lihua, D::EnemyLv46Light1, D::EnemyLv46Light2, D::EnemyLv46door, D::EnemyLv46fan,
-      D::EnemyLv46DoubleTriangle, D::EnemyLv46Triangle, D::EnemyLv46Column1, D::EnemyLv46Column2,
-      D::EnemyLv46Column3, D::EnemyLv46Column4, D::EnemyLv46Circle, D::EnemyLv46JiguanAnimation,
-      D::EnemyLv46ColumnLeft, D::EnemyLv46ColumnRight, D::EnemyLv46Club1, D::EnemyLv46Club2,
-      D::Enemy_550_Level48DoorLife, D::Enemy_551_Level48DoorDie, D::Enemy_552_Level48sanjiao,
-      D::Enemy_553_Level48xingxing, D::Enemy_554_Level48zhuzi, D::Enemy_555_Level48door,
-      D::Enemy_556_Level48clockLeft, D::Enemy_557_Level48clockRight, D::Enemy_558_Level48sanjiao,
-      D::Enemy_559_Level48sanjiaoLeft, D::Enemy_563_Level48Left, D::Enemy_564_Level48Right,
-      D::Enemy_565_Level48CenterLeft, D::Enemy_566_Level48dunzi, D::Enemy_567_Level48dunzi,
-      D::Enemy_568_Level48dunzi, D::Enemy_569_Level48dunzi, D::Enemy_570_Level48dunzi, D::Enemy_571_Level48Downxing,
-      D::Enemy_572_Level48lowDunLeft, D::Enemy_573_Level48lowDunRight, D::Enemy_574_Level48hightDunLeft,
-      D::Enemy_575_Level48hightDunRight, D::Enemy_576_Level48zhuziLeft, D::Enemy_577_Level48zhuziRight,
-      D::Enemy_578_Level48ClockLeft, D::Enemy_579_Level48ClockRight, D::Enemy_580_Level48baizhong,
-      D::Enemy_581_Level48sanjiaoRight, D::Enemy_582_Level48CenterRight, D::Enemy_595_Level50_sanjiao,
-      D::Enemy_596_Level50_Monster, D::Enemy_597_Level50_Dunzi, D::Enemy_598_Level50_ShanziRight,
-      D::Enemy_599_Level50_ShanziLeft, D::Enemy_600_Level50_Door, D::Enemy_601_Level50_DoorDie,
-      D::Enemy_602_Level50_Cake, D::Enemy_605_Level50_String_3, D::Enemy_606_Level50_String_Y,
-      D::Enemy_607_Level50_String_E, D::Enemy_608_Level50_String_A, D::Enemy_609_Level50_String_R,
-      D::Enemy_610_Level50_String_S, D::Enemy_611_Level50_3Years, D::Enemy_612_Level50_star,
-      D::Enemy_629_Level52_Dapao, D::Enemy_631_Level52_Bianfu, D::Enemy_633_Level52_Guiwawa_Right,
-      D::Enemy_635_Level52_Guiwawa_Left, D::Enemy_637_Level52_Nanguaren_Left, D::Enemy_639_Level52_Nanguaren_Right,
-      D::Enemy_641_Level52_Kulou1, D::Enemy_643_Level52_Kulou2, D::Enemy_645_Level52_YanjinrenLeft,
-      D::Enemy_647_Level52_lazhu, D::Enemy_649_Level52_Hand_Left, D::Enemy_651_Level52_Hand_Right,
-      D::Enemy_657_Level52_Door1, D::Enemy_659_Level52_Door2, D::Enemy_661_Level52_Door3,
-      D::Enemy_663_Level52_Nanguatang, D::Enemy_665_Level52_Nanguaguai_Left, D::Enemy_667_Level52_Nanguaguai_Right,
-      D::Enemy_669_Level52_Nanguaguai_Forword},
-     {.audio = false}},
-    {Rule::OwnName,
-     {D::EnemyRetroSnaker01, D::EnemyRetroSnaker02, D::EnemySnakerWallRight, D::EnemySnakerWallLeft,
-      D::EnemySnakerFrontMove, D::EnemySnakerCoiled01, D::EnemySnakerLeftMove, D::EnemySnakerRightMove,
-      D::EnemyTower, D::EnemyGhost, D::EnemyGhostL, D::EnemyGhostR, D::EnemyBatSwarm, D::EnemyPumpkinLantern,
-      D::EnemyDoorOpen, D::EnemyDoorClose, D::EnemyChrisCard_Snowman, D::EnemyChrisCard_Spirit,
-      D::EnemyChrisCard_GingerbreadMan, D::EnemyChrisCard_Reindeer, D::EnemyChrisCard_Environmental,
-      D::EnemyChrisCard_SantaClaus, D::ChristmasTreeTo3D, D::SnowManTo3D, D::ChristmasManTo3D, D::CakeManTo3D,
-      D::ChristmasMan3D, D::SnowMan3D, D::CakeManToLeft, D::CakeManToRight, D::Fireworks, D::RotateChristmasTree,
-      D::EnemyPanda, D::EnemyPendulumL, D::EnemyPendulumR, D::EnemyCube1, D::EnemyCube3Pillar, D::EnemyCubeHob,
-      D::EnemyCubeTurn, D::EnemyCube5, D::EnemyLv30Door, D::EnemyLv30MoveAfterTile, D::EnemyLv30MoveBeforeTile,
-      D::Enemy_653_Level52_Dianju_Left, D::Enemy_655_Level52_Dianju_Right},
-     {}},
-    {Rule::OwnName,
-     {D::EnemyFloaterAirFallGround, D::RoadUp, D::EnemyTileWhite, D::EnemyTileBlack, D::PickDownLv25Cube,
-      D::PickDownLv25Cube1, D::EnemyLv25CubeLive, D::EnemyLv25CubeDie, D::EnemyLv25MoveDici, D::EnemyLv26Dici,
-      D::EnemyLv26DaDiShuDie, D::EnemyLv37Forward1Tile, D::EnemyLv40LeftWall, D::EnemyLv40RightWall,
-      D::EnemyLv40_5TileLeft, D::EnemyLv40_5TileRight, D::EnemyLv40_4TileLeft, D::EnemyLv40_4TileRight,
-      D::EnemyLv40_3TileLeft, D::EnemyLv40_3TileRight, D::EnemyLv40_2TileLeft, D::EnemyLv40_2TileRight,
-      D::EnemyLv44FlyLeft, D::EnemyLv44FlyRight, D::EnemyLv44Yellow, D::EnemyLv44_RightBottom,
-      D::EnemyLv44_LeftBottom, D::EnemyLv44_RightTop, D::EnemyLv44_LeftTop},
-     {.audio = false, .geoHidden = true}},
-    {Rule::OwnName,
-     {D::EnemyLv32Cannon, D::EnemyLv34AirStart, D::EnemyLv34AirPaintball, D::EnemyLv34AirBell, D::EnemyLv34AirSocks,
-      D::EnemyLv34Lollipop, D::EnemyLv34Tree1, D::EnemyLv34SmallCane, D::EnemyLv34Lutou, D::EnemyLv34FirePlace,
-      D::EnemyLv34Door1, D::EnemyLv34Door2, D::EnemyLv34FatherChristmas, D::EnemyLv34GiftBox2,
-      D::EnemyLv34LollipopRight, D::EnemyLv34LollipopLeft, D::EnemyLv42ClownUp},
-     {.altAudio = true}},
-    {Rule::OwnName,
-     {D::EnemyFallHammerL, D::EnemyFallHammerR, D::EnemyStakesL, D::EnemyStakesR},
-     {.spread = Spread{S::OneSide, 1, false}}},
-    {Rule::OwnName,
-     {D::BlockDownOneLine01, D::BlockDownOneLine02, D::BlockDownOneLine04},
-     {.altAudio = true, .spread = Spread{S::OneSide, 1, true}}},
-    {Rule::OwnName,
-     {D::BlockDownOneLine05, D::BlockDownOneLine06, D::BlockDownOneLine07},
-     {.altAudio = true, .spread = Spread{S::OneSide, 0, false}}},
-    {Rule::OwnName,
-     {D::OneBlockInToOffD, D::OneBlockInToOff, D::OneBlockOffToInD},
-     {.spread = Spread{S::OneSide, 0, false}}},
-    {Rule::OwnName,
-     {D::EnemyPoker3Left, D::EnemyPoker3Right},
-     {.audio = false, .spread = Spread{S::BottomLeftRight, 1, false}}},
-    {Rule::OwnName,
-     {D::EnemyPoker2Left, D::EnemyPoker2Right},
-     {.audio = false, .spread = Spread{S::OneSide, 1, false}}},
-    {Rule::OwnName,
-     {D::ChristmasManRoller},
-     {.roller = true, .shadow = true}},
-    {Rule::OwnName,
-     {D::Turret},
-     {.altAudio = true, .turret = true, .spread = Spread{S::Connected, 1, true}}},
-    {Rule::OwnName,
-     {D::BlockDownOneLine03},
-     {.altAudio = true, .spread = Spread{S::OneSide, 0, true}}},
-    {Rule::OwnName,
-     {D::BlockDownOneLine08},
-     {.altAudio = true, .spread = Spread{S::OneSide, 1, false}}},
-    {Rule::OwnName,
-     {D::EnemyLv34BigCane},
-     {.altAudio = true, .geoHidden = true}},
-    {Rule::OwnName,
-     {D::EnemyPlane},
-     {.spread = Spread{S::Cross, 1, true}}},
-    {Rule::OwnName,
-     {D::EnemyCube4},
-     {.spread = Spread{S::Cube4, 1, true}}},
-    {Rule::OwnName,
-     {D::EnemyCube6},
-     {.spread = Spread{S::Cube6, 1, true}}},
-    {Rule::OwnName,
-     {D::EnemyCube3},
-     {.spread = Spread{S::Triangle, 1, true}}},
-    {Rule::OwnName,
-     {D::EnemyCube9},
-     {.spread = Spread{S::Cube9, 2, true}}},
-    {Rule::OwnName,
-     {D::EnemyHalfround},
-     {.spread = Spread{S::Halfround, 2, true}}},
-    {Rule::OwnName,
-     {D::EnemyGamePad},
-     {.spread = Spread{S::TopLeftRight, 1, false}}},
-    {Rule::OwnName,
-     {D::EnemyLevel23TileDown},
-     {.geoHidden = true}},
-    {Rule::OwnName,
-     {D::EnemyRotateFourBlock},
-     {.audio = false, .spread = Spread{S::Corners, 1, false}}},
-    {Rule::OwnName,
-     {D::EnemyPokerDoor},
-     {.audio = false, .spread = Spread{S::TopLeftRight, 1, false}}},
-    {Rule::OwnName,
-     {D::EnemyLv26DaDiShuLife},
-     {.audio = false, .dangerous = false, .geoHidden = true, .jump = true}},
-    {Rule::OwnName,
-     {D::EnemyLv37Pan},
-     {.audio = false, .dangerous = false, .jump = true, .superJump = true}},
-    // Fixed hazards whose kind or template is not their own name.
-    {Rule::Fixed, {D::PalmTree}, {.shadow = true, .switchable = false, .base = true}, Kind(A::PalmTree),
-     Template(N::TreePalm)},
-    {Rule::Fixed, {D::PalmTreeSlider}, {.shadow = true, .switchable = false, .base = true, .slider = true},
-     Kind(A::PalmTreeSlider), Template(N::TreePalm)},
-    {Rule::Fixed, {D::EnemyRedLaserV}, {.audio = false}, Kind(A::EnemyLaser), Template(N::EnemyRedLaserV)},
-    {Rule::Fixed, {D::EnemyGreenLaserV}, {.audio = false}, Kind(A::EnemyLaser), Template(N::EnemyGreenLaserV)},
-    {Rule::Fixed, {D::EnemyUFO}, {}, Kind(A::EnemyUFO), Template(N::Lv14UFO)},
-    {Rule::Fixed, {D::JingleDoorSafe}, {.spread = Spread{S::TopLeftRight, 1, false}}, Kind(A::JingleDoorRing),
-     Template(N::JingleDoor)},
-    {Rule::Fixed, {D::EnemyExtendTile1, D::EnemyExtendTile2, D::EnemyExtendTile3, D::EnemyExtendTile4},
-     {.geoHidden = true}, Kind(A::EnemyExtendTile), kOwnTemplate},
-    {Rule::Fixed, {D::EnemyExtendFictitious}, {.audio = false, .geoHidden = true}, kKeepKind, kNoAddition},
-    {Rule::Fixed, {D::EnemyDestroy1Left, D::EnemyDestroy1Right, D::EnemyDestroy2Left, D::EnemyDestroy2Right}, {},
-     Kind(A::EnemyDestroyMove), kOwnTemplate},
-    {Rule::Fixed, {D::EnemyLv20RollerLeft, D::EnemyLv20Rollerright}, {.spread = Spread{S::Roller, 2, true}},
-     Kind(A::EnemyLv20Roller), kOwnTemplate},
-    {Rule::Fixed, {D::EnemySuccessiveJump}, {.audio = false, .dangerous = false, .jump = true, .successiveJump = true},
-     kKeepKind, kOwnTemplate},
-    {Rule::Fixed, {D::EnemyPokerTreeSlider}, {.audio = false, .slider = true}, Kind(A::EnemyPokerTreeSlider),
-     Template(N::EnemyPokerTree)},
-    {Rule::Fixed, {D::SimulationJumpTitle},
-     {.audio = false, .dangerous = false, .geoHidden = true, .jump = true, .simulationJump = true}, kKeepKind,
-     kNoAddition},
-    {Rule::Fixed, {D::EnemyLv37Forward2Tile, D::EnemyLv37Forward3Tile, D::EnemyLv37Forward4Tile, D::EnemyLv37Forward5Tile},
-     {.audio = false, .geoHidden = true}, kOwnKind, Template(N::EnemyLv37Forward1Tile)},
-    {Rule::Fixed, {D::EnemyLv44QuicklyPlayer}, {.audio = false}, kOwnKind, Template(N::EnemyLv44SlowPlayer)},
-    {Rule::Fixed, {D::EnemyLv46JiguanNotAnimation}, {.audio = false}, kOwnKind, Template(N::EnemyLv46JiguanAnimation)},
-    {Rule::Fixed,
-     {D::EnemyLv46ClubMoveLeft, D::EnemyLv46ClubMoveRight, D::EnemyLv46ClubMoveForword, D::EnemyLv46ClubMoveBack},
-     {.audio = false}, kOwnKind, Template(N::EnemyLv46Light1)},
-    {Rule::Fixed,
-     {D::EnemyLv46TileMoveLeft, D::EnemyLv46TileMoveRight, D::EnemyLv46TileMoveForword, D::EnemyLv46TileMoveBack},
-     {.audio = false, .geoHidden = true}, kOwnKind, Template(N::EnemyLv37Forward1Tile)},
-    {Rule::Fixed, {D::Enemy_560_Level48ClubForward, D::Enemy_560_Level48ClubLeft, D::Enemy_560_Level48ClubRight},
-     {.audio = false}, kOwnKind, Template(N::Enemy_560_Level48Club)},
-    {Rule::Fixed, {D::SecondFloor_589_Level50_Dunzi}, {.audio = false}, Kind(A::Enemy_597_Level50_Dunzi),
-     Template(N::Enemy_597_Level50_Dunzi)},
-    {Rule::Fixed, {D::SecondFloor_590_Level50_Monster}, {.audio = false}, Kind(A::Enemy_596_Level50_Monster),
-     Template(N::Enemy_596_Level50_Monster)},
-    {Rule::Fixed, {D::SecondFloor_591_Level50_ShanziRight}, {.audio = false}, Kind(A::Enemy_598_Level50_ShanziRight),
-     Template(N::Enemy_598_Level50_ShanziRight)},
-    {Rule::Fixed, {D::SecondFloor_592_Level50_ShanziLeft}, {.audio = false}, Kind(A::Enemy_599_Level50_ShanziLeft),
-     Template(N::Enemy_599_Level50_ShanziLeft)},
-    {Rule::Fixed, {D::SecondFloor_593_Level50_sanjiao}, {.audio = false}, Kind(A::Enemy_595_Level50_sanjiao),
-     Template(N::Enemy_595_Level50_sanjiao)},
+// The enemy rules by name. The table of danger kinds (tools/tables/danger_kinds.txt, expanded into
+// track/danger_kind_list.h) names each kind's rule in its setup column; a new kind takes one of these or
+// a new one here. In the names, Silent is no sound, Alt the alternative sound, Hidden the geometry hidden,
+// Spreads the shape in which the tile makes its neighbours dangerous, and Heat that the spread burns.
+namespace setups {
 
-    // Hazards chosen by the tile code.
-    {Rule::ByCode, {D::SuperJumper, D::SuperJumperFictitious}, {}, {}, {}, &ConfigureSuperJumper},
-    {Rule::ByCode, {D::TurnTile}, {}, {}, {}, &ConfigureTurnTile},
-    {Rule::ByCode, {D::EnemyLv44Scoreboard}, {}, {}, {}, &ConfigureScoreboard},
-    {Rule::ByCode, {D::TurretOffset}, {}, {}, {}, &ConfigureTurretOffset},
+// Own-name hazards: kind and template spelled like the danger type.
+constexpr EnemyRule Silent{Rule::OwnName, {.audio = false}};
+constexpr EnemyRule Sounding{Rule::OwnName, {}};
+constexpr EnemyRule HiddenSilent{Rule::OwnName, {.audio = false, .geoHidden = true}};
+constexpr EnemyRule AltSound{Rule::OwnName, {.altAudio = true}};
+constexpr EnemyRule SpreadsSide{Rule::OwnName, {.spread = Spread{S::OneSide, 1, false}}};
+constexpr EnemyRule AltSpreadsSideHeat{Rule::OwnName, {.altAudio = true, .spread = Spread{S::OneSide, 1, true}}};
+constexpr EnemyRule AltSpreadsOwnRow{Rule::OwnName, {.altAudio = true, .spread = Spread{S::OneSide, 0, false}}};
+constexpr EnemyRule SpreadsOwnRow{Rule::OwnName, {.spread = Spread{S::OneSide, 0, false}}};
+constexpr EnemyRule SilentSpreadsBottom{Rule::OwnName,
+    {.audio = false, .spread = Spread{S::BottomLeftRight, 1, false}}};
+constexpr EnemyRule SilentSpreadsSide{Rule::OwnName, {.audio = false, .spread = Spread{S::OneSide, 1, false}}};
+constexpr EnemyRule RollerWithShadow{Rule::OwnName, {.roller = true, .shadow = true}};
+constexpr EnemyRule Turret{Rule::OwnName,
+    {.altAudio = true, .turret = true, .spread = Spread{S::Connected, 1, true}}};
+constexpr EnemyRule AltSpreadsOwnRowHeat{Rule::OwnName, {.altAudio = true, .spread = Spread{S::OneSide, 0, true}}};
+constexpr EnemyRule AltSpreadsSide{Rule::OwnName, {.altAudio = true, .spread = Spread{S::OneSide, 1, false}}};
+constexpr EnemyRule AltHidden{Rule::OwnName, {.altAudio = true, .geoHidden = true}};
+constexpr EnemyRule SpreadsCross{Rule::OwnName, {.spread = Spread{S::Cross, 1, true}}};
+constexpr EnemyRule SpreadsCube4{Rule::OwnName, {.spread = Spread{S::Cube4, 1, true}}};
+constexpr EnemyRule SpreadsCube6{Rule::OwnName, {.spread = Spread{S::Cube6, 1, true}}};
+constexpr EnemyRule SpreadsTriangle{Rule::OwnName, {.spread = Spread{S::Triangle, 1, true}}};
+constexpr EnemyRule SpreadsCube9{Rule::OwnName, {.spread = Spread{S::Cube9, 2, true}}};
+constexpr EnemyRule SpreadsHalfround{Rule::OwnName, {.spread = Spread{S::Halfround, 2, true}}};
+constexpr EnemyRule SpreadsTopLeftRight{Rule::OwnName, {.spread = Spread{S::TopLeftRight, 1, false}}};
+constexpr EnemyRule Hidden{Rule::OwnName, {.geoHidden = true}};
+constexpr EnemyRule SilentSpreadsCorners{Rule::OwnName, {.audio = false, .spread = Spread{S::Corners, 1, false}}};
+constexpr EnemyRule SilentSpreadsTopLeftRight{Rule::OwnName,
+    {.audio = false, .spread = Spread{S::TopLeftRight, 1, false}}};
+constexpr EnemyRule HiddenSafeJump{Rule::OwnName,
+    {.audio = false, .dangerous = false, .geoHidden = true, .jump = true}};
+constexpr EnemyRule SafeSuperJump{Rule::OwnName,
+    {.audio = false, .dangerous = false, .jump = true, .superJump = true}};
 
-    // Hazards chosen by the world's theme and switches.
-    {Rule::ByWorld, {D::Riser, D::RiserSlider}, {}, {}, {}, &ConfigureRiser},
-    {Rule::ByWorld, {D::FloaterGround, D::FloaterAir}, {}, {}, {}, &ConfigureFloater},
-    {Rule::ByWorld, {D::Crusher, D::CrusherSafe}, {}, {}, {}, &ConfigureCrusher},
-    {Rule::ByWorld, {D::Binary, D::BinaryOffset, D::BinaryMini, D::BinaryMiniOffset}, {}, {}, {}, &ConfigureBinary},
-    {Rule::ByWorld, {D::Roller}, {}, {}, {}, &ConfigureRoller},
-    {Rule::ByWorld, {D::TallTree, D::TallTreeSlider}, {}, {}, {}, &ConfigureTallTree},
-    {Rule::ByWorld, {D::Pillar, D::PillarSafe, D::PillarSlider, D::PillarSafeSlider}, {}, {}, {}, &ConfigurePillar},
-    {Rule::ByWorld, {D::EnemyLeaningGeneralCube3}, {}, {}, {}, &ConfigureLeaningCube},
-    {Rule::ByWorld, {D::PillarLaser}, {}, {}, {}, &ConfigurePillarLaser},
-    {Rule::ByWorld, {D::Spotlight, D::SpotlightSlider}, {}, {}, {}, &ConfigureSpotlight},
-    {Rule::ByWorld, {D::Laser, D::LaserSlider}, {}, {}, {}, &ConfigureLaser},
-    {Rule::ByWorld, {D::RadioTower}, {}, {}, {}, &ConfigureRadioTower},
-    {Rule::ByWorld, {D::ShintoSafe, D::ShintoUnsafe}, {}, {}, {}, &ConfigureShinto},
-    {Rule::ByWorld, {D::Switcher}, {}, {}, {}, &ConfigureSwitcher},
-    {Rule::ByWorld, {D::EnemyLv9TakeBack}, {}, {}, {}, &ConfigureTakeBack},
-    {Rule::ByWorld, {D::EnemyJumpFromR1, D::EnemyJumpFromL1, D::EnemyJumpFromL2, D::EnemyJumpFromR2}, {}, {}, {},
-     &ConfigureJumpFrom},
-    {Rule::ByWorld, {D::EnemyTombstone}, {}, {}, {}, &ConfigureTombstone},
-    {Rule::ByWorld, {D::EnemySkeletonHand}, {}, {}, {}, &ConfigureSkeletonHand},
-    {Rule::ByWorld, {D::EnemyBee}, {}, {}, {}, &ConfigureBee},
-    {Rule::ByWorld, {D::EnemyDestroy3}, {}, {}, {}, &ConfigureDestroy3},
+// Fixed hazards whose kind or template is not their own name.
+constexpr EnemyRule PalmTree{Rule::Fixed, {.shadow = true, .switchable = false, .base = true},
+    Kind(A::PalmTree), Template(N::TreePalm)};
+constexpr EnemyRule PalmTreeSlider{Rule::Fixed, {.shadow = true, .switchable = false, .base = true, .slider = true},
+    Kind(A::PalmTreeSlider), Template(N::TreePalm)};
+constexpr EnemyRule RedLaserV{Rule::Fixed, {.audio = false}, Kind(A::EnemyLaser), Template(N::EnemyRedLaserV)};
+constexpr EnemyRule GreenLaserV{Rule::Fixed, {.audio = false}, Kind(A::EnemyLaser), Template(N::EnemyGreenLaserV)};
+constexpr EnemyRule UFO{Rule::Fixed, {}, Kind(A::EnemyUFO), Template(N::Lv14UFO)};
+constexpr EnemyRule JingleDoorSafe{Rule::Fixed, {.spread = Spread{S::TopLeftRight, 1, false}},
+    Kind(A::JingleDoorRing), Template(N::JingleDoor)};
+constexpr EnemyRule ExtendTile{Rule::Fixed, {.geoHidden = true}, Kind(A::EnemyExtendTile), kOwnTemplate};
+constexpr EnemyRule ExtendFictitious{Rule::Fixed, {.audio = false, .geoHidden = true}, kKeepKind, kNoAddition};
+constexpr EnemyRule DestroyMove{Rule::Fixed, {}, Kind(A::EnemyDestroyMove), kOwnTemplate};
+constexpr EnemyRule Lv20Roller{Rule::Fixed, {.spread = Spread{S::Roller, 2, true}},
+    Kind(A::EnemyLv20Roller), kOwnTemplate};
+constexpr EnemyRule SuccessiveJump{Rule::Fixed,
+    {.audio = false, .dangerous = false, .jump = true, .successiveJump = true},
+    kKeepKind, kOwnTemplate};
+constexpr EnemyRule PokerTreeSlider{Rule::Fixed, {.audio = false, .slider = true},
+    Kind(A::EnemyPokerTreeSlider), Template(N::EnemyPokerTree)};
+constexpr EnemyRule SimulationJump{Rule::Fixed,
+    {.audio = false, .dangerous = false, .geoHidden = true, .jump = true, .simulationJump = true},
+    kKeepKind, kNoAddition};
+constexpr EnemyRule Lv37ForwardTiles{Rule::Fixed, {.audio = false, .geoHidden = true},
+    kOwnKind, Template(N::EnemyLv37Forward1Tile)};
+constexpr EnemyRule Lv44QuicklyPlayer{Rule::Fixed, {.audio = false}, kOwnKind, Template(N::EnemyLv44SlowPlayer)};
+constexpr EnemyRule Lv46JiguanNotAnimation{Rule::Fixed, {.audio = false},
+    kOwnKind, Template(N::EnemyLv46JiguanAnimation)};
+constexpr EnemyRule Lv46ClubMoves{Rule::Fixed, {.audio = false}, kOwnKind, Template(N::EnemyLv46Light1)};
+constexpr EnemyRule Lv46TileMoves{Rule::Fixed, {.audio = false, .geoHidden = true},
+    kOwnKind, Template(N::EnemyLv37Forward1Tile)};
+constexpr EnemyRule Level48Clubs{Rule::Fixed, {.audio = false}, kOwnKind, Template(N::Enemy_560_Level48Club)};
+constexpr EnemyRule SecondFloorDunzi{Rule::Fixed, {.audio = false},
+    Kind(A::Enemy_597_Level50_Dunzi), Template(N::Enemy_597_Level50_Dunzi)};
+constexpr EnemyRule SecondFloorMonster{Rule::Fixed, {.audio = false},
+    Kind(A::Enemy_596_Level50_Monster), Template(N::Enemy_596_Level50_Monster)};
+constexpr EnemyRule SecondFloorShanziRight{Rule::Fixed, {.audio = false},
+    Kind(A::Enemy_598_Level50_ShanziRight), Template(N::Enemy_598_Level50_ShanziRight)};
+constexpr EnemyRule SecondFloorShanziLeft{Rule::Fixed, {.audio = false},
+    Kind(A::Enemy_599_Level50_ShanziLeft), Template(N::Enemy_599_Level50_ShanziLeft)};
+constexpr EnemyRule SecondFloorSanjiao{Rule::Fixed, {.audio = false},
+    Kind(A::Enemy_595_Level50_sanjiao), Template(N::Enemy_595_Level50_sanjiao)};
 
-    // Danger types this step does not know: logged, left dangerous with their code-table kind.
-    {Rule::Unconfigured,
-     {D::Danger, D::Heat, D::SecondHeat, D::Wyrm, D::Turbine, D::TurbineSlider, D::BeanLv25Accelerate,
-      D::BeanLv25Deceleration, D::BackwardQueryLv26shunyiStart, D::BackwardQueryLv26shunyiEnd,
-      D::BackwardQueryLv26shangpoLeft, D::BackwardQueryLv26shangpoRight, D::EnemyLv26FirePlace, D::EnemyLv34Snow,
-      D::BeanLv28BasketballStandsLeft, D::BeanLv28BasketballStandsRight, D::BeanLv28BasketballStandsCenter,
-      D::BeanLv28BouncePlate, D::EnemySimulationDie, D::BeanLv28Button, D::BeanJump10Tile, D::BeanBack6Tile,
-      D::BeanLv30Cobweb, D::BeanLv32StartReverse, D::BeanLv32EndReverse, D::BeanLv34Jump1Tile, D::BeanLv34GiftBox,
-      D::BeanLv34FatherChristmaShow, D::BeanLv34FatherChristmaHide, D::EnemyLv37GunLun, D::BeanLv40ShowButton,
-      D::BeanLv40HideButton, D::BeanLv42ClownDown, D::SimulationAirKillBall, D::BeanLv44_Net, D::BeanLv44_Hand,
-      D::SimulationGoal, D::BeanLv44ShootBall, D::EnemyLv46door2, D::BeanLv48Fly, D::BeanDouableJumpTile,
-      D::SecondGroundTile, D::Bean_603_Level50_PipeIn, D::Bean_604_Level50_PipeOut, D::Null}},
-  };
-  return rules;
-}
+// Hazards chosen by the tile code.
+constexpr EnemyRule SuperJumper{.rule = Rule::ByCode, .configure = &ConfigureSuperJumper};
+constexpr EnemyRule TurnTile{.rule = Rule::ByCode, .configure = &ConfigureTurnTile};
+constexpr EnemyRule Scoreboard{.rule = Rule::ByCode, .configure = &ConfigureScoreboard};
+constexpr EnemyRule TurretOffset{.rule = Rule::ByCode, .configure = &ConfigureTurretOffset};
 
-// The rule of every danger type, and the own-name links resolved once by spelling.
+// Hazards chosen by the world's theme and switches.
+constexpr EnemyRule Riser{.rule = Rule::ByWorld, .configure = &ConfigureRiser};
+constexpr EnemyRule Floater{.rule = Rule::ByWorld, .configure = &ConfigureFloater};
+constexpr EnemyRule Crusher{.rule = Rule::ByWorld, .configure = &ConfigureCrusher};
+constexpr EnemyRule Binary{.rule = Rule::ByWorld, .configure = &ConfigureBinary};
+constexpr EnemyRule Roller{.rule = Rule::ByWorld, .configure = &ConfigureRoller};
+constexpr EnemyRule TallTree{.rule = Rule::ByWorld, .configure = &ConfigureTallTree};
+constexpr EnemyRule Pillar{.rule = Rule::ByWorld, .configure = &ConfigurePillar};
+constexpr EnemyRule LeaningCube{.rule = Rule::ByWorld, .configure = &ConfigureLeaningCube};
+constexpr EnemyRule PillarLaser{.rule = Rule::ByWorld, .configure = &ConfigurePillarLaser};
+constexpr EnemyRule Spotlight{.rule = Rule::ByWorld, .configure = &ConfigureSpotlight};
+constexpr EnemyRule Laser{.rule = Rule::ByWorld, .configure = &ConfigureLaser};
+constexpr EnemyRule RadioTower{.rule = Rule::ByWorld, .configure = &ConfigureRadioTower};
+constexpr EnemyRule Shinto{.rule = Rule::ByWorld, .configure = &ConfigureShinto};
+constexpr EnemyRule Switcher{.rule = Rule::ByWorld, .configure = &ConfigureSwitcher};
+constexpr EnemyRule TakeBack{.rule = Rule::ByWorld, .configure = &ConfigureTakeBack};
+constexpr EnemyRule JumpFrom{.rule = Rule::ByWorld, .configure = &ConfigureJumpFrom};
+constexpr EnemyRule Tombstone{.rule = Rule::ByWorld, .configure = &ConfigureTombstone};
+constexpr EnemyRule SkeletonHand{.rule = Rule::ByWorld, .configure = &ConfigureSkeletonHand};
+constexpr EnemyRule Bee{.rule = Rule::ByWorld, .configure = &ConfigureBee};
+constexpr EnemyRule Destroy3{.rule = Rule::ByWorld, .configure = &ConfigureDestroy3};
+
+// Danger types this step does not know: logged, left dangerous with their code-table kind.
+constexpr EnemyRule Unconfigured{.rule = Rule::Unconfigured};
+
+}  // namespace setups
+
+// The rule of every danger kind, in value order, as the table names it.
+constexpr const EnemyRule* kRuleOf[] = {
+#define DANGER_KIND(kind, value, group, ruleKind, setupName, ...) &setups::setupName,
+#include "track/danger_kind_list.h"
+#undef DANGER_KIND
+};
+static_assert(std::size(kRuleOf) == danger_types::Count);
+
+// A kind's rule column says what its setup is.
+#define DANGER_KIND(kind, value, group, ruleKind, setupName, ...) \
+  static_assert(setups::setupName.rule == Rule::ruleKind,         \
+                #kind ": its setup " #setupName " is not a rule of kind " #ruleKind);
+#include "track/danger_kind_list.h"
+#undef DANGER_KIND
+
+// The own-name links of every danger type, resolved once by spelling.
 struct RuleIndex {
-  std::array<const EnemyRule*, danger_types::Count> ruleOf{};
   std::array<std::optional<A>, danger_types::Count> ownKind{};
   std::array<std::optional<N>, danger_types::Count> ownTemplate{};
 
   RuleIndex() {
-    for (const EnemyRule& rule : Rules()) {
-      for (D d : rule.dangers) {
-        const size_t i = static_cast<size_t>(d);
-        if (!ruleOf[i]) ruleOf[i] = &rule;
-      }
-    }
     for (int i = 0; i < danger_types::Count; ++i) {
       const std::string_view name = danger_types::Name(static_cast<D>(i));
       A a{};
@@ -789,7 +668,7 @@ void Tile::ConfigureEnemy() {
   IsSimulationJump = false;
 
   const int d = static_cast<int>(dangerType);
-  const EnemyRule* rule = d >= 0 && d < danger_types::Count ? Rulebook().ruleOf[static_cast<size_t>(d)] : nullptr;
+  const EnemyRule* rule = d >= 0 && d < danger_types::Count ? kRuleOf[static_cast<size_t>(d)] : nullptr;
   if (!rule || rule->rule == Rule::Unconfigured) {
     LogUnexpected(*this);
     return;
@@ -819,19 +698,10 @@ void Tile::ConfigureEnemy() {
 
 namespace enemy_rules {
 
-int RuleCountFor(tile_types::DangerType dangerType) {
-  int count = 0;
-  for (const EnemyRule& rule : Rules()) {
-    for (D d : rule.dangers) count += d == dangerType ? 1 : 0;
-  }
-  return count;
-}
-
 std::string_view RuleNameFor(tile_types::DangerType dangerType) {
-  const RuleIndex& book = Rulebook();
   const size_t i = static_cast<size_t>(dangerType);
-  if (i >= book.ruleOf.size() || !book.ruleOf[i]) return {};
-  switch (book.ruleOf[i]->rule) {
+  if (i >= std::size(kRuleOf)) return {};
+  switch (kRuleOf[i]->rule) {
     case Rule::OwnName: return "OwnName";
     case Rule::Fixed: return "Fixed";
     case Rule::ByCode: return "ByCode";
@@ -843,13 +713,14 @@ std::string_view RuleNameFor(tile_types::DangerType dangerType) {
 
 std::vector<std::string> UnresolvedOwnNames() {
   std::vector<std::string> missing;
-  for (const EnemyRule& rule : Rules()) {
-    for (D d : rule.dangers) {
-      const size_t i = static_cast<size_t>(d);
-      const std::string name(danger_types::Name(d));
-      if (rule.rule == Rule::OwnName || rule.rule == Rule::Fixed) {
-        if (rule.anim.choice == Choice::OwnName && !Rulebook().ownKind[i]) missing.push_back("AnimType." + name);
-        if (rule.addition.choice == Choice::OwnName && !Rulebook().ownTemplate[i]) missing.push_back("PrefabName." + name);
+  for (int k = 0; k < danger_types::Count; ++k) {
+    const EnemyRule& rule = *kRuleOf[static_cast<size_t>(k)];
+    const size_t i = static_cast<size_t>(k);
+    const std::string name(danger_types::Name(static_cast<D>(k)));
+    if (rule.rule == Rule::OwnName || rule.rule == Rule::Fixed) {
+      if (rule.anim.choice == Choice::OwnName && !Rulebook().ownKind[i]) missing.push_back("AnimType." + name);
+      if (rule.addition.choice == Choice::OwnName && !Rulebook().ownTemplate[i]) {
+        missing.push_back("PrefabName." + name);
       }
     }
   }

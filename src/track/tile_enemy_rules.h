@@ -1,6 +1,6 @@
 #pragma once
-// The enemy configuration's rule table, seen from outside for checks: how many rule rows name a danger
-// type, and which spellings the own-name rows rely on that their target enumeration lacks.
+// The enemy configuration's rules, seen from outside for checks: the kind of rule that configures a danger
+// type, and which spellings the own-name rules rely on that their target enumeration lacks.
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,6 @@
 #include "track/tile_types.h"
 
 namespace enemy_rules {
-int RuleCountFor(tile_types::DangerType dangerType);
 // The kind of the rule row that configures a danger type: "OwnName" (kind and template spelled like the
 // danger type), "Fixed", "ByCode", "ByWorld" or "Unconfigured"; empty for a value outside the enumeration.
 std::string_view RuleNameFor(tile_types::DangerType dangerType);

@@ -9,7 +9,7 @@ using G = KillGroup;
 
 // The groups come from the danger kinds' table (tools/tables/danger_kinds.txt), one row per kind.
 constexpr std::array<KillGroupRow, danger_types::Count> kRows = {{
-#define DANGER_KIND(kind, value, group, rule, animation, templateName, routine, marks, codes) {D::kind, G::group},
+#define DANGER_KIND(kind, value, group, ...) {D::kind, G::group},
 #include "track/danger_kind_list.h"
 #undef DANGER_KIND
 }};

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/app/application.h"
+#include "engine/backend/sdl/gl_device.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/render/render_device.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
@@ -162,6 +164,61 @@ TEST_F(DrawTest, APackageShaderReadsNamedPropertiesAndOverridesPerRenderer) {
   frame = DrawFrame();
   ASSERT_NE(frame, nullptr);
   ExpectColor(*frame, static_cast<int>(l.x), static_cast<int>(l.y), Color(0, 0, 0, 1));
+}
+
+// A texture of one texel is drawn with its colour instead of being sampled: the same pixels as sampling it, the
+// colour it has now after it is changed, and a texture of more texels sampled as before.
+TEST_F(DrawTest, ATextureOfOneTexelShowsItsColourAsSamplingItDoes) {
+  auto* device = static_cast<engine::sdl::GlDevice*>(engine::ActiveRenderDevice());
+  ASSERT_NE(device, nullptr);
+  auto texel = std::make_shared<engine::Texture>(1, 1, "one texel");
+  texel->SetPixel(0, 0, Color(1.0f, 0.5f, 0.25f, 1.0f));
+  texel->Apply();
+  auto one = engine::Material::Create("Unlit/Texture", "one texel");
+  one->SetTexture("_MainTex", texel);
+  one->SetColor("_Color", Color(1.0f, 1.0f, 0.5f, 1.0f));
+  // Two texels, red and blue: sampled, whatever the shortcuts (the whole pictures compared below hold it).
+  auto pair = std::make_shared<engine::Texture>(2, 1, "two texels");
+  pair->SetPixel(0, 0, Color(1, 0, 0, 1));
+  pair->SetPixel(1, 0, Color(0, 0, 1, 1));
+  pair->Apply();
+  auto two = engine::Material::Create("Unlit/Texture", "two texels");
+  two->SetTexture("_MainTex", pair);
+  Box("one", {-1.2f, 0, 6}, {1, 1, 1}, one);
+  Box("two", {1.2f, 0, 6}, {1, 1, 1}, two);
+  const Vector3 l = camera->WorldToScreenPoint({-1.2f, 0, 6});
+  const int lx = static_cast<int>(l.x), ly = static_cast<int>(l.y);
+
+  struct Case {
+    bool shortcuts;
+    Color texel;
+  };
+  const Case cases[] = {{false, Color(1.0f, 0.5f, 0.25f, 1)}, {true, Color(1.0f, 0.5f, 0.25f, 1)},
+                        {true, Color(0.2f, 1.0f, 0.6f, 1)}};
+  std::shared_ptr<engine::Texture> sampled;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortcuts ? "shortcuts on" : "shortcuts off");
+    texel->SetPixel(0, 0, c.texel);
+    texel->Apply();
+    device->SetQuadShortcuts(c.shortcuts);
+    device->TakeCounters();
+    auto frame = DrawFrame();
+    const auto counters = device->TakeCounters();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(counters.plainTexelDraws, c.shortcuts ? 1 : 0) << "the one-texel box only";
+    ExpectColor(*frame, lx, ly, Color(c.texel.r, c.texel.g, c.texel.b * 0.5f, 1), 0.01f);
+    if (!sampled) {
+      sampled = frame;
+    } else if (c.texel.g == 0.5f) {
+      // The whole picture as sampling drew it, to the level.
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          ASSERT_EQ(frame->GetPixel(x, y), sampled->GetPixel(x, y)) << "at " << x << "," << y;
+        }
+      }
+    }
+  }
+  device->SetQuadShortcuts(true);
 }
 
 TEST_F(DrawTest, AFullScreenPassOnTheCameraTintsThePicture) {

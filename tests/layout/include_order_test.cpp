@@ -1,7 +1,7 @@
-// The order of the subsystems in src/, written down once, lowest first, and a check of every include in
-// src/ against it. A folder may include its own layer and the layers below it; an earlier layer reaches a
-// later one only through the event bus or a small interface that the later one installs. The few headers
-// that every layer may include, and the upward includes kept on purpose, are named below with the reason.
+// A check of every include in src/ against the layers' order (tests/layout/layers.txt, lowest first). A folder
+// may include its own layer and the layers below it; an earlier layer reaches a later one only through the
+// event bus or a small interface that the later one installs. The few headers that every layer may include,
+// and the upward includes kept on purpose, are named below with the reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,62 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/layer_order.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Layer {
-  std::vector<std::string_view> folders;  // paths under src/: a folder, or a file name without its extension
-  std::string_view why;
-};
+using layout::Layer;
+using layout::Layers;
 
-// Lowest first.
-const std::vector<Layer>& Layers() {
-  static const std::vector<Layer> layers = {
-      {{"engine"}, "the platform layer: stands in for the 3D engine and the device; knows nothing of the game"},
-      {{"app/core"},
-       "the floor of the app: logging gate, singletons, event bus, routines and dates, which every subsystem "
-       "uses to log and to reach later ones through the bus, and the constants record of the game's addresses "
-       "and keys, which the online services, the screens and the launcher read"},
-      {{"bridges"},
-       "the platform bridges every subsystem calls (the device and Android side, cloud switches, analytics, "
-       "ads, the native SDK, the package loader): desktop answers over the engine; what they ask of the game "
-       "goes through the interfaces in bridges/ that the shell installs"},
-      {{"util/math"}, "value types, rounding, randomness and smoothing"},
-      {{"collections"}, "the container library, built on the math helpers"},
-      {{"util/scene"}, "transform, timing and animation helpers over the containers"},
-      {{"save"}, "persisted values, save keys, crypto and files"},
-      {{"data"}, "the binary tables and localisation, read through the save helpers"},
-      {{"save/records"},
-       "the player records: part of the save data, but they price and count goods from the data tables"},
-      {{"app/device"},
-       "the device tier: reads its override from the preference store and asks the platform bridges; the "
-       "track and the run ask it. The video recorder's front (no recorder: plain switches) stands with it"},
-      {{"runstate"},
-       "the run's state as a value: world and level, the ball's row and distance, run flags, tunables and "
-       "developer switches; the run controller alone writes it, the layers below the run read it"},
-      {{"track"},
-       "level files, world catalogue, level construction, tiles and board, and the template, template-kind "
-       "and material names every tile carries, which the layers above key their pools and looks by"},
-      {{"render"}, "geometry pools, scenery, themes and materials, which draw the track's tiles"},
-      {{"anim"}, "the tile animation engine, which moves the track's displayed tiles"},
-      {{"app/framework", "app/widgets", "app/level/scene_switcher"},
-       "the screen framework, the common dialogs and the switch between the menu and run object sets: the "
-       "ball's data module, the run and every screen use them"},
-      {{"ball"}, "the ball, its skins and the course events"},
-      {{"run"}, "the run controller, input, HUD, camera, music and end-of-run router"},
-      {{"app/level"}, "level entry: runs the level's lock check and starts the run; the screens call it"},
-      {{"online"},
-       "what the screens ask of the online services: the leaderboard's row record and board interface, the "
-       "requests the screens make and the answers they read, as interfaces that net implements and the shell "
-       "installs"},
-      {{"ui"}, "the screens: home and level selection, results and revives, store"},
-      {{"net"}, "HTTP, downloads, server requests, the game server's services and hot update"},
-      {{"app/menu", "app/states", "app/launcher", "app", "main"},
-       "the shell: the launcher, the two states and the menu controller join every subsystem on top"},
-  };
-  return layers;
-}
+std::optional<int> LayerOf(std::string_view path) { return layout::LayerOf(Layers(), path); }
+std::string Folders(int layer) { return layout::Folders(Layers(), layer); }
 
 // Headers every layer may include; each must itself include nothing above the lowest layer that uses it.
 // A pattern ending in '*' names every header that begins with it. None is needed today: the list stays for
@@ -127,34 +82,6 @@ std::vector<Include> ReadIncludes(std::string_view text) {
     if (close != std::string_view::npos) includes.push_back({n, std::string(rest.substr(1, close - 1))});
   }
   return includes;
-}
-
-bool Covers(std::string_view prefix, std::string_view path) {
-  if (path.substr(0, prefix.size()) != prefix) return false;
-  return path.size() == prefix.size() || path[prefix.size()] == '/' || path[prefix.size()] == '.';
-}
-
-// The layer of a path under src/: the one whose longest folder covers it.
-std::optional<int> LayerOf(std::string_view path) {
-  std::optional<int> layer;
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < Layers().size(); ++i) {
-    for (std::string_view folder : Layers()[i].folders) {
-      if (Covers(folder, path) && folder.size() >= longest) {
-        longest = folder.size();
-        layer = static_cast<int>(i);
-      }
-    }
-  }
-  return layer;
-}
-
-std::string Folders(int layer) {
-  std::string text;
-  for (std::string_view folder : Layers()[static_cast<std::size_t>(layer)].folders) {
-    text += (text.empty() ? "" : ", ") + std::string(folder);
-  }
-  return text;
 }
 
 bool IsOpen(const std::vector<OpenHeader>& openHeaders, std::string_view header) {
@@ -258,7 +185,11 @@ TEST(IncludeOrderTest, EveryExceptionIsStillNeeded) {
 }
 
 TEST(IncludeOrderTest, EveryLayerSaysWhyItStandsWhereItDoes) {
-  for (const Layer& layer : Layers()) {
+  std::vector<std::string> faults;
+  const std::vector<Layer> layers = layout::ParseLayers(layout::ReadText(layout::LayersFile()), faults);
+  EXPECT_TRUE(faults.empty()) << layout::LayersFile() << ":\n" << Joined(faults);
+  ASSERT_FALSE(layers.empty()) << "no layers in " << layout::LayersFile();
+  for (const Layer& layer : layers) {
     EXPECT_FALSE(layer.folders.empty());
     EXPECT_FALSE(layer.why.empty()) << layer.folders.front();
   }

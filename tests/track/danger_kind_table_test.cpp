@@ -1,12 +1,13 @@
 // The danger kinds' table (tools/tables/danger_kinds.txt, expanded into track/danger_kind_list.h) against
-// the code: for every kind, the enemy rule that configures it, the animation kind and template a tile of it
-// gets in world 1, the animation routine and the number of neighbour marks of that animation kind, and the
-// tile codes that carry it. A kind whose facts differ is reported with its row as the code has it, ready to
-// be pasted into the table.
+// the code: for every kind, the kind of enemy rule that configures it, the animation kind and template a
+// tile of it gets in world 1, the animation routine and the number of neighbour marks of that animation
+// kind, and the tile codes that carry it. A kind whose facts differ is reported with its row as the code
+// has it, ready to be pasted into the table.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -31,6 +32,7 @@ struct KindRow {
   int value;
   KillGroup group;
   const char* rule;
+  const char* setup;
   const char* animation;
   const char* templateName;
   int routine;
@@ -39,8 +41,8 @@ struct KindRow {
 };
 
 constexpr KindRow kTable[] = {
-#define DANGER_KIND(kind, value, group, rule, animation, templateName, routine, marks, codes) \
-  {#kind, value, KillGroup::group, #rule, animation, templateName, routine, marks, codes},
+#define DANGER_KIND(kind, value, group, rule, setup, animation, templateName, routine, marks, codes) \
+  {#kind, value, KillGroup::group, #rule, #setup, animation, templateName, routine, marks, codes},
 #include "track/danger_kind_list.h"
 #undef DANGER_KIND
 };
@@ -69,8 +71,10 @@ class DangerKindTable : public TrackTest {
     }
     return Enemy(danger, 9);
   }
-  // The kind's row as the code has it, in the table's own layout.
-  std::string RowOf(D danger) {
+  // The kind's row as the code has it, in the table's own layout. The setup is the table's own: the enemy
+  // step reads it from there.
+  std::string RowOf(const KindRow& row) {
+    const D danger = static_cast<D>(row.value);
     Tile* t = TileOf(danger);
     const std::string anim(t->animType == Tile::AnimType::Null ? "-" : anim_types::Name(t->animType));
     // A tile whose step set no template keeps the default key, the plain tile's.
@@ -82,14 +86,17 @@ class DangerKindTable : public TrackTest {
     const std::string codes = CodesOf(danger);
     const int i = static_cast<int>(danger);
     const KillGroupRow& group = kill_groups::Table()[static_cast<size_t>(i)];
-    return fmt::format("{} {} {} {} {} {} {} {} {}", danger_types::Name(danger), i, KillGroupName(group.group),
-                       enemy_rules::RuleNameFor(danger), anim, templateName, routine, marks,
-                       codes.empty() ? "-" : codes);
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}", danger_types::Name(danger), i,
+                       KillGroupName(group.group), enemy_rules::RuleNameFor(danger), SetupText(row), anim,
+                       templateName, routine, marks, codes.empty() ? "-" : codes);
   }
   static std::string TableRow(const KindRow& r) {
-    return fmt::format("{} {} {} {} {} {} {} {} {}", r.kind, r.value, KillGroupName(r.group), r.rule,
-                       *r.animation ? r.animation : "-", *r.templateName ? r.templateName : "-", r.routine, r.marks,
-                       *r.codes ? r.codes : "-");
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}", r.kind, r.value, KillGroupName(r.group), r.rule,
+                       SetupText(r), *r.animation ? r.animation : "-", *r.templateName ? r.templateName : "-",
+                       r.routine, r.marks, *r.codes ? r.codes : "-");
+  }
+  static std::string SetupText(const KindRow& r) {
+    return std::string_view(r.setup) == "Unconfigured" ? "-" : r.setup;
   }
   static std::string KillGroupName(KillGroup group) {
     switch (group) {
@@ -118,7 +125,7 @@ TEST_F(DangerKindTable, EachRowSaysWhatTheCodeDoesWithItsKind) {
   testing_support::LogCapture log;
   std::vector<std::string> differing;
   for (const KindRow& row : kTable) {
-    const std::string actual = RowOf(static_cast<D>(row.value));
+    const std::string actual = RowOf(row);
     if (actual != TableRow(row)) differing.push_back(actual);
   }
   for (const std::string& row : differing) ADD_FAILURE() << "the code has: " << row;

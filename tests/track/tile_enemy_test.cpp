@@ -13,12 +13,6 @@ using D = Tile::DangerType;
 using A = Tile::AnimType;
 using N = PrefabName;
 
-TEST(EnemyRulesTest, EveryDangerTypeHasExactlyOneRule) {
-  for (int d = 0; d < danger_types::Count; ++d) {
-    EXPECT_EQ(enemy_rules::RuleCountFor(static_cast<D>(d)), 1) << danger_types::Name(static_cast<D>(d));
-  }
-}
-
 TEST(EnemyRulesTest, EveryOwnNameLinkExistsInItsTargetEnumeration) {
   const std::vector<std::string> missing = enemy_rules::UnresolvedOwnNames();
   for (const std::string& m : missing) ADD_FAILURE() << m;

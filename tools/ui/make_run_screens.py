@@ -208,7 +208,7 @@ ArchivePointResurrectionUI panel d=2
     PlayGlyph sprite -230 0 s=play w=64 h=64 d=4
     ad sprite 230 40 s=b:white w=66 h=34 d=5 c={AD_PLATE} off
       AdMark sprite 0 0 s=ad w=70 h=50 d=6
-  explain_1 label 0 -355 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
+  explain_1 label 0 -362 t=@364 fs=30 d=3 c={SOFT} w=760 h=44 shrink off
   btn_dia sprite 0 -450 s=b:round w=600 h=120 d=3 c=0.45,0.26,0.78,1 hit btn
     DiaGlyph sprite -230 0 s=gem w=64 h=64 d=4
     diaprice label -100 0 t=_ fs=40 bold d=4 w=200 h=60 shrink

@@ -56,6 +56,22 @@ def parse(text, widget, spaced_names=False):
     return root
 
 
+def luminance(rgb):
+    """The relative luminance of a colour of 0-1 sRGB channels."""
+    def linear(v):
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast_with_white(rgb):
+    return 1.05 / (luminance(rgb) + 0.05)
+
+
+def mix(a, b, t):
+    return [x + (y - x) * t for x, y in zip(a, b)]
+
+
 def tint_button(comps):
     """A button over a coloured sprite keeps its colour under the mouse (a little brighter) and darkens while
     held, instead of the toolkit's fixed beige tints, which wash a dark card or a green button out."""
@@ -65,7 +81,17 @@ def tint_button(comps):
         return
     r, g, b, a = sprite["properties"]["color"]
     props = button.setdefault("properties", {})
-    props["hover"] = [round(min(1.0, v * 1.15 + 0.03), 3) for v in (r, g, b)] + [a]
+    hover = [min(1.0, v * 1.15 + 0.03) for v in (r, g, b)]
+    # A button dark enough for white captions stays so under the mouse: it brightens only as far as white
+    # still reads on it. The flat colour keeps 5:1, so that the letters' soft edges still read at 4.5:1.
+    base = (r, g, b)
+    if contrast_with_white(base) >= 4.5:
+        least = min(5.0, contrast_with_white(base))
+        step = 1.0
+        while step > 0 and contrast_with_white(mix(base, hover, step)) < least:
+            step = round(step - 0.05, 2)
+        hover = mix(base, hover, max(step, 0.0))
+    props["hover"] = [round(v, 3) for v in hover] + [a]
     props["pressed"] = [round(v * 0.75, 3) for v in (r, g, b)] + [a]
 
 

@@ -560,8 +560,11 @@ void LogoView::OnClickHomepageButton() {
   const int clicks = HomePageDataModule::ClickHomePageIconCount() + 1;
   HomePageDataModule::SetClickHomePageIconCount(clicks);
   // A jump type that is not integer text reads as 0, which jumps nowhere.
-  OrbixSDKScript::m_builder.JumpToGp(page.messeng_jump_to, ParseUtils::ParseWholeInt(page.messeng_show_type).value_or(0),
-                                     /*showClose=*/true, /*showType=*/0);
+  // A link the desktop could not open is told, as every other link of the game.
+  if (!OrbixSDKScript::m_builder.JumpToGp(page.messeng_jump_to, ParseUtils::ParseWholeInt(page.messeng_show_type).value_or(0),
+                                          /*showClose=*/true, /*showType=*/0)) {
+    ViewTools::ShowToast(Singleton<LanguageManager>::GetSingleton().GetInfoByID(ViewTools::kLinkNotOpenedText), 2.0f);
+  }
   // A click limit that is not integer text is no limit.
   if (const auto limit = ParseUtils::ParseWholeInt(page.messeng_icon_click); limit && clicks >= *limit) manager.m_isCanShow = false;
   Debuger::Log("----------> OnClickHomepageButton");

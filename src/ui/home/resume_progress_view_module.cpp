@@ -76,7 +76,10 @@ std::string ResumeProgressViewModule::FeedbackUrl() {
 
 void ResumeProgressViewModule::Feedback(engine::GameObject*) {
   Singleton<ViewModuleManager>::GetSingleton().CloseView(ViewsName::ResumeProgressViewModule);
-  NativeUtils::Instance().Call("openFeedback", {FeedbackUrl()});
+  // A page the desktop could not open is told, as every other link of the game.
+  if (!NativeUtils::Instance().Call_bool("openFeedback", {FeedbackUrl()})) {
+    ViewTools::ShowToast(Singleton<LanguageManager>::GetSingleton().GetInfoByID(ViewTools::kLinkNotOpenedText), 2.0f);
+  }
 }
 
 void ResumeProgressViewModule::Close(engine::GameObject*) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,20 @@
 #include "support/window_game.h"
 
 namespace player_walk {
+
+// The walk's window: 720 x 1280, or the size the environment's TR_WALK_WINDOW names ("540x960"), so that
+// its pictures can be taken on a display of that size, where the window fills the whole screen (a display
+// without a window manager carries out no full screen of its own).
+struct WindowSize {
+  int width = 720, height = 1280;
+};
+inline WindowSize WalkWindowSize() {
+  WindowSize size;
+  const char* asked = std::getenv("TR_WALK_WINDOW");
+  int width = 0, height = 0;
+  if (asked && std::sscanf(asked, "%dx%d", &width, &height) == 2 && width >= 200 && height >= 200) size = {width, height};
+  return size;
+}
 
 // The window's rectangle in the UI tree's world units.
 inline engine::UIRect ViewRect() {
@@ -453,6 +469,61 @@ inline bool BallBodyShown() {
     if (mesh->IsActiveAndEnabled() && glm::length(bounds.extents) > 0.05f && glm::length(bounds.center - at) < 1.5f) return true;
   }
   return false;
+}
+
+// The pixels of the pop-up's panel (the widget `panel` of the open screen) where none of the pop-up's own
+// widgets is drawn over it: one colour throughout when the panel hides what lies under it. Answers the
+// samples that stray from the panel's colour, as one line.
+inline std::string SeeThrough(const engine::Texture& frame, const std::string& screen, const std::string& panel) {
+  engine::GameObject* root = window_game::WindowGame::Views().GetViewGameObject(screen);
+  engine::GameObject* back = window_game::WindowGame::FindUnder(root, panel);
+  if (!back) return screen + " shows no " + panel;
+  engine::UICamera* camera = engine::UICamera::Main();
+  const float sx = static_cast<float>(frame.Width()) / engine::Device::ScreenWidth();
+  const float sy = static_cast<float>(frame.Height()) / engine::Device::ScreenHeight();
+  // A widget's rectangle in the frame's pixels.
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  const auto box = [&](const engine::UIWidget& widget, float grow) {
+    const engine::UIRect r = widget.WorldRect();
+    const engine::Vector2 a = camera->WorldToScreenPoint({r.xMin, r.yMin, 0}), b = camera->WorldToScreenPoint({r.xMax, r.yMax, 0});
+    return Box{std::min(a.x, b.x) * sx - grow, std::min(a.y, b.y) * sy - grow, std::max(a.x, b.x) * sx + grow,
+               std::max(a.y, b.y) * sy + grow};
+  };
+  const engine::UIWidget* backWidget = back->GetComponent<engine::UIWidget>();
+  const Box area = box(*backWidget, -24.0f);  // inside its rounded corners
+  std::vector<Box> over;
+  for (engine::GameObject* object : player_walk::Shown(root)) {
+    const auto* widget = object->GetComponent<engine::UIWidget>();
+    if (object == back || !player_walk::Drawn(widget)) continue;
+    const Box b = box(*widget, 10.0f);
+    // Only what stands on the panel; the shade under the whole pop-up is behind it.
+    if ((b.x1 - b.x0) * (b.y1 - b.y0) >= (area.x1 - area.x0) * (area.y1 - area.y0)) continue;
+    over.push_back(b);
+  }
+  std::vector<engine::Color> samples;
+  for (float y = area.y0; y < area.y1; y += 6.0f) {
+    for (float x = area.x0; x < area.x1; x += 6.0f) {
+      const bool covered = std::any_of(over.begin(), over.end(), [&](const Box& b) { return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1; });
+      if (!covered) samples.push_back(frame.GetPixel(static_cast<int>(x), static_cast<int>(y)));
+    }
+  }
+  if (samples.size() < 20) return screen + ": too little of " + panel + " to look at";
+  std::vector<engine::Color> sorted = samples;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end(),
+                   [](const engine::Color& a, const engine::Color& b) { return a.r + a.g + a.b < b.r + b.g + b.b; });
+  const engine::Color panelColour = sorted[sorted.size() / 2];
+  int stray = 0;
+  float worst = 0.0f;
+  for (const engine::Color& c : samples) {
+    const float d = std::max({std::abs(c.r - panelColour.r), std::abs(c.g - panelColour.g), std::abs(c.b - panelColour.b)});
+    worst = std::max(worst, d);
+    if (d > 2.5f / 255.0f) ++stray;
+  }
+  if (stray == 0) return "";
+  return fmt::format("{0}: {1} of {2} pixels of {3} show what lies under it (up to {4:.0f}/255 off its colour)", screen, stray,
+                     samples.size(), panel, worst * 255.0f);
 }
 
 // Whether a tap on the middle of the widget reaches it: it is shown, the interface takes input, and the

@@ -149,7 +149,8 @@ class PlayerWalk : public ::testing::Test {
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     engine::Input::Reset();
     testing_support::InstallAnimationSides();
-    m_game = std::make_unique<WindowGame>();
+    const player_walk::WindowSize size = player_walk::WalkWindowSize();
+    m_game = std::make_unique<WindowGame>(engine::DeviceFacts::Headless(TR_PACKAGE_DIR), size.width, size.height);
   }
   void TearDown() override {
     m_driver.reset();

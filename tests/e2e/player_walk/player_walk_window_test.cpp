@@ -36,6 +36,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "player_walk_checks.h"
+#include "window_input.h"
 #include "window_picture.h"
 #include "run/game_input.h"
 #include "run/game_manager.h"
@@ -119,17 +120,7 @@ class PlayerWalkWindow : public ::testing::Test {
   // The trees the home screen shows on its logo page.
   std::vector<engine::GameObject*> HomeTrees() { return {TabBar(), Home()->m_logoView->Root()}; }
   // A key of the window system pressed and let go, as SDL gives it to the game.
-  void PressKey(SDL_Keycode key) {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.key.keysym.sym = key;
-      e.key.windowID = SDL_GetWindowID(Game().Backend().Window());
-      SDL_PushEvent(&e);
-      Game().Steps(1);
-    }
-  }
+  void PressKey(SDL_Keycode key) { player_walk::PressKey(Game(), key); }
   // The checks of one window size: the home screen's controls on screen, and the window showing the
   // whole frame the game drew.
   void CheckWindow(const std::string& step) {
@@ -156,42 +147,7 @@ class PlayerWalkWindow : public ::testing::Test {
   // A press of the mouse's left button over the widget, a slow drag by (dx, dy) window pixels in `frames`
   // frames and the release, as the window system gives them to the game.
   void MouseDrag(const engine::GameObject& widget, engine::Vector2 by, int frames) {
-    SDL_Window* window = Game().Backend().Window();
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const engine::Vector2 at = engine::UICamera::Main()->WorldToScreenPoint(widget.GetTransform()->Position());
-    const float x0 = at.x * width / engine::Device::ScreenWidth();
-    const float y0 = height - at.y * height / engine::Device::ScreenHeight();
-    const auto button = [&](Uint32 type, float x, float y) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.windowID = SDL_GetWindowID(window);
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = static_cast<Sint32>(x);
-      e.button.y = static_cast<Sint32>(y);
-      SDL_PushEvent(&e);
-    };
-    button(SDL_MOUSEBUTTONDOWN, x0, y0);
-    Game().Steps(1);
-    float lastX = x0, lastY = y0;
-    for (int i = 1; i <= frames; ++i) {
-      const float x = x0 + by.x * static_cast<float>(i) / frames, y = y0 + by.y * static_cast<float>(i) / frames;
-      SDL_Event e{};
-      e.type = SDL_MOUSEMOTION;
-      e.motion.windowID = SDL_GetWindowID(window);
-      e.motion.state = SDL_BUTTON_LMASK;
-      e.motion.x = static_cast<Sint32>(x);
-      e.motion.y = static_cast<Sint32>(y);
-      e.motion.xrel = static_cast<Sint32>(x - lastX);
-      e.motion.yrel = static_cast<Sint32>(y - lastY);
-      lastX = x;
-      lastY = y;
-      SDL_PushEvent(&e);
-      Game().Steps(1);
-    }
-    button(SDL_MOUSEBUTTONUP, lastX, lastY);
-    Game().Steps(1);
+    player_walk::MouseDrag(Game(), widget, by, frames);
   }
   bool Opened(const std::string& screen) {
     if (!WaitFor([&] { return Views().IsOpened(screen) && Views().GetViewGameObject(screen); })) return false;
@@ -205,60 +161,7 @@ class PlayerWalkWindow : public ::testing::Test {
   std::unique_ptr<WindowGame> m_game;
 };
 
-// The pixels of the pop-up's panel (the widget `panel` of the open screen) where none of the pop-up's own
-// widgets is drawn over it: one colour throughout when the panel hides what lies under it. Answers the
-// samples that stray from the panel's colour, as one line.
-std::string SeeThrough(const engine::Texture& frame, const std::string& screen, const std::string& panel) {
-  engine::GameObject* root = Views().GetViewGameObject(screen);
-  engine::GameObject* back = WindowGame::FindUnder(root, panel);
-  if (!back) return screen + " shows no " + panel;
-  engine::UICamera* camera = engine::UICamera::Main();
-  const float sx = static_cast<float>(frame.Width()) / engine::Device::ScreenWidth();
-  const float sy = static_cast<float>(frame.Height()) / engine::Device::ScreenHeight();
-  // A widget's rectangle in the frame's pixels.
-  struct Box {
-    float x0, y0, x1, y1;
-  };
-  const auto box = [&](const engine::UIWidget& widget, float grow) {
-    const engine::UIRect r = widget.WorldRect();
-    const engine::Vector2 a = camera->WorldToScreenPoint({r.xMin, r.yMin, 0}), b = camera->WorldToScreenPoint({r.xMax, r.yMax, 0});
-    return Box{std::min(a.x, b.x) * sx - grow, std::min(a.y, b.y) * sy - grow, std::max(a.x, b.x) * sx + grow,
-               std::max(a.y, b.y) * sy + grow};
-  };
-  const engine::UIWidget* backWidget = back->GetComponent<engine::UIWidget>();
-  const Box area = box(*backWidget, -24.0f);  // inside its rounded corners
-  std::vector<Box> over;
-  for (engine::GameObject* object : player_walk::Shown(root)) {
-    const auto* widget = object->GetComponent<engine::UIWidget>();
-    if (object == back || !player_walk::Drawn(widget)) continue;
-    const Box b = box(*widget, 10.0f);
-    // Only what stands on the panel; the shade under the whole pop-up is behind it.
-    if ((b.x1 - b.x0) * (b.y1 - b.y0) >= (area.x1 - area.x0) * (area.y1 - area.y0)) continue;
-    over.push_back(b);
-  }
-  std::vector<engine::Color> samples;
-  for (float y = area.y0; y < area.y1; y += 6.0f) {
-    for (float x = area.x0; x < area.x1; x += 6.0f) {
-      const bool covered = std::any_of(over.begin(), over.end(), [&](const Box& b) { return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1; });
-      if (!covered) samples.push_back(frame.GetPixel(static_cast<int>(x), static_cast<int>(y)));
-    }
-  }
-  if (samples.size() < 20) return screen + ": too little of " + panel + " to look at";
-  std::vector<engine::Color> sorted = samples;
-  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end(),
-                   [](const engine::Color& a, const engine::Color& b) { return a.r + a.g + a.b < b.r + b.g + b.b; });
-  const engine::Color panelColour = sorted[sorted.size() / 2];
-  int stray = 0;
-  float worst = 0.0f;
-  for (const engine::Color& c : samples) {
-    const float d = std::max({std::abs(c.r - panelColour.r), std::abs(c.g - panelColour.g), std::abs(c.b - panelColour.b)});
-    worst = std::max(worst, d);
-    if (d > 2.5f / 255.0f) ++stray;
-  }
-  if (stray == 0) return "";
-  return fmt::format("{0}: {1} of {2} pixels of {3} show what lies under it (up to {4:.0f}/255 off its colour)", screen, stray,
-                     samples.size(), panel, worst * 255.0f);
-}
+using player_walk::SeeThrough;
 
 // Any size the desktop gives, and full screen (F11) and back: the game keeps drawing, fills the window and
 // keeps its controls on screen. A window system that draws by rectangles of the back buffer refuses (and

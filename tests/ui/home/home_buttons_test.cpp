@@ -10,6 +10,8 @@
 
 #include "app/core/coroutine_manager.h"
 #include "app/framework/view_tools.h"
+#include "app/widgets/toast_view_module.h"
+#include "engine/ui/ui_label.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/routines/routine.h"
@@ -152,6 +154,35 @@ TEST_F(LogoButtonsTest, TheNoticeButtonShowsItsIconAndRedDotAndGoesAtItsClickLim
   EXPECT_FALSE(Shown("HomePagePoint"));
   logo->HideNotice();
   EXPECT_FALSE(Shown("HomePageButton"));
+}
+
+// A notice whose page the desktop cannot open says so on screen, as the game's other links do: the notice's
+// web-view, store and browser links through the platform bridge, the desktop's opener refusing them.
+TEST_F(LogoButtonsTest, ANoticeLinkTheDesktopCannotOpenIsToldInAToast) {
+  auto& views = Singleton<ViewModuleManager>::GetSingleton();
+  home_tabs_test::View<ToastViewModule>(ViewsName::ToastViewModule);
+  Manager().m_homePage.messeng_jump_to = "https://notice.example/";
+  Manager().m_isCanShow = true;
+  logo->ShowNotice(std::make_shared<engine::Texture>(8, 8, "notice"), false);
+  for (const char* type : {"1", "2", "4"}) {
+    Manager().m_homePage.messeng_show_type = type;
+    for (const bool opens : {true, false}) {
+      SCOPED_TRACE(std::string("type ") + type + (opens ? ", opened" : ", refused"));
+      views.CloseView(ViewsName::ToastViewModule);
+      engine::UrlOpener::SetHandler([opens](const std::string&) { return opens; });
+      Click("HomePageButton");
+      EXPECT_EQ(views.IsOpened(ViewsName::ToastViewModule), !opens);
+    }
+  }
+  engine::UrlOpener::SetHandler(nullptr);
+  engine::GameObject* toast = views.GetViewGameObject(ViewsName::ToastViewModule);
+  ASSERT_NE(toast, nullptr);
+  engine::GameObject* content = nullptr;
+  for (engine::Transform* t : toast->GetTransform()->GetComponentsInChildren<engine::Transform>(true)) {
+    if (t->GetGameObject()->Name() == "label_content") content = t->GetGameObject();
+  }
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->GetComponent<engine::UILabel>()->Text(), "This link could not be opened on this device.");
 }
 
 // The store button's visit count: a first visit starts it at 1, and a stored visit time that is not a whole

@@ -37,7 +37,10 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+// A vertex holds its position and, where the mesh has them, its normal, uv and colour, in that order. An
+// attribute a mesh lacks is not stored: its shaders read the attribute's constant value instead, which is
+// what a stored default would have been (normal (0, 1, 0), uv (0, 0), colour white).
+constexpr int kPositionFloats = 3, kNormalFloats = 3, kUvFloats = 2, kColourFloats = 4;
 // The texture unit that holds "_CameraDepthTexture" for every program; material textures count up from 0.
 constexpr int kDepthUnit = 15;
 
@@ -51,6 +54,9 @@ struct GlMesh final : Mesh::GpuData {
   GLuint vao = 0, vbo = 0, ibo = 0;
   uint64_t version = 0;
   GLsizei indexCount = 0;
+  // Indices are sent as 16 bits where every vertex can be named so, as 32 otherwise.
+  GLenum indexType = GL_UNSIGNED_INT;
+  GLsizei indexBytes = 4;
   uint64_t context = g_context;
   ~GlMesh() override {
     if (!Live(context)) return;
@@ -161,6 +167,10 @@ struct GlTexture final : Texture::GpuData {
   uint64_t version = 0;
   int width = 0, height = 0;
   PlainBlocks plain;
+  // A texture of one texel (the built-in white, black, ...) whose colour is known: sampling it anywhere,
+  // with any filter and wrap, gives that colour exactly.
+  bool single = false;
+  uint32_t singleTexel = 0;
   uint64_t context = g_context;
   bool Current() const override { return Live(context) && texture != 0 && version != 0; }
   ~GlTexture() override {
@@ -499,6 +509,7 @@ struct GlDevice::Impl {
     if (t->version != 0 && !texture.HasPixels() && t->width == texture.Width() && t->height == texture.Height() &&
         t->version == texture.PendingSince() &&
         texture.Version() - texture.PendingSince() == texture.PendingWrites().size()) {
+      t->single = false;
       for (const Texture::PendingWrite& w : texture.PendingWrites()) {
         const Texture::Region& r = w.region;
         glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, w.rows.data());
@@ -514,6 +525,7 @@ struct GlDevice::Impl {
     std::vector<Texture::Region> regions;
     if (t->version != 0 && t->width == texture.Width() && t->height == texture.Height() &&
         texture.RegionsSince(t->version, regions)) {
+      if (t->single) std::memcpy(&t->singleTexel, texture.Pixels().data(), 4);
       glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
       for (const Texture::Region& r : regions) {
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
@@ -534,6 +546,8 @@ struct GlDevice::Impl {
     counters.textureBytes += static_cast<int64_t>(texture.Width()) * texture.Height() * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.HasPixels() ? texture.Pixels().data() : nullptr);
+    t->single = texture.HasPixels() && texture.Width() == 1 && texture.Height() == 1;
+    if (t->single) std::memcpy(&t->singleTexel, texture.Pixels().data(), 4);
     // Only clamped textures: a quad's texels then lie within its coordinates' rectangle.
     if (texture.HasPixels() && texture.Wrap() == TextureWrap::Clamp) {
       t->plain.Build(texture.Pixels().data(), texture.Width(), texture.Height());
@@ -566,16 +580,6 @@ struct GlDevice::Impl {
       glGenBuffers(1, &m->vbo);
       glGenBuffers(1, &m->ibo);
       glBindVertexArray(m->vao);
-      glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
-      const GLsizei stride = kFloatsPerVertex * sizeof(float);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-      glEnableVertexAttribArray(3);
-      glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
       for (int c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(4 + c);
@@ -584,24 +588,58 @@ struct GlDevice::Impl {
       }
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
     }
-    std::vector<float> data;
     const size_t n = mesh.positions.size();
-    data.resize(n * kFloatsPerVertex);
+    const bool normals = !mesh.normals.empty(), uvs = !mesh.uvs.empty(), colours = !mesh.colors.empty();
+    const int floats = kPositionFloats + (normals ? kNormalFloats : 0) + (uvs ? kUvFloats : 0) + (colours ? kColourFloats : 0);
+    std::vector<float> data(n * static_cast<size_t>(floats));
     for (size_t i = 0; i < n; ++i) {
-      float* v = &data[i * kFloatsPerVertex];
+      float* v = &data[i * static_cast<size_t>(floats)];
       const Vector3 p = mesh.positions[i];
-      const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
-      const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
-      const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color(1);
-      const float values[kFloatsPerVertex] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-      std::memcpy(v, values, sizeof values);
+      *v++ = p.x, *v++ = p.y, *v++ = p.z;
+      if (normals) {
+        const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        *v++ = nr.x, *v++ = nr.y, *v++ = nr.z;
+      }
+      if (uvs) {
+        const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
+        *v++ = uv.x, *v++ = uv.y;
+      }
+      if (colours) {
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color(1);
+        *v++ = c.r, *v++ = c.g, *v++ = c.b, *v++ = c.a;
+      }
     }
     glBindVertexArray(m->vao);
     glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+    const GLsizei stride = floats * static_cast<GLsizei>(sizeof(float));
+    size_t offset = 0;
+    auto attribute = [&](GLuint location, bool present, int count) {
+      if (!present) {
+        glDisableVertexAttribArray(location);
+        return;
+      }
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+      offset += static_cast<size_t>(count) * sizeof(float);
+    };
+    attribute(0, true, kPositionFloats);
+    attribute(1, normals, kNormalFloats);
+    attribute(2, uvs, kUvFloats);
+    attribute(3, colours, kColourFloats);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+    if (n <= 65536) {
+      std::vector<uint16_t> shortIndices(mesh.indices.begin(), mesh.indices.end());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                   shortIndices.data(), GL_DYNAMIC_DRAW);
+      m->indexType = GL_UNSIGNED_SHORT;
+      m->indexBytes = 2;
+    } else {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                   mesh.indices.data(), GL_DYNAMIC_DRAW);
+      m->indexType = GL_UNSIGNED_INT;
+      m->indexBytes = 4;
+    }
     m->indexCount = static_cast<GLsizei>(mesh.indices.size());
     m->version = mesh.Version();
     return m;
@@ -655,6 +693,26 @@ struct GlDevice::Impl {
       it = s->programs.emplace(keywords, std::move(p)).first;
     }
     return it->second.ok ? &it->second : nullptr;
+  }
+
+  // The _MainTex a draw's properties bind (as BindProperties finds it), uploaded, when it is a texture of
+  // one known texel; null otherwise.
+  const GlTexture* SingleTexelMain(const Shader& shader, const DrawBatch& batch) {
+    const ShaderProperty* decl = nullptr;
+    for (const auto& p : shader.Properties()) {
+      if (p.name == "_MainTex" && p.type == ShaderPropertyType::Texture) decl = &p;
+    }
+    if (!decl) return nullptr;
+    const MaterialProperty* prop = batch.overrides ? batch.overrides->Find("_MainTex") : nullptr;
+    if (!prop) prop = batch.material->Properties().Find("_MainTex");
+    Texture* texture = prop && prop->texture ? prop->texture.get() : Texture::Builtin(decl->defaultTexture).get();
+    const GlTexture* t = texture ? Upload(*texture) : nullptr;
+    return t && t->single ? t : nullptr;
+  }
+  static void SetPlainTexel(Program& p, uint32_t colour) {
+    glUniform4f(p.Location("tr_PlainTexel"), static_cast<float>(colour & 0xff) / 255.0f,
+                static_cast<float>((colour >> 8) & 0xff) / 255.0f, static_cast<float>((colour >> 16) & 0xff) / 255.0f,
+                static_cast<float>(colour >> 24) / 255.0f);
   }
 
   // How each quad of a tinted shader's draw is drawn.
@@ -892,6 +950,10 @@ GlDevice::GlDevice() : m_impl(std::make_unique<Impl>()) {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  // What a mesh that stores no normals, uvs or colours gives its shaders (see kPositionFloats): a normal
+  // up, uv (0, 0) and white. Nothing sets these values elsewhere.
+  glVertexAttrib4f(1, 0, 1, 0, 1);
+  glVertexAttrib4f(2, 0, 0, 0, 1);
   glVertexAttrib4f(3, 1, 1, 1, 1);
   m_impl->copy = Link("", "", kCopyVertex, kCopyFragment, "Engine/Copy");
   // The window's framebuffer can take the frame's drawing only with a depth buffer of its own.
@@ -1015,6 +1077,18 @@ void GlDevice::Draw(const DrawBatch& batch) {
   if (!program) return;
   GlMesh* mesh = d.Upload(*batch.mesh);
   if (mesh->indexCount == 0) return;
+  // A draw whose _MainTex is a single texel (the built-in white of an untextured material) reads that
+  // colour instead of sampling it: the same pixels, and the costliest step of a software renderer's
+  // shading left out. Widget quads have their own shortcuts below.
+  const GlTexture* single = d.quadShortcuts && !shader.Tinted() ? d.SingleTexelMain(shader, batch) : nullptr;
+  if (single) {
+    if (Program* plain = d.PlainTexelProgramFor(shader, batch.material)) {
+      program = plain;
+      ++d.counters.plainTexelDraws;
+    } else {
+      single = nullptr;
+    }
+  }
   d.BeginCounting();
   struct Counted {
     Impl& d;
@@ -1026,6 +1100,7 @@ void GlDevice::Draw(const DrawBatch& batch) {
   glUseProgram(program->id);
   d.SetEngineUniforms(*program, d.camera.view, d.camera.projection);
   d.BindProperties(*program, shader, batch.material, batch.overrides, nullptr);
+  if (single) Impl::SetPlainTexel(*program, single->singleTexel);
   d.ApplyState(shader);
   const size_t bytes = static_cast<size_t>(batch.count) * sizeof(Matrix4);
   glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
@@ -1060,11 +1135,7 @@ void GlDevice::Draw(const DrawBatch& batch) {
               d.BindProperties(*plain, shader, batch.material, batch.overrides, nullptr);
               sampling = false;
             }
-            const GLint at = plain->Location("tr_PlainTexel");
-            glUniform4f(at, static_cast<float>(run.colour & 0xff) / 255.0f,
-                        static_cast<float>((run.colour >> 8) & 0xff) / 255.0f,
-                        static_cast<float>((run.colour >> 16) & 0xff) / 255.0f,
-                        static_cast<float>(run.colour >> 24) / 255.0f);
+            Impl::SetPlainTexel(*plain, run.colour);
             d.counters.plainQuads += run.indexCount / 6;
           }
         }
@@ -1072,8 +1143,8 @@ void GlDevice::Draw(const DrawBatch& batch) {
           glUseProgram(program->id);
           sampling = true;
         }
-        glDrawElementsInstanced(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<uintptr_t>(run.firstIndex) * sizeof(uint32_t)),
+        glDrawElementsInstanced(GL_TRIANGLES, run.indexCount, mesh->indexType,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(run.firstIndex) * mesh->indexBytes),
                                 batch.count);
         ++d.counters.drawCalls;
         d.counters.triangles += static_cast<int64_t>(run.indexCount / 3) * batch.count;
@@ -1081,7 +1152,7 @@ void GlDevice::Draw(const DrawBatch& batch) {
       return;
     }
   }
-  glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, mesh->indexType, nullptr, batch.count);
   ++d.counters.drawCalls;
   d.counters.triangles += static_cast<int64_t>(mesh->indexCount / 3) * batch.count;
 }

@@ -81,10 +81,12 @@ class GlDevice final : public RenderDevice, public KeptPicture {
     int plainQuads = 0;    // widget quads drawn with their one texel colour instead of sampling
     int quadsLeftOut = 0;  // blended widget quads transparent at every vertex, not drawn
     int quadsOutsideClip = 0;  // widget quads left out of a clipped redraw, all their pixels outside it
+    int plainTexelDraws = 0;   // draws whose _MainTex is one texel, drawn with its colour instead of sampling
   };
   Counters TakeCounters();
   // Widget quads (shaders marked @tinted) drawn without sampling where their texels are one colour, and
-  // left out where they are transparent: the same pixels with less work. On by default; tests compare.
+  // left out where they are transparent, and other draws whose _MainTex is a single texel drawn with its
+  // colour: the same pixels with less work. On by default; tests compare.
   void SetQuadShortcuts(bool on);
 
   struct Impl;
