@@ -40,21 +40,21 @@ std::string GroundLevel(int rows) {
 struct Board {
   Board() {
     engine::Scene::SetActive(&scene);
-    GameManager::worldNumStored = 1;
+    GameManager::Record().worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = 1000;
     LevelLoader::StoreBucketText(SegmentType::Level, GroundLevel(60));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
     LevelLoader::Reset();
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
     ProcessReset::Forget<TileAnimator>();
   }
   ~Board() {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::TileBoard = nullptr;
+    GameManager::Record().board = nullptr;
     LevelLoader::Clear();
     engine::Scene::SetActive(nullptr);
   }

@@ -45,14 +45,14 @@ constexpr A kKinds[] = {A::Jump,       A::Riser,     A::Crusher,    A::BinaryHam
 struct Track {
   Track() {
     engine::Scene::SetActive(&scene);
-    GameManager::worldNumStored = 1;
+    GameManager::Record().worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     LevelDesigner::CurrentWorldData().Length = 1000;
     LevelLoader::StoreBucketText(SegmentType::Level, GroundLevel(60));
     LevelLoader::LoadBucketByType(SegmentType::Level, 1);
     LevelLoader::Reset();
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
     ProcessReset::Forget<TileAnimator>();
@@ -62,7 +62,7 @@ struct Track {
   }
   ~Track() {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::TileBoard = nullptr;
+    GameManager::Record().board = nullptr;
     LevelLoader::Clear();
     engine::Scene::SetActive(nullptr);
   }
@@ -134,7 +134,7 @@ void BM_UpdateAnimationBaseKinds25Rows(benchmark::State& state) {
       state.ResumeTiming();
     }
     TileAnimator::BallPos = engine::Vector3(2.5f, y, -0.5f);
-    GameManager::BallPosition = TileAnimator::BallPos;
+    GameManager::Record().ballPosition = TileAnimator::BallPos;
     TileAnimator::UpdateAnimation();
   }
   CameraControl::mainCamGroup = nullptr;

@@ -42,7 +42,7 @@ class FixedFrameRun final : public BallRunServices {
 };
 
 void BM_BallStepWithFallTest(benchmark::State& state) {
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
   RegisterGameComponents();
   engine::Scene scene("Bench");
   engine::Scene::SetActive(&scene);
@@ -51,7 +51,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
   const data::TableBytesLoader previousLoader = data::SetTableBytesLoader(nullptr);
   ProcessReset::Forget<LocalModelManager>();
-  GameManager::worldNumStored = 1;
+  GameManager::Record().worldNumStored = 1;
   LevelDesigner::InitWorldRhythms();
   LevelDesigner::Reset();
   testing_support::InstallAnimationSides();
@@ -66,7 +66,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   BufferManager::Initialize();
   SmartBoard board;
   GeometryPools::Install(&BufferManager::Pools());
-  GameManager::TileBoard = &board;
+  GameManager::Record().board = &board;
   static const FixedFrameRun fixedFrames;
   BallRunServices::Install(&fixedFrames);
   engine::Time::Reset();
@@ -78,13 +78,13 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
     state.SkipWithError("the pools hold no ball template");
     return;
   }
-  GameManager::theBall = ball;
+  GameManager::Record().ball = ball;
   int64_t steps = 0;
   double timed = 0.0;
   for (auto _ : state) {
     LevelLoader::Reset();
     LevelDesigner::Reset();
-    GameManager::BallRowNum = 0;
+    GameManager::Record().ballRowNum = 0;
     board.Reset();
     ball->Initialize(2.5f, 2.0f, 0.0f);
     ball->StartRolling();
@@ -94,7 +94,7 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
     while (board.RowIsWithinWorld(Ball::RowNum() + BufferManager::RowsToBufferAhead) && Ball::RowNum() < 3000) {
       if (Ball::RowNum() != lastRow) {
         lastRow = Ball::RowNum();
-        GameManager::BallRowNum = lastRow;
+        GameManager::Record().ballRowNum = lastRow;
         BufferManager::DisplayRow();
         board.UpdateCurrentSegment(lastRow);
         SegmentTracker::OnMoveForward();
@@ -122,9 +122,9 @@ void BM_BallStepWithFallTest(benchmark::State& state) {
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
   state.counters["us_per_step"] = steps > 0 ? timed * 1e6 / static_cast<double>(steps) : 0.0;
 
-  GameManager::theBall = nullptr;
-  GameManager::TileBoard = nullptr;
-  GameManager::BallRowNum = 0;
+  GameManager::Record().ball = nullptr;
+  GameManager::Record().board = nullptr;
+  GameManager::Record().ballRowNum = 0;
   BallRunServices::Reset();
   GeometryPools::Install(nullptr);
   ProcessReset::Forget<BufferManager>();

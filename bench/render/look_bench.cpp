@@ -4,6 +4,7 @@
 // A frame is held to 20 microseconds.
 #include <benchmark/benchmark.h>
 
+#include "app/device/device_quality_checker.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
@@ -28,7 +29,7 @@ void BM_MenuCrossFadeFrame(benchmark::State& state) {
   MaterialManager::usingLitShaders = MaterialManager::usingGeoBall = MaterialManager::usingFullShaders = true;
   MaterialManager::StartSmartRecolor(0, 15);
   MaterialManager::StartSmartLerping(0, 15, false);
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
   DeviceQualityChecker::ResetCache();
   MidgroundManager::Initialize(0);
   float p = 0.0f;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_components.h"
+#include "app/device/device_quality_checker.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_settings.h"
@@ -33,7 +34,7 @@ void BM_WorldOneTrackFrame(benchmark::State& state) {
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     MaterialManager::isSetup = false;
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();

@@ -46,7 +46,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
   auto& resources = engine::Resources::Instance();
   const auto previous = resources.Folder(engine::ResourceRoot::Package);
   resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
-  GameManager::worldNumStored = 1;
+  GameManager::Record().worldNumStored = 1;
   int copies = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -68,7 +68,7 @@ void BM_FillTheCorePoolsAndWorldOnes(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["copies"] = copies;
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
   resources.SetFolder(engine::ResourceRoot::Package, previous);
 }
 BENCHMARK(BM_FillTheCorePoolsAndWorldOnes)->Unit(benchmark::kMillisecond);

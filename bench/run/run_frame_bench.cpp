@@ -102,7 +102,7 @@ void PlayWorldOne(benchmark::State& state, bool steered, const std::string& pack
     } else {
       GameManager::Not_Death = !steered;
       run_driver::Driver driver(steered);
-      for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
+      for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
       for (auto _ : state) {
         while (!GameManager::GameOver && micros.size() < 60u * 300u) {
           const auto start = std::chrono::steady_clock::now();

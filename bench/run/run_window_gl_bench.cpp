@@ -36,7 +36,7 @@ void BM_RunWindow_WorldOne(benchmark::State& state) {
       state.SkipWithError(why);
     } else {
       run_driver::Driver driver;
-      for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
+      for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
       for (auto _ : state) {
         while (!GameManager::GameOver && micros.size() < 60u * 300u) {
           const auto start = std::chrono::steady_clock::now();

@@ -136,7 +136,7 @@ inline ReplayedRun ReplayWorld(int world) {
     return run;
   }
   game.Backend().SetInputSource(&replay);
-  if (game.StepUntil([] { return GameManager::GameStarted; }, 60)) {
+  if (game.StepUntil([] { return RunView::GameStarted(); }, 60)) {
     constexpr size_t kMaxFrames = 60u * 400u;
     run.micros.reserve(kMaxFrames);
     const InstructionCounter counter;
@@ -156,7 +156,7 @@ inline ReplayedRun ReplayWorld(int world) {
   }
   game.Backend().SetInputSource(nullptr);
   run.summary = GameManager::LastRun;
-  if (!GameManager::GameStarted) {
+  if (!RunView::GameStarted()) {
     run.error = "the run never started";
   } else if (!GameManager::GameOver) {
     run.error = fmt::format("world {0}'s run never ended", world);

@@ -29,7 +29,7 @@ void BM_DisplayWorldOneRows(benchmark::State& state) {
     world.Restart();
     double seconds = 0.0;
     for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 5000; ++ball) {
-      GameManager::BallRowNum = ball;
+      GameManager::Record().ballRowNum = ball;
       // The leading row's segment is built untimed, as the row display does it; then the row is shown.
       const int row = BufferManager::GetLeadingRow();
       if (board.IsRowInvalid(row)) {

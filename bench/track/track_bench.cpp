@@ -62,7 +62,7 @@ void BM_BuildSegmentsAheadOfTheBall(benchmark::State& state) {
   for (auto _ : state) {
     world.Restart();
     for (int ball = 0; world.board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 5000; ++ball) {
-      GameManager::BallRowNum = ball;
+      GameManager::Record().ballRowNum = ball;
       BufferManager::DisplayRow();
       world.board.UpdateCurrentSegment(ball);
       SegmentTracker::OnMoveForward();

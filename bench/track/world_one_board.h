@@ -27,14 +27,14 @@ namespace track_bench {
 
 struct WorldOneBoard {
   WorldOneBoard() {
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     RegisterGameComponents();
     engine::Scene::SetActive(&scene);
     previousFolder = resources.Folder(engine::ResourceRoot::Package);
     resources.SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     previousLoader = data::SetTableBytesLoader(nullptr);
     ProcessReset::Forget<LocalModelManager>();
-    GameManager::m_WorldNum = 1;
+    GameManager::Record().worldNumStored = 1;
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
     testing_support::InstallAnimationSides();
@@ -48,11 +48,11 @@ struct WorldOneBoard {
     BufferManager::mergeBuffers();
     BufferManager::Initialize();
     GeometryPools::Install(&BufferManager::Pools());
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
   }
   ~WorldOneBoard() {
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ballRowNum = 0;
     GeometryPools::Install(nullptr);
     ProcessReset::Forget<BufferManager>();
     TileAnimationRegistry::Install(nullptr);
@@ -72,7 +72,7 @@ struct WorldOneBoard {
   void Restart() {
     LevelLoader::Reset();
     LevelDesigner::Reset();
-    GameManager::BallRowNum = 0;
+    GameManager::Record().ballRowNum = 0;
     board.Reset();
   }
 

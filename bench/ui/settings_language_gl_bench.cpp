@@ -105,7 +105,7 @@ void Screens(engine::sdl::SdlBackend& backend, const std::filesystem::path& fold
   CloseAndStep(backend, ViewsName::SettingsViewModule);
 
   for (const auto& [level, percent, gems, crowns] : std::vector<std::array<int, 4>>{{7, 64, 7, 0}, {12, 100, 96, 2}}) {
-    GameManager::worldNumStored = level;
+    GameManager::Record().worldNumStored = level;
     ProgressManager::RecordRunResult(level - 1, percent, gems, crowns);
     Views().OpenView(ViewsName::ShareViewModule);
     engine::ScreenCapture::CaptureToFile((folder / ("share_card_" + std::to_string(level) + ".png")).string());

@@ -86,7 +86,7 @@ int Shots(int world, const std::filesystem::path& folder) {
       std::fprintf(stderr, "window_run_frames: %s\n", why);
     } else {
       run_driver::Driver driver;
-      for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
+      for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
       int frame = 0;
       const double start = ProcessSeconds();
       for (const int shot : kShotFrames) {

@@ -85,7 +85,7 @@ void BM_WindowRun(benchmark::State& state) {
       state.SkipWithError(why);
     } else {
       run_driver::Driver driver;
-      for (int i = 0; i < 60 && !GameManager::GameStarted; ++i) backend.Step();
+      for (int i = 0; i < 60 && !RunView::GameStarted(); ++i) backend.Step();
       int frames = 0;
       double rssSum = 0.0, rssPeak = 0.0, cpu = 0.0, gameCpu = 0.0, wall = 0.0;
       int rssSamples = 0;

@@ -50,7 +50,7 @@ class TileAnimator {
   static std::vector<int> completedTiles;        // tile numbers of the row in its pass, removed after it
   static inline engine::Vector3 BallPos{0.0f, 0.0f, 0.0f};  // written by the ball before the animations run
   // Set by the run while it resumes in place after a revive; the next animation frame replays the clips
-  // that were running and clears it. The run controller names it GameManager::restoreAnimInSitu.
+  // that were running and clears it. The run controller names it TileAnimator::restoreAnimInSitu.
   static inline bool restoreAnimInSitu = false;
 
   static constexpr int RowsCapacity = 36;

@@ -25,15 +25,15 @@ void Autopilot::Frame(std::vector<engine::InputEvent>& out) {
   }
   if (!GameManager::isInitialized || !GameInput::m_isListen) return;
   if (!m_down) {
-    if (GameManager::GameStarted) return;
+    if (RunView::GameStarted()) return;
     m_at = engine::Vector2(std::clamp(GameInput::screenWidth / 2.0f, 1.0f, screen.x - 1.0f), screen.y / 2.0f);
     out.push_back(engine::InputEvent::TouchDown(0, m_at));
     m_down = true;
     m_aim = 2;
     return;
   }
-  if (!GameManager::GameStarted || GameManager::GameOver || !GameManager::TileBoard) return;
-  const Ball* ball = GameManager::theBall;
+  if (!RunView::GameStarted() || GameManager::GameOver || !RunView::Board()) return;
+  const Ball* ball = RunView::TheBall();
   const int row = static_cast<int>(Ball::TilePosition.y);
   const int column = std::clamp(static_cast<int>(std::floor(Ball::Position.x)), 0, 4);
   // In the air the plan of the jump's start holds; on the ground a column change is seen through until the
@@ -42,10 +42,10 @@ void Autopilot::Frame(std::vector<engine::InputEvent>& out) {
   const bool flying = ball && ball->IsJumping();
   int aim = m_aim;
   if (!flying && column == m_aim) {
-    aim = autoplay::NextColumn(*GameManager::TileBoard, row, column, m_aim);
+    aim = autoplay::NextColumn(*RunView::Board(), row, column, m_aim);
   } else if (flying && !m_flying) {
     // Taking off: the way on is planned from the jump tile, so the flight steers to where it lands.
-    const SmartBoard& board = *GameManager::TileBoard;
+    const SmartBoard& board = *RunView::Board();
     int from = row;
     const Tile* here = board.Get(from, column);
     if ((!here || !here->IsType(tile_types::Type::Jump)) && from > 0) --from;

@@ -1,6 +1,6 @@
 #pragma once
 // The autopilot: one finger that plays a run the way the route planner finds (track/route_planner.h). Each
-// frame it reads the run's board ahead of the ball (GameManager::TileBoard, with the marks spread dangers
+// frame it reads the run's board ahead of the ball (RunView::Board(), with the marks spread dangers
 // and moved tiles left), plans the way on and steers toward the next row's column. It presses in the middle
 // of the steering width to start a waiting run and keeps the finger down until it is lifted. The headless
 // demo plays world 1 with it; the automatic player of the tests records and judges its runs.

@@ -194,7 +194,7 @@ void DemoPlayInput::Collect(uint64_t, std::vector<engine::InputEvent>& out) {
   }
   // The run: the start screens answered, then the autopilot starts and steers it; when it is over the
   // finger comes up once.
-  if (GameManager::GameStarted) m_runStarted = true;
+  if (RunView::GameStarted()) m_runStarted = true;
   if (!m_runStarted && GameInput::m_isListen) {
     if (++m_waitingFrames > kRunStartFrames) {
       GiveUp(WhatHeldIt() + fmt::format(" for {0} s", kRunStartFrames / 60));

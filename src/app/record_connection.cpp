@@ -25,9 +25,9 @@ namespace {
 class RunForRecords final : public RecordRunServices {
  public:
   int WorldNum() const override { return GameManager::WorldNum(); }
-  int BallRowNum() const override { return GameManager::BallRowNum; }
+  int BallRowNum() const override { return RunView::BallRowNum(); }
   int StartingLives() const override { return GameManager::StartingLives; }
-  bool DisableSounds() const override { return GameManager::DisableSounds; }
+  bool DisableSounds() const override { return RunView::DisableSounds(); }
 
   int CurrentSegmentType() const override { return SegmentTracker::CurrentSegmentTypeAsInt(); }
   int CurrentSegmentCount() const override { return SegmentTracker::CurrentSegmentCount; }

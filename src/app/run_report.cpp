@@ -56,9 +56,9 @@ std::string DescribeLastRun() {
   std::string how;
   switch (run.end) {
     case GameManager::RunEnd::None:
-      how = GameManager::GameStarted ? "still rolling" : "waiting for the first touch";
+      how = RunView::GameStarted() ? "still rolling" : "waiting for the first touch";
       return fmt::format("run {0}: world {1}, {2} on row {3} at {4}%", GameManager::RunsStarted, run.world, how,
-                         GameManager::BallRowNum, FinishManager::ProgressPercentage);
+                         RunView::BallRowNum(), FinishManager::ProgressPercentage);
     case GameManager::RunEnd::Killed: {
       const std::string_view danger = danger_types::Name(static_cast<tile_types::DangerType>(run.danger));
       how = fmt::format("the ball was killed by {0}", danger.empty() ? std::string_view("a danger") : danger);

@@ -1,6 +1,6 @@
 #pragma once
 // Ball: the player's ball, one scene component per run, taken from the pools with its template and kept by
-// the run as GameManager::theBall. The run initialises it, starts it on the first touch, steps it once per
+// the run as RunView::TheBall(). The run initialises it, starts it on the first touch, steps it once per
 // frame and kills it; trigger tiles switch it into its special modes; its look and abilities come from the
 // current skin (a BallBase). This header is the ball's record, its states and its class-wide position
 // values; the step is in ball_movement.cpp, death, the run-out and the effect groups in ball_death.cpp,

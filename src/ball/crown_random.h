@@ -28,7 +28,7 @@ class CrownRandom {
   // The master switch of drawn crowns.
   static inline bool CrownRandomEnable = true;
 
-  // The run's crown and box pool (the run controller names it GameManager::m_CrownRandom).
+  // The run's crown and box pool (the run controller names it CrownRandom::RunPool).
   static CrownRandom RunPool;
 
   bool CrownRandomNeedInit = true;

@@ -90,7 +90,7 @@ BackKey::Action BackKey::Choose(const BackKeyFacts& f) {
 BackKeyFacts BackKey::Current() {
   BackKeyFacts f;
   f.isOpen = [](const std::string& name) { return Views().IsOpened(name); };
-  f.gameStarted = GameManager::GameStarted;
+  f.gameStarted = RunView::GameStarted();
   f.gameOver = GameManager::GameOver;
   f.gamePaused = GameManager::GamePaused;
   f.gameOverTimeElapsed = GameManager::gameOverTimeElapsed;

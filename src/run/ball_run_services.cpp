@@ -26,7 +26,7 @@ class RunForBall final : public BallRunServices {
   float InGameSmoothDeltaTime() const override { return GameManager::SmoothedFrameTime(); }
   bool GameOver() const override { return GameManager::GameOver; }
   bool PortalStart() const override { return GameManager::PortalStart; }
-  bool GameStarted() const override { return GameManager::GameStarted; }
+  bool GameStarted() const override { return RunView::GameStarted(); }
   bool IsClimbing() const override { return RunLevelServices::Current().IsClimbing(); }
   float MusicTime() const override { return MusicPlayer::GetCurrentTime(); }
 
@@ -83,10 +83,10 @@ class RunViewForBall final : public BallRunViewServices {
     }
   }
   void ShowInvincible(float time) const override {
-    if (Ball* b = GameManager::theBall) b->ShowInvincibleBreathe(time);
+    if (Ball* b = RunView::TheBall()) b->ShowInvincibleBreathe(time);
   }
   void HideInvincible() const override {
-    if (Ball* b = GameManager::theBall) b->ShowInvincibleEffect(false);
+    if (Ball* b = RunView::TheBall()) b->ShowInvincibleEffect(false);
   }
 };
 

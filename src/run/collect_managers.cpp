@@ -292,11 +292,11 @@ int CollectViewManager::IsEatCollect(float x, float y, float z) const {
 void CollectViewManager::EatCollect(int index) {
   if (!mAllCollectObjects || index < 0 || index >= static_cast<int>(mLevelCollectData.size())) return;
   CollectData& data = *mLevelCollectData[static_cast<size_t>(index)];
-  Ball* ball = GameManager::theBall;
+  Ball* ball = RunView::TheBall();
   if (data.mIsEat || !ball) return;
   data.mIsEat = true;
   ParticleManager::Detonate(PrefabName::Particles_PickupCrown);
-  if (ball->CrownSound && UserSettings::IsSoundOn() && !GameManager::DisableSounds) ball->CrownSound->Play();
+  if (ball->CrownSound && UserSettings::IsSoundOn() && !RunView::DisableSounds()) ball->CrownSound->Play();
   if (index < static_cast<int>(mAllCollectObjects->size())) {
     if (engine::GameObject* object = (*mAllCollectObjects)[static_cast<size_t>(index)].Get()) object->SetActive(false);
   }

@@ -65,8 +65,8 @@ void DebugPanel::ToggleImmortal() {
 
 // Only a live run dies: a second death of a dead ball would end its run twice.
 void DebugPanel::DieNow() {
-  if (!GameManager::GameStarted || GameManager::GameOver) return;
-  if (Ball* ball = GameManager::theBall) ball->Destroy(GameManager::DangerType::Riser);
+  if (!RunView::GameStarted() || GameManager::GameOver) return;
+  if (Ball* ball = RunView::TheBall()) ball->Destroy(GameManager::DangerType::Riser);
   GameManager::OnDeath(false);
 }
 

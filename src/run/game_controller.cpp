@@ -41,10 +41,10 @@ void GameController::HandleEvent(const EventObject& eventObject) {
 #endif
 void GameController::ExitGame() {
   // A run left while it rolled ends here, where the ball stood.
-  if (GameManager::GameStarted && !GameManager::GameOver && GameManager::LastRun.end == GameManager::RunEnd::None) {
+  if (RunView::GameStarted() && !GameManager::GameOver && GameManager::LastRun.end == GameManager::RunEnd::None) {
     GameManager::RunSummary& run = GameManager::LastRun;
     run.end = GameManager::RunEnd::Left;
-    run.row = GameManager::BallRowNum;
+    run.row = RunView::BallRowNum();
     run.percent = FinishManager::ProgressPercentage;
     run.gems = GameManager::GemsThisGame;
     run.crowns = GameManager::CrownsThisGame;

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "anim/tile_animator.h"
+#include "app/device/device_quality_checker.h"
 #include "ball/crown_random.h"
 #include "collections/list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/math/types.h"
-#include "run/game_manager_device.h"
 #include "run/game_manager_run.h"
-#include "run/game_manager_seed.h"
 #include "run/game_manager_shell.h"
 #include "run/game_manager_tile_rules.h"
 #include "run/game_manager_tunables.h"
@@ -29,6 +28,7 @@
 #include "track/segment_type.h"
 #include "track/tile_pool.h"
 #include "util/math/int_pair.h"
+#include "util/math/randomizer.h"
 
 enum class PropState : int;
 class ArchivingController;
@@ -44,28 +44,24 @@ class Camera;
 class Transform;
 }
 
-// GameManagerDevice carries DebugQuality and DontShowVideosPoorQualityDevice, GameManagerSeed RandomSeed,
-// GameManagerShell the flags and entry points the menu, the dialogs and level entry use, GameManagerTunables
-// the remotely tunable values, GameManagerTileRules what the tile rules use, GameManagerRun the state the
-// run's own steps write. The scene component's steps (set-up, frame loop, death and finish) are in
-// game_manager.cpp.
+// GameManagerShell carries the flags and entry points the menu, the dialogs and level entry use,
+// GameManagerTunables the remotely tunable values, GameManagerTileRules what the tile rules use,
+// GameManagerRun the state the run's own steps write. The scene component's steps: set-up, frame, death
+// and revive, end, each in its game_manager_<step>.cpp (game_manager_steps.h holds what they share).
 //
-// The state the layers below the run read lives in one record (runstate/run_state.h); the class-wide
-// names here are references to its fields, or to the few values a lower folder keeps itself (the crown
-// pool, the outside-danger walls, the pools' addition parts, the animation's in-place restore), so that
-// the run and everything above it read and write them under these names.
+// The state the layers below the run read lives in one record (runstate/run_state.h), written through
+// Record() and read through RunView; a value a lower folder keeps itself (the crown pool, the outside-danger
+// walls, the pools' addition parts, the animation's in-place restore, the device tier's switches, the run
+// seed) is reached under its owner's name.
 class GameManager : public engine::Component,
-                    public GameManagerDevice,
-                    public GameManagerSeed,
                     public GameManagerShell,
                     public GameManagerTunables,
                     public GameManagerTileRules,
                     public GameManagerRun {
  public:
-  // The number (1-based) of the world the run plays, as the run stored it; unset before the first run.
-  static inline std::optional<int>& worldNumStored = RunView::s_state.worldNumStored;
-  // The same value under its older name, for callers not yet moved to worldNumStored.
-  static inline std::optional<int>& m_WorldNum = worldNumStored;
+  // The run's record, for the run itself and for the screens and tests above it that set a run up; the
+  // layers below read it through RunView.
+  static RunState& Record() { return RunView::s_state; }
   static int WorldNum() { return RunView::WorldNum(); }
   // The world's index (0-based), the index of every per-world table.
   static int WorldIndex() { return WorldNum() - 1; }
@@ -81,47 +77,10 @@ class GameManager : public engine::Component,
   }
   // The 0-based index of the world after the current one (the next world number − 1).
   static int GetNextWorldIndex() { return GetNextWorldNum() - 1; }
-  // Rows between the level's first row and the run's start; 0 in an ordinary run.
-  static inline int& StartOffset = RunView::s_state.startOffset;
-  // The run's crown and box pool.
-  static inline CrownRandom& m_CrownRandom = CrownRandom::RunPool;
-  // Positions of the walls that kill a ball passing beside the track; the tile builder appends them.
-  static inline ArrayUtils::List<engine::Vector3>& mOutTileDanger = LevelConstructor::mOutTileDanger;
-  // The run's track board.
-  static inline SmartBoard*& TileBoard = RunView::s_state.board;
-  // The absolute track row the ball is on.
-  static inline int& BallRowNum = RunView::s_state.ballRowNum;
-  // The ball's world position (x across the track, y along it); the ball writes it as it moves.
-  static inline engine::Vector3& BallPosition = RunView::s_state.ballPosition;
-  // The board cell of the tile under the ball (segment, absolute row, column); the pools' reuse guard reads
-  // its row.
-  static inline MathUtils::IntTrio& BallTilePosition = RunView::s_state.ballTilePosition;
   // The starting-lives setting (the remote setting "LivesStarting" refreshes it).
   static inline int StartingLives = 15;
   // While set, the ball does not die (a developer switch).
   static inline bool Not_Death = false;
-  // The run has switched its sounds off.
-  static inline bool& DisableSounds = RunView::s_state.disableSounds;
-  // The run's ball; weak, so a scene cleared under it (a later boot of the game in one process) leaves it
-  // empty instead of dangling, whether or not the ball ever woke up.
-  static inline engine::Handle<Ball>& theBall = RunView::s_state.ball;
-  // The kind of the pending or last revive; None at a normal run's set-up. The revive screens write it just
-  // before they end the run; the ball's set-up reads it (an in-place revive keeps a running speed change).
-  static inline EArchivingType& archivingType = RunView::s_state.archivingType;
-  // The lengths in rows of the four jumps of a chain.
-  static inline std::array<int, 4>& SuccessiveJumpDistance = RunView::s_state.successiveJumpDistance;
-  // The named parts of every pooled addition copy, under the copy's root transform; the pools fill it
-  // when they make a copy, the binding of a tile's animation rig reads it.
-  static inline std::unordered_map<engine::Transform*, std::shared_ptr<TilePool>>& additionDic = TilePool::additionDic;
-  // Set while a run resumes in place after a revive; the next animation frame replays the clips that were
-  // running and clears it.
-  static inline bool& restoreAnimInSitu = TileAnimator::restoreAnimInSitu;
-
-  // Developer switches, empty in a normal run: a segment kind every choice takes instead of the world's
-  // rhythm, a start row, and a segment index every bucket answers.
-  static inline std::optional<SegmentType>& DebugSegmentType = RunView::s_state.debugSegmentType;
-  static inline std::optional<int>& DebugStart = RunView::s_state.debugStart;
-  static inline std::optional<int>& DebugSegmentNum = RunView::s_state.debugSegmentNum;
 
   // The End segment's row count, and the row of the exit portal (the track's last row).
   static inline int WorldEndLength = 0;
@@ -133,7 +92,7 @@ class GameManager : public engine::Component,
     RunTileEntries::Current().PlaceEndPortal(ExitPortalRow);
   }
 
-  // ---- The scene component (game_manager.cpp) ----
+  // ---- The scene component (game_manager_setup.cpp, _frame.cpp, _revive.cpp, _end.cpp) ----
   // The run's scene parts, found by name under the run's objects at the scene start.
   engine::Transform* scoreText = nullptr;
   engine::Transform* pauseButton = nullptr;
@@ -162,7 +121,7 @@ class GameManager : public engine::Component,
   void Initialize();
   // The run's first screens, half a second after the set-up.
   void OnInitialize();
-  // Rebuilds the run at its checkpoint snapshot (archivingType ArchivingPoint) or its in-place snapshot
+  // Rebuilds the run at its checkpoint snapshot (RunView::ArchivingType() ArchivingPoint) or its in-place snapshot
   // (InSitu); the revive screens reach it through ArchivingEndGame.
   void ArchivingInitialize();
   // The revived run's first screens, half a second after its rebuild.
@@ -178,7 +137,7 @@ class GameManager : public engine::Component,
   static void CreatePortal(bool endingPortal, int portalRow);
   static void StartGame();
   static void TryStartGame() {
-    if (!GameStarted) StartGame();
+    if (!RunView::GameStarted()) StartGame();
   }
   static void OnPress();
   static void OnInput(float worldPositionPressed);
@@ -223,7 +182,7 @@ class GameManager : public engine::Component,
   static inline const PrefabID portalPrefabID{PrefabType::General, PrefabName::Portal};
   // Sets the world of the next run and whether it fades in.
   static void SetWorldNum(int newWorldNum, bool fadeInNextWorld) {
-    worldNumStored = newWorldNum;
+    GameManager::Record().worldNumStored = newWorldNum;
     fadeInWorld = fadeInNextWorld;
   }
   using GameManagerShell::SetWorldNum;

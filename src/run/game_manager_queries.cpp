@@ -28,14 +28,14 @@ engine::Transform* Part(const char* path) {
 
 // The clip the run's sound table holds under a name, or null.
 std::shared_ptr<engine::AudioClip> TableSound(AudioName name) {
-  const auto it = GameManager::Sounds.find(name);
-  return it == GameManager::Sounds.end() ? nullptr : it->second;
+  const auto it = RunView::Sounds().find(name);
+  return it == RunView::Sounds().end() ? nullptr : it->second;
 }
 
 // The scene's clip goes into the table; without one, the scene takes the table's.
 void Exchange(std::shared_ptr<engine::AudioClip>& sceneSound, AudioName name) {
   if (sceneSound) {
-    GameManager::Sounds[name] = sceneSound;
+    GameManager::Record().sounds[name] = sceneSound;
   } else {
     sceneSound = TableSound(name);
   }
@@ -48,11 +48,11 @@ float GameManager::BallRowPercent() { return Ball::RowPercent; }
 float GameManager::BallDistance() { return Ball::Distance; }
 
 bool GameManager::IsValidMapIndex(int rowIndex, int tileIndex) {
-  return TileBoard != nullptr && TileBoard->IsValid(rowIndex, tileIndex);
+  return RunView::Board() != nullptr && RunView::Board()->IsValid(rowIndex, tileIndex);
 }
 
 bool GameManager::TileIsNotNull(int rowIndex, int tileIndex) {
-  return IsValidMapIndex(rowIndex, tileIndex) && TileBoard->IsNotNull(rowIndex, tileIndex);
+  return IsValidMapIndex(rowIndex, tileIndex) && RunView::Board()->IsNotNull(rowIndex, tileIndex);
 }
 
 void GameManager::AdjustMutex() {

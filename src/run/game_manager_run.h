@@ -114,6 +114,5 @@ class GameManagerRun {
   static inline int RunsStarted = 0;
 
   // ---- Developer overrides, empty in a normal run ----
-  static inline std::optional<int>& DebugWorldNum = RunView::s_state.debugWorldNum;
   static inline std::optional<int> DebugDifficulty;
 };

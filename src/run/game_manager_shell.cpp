@@ -16,9 +16,9 @@
 #include "run/camera_control.h"
 #include "run/collect_managers.h"
 #include "run/game_manager.h"
-#include "run/game_manager_seed.h"
 #include "run/track_walls.h"
 #include "save/encode_config.h"
+#include "track/level_constructor.h"
 #include "util/math/randomizer.h"
 #include "util/scene/transform_utils.h"
 
@@ -27,9 +27,9 @@ int GameManagerShell::EnterLevelNum() {
   return WholeNumber::Int(text, WholeNumber::kSignedAfterWhiteSpace).value_or(0);
 }
 
-void GameManagerShell::SetWorldNum(int worldNum) { GameManager::worldNumStored = worldNum; }
+void GameManagerShell::SetWorldNum(int worldNum) { GameManager::Record().worldNumStored = worldNum; }
 
-void GameManagerShell::PreStart() { Randomizer::SeedRandom(GameManagerSeed::RandomSeed); }
+void GameManagerShell::PreStart() { Randomizer::SeedRandom(Randomizer::RunSeed); }
 
 void GameManagerShell::SetTargetFrameRate() {
   if (targetFpsSet) return;
@@ -52,7 +52,7 @@ void GameManagerShell::ClearWorld() {
 }
 
 void GameManagerShell::ClearCores() {
-  if (Ball* ball = GameManager::theBall) {
+  if (Ball* ball = RunView::TheBall()) {
     engine::Transform* t = ball->GetTransform();
     TransformUtils::Hide(t);
     BufferManager::GiveGeo(t, GameManager::ballPrefabID);
@@ -85,9 +85,9 @@ void GameManagerShell::EndGame(int level) {
 }
 
 void GameManagerShell::Restart(bool reloadScene) {
-  GameManager::debugBallKilled = false;
+  GameManager::Record().debugBallKilled = false;
   // The walls beside the track belong to the run that built them; the next run appends its own.
-  GameManager::mOutTileDanger.Clear();
+  LevelConstructor::mOutTileDanger.Clear();
   RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   SceneSwitcher* switcher = SceneSwitcher::Find();
@@ -111,7 +111,7 @@ void GameManagerShell::Restart(bool reloadScene) {
 
 void GameManagerShell::ExitGame() {
   ClearRunObjects();
-  GameManager::mOutTileDanger.Clear();
+  LevelConstructor::mOutTileDanger.Clear();
   GameManager::isInitialized = false;
   if (SceneSwitcher* switcher = SceneSwitcher::Find()) {
     switcher->SwitchToSceneMenu();
@@ -128,9 +128,9 @@ void GameManagerShell::ArchivingEndGame(bool) {
 }
 
 void GameManagerShell::ArchivingRestart(bool) {
-  GameManager::debugBallKilled = false;
+  GameManager::Record().debugBallKilled = false;
   // The track is built again from the restart row, with the walls it holds.
-  GameManager::mOutTileDanger.Clear();
+  LevelConstructor::mOutTileDanger.Clear();
   RunPlatformServices::Current().RefreshServerConfigs();
   GameManager::isInitialized = false;
   GameManager::reusingScene = true;

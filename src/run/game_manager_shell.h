@@ -16,8 +16,6 @@ class GameManagerShell {
  public:
   // Ends the run at the next frame and builds the same level again.
   static inline bool endGame = false;
-  // True while the two-button dialog is open.
-  static inline bool& isDialogShow = DialogViewModule::isDialogShow;
   // The run's checkpoint controller; null outside a run.
   static inline ArchivingController* m_archivingController = nullptr;
   static inline bool targetFpsSet = false;
@@ -40,7 +38,7 @@ class GameManagerShell {
   static void Restart(bool reloadScene);
   // Leaves the run for the menu set.
   static void ExitGame();
-  // A revive: the screens set GameManager::archivingType, then end the run here (the argument is not used);
+  // A revive: the screens set RunView::ArchivingType(), then end the run here (the argument is not used);
   // the run is cleared and rebuilt in place from the kind's snapshot.
   static void ArchivingEndGame(bool moveToNextWorld);
   static void ArchivingRestart(bool reloadScene);

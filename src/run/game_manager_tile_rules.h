@@ -38,21 +38,12 @@ class GameManagerTileRules {
   using DangerType = tile_types::DangerType;
   using PickupType = tile_types::PickupType;
 
-  // The first touch has started the run.
-  static inline bool& GameStarted = RunView::s_state.gameStarted;
-  // The ball cannot die (it is inside a pipe).
-  static inline bool& Game_Not_Death = BallTileHooks::GameNotDeath;
-  // While set, tiles keep the materials their pooled pieces carry.
-  static inline bool& DisableMaterialSwitching = RunView::s_state.disableMaterialSwitching;
-  // The ball was killed by a hazard in this run.
-  static inline bool& debugBallKilled = RunView::s_state.debugBallKilled;
-  // The one-shot sounds by name.
-  static inline std::map<AudioName, std::shared_ptr<engine::AudioClip>>& Sounds = RunView::s_state.sounds;
-  // Fills Sounds from the package's "Sounds/<name>" clips; a missing clip is logged by the loader and left out.
+  // Fills the run's sound table from the package's "Sounds/<name>" clips; a missing clip is logged by the loader and left out.
   static void LoadSounds() {
-    Sounds.clear();
+    std::map<AudioName, std::shared_ptr<engine::AudioClip>>& sounds = RunView::s_state.sounds;
+    sounds.clear();
     for (const audio_names::Entry& e : audio_names::All) {
-      if (auto clip = engine::AudioClip::Load("Sounds/" + std::string(e.clip))) Sounds[e.name] = std::move(clip);
+      if (auto clip = engine::AudioClip::Load("Sounds/" + std::string(e.clip))) sounds[e.name] = std::move(clip);
     }
   }
 

@@ -19,8 +19,8 @@ void GameManagerTunables::RefreshServerParameters() {
   RateGameEnabled = true;
   ShowInterstitialFirstSession = r.GetBool(ShowInterstitialFirstSession, "ShowInterstitialFirstSession");
   SecsPerRechargePoorQualityDevice = r.GetFloat(SecsPerRechargePoorQualityDevice, "SecsPerRechargePoorQualityDevice");
-  GameManager::DontShowVideosPoorQualityDevice =
-      r.GetBool(GameManager::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
+  DeviceQualityChecker::DontShowVideosPoorQualityDevice =
+      r.GetBool(DeviceQualityChecker::DontShowVideosPoorQualityDevice, "DontShowVideosPoorQualityDevice");
   SecondsPerFakeRecharge = r.GetFloat(SecondsPerFakeRecharge, "SecondsPerFakeRecharge");
   GameOverDelay = r.GetFloat(GameOverDelay, "GameOverDelay");
   GameOverDelayForInterstitial = r.GetFloat(GameOverDelayForInterstitial, "GameOverDelayForInterstitial");

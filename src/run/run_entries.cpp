@@ -47,7 +47,7 @@ class RunForInput final : public InputRun {
   float SmoothDeltaTime() const override { return GameManager::SmoothedFrameTime(); }
   // A run revived in place: a press without a lift to carry on from (the first, or the first after a pause)
   // starts from where the ball stands.
-  bool ResumingInSitu() const override { return GameManager::archivingType == EArchivingType::InSitu; }
+  bool ResumingInSitu() const override { return RunView::ArchivingType() == EArchivingType::InSitu; }
 };
 
 class RunForHud final : public HudRun {
@@ -55,7 +55,7 @@ class RunForHud final : public HudRun {
   bool VideoReady() const override { return RunPlatformServices::Current().RewardedVideoReady(); }
   void UnpauseGame() const override { GameManager::UnpauseGame(); }
   engine::Transform* BallTransform() const override {
-    return GameManager::theBall ? GameManager::theBall->GetTransform() : nullptr;
+    return RunView::TheBall() ? RunView::TheBall()->GetTransform() : nullptr;
   }
 };
 

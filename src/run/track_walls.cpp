@@ -102,7 +102,7 @@ void LevelFragManager::Reach() {
     if (wall) {
       Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_PASS_LEVEL_FRAG_WALL);
       if (mProgressIndex < static_cast<int>(pos.size())) pos[static_cast<size_t>(mProgressIndex)].isPass = true;
-      checkpoint_wall::PlayPass(wall, GameManager::GameStarted);
+      checkpoint_wall::PlayPass(wall, RunView::GameStarted());
     }
   }
   if (mProgressIndex < static_cast<int>(mProgress.size()) - 1) ++mProgressIndex;
@@ -155,7 +155,7 @@ void ClimbingTowerWallManager::ReachBefore() {
 void ClimbingTowerWallManager::Reach() {
   if (mProgressIndex >= 0 && mProgressIndex < static_cast<int>(wallData.size())) {
     WallData& data = wallData[static_cast<size_t>(mProgressIndex)];
-    if (engine::GameObject* wall = data.wall.Get()) checkpoint_wall::PlayPass(wall, GameManager::GameStarted);
+    if (engine::GameObject* wall = data.wall.Get()) checkpoint_wall::PlayPass(wall, RunView::GameStarted());
     data.hide = true;
   }
   if (mProgressIndex < static_cast<int>(wallData.size()) - 1) ++mProgressIndex;

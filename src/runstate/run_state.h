@@ -1,10 +1,9 @@
 #pragma once
 // The run's state as one plain record, and the one view the layers below the run read it through.
 //
-// The run controller (GameManager) alone writes the record: its class-wide names are references to the
-// fields here, so the run and everything above it read and write them as they always have. The track, the
-// pools, the animation, the ball and the common dialogs include this header instead of the run's own and
-// ask RunView. What is not a plain value (the board, the ball) is held by a pointer or a weak handle typed
+// The run controller (GameManager) alone hands the record out for writing (GameManager::Record(), which the
+// run and the screens and tests above it use); each field has that one name. The track, the pools, the
+// animation, the ball and the common dialogs include this header instead of the run's own and ask RunView. What is not a plain value (the board, the ball) is held by a pointer or a weak handle typed
 // by the lower folder's own class, which this header knows only by name.
 
 #include <array>
@@ -56,7 +55,8 @@ struct RunState {
   bool disableMaterialSwitching = false;
   // The ball was killed by a hazard in this run.
   bool debugBallKilled = false;
-  // The kind of the pending or last revive; None at a normal run's set-up.
+  // The kind of the pending or last revive; None at a normal run's set-up. The revive screens write it just
+  // before they end the run; the ball's set-up reads it (an in-place revive keeps a running speed change).
   EArchivingType archivingType = EArchivingType::None;
 
   // ---- Tunables, the sound table and developer switches ----

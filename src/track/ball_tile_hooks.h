@@ -42,7 +42,7 @@ class BallTileHooks {
   // The collapsing-force mode: while it is on, breakable models in the ball's column break as it arrives.
   static inline bool breakEnable = false;
   // The ball cannot die (it is inside a pipe): a pipe's entry sets it, the exit and the ball's own steps
-  // clear it. The run controller names it GameManager::Game_Not_Death.
+  // clear it. The run controller names it BallTileHooks::GameNotDeath.
   static inline bool GameNotDeath = false;
 
   BallState state = BallState::Waiting;

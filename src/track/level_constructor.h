@@ -134,7 +134,7 @@ class LevelConstructor {
   static void TrySpreadDangers();
 
   // Positions of the walls that kill a ball passing beside the track, appended as the run's tiles are
-  // built (the run controller names the list GameManager::mOutTileDanger).
+  // built (the run controller names the list LevelConstructor::mOutTileDanger).
   static inline ArrayUtils::List<engine::Vector3> mOutTileDanger;
 
   // ---- State of the segment being built ----

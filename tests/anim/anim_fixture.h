@@ -21,6 +21,7 @@
 #include "track/level_loader.h"
 #include "track/smart_board.h"
 #include "track/tile.h"
+#include "track/tile_pool.h"
 #include "track/track_run_services.h"
 #include "track/level_text.h"
 #include "support/fake_tile_acts.h"
@@ -39,7 +40,7 @@ class AnimTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Anim");
     engine::Scene::SetActive(m_scene.get());
-    GameManager::worldNumStored = 1;
+    GameManager::Record().worldNumStored = 1;
     LevelDesigner::Reset();
     LevelDesigner::InitWorldRhythms();
     m_savedLength = LevelDesigner::CurrentWorldData().Length;
@@ -49,12 +50,12 @@ class AnimTest : public ::testing::Test {
     LevelLoader::StoreBucketText(SegmentType::End, track_test::MapText({track_test::SegmentOf(5)}));
     LevelLoader::LoadBucketByType(SegmentType::End, 1);
     LevelLoader::Reset();
-    GameManager::TileBoard = &m_board;
+    GameManager::Record().board = &m_board;
     m_board.Reset();
     m_board.AddSegment(SegmentType::Level);
     ProcessReset::Forget<TileAnimator>();
     engine::Time::Reset();
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     // The animations shake the run camera and aim at its rig through the run's own entries.
     TrackRunServices::Install(&RunSideForTrack());
@@ -67,17 +68,17 @@ class AnimTest : public ::testing::Test {
     ProcessReset::Forget<TileAnimator>();
     testing_support::FakeTileActs::Reset();
     CameraControl::Shakes.clear();
-    GameManager::TileBoard = nullptr;
-    GameManager::theBall = nullptr;
-    GameManager::DebugQuality.reset();
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ball = nullptr;
+    DeviceQualityChecker::DebugQuality.reset();
     DeviceQualityChecker::ResetCache();
-    GameManager::restoreAnimInSitu = false;
-    GameManager::additionDic.clear();
+    TileAnimator::restoreAnimInSitu = false;
+    TilePool::additionDic.clear();
     Ball::TilePosition = MathUtils::IntPair();
     Ball::breakEnable = false;
     LevelLoader::Clear();
     LevelDesigner::CurrentWorldData().Length = m_savedLength;
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
     LevelDesigner::Reset();
     engine::Time::Reset();
     m_scene.reset();

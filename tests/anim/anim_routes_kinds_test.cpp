@@ -222,19 +222,19 @@ class DispatchedKindsTest : public RoutineTest {
 };
 
 TEST_F(DispatchedKindsTest, TheExtendingTileAndTheMovingDestroyerReadWorld20AtEveryFrame) {
-  GameManager::worldNumStored = 20;
+  GameManager::Record().worldNumStored = 20;
   Tile* extend = Registered(A::EnemyExtendTile, kRow, 1);
   Tile* destroy = Registered(A::EnemyDestroyMove, kRow + 1, 3);
   engine::Animation* extendClips = ClipModel(extend, {"Take 001"});
   engine::Animation* destroyClips = ClipModel(destroy, {"move"});
   FrameAt(11.5f);  // the destroyer's row is 12.5 ahead
   EXPECT_FALSE(destroyClips->IsPlaying()) << "world 20 starts it below 11";
-  GameManager::worldNumStored = 1;
+  GameManager::Record().worldNumStored = 1;
   FrameAt(11.4f);
   EXPECT_TRUE(destroyClips->IsPlaying("move")) << "elsewhere below 13, read again this frame";
   FrameAt(4.9f);
   EXPECT_FALSE(extendClips->IsPlaying()) << "elsewhere the extending tile waits for 2.5 rows";
-  GameManager::worldNumStored = 20;
+  GameManager::Record().worldNumStored = 20;
   FrameAt(4.8f);
   EXPECT_TRUE(extendClips->IsPlaying("Take 001"));
 }

@@ -3,6 +3,7 @@
 // test and the particle phases.
 #include <gtest/gtest.h>
 
+#include "anim/tile_animator.h"
 #include "ball/course_effects.h"
 #include "routine_fixture.h"
 #include "support/log_capture.h"
@@ -85,7 +86,7 @@ TEST_F(ClipRoutinesTest, AfterAReviveInPlaceOnlyModelsInTheRestoreBandReplayAndO
   auto underWay = [](engine::Animation* clips) { clips->GetState("anim1")->SetTime(1.0f); };
   underWay(far);
   underWay(near);
-  GameManager::restoreAnimInSitu = true;
+  TileAnimator::restoreAnimInSitu = true;
   FrameAt(8.0f, Play());
   EXPECT_FLOAT_EQ(far->GetState("anim1")->Time(), 0.0f) << "restarted from its beginning";
   EXPECT_TRUE(far->IsPlaying("anim1"));

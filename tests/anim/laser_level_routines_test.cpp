@@ -92,7 +92,7 @@ TEST_F(LaserLevelRoutinesTest, TheMonocycleCrossesWithinFifteenRowsInWorld42AndT
   auto ride = [](int r, int k) { TileAnimator::MoveLv42Monocycle(r, k, false, 2); };
   for (const int world : {42, 7}) {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::worldNumStored = world;
+    GameManager::Record().worldNumStored = world;
     const float a = world == 42 ? 15.0f : 12.0f;
     Tile* t = Registered(A::EnemyLv42MonocycleRight);
     t->m_AdditionTransform = Child(t, "addition");
@@ -123,7 +123,7 @@ TEST_F(LaserLevelRoutinesTest, TheMonocycleCrossesWithinFifteenRowsInWorld42AndT
 }
 
 TEST_F(LaserLevelRoutinesTest, AMonocycleFirstMetInItsSecondHalfOnlySlides) {
-  GameManager::worldNumStored = 42;
+  GameManager::Record().worldNumStored = 42;
   Tile* t = Registered(A::EnemyLv42MonocycleLeft);
   t->m_AdditionTransform = Child(t, "addition");
   t->m_AdditionTransform->GetGameObject()->SetActive(false);

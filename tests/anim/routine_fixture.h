@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "anim/tile_animator.h"
 #include "anim_fixture.h"
 #include "engine/render/particle_system.h"
 #include "support/fake_tile_acts.h"
@@ -44,7 +45,7 @@ class RoutineTest : public AnimTest {
       TileAnimator::completedTiles.clear();
       animated.OnRowEnd();
     }
-    GameManager::restoreAnimInSitu = false;
+    TileAnimator::restoreAnimInSitu = false;
   }
   // A clip model on the tile ("part1"), inactive, with two-second clips of the given names.
   engine::Animation* ClipModel(Tile* t, std::initializer_list<const char*> names) {

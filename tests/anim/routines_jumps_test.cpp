@@ -7,6 +7,7 @@
 
 #include "anim/anim_routes.h"
 #include "anim_fixture.h"
+#include "app/device/device_quality_checker.h"
 #include "util/scene/float_anim.h"
 #include "support/fake_tile_acts.h"
 
@@ -105,7 +106,7 @@ TEST_F(JumpsTest, RisersStandFullyUpOnlyInTheirThemes) {
   ASSERT_NE(fullWorld, 0);
   for (int world : {1, fullWorld}) {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::worldNumStored = world;
+    GameManager::Record().worldNumStored = world;
     LevelDesigner::Reset();
     Tile* t = Registered(A::Riser);
     const auto parts = Parts(t, 3);
@@ -189,7 +190,7 @@ TEST_F(JumpsTest, ACrushersShadowShrinksAsItRisesOnlyOnTheHighTier) {
   while (CrusherHeight(up) < 0.999f) up -= 0.01f;
   for (auto quality : {DeviceQualityChecker::Quality::High, DeviceQualityChecker::Quality::Low}) {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::DebugQuality = quality;
+    DeviceQualityChecker::DebugQuality = quality;
     DeviceQualityChecker::ResetCache();
     Tile* t = Registered(A::Crusher);
     t->AnimTransform = Child(t, "anim");

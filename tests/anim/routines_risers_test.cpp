@@ -102,7 +102,7 @@ TEST_F(RisersTest, ATowerRaisesItsStagesOpensItsFlapsAndTurnsItsTopToTheBall) {
   EXPECT_NEAR(parts[3]->LocalPosition().y, 0.25f, 1e-4f);
   for (size_t i = 4; i < 16; ++i) EXPECT_NEAR(std::fmod(parts[i]->LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-3f) << i;
   EXPECT_EQ(sounds, 1);
-  GameManager::BallPosition = V3(parts[16]->Position().x + 2.0f, 0.0f, 0.0f);
+  GameManager::Record().ballPosition = V3(parts[16]->Position().x + 2.0f, 0.0f, 0.0f);
   FrameAt(2.0f);
   EXPECT_NEAR(parts[16]->LocalEulerAngles().y, 360.0f - 45.0f, 1e-2f) << "yaw -45";
   FrameAt(-1.0f);

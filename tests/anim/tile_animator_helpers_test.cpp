@@ -89,7 +89,7 @@ TEST_F(HelpersTest, ABreakableModelBreaksOnceUnderTheBall) {
   engine::GameObject* ballObject = engine::GameObject::Create("Ball");
   Ball* ball = ballObject->AddComponent<Ball>();
   ball->ShockWave = engine::GameObject::Create("ShockWave")->AddComponent<engine::ParticleSystem>();
-  GameManager::theBall = ball;
+  GameManager::Record().ball = ball;
   int sounds = 0;
   testing_support::FakeTileActs::Get().playSound = [&](Tile&) { ++sounds; };
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "anim/tile_animator.h"
 #include "anim_fixture.h"
+#include "app/device/device_quality_checker.h"
 #include "app/device/device_quality_util.h"
 #include "engine/prefs/pref_store.h"
 #include "support/log_capture.h"
@@ -89,7 +91,7 @@ TEST_F(RegistryTest, CombinationRules) {
       {A::Riser, A::Riser, false, A::Riser, false, true},
   };
   Ball ball;
-  GameManager::theBall = &ball;
+  GameManager::Record().ball = &ball;
   for (const Case& c : cases) {
     ProcessReset::Forget<TileAnimator>();
     int scored = 0;
@@ -224,16 +226,16 @@ TEST_F(RegistryTest, KindsWithoutARoutineStayRegistered) {
 }
 
 TEST_F(RegistryTest, TheFrameClearsTheInPlaceRestoreEvenWithAnEmptyRegistry) {
-  GameManager::restoreAnimInSitu = true;
+  TileAnimator::restoreAnimInSitu = true;
   Frame();
-  EXPECT_FALSE(GameManager::restoreAnimInSitu);
+  EXPECT_FALSE(TileAnimator::restoreAnimInSitu);
   EXPECT_EQ(TileAnimator::ListAnimatedTiles(), "Null");
 }
 
 TEST_F(RegistryTest, ClearEmptiesTheRowsAndInWorld17HidesTheClipModelsFirst) {
   for (int world : {1, 17}) {
     ProcessReset::Forget<TileAnimator>();
-    GameManager::worldNumStored = world;
+    GameManager::Record().worldNumStored = world;
     engine::GameObject* model = engine::GameObject::Create("part1");
     Cell(6, 2)->newAnimTrasFromAnimation = model->AddComponent<engine::Animation>();
     TileAnimator::Add(Trio(0, 6, 2), A::EnemyLv26Owl);
@@ -269,7 +271,7 @@ TEST_F(RegistryTest, AFramesPassReadsTheStoredTierOnceForAllItsTiles) {
   auto counting = std::make_unique<CountingPrefStore>();
   CountingPrefStore& store = *counting;
   auto previous = engine::SetPrefs(std::move(counting));
-  GameManager::DebugQuality.reset();
+  DeviceQualityChecker::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
   std::vector<Tile*> crushers;
   for (int row = 6; row < 9; ++row) {

@@ -218,7 +218,7 @@ TEST_F(BindingTest, ARecordKindTakesItsRecordAndWithoutOneOnlySkipsTheRecordStep
   t = Displayed(A::EnemyLv26Owl);
   auto record = std::make_shared<TilePool>();
   record->newAnimTrasFromAnimation = engine::GameObject::Create("part1")->AddComponent<engine::Animation>();
-  GameManager::additionDic[t->m_AdditionTransform] = record;
+  TilePool::additionDic[t->m_AdditionTransform] = record;
   t->m_AdditionTransform->SetEulerAngles(V3(90.0f, 0.0f, 0.0f));
   t->CreateAnimator();
   EXPECT_EQ(t->m_tilePool, record);

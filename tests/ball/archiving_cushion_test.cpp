@@ -23,13 +23,13 @@ class ArchivingCushionTest : public engine_test::EngineTest {
     m_ball = std::make_shared<engine::Material>(nullptr, "Ball");
     MaterialManager::Materials.Add(MaterialName::Ball, m_ball);
     MaterialManager::currentBallColor = {0.2f, 0.4f, 0.6f, 1.0f};
-    GameManager::archivingType = EArchivingType::ArchivingPoint;
+    GameManager::Record().archivingType = EArchivingType::ArchivingPoint;
     testing_support::FakeBallRun::Get().showInvincible = [this](float) { ++breaths; };
     testing_support::FakeBallRun::Get().hideInvincible = [this] { ++hides; };
   }
   void TearDown() override {
     testing_support::FakeBallRun::Reset();
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     MaterialManager::Materials.Remove(MaterialName::Ball);
     MaterialManager::currentBallColor = {1.0f, 1.0f, 1.0f, 1.0f};
     DeviceQualityChecker::ResetCache();
@@ -86,7 +86,7 @@ TEST_F(ArchivingCushionTest, AClosedCushionDoesNothingAndANormalStartShowsNoInvi
   ArchivingCushion cushion;
   Step(cushion, 1.0f / 60.0f);
   EXPECT_EQ(cushion.m_interval, 0);
-  GameManager::archivingType = EArchivingType::None;
+  GameManager::Record().archivingType = EArchivingType::None;
   cushion.OnStart(0.05f);
   for (int i = 0; i < 5; ++i) Step(cushion, 1.0f / 60.0f);
   EXPECT_FALSE(cushion.IsOpen);

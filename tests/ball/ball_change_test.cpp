@@ -26,7 +26,7 @@ class BallChangeTest : public skin_test::SkinTest {
     ASSERT_NE(made, nullptr);
     templateBall = made->GetComponent<Ball>();
     ASSERT_NE(templateBall, nullptr);
-    GameManager::theBall = templateBall;
+    GameManager::Record().ball = templateBall;
     module.SubscribeEvents(Singleton<EventSystem>::GetSingleton());
   }
   void TearDown() override {
@@ -94,7 +94,7 @@ TEST_F(BallChangeTest, WithoutAPayloadOrARunsBallOnlyWhatIsGivenIsStored) {
   EXPECT_EQ(templateBall->GetBallBase(), before) << "no payload, nothing happens";
   EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_USER_BALL, ""), "3");
 
-  GameManager::theBall = nullptr;
+  GameManager::Record().ball = nullptr;
   Send(BallType::EyeBall);
   EXPECT_EQ(EncodeConfig::GetConfigUnecode(Key::KEY_CURRENT_USER_BALL, ""), "5");
   EXPECT_EQ(templateBall->GetBallBase(), before) << "no run, no rebuild";

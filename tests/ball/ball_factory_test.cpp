@@ -128,7 +128,7 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   EncodeConfig::SetConfigUnecode("ball_trial_runs_8", "4");
   EncodeConfig::SetConfigUnecode(Key::KEY_CURRENT_USER_BALL, "1");
   auto runIn = [&](int level) {
-    GameManager::worldNumStored = level;
+    GameManager::Record().worldNumStored = level;
     if (skin) skin->DestroyLocal();
     skin = BallManager::CreateBall(DeviceQualityChecker::Quality::High, *ball);
     return skin->m_data.m_type;
@@ -151,7 +151,7 @@ TEST_F(BallFactoryTest, ALevelsBallIsHandedOutOnceAlsoWhenTwoLevelsListIt) {
   testing_support::FakeBallRun::Get().isClimbing = nullptr;
   EXPECT_EQ(runIn(3), BallType::ShieldBall);
   EXPECT_EQ(BallWithLevel::FromJson(EncodeConfig::getConfig(Key::KEY_BALL_TAG, ""))->ballDic.at("2"), "1");
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
 }
 
 // What picking a skin does for each answer of the trial test.

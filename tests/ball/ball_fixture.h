@@ -21,6 +21,7 @@
 #include "run/game_manager.h"
 #include "run/track_run_services.h"
 #include "support/log_capture.h"
+#include "track/ball_tile_hooks.h"
 #include "track/board_fixture.h"
 #include "track/level_designer.h"
 #include "track/smart_board.h"
@@ -47,14 +48,14 @@ class BallTest : public track_test::BoardTest {
   static constexpr float kDt = 0.02f;  // the fixed frame time, engine and run alike
 
   void SetUp() override {
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     BoardTest::SetUp();
     engine::Time::Reset();
     ProcessReset::Forget<Ball>();
     testing_support::FakeBallRun::Reset();
     TrackRunServices::Reset();
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     testing_support::FakeBallRun& run = testing_support::FakeBallRun::Get();
     run.inGameSmoothDeltaTime = [] { return kDt; };
     run.gameOver = [this] { return gameOver; };
@@ -89,7 +90,7 @@ class BallTest : public track_test::BoardTest {
   }
   void TearDown() override {
     RunTileEntries::Reset();
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     GameInput::m_IsReverse = GameInput::mInitiativeChangeX = false;
     CameraControl::Shakes.clear();
     CameraControl::SecondFloorPos = engine::Vector3(0.0f);
@@ -119,13 +120,13 @@ class BallTest : public track_test::BoardTest {
   // The run's kill routine: no kill while the ball climbs to the second floor or deaths are suspended.
   void Kill(D danger, bool isClone) {
     kills.push_back(danger);
-    if (GameManager::Game_Not_Death || m_ball->state == S::SecondFloorJumping) return;
+    if (BallTileHooks::GameNotDeath || m_ball->state == S::SecondFloorJumping) return;
     m_ball->Destroy(danger);
     gameOver = true;
   }
   void FallToDeath(bool isClone) {
     ++falls;
-    if (GameManager::Game_Not_Death) return;
+    if (BallTileHooks::GameNotDeath) return;
     m_ball->Fall();
     gameOver = true;
   }
@@ -152,7 +153,7 @@ class BallTest : public track_test::BoardTest {
   void Step() {
     engine::Time::BeginFrame(kDt);
     m_ball->UpdateBall();
-    GameManager::BallRowNum = Ball::RowNum();
+    GameManager::Record().ballRowNum = Ball::RowNum();
     if (gameOver) return;
     Tile* tile = m_board.IsValid(Ball::RowNum(), Ball::TileNum()) ? m_board.Get(Ball::RowNum(), Ball::TileNum()) : nullptr;
     const bool hidden = tile && tile->IsHidden;
@@ -169,7 +170,7 @@ class BallTest : public track_test::BoardTest {
       }
     }
     if (gameOver) return;
-    if ((m_ball->CanFall(tile) || hidden) && !GameManager::Game_Not_Death && !GameManager::Not_Death) {
+    if ((m_ball->CanFall(tile) || hidden) && !BallTileHooks::GameNotDeath && !GameManager::Not_Death) {
       FallToDeath(false);
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_fixture.h"
+#include "track/ball_tile_hooks.h"
 #include "track/level_designer.h"
 
 namespace ball_test {
@@ -63,7 +64,7 @@ TEST_F(BallTest, InitializeResetsTheSpeedChangeExceptInAnInPlaceRevive) {
     Track(Rows(8, CodeRow{G, G, G, G, G}));
     m_ball->mBallSpeedcoefficient = 2.0f;
     Ball::coefficientNum = 140;
-    GameManager::archivingType = c.revive;
+    GameManager::Record().archivingType = c.revive;
     m_ball->Initialize(2.5f, 2.0f, 0.0f);
     EXPECT_FLOAT_EQ(m_ball->mBallSpeedcoefficient, c.multiplier) << static_cast<int>(c.revive);
     EXPECT_EQ(Ball::coefficientNum, c.endRow) << static_cast<int>(c.revive);
@@ -77,7 +78,7 @@ TEST_F(BallTest, InitializeEndsEveryModeOfTheLastLife) {
   Ball::successiveJumpIndex = 2;
   Ball::IsLv4OHiddenMode = true;
   GameInput::m_IsReverse = true;
-  GameManager::Game_Not_Death = true;
+  BallTileHooks::GameNotDeath = true;
   m_ball->mJumpState = J::SuperJump;
   m_ball->mRevserBallNumber = 4;
   m_ball->ShowCloneBall();
@@ -88,7 +89,7 @@ TEST_F(BallTest, InitializeEndsEveryModeOfTheLastLife) {
   EXPECT_EQ(Ball::successiveJumpIndex, 0);
   EXPECT_FALSE(Ball::IsLv4OHiddenMode);
   EXPECT_FALSE(GameInput::m_IsReverse);
-  EXPECT_FALSE(GameManager::Game_Not_Death);
+  EXPECT_FALSE(BallTileHooks::GameNotDeath);
   EXPECT_EQ(m_ball->mJumpState, J::Normal);
   EXPECT_EQ(m_ball->mRevserBallNumber, -1);
   EXPECT_FALSE(m_ball->m_IsCloneMode);

@@ -6,6 +6,7 @@
 
 #include "ball_fixture.h"
 #include "engine/math/rotation.h"
+#include "track/ball_tile_hooks.h"
 
 namespace ball_test {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(BallModesTest, AColumnChangeEndsOnAGroundOrASecondFloorEndTile) {
     gameOver = false;
     Reach();
     ASSERT_EQ(m_ball->state, c.during);
-    EXPECT_TRUE(GameManager::Game_Not_Death);
+    EXPECT_TRUE(BallTileHooks::GameNotDeath);
     Step();
     EXPECT_LT(Ball::Position.z, -1000.0f) << "out of sight on its way";
     ASSERT_TRUE(StepUntil([&] { return m_ball->state != c.during; }, 400));
@@ -295,7 +296,7 @@ TEST_F(BallModesTest, AColumnChangeEndsOnAGroundOrASecondFloorEndTile) {
     EXPECT_LE(Ball::Position.z, c.height + 1e-3f) << "on or above its floor";
     EXPECT_GT(Ball::Position.z, c.height - 2.1f);
     EXPECT_NEAR(cameraZ, c.camera, 1e-3f);
-    EXPECT_FALSE(GameManager::Game_Not_Death);
+    EXPECT_FALSE(BallTileHooks::GameNotDeath);
     EXPECT_FALSE(GameInput::mInitiativeChangeX);
     EXPECT_TRUE(kills.empty());
     EXPECT_EQ(falls, 0);

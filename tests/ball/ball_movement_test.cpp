@@ -111,7 +111,7 @@ TEST_F(BallTest, ASuccessiveJumpTileMakesFourJumpsOf4545ThenTheChainResets) {
       if (start >= 0.0f) lengths.push_back(m_ball->jumpStartPos - start);
       start = m_ball->jumpStartPos;
       EXPECT_FLOAT_EQ(m_ball->jumpEndPos - std::floor(m_ball->jumpStartPos) - 0.25f,
-                      static_cast<float>(GameManager::SuccessiveJumpDistance[lengths.size()]));
+                      static_cast<float>(RunView::SuccessiveJumpDistance()[lengths.size()]));
       EXPECT_EQ(m_ball->mJumpState, J::TripleJump);
     }
     if (last == S::Jumping && m_ball->state == S::Landing) break;

@@ -75,7 +75,7 @@ class CourseTest : public engine_test::EngineTest {
     PlayerPrefences::m_Is_Enable = true;
     Persistant::SimulateRestart();
     ProgressManager::SimulateRestart();
-    GameManager::worldNumStored = 1;
+    GameManager::Record().worldNumStored = 1;
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
     testing_support::FakeBallRun& run = testing_support::FakeBallRun::Get();
@@ -105,10 +105,10 @@ class CourseTest : public engine_test::EngineTest {
     ArchivingInSituData::stateList.clear();
     ProcessReset::Forget<PoolManager>();
     testing_support::FakeBallRun::Reset();
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     GeometryPools::Install(nullptr);
     ProcessReset::Forget<BufferManager>();
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
     LevelDesigner::Reset();
     Ball::Position = {2.5f, 0.0f, -0.5f};
     ProgressManager::SimulateRestart();

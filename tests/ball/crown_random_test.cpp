@@ -39,7 +39,7 @@ TEST(CrownRandomTest, SlotsAreHandedOutInOrderUntilThePoolIsUsedUp) {
 }
 
 TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
-  GameManager::worldNumStored = 12;
+  GameManager::Record().worldNumStored = 12;
   int askedFor = 0;
   testing_support::FakeCrownLevels::Answer([&askedFor](int worldNum) -> std::optional<int> {
     askedFor = worldNum;
@@ -50,25 +50,25 @@ TEST(CrownRandomTest, OnlyWorldsWhoseCrownsTypeIsTwoDrawTheirCrowns) {
   CrownRandom::CrownRandomEnable = false;
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
   CrownRandom::CrownRandomEnable = true;
-  GameManager::worldNumStored = 13;
+  GameManager::Record().worldNumStored = 13;
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble()) << "no level-table row";
   testing_support::FakeCrownLevels::Clear();
   EXPECT_FALSE(CrownRandom::getCrownRandomEanble());
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
 }
 
 // A world that draws its crowns, for the tests of the shuffle.
 class DrawnCrownsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::worldNumStored = 8;
+    GameManager::Record().worldNumStored = 8;
     testing_support::FakeCrownLevels::Answer([](int worldNum) -> std::optional<int> { return worldNum == 8 ? 2 : 1; });
     testing_support::FakeBallRun::Get().resetFlyingIcons = [this] { ++iconResets; };
   }
   void TearDown() override {
     testing_support::FakeBallRun::Reset();
     testing_support::FakeCrownLevels::Clear();
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
   }
   static int Count(const CrownRandom& pool, CT type) {
     return static_cast<int>(std::count(pool.m_RandomPool.begin(), pool.m_RandomPool.end(), type));
@@ -127,7 +127,7 @@ TEST_F(DrawnCrownsTest, ThePoolIsMadeOnceAndLevelsWithoutItAreLeftAlone) {
   pool.Initialize();
   EXPECT_EQ(pool.m_RandomPool, shuffled) << "a second run in the level keeps the pool";
 
-  GameManager::worldNumStored = 3;  // crowns type 1: the level files' crowns
+  GameManager::Record().worldNumStored = 3;  // crowns type 1: the level files' crowns
   CrownRandom untouched(5);
   untouched.Initialize();
   EXPECT_TRUE(untouched.CrownRandomNeedInit);

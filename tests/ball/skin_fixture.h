@@ -59,11 +59,11 @@ class SkinTest : public engine_test::EngineTest {
     ballObject = engine::GameObject::Create("Ball");
     ball = ballObject->AddComponent<Ball>();
     ball->DisplayGroup = engine::GameObject::Create("DisplayGroup", ballObject->GetTransform());
-    GameManager::theBall = ball;
+    GameManager::Record().ball = ball;
   }
   void TearDown() override {
     skin.reset();
-    GameManager::theBall = nullptr;
+    GameManager::Record().ball = nullptr;
     Singleton<EventSystem>::GetSingleton().UnSubscribeAll(&deaths);
     TestSeeds::AbilityRolls(std::nullopt);
     Singleton<PropManager>::GetSingleton().RemoveProps();

@@ -25,14 +25,14 @@ class SnowModeTest : public skin_test::SkinTest {
     };
   }
   void TearDown() override {
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
     LevelDesigner::Reset();
     SkinTest::TearDown();
   }
   // Plays a world whose first theme is (or is not) a snow theme.
   void PlayWorld(bool snow) {
     for (int world = 1; world <= 53; ++world) {
-      GameManager::worldNumStored = world;
+      GameManager::Record().worldNumStored = world;
       LevelDesigner::Reset();
       const int theme = LevelDesigner::CurrentWorldThemeNumber();
       if ((theme == 52 || theme == 53) == snow) return;

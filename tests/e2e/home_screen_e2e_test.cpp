@@ -61,7 +61,6 @@
 #include "ui/home/gdpr_controller.h"
 #include "ui/home/home_data_modules.h"
 #include "support/fake_home_shell.h"
-#include "support/process_reset.h"
 #include "ui/home/download_view_module.h"
 #include "ui/home/level_set_view_module.h"
 #include "ui/home/login_view_module.h"
@@ -103,10 +102,6 @@ class Events : public EventObserver {
 class HomeScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Each case is a new player's first launch, whatever an earlier case of the same program did: the
-    // new player's jump is still to come, and the scene shows the menu's objects (a case may end in a run).
-    ProcessReset::Forget<LoginViewModule>();
-    ProcessReset::Forget<SceneSwitcher>();
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     Boot();
   }

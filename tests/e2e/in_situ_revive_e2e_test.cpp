@@ -105,7 +105,7 @@ class InSituRevives : public ::testing::Test {
   // Plays until the run holds an in-place snapshot, and a little on.
   void PlayToASnapshot() {
     m_driver = std::make_unique<run_driver::Driver>();
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
     ASSERT_TRUE(StepUntil(
         [] { return GameManager::m_archivingController->m_archivingInSituData != nullptr || GameManager::GameOver; },
         60 * 60));
@@ -129,7 +129,7 @@ class InSituRevives : public ::testing::Test {
   void RollOnAfterTheRevive() {
     ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver; }, 60 * 2));
     m_driver = std::make_unique<run_driver::Driver>();
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
     ASSERT_TRUE(StepUntil([] { return !GameManager::m_archivingCushion->IsOpen || GameManager::GameOver; }, 60 * 6));
     ASSERT_FALSE(GameManager::GameOver);
   }
@@ -206,7 +206,7 @@ TEST_F(InSituRevives, PrivilegesThenSuperHeartsRebuildOnTheSpotAndTheNextDeathIs
   EXPECT_EQ(PropUtil::Super_Heart(), 4);
   EXPECT_TRUE(Open(ViewsName::InSituResurrectionViewModule)) << "the fly-out plays first";
   ASSERT_TRUE(StepUntil([] { return !Open(ViewsName::InSituResurrectionViewModule); }, 60 * 2));
-  EXPECT_EQ(GameManager::archivingType, EArchivingType::InSitu);
+  EXPECT_EQ(RunView::ArchivingType(), EArchivingType::InSitu);
   EXPECT_EQ(Rules::reviveNum, 1);
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver; }, 60 * 2));
   EXPECT_FLOAT_EQ(Ball::Position.y, snapshot.m_position.y) << "rebuilt where the ball fell";

@@ -125,7 +125,7 @@ class Revives : public ::testing::Test {
   }
   void Drive() {
     m_driver = std::make_unique<run_driver::Driver>();
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60));
   }
   const ArchivingController& Archiving() { return *GameManager::m_archivingController; }
   // Plays on until the first checkpoint has been reached.
@@ -152,7 +152,7 @@ class Revives : public ::testing::Test {
   void Revive(EArchivingType kind) {
     Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
     Views().CloseView(ViewsName::InSituResurrectionViewModule);
-    GameManager::archivingType = kind;
+    GameManager::Record().archivingType = kind;
     GameManager::ArchivingEndGame(true);
   }
   // Taps the named button of an open screen.
@@ -205,7 +205,7 @@ TEST_F(Revives, TheInPlaceSnapshotWaitsForTheFirstCheckpointAndFollowsOnlyTheBal
   const float tileY = snapshot.m_position.y;
   ASSERT_TRUE(StepUntil([&] { return snapshot.m_position.y != tileY || GameManager::GameOver; }, 60 * 5));
   EXPECT_NE(snapshot.m_time, -1.0f);
-  EXPECT_EQ(snapshot.m_rowNumber, GameManager::BallTilePosition.y);
+  EXPECT_EQ(snapshot.m_rowNumber, RunView::BallTilePosition().y);
 }
 
 // The first checkpoint wall's approach lines play once as the ball comes within 8 rows, and grow to their full
@@ -235,7 +235,7 @@ TEST_F(Revives, TheFirstCheckpointsLinesPlayOnceThroughTheApproach) {
 // A drag on a screen open before the run's first press belongs to that screen: the first press on the track
 // still puts the ball's target on the track's centre, as a first press does.
 TEST_F(Revives, ADragOnTheShopBeforeTheFirstPressLeavesThatPressOnTheCentre) {
-  ASSERT_FALSE(GameManager::GameStarted);
+  ASSERT_FALSE(RunView::GameStarted());
   Views().OpenView(ViewsName::ShoppingViewModule);
   Steps(2);
   ASSERT_TRUE(Views().IsOpened(ViewsName::ShoppingViewModule));
@@ -251,16 +251,16 @@ TEST_F(Revives, ADragOnTheShopBeforeTheFirstPressLeavesThatPressOnTheCentre) {
   Steps(1);
   Views().CloseView(ViewsName::ShoppingViewModule);
   Steps(2);
-  ASSERT_FALSE(GameManager::GameStarted) << "the drag on the shop started nothing";
+  ASSERT_FALSE(RunView::GameStarted()) << "the drag on the shop started nothing";
 
   const engine::Vector2 track(w * 0.4f, h * 0.5f);
   engine::Input::Inject(engine::InputEvent::TouchDown(0, track));
   Steps(1);
   engine::Input::Inject(engine::InputEvent::TouchMove(0, track));
   Steps(1);
-  ASSERT_TRUE(GameManager::GameStarted);
-  ASSERT_NE(GameManager::theBall, nullptr);
-  EXPECT_NEAR(GameManager::theBall->currentTargetXPos, 2.5f, 1e-3f) << "the first press steers to the centre";
+  ASSERT_TRUE(RunView::GameStarted());
+  ASSERT_NE(RunView::TheBall(), nullptr);
+  EXPECT_NEAR(RunView::TheBall()->currentTargetXPos, 2.5f, 1e-3f) << "the first press steers to the centre";
   engine::Input::Inject(engine::InputEvent::TouchUp(0, track));
   Steps(1);
 }
@@ -277,10 +277,10 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 2))
       << "the heart's fly-out, then the revive";
   EXPECT_EQ(PropUtil::Get_Fuhuo(), 0);
-  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
+  EXPECT_EQ(RunView::ArchivingType(), EArchivingType::ArchivingPoint);
 
   EXPECT_TRUE(GameManager::isInitialized);
-  EXPECT_FALSE(GameManager::GameStarted);
+  EXPECT_FALSE(RunView::GameStarted());
   EXPECT_FALSE(GameManager::GameOver);
   EXPECT_EQ(GameManager::m_Archiving_Time, 1);
   EXPECT_TRUE(GameManager::archivingPointBeforePress);
@@ -288,8 +288,8 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
   EXPECT_FLOAT_EQ(Ball::Position.y, checkpoint.m_position.y);
   EXPECT_FLOAT_EQ(Ball::Position.z, Ball::startingHeight());
   // The board is built from three rows before the checkpoint's row.
-  EXPECT_TRUE(GameManager::TileBoard->IsValid(checkpoint.m_rowNumber - 3, 2));
-  EXPECT_TRUE(GameManager::TileBoard->IsValid(checkpoint.m_rowNumber, 2));
+  EXPECT_TRUE(RunView::Board()->IsValid(checkpoint.m_rowNumber - 3, 2));
+  EXPECT_TRUE(RunView::Board()->IsValid(checkpoint.m_rowNumber, 2));
   // The wall of the checkpoint the run restarts from is hidden; the later ones stand.
   ASSERT_GT(ArchivingController::m_objects.size(), static_cast<size_t>(reached + 1));
   EXPECT_FALSE(ArchivingController::m_objects[static_cast<size_t>(reached)]->ActiveSelf());
@@ -303,7 +303,7 @@ TEST_F(Revives, ACheckpointReviveRebuildsAtTheCheckpointAndTheRunGoesOnToTheFini
 
   // The press (the automatic player's) starts it with the cushion open; then on to the finish.
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen);
   GameManager::KillBall(GameManager::DangerType::TallTree, false);
   EXPECT_FALSE(GameManager::GameOver) << "the cushion holds a kill";
@@ -364,19 +364,19 @@ TEST_F(Revives, AnInPlaceReviveStandsStillUntilThePressAndKeepsTheReversedSteeri
   EXPECT_FLOAT_EQ(Ball::Position.y, snapshot.m_position.y);
   EXPECT_FLOAT_EQ(Ball::Position.x, snapshot.m_position.x);
   EXPECT_TRUE(GameManager::archivingInSituBeforePress);
-  EXPECT_TRUE(GameManager::restoreAnimInSitu || !GameManager::isInitialized);
+  EXPECT_TRUE(TileAnimator::restoreAnimInSitu || !GameManager::isInitialized);
   EXPECT_TRUE(GameInput::m_IsReverse) << "flipped once by the revive";
   Steps(3);
   EXPECT_TRUE(GameManager::GamePaused) << "the world stands still until the press";
   const float y = Ball::Position.y;
   Steps(60);
   EXPECT_FLOAT_EQ(Ball::Position.y, y);
-  EXPECT_FALSE(GameManager::GameStarted);
+  EXPECT_FALSE(RunView::GameStarted());
   GameInput::m_IsReverse = false;
   ArchivingInSituData::stateList.clear();
 
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   EXPECT_FALSE(GameManager::GamePaused);
   EXPECT_FALSE(GameManager::archivingInSituBeforePress);
   EXPECT_TRUE(GameManager::m_archivingCushion->IsOpen);
@@ -411,7 +411,7 @@ TEST_F(Revives, DecliningTheReviveOpensTheResultAndPlayAgainIsAFreshRun) {
   Steps(2);
   EXPECT_TRUE(GameManager::isInitialized);
   EXPECT_EQ(GameManager::m_Archiving_Time, 0);
-  EXPECT_EQ(GameManager::archivingType, EArchivingType::None);
+  EXPECT_EQ(RunView::ArchivingType(), EArchivingType::None);
   EXPECT_EQ(GameManager::m_archivingController->m_currentArchivingData, nullptr);
 }
 
@@ -494,7 +494,7 @@ TEST_F(PauseBackKey, TheHomePageLeftToFromAPauseAnswersATapOnItsTabs) {
       ASSERT_TRUE(StepUntil([] { return Views().IsOpened(ViewsName::ResultNormalViewModule); }, 60 * 6));
       Steps(180);
       Tap(ViewsName::ResultNormalViewModule, "btn_play");
-      ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }, 60 * 10));
+      ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !RunView::GameStarted(); }, 60 * 10));
       Steps(30);
     }
     Drive();
@@ -561,7 +561,7 @@ TEST_F(PauseBackKey, WorldTwoLeftFromAPauseAfterWorldOnesFinishComesHomeToItsCar
   Steps(240);  // the counts fly in
   Tap(ViewsName::ResultDoubleRewardViewModule, "btn_quit");
   auto runWaiting = [] {
-    return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted;
+    return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !RunView::GameStarted();
   };
   // The quit question, then perhaps the rating question: "no" to each, and world 2 waits for its press.
   for (int frame = 0; frame < 60 * 20 && !(runWaiting() && GameManager::WorldNum() == 2); ++frame) {
@@ -720,7 +720,7 @@ struct TileClip {
   bool playing = false;
 };
 std::optional<TileClip> ClipOf(int row, int column) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* tile = board && board->IsValid(row, column) ? board->Get(row, column) : nullptr;
   if (!tile || !tile->newAnimTrasFromAnimation) return std::nullopt;
   std::optional<TileClip> found;
@@ -733,7 +733,7 @@ std::optional<TileClip> ClipOf(int row, int column) {
 }
 // The time of a tile's clip of that name, or nothing.
 std::optional<float> ClipTime(int row, int column, const std::string& name) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* tile = board && board->IsValid(row, column) ? board->Get(row, column) : nullptr;
   engine::AnimationState* state = tile && tile->newAnimTrasFromAnimation ? tile->newAnimTrasFromAnimation->GetState(name) : nullptr;
   return state ? std::optional<float>(state->Time()) : std::nullopt;
@@ -741,7 +741,7 @@ std::optional<float> ClipTime(int row, int column, const std::string& name) {
 // A clip caught part-way through among the rows the in-place snapshot keeps (one behind the ball to five
 // ahead).
 std::optional<TileClip> ClipUnderWay() {
-  const int row = GameManager::BallTilePosition.y;
+  const int row = RunView::BallTilePosition().y;
   for (int r = row - 1; r < row - 1 + ArchivingInSituData::saveRowNum; ++r) {
     for (int c = 0; c < ArchivingInSituData::columns; ++c) {
       const std::optional<TileClip> clip = ClipOf(r, c);
@@ -761,7 +761,7 @@ TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver; }, 60 * 5));
   ASSERT_EQ(GameManager::WorldNum(), 10);
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 3));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 3));
   // On until a clip is under way while the in-place snapshot is kept; the snapshot is taken there.
   std::optional<TileClip> caught;
   ArchivingInSituData* snapshot = nullptr;
@@ -775,7 +775,7 @@ TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes
     caught = ClipUnderWay();
   }
   ASSERT_TRUE(caught) << "no clip under way beside a snapshot in world 10; the run: over " << GameManager::GameOver
-                      << " at row " << GameManager::BallTilePosition.y << ", snapshot " << (snapshot != nullptr);
+                      << " at row " << RunView::BallTilePosition().y << ", snapshot " << (snapshot != nullptr);
   ASSERT_FALSE(GameManager::GameOver);
   const int firstRow = static_cast<int>(std::floor(snapshot->m_position.y)) - 1;
   const float kept = snapshot->m_animationTime[static_cast<size_t>(caught->row - firstRow)][static_cast<size_t>(caught->column)];
@@ -795,7 +795,7 @@ TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes
 
   Revive(EArchivingType::InSitu);
   ASSERT_TRUE(GameManager::archivingInSituBeforePress);
-  ASSERT_EQ(GameManager::BallTilePosition.y, taken.m_rowNumber);
+  ASSERT_EQ(RunView::BallTilePosition().y, taken.m_rowNumber);
   // Through the first animation pass (the one that replays farther clips from their start) and the pause
   // one frame later, the clips of the snapshot's rows stand at its times, give or take that one frame.
   Steps(5);
@@ -821,7 +821,7 @@ TEST_F(Revives, AnInPlaceRevivePutsTheClipsAroundTheBallBackAtTheirSnapshotTimes
   ASSERT_TRUE(StepUntil([] { return GameInput::m_isListen; }, 60));
   EXPECT_NEAR(*ClipTime(caught->row, caught->column, caught->name), kept, 1.0f / 60.0f + 1e-3f) << "held until the press";
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   std::optional<float> wentOn;
   for (int frame = 0; frame < 30 && !wentOn; ++frame) {
     m_backend->Step();

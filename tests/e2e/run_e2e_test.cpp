@@ -99,7 +99,7 @@ class RunEndToEnd : public ::testing::Test {
   static bool ResultOpen() {
     return Views().IsOpened(ViewsName::ResultNormalViewModule) || Views().IsOpened(ViewsName::ResultDoubleRewardViewModule);
   }
-  static bool RunLive() { return GameManager::isInitialized && GameManager::GameStarted && !GameManager::GameOver; }
+  static bool RunLive() { return GameManager::isInitialized && RunView::GameStarted() && !GameManager::GameOver; }
   // Into world 1 from the home screen, up to the run waiting for its first press: world 1 brought into
   // view on the carousel once the home screen takes taps again, then its card tapped.
   void PlayFromHome() {
@@ -121,7 +121,7 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
   PlayFromHome();
   {
     run_driver::Driver driver;
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60));
     EXPECT_TRUE(Views().IsOpened(ViewsName::MainViewModule));
     ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 240))
         << "row " << Ball::TilePosition.y << ", " << FinishManager::ProgressPercentage << "%";
@@ -147,7 +147,7 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
   Tap(ViewsName::ResultNormalViewModule, "btn_restart");
   ASSERT_TRUE(StepUntil([] { return GameManager::isInitialized && !GameManager::GameOver && GameInput::m_isListen; }, 60));
   EXPECT_FALSE(ResultOpen());
-  EXPECT_FALSE(GameManager::GameStarted);
+  EXPECT_FALSE(RunView::GameStarted());
   EXPECT_EQ(GameManager::GemsThisGame, 0);
   EXPECT_EQ(FinishManager::ProgressPercentage, 0);
   EXPECT_LE(Ball::TilePosition.y, GameManager::StartingRowOffset);
@@ -167,7 +167,7 @@ TEST_F(RunEndToEnd, WorldOneSteeredToTheFinishSavesAHundredPerCentThenPlayAgainT
 TEST_F(RunEndToEnd, AnUnsteeredRunDiesSavesAndIsRoutedToTheResultAfterTheDelay) {
   PlayFromHome();
   run_driver::Driver driver(false);
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60));
   ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 120));
   EXPECT_FALSE(GameHud::worldJustCompleted);
   const int diedAt = FinishManager::ProgressPercentage;
@@ -188,7 +188,7 @@ TEST_F(RunEndToEnd, ARunSteeredByKeysOnly) {
   engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Space));
   m_backend->Step();
   engine::Input::Inject(engine::InputEvent::KeyUp(engine::KeyCode::Space));
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 10));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 10));
   // Left twice: the ball's target moves two columns to the left of the centre.
   for (int i = 0; i < 2; ++i) {
     engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Left));
@@ -228,7 +228,7 @@ TEST_F(RunEndToEnd, AFinishOfAPassedLevelShowsItsCardsAndNextLeadsOnToWorldTwo) 
   PlayerPrefences::SetInt("Pass_Level1", 1);
   {
     run_driver::Driver driver;
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60));
     ASSERT_TRUE(StepUntil([] { return GameManager::GameOver; }, 60 * 240));
     ASSERT_TRUE(GameHud::worldJustCompleted) << "stopped at " << FinishManager::ProgressPercentage << "%";
     ASSERT_TRUE(StepUntil(ResultOpen, 2));

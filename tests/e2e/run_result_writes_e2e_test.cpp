@@ -134,7 +134,7 @@ TEST_P(RunResultWrites, EachBestIsWrittenOnceAndTheWholeResultInOneBatch) {
     ASSERT_EQ(GameManager::LastRun.end, GameManager::RunEnd::Finished);
   } else {
     autoplay::RunPlayer player;
-    ASSERT_TRUE(game.StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+    ASSERT_TRUE(game.StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
     if (c.end == End::KilledAndRefused) {
       game.Steps(60 * 6);
     } else {

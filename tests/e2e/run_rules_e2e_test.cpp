@@ -36,6 +36,7 @@
 #include "run/game_input.h"
 #include "run/game_manager.h"
 #include "save/records/props_shield.h"
+#include "track/ball_tile_hooks.h"
 #include "ui/results/main_view_module.h"
 #include "ui/results/result_normal_view_module.h"
 
@@ -86,7 +87,7 @@ class RunRules : public ::testing::Test {
     m_backend->Step();
     engine::Input::Inject(engine::InputEvent::TouchUp(0, at));
     m_backend->Step();
-    ASSERT_TRUE(GameManager::GameStarted);
+    ASSERT_TRUE(RunView::GameStarted());
   }
 
   std::unique_ptr<engine::HeadlessBackend> m_backend;
@@ -100,14 +101,14 @@ TEST_F(RunRules, APressBeforeTheRunListensOrWhileAStartScreenHoldsItStartsNothin
   Steps(2);
   engine::Input::Inject(engine::InputEvent::TouchUp(0, at));
   Steps(2);
-  EXPECT_FALSE(GameManager::GameStarted);
+  EXPECT_FALSE(RunView::GameStarted());
   GameManager::PausedStart = false;
   Press();
   // A press while playing only tests the HUD's buttons and cancels a pending rebuild.
   GameManager::endGame = true;
   GameManager::OnPress();
   EXPECT_FALSE(GameManager::endGame);
-  EXPECT_TRUE(GameManager::GameStarted);
+  EXPECT_TRUE(RunView::GameStarted());
 }
 
 TEST_F(RunRules, KillsAndFallsAreIgnoredWhileDeathsAreSuspended) {
@@ -120,17 +121,17 @@ TEST_F(RunRules, KillsAndFallsAreIgnoredWhileDeathsAreSuspended) {
   };
   const Case cases[] = {
       {"the immortal switch", [] { GameManager::Not_Death = true; }, [] { GameManager::Not_Death = false; }, true},
-      {"a column change", [] { GameManager::Game_Not_Death = true; }, [] { GameManager::Game_Not_Death = false; }, true},
-      {"a second-floor jump", [] { GameManager::theBall->state = Ball::State::SecondFloorJumping; },
-       [] { GameManager::theBall->state = Ball::State::Rolling; }, false},
+      {"a column change", [] { BallTileHooks::GameNotDeath = true; }, [] { BallTileHooks::GameNotDeath = false; }, true},
+      {"a second-floor jump", [] { RunView::TheBall()->state = Ball::State::SecondFloorJumping; },
+       [] { RunView::TheBall()->state = Ball::State::Rolling; }, false},
       {"the revive cushion after a revive",
        [] {
          GameManager::m_archivingCushion->OnStart(3.0f);
-         GameManager::archivingType = EArchivingType::ArchivingPoint;
+         GameManager::Record().archivingType = EArchivingType::ArchivingPoint;
        },
        [] {
          GameManager::m_archivingCushion->Refresh();
-         GameManager::archivingType = EArchivingType::None;
+         GameManager::Record().archivingType = EArchivingType::None;
        },
        true},
   };
@@ -180,7 +181,7 @@ TEST_F(RunRules, EachPickupScoresByItsKind) {
   EXPECT_EQ(GameManager::CrownsThisGame, 0);
   if (CrownRandom::getCrownRandomEanble()) {
     // The drawn pool: slots 0 to 2 crowns, 3 and 4 boxes, the rest nothing.
-    GameManager::m_CrownRandom.Reset();
+    CrownRandom::RunPool.Reset();
     GameManager::ApplyScoreFor(PickupType::Star, 0);
     EXPECT_EQ(GameManager::CrownsThisGame, 1);
     GameManager::ApplyScoreFor(PickupType::Star, 3);
@@ -245,7 +246,7 @@ TEST_F(RunRules, ARunLeftFromThePauseIsReportedAsLeft) {
   Singleton<EventSystem>::GetSingleton().DispatchEvent(LocalMessageType::CC_VIEWMODULE_GAMEPAUSE, true);
   Steps(2);
   ASSERT_TRUE(GameManager::GamePaused);
-  const int row = GameManager::BallRowNum;
+  const int row = RunView::BallRowNum();
   auto* overlay = Views().GetViewModule<MainViewModule>(ViewsName::MainViewModule);
   ASSERT_NE(overlay, nullptr);
   overlay->OnClickHome();

@@ -53,7 +53,7 @@ TEST(TowerEndToEnd, AHalfWayRunOnFloorOnePaysTheHalfWayRewardAndTheHandPointsAtT
 
   {
     autoplay::RunPlayer player;
-    ASSERT_TRUE(game.StepUntil([] { return GameManager::GameStarted; }, 60 * 3));
+    ASSERT_TRUE(game.StepUntil([] { return RunView::GameStarted(); }, 60 * 3));
     ASSERT_TRUE(game.StepUntil([] { return FinishManager::ProgressPercentage >= 55 || GameManager::GameOver; }, 60 * 120));
     ASSERT_FALSE(GameManager::GameOver) << "the steered run died before half way";
   }

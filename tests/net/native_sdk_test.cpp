@@ -32,10 +32,10 @@ class NativeSdkTest : public bridge_test::BridgeTest {
         return NativeUtils::JavaResult();
       });
     }
-    m_world = GameManager::worldNumStored;
+    m_world = GameManager::Record().worldNumStored;
   }
   void TearDown() override {
-    GameManager::worldNumStored = m_world;
+    GameManager::Record().worldNumStored = m_world;
     OrbixSDKScript::m_builder.m_cloudDataHandler = nullptr;
     BridgeTest::TearDown();
   }
@@ -84,7 +84,7 @@ TEST_F(NativeSdkTest, EachJumpTypeCallsItsJavaMethod) {
 }
 
 TEST_F(NativeSdkTest, AShareResultIsReportedByItsOutcome) {
-  GameManager::worldNumStored = 7;
+  GameManager::Record().worldNumStored = 7;
   struct Case {
     const char* text;
     const char* query;  // nullptr: nothing is reported

@@ -114,7 +114,7 @@ class DangerPickupLook : public engine_test::EngineTest {
     MaterialManager::currentColorNum = MaterialManager::lastColorNum = 0;
     MaterialManager::transitioning = false;
     MaterialManager::score = nullptr;
-    GameManager::DebugQuality.reset();
+    DeviceQualityChecker::DebugQuality.reset();
     DeviceQualityChecker::ResetCache();
   }
   std::filesystem::path m_previousPackage;
@@ -127,7 +127,7 @@ TEST_F(DangerPickupLook, DangersAndPickupsAreOfOtherColourFamiliesInEveryThemeAn
     // One manager at a time: a second one destroys itself.
     if (manager) engine::Object::DestroyImmediate(manager);
     Reset();
-    GameManager::DebugQuality = tier;
+    DeviceQualityChecker::DebugQuality = tier;
     DeviceQualityChecker::ResetCache();
     manager = engine::GameObject::Create("MaterialManager");
     manager->AddComponent<MaterialManager>();

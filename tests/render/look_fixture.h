@@ -80,12 +80,12 @@ class LookTest : public engine_test::EngineTest {
     MaterialManager::transitioning = false;
     MaterialManager::currentBallIndex = 0;
     MaterialManager::score = nullptr;
-    GameManager::DebugQuality.reset();
+    DeviceQualityChecker::DebugQuality.reset();
     DeviceQualityChecker::ResetCache();
   }
   // The device tier the next set-up or ResetByQuality reads.
   static void UseTier(DeviceQualityChecker::Quality tier) {
-    GameManager::DebugQuality = tier;
+    DeviceQualityChecker::DebugQuality = tier;
     DeviceQualityChecker::ResetCache();
   }
 

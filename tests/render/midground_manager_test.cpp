@@ -44,12 +44,12 @@ class MidgroundManagerTest : public engine_test::EngineTest {
   void TearDown() override {
     MidgroundManager::TryClear();
     GeometryPools::Install(m_previous);
-    GameManager::DebugQuality.reset();
+    DeviceQualityChecker::DebugQuality.reset();
     DeviceQualityChecker::ResetCache();
     EngineTest::TearDown();
   }
   static void UseTier(DeviceQualityChecker::Quality tier) {
-    GameManager::DebugQuality = tier;
+    DeviceQualityChecker::DebugQuality = tier;
     DeviceQualityChecker::ResetCache();
   }
   static const MidgroundManager::Block& Slot(int age) {

@@ -13,7 +13,6 @@
 #include "render/effects/camera_effects.h"
 #include "run/camera_control.h"
 #include "run/camera_post_effect_manager.h"
-#include "run/game_manager_device.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -38,7 +37,7 @@ class CameraControlTest : public engine_test::EngineTest {
     CameraControl::postEffectManager = nullptr;
     CameraControl::m_camera = nullptr;
     CameraControl::MainCamera = nullptr;
-    GameManagerDevice::DebugQuality.reset();
+    DeviceQualityChecker::DebugQuality.reset();
     DeviceQualityChecker::ResetCache();
     EngineTest::TearDown();
   }
@@ -197,7 +196,7 @@ class PostEffectTest : public CameraControlTest {
     CameraControlTest::TearDown();
   }
   static void Tier(DeviceQualityChecker::Quality q) {
-    GameManagerDevice::DebugQuality = q;
+    DeviceQualityChecker::DebugQuality = q;
     DeviceQualityChecker::ResetCache();
   }
 

@@ -267,7 +267,7 @@ TEST(GameInputOnTheRun, AfterAPauseARunRevivedInPlaceStartsTheNextPressFromTheBa
   facts.dpi = 0.0f;
   engine::Device::Set(facts);
   InputRun::Install(&RunSideForInput());
-  GameManager::GameStarted = true;  // a press only asks the HUD's buttons
+  GameManager::Record().gameStarted = true;  // a press only asks the HUD's buttons
   Ball::Position = engine::Vector3(4.0f, 30.0f, -0.5f);
   uint64_t frame = 0;
   struct Case {
@@ -275,7 +275,7 @@ TEST(GameInputOnTheRun, AfterAPauseARunRevivedInPlaceStartsTheNextPressFromTheBa
     float startsAt;
   } cases[] = {{EArchivingType::InSitu, 4.0f}, {EArchivingType::ArchivingPoint, 2.5f}, {EArchivingType::None, 2.5f}};
   for (const Case& c : cases) {
-    GameManager::archivingType = c.revive;
+    GameManager::Record().archivingType = c.revive;
     GameInput::Initialize();
     // A press and its lift, then a pause that forgets the lift.
     for (const InputEvent& e : {InputEvent::TouchDown(0, {500, 500}), InputEvent::TouchUp(0, {500, 500})}) {
@@ -294,8 +294,8 @@ TEST(GameInputOnTheRun, AfterAPauseARunRevivedInPlaceStartsTheNextPressFromTheBa
     engine::Input::BeginFrame(++frame, nullptr);
     GameInput::UpdateInputs();
   }
-  GameManager::archivingType = EArchivingType::None;
-  GameManager::GameStarted = false;
+  GameManager::Record().archivingType = EArchivingType::None;
+  GameManager::Record().gameStarted = false;
   Ball::Position = engine::Vector3(0.0f);
   InputRun::Reset();
   engine::Input::Reset();

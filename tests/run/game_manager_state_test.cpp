@@ -15,6 +15,7 @@
 #include "runstate/run_state.h"
 #include "support/log_capture.h"
 #include "support/run_override.h"
+#include "track/level_constructor.h"
 #include "track/segment_type.h"
 #include "track/smart_board.h"
 
@@ -30,40 +31,40 @@ TEST(RunState, WhatTheRunControllerWritesTheLowerLayersRead) {
     bool (*readsBack)();
     void (*restore)();
   } cases[] = {
-      {"world", [] { GameManager::worldNumStored = 17; },
+      {"world", [] { GameManager::Record().worldNumStored = 17; },
        [] { return RunView::WorldNum() == 17 && RunView::WorldIndex() == 16; },
-       [] { GameManager::worldNumStored.reset(); }},
-      {"developer world", [] { GameManager::DebugWorldNum = 9; }, [] { return RunView::WorldNum() == 9; },
-       [] { GameManager::DebugWorldNum.reset(); }},
-      {"start offset", [] { GameManager::StartOffset = 40; }, [] { return RunView::StartOffset() == 40; },
-       [] { GameManager::StartOffset = 0; }},
-      {"ball row", [] { GameManager::BallRowNum = 123; }, [] { return RunView::BallRowNum() == 123; },
-       [] { GameManager::BallRowNum = 0; }},
-      {"ball position", [] { GameManager::BallPosition = {1.5f, 20.0f, -0.5f}; },
+       [] { GameManager::Record().worldNumStored.reset(); }},
+      {"developer world", [] { GameManager::Record().debugWorldNum = 9; }, [] { return RunView::WorldNum() == 9; },
+       [] { GameManager::Record().debugWorldNum.reset(); }},
+      {"start offset", [] { GameManager::Record().startOffset = 40; }, [] { return RunView::StartOffset() == 40; },
+       [] { GameManager::Record().startOffset = 0; }},
+      {"ball row", [] { GameManager::Record().ballRowNum = 123; }, [] { return RunView::BallRowNum() == 123; },
+       [] { GameManager::Record().ballRowNum = 0; }},
+      {"ball position", [] { GameManager::Record().ballPosition = {1.5f, 20.0f, -0.5f}; },
        [] { return RunView::BallPosition() == engine::Vector3(1.5f, 20.0f, -0.5f); },
-       [] { GameManager::BallPosition = {0.0f, 0.0f, 0.0f}; }},
-      {"ball cell", [] { GameManager::BallTilePosition = {2, 88, 3}; },
+       [] { GameManager::Record().ballPosition = {0.0f, 0.0f, 0.0f}; }},
+      {"ball cell", [] { GameManager::Record().ballTilePosition = {2, 88, 3}; },
        [] { return RunView::BallTilePosition().y == 88 && RunView::BallTilePosition().z == 3; },
-       [] { GameManager::BallTilePosition = {}; }},
-      {"run started", [] { GameManager::GameStarted = true; }, [] { return RunView::GameStarted(); },
-       [] { GameManager::GameStarted = false; }},
-      {"sounds off", [] { GameManager::DisableSounds = true; }, [] { return RunView::DisableSounds(); },
-       [] { GameManager::DisableSounds = false; }},
-      {"materials kept", [] { GameManager::DisableMaterialSwitching = true; },
-       [] { return RunView::DisableMaterialSwitching(); }, [] { GameManager::DisableMaterialSwitching = false; }},
-      {"ball killed", [] { GameManager::debugBallKilled = true; }, [] { return RunView::DebugBallKilled(); },
-       [] { GameManager::debugBallKilled = false; }},
-      {"revive kind", [] { GameManager::archivingType = EArchivingType::InSitu; },
+       [] { GameManager::Record().ballTilePosition = {}; }},
+      {"run started", [] { GameManager::Record().gameStarted = true; }, [] { return RunView::GameStarted(); },
+       [] { GameManager::Record().gameStarted = false; }},
+      {"sounds off", [] { GameManager::Record().disableSounds = true; }, [] { return RunView::DisableSounds(); },
+       [] { GameManager::Record().disableSounds = false; }},
+      {"materials kept", [] { GameManager::Record().disableMaterialSwitching = true; },
+       [] { return RunView::DisableMaterialSwitching(); }, [] { GameManager::Record().disableMaterialSwitching = false; }},
+      {"ball killed", [] { GameManager::Record().debugBallKilled = true; }, [] { return RunView::DebugBallKilled(); },
+       [] { GameManager::Record().debugBallKilled = false; }},
+      {"revive kind", [] { GameManager::Record().archivingType = EArchivingType::InSitu; },
        [] { return RunView::ArchivingType() == EArchivingType::InSitu; },
-       [] { GameManager::archivingType = EArchivingType::None; }},
-      {"jump lengths", [] { GameManager::SuccessiveJumpDistance[2] = 7; },
-       [] { return RunView::SuccessiveJumpDistance()[2] == 7; }, [] { GameManager::SuccessiveJumpDistance[2] = 4; }},
-      {"segment kind", [] { GameManager::DebugSegmentType = SegmentType::End; },
-       [] { return RunView::DebugSegmentType() == SegmentType::End; }, [] { GameManager::DebugSegmentType.reset(); }},
-      {"start row", [] { GameManager::DebugStart = 12; }, [] { return RunView::DebugStart() == 12; },
-       [] { GameManager::DebugStart.reset(); }},
-      {"segment index", [] { GameManager::DebugSegmentNum = 5; }, [] { return RunView::DebugSegmentNum() == 5; },
-       [] { GameManager::DebugSegmentNum.reset(); }},
+       [] { GameManager::Record().archivingType = EArchivingType::None; }},
+      {"jump lengths", [] { GameManager::Record().successiveJumpDistance[2] = 7; },
+       [] { return RunView::SuccessiveJumpDistance()[2] == 7; }, [] { GameManager::Record().successiveJumpDistance[2] = 4; }},
+      {"segment kind", [] { GameManager::Record().debugSegmentType = SegmentType::End; },
+       [] { return RunView::DebugSegmentType() == SegmentType::End; }, [] { GameManager::Record().debugSegmentType.reset(); }},
+      {"start row", [] { GameManager::Record().debugStart = 12; }, [] { return RunView::DebugStart() == 12; },
+       [] { GameManager::Record().debugStart.reset(); }},
+      {"segment index", [] { GameManager::Record().debugSegmentNum = 5; }, [] { return RunView::DebugSegmentNum() == 5; },
+       [] { GameManager::Record().debugSegmentNum.reset(); }},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.readsBack()) << c.name << ": the view answers it before it is written";
@@ -72,9 +73,9 @@ TEST(RunState, WhatTheRunControllerWritesTheLowerLayersRead) {
     c.restore();
     EXPECT_FALSE(c.readsBack()) << c.name << ": the start value is not back";
   }
-  GameManager::TileBoard = &board;
+  GameManager::Record().board = &board;
   EXPECT_EQ(RunView::Board(), &board);
-  GameManager::TileBoard = nullptr;
+  GameManager::Record().board = nullptr;
   EXPECT_EQ(RunView::Board(), nullptr);
 }
 
@@ -85,12 +86,12 @@ TEST(RunState, TheNextWorldWrapsToTheFirstPlayableLevel) {
     int next;
   } cases[] = {{3, 7}, {7, 12}, {12, 3}, {5, 3}};
   for (const Case& c : cases) {
-    GameManager::worldNumStored = c.world;
+    GameManager::Record().worldNumStored = c.world;
     EXPECT_EQ(GameManager::GetNextWorldNum(), c.next) << c.world;
     EXPECT_EQ(GameManager::GetNextWorldIndex(), c.next - 1);
   }
   testing_support::RunOverride::Clear();
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
   EXPECT_EQ(GameManager::WorldNum(), 1);
   EXPECT_EQ(GameManager::WorldIndex(), 0);
 }
@@ -129,15 +130,15 @@ TEST(RunState, TheFadeInOfTheNextWorldIsAnsweredOnce) {
   GameManager::SetWorldNum(6);
   EXPECT_EQ(GameManager::WorldNum(), 6);
   EXPECT_TRUE(GameManager::QueryAndResetFadeInWorld());
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
 }
 
 TEST(RunState, WithoutABoardNoCellIsOnTheMapNorHoldsATile) {
-  SmartBoard* previous = GameManager::TileBoard;
-  GameManager::TileBoard = nullptr;
+  SmartBoard* previous = RunView::Board();
+  GameManager::Record().board = nullptr;
   EXPECT_FALSE(GameManager::IsValidMapIndex(0, 0));
   EXPECT_FALSE(GameManager::TileIsNotNull(0, 0));
-  GameManager::TileBoard = previous;
+  GameManager::Record().board = previous;
 }
 
 // The walls beside the track that a run's builder noted belong to that run: every way out of it (a
@@ -152,11 +153,11 @@ TEST(RunState, EveryWayOutOfARunForgetsItsWallsBesideTheTrack) {
       {"exit", [] { GameManager::ExitGame(); }},
   };
   for (const Case& c : cases) {
-    GameManager::mOutTileDanger.Add(engine::Vector3(0.5f, 40.5f, 0.0f));
-    GameManager::mOutTileDanger.Add(engine::Vector3(4.5f, 40.5f, 0.0f));
+    LevelConstructor::mOutTileDanger.Add(engine::Vector3(0.5f, 40.5f, 0.0f));
+    LevelConstructor::mOutTileDanger.Add(engine::Vector3(4.5f, 40.5f, 0.0f));
     c.leave();
-    EXPECT_EQ(GameManager::mOutTileDanger.Length(), 0) << c.name;
-    GameManager::mOutTileDanger.Clear();
+    EXPECT_EQ(LevelConstructor::mOutTileDanger.Length(), 0) << c.name;
+    LevelConstructor::mOutTileDanger.Clear();
   }
   GameManager::reusingScene = false;
 }

@@ -167,7 +167,7 @@ class GameSession {
   }
   // Plays until the run is over; answers how it ended, for a message.
   std::string PlayToTheEnd() {
-    if (!StepUntil([] { return GameManager::GameStarted; }, 60)) return "the run never started";
+    if (!StepUntil([] { return RunView::GameStarted(); }, 60)) return "the run never started";
     if (!StepUntil([] { return GameManager::GameOver; }, 60 * 400)) return "the run never ended";
     return fmt::format("progress {0}% at row {1}, killed by {2}", FinishManager::ProgressPercentage,
                        GameManager::LastRun.row,
@@ -190,7 +190,7 @@ class GameSession {
     if (!Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule)) return "no checkpoint revive was offered";
     Views().CloseView(ViewsName::ArchivePointResurrectionViewModule);
     Views().CloseView(ViewsName::InSituResurrectionViewModule);
-    GameManager::archivingType = EArchivingType::ArchivingPoint;
+    GameManager::Record().archivingType = EArchivingType::ArchivingPoint;
     GameManager::ArchivingEndGame(true);
     if (!StepUntil(RunWaiting, 60 * 3)) return "the revived run never waited for its press";
     return {};

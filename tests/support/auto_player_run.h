@@ -56,15 +56,15 @@ class RunPlayer {
 
  private:
   void CountAbsorbed() {
-    if (!m_pilot.FingerDown() || !GameManager::isInitialized || !GameInput::m_isListen || !GameManager::GameStarted ||
-        GameManager::GameOver || !GameManager::TileBoard) {
+    if (!m_pilot.FingerDown() || !GameManager::isInitialized || !GameInput::m_isListen || !RunView::GameStarted() ||
+        GameManager::GameOver || !RunView::Board()) {
       return;
     }
-    const Ball* ball = GameManager::theBall;
+    const Ball* ball = RunView::TheBall();
     if (ball && ball->IsJumping()) return;
     const int row = static_cast<int>(Ball::TilePosition.y);
     const int column = std::clamp(static_cast<int>(std::floor(Ball::Position.x)), 0, 4);
-    const Tile* under = GameManager::TileBoard->Get(row, column);
+    const Tile* under = RunView::Board()->Get(row, column);
     if (under && under->CanKillBall() && !under->IsSecondFloor) {
       if (m_absorbed++ == 0) m_absorbedRow = row;
     }

@@ -42,9 +42,9 @@ class TrackWindow {
       : m_game(window_game::OwnScene{sceneName}, engine::DeviceFacts::Headless(TR_PACKAGE_DIR), width, height) {
     if (!Ok()) return;
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
-    GameManager::m_WorldNum = world;
+    GameManager::Record().worldNumStored = world;
     testing_support::InstallCrownSides();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
@@ -54,15 +54,15 @@ class TrackWindow {
     ProcessReset::Forget<TileAnimator>();
     CameraControl::mainCamGroup = nullptr;
     TrackRunServices::Reset();
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallPosition = {};
-    GameManager::BallTilePosition = {};
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ballRowNum = 0;
+    GameManager::Record().ballPosition = {};
+    GameManager::Record().ballTilePosition = {};
     GeometryPools::Install(nullptr);
     ProcessReset::Forget<BufferManager>();
     LevelLoader::Clear();
     LevelDesigner::Reset();
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
     m_game.Scene().Clear();
   }
   TrackWindow(const TrackWindow&) = delete;
@@ -98,7 +98,7 @@ class TrackWindow {
     }
     ~Package() {
       data::SetTableBytesLoader(previousLoader);
-      GameManager::DebugQuality.reset();
+      DeviceQualityChecker::DebugQuality.reset();
       DeviceQualityChecker::ResetCache();
     }
     decltype(data::SetTableBytesLoader(nullptr)) previousLoader;

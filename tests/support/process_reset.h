@@ -2,7 +2,10 @@
 // Puts the game's process-wide state back to where a fresh process starts, for tests (and benchmarks) that
 // play several cases in one process. Each class whose process-wide state a case must forget names
 // ProcessReset its friend; what it forgets is written here, one Forget<T>() per class, and Everything()
-// forgets it all, so a case never sees what an earlier case in the same process left behind.
+// forgets it all, so a case never sees what an earlier case in the same process left behind. What a launch
+// of the game is the first to set (the stored records' loaded values, the held start, the new player's jump,
+// the object set shown) the launcher sets afresh at every launch; the classes here keep their state across
+// launches, as the game's own process does, and a case that does not launch the game forgets it here.
 //
 //   ProcessReset::Forget<BufferManager>();    // only the pools
 //   ProcessReset::Everything();               // every class below
@@ -12,7 +15,6 @@
 #include "app/core/event_system.h"
 #include "app/core/singleton.h"
 #include "app/device/device_quality_util.h"
-#include "app/level/scene_switcher.h"
 #include "app/framework/data_module_manager.h"
 #include "app/framework/view_module_manager.h"
 #include "app/menu/loading_controller.h"
@@ -34,7 +36,6 @@
 #include "run/game_hud.h"
 #include "run/music_player.h"
 #include "track/get_ball_current_tile_by_audio.h"
-#include "ui/home/login_view_module.h"
 
 // Every registered screen, off the bus, and the registry's trees, groups, layers and depths: the next case
 // registers the screens it needs afresh.
@@ -268,19 +269,6 @@ inline void ProcessReset::Forget<DeviceQualityUtil>() {
   DeviceQualityUtil::s_reportedBadStoredValue.reset();
 }
 
-// The new player's jump to the first world, which the home screen makes once a launch: the next case's
-// new player is jumped there again.
-template <>
-inline void ProcessReset::Forget<LoginViewModule>() {
-  LoginViewModule::mNewUserShowFirstLevel = false;
-}
-
-// Which object set the scene shows: a boot scene loaded next shows the menu's, as at a launch.
-template <>
-inline void ProcessReset::Forget<SceneSwitcher>() {
-  SceneSwitcher::currentScene = SceneSwitcher::SceneEnum::Menu;
-}
-
 inline void ProcessReset::Everything() {
   // The engine's frame clock and the fingers still down.
   engine::Time::Reset();
@@ -309,6 +297,4 @@ inline void ProcessReset::Everything() {
   Forget<TileAnimator>();
   Forget<Benchmarking>();
   Forget<ExceptionManager>();
-  Forget<LoginViewModule>();
-  Forget<SceneSwitcher>();
 }

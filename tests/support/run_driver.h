@@ -25,7 +25,7 @@ namespace run_driver {
 // Whether the ball can roll on the cell (row, column) of the run's board and trust it.
 inline bool Safe(int row, int column) {
   if (column < 0 || column > 4) return false;
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   if (!board || !board->IsValid(row, column)) return false;
   Tile* tile = board->Get(row, column);
   if (!tile || !BallRunServices::DefaultTileIsSolid(row, column) || tile->CanKillBall()) return false;
@@ -41,7 +41,7 @@ inline bool Safe(int row, int column) {
 }
 
 inline bool IsJump(int row, int column) {
-  SmartBoard* board = GameManager::TileBoard;
+  SmartBoard* board = RunView::Board();
   Tile* tile = board && board->IsValid(row, column) ? board->Get(row, column) : nullptr;
   return tile && (tile->type == Tile::Type::Jump || tile->type == Tile::Type::SuperJump);
 }
@@ -124,7 +124,7 @@ class Driver {
     }
     if (!GameManager::isInitialized || !GameInput::m_isListen) return;
     if (!m_down) {
-      if (GameManager::GameStarted) return;
+      if (RunView::GameStarted()) return;
       // The middle of the steering's own width: the press then leaves no offset behind.
       m_at = engine::Vector2(std::clamp(GameInput::screenWidth / 2.0f, 1.0f, screen.x - 1.0f), screen.y / 2.0f);
       out.push_back(engine::InputEvent::TouchDown(0, m_at));
@@ -132,7 +132,7 @@ class Driver {
       m_aim = 2;
       return;
     }
-    if (!m_steer || !GameManager::GameStarted || GameManager::GameOver) return;
+    if (!m_steer || !RunView::GameStarted() || GameManager::GameOver) return;
     const int row = Ball::TilePosition.y;
     const int column = std::clamp(static_cast<int>(std::floor(Ball::Position.x)), 0, 4);
     // A column change is seen through: the ball plans again once it has arrived (it stops a fifth of a

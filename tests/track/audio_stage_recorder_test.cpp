@@ -51,7 +51,7 @@ class AudioStageRecorderTest : public TrackTest {
   }
   void TearDown() override {
     ProcessReset::Forget<GetBallCurrentTileByAudio>();
-    GameManager::BallRowNum = 0;
+    GameManager::Record().ballRowNum = 0;
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_previousPackage);
     engine::Clock::Install(m_previousClock);
     TrackTest::TearDown();
@@ -59,7 +59,7 @@ class AudioStageRecorderTest : public TrackTest {
   void Advance(int milliseconds) { m_clock->SetUtcNow(m_clock->UtcNow() + std::chrono::milliseconds(milliseconds)); }
   // The ball's position is set while it stands on this row.
   void BallAt(int row) {
-    GameManager::BallRowNum = row;
+    GameManager::Record().ballRowNum = row;
     GetBallCurrentTileByAudio::UpdateGetRowByTime(m_tile);
   }
 

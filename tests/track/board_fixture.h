@@ -11,6 +11,7 @@
 #include "render/pools/buffer_manager.h"
 #include "support/pools_package.h"
 #include "support/world_lengths.h"
+#include "track/ball_tile_hooks.h"
 #include "track/geometry_pools.h"
 #include "run/game_manager.h"
 #include "run/track_run_services.h"
@@ -59,11 +60,11 @@ class BoardTest : public TrackTest {
     LevelDesigner::InitWorldRhythms();
     m_previousAnimations = TileAnimationRegistry::Install(&m_animations);
     m_package.Use();
-    GameManager::TileBoard = &m_board;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().board = &m_board;
+    GameManager::Record().ballRowNum = 0;
     m_ball = engine::GameObject::Create("Ball")->AddComponent<Ball>();
     m_ball->state = Ball::State::Rolling;
-    GameManager::theBall = m_ball;
+    GameManager::Record().ball = m_ball;
     Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
     GameManager::Kills.clear();
     GameManager::Falls.clear();
@@ -72,9 +73,9 @@ class BoardTest : public TrackTest {
     TrackRunServices::Install(&RunSideForTrack());
   }
   void TearDown() override {
-    GameManager::theBall = nullptr;
-    GameManager::TileBoard = nullptr;
-    GameManager::Game_Not_Death = false;
+    GameManager::Record().ball = nullptr;
+    GameManager::Record().board = nullptr;
+    BallTileHooks::GameNotDeath = false;
     Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
     Ball::breakEnable = Ball::IsLv4OHiddenMode = false;
     TrackRunServices::Reset();

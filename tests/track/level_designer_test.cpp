@@ -14,12 +14,12 @@ namespace {
 class WorldTest : public ::testing::Test {
  protected:
   void Play(int worldNum) {
-    GameManager::worldNumStored = worldNum;
+    GameManager::Record().worldNumStored = worldNum;
     LevelDesigner::Reset();
   }
   void TearDown() override {
-    GameManager::worldNumStored.reset();
-    GameManager::StartOffset = 0;
+    GameManager::Record().worldNumStored.reset();
+    GameManager::Record().startOffset = 0;
     LevelDesigner::Reset();
   }
 };
@@ -135,10 +135,10 @@ TEST(WorldDataTest, DifficultyRangeMakesDifficultyVariable) {
 
 TEST_F(WorldTest, WorldIndexOutsideTheCatalogueIsLoggedAndClamped) {
   testing_support::LogCapture log;
-  GameManager::worldNumStored = 60;
+  GameManager::Record().worldNumStored = 60;
   EXPECT_EQ(LevelDesigner::WorldLength(), 840);
   EXPECT_TRUE(log.Contains("LVLD: ERROR:"));
-  GameManager::worldNumStored = 0;
+  GameManager::Record().worldNumStored = 0;
   EXPECT_EQ(LevelDesigner::WorldLength(), 500);
 }
 

@@ -40,8 +40,8 @@ class LevelLoaderTest : public TrackTest {
   }
   void TearDown() override {
     LevelLoader::Clear();
-    GameManager::DebugSegmentNum.reset();
-    GameManager::DebugStart.reset();
+    GameManager::Record().debugSegmentNum.reset();
+    GameManager::Record().debugStart.reset();
     TrackTest::TearDown();
   }
 };
@@ -329,7 +329,7 @@ TEST_F(LevelLoaderTest, TheEndSegmentComesFromTheWorldsLayerOrTheLastOne) {
 TEST_F(LevelLoaderTest, AStaleSegmentIndexIsLoggedAndReset) {
   LevelLoader::StoreBucketText(SegmentType::Level, MapText({Join({SegmentOf(3), SegmentOf(4)})}));
   LevelLoader::LoadBucketByType(SegmentType::Level, 1);
-  GameManager::DebugSegmentNum = 7;
+  GameManager::Record().debugSegmentNum = 7;
   testing_support::LogCapture log;
   LevelLoader::ChooseSegment(1, 0.0f, std::nullopt);
   EXPECT_EQ(LevelLoader::ChosenSegmentIndex, 0);
@@ -348,7 +348,7 @@ TEST_F(LevelLoaderTest, ChoosingWithoutFilesLogsAndAnswersNoSegment) {
 }
 
 TEST_F(LevelLoaderTest, ADeveloperStartRowPicksTheSegmentHoldingIt) {
-  GameManager::DebugStart = 12;  // segments in play order 5, 10, 8: row 12 lies 7 rows into the second
+  GameManager::Record().debugStart = 12;  // segments in play order 5, 10, 8: row 12 lies 7 rows into the second
   LevelLoader::StoreBucketText(SegmentType::Level, MapText({Join({SegmentOf(5), SegmentOf(10), SegmentOf(8)})}));
   LevelLoader::LoadBucketByType(SegmentType::Level, 1);
   LevelLoader::Reset();

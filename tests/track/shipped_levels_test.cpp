@@ -41,7 +41,7 @@ class ShippedLevelsTest : public TrackTest {
     ProcessReset::Forget<LocalModelManager>();
   }
   void TearDown() override {
-    GameManager::TileBoard = nullptr;
+    GameManager::Record().board = nullptr;
     GeometryPools::Install(nullptr);
     LevelLoader::Clear();
     ProcessReset::Forget<LocalModelManager>();
@@ -66,11 +66,11 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
   testing_support::StartShippedPools();
   EXPECT_FALSE(log.Contains("BFMN:")) << "the shipped lists make their pools without a message";
   SmartBoard board;
-  GameManager::TileBoard = &board;
+  GameManager::Record().board = &board;
   board.Reset();
   for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 2000; ++ball) {
-    GameManager::BallRowNum = ball;
-    GameManager::BallTilePosition.y = ball;
+    GameManager::Record().ballRowNum = ball;
+    GameManager::Record().ballTilePosition.y = ball;
     BufferManager::DisplayRow();
     board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
@@ -89,8 +89,8 @@ TEST_F(ShippedLevelsTest, WorldOneIsPlayedFromItsFirstRowToItsEndSegment) {
     EXPECT_EQ(pool->ReuseTrips(), 0) << pool->Name();
     EXPECT_EQ(pool->RootsInUseSkipped(), 0) << pool->Name();
   }
-  GameManager::BallRowNum = 0;
-  GameManager::BallTilePosition = {};
+  GameManager::Record().ballRowNum = 0;
+  GameManager::Record().ballTilePosition = {};
   ProcessReset::Forget<BufferManager>();
 }
 
@@ -103,7 +103,7 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   LevelLoader::Reset();
   testing_support::StartShippedPools();
   SmartBoard board;
-  GameManager::TileBoard = &board;
+  GameManager::Record().board = &board;
   board.Reset();
   const auto checkpoints = ArchivingManager::GetArchivingDatasByLevelNumber(1);
   ASSERT_TRUE(checkpoints);
@@ -112,8 +112,8 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   for (const ArchivingData& c : *checkpoints) rows.push_back(static_cast<int>(std::floor(c.m_position.y)));
   std::string unsafe;
   for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 2000; ++ball) {
-    GameManager::BallRowNum = ball;
-    GameManager::BallTilePosition.y = ball;
+    GameManager::Record().ballRowNum = ball;
+    GameManager::Record().ballTilePosition.y = ball;
     BufferManager::DisplayRow();
     board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
@@ -129,8 +129,8 @@ TEST_F(ShippedLevelsTest, WorldOnesCheckpointsStandOnSafeGround) {
   }
   EXPECT_TRUE(unsafe.empty()) << unsafe;
   ArchivingManager::UnLoadArchivingDatas();
-  GameManager::BallRowNum = 0;
-  GameManager::BallTilePosition = {};
+  GameManager::Record().ballRowNum = 0;
+  GameManager::Record().ballTilePosition = {};
   ProcessReset::Forget<BufferManager>();
 }
 

@@ -28,8 +28,8 @@ class SmartBoardTest : public TrackTest {
     TrackTest::SetUp();
     LevelDesigner::InitWorldRhythms();
     m_package.Use();
-    GameManager::TileBoard = &m_board;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().board = &m_board;
+    GameManager::Record().ballRowNum = 0;
     BoardFinish::Install(&m_finish);
     // The board tells the run where the world ends through the run's own side.
     TrackRunServices::Install(&RunSideForTrack());
@@ -37,9 +37,9 @@ class SmartBoardTest : public TrackTest {
   void TearDown() override {
     TrackRunServices::Reset();
     BoardFinish::Reset();
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallTilePosition = {};
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ballRowNum = 0;
+    GameManager::Record().ballTilePosition = {};
     GeometryPools::Install(nullptr);
     LevelLoader::Clear();
     m_lengths.Restore();
@@ -150,8 +150,8 @@ TEST_F(SmartBoardTest, TheBoardStreamsAheadOfTheBallAndReusesDroppedTiles) {
   World({30, 20, 40}, 5, 2000);
   m_board.Reset();
   for (int ball = 0; ball < 300; ++ball) {
-    GameManager::BallRowNum = ball;
-    GameManager::BallTilePosition.y = ball;
+    GameManager::Record().ballRowNum = ball;
+    GameManager::Record().ballTilePosition.y = ball;
     BufferManager::DisplayRow();
     m_board.UpdateCurrentSegment(ball);
     SegmentTracker::OnMoveForward();
@@ -221,7 +221,7 @@ TEST_F(SmartBoardTest, ANewRunLeavesNoObjectsOfThePreviousOne) {
 
 TEST_F(SmartBoardTest, ACheckpointRestartCountsFromTheBallsRow) {
   World({150, 80}, 5, 1000);
-  GameManager::BallRowNum = 103;  // the checkpoint row; the board displays from three rows behind it
+  GameManager::Record().ballRowNum = 103;  // the checkpoint row; the board displays from three rows behind it
   m_board.ArchivingReset(100);
   EXPECT_EQ(m_board.Length, 150);
   EXPECT_EQ(SegmentTracker::RowsLeftThisSegment(), 47);

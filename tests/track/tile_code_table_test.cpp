@@ -1,3 +1,4 @@
+#include "ball/crown_random.h"
 #include "track/tile_code_table.h"
 
 #include <gtest/gtest.h>
@@ -159,20 +160,20 @@ TEST_F(TrackTest, SecondFloorCopies) {
 
 TEST_F(TrackTest, OutsideDangerWallsJoinTheRunsList) {
   Tile* left = LevelConstructor::DecideType(459, 30.0f, 1, 2, 0, false);
-  ASSERT_EQ(GameManager::mOutTileDanger.Length(), 1);
-  EXPECT_EQ(engine::Vector3(GameManager::mOutTileDanger[0]), left->position);
+  ASSERT_EQ(LevelConstructor::mOutTileDanger.Length(), 1);
+  EXPECT_EQ(engine::Vector3(LevelConstructor::mOutTileDanger[0]), left->position);
   EXPECT_EQ(left->position, engine::Vector3(0.5f, 32.5f, 0.0f));
   LevelConstructor::DecideType(460, 30.0f, 1, 3, 4, false);
   LevelConstructor::DecideType(459, 30.0f, 1, 4, 0, false);
-  EXPECT_EQ(GameManager::mOutTileDanger.Length(), 3);
+  EXPECT_EQ(LevelConstructor::mOutTileDanger.Length(), 3);
 }
 
 class CrownRuleTest : public TrackTest {
  protected:
   void Randomised(std::array<CT, 10> pool) {
     testing_support::FakeCrownLevels::Answer([](int) { return std::optional<int>(2); });
-    GameManager::m_CrownRandom.m_RandomPool = pool;
-    GameManager::m_CrownRandom.m_CrownIndex = 0;
+    CrownRandom::RunPool.m_RandomPool = pool;
+    CrownRandom::RunPool.m_CrownIndex = 0;
   }
 };
 
@@ -181,10 +182,10 @@ TEST_F(CrownRuleTest, WithoutDrawnCrownsTheStarStaysAndThePoolIsUntouched) {
   Tile* t = LevelConstructor::DecideType(263, 0, 0, 0, 0, false);
   EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider);
   EXPECT_TRUE(t->HasPickup);
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 0);
   testing_support::FakeCrownLevels::Clear();  // no level-table row
   LevelConstructor::DecideType(261, 0, 0, 0, 0, false);
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 0);
 }
 
 TEST_F(CrownRuleTest, WithoutAnInstalledLotteryNoWorldDrawsItsCrowns) {
@@ -194,10 +195,10 @@ TEST_F(CrownRuleTest, WithoutAnInstalledLotteryNoWorldDrawsItsCrowns) {
   Tile* t = LevelConstructor::DecideType(263, 0, 0, 0, 0, false);
   EXPECT_EQ(t->pickupType, Tile::PickupType::StarSlider) << "the star stays, as in a world of fixed crowns";
   EXPECT_TRUE(t->HasPickup);
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 0);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 0);
   CrownLottery::Install(&CrownPoolForTrack());  // the real pool, over the fake level table set above
   EXPECT_FALSE(LevelConstructor::DecideType(263, 0, 0, 0, 0, false)->HasPickup) << "the pool's empty slot";
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 1);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 1);
 }
 
 TEST_F(CrownRuleTest, SlotsAreTakenInBuildOrder) {
@@ -230,7 +231,7 @@ TEST_F(CrownRuleTest, SlotsAreTakenInBuildOrder) {
   Tile* secondFloor = LevelConstructor::DecideType(615, 0, 0, 0, 0, false);
   EXPECT_TRUE(secondFloor->IsSecondFloor);
   EXPECT_FALSE(secondFloor->HasPickup);
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 6);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 6);
 }
 
 TEST_F(CrownRuleTest, AnExhaustedPoolGivesNoCrowns) {
@@ -240,7 +241,7 @@ TEST_F(CrownRuleTest, AnExhaustedPoolGivesNoCrowns) {
   Tile* eleventh = LevelConstructor::DecideType(261, 0, 0, 0, 0, false);
   EXPECT_FALSE(eleventh->HasPickup);
   EXPECT_EQ(eleventh->type, T::Ground);
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 10);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 10);
   EXPECT_FALSE(LevelConstructor::DecideType(266, 0, 0, 0, 0, false)->HasPickup);
 }
 
@@ -250,7 +251,7 @@ TEST_F(CrownRuleTest, ASlotTakenBeforeAFailedBuildStaysTaken) {
   LevelConstructor::SetRootLender([] { return nullptr; });
   EXPECT_EQ(LevelConstructor::DecideType(261, 0, 0, 0, 0, false), nullptr);
   LevelConstructor::SetRootLender({});
-  EXPECT_EQ(GameManager::m_CrownRandom.m_CrownIndex, 1);
+  EXPECT_EQ(CrownRandom::RunPool.m_CrownIndex, 1);
   EXPECT_EQ(LevelConstructor::DecideType(261, 0, 0, 0, 0, false)->CrownIndex, 1);
 }
 

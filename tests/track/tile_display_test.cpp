@@ -44,7 +44,7 @@ class DisplayTest : public BoardTest {
   }
   void TearDown() override {
     MaterialManager::Materials = MaterialManager::MaterialRegistry(false);
-    GameManager::DisableMaterialSwitching = false;
+    GameManager::Record().disableMaterialSwitching = false;
     BoardTest::TearDown();
   }
   static BufferManager::GeoBuffer& Pool(PrefabName name) { return *BufferManager::geoBuffers().Find(name); }
@@ -105,7 +105,7 @@ TEST_F(DisplayTest, GroundPiecesTurnInQuarterTurnsAndTakeTheirMaterial) {
     EXPECT_NEAR(up.y, std::sin(radians), 1e-4f);
     EXPECT_EQ(MaterialOf(t->m_GeoTransform), c.shown) << "FragileActive is never set at display";
   }
-  GameManager::DisableMaterialSwitching = true;
+  GameManager::Record().disableMaterialSwitching = true;
   Tile* kept = Keyed(0, M::General);
   kept->Display();
   EXPECT_EQ(MaterialOf(kept->m_GeoTransform), "");

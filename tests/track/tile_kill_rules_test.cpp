@@ -41,12 +41,12 @@ class KillRulesTest : public TrackTest {
   void SetUp() override {
     TrackTest::SetUp();
     m_ball = engine::GameObject::Create("Ball")->AddComponent<Ball>();
-    GameManager::theBall = m_ball;
+    GameManager::Record().ball = m_ball;
     Ball::breakEnable = false;
     Ball::Position = engine::Vector3(0.0f, 0.0f, -0.5f);
   }
   void TearDown() override {
-    GameManager::theBall = nullptr;
+    GameManager::Record().ball = nullptr;
     Ball::breakEnable = false;
     Ball::Position = engine::Vector3(2.5f, 0.0f, -0.5f);
     TrackTest::TearDown();
@@ -259,7 +259,7 @@ TEST_F(KillRulesTest, ANonEnemyLogsOncePerUseAndStillKillsByItsSecondFloorRule) 
 
 TEST_F(KillRulesTest, AMissingMovingPartIsLoggedOnceAndDoesNotKill) {
   testing_support::LogCapture log;
-  GameManager::worldNumStored = 7;
+  GameManager::Record().worldNumStored = 7;
   Tile* t = Hazard(D::ChristmasManRoller);
   EXPECT_FALSE(Kills(t, false, kOnTile));
   EXPECT_FALSE(Kills(t, false, kOnTile));

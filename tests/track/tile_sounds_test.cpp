@@ -26,8 +26,8 @@ class TileSoundsTest : public TrackTest {
     TrackTest::SetUp();
     m_previousClock = engine::Clock::Install(m_clock);
     UserSettings::SetSoundTo(true);
-    GameManager::DisableSounds = false;
-    GameManager::GameStarted = true;
+    GameManager::Record().disableSounds = false;
+    GameManager::Record().gameStarted = true;
     Tile::InitialiseAudioLimiterLists();
     Tile::currentMoverPlayingAudioSources = 0;
     Tile::currentMoverPlayLast = 0.0f;
@@ -36,9 +36,9 @@ class TileSoundsTest : public TrackTest {
   void TearDown() override {
     GeometryPools::Install(nullptr);
     m_pools.reset();
-    GameManager::GameStarted = false;
-    GameManager::DisableSounds = false;
-    GameManager::Sounds.clear();
+    GameManager::Record().gameStarted = false;
+    GameManager::Record().disableSounds = false;
+    GameManager::Record().sounds.clear();
     UserSettings::SetSoundTo(true);
     engine::Clock::Install(m_previousClock);
     TrackTest::TearDown();
@@ -126,17 +126,17 @@ TEST_F(TileSoundsTest, UnlimitedTilesPlayAtTheirVolume) {
 TEST_F(TileSoundsTest, GatesSilenceEachOperation) {
   SoundPool();
   Tile* t = Sounding(D::Riser, true);
-  GameManager::GameStarted = false;
+  GameManager::Record().gameStarted = false;
   EXPECT_FALSE(t->PlaySound()) << "before the run starts";
   EXPECT_EQ(Tile::currentPlayingAudioSources[static_cast<size_t>(D::Riser)], 0);
   EXPECT_TRUE(t->PlayAltSound());
   EXPECT_TRUE(t->PlayNewSound(AudioName::Fragile));
 
-  GameManager::GameStarted = true;
+  GameManager::Record().gameStarted = true;
   for (int gate = 0; gate < 2; ++gate) {
     SCOPED_TRACE(gate);
     UserSettings::SetSoundTo(gate != 0);
-    GameManager::DisableSounds = gate != 0;
+    GameManager::Record().disableSounds = gate != 0;
     EXPECT_FALSE(t->PlaySound());
     EXPECT_FALSE(t->PlayAltSound());
     EXPECT_FALSE(t->PlayNewSound(AudioName::Jump));
@@ -163,8 +163,8 @@ TEST_F(TileSoundsTest, MissingSoundsAreLoggedAndPlayNothing) {
 
 TEST_F(TileSoundsTest, OneShotSoundsPlayOnALentObjectUnderTheTile) {
   BufferManager::GeoBuffer& sounds = SoundPool();
-  GameManager::Sounds[AudioName::Jump] = engine::AudioClip::Silence("jump", 0.1f);
-  GameManager::Sounds[AudioName::Fragile] = engine::AudioClip::Silence("fragile", 0.1f);
+  GameManager::Record().sounds[AudioName::Jump] = engine::AudioClip::Silence("jump", 0.1f);
+  GameManager::Record().sounds[AudioName::Fragile] = engine::AudioClip::Silence("fragile", 0.1f);
   struct Case {
     int code;
     AudioName sound;
@@ -201,8 +201,8 @@ TEST_F(TileSoundsTest, TheSevenSoundsShipInThePackage) {
   testing_support::LogCapture log;
   GameManager::LoadSounds();
   resources.SetFolder(engine::ResourceRoot::Package, previous);
-  EXPECT_EQ(GameManager::Sounds.size(), audio_names::All.size()) << testing::PrintToString(log.Texts());
-  for (const auto& [name, clip] : GameManager::Sounds) {
+  EXPECT_EQ(RunView::Sounds().size(), audio_names::All.size()) << testing::PrintToString(log.Texts());
+  for (const auto& [name, clip] : RunView::Sounds()) {
     SCOPED_TRACE(static_cast<int>(name));
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->Length(), 0.1f);

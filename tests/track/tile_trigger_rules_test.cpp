@@ -1,3 +1,4 @@
+#include "track/ball_tile_hooks.h"
 #include "track/tile_trigger_rules.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ class TriggerTest : public BoardTest {
     Tile* t = At(1, 2);
     EXPECT_NE(t, nullptr);
     Ball::Position = engine::Vector3(2.5f, 1.5f, -0.5f);
-    GameManager::BallRowNum = 1;
+    GameManager::Record().ballRowNum = 1;
     return t;
   }
 };
@@ -153,7 +154,7 @@ TEST_F(TriggerTest, PipesFireAtExactlyTheFloorHeight) {
   EXPECT_EQ(m_ball->m_tempBallPos, engine::Vector3(2.0f, 2.0f, 0.0f));
   EXPECT_FLOAT_EQ(m_ball->mChangeBallXPostion, 2.0f);
   EXPECT_TRUE(GameInput::mInitiativeChangeX);
-  EXPECT_TRUE(GameManager::Game_Not_Death);
+  EXPECT_TRUE(BallTileHooks::GameNotDeath);
 
   Tile* exit = At(3, 4);
   ASSERT_NE(exit, nullptr);
@@ -161,7 +162,7 @@ TEST_F(TriggerTest, PipesFireAtExactlyTheFloorHeight) {
   EXPECT_EQ(m_ball->state, S::Rolling);
   EXPECT_TRUE(exit->IsJump);
   EXPECT_FALSE(GameInput::mInitiativeChangeX);
-  EXPECT_FALSE(GameManager::Game_Not_Death);
+  EXPECT_FALSE(BallTileHooks::GameNotDeath);
 
   Tile* lone = Bean(V::Bean_604_Level50_PipeOut);
   m_ball->state = S::Rolling;
@@ -234,7 +235,7 @@ TEST_F(TriggerTest, AReverseBeanOnTheSameRowLeavesTheSteering) {
   start->isEat = false;
   EXPECT_TRUE(start->EatBean());
   EXPECT_TRUE(GameInput::m_IsReverse) << "same row as the previous reverse bean";
-  GameManager::BallRowNum = 2;
+  GameManager::Record().ballRowNum = 2;
   start->isEat = false;
   start->EatBean();
   EXPECT_FALSE(GameInput::m_IsReverse);

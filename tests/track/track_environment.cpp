@@ -10,7 +10,7 @@ namespace {
 class TrackEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
   }
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "run/game_manager.h"
+#include "track/level_constructor.h"
 #include "track/level_designer.h"
 #include "track/tile.h"
 #include "util/math/randomizer.h"
@@ -34,11 +35,11 @@ class TrackTest : public ::testing::Test {
     CourseServices::Reset();
     Randomizer::SetDrawSource({});
     testing_support::FakeCrownLevels::Clear();
-    GameManager::m_CrownRandom = CrownRandom();
+    CrownRandom::RunPool = CrownRandom();
     CrownLottery::Install(nullptr);
-    GameManager::mOutTileDanger.Clear();
-    GameManager::worldNumStored.reset();
-    GameManager::StartOffset = 0;
+    LevelConstructor::mOutTileDanger.Clear();
+    GameManager::Record().worldNumStored.reset();
+    GameManager::Record().startOffset = 0;
     LevelDesigner::Reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);
@@ -46,7 +47,7 @@ class TrackTest : public ::testing::Test {
 
   // Plays a world from its first row.
   void Play(int worldNum) {
-    GameManager::worldNumStored = worldNum;
+    GameManager::Record().worldNumStored = worldNum;
     LevelDesigner::Reset();
   }
   // Moves the current world's look and its generating switches to the theme in force at a row.

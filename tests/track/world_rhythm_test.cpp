@@ -15,7 +15,7 @@ class WorldRhythmTest : public TrackTest {
     LevelDesigner::InitWorldRhythms();
   }
   void TearDown() override {
-    GameManager::DebugSegmentType.reset();
+    GameManager::Record().debugSegmentType.reset();
     TrackTest::TearDown();
   }
 };
@@ -33,7 +33,7 @@ TEST_F(WorldRhythmTest, ShippedRhythmsGiveLevelSegmentsOfTheWorldIndex) {
 
 TEST_F(WorldRhythmTest, ADebugSegmentTypeReplacesTheRhythmButNotTheDifficulty) {
   Play(5);
-  GameManager::DebugSegmentType = SegmentType::End;
+  GameManager::Record().debugSegmentType = SegmentType::End;
   const SegmentID id = LevelDesigner::GetSegmentChoice(2, 40);
   EXPECT_EQ(id.Type, SegmentType::End);
   EXPECT_EQ(id.Difficulty, 4);

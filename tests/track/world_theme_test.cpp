@@ -12,13 +12,13 @@ namespace {
 class ThemeTest : public ::testing::Test {
  protected:
   void Play(int worldNum, int startOffset = 0) {
-    GameManager::worldNumStored = worldNum;
-    GameManager::StartOffset = startOffset;
+    GameManager::Record().worldNumStored = worldNum;
+    GameManager::Record().startOffset = startOffset;
     LevelDesigner::Reset();
   }
   void TearDown() override {
-    GameManager::worldNumStored.reset();
-    GameManager::StartOffset = 0;
+    GameManager::Record().worldNumStored.reset();
+    GameManager::Record().startOffset = 0;
     LevelDesigner::Reset();
   }
 };
@@ -105,10 +105,10 @@ TEST_F(ThemeTest, PostEffectsAndSceneryComeFromTheLetters) {
 TEST_F(ThemeTest, WorldThirtySevenFollowsTheDeviceTier) {
   // The catalogue was built on a High device (see the test environment).
   EXPECT_EQ(LevelDesigner::GetWorldTheme(36).themes.size(), 33u);
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::Low;
+  DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::Low;
   DeviceQualityChecker::ResetCache();
   LevelDesigner::WorldTheme other(37);
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
   DeviceQualityChecker::ResetCache();
   LevelDesigner::WorldTheme high(37);
   ASSERT_EQ(other.themes.size(), 7u);

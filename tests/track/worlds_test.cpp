@@ -46,9 +46,9 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
     ProcessReset::Forget<LocalModelManager>();
   }
   void TearDown() override {
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
-    GameManager::BallTilePosition = {};
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ballRowNum = 0;
+    GameManager::Record().ballTilePosition = {};
     GeometryPools::Install(nullptr);
     ProcessReset::Forget<BufferManager>();
     ArchivingManager::UnLoadArchivingDatas();
@@ -83,7 +83,7 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
     EXPECT_FALSE(log.Contains("BFMN:")) << "world " << world << ": the shipped lists make their pools";
     m_board = std::make_unique<SmartBoard>();
     SmartBoard& board = *m_board;
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     autoplay::Track track;
     auto capture = [&](int upTo) {
@@ -93,8 +93,8 @@ class WorldsTest : public TrackTest, public ::testing::WithParamInterface<int> {
     };
     int ball = 0;
     for (; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < 3000; ++ball) {
-      GameManager::BallRowNum = ball;
-      GameManager::BallTilePosition.y = static_cast<float>(ball);
+      GameManager::Record().ballRowNum = ball;
+      GameManager::Record().ballTilePosition.y = static_cast<float>(ball);
       BufferManager::DisplayRow();
       board.UpdateCurrentSegment(ball);
       SegmentTracker::OnMoveForward();

@@ -80,14 +80,14 @@ int PlayWorld(const Options& opt, int world) {
   if (!GameHud::worldJustCompleted) {
     std::printf("world %d: not finished: %s, in column %d\n", world, ended.c_str(),
                 static_cast<int>(std::floor(Ball::Position.x)));
-    if (GameManager::TileBoard) {
+    if (RunView::Board()) {
       // The board as it stood at the end, from a dozen rows before the ball's row to a few after.
       autoplay::Track track;
       const int row = GameManager::LastRun.row;
       const int from = std::max(0, row - 14);
       for (int r = 0; r < from; ++r) track.rows.emplace_back();
-      for (int r = from; r <= row + 6 && r < GameManager::TileBoard->Length; ++r) {
-        track.rows.push_back(autoplay::RowOf(*GameManager::TileBoard, r));
+      for (int r = from; r <= row + 6 && r < RunView::Board()->Length; ++r) {
+        track.rows.push_back(autoplay::RowOf(*RunView::Board(), r));
       }
       std::printf("%s", autoplay::Picture(track, from, static_cast<int>(track.rows.size()) - 1).c_str());
     }
@@ -141,7 +141,7 @@ int PlayFromCheckpoint(const Options& opt, int world, int k) {
   }
   {
     autoplay::RunPlayer player(opt.human ? autoplay::HumanStyle(opt.seed + static_cast<uint32_t>(world)) : autoplay::Style{});
-    if (!game.StepUntil([] { return GameManager::GameStarted; }, 60 * 3)) {
+    if (!game.StepUntil([] { return RunView::GameStarted(); }, 60 * 3)) {
       std::printf("world %d, checkpoint %d: the run never started\n", world, k + 1);
       return 1;
     }

@@ -70,7 +70,7 @@ bool HeldLonger(const Key& key) {
 class CountingPools : public GeometryPools {
  public:
   engine::Transform* GetGeo(const PrefabID& key) const override {
-    m_lends[KeyOf(key)].push_back(GameManager::BallRowNum);
+    m_lends[KeyOf(key)].push_back(RunView::BallRowNum());
     engine::GameObject* made = engine::GameObject::Create(key.ToString());
     if (key.prefabType == PrefabType::Root) made->AddComponent<Tile>();
     return made->GetTransform();
@@ -111,7 +111,7 @@ int CellsHeld(const SmartBoard& board) {
 
 // Streams one world; false when the package has no level files for it.
 bool Measure(int world, std::map<Key, int>& needs) {
-  GameManager::worldNumStored = world;
+  GameManager::Record().worldNumStored = world;
   LevelDesigner::Reset();
   LevelLoader::Clear();
   LevelLoader::ReadLevelBuckets(false, 0);
@@ -124,16 +124,16 @@ bool Measure(int world, std::map<Key, int>& needs) {
   CountingPools pools;
   const GeometryPools* previous = GeometryPools::Install(&pools);
   SmartBoard board;
-  GameManager::TileBoard = &board;
-  GameManager::BallRowNum = 0;
+  GameManager::Record().board = &board;
+  GameManager::Record().ballRowNum = 0;
   board.Reset();
   // The scenery starts on the world's first theme and follows each change of the look.
   MidgroundManager::Initialize(LevelDesigner::GetStartingThemeNumberFor(world) - 1);
   int theme = LevelDesigner::CurrentWorldThemeIndex();
   int mostCells = CellsHeld(board);
   for (int ball = 0; board.RowIsWithinWorld(ball + BufferManager::RowsToBufferAhead) && ball < kMaxRows; ++ball) {
-    GameManager::BallRowNum = ball;
-    GameManager::BallTilePosition.y = static_cast<float>(ball);
+    GameManager::Record().ballRowNum = ball;
+    GameManager::Record().ballTilePosition.y = static_cast<float>(ball);
     BufferManager::DisplayRow();
     if (LevelDesigner::CurrentWorldThemeIndex() != theme) {
       theme = LevelDesigner::CurrentWorldThemeIndex();
@@ -157,9 +157,9 @@ bool Measure(int world, std::map<Key, int>& needs) {
     }
   }
   needs[KeyOf(PrefabID(PrefabType::Root, PrefabName::Root))] = mostCells;
-  GameManager::TileBoard = nullptr;
-  GameManager::BallRowNum = 0;
-  GameManager::BallTilePosition = {};
+  GameManager::Record().board = nullptr;
+  GameManager::Record().ballRowNum = 0;
+  GameManager::Record().ballTilePosition = {};
   GeometryPools::Install(previous);
   LevelDesigner::Reset();
   engine::Scene::SetActive(nullptr);
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
   }
   engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, argv[1]);
   data::SetTableBytesLoader(nullptr);
-  GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+  DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
   DeviceQualityChecker::ResetCache();
   // This program lays the tracks without the game's shell, so it connects the track's doors itself:
   // the crown pool and the level table's crowns types, and what the tile rules ask of the ball.

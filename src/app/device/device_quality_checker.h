@@ -23,9 +23,9 @@ class DeviceQualityChecker {
   // Megabytes of system memory above which a device is High; the remote settings may change it.
   static inline int androidHighQualityMemoryMinimum = 1024;
   // A development override of the tier; the tier copies it once, at its first use. The run controller
-  // names it GameManager::DebugQuality.
+  // names it DeviceQualityChecker::DebugQuality.
   static inline std::optional<Quality> DebugQuality;
-  // When true, rewarded videos are barred on the lowest tier (GameManager::DontShowVideosPoorQualityDevice).
+  // When true, rewarded videos are barred on the lowest tier (DeviceQualityChecker::DontShowVideosPoorQualityDevice).
   static inline bool DontShowVideosPoorQualityDevice = false;
 
   static Quality GetDeviceQuality();

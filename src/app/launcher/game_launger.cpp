@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "anim/tile_animator.h"
 #include "app/core/constants.h"
 #include "app/core/date_time_tool.h"
 #include "app/core/debuger.h"
@@ -49,12 +50,15 @@
 #include "render/look/material_manager.h"
 #include "run/collect_managers.h"
 #include "run/end_game_tools.h"
+#include "run/game_hud.h"
+#include "run/game_manager.h"
 #include "run/game_stop_run_manager.h"
 #include "save/cipher_settings.h"
 #include "save/encode_config.h"
 #include "save/exception_manager.h"
 #include "save/records/debug_config.h"
 #include "save/records/diamond_manager.h"
+#include "save/records/stored_records.h"
 #include "save/system_safety.h"
 #include "track/get_ball_current_tile_by_audio.h"
 #include "track/level_designer.h"
@@ -62,6 +66,7 @@
 #include "ui/home/home_page_manager.h"
 #include "ui/home/language_data_module.h"
 #include "ui/home/language_ui_script.h"
+#include "ui/home/login_view_module.h"
 #include "ui/home/player_data_module.h"
 #include "ui/home/select_view.h"
 #include "ui/shared/home_shell.h"
@@ -110,6 +115,23 @@ bool GameLaunger::ParseTruth(const std::string& text, bool& value) {
 }
 
 namespace {
+
+// A launch starts from nothing an earlier launch in the same process left (a test program launches the game
+// once a case, each over a store of its own; the game itself launches once): the stored records read the
+// store afresh, and whether the player is new is read again at the start; the held start of the last run, its
+// finished world, the new player's jump to the first world and the object set the scene shows stand as at a
+// first launch; and the animated rows of the last launch's run, whose tiles went with its scene, are
+// forgotten before anything walks them.
+void StartFromNothing() {
+  stored_records::ReadAnew();
+  GameLaunger::m_Is_New_User = false;  // this launch's store says it again at the start
+  TileAnimator::animatedRows.clear();
+  TileAnimator::completedTiles.clear();
+  GameManager::PausedStart = false;
+  GameHud::worldJustCompleted = false;
+  LoginViewModule::mNewUserShowFirstLevel = false;
+  SceneSwitcher::currentScene = SceneSwitcher::SceneEnum::Menu;
+}
 
 // The live launcher, or null while none stands. The sides below answer as their interfaces do while there
 // is none, as in a test of the screens that starts no launcher.
@@ -219,6 +241,7 @@ void GameLaunger::OnEnable() {
     return;
   }
   m_gameLaunger = this;
+  StartFromNothing();
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
   Debuger::EnableLog = m_debugEnable;
   RefreshConfigManager();

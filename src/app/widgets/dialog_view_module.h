@@ -3,7 +3,7 @@
 // Its tree is the scene's m_Dialog of the view pool. Besides the shared widgets of DialogBase: the button
 // "noButton" with its label "noLabel" and the close button "All_close".
 // A button runs its callback (when set) and then closes the dialog; the close button only closes it.
-// While it is open DialogViewModule::isDialogShow (the run controller's GameManager::isDialogShow) is true.
+// While it is open DialogViewModule::isDialogShow (the run controller's DialogViewModule::isDialogShow) is true.
 
 #include <functional>
 #include <string>

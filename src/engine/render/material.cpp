@@ -155,6 +155,12 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& doc, const std::str
   return material;
 }
 
+// The names refused since the registry was last cleared, each with its file and its fault line.
+std::map<std::string, std::pair<std::string, std::string>, std::less<>>& Refused() {
+  static std::map<std::string, std::pair<std::string, std::string>, std::less<>> refused;
+  return refused;
+}
+
 }  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name)
@@ -179,7 +185,7 @@ void Material::CopyPropertiesFrom(const Material& other) {
 std::shared_ptr<Material> Material::Find(std::string_view name) {
   if (auto it = Registry().find(name); it != Registry().end()) return it->second;
   // A name that was refused is not looked up again: each renderer that asks for it only counts the fault.
-  static std::map<std::string, std::pair<std::string, std::string>, std::less<>> refused;
+  auto& refused = Refused();
   if (auto it = refused.find(name); it != refused.end()) {
     LogFileFault(LogLevel::Error, it->second.first, it->second.second);
     return nullptr;
@@ -213,7 +219,11 @@ void Material::Unregister(std::string_view name) {
   if (auto it = Registry().find(name); it != Registry().end()) Registry().erase(it);
 }
 
-void Material::ClearRegistry() { Registry().clear(); }
+// The refused names go too: the package read next may hold them.
+void Material::ClearRegistry() {
+  Registry().clear();
+  Refused().clear();
+}
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& doc, std::string name) {
   std::string why;

@@ -148,7 +148,7 @@ void SettingViewModule::ClickQualityItem() {
   const auto quality = DeviceQualityUtil::NextQuality();
   DeviceQualityUtil::SetDefaultQuality(quality);
   ShowQuality(static_cast<int>(quality));
-  if (Ball* ball = GameManager::theBall) ball->ResetByQuality();
+  if (Ball* ball = RunView::TheBall()) ball->ResetByQuality();
   if (MaterialManager* materials = MaterialManager::m_materialManager) materials->ResetByQuality();
   MidgroundManager::TryClear();
   engine::Camera* camera = engine::Camera::Main();

@@ -257,7 +257,7 @@ void ArchivePointResurrectionViewModule::DisableAnyClick() {
 
 void ArchivePointResurrectionViewModule::Revive() {
   Views().CloseView(GetName());
-  GameManager::archivingType = EArchivingType::ArchivingPoint;
+  GameManager::Record().archivingType = EArchivingType::ArchivingPoint;
   GameManager::ArchivingEndGame(true);
 }
 

@@ -204,6 +204,6 @@ void InSituResurrectionViewModule::PlaySubAni() {
 
 void InSituResurrectionViewModule::Revive() {
   Views().CloseView(GetName());
-  GameManager::archivingType = EArchivingType::InSitu;
+  GameManager::Record().archivingType = EArchivingType::InSitu;
   GameManager::ArchivingEndGame(true);
 }

@@ -412,7 +412,7 @@ void MainViewModule::OnClickShield() {
   m_w.Replay<engine::TweenScale>("Shield_1");
   m_w.Replay<engine::TweenScale>("Shield_2");
   m_w.Replay<engine::TweenAlpha>("Shield_2");
-  if (UserSettings::IsSoundOn() && !GameManager::DisableSounds) {
+  if (UserSettings::IsSoundOn() && !RunView::DisableSounds()) {
     if (auto* sound = m_w.Component<engine::AudioSource>("ShieldButton")) sound->Play();
   }
   const auto* first =
@@ -424,8 +424,8 @@ void MainViewModule::PlaceShieldIconOverBall() {
   engine::GameObject* icon = m_w.Get("ShieldIcon");
   engine::Camera* camera = engine::Camera::Main();
   engine::UICamera* uiCamera = engine::UICamera::Main();
-  if (!icon || !GameManager::theBall || !camera || !uiCamera) return;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(GameManager::theBall->GetTransform()->Position());
+  if (!icon || !RunView::TheBall() || !camera || !uiCamera) return;
+  const engine::Vector3 screen = camera->WorldToScreenPoint(RunView::TheBall()->GetTransform()->Position());
   engine::Vector3 world = uiCamera->ScreenToWorldPoint(engine::Vector2(screen.x, screen.y));
   world.z = 0;
   engine::Transform* t = icon->GetTransform();

@@ -10,7 +10,7 @@
 // The same seed therefore gives the same sequence on every machine.
 //
 // The first draw made before any SeedRandom call seeds the generator with the run seed, RunSeed (35), which
-// the run controller names GameManager::RandomSeed; it calls SeedRandom(GameManager::RandomSeed) at the
+// the run controller names Randomizer::RunSeed; it calls SeedRandom(Randomizer::RunSeed) at the
 // start of every run.
 // Main thread only: the state is process-wide and unlocked.
 

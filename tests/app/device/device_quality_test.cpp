@@ -8,7 +8,6 @@
 #include "bridges/native_utils.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
-#include "run/game_manager_device.h"
 #include "save/player_prefences.h"
 #include "support/log_capture.h"
 #include "support/process_reset.h"
@@ -22,8 +21,8 @@ class DeviceQualityTest : public ::testing::Test {
   void SetUp() override {
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     engine::Device::Reset();
-    GameManagerDevice::DebugQuality.reset();
-    GameManagerDevice::DontShowVideosPoorQualityDevice = false;
+    DeviceQualityChecker::DebugQuality.reset();
+    DeviceQualityChecker::DontShowVideosPoorQualityDevice = false;
     DeviceQualityChecker::ResetCache();
     ProcessReset::Forget<DeviceQualityUtil>();
     NativeUtils::Instance().ResetAnswers();
@@ -31,8 +30,8 @@ class DeviceQualityTest : public ::testing::Test {
   void TearDown() override {
     engine::SetPrefs(std::move(m_previousPrefs));
     engine::Device::Reset();
-    GameManagerDevice::DebugQuality.reset();
-    GameManagerDevice::DontShowVideosPoorQualityDevice = false;
+    DeviceQualityChecker::DebugQuality.reset();
+    DeviceQualityChecker::DontShowVideosPoorQualityDevice = false;
     DeviceQualityChecker::ResetCache();
     ProcessReset::Forget<DeviceQualityUtil>();
     NativeUtils::Instance().ResetAnswers();
@@ -88,11 +87,11 @@ TEST_F(DeviceQualityTest, AStoredChoiceWinsOverTheCacheAndIsReadAfresh) {
 }
 
 TEST_F(DeviceQualityTest, TheDevelopmentOverrideWinsOverAStoredChoice) {
-  GameManagerDevice::DebugQuality = Quality::Low;
+  DeviceQualityChecker::DebugQuality = Quality::Low;
   DeviceQualityUtil::SetDefaultQuality(Quality::High);
   EXPECT_EQ(DeviceQualityChecker::GetDeviceQuality(), Quality::Low);
   // It is copied once, at first use.
-  GameManagerDevice::DebugQuality = Quality::High;
+  DeviceQualityChecker::DebugQuality = Quality::High;
   EXPECT_EQ(DeviceQualityChecker::GetDeviceQuality(), Quality::Low);
 }
 
@@ -120,7 +119,7 @@ TEST_F(DeviceQualityTest, VideoAdsAreBarredOnlyOnPourDevicesWhenTheSwitchIsOn) {
                         Case{false, 2048, true}}) {
     DeviceQualityChecker::ResetCache();
     SetDevice(c.memoryMb);
-    GameManagerDevice::DontShowVideosPoorQualityDevice = c.barPoor;
+    DeviceQualityChecker::DontShowVideosPoorQualityDevice = c.barPoor;
     EXPECT_EQ(DeviceQualityChecker::CanShowVideoAdsOnDevice(), c.canShow) << c.barPoor << " " << c.memoryMb;
   }
 }

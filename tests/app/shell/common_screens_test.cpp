@@ -56,14 +56,14 @@ class CommonScreensTest : public shell_test::ShellTest {
 TEST_F(CommonScreensTest, TheTwoButtonDialogRunsItsCallbackOnceAndThenCloses) {
   int yes = 0, no = 0;
   ViewTools::ShowYesOrNoDialog("Unlock?", "Yes", "No", [&] { ++yes; }, [&] { ++no; }, false, false);
-  EXPECT_TRUE(GameManager::isDialogShow);
+  EXPECT_TRUE(DialogViewModule::isDialogShow);
   engine::GameObject* root = pool->m_Dialog.Get();
   EXPECT_EQ(Widget(root, "getfreeleabel")->GetComponent<engine::UILabel>()->Text(), "Unlock?");
   EXPECT_FALSE(Widget(root, "All_close")->ActiveSelf());
   Click(root, "yesButton");
   EXPECT_EQ(yes, 1);
   EXPECT_EQ(no, 0);
-  EXPECT_FALSE(GameManager::isDialogShow);
+  EXPECT_FALSE(DialogViewModule::isDialogShow);
   EXPECT_FALSE(Views().IsOpened(ViewsName::DialogViewModule));
 
   // The helper writes both callbacks: one opened without a no-callback has none.

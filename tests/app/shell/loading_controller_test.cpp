@@ -95,7 +95,7 @@ TEST_F(LoadingControllerTest, ALaterLoadIsReadyAtOnceWithoutTheBar) {
   EXPECT_EQ(log.ids, std::vector<LocalMessageType>{LocalMessageType::CC_REFRESH_GAMETYPE});
   EXPECT_EQ(LoadingController::currentWorldIndex, 11);
   EXPECT_TRUE(loading.setupComplete);
-  GameManager::worldNumStored.reset();
+  GameManager::Record().worldNumStored.reset();
 }
 
 TEST_F(LoadingControllerTest, AClockSetBackIsNoticedWithinARound) {

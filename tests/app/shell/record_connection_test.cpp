@@ -30,16 +30,16 @@ class RecordConnectionTest : public ::testing::Test {
   void TearDown() override {
     RecordRunServices::Install(nullptr);
     RecordDeviceServices::Install(nullptr);
-    GameManager::BallRowNum = 0;
+    GameManager::Record().ballRowNum = 0;
     GameManager::Not_Death = false;
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
   }
 };
 
 TEST_F(RecordConnectionTest, RecordsReadTheRunAndTheDebugSwitchReachesIt) {
   const RecordRunServices& records = RecordRunServices::Current();
-  GameManager::worldNumStored = 12;
-  GameManager::BallRowNum = 340;
+  GameManager::Record().worldNumStored = 12;
+  GameManager::Record().ballRowNum = 340;
   EXPECT_EQ(records.WorldNum(), 12);
   EXPECT_EQ(records.BallRowNum(), 340);
   EXPECT_EQ(records.StartingLives(), GameManager::StartingLives);

@@ -23,12 +23,12 @@ class RunAnswersTest : public shell_test::ShellTest {
  protected:
   void TearDown() override {
     testing_support::RunOverride::Restore();
-    GameManager::worldNumStored = m_world;
+    GameManager::Record().worldNumStored = m_world;
     GameManager::endGame = false;
     ConnectLowerLayersToTheRun();
     ShellTest::TearDown();
   }
-  std::optional<int> m_world = GameManager::worldNumStored;
+  std::optional<int> m_world = GameManager::Record().worldNumStored;
 };
 
 TEST_F(RunAnswersTest, TheLooksNextWorldIsTheRunsNextPlayableLevel) {
@@ -39,7 +39,7 @@ TEST_F(RunAnswersTest, TheLooksNextWorldIsTheRunsNextPlayableLevel) {
     int nextIndex;
   };
   for (const Case c : {Case{7, 11}, Case{12, 2}, Case{5, 2}}) {
-    GameManager::worldNumStored = c.world;
+    GameManager::Record().worldNumStored = c.world;
     EXPECT_EQ(NextWorld::Current().Index(), c.nextIndex) << "world " << c.world;
     EXPECT_EQ(&MaterialManager::NextStartingTheme(), &MaterialManager::StartingTheme(c.nextIndex + 1)) << "world " << c.world;
   }

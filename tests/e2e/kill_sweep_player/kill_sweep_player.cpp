@@ -149,7 +149,7 @@ int Play(Game& game) {
   Views().CloseView(ViewsName::LocalZindleViewModule);
 
   auto player = std::make_unique<autoplay::RunPlayer>();
-  if (!game.StepUntil([] { return GameManager::GameStarted; }, 60 * 2)) return Fail("the run never started");
+  if (!game.StepUntil([] { return RunView::GameStarted(); }, 60 * 2)) return Fail("the run never started");
   if (!game.StepUntil([] { return autoplay::GameSession::CheckpointReached() >= 0 || GameManager::GameOver; }, 60 * 60)) {
     return Fail("the run never reached its first checkpoint");
   }
@@ -191,7 +191,7 @@ int Play(Game& game) {
   Mark("revived");
 
   player = std::make_unique<autoplay::RunPlayer>();
-  if (!game.StepUntil([] { return GameManager::GameStarted; }, 60 * 2)) return Fail("the revived run never started");
+  if (!game.StepUntil([] { return RunView::GameStarted(); }, 60 * 2)) return Fail("the revived run never started");
   if (!game.StepUntil([] { return GameManager::GameOver; }, 60 * 400)) return Fail("the revived run never ended");
   player->Lift();
   game.Steps(2);

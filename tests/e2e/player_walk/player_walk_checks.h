@@ -460,7 +460,7 @@ inline std::vector<std::string> ContrastFaults(window_game::WindowGame& game, co
 // Whether the run's ball draws its body (a mesh of its geometry shown where the ball is, of some size),
 // not only the ring and the shadow on the ground under it. A hidden part is moved far aside.
 inline bool BallBodyShown() {
-  Ball* ball = GameManager::theBall.Get();
+  Ball* ball = RunView::TheBall();
   engine::GameObject* geometry = ball ? ball->GeoGroup.Get() : nullptr;
   if (!geometry || !geometry->ActiveInHierarchy()) return false;
   const engine::Vector3 at = ball->GetTransform()->Position();

@@ -308,7 +308,7 @@ TEST_F(PlayerWalkLook, TheRunsScreensFitAndReadInEveryLanguage) {
   ASSERT_TRUE(Game().Boot());
   Game().Steps(30);
   GameTools::EnterLevelInMenuImmediately(1);
-  ASSERT_TRUE(Until([] { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameStarted; }, 900));
+  ASSERT_TRUE(Until([] { return GameManager::isInitialized && GameInput::m_isListen && !RunView::GameStarted(); }, 900));
   ASSERT_TRUE(Open(ViewsName::TutorialViewModule)) << "the tutorial at the third game";
   InEveryLanguage([&] {
     // The tutorial's tree is kept for the whole process and takes its texts when it is bound: bound again
@@ -336,7 +336,7 @@ TEST_F(PlayerWalkLook, TheRunsScreensFitAndReadInEveryLanguage) {
   // On past the first checkpoint at a faster pace (nothing is looked at on the way), then a death there.
   m_driver = std::make_unique<run_driver::Driver>();
   GameManager::Not_Death = true;
-  ASSERT_TRUE(Until([] { return GameManager::GameStarted; }, 300)) << "the run started by the press";
+  ASSERT_TRUE(Until([] { return RunView::GameStarted(); }, 300)) << "the run started by the press";
   engine::Time::SetTimeScale(3.0f);
   ASSERT_TRUE(Until([] { return GameManager::m_archivingController->m_currentArchivingData != nullptr || GameManager::GameOver; },
                     60 * 240));

@@ -141,7 +141,7 @@ bool Worded(const std::string& text) {
   return false;
 }
 
-bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }
+bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !RunView::GameStarted(); }
 
 class PlayerWalk : public ::testing::Test {
  protected:
@@ -446,7 +446,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
       Game().Steps(1);
     }
     engine::Input::Inject(engine::InputEvent::TouchUp(1, at + engine::Vector2{width * 0.32f, 0.0f}));
-    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_TRUE(RunView::GameStarted());
     // The ball rolls over to the column the slide asked for.
     EXPECT_TRUE(WaitFor([] { return Ball::Position.x > 3.0f; }, 10.0))
         << "the slide that began with the first press steered the ball right: it stands at " << Ball::Position.x;
@@ -486,7 +486,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   // --- On to the finish (no second death in this walk), and the result.
   GameManager::Not_Death = true;
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "the revived run started by the press"));
+  ASSERT_TRUE(Await([] { return RunView::GameStarted(); }, "the revived run started by the press"));
   engine::Time::SetTimeScale(kDrivenPace);
   ASSERT_TRUE(Await([] { return GameManager::GameOver; }, "the finish", 10 * kPatience));
   engine::Time::SetTimeScale(1.0f);
@@ -549,7 +549,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
 
   // --- A death in world 2 before any checkpoint: its result, with the guide hand over the cards.
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "world 2 started by the press"));
+  ASSERT_TRUE(Await([] { return RunView::GameStarted(); }, "world 2 started by the press"));
   Game().Steps(20);
   m_driver->Lift();
   Game().Steps(2);
@@ -569,7 +569,7 @@ TEST_F(PlayerWalk, FromAFreshInstallThroughEveryScreen) {
   ASSERT_TRUE(Await(RunWaiting, "the play-again waiting for its press"));
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows while the play-again waits";
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "the play-again started by the press"));
+  ASSERT_TRUE(Await([] { return RunView::GameStarted(); }, "the play-again started by the press"));
   Game().Steps(20);
   Game().Back();
   ASSERT_TRUE(GameManager::GamePaused) << "one Escape pauses the run";

@@ -155,7 +155,7 @@ class PlayerWalkWindow : public ::testing::Test {
     return true;
   }
   static bool RunWaiting() {
-    return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted;
+    return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !RunView::GameStarted();
   }
 
   std::unique_ptr<WindowGame> m_game;
@@ -295,7 +295,7 @@ TEST_F(PlayerWalkWindow, TheBallShowsOnATowerFloorsFirstFrame) {
   Views().OpenView(ViewsName::ClimbingTowerViewModule);  // as the logo page's tower button opens it
   ASSERT_TRUE(Opened(ViewsName::ClimbingTowerViewModule));
   ASSERT_TRUE(TapOn(ViewsName::ClimbingTowerViewModule, "texture_level_1"));
-  ASSERT_TRUE(WaitFor([] { return GameManager::isInitialized && !GameManager::GameStarted && GameManager::theBall.Get(); }))
+  ASSERT_TRUE(WaitFor([] { return GameManager::isInitialized && !RunView::GameStarted() && RunView::TheBall(); }))
       << "the tower's first floor set up";
   EXPECT_TRUE(GameManager::PortalStart) << "the floor starts from a portal";
   EXPECT_TRUE(player_walk::BallBodyShown()) << "the ball shows on the floor's first frame";

@@ -115,7 +115,7 @@ bool Showing(const std::string& screen) {
   return root && root->ActiveInHierarchy();
 }
 
-bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !GameManager::GameStarted; }
+bool RunWaiting() { return GameManager::isInitialized && GameInput::m_isListen && !GameManager::GameOver && !RunView::GameStarted(); }
 
 class PlayerWalkStarts : public ::testing::Test {
  protected:
@@ -311,7 +311,7 @@ class PlayerWalkStarts : public ::testing::Test {
     const bool finish = Finishes(m_start);
     GameManager::Not_Death = finish;
     m_driver = std::make_unique<run_driver::Driver>();
-    ASSERT_TRUE(Await([] { return GameManager::GameStarted; }, "world 1 started by the press"));
+    ASSERT_TRUE(Await([] { return RunView::GameStarted(); }, "world 1 started by the press"));
     Met(finish ? "a run to the finish" : "a run to a death");
     engine::Time::SetTimeScale(kDrivenPace);
     if (!finish) {

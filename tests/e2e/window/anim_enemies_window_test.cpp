@@ -151,7 +151,7 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
 
     testing_support::LogCapture log;
     SmartBoard board;
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     board.AddSegment(SegmentType::Level);
     float ballY = 0.5f;
@@ -169,12 +169,12 @@ TEST(AnimEnemiesWindow, LaterWorldEnemiesAreBoundAndAnimatedAsInARun) {
       ballY += LevelDesigner::GetVelocity(row) * kStep;
       while (static_cast<int>(ballY) > row) {
         ++row;
-        GameManager::BallRowNum = row;
+        GameManager::Record().ballRowNum = row;
         ShowRows(board, row + BufferManager::RowsToBufferAhead, row + BufferManager::RowsToBufferAhead);
       }
       place();
       TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
-      GameManager::BallPosition = TileAnimator::BallPos;
+      GameManager::Record().ballPosition = TileAnimator::BallPos;
       TileAnimator::UpdateAnimation();
       backend.Step();
     };

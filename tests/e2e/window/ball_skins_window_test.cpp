@@ -136,7 +136,7 @@ TEST_F(BallSkinsWindow, TheShieldBallWaitsWithItsDomeFadingIn) {
   Ball* ball = ballObject->AddComponent<Ball>();
   ball->DisplayGroup = engine::GameObject::Create("DisplayGroup", ballObject->GetTransform());
   ballObject->GetTransform()->SetPosition(engine::Vector3(2.5f, 1.0f, -0.25f));
-  GameManager::theBall = ball;
+  GameManager::Record().ball = ball;
   std::unique_ptr<BallBase> skin = BallManager::CreateBall(BallManager::BallType::ShieldBall,
                                                            DeviceQualityChecker::Quality::High, *ball);
   skin->Initialize();
@@ -156,7 +156,7 @@ TEST_F(BallSkinsWindow, TheShieldBallWaitsWithItsDomeFadingIn) {
   // The ball's blue body shows under the dome.
   EXPECT_GT(CountNear(*pixels, engine::Color(0.24f, 0.47f, 0.9f, 1)), 0);
   skin->DestroyLocal();
-  GameManager::theBall = nullptr;
+  GameManager::Record().ball = nullptr;
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     };
 
     SmartBoard board;
-    GameManager::TileBoard = &board;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().board = &board;
+    GameManager::Record().ballRowNum = 0;
     board.Reset();
     testing_support::FakeBallRun::Reset();
     testing_support::FakeBallRun::Get().inGameSmoothDeltaTime = [] { return kStep; };
@@ -142,7 +142,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     pooled->SetParent(nullptr, true);
     Ball* ball = pooled->GetGameObject()->GetComponent<Ball>();
     ASSERT_NE(ball, nullptr);
-    GameManager::theBall = ball;
+    GameManager::Record().ball = ball;
     ball->Initialize(2.5f, 0.5f, 0.0f);
     ASSERT_NE(ball->GetBallBase(), nullptr);
     EXPECT_EQ(ball->GetBallBase()->m_data.m_type, BallManager::BallType::DefaultBall);
@@ -154,7 +154,7 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     const auto frame = [&] {
       if (Ball::RowNum() != lastRow) {
         lastRow = Ball::RowNum();
-        GameManager::BallRowNum = lastRow;
+        GameManager::Record().ballRowNum = lastRow;
         BufferManager::DisplayRow();
         board.UpdateCurrentSegment(lastRow);
         SegmentTracker::OnMoveForward();
@@ -216,9 +216,9 @@ TEST(BallTrackWindow, TheDefaultBallRollsAndJumpsOnWorldOneAndReadsAcrossTheThem
     EXPECT_GT(jump.pixels, 500) << "the jumping ball shows";
     EXPECT_GT(Difference(jump.ball, jump.track), 0.3f);
 
-    GameManager::theBall = nullptr;
-    GameManager::TileBoard = nullptr;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().ball = nullptr;
+    GameManager::Record().board = nullptr;
+    GameManager::Record().ballRowNum = 0;
     testing_support::FakeBallRun::Reset();
     ProcessReset::Forget<Ball>();
   }

@@ -171,7 +171,7 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     TrackRunServices::Install(&RunSideForTrack());
 
     SmartBoard board;
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();  // shows the rows up to 25 ahead of the ball
 
     std::vector<Tile*> tiles;
@@ -208,11 +208,11 @@ void RunFixture(std::span<const Danger> dangers, std::span<const CodedRow> coded
     for (const Stretch& stretch : stretches) {
       for (int frame = 0; frame < stretch.frames; ++frame) {
         ballY += 0.04f;
-        GameManager::BallRowNum = static_cast<int>(ballY);
+        GameManager::Record().ballRowNum = static_cast<int>(ballY);
         cameraObject->GetTransform()->SetPosition(engine::Vector3(2.5f, ballY - 4.5f, -4.6f));
         cameraObject->GetTransform()->LookAt(engine::Vector3(2.5f, ballY + 12.0f, 0.0f), engine::Vector3(0, 0, -1));
         TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
-        GameManager::BallPosition = TileAnimator::BallPos;
+        GameManager::Record().ballPosition = TileAnimator::BallPos;
         TileAnimator::UpdateAnimation();
         if (frame + 20 >= stretch.frames) backend.Step();
       }
@@ -390,7 +390,7 @@ TEST(BaseDangersWindow, PillarsRiseAndSinkAndThePillarLaserHeatsItsColumnBesideT
       SCOPED_TRACE(t->ToString());
       EXPECT_NEAR(pillarTop(*t), 0.0f, 0.01f) << "the column is back down";
     }
-    SmartBoard& board = *GameManager::TileBoard;
+    SmartBoard& board = *RunView::Board();
     for (int row = kPillarRow - 9; row <= kPillarRow; ++row) {
       const Tile* cell = board.Get(0, row, 2);
       ASSERT_NE(cell, nullptr);

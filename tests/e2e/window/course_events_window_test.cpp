@@ -50,7 +50,7 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     ASSERT_TRUE(backend.Ok());
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
-    GameManager::m_WorldNum = 1;
+    GameManager::Record().worldNumStored = 1;
     ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
@@ -133,7 +133,7 @@ TEST(CourseEventsWindow, WallsPortalsAndBurstsCanBeToldApartAtAGlance) {
     CollectionTextAnimator::collectionTextParent.Reset();
     ProcessReset::Forget<PoolManager>();
     ProcessReset::Forget<BufferManager>();
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
   }
 }
 

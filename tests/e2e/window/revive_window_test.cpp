@@ -147,13 +147,13 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   TapWidget(ViewsName::ArchivePointResurrectionViewModule, "play");
   ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 3))
       << "the heart's fly-out, then the revive";
-  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
+  EXPECT_EQ(RunView::ArchivingType(), EArchivingType::ArchivingPoint);
   Steps(40);
   Capture("checkpoint_revived");
   EXPECT_EQ(GameManager::m_Archiving_Time, 1);
 
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   Steps(20);
   Capture("checkpoint_cushion");
   Steps(200);
@@ -173,7 +173,7 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   EXPECT_TRUE(GameManager::GamePaused) << "the world stands still until the press";
   Capture("in_place_waiting");
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   Steps(8);
   Capture("in_place_cushion");
   ASSERT_TRUE(StepUntil([] { return !GameManager::m_archivingCushion->IsOpen || GameManager::GameOver; }, 60 * 6));
@@ -193,7 +193,7 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointAndInPlaceThenLeftWithEscape)
   Steps(10);
   Capture("play_again");
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   Steps(30);
 
   // Escape on the live run pauses it; pressed again it leaves for the home page.
@@ -233,14 +233,14 @@ TEST_F(ReviveWindow, WorldOneRevivedAtItsCheckpointGoesOnToTheFinish) {
   TapWidget(ViewsName::ArchivePointResurrectionViewModule, "play");
   ASSERT_TRUE(StepUntil([] { return !Views().IsOpened(ViewsName::ArchivePointResurrectionViewModule); }, 60 * 3))
       << "the heart's fly-out, then the revive";
-  EXPECT_EQ(GameManager::archivingType, EArchivingType::ArchivingPoint);
+  EXPECT_EQ(RunView::ArchivingType(), EArchivingType::ArchivingPoint);
   EXPECT_FLOAT_EQ(Ball::Position.y, checkpoint.m_position.y) << "the ball stands at the checkpoint";
   Steps(40);
   Capture("finish_checkpoint_revived");
 
   // The press, and on from the checkpoint: late in the world, then its finish.
   m_driver = std::make_unique<run_driver::Driver>();
-  ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 60 * 2));
+  ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 60 * 2));
   ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 85 || GameManager::GameOver; }, 60 * 150));
   ASSERT_FALSE(GameManager::GameOver) << "the revived run ended at " << FinishManager::ProgressPercentage << "%";
   Capture("finish_revived_run_late");

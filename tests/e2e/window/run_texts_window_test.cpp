@@ -118,7 +118,7 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
   MaterialManager::Initialize(1);
   {
     autoplay::RunPlayer player;
-    ASSERT_TRUE(m_game.StepUntil([] { return GameManager::GameStarted; }, 60 * 3)) << "the run did not start";
+    ASSERT_TRUE(m_game.StepUntil([] { return RunView::GameStarted(); }, 60 * 3)) << "the run did not start";
     ASSERT_TRUE(m_game.StepUntil([] { return FinishManager::ProgressPercentage >= 4 || GameManager::GameOver; }, 60 * 60));
     ASSERT_FALSE(GameManager::GameOver) << "the automatic player died early";
     engine::Time::SetTimeScale(0.0f);
@@ -227,7 +227,7 @@ TEST_F(RunTextsWindow, PromptsAndProgressReadInEveryTheme) {
   {
     autoplay::RunPlayer player;
     GameManager::Not_Death = true;
-    ASSERT_TRUE(m_game.StepUntil([] { return GameManager::GameStarted; }, 60 * 3)) << "the run did not start";
+    ASSERT_TRUE(m_game.StepUntil([] { return RunView::GameStarted(); }, 60 * 3)) << "the run did not start";
     engine::Time::SetTimeScale(2.0f);
     const bool counted = m_game.StepUntil([] {
       return GameManager::CrownsThisGame + GameManager::BallThisGame + GameManager::ShieldThisGame > 0 || GameManager::GameOver;

@@ -128,7 +128,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
   Capture("start");
   {
     run_driver::Driver driver;
-    ASSERT_TRUE(StepUntil([] { return GameManager::GameStarted; }, 30));
+    ASSERT_TRUE(StepUntil([] { return RunView::GameStarted(); }, 30));
     ASSERT_TRUE(StepUntil([] { return FinishManager::ProgressPercentage >= 25 || GameManager::GameOver; }, 60 * 60));
     ASSERT_FALSE(GameManager::GameOver);
     auto playing = Capture("playing");
@@ -136,7 +136,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     // Where the ball is drawn: the track moves on between two pictures while the camera keeps the ball in
     // place.
     const auto ballOnScreen = [] {
-      const Ball* ball = GameManager::theBall.Get();
+      const Ball* ball = RunView::TheBall();
       return ball ? engine::Camera::Main()->WorldToScreenPoint(ball->GetTransform()->Position()) : engine::Vector3();
     };
     const engine::Vector3 ballPlaying = ballOnScreen();
@@ -155,7 +155,7 @@ TEST_F(RunWindow, WorldOneFromItsCardThroughAPauseADeathAndTheResult) {
     // The dark walls beside the track are hazed over; the ball in the middle is not.
     const auto dark = [](const engine::Color& c) { return Brightness(c) < 0.4f; };
     EXPECT_LT(Share(*flying, dark), 0.6 * Share(*playing, dark)) << "haze at the edges";
-    ASSERT_NE(GameManager::theBall.Get(), nullptr);
+    ASSERT_NE(RunView::TheBall(), nullptr);
     const auto pixelAt = [](const engine::Texture& t, const engine::Vector3& p) {
       return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };

@@ -38,7 +38,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     ASSERT_TRUE(backend.Ok());
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.55f, 0.6f, 1));
 
-    GameManager::m_WorldNum = 1;
+    GameManager::Record().worldNumStored = 1;
     ProcessReset::Forget<BufferManager>();
     BufferManager::LoadPrefabPathsOnLoad();
     BufferManager::LoadPrefabByLevel(0);
@@ -110,7 +110,7 @@ TEST(TemplateSheetWindow, TheCoreTemplatesAndWorldOnesDangersAreDrawnFromThePool
     EXPECT_GT(yellow, 0);
     EXPECT_GT(pale, 0);
     ProcessReset::Forget<BufferManager>();
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
   }
 }
 

@@ -143,7 +143,7 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
     ball->SetParent(nullptr, true);
 
     SmartBoard board;
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     float ballY = 0.5f;
     int row = 0;
@@ -158,12 +158,12 @@ TEST(TrackAnimationWindow, WorldOnesRisersTreesAndGemsAnimateAsTheBallComes) {
       ballY += LevelDesigner::GetVelocity(row) * kStep;
       while (static_cast<int>(ballY) > row) {
         ++row;
-        GameManager::BallRowNum = row;
+        GameManager::Record().ballRowNum = row;
         ShowRows(board, row + kAhead, row + kAhead);
       }
       place();
       TileAnimator::BallPos = engine::Vector3(2.5f, ballY, -0.5f);
-      GameManager::BallPosition = TileAnimator::BallPos;
+      GameManager::Record().ballPosition = TileAnimator::BallPos;
       TileAnimator::UpdateAnimation();
     };
     // The start, then the first stretch with risen risers, then the first with a grown tree if the board

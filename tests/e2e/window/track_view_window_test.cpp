@@ -137,8 +137,8 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
 
     testing_support::LogCapture log;
     SmartBoard board;
-    GameManager::TileBoard = &board;
-    GameManager::BallRowNum = 0;
+    GameManager::Record().board = &board;
+    GameManager::Record().ballRowNum = 0;
     board.Reset();
     const int lastBallRow = [&] {
       // The world's length is known once the End segment is on the board; until then, its goal.
@@ -160,8 +160,8 @@ TEST(TrackViewWindow, WorldOnesBoardIsShownFromItsStartToItsEnd) {
         seconds += kStep;
         while (static_cast<int>(ballY) > row) {
           ++row;
-          GameManager::BallRowNum = row;
-          GameManager::BallTilePosition.y = row;
+          GameManager::Record().ballRowNum = row;
+          GameManager::Record().ballTilePosition.y = row;
           BufferManager::DisplayRow();
           board.UpdateCurrentSegment(row);
           SegmentTracker::OnMoveForward();

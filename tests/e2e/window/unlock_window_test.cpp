@@ -148,7 +148,7 @@ TEST_F(UnlockWindow, TheUnlockingScreensOverTheHomeScreen) {
   CloseAll();
 
   // The tickets screen over a trial run's result: used up, and passed.
-  GameManager::m_WorldNum = 47;
+  GameManager::Record().worldNumStored = 47;
   TicketsUseUpViewModule::state = TicketsUseUpViewModule::EOpenState::USEUP;
   Views().OpenView(ViewsName::TicketsUseUpViewModule);
   Steps(30);

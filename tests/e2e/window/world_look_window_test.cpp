@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/device/device_quality_checker.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -63,7 +64,7 @@ TEST(WorldLookWindow, WorldOnesTrackInThreeThemesAndTheMenuCrossFade) {
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
-    GameManager::DebugQuality = DeviceQualityChecker::Quality::High;
+    DeviceQualityChecker::DebugQuality = DeviceQualityChecker::Quality::High;
     DeviceQualityChecker::ResetCache();
     MaterialManager::isSetup = false;
     engine::GameObject::Create("MaterialManager")->AddComponent<MaterialManager>();
@@ -123,7 +124,7 @@ TEST(WorldLookWindow, WorldOnesTrackInThreeThemesAndTheMenuCrossFade) {
     EXPECT_GT(track.g, track.b + 0.1f);
     scene.Clear();
   }
-  GameManager::DebugQuality.reset();
+  DeviceQualityChecker::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
 }
 

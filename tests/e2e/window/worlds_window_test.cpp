@@ -13,6 +13,7 @@
 #include <string>
 
 #include "anim/tile_animator.h"
+#include "app/widgets/dialog_view_module.h"
 #include "ball/finish_manager.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/render/render_components.h"
@@ -103,12 +104,12 @@ TEST(WorldsWindow, FiveWorldsShowTheirTrackDangersAndPickups) {
     std::shared_ptr<engine::Texture> frame;
     {
       autoplay::RunPlayer player;
-      if (!stepUntil([] { return GameManager::GameStarted; }, 60 * 3)) {
+      if (!stepUntil([] { return RunView::GameStarted(); }, 60 * 3)) {
         engine::ScreenCapture::CaptureToFile((screens / ("world_" + std::to_string(world) + "_not_started.png")).string());
         backend->Step();
         FAIL() << "world " << world << "'s run never started (input listening " << GameInput::m_isListen
                << ", carried " << GameInput::mInitiativeChangeX << ", input set up " << GameInput::isInitialized
-               << ", press handler " << InputRun::IsInstalled() << ", dialog " << GameManager::isDialogShow
+               << ", press handler " << InputRun::IsInstalled() << ", dialog " << DialogViewModule::isDialogShow
                << ", paused start " << GameManager::PausedStart << ", run set up " << GameManager::isInitialized
                << ", paused " << GameManager::GamePaused << ")";
       }

@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/frame_systems.h"
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/routines/routine.h"
 #include "support/engine_fixture.h"
@@ -143,6 +144,24 @@ TEST_F(HeadlessTest, EngineSystemsRunAtTheirPointsOfTheFrame) {
 }  // namespace
 
 namespace {
+
+// A session of the device after another in the same process (a test program's next case) starts with no
+// finger down, whatever the last one left: its first touch is a touch of its own.
+TEST_F(HeadlessTest, ANewSessionStartsWithNoFingerDown) {
+  const engine::Vector2 at(10.0f, 20.0f);
+  {
+    engine::HeadlessBackend first(S(), {1.0f / 60.0f, -1});
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
+    first.Step();
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+  }
+  engine::HeadlessBackend second(S(), {1.0f / 60.0f, -1});
+  EXPECT_EQ(engine::Input::TouchCount(), 0) << "the last session's finger is still down";
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
+  second.Step();
+  ASSERT_EQ(engine::Input::TouchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began) << "the new touch is taken for the old one";
+}
 
 TEST(HeadlessStartTimeTest, ParsesUtcTimesAndSystem) {
   using namespace std::chrono;

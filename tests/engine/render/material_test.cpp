@@ -242,4 +242,22 @@ TEST_F(MaterialTest, ADamagedMaterialFileIsLoggedOnceHoweverOftenItIsAsked) {
   resources.SetFolder(engine::ResourceRoot::Package, previous);
 }
 
+// A cleared registry forgets the names it refused too: a package read next that holds the file gives its
+// material.
+TEST_F(MaterialTest, AClearedRegistryLooksARefusedNameUpAgain) {
+  testing_support::TempFolder folder("material-files");
+  auto& resources = engine::Resources::Instance();
+  const auto previous = resources.Folder(engine::ResourceRoot::Package);
+  resources.SetFolder(engine::ResourceRoot::Package, folder.Path());
+  {
+    testing_support::LogCapture log;
+    EXPECT_EQ(Material::Find("Late"), nullptr);
+  }
+  folder.Write("Materials/Late.asset", R"({"floats": {"_Gloss": 1}})");
+  resources.SetFolder(engine::ResourceRoot::Package, folder.Path());
+  Material::ClearRegistry();
+  EXPECT_NE(Material::Find("Late"), nullptr) << "the name refused before the registry was cleared";
+  resources.SetFolder(engine::ResourceRoot::Package, previous);
+}
+
 }  // namespace

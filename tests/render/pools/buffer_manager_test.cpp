@@ -130,18 +130,18 @@ TEST_F(BufferManagerTest, AnAdditionCopyCarriesTheRecordOfItsNamedParts) {
   BufferManager::Initialize();
   engine::Transform* ground = Pool(PrefabName::TileO).Slot(0);
   engine::Transform* riser = Pool(PrefabName::Riser).Slot(0);
-  EXPECT_FALSE(GameManager::additionDic.contains(ground)) << "ground pieces get no record";
-  ASSERT_TRUE(GameManager::additionDic.contains(riser));
-  const auto record = GameManager::additionDic[riser];
+  EXPECT_FALSE(TilePool::additionDic.contains(ground)) << "ground pieces get no record";
+  ASSERT_TRUE(TilePool::additionDic.contains(riser));
+  const auto record = TilePool::additionDic[riser];
   EXPECT_EQ(record->AnimTransform, riser->Find("anim"));
   EXPECT_EQ(record->ShadowTransform, riser->Find("shadow"));
   ASSERT_EQ(record->AnimPartTransformsSortByNum.size(), 2u);
   EXPECT_EQ(record->AnimPartTransformsSortByNum[0], riser->Find("anim/part1"));
   EXPECT_EQ(record->PickupTransform, nullptr);
   BufferManager::AddTilePool(riser, PrefabID(PrefabType::Enemy, PrefabName::Riser));
-  EXPECT_EQ(GameManager::additionDic[riser], record) << "a second call changes nothing";
+  EXPECT_EQ(TilePool::additionDic[riser], record) << "a second call changes nothing";
   Pool(PrefabName::Riser).Reset();
-  EXPECT_FALSE(GameManager::additionDic.contains(riser)) << "a destroyed copy leaves the cache";
+  EXPECT_FALSE(TilePool::additionDic.contains(riser)) << "a destroyed copy leaves the cache";
 }
 
 TEST_F(BufferManagerTest, HoldingParksWithOrWithoutMoving) {
@@ -185,7 +185,7 @@ TEST_F(BufferManagerTest, TheLowestTierBacksBothPickupBurstsWithTheLightOne) {
   AddTemplate(PrefabName::Particles_PickupBigLight, "Particles/Light", FiveNodes("Light"));
   AddTemplate(PrefabName::Particles_PickupStar, "Particles/Star", FiveNodes("Star"));
   for (auto tier : {DeviceQualityChecker::Quality::Pour, DeviceQualityChecker::Quality::High}) {
-    GameManager::DebugQuality = tier;
+    DeviceQualityChecker::DebugQuality = tier;
     DeviceQualityChecker::ResetCache();
     Use();
     const PrefabName backing = tier == DeviceQualityChecker::Quality::Pour ? PrefabName::Particles_PickupBigLight
@@ -195,7 +195,7 @@ TEST_F(BufferManagerTest, TheLowestTierBacksBothPickupBurstsWithTheLightOne) {
           << prefab_names::Name(name);
     }
   }
-  GameManager::DebugQuality.reset();
+  DeviceQualityChecker::DebugQuality.reset();
   DeviceQualityChecker::ResetCache();
 }
 
@@ -257,10 +257,10 @@ class RowDisplayTest : public PoolsTest {
     Use();
     LevelDesigner::InitWorldRhythms();
     LevelDesigner::Reset();
-    GameManager::TileBoard = &m_board;
+    GameManager::Record().board = &m_board;
   }
   void TearDown() override {
-    GameManager::TileBoard = nullptr;
+    GameManager::Record().board = nullptr;
     LevelLoader::Clear();
     m_lengths.Restore();
     LevelDesigner::Reset();
@@ -290,7 +290,7 @@ TEST_F(RowDisplayTest, StartingRowsReachTwentyFiveRowsAheadAndEachStepOneMore) {
   World(1000);
   m_board.Reset();
   EXPECT_EQ(m_board.Length, 30) << "rows 0 to 25 need three 10-row segments";
-  GameManager::BallRowNum = 40;
+  GameManager::Record().ballRowNum = 40;
   EXPECT_EQ(BufferManager::GetLeadingRow(), 65);
   BufferManager::DisplayRow();
   EXPECT_EQ(m_board.Length, 40) << "a row not on the board adds exactly one segment";

@@ -109,7 +109,7 @@ TEST_F(GeoBufferTest, CopiesAreTaggedAndParkedOutOfView) {
 TEST_F(GeoBufferTest, OnlyCopiesMovedOutOfViewAreParked) {
   GeoBuffer pool(PrefabID(PrefabType::Ground, PrefabName::TileX), 3);
   pool.Fill();
-  GameManager::BallTilePosition.y = 0;
+  GameManager::Record().ballTilePosition.y = 0;
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(pool.Slot(i)->Parked()) << "made and moved out of view: slot " << i;
   engine::Transform* a = pool.Get();
   engine::Transform* b = pool.Get();
@@ -141,7 +141,7 @@ TEST_F(GeoBufferTest, TheReuseGuardTakesACopyStillOnTheTrackOffIt) {
     engine::Transform* copy = pool.Get();
     copy->SetParent(nullptr, true);
     copy->SetPosition(engine::Vector3(2.5f, 100.5f, 0));
-    GameManager::BallTilePosition.y = c.ballRow;
+    GameManager::Record().ballTilePosition.y = c.ballRow;
     testing_support::LogCapture log;
     ASSERT_EQ(pool.Get(), copy);
     EXPECT_EQ(pool.ReuseTrips(), c.trips ? 1 : 0);
@@ -153,7 +153,7 @@ TEST_F(GeoBufferTest, TheReuseGuardTakesACopyStillOnTheTrackOffIt) {
 TEST_F(GeoBufferTest, ParkedCopiesAndCopiesLeftByAFinishDoNotCount) {
   GeoBuffer pool(PrefabID(PrefabType::Ground, PrefabName::TileX), 2);
   pool.Fill();
-  GameManager::BallTilePosition.y = 0;
+  GameManager::Record().ballTilePosition.y = 0;
   engine::Transform* a = pool.Get();
   engine::Transform* b = pool.Get();
   for (engine::Transform* copy : {a, b}) {
@@ -196,7 +196,7 @@ TEST_F(GeoBufferTest, BothReclaimsRewindAndOnlyTheFullOneMovesCopies) {
     EXPECT_EQ(second->Parent(), BufferManager::BufferedGeoParent());
     EXPECT_EQ(second->Position(), full ? engine::Vector3(-1000, -1000, 0) : engine::Vector3(3.5f, 40.5f, 0));
     EXPECT_EQ(pool.CurrentIndex(), 0);
-    GameManager::BallTilePosition.y = 1000;
+    GameManager::Record().ballTilePosition.y = 1000;
     EXPECT_EQ(pool.Get(), first);
     EXPECT_EQ(pool.TotalActive(), 3) << "reclaiming keeps the counters";
   }
@@ -222,7 +222,7 @@ TEST_F(GeoBufferTest, WorldRestrictionsAndTheirNegativeForm) {
   ASSERT_TRUE(allBut.HasWorldRestrictions());
   EXPECT_EQ(allBut.WorldRestrictions()->size(), 53u);
   EXPECT_TRUE(allBut.AppliesToCurrentWorld());
-  GameManager::worldNumStored = 7;
+  GameManager::Record().worldNumStored = 7;
   EXPECT_FALSE(allBut.AppliesToCurrentWorld());
 }
 

@@ -24,13 +24,13 @@ class PoolsTest : public ::testing::Test {
   void SetUp() override {
     m_scene = std::make_unique<engine::Scene>("Pools");
     engine::Scene::SetActive(m_scene.get());
-    GameManager::worldNumStored = 1;
+    GameManager::Record().worldNumStored = 1;
   }
   void TearDown() override {
     ProcessReset::Forget<BufferManager>();
-    GameManager::BallTilePosition = {};
-    GameManager::BallRowNum = 0;
-    GameManager::worldNumStored.reset();
+    GameManager::Record().ballTilePosition = {};
+    GameManager::Record().ballRowNum = 0;
+    GameManager::Record().worldNumStored.reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);
   }

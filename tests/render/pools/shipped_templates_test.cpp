@@ -42,7 +42,7 @@ class ShippedTemplatesTest : public ::testing::Test {
   }
   void TearDown() override {
     ProcessReset::Forget<BufferManager>();
-    GameManager::worldNumStored.reset();
+    GameManager::Record().worldNumStored.reset();
     m_scene.reset();
     engine::Scene::SetActive(nullptr);
   }
@@ -86,7 +86,7 @@ TEST_F(ShippedTemplatesTest, EveryListMakesItsPoolsWithoutSpeedOrNullAndEveryTem
 
 TEST_F(ShippedTemplatesTest, TheKeysTheGameLendsHavePoolsOfExactlyTheirType) {
   BufferManager::LoadPrefabByLevel(0);
-  GameManager::worldNumStored = 1;
+  GameManager::Record().worldNumStored = 1;
   BufferManager::mergeBuffers();
   std::vector<PrefabID> keys = {{PrefabType::Root, PrefabName::Root},         {PrefabType::General, PrefabName::Ball},
                                 {PrefabType::General, PrefabName::Portal},    {PrefabType::General, PrefabName::Holder},

@@ -30,7 +30,7 @@ class WorldSwitchTest : public PoolsTest {
     BufferManager::Initialize();
   }
   void Enter(int world) {
-    GameManager::worldNumStored = world;
+    GameManager::Record().worldNumStored = world;
     BufferManager::mergeBuffers();
   }
 };
@@ -156,7 +156,7 @@ TEST_F(DownloadedTemplatesTest, DownloadedModeTakesTheBundleWithTheMasterMateria
   EXPECT_TRUE(AssetBundleManager::IsLoaded(key));
 
   // Leaving a world that listed it unloads its bundle.
-  GameManager::worldNumStored = 23;
+  GameManager::Record().worldNumStored = 23;
   BufferManager::mergeBuffers();
   BufferManager::splitBuffers();
   EXPECT_FALSE(AssetBundleManager::IsLoaded(key));

@@ -85,7 +85,7 @@ TEST_F(ClimbingTowerPageTest, AHalfWayRunFillsHalfTheMaskThenTheGiftBoxPaysAndTh
   EXPECT_EQ(PropUtil::Role_Fragment(), fragmentsBefore + tower->mRewardDic.at(2).rewards[0].roleFrag);
   EXPECT_EQ(tower->CurrentLevelIndex(), 2);
   EXPECT_EQ(tower->CurrentPhase(), Phase::Play);
-  GameManager::m_WorldNum = tower->mRewardDic.at(2).level;  // the page is over the run of floor 2
+  GameManager::Record().worldNumStored = tower->mRewardDic.at(2).level;  // the page is over the run of floor 2
   CloseGiftBox();
   EXPECT_TRUE(HandShown());
   EXPECT_EQ(HandAt(), tower->handPos[1]) << "the hand taps floor 2 again";
@@ -104,7 +104,7 @@ TEST_F(ClimbingTowerPageTest, AFinishAfterTheHalfWayRewardFillsToTheTopAndTheHan
   ASSERT_EQ(gift->mGranted.size(), 1u) << "the finish row only";
   EXPECT_EQ(tower->CurrentLevelIndex(), 4);
   EXPECT_EQ(tower->CurrentLevelMaxProgress(), 0);
-  GameManager::m_WorldNum = tower->mRewardDic.at(3).level;  // the page is over the run of floor 3
+  GameManager::Record().worldNumStored = tower->mRewardDic.at(3).level;  // the page is over the run of floor 3
   CloseGiftBox();
   auto* move = page->Widgets().Tween<engine::TweenPosition>("hand_parent");
   ASSERT_NE(move, nullptr);

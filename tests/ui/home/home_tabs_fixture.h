@@ -32,6 +32,7 @@
 #include "save/player_prefences.h"
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
+#include "save/records/stored_records.h"
 #include "support/engine_fixture.h"
 #include "ui/home/login_view_module.h"
 #include "ui/home/select_view.h"
@@ -161,9 +162,7 @@ class HomeTabsTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     m_previousPrefs = engine::SetPrefs(engine::MakeMemoryPrefStore());
     PlayerPrefences::m_Is_Enable = true;
-    Persistant::SimulateRestart();
-    ProgressManager::SimulateRestart();
-    PropUtil::SimulateRestart();
+    stored_records::ReadAnew();
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     ProcessReset::Forget<LocalModelManager>();
@@ -179,9 +178,7 @@ class HomeTabsTest : public engine_test::EngineTest {
     for (const auto& module : RegisteredData()) Singleton<DataModuleManager>::GetSingleton().UnRegisterDataModule(module);
     RegisteredData().clear();
     ProcessReset::Forget<LocalModelManager>();
-    PropUtil::SimulateRestart();
-    ProgressManager::SimulateRestart();
-    Persistant::SimulateRestart();
+    stored_records::ReadAnew();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_previousPrefs));
     EngineTest::TearDown();

@@ -125,7 +125,7 @@ TEST_F(TrialTest, TrialRunsAndFragmentWallsFollowTheLevelAndTheTower) {
     for (const auto& [level, data] : Trials::levelExperienceDic) UnlockDataModule::SetLockState(level, State::LOCK);
     if (c.allTrialsUnlocked) UnlockAllTrials();
     climbing = c.tower;
-    GameManager::m_WorldNum = c.level;
+    GameManager::Record().worldNumStored = c.level;
     Trials::showWall = true;
     EXPECT_EQ(Trials::IsInExperience(), c.inExperience) << c.what;
     EXPECT_EQ(Trials::CanShowFragWall(), c.wall) << c.what;
@@ -136,18 +136,18 @@ TEST_F(TrialTest, TrialRunsAndFragmentWallsFollowTheLevelAndTheTower) {
 }
 
 TEST_F(TrialTest, TicketsAreUsedOnlyInTrialRunsWhichEndAtTheirTrialPoint) {
-  GameManager::m_WorldNum = 46;
+  GameManager::Record().worldNumStored = 46;
   Trials::ticketsNum = 2;
   Trials::SubTicketsNum();
   EXPECT_EQ(Trials::ticketsNum, 1);
   EXPECT_TRUE(Trials::IsTicketsEnough());
   EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.29f));
   EXPECT_TRUE(RunTrialServices::Current().TrialPlayEnded(0.3f));
-  GameManager::m_WorldNum = 49;
+  GameManager::Record().worldNumStored = 49;
   EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.61f));
   EXPECT_TRUE(RunTrialServices::Current().TrialPlayEnded(0.62f)) << "the free-experience fraction";
   UnlockDataModule::SetLockState(46, State::UNLOCK);
-  GameManager::m_WorldNum = 46;
+  GameManager::Record().worldNumStored = 46;
   Trials::SubTicketsNum();
   EXPECT_EQ(Trials::ticketsNum, 1) << "no ticket is used on an unlocked trial level";
   EXPECT_FALSE(RunTrialServices::Current().TrialPlayEnded(0.9f));

@@ -28,6 +28,7 @@
 #include "ui/home/home_tabs_fixture.h"
 #include "ui/home/language_data_module.h"
 #include "ui/home/level_list_data_module.h"
+#include "ui/home/login_view_module.h"
 #include "ui/home/level_list_item.h"
 #include "ui/home/level_list_view_module.h"
 #include "ui/home/player_data_module.h"

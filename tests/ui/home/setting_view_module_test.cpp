@@ -44,7 +44,7 @@ class SettingViewModuleTest : public HomeScreensTest {
     ProcessReset::Forget<MusicPlayer>();
   }
   void TearDown() override {
-    GameManager::theBall = nullptr;
+    GameManager::Record().ball = nullptr;
     ProcessReset::Forget<MusicPlayer>();
     ProcessReset::Forget<EEAChecker>();
     WWWManager::UnLoad(EEAChecker::kRequestKey);
@@ -106,7 +106,7 @@ TEST_F(SettingViewModuleTest, QualityPingPongsAndResetsTheBallWhenThereIsOne) {
     EXPECT_EQ(Label("QualityLabel"), Text(step.text));
   }
   auto* ball = engine::GameObject::Create("Ball")->AddComponent<Ball>();
-  GameManager::theBall = ball;
+  GameManager::Record().ball = ball;
   ClickOn(ViewsName::SettingsViewModule, "QualityBgSprite");
   EXPECT_EQ(DeviceQualityUtil::StoredQuality(), std::optional<Quality>(Quality::Low));
   EXPECT_EQ(ball->ballGeoNumber, static_cast<int>(Quality::Low));

@@ -35,12 +35,12 @@ class ReadableScreen : public engine::RenderDevice {
 class ShareCardTest : public HomeScreensTest {
  protected:
   void TearDown() override {
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
     HomeScreensTest::TearDown();
   }
   // A run of `level` with its result, then the card.
   void ShareAfterRun(int level, int percent, int gems, int crowns) {
-    GameManager::m_WorldNum = level;
+    GameManager::Record().worldNumStored = level;
     ProgressManager::RecordRunResult(level - 1, percent, gems, crowns);
     Open<ShareViewModule>(ViewsName::ShareViewModule);
   }

@@ -20,7 +20,7 @@ class TicketsTest : public UnlockTest {
   const ScreenWidgets& W() const { return tickets->Widgets(); }
   bool IsOpen() const { return Opened(ViewsName::TicketsUseUpViewModule); }
   void OpenIn(Open state, int level) {
-    GameManager::m_WorldNum = level;
+    GameManager::Record().worldNumStored = level;
     TicketsUseUpViewModule::state = state;
     Views().OpenView(ViewsName::TicketsUseUpViewModule);
     Frame();

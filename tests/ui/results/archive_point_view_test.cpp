@@ -48,7 +48,7 @@ class ReviveTest : public ResultsTest {
     GameManager::m_archivingController = archiving.get();
     GameManager::endGame = false;
     GameManager::reusingScene = false;
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     FinishManager::ProgressPercentage = 45;
     PropUtil::Set_Fuhuo(0);
     PropUtil::Unlimited_Revive(0);
@@ -59,7 +59,7 @@ class ReviveTest : public ResultsTest {
     GameManager::m_archivingController = nullptr;
     GameManager::endGame = false;
     GameManager::reusingScene = false;
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     ResultsTest::TearDown();
   }
   void Open() { Views().OpenView(ViewsName::ArchivePointResurrectionViewModule); }
@@ -67,7 +67,7 @@ class ReviveTest : public ResultsTest {
   const ScreenWidgets& W() const { return screen->Widgets(); }
   // The run was handed back for its restart at the checkpoint (without a run, only its flags change).
   bool Revived() const {
-    return GameManager::reusingScene && GameManager::archivingType == EArchivingType::ArchivingPoint;
+    return GameManager::reusingScene && RunView::ArchivingType() == EArchivingType::ArchivingPoint;
   }
   void Play() { Click(W().Get("play")); }
   // The "+3" and cost animations run out.

@@ -57,7 +57,7 @@ class InSituReviveTest : public ResultsTest {
     GameManager::m_Archiving_Time = 0;
     GameManager::Not_Archiving = false;
     GameManager::reusingScene = false;
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     FinishManager::ProgressPercentage = 63;
     Rules::reviveNum = 0;
     Rules::privilegeNum = 2;
@@ -71,7 +71,7 @@ class InSituReviveTest : public ResultsTest {
     testing_support::RunOverride::Get().isClimbing = nullptr;
     GameManager::m_archivingController = nullptr;
     GameManager::reusingScene = false;
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
     ResultsTest::TearDown();
   }
   static void Climbing(bool climbing) {
@@ -81,10 +81,10 @@ class InSituReviveTest : public ResultsTest {
   bool IsOpen() const { return Opened(ViewsName::InSituResurrectionViewModule); }
   const ScreenWidgets& W() const { return screen->Widgets(); }
   // The run was handed back for its rebuild at the in-place snapshot (without a run only the flags change).
-  static bool Revived() { return GameManager::reusingScene && GameManager::archivingType == EArchivingType::InSitu; }
+  static bool Revived() { return GameManager::reusingScene && RunView::ArchivingType() == EArchivingType::InSitu; }
   static void ResetRevived() {
     GameManager::reusingScene = false;
-    GameManager::archivingType = EArchivingType::None;
+    GameManager::Record().archivingType = EArchivingType::None;
   }
   static int Balls() { return PropUtil::getPropCount(PropUtil::ID_BALL); }
   void Use() { Click(W().Get("btn")); }

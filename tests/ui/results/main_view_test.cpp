@@ -289,7 +289,7 @@ TEST_F(OverlayTest, ARewardUnlockShowsItsToastOnceAndStoresItsDeadlineOnce) {
   }
   ASSERT_NE(row, nullptr);
   const int level = row->id;
-  GameManager::m_WorldNum = level;
+  GameManager::Record().worldNumStored = level;
   ProgressManager::RecordRunResult(row->unlock_level - 1, 100, 0, 0);
   auto* unlock = Singleton<DataModuleManager>::GetSingleton().GetDataModule<UnlockDataModule>(DataNames::UnlockDataModule);
   ASSERT_EQ(unlock->GetLockState(level), UnlockDataModule::eLockState::REWARD_TEMPORARY_UNLOCK);

@@ -57,10 +57,10 @@ class RecommendLevelTest : public ::testing::Test {
     m_clock->SetUtcNow(std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(*DateTimeTool::Make(2026, 5, 4, 12, 0, 0)));
     testing_support::FakeHomeShell::Restore();
     RecommendLevelDataModule::canEnter = false;
-    m_world = GameManager::m_WorldNum;
+    m_world = GameManager::Record().worldNumStored;
   }
   void TearDown() override {
-    GameManager::m_WorldNum = m_world;
+    GameManager::Record().worldNumStored = m_world;
     RecommendLevelDataModule::canEnter = false;
     testing_support::FakeHomeShell::Restore();
     engine::Clock::Install(m_previousClock);
@@ -179,7 +179,7 @@ TEST_F(RecommendLevelTest, ThePopUpWaitsForTheTowerPromotionAndShowsOnceADay) {
 }
 
 TEST_F(RecommendLevelTest, TheCardCountsPlaysOfTheRecommendedLevelUpToTen) {
-  GameManager::m_WorldNum = 12;
+  GameManager::Record().worldNumStored = 12;
   RecommendLevelDataModule::SetRecommendLevel(12);
   RecommendLevelDataModule::TryAddRecommendLevelNum();
   EXPECT_EQ(Plain(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM), "-") << "the pop-up was not shown today";
@@ -188,7 +188,7 @@ TEST_F(RecommendLevelTest, TheCardCountsPlaysOfTheRecommendedLevelUpToTen) {
   EXPECT_TRUE(RecommendLevelDataModule::CanShowLevelRecommendItem());
   for (int i = 0; i < 12; ++i) RecommendLevelDataModule::TryAddRecommendLevelNum();
   EXPECT_EQ(Plain(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM), "10");
-  GameManager::m_WorldNum = 13;
+  GameManager::Record().worldNumStored = 13;
   Store(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM, "3");
   RecommendLevelDataModule::TryAddRecommendLevelNum();
   EXPECT_EQ(Plain(Key::KEY_CURRENT_RECOMMEND_LEVEL_NUM), "3") << "a run of another world";

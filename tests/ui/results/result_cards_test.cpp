@@ -41,7 +41,7 @@ class CardsTest : public ResultsTest {
     tower->CurrentLevelIndex(1);
     ClimbingTowerDataModule::IsClimbing = false;
     GameHud::worldJustCompleted = false;
-    GameManager::m_WorldNum = 2;
+    GameManager::Record().worldNumStored = 2;
     VideosReady(true);
   }
   void TearDown() override {
@@ -128,7 +128,7 @@ TEST_F(CardsTest, CardTestsAnswerByLevelTowerAndSaleWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameManager::m_WorldNum = c.world;
+    GameManager::Record().worldNumStored = c.world;
     tower->CurrentLevelIndex(c.towerFloor);
     std::string start;
     if (c.saleStartedHoursAgo) {

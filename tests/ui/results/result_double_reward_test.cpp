@@ -23,7 +23,7 @@ class FirstPassTest : public ResultsTest {
   void SetUp() override {
     ResultsTest::SetUp();
     screen = results_test::View<Screen>(ViewsName::ResultDoubleRewardViewModule);
-    GameManager::m_WorldNum = 1;
+    GameManager::Record().worldNumStored = 1;
     PropUtil::Set_Shield(5);
     PropUtil::Set_YaoShi(0);
     GameManager::RateGameEnabled = false;
@@ -246,7 +246,7 @@ TEST_F(FirstPassTest, MovingOnGoesToTheNextWorldOrToTheLevelSelection) {
   // A level whose next world is played with tickets until it is unlocked.
   int next = 0;
   for (int level = 1; level < 53 && !next; ++level) {
-    GameManager::m_WorldNum = level;
+    GameManager::Record().worldNumStored = level;
     const Prop_unlock* row = UnlockDataModule::GetPropItem(GameManager::GetNextWorldNum());
     if (row && row->unlock_type == 4) next = GameManager::GetNextWorldNum();  // a trial world: tickets
   }

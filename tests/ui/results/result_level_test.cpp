@@ -27,7 +27,7 @@ class NextLevelTest : public ResultsTest {
     screen = results_test::View<Screen>(ViewsName::ResultLevelViewModule);
     pool->m_topView = engine::InstantiatePath("UI/Screens/TopView");
     top = results_test::View<TopViewModule>(ViewsName::TopViewModule);
-    GameManager::m_WorldNum = 2;
+    GameManager::Record().worldNumStored = 2;
     MusicPlayer::mAssetsLoadProcess = 1.0f;
   }
   bool IsOpen() const { return Opened(ViewsName::ResultLevelViewModule); }

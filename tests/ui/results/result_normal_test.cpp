@@ -54,7 +54,7 @@ class NormalResultTest : public ResultsTest {
     results_test::Data<LevelRewardDataModule>(DataNames::LevelRewardDataModule);
     results_test::Data<ResultWelfareDataModule>(DataNames::ResultWelfareDataModule);
     frags = results_test::Data<ReceiveUnlockFragDataModule>(DataNames::ReceiveUnlockLevelFragDataModule);
-    GameManager::m_WorldNum = 2;
+    GameManager::Record().worldNumStored = 2;
     GameHud::worldJustCompleted = false;
     GameManager::BallThisGame = 0;
     GameManager::ShieldThisGame = 0;
@@ -123,7 +123,7 @@ TEST_F(NormalResultTest, TheTicketsScreenOpensByTrialStateTicketsAndProgress) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameManager::m_WorldNum = c.world;
+    GameManager::Record().worldNumStored = c.world;
     FinishManager::ProgressPercent = c.progress;
     LevelInformationDataModule::ticketsNum = c.tickets;
     TicketsUseUpViewModule::state = Ticket::USEUP;
@@ -134,7 +134,7 @@ TEST_F(NormalResultTest, TheTicketsScreenOpensByTrialStateTicketsAndProgress) {
   }
   // The tower shows no tickets screen.
   ClimbingTowerDataModule::IsClimbing = true;
-  GameManager::m_WorldNum = trial;
+  GameManager::Record().worldNumStored = trial;
   FinishManager::ProgressPercent = point;
   Open();
   EXPECT_FALSE(Opened(ViewsName::TicketsUseUpViewModule));
@@ -142,7 +142,7 @@ TEST_F(NormalResultTest, TheTicketsScreenOpensByTrialStateTicketsAndProgress) {
 
 TEST_F(NormalResultTest, ATrialRunShowsItsTicketsAndATowerRunItsHealthAndPhase) {
   const int trial = LevelInformationDataModule::levelExperienceDic.front().first;
-  GameManager::m_WorldNum = trial;
+  GameManager::Record().worldNumStored = trial;
   LevelInformationDataModule::ticketsNum = 2;
   FinishManager::ProgressPercent = 0.0f;
   Open();
@@ -155,7 +155,7 @@ TEST_F(NormalResultTest, ATrialRunShowsItsTicketsAndATowerRunItsHealthAndPhase) 
 
   ClimbingTowerDataModule::IsClimbing = true;
   tower->CurrentLevelIndex(2);
-  GameManager::m_WorldNum = tower->Level();
+  GameManager::Record().worldNumStored = tower->Level();
   ClimbingTowerDataModule::StorePhase(ClimbingTowerDataModule::EPhase::Play);
   ClimbingTowerDataModule::StoreMaxProgress(0);
   for (int floor = 1; floor <= 6; ++floor) ClimbingTowerDataModule::StoreRewardBits(floor, 3);
@@ -235,7 +235,7 @@ TEST_F(NormalResultTest, TheSurpriseBoxShowsOnlyForRandomCrownsAndNeverOnAFirstW
 TEST_F(NormalResultTest, CrownsLightAtMostThreeAndChimeOnlyWithSoundOn) {
   const int world = WorldWithCrowns(true);
   ASSERT_NE(world, 0);
-  GameManager::m_WorldNum = world;
+  GameManager::Record().worldNumStored = world;
   struct Case {
     int crowns;
     bool sound;
@@ -265,7 +265,7 @@ TEST_F(NormalResultTest, CrownsLightAtMostThreeAndChimeOnlyWithSoundOn) {
   if (UserSettings::IsSoundOn() != wasOn) UserSettings::ToggleSound();
   const int plain = WorldWithCrowns(false);
   if (plain != 0) {
-    GameManager::m_WorldNum = plain;
+    GameManager::Record().worldNumStored = plain;
     Open();
     EXPECT_FALSE(W().Shown("crown")) << "a world without crowns hides the group";
   }
@@ -288,7 +288,7 @@ TEST_F(NormalResultTest, TheLayoutFollowsCrownsAndCards) {
     // Every shipped world counts three crowns; the rows without crowns wait for a world that has none.
     const int world = WorldWithCrowns(c.crowns);
     if (world == 0) continue;
-    GameManager::m_WorldNum = world;
+    GameManager::Record().worldNumStored = world;
     ClimbingTowerDataModule::IsClimbing = !c.cards;  // the tower shows no cards
     Open();
     EXPECT_EQ(result->mIsRecommendScrollActive, c.cards);
@@ -414,7 +414,7 @@ TEST_F(NormalResultTest, NextGoesThroughTheNextLevelScreenAndStopsTheChimes) {
 
 TEST_F(NormalResultTest, ReplayUsesATrialTicketAndRestartDoesNot) {
   const int trial = LevelInformationDataModule::levelExperienceDic.front().first;
-  GameManager::m_WorldNum = trial;
+  GameManager::Record().worldNumStored = trial;
   FinishManager::ProgressPercent = 0.0f;
   struct Case {
     const char* button;

@@ -45,6 +45,7 @@
 #include "save/records/progress_manager.h"
 #include "save/records/prop_util.h"
 #include "save/records/props_shield.h"
+#include "save/records/stored_records.h"
 #include "support/engine_fixture.h"
 #include "ui/home/home_view_modules.h"
 #include "ui/home/unlock_data_module.h"
@@ -101,9 +102,7 @@ class ResultsTest : public engine_test::EngineTest {
     PlayerPrefences::m_Is_Enable = true;
     // The shipped levels' content is on the device, as the home screen's catalogue marks it at start.
     for (int level = 1; level <= ProgressManager::kLevelCount; ++level) GameTools::SetIsPerfectForLevelNumber(level, 1);
-    Persistant::SimulateRestart();
-    ProgressManager::SimulateRestart();
-    PropUtil::SimulateRestart();
+    stored_records::ReadAnew();
     m_package = engine::Resources::Instance().Folder(engine::ResourceRoot::Package);
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, TR_PACKAGE_DIR);
     ProcessReset::Forget<LocalModelManager>();
@@ -138,7 +137,7 @@ class ResultsTest : public engine_test::EngineTest {
     BallGallery::Install(&RoleFragCollectViewModule::GallerySide());
     ArchivePointResurrectionDataModule::reviveNum = 0;
     ArchivePointResurrectionDataModule::showVideo = false;
-    GameManager::m_WorldNum = 2;
+    GameManager::Record().worldNumStored = 2;
     AnalyticsHelper::Instance().SetSink([this](const std::string& name, const AnalyticsHelper::Parameters& p) {
       std::string line = name;
       for (const auto& [key, value] : p) line += "|" + key + "=" + value;
@@ -152,12 +151,10 @@ class ResultsTest : public engine_test::EngineTest {
     AnalyticsHelper::Instance().SetSink(nullptr);
     DialogYesViewModule::s_homeScreenOpen = false;
     engine::AdNetwork::Reset();
-    GameManager::m_WorldNum.reset();
+    GameManager::Record().worldNumStored.reset();
     PropsShield::State = PropsShield::ShieldState::None;
     ProcessReset::Forget<LocalModelManager>();
-    PropUtil::SimulateRestart();
-    ProgressManager::SimulateRestart();
-    Persistant::SimulateRestart();
+    stored_records::ReadAnew();
     engine::Resources::Instance().SetFolder(engine::ResourceRoot::Package, m_package);
     engine::SetPrefs(std::move(m_previousPrefs));
     EngineTest::TearDown();

@@ -245,7 +245,7 @@ TEST_F(PresentGiftTest, TheFreeButtonGoesToLevelThirtyFiveByItsOpenersRoad) {
       {Open::Result, 35, false, false, false},
   };
   for (const Case& c : cases) {
-    GameManager::m_WorldNum = c.world;
+    GameManager::Record().worldNumStored = c.world;
     home->m_NextToLevel = -1;
     EventLog log{LocalMessageType::CC_GAME_ESC};
     OpenEvent(c.type);

@@ -41,6 +41,7 @@
 #include "track/crown_lottery.h"
 #include "track/crown_table.h"
 #include "track/geometry_pools.h"
+#include "track/level_constructor.h"
 #include "track/level_designer.h"
 #include "track/level_loader.h"
 #include "track/smart_board.h"
@@ -183,7 +184,7 @@ bool SafeGround(const Tile* tile) {
 std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level, const std::string& end,
                                             const std::vector<std::pair<int, int>>& checkpoints) {
   std::vector<std::string> problems;
-  GameManager::worldNumStored = world;
+  GameManager::Record().worldNumStored = world;
   LevelDesigner::Reset();
   LevelLoader::Clear();
   LevelLoader::StoreBucketText(SegmentType::Level, level);
@@ -197,7 +198,7 @@ std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level,
   const GeometryPools* previous = GeometryPools::Install(&pools);
   {
     SmartBoard board;
-    GameManager::TileBoard = &board;
+    GameManager::Record().board = &board;
     board.Reset();
     size_t next = 0;
     for (int guard = 0; next < checkpoints.size() && guard < 400; ++guard) {
@@ -221,11 +222,11 @@ std::vector<std::string> CheckpointsOnBoard(int world, const std::string& level,
       problems.push_back(fmt::format("world {0}: checkpoint {1} (row {2}) lies beyond the world's board", world,
                                      next + 1, checkpoints[next].first));
     }
-    GameManager::TileBoard = nullptr;
+    GameManager::Record().board = nullptr;
   }
   GeometryPools::Install(previous);
-  GameManager::mOutTileDanger.Clear();
-  GameManager::worldNumStored.reset();
+  LevelConstructor::mOutTileDanger.Clear();
+  GameManager::Record().worldNumStored.reset();
   LevelLoader::Clear();
   LevelDesigner::Reset();
   scene.reset();

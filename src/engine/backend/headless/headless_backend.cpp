@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ HeadlessBackend::HeadlessBackend(Scene& scene, HeadlessSettings settings)
   if (!(m_settings.frameTime > 0.0f)) m_settings.frameTime = 1.0f / 60.0f;
   if (m_settings.startTime) m_clock->SetUtcNow(*m_settings.startTime);
   m_previousClock = Clock::Install(m_clock);
+  // A new session of the device starts with no finger, key or button down and nothing queued, as a launch
+  // does: a process that runs one session after another (a test program) hands none of the last one's
+  // touches to the next.
+  Input::Reset();
 }
 
 namespace {
